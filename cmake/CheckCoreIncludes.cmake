@@ -1,0 +1,17 @@
+# Fails the build when a file of the headless core includes a Qt GUI or widget header.
+# The core is every source under src/ outside ui/ folders, shell/, grid/ and app/.
+file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
+set(bad "")
+foreach(f IN LISTS sources)
+  if(f MATCHES "(^|/)ui/" OR f MATCHES "^(shell|grid|app|resources)/")
+    continue()
+  endif()
+  file(STRINGS "${SRC}/${f}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](QtGui|QtWidgets|QtPrintSupport|QtCharts|QWidget|QPainter|QFont|QColor|QImage|QPixmap|QApplication|QGuiApplication)")
+  if(hits)
+    list(APPEND bad "${f}: ${hits}")
+  endif()
+endforeach()
+if(bad)
+  string(REPLACE ";" "\n" bad "${bad}")
+  message(FATAL_ERROR "Core files must not include GUI headers:\n${bad}")
+endif()

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <QString>
+
+class ActivePane;
+class Clock;
+class Profile;
+class Prompt;
+
+// Application-wide state that the core reads: the switches that a class file sets for
+// the whole program, the version text of the file being read, and the services of the
+// running program (profile, prompt, clock, the pane in front). The application owns the
+// services; tests install their own and reset the state between cases.
+struct AppState {
+    bool autoSave = false;
+    bool autoCalculate = false;
+    bool gradebookColors = false;
+    bool excuseMissingAssignments = false;
+    QString fileVersion;  // version text of the class file being read, e.g. "1201"
+    QString teacherName;  // printed on report headers
+    QString schoolName;
+
+    Profile* profile = nullptr;
+    Prompt* prompt = nullptr;
+    const Clock* clock = nullptr;
+    ActivePane* activePane = nullptr;
+
+    static AppState& Global();
+    // Notifies the pane in front of an edit, when there is one.
+    static void NotifyModified();
+};

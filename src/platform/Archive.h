@@ -1,0 +1,202 @@
+#pragma once
+
+#include "platform/ArchiveException.h"
+#include "platform/ArchiveObject.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+class ArchiveRegistry;
+
+// The byte stream of a class file, written or read in one pass.
+//
+// Numbers are little-endian. Texts carry a length prefix and one Windows-1252 byte per
+// character. Records are written through one table of object references that spans the
+// stream: index 0 is null, and every class and object seen for the first time takes the
+// next index. Any malformed input ends the load with an ArchiveException.
+class Archive
+{
+public:
+    // An archive for storing; the bytes collect in Bytes().
+    Archive();
+    // An archive for loading from bytes; classes are created through the registry.
+    Archive(QByteArray bytes, const ArchiveRegistry& registry);
+
+    Archive(const Archive&) = delete;
+    Archive& operator=(const Archive&) = delete;
+
+    bool IsStoring() const { return m_storing; }
+    bool IsLoading() const { return !m_storing; }
+
+    // Write the field when storing, read it into the field when loading.
+    void Io(std::uint8_t& v);
+    void Io(bool& v);
+    void Io(std::int16_t& v);
+    void Io(std::uint16_t& v);
+    void Io(std::int32_t& v);
+    void Io(std::uint32_t& v);
+    void Io(std::int64_t& v); // date-time: seconds since 1970 UTC
+    void Io(float& v);
+    void Io(QString& v);
+    template <typename T>
+    void Io(T&) = delete; // every field states its width
+
+    void WriteByte(std::uint8_t v);
+    void WriteWord(std::uint16_t v);
+    void WriteDword(std::uint32_t v);
+    void WriteInt64(std::int64_t v);
+    void WriteFloat(float v);
+    void WriteText(const QString& text);
+    void WriteCount(std::uint32_t count);
+    void WriteObject(ArchiveObject* object);
+
+    std::uint8_t ReadByte();
+    std::uint16_t ReadWord();
+    std::uint32_t ReadDword();
+    std::int64_t ReadInt64();
+    float ReadFloat();
+    QString ReadText();
+    // A count of elements that each take at least minElementBytes bytes; a count that
+    // the rest of the stream cannot hold fails at once.
+    std::uint32_t ReadCount(std::uint32_t minElementBytes = 1);
+
+    // A reference to an object that only this caller owns. A back reference to an
+    // object read before, or an object of another class, fails the load.
+    template <typename T>
+    std::unique_ptr<T> ReadOwned();
+    // A reference to an object that several owners may hold (read once, then referenced).
+    template <typename T>
+    std::shared_ptr<T> ReadShared();
+
+    void IoTextList(QStringList& list);
+    void IoWordList(std::vector<std::int16_t>& list);
+    void IoDwordList(std::vector<std::uint32_t>& list);
+    template <typename T>
+    void IoOwnedList(std::vector<std::unique_ptr<T>>& list);
+    template <typename T>
+    void IoSharedList(std::vector<std::shared_ptr<T>>& list);
+
+    const QByteArray& Bytes() const { return m_bytes; }
+    QByteArray TakeBytes() { return std::move(m_bytes); }
+    qsizetype Position() const { return m_pos; }
+    qsizetype Remaining() const { return m_bytes.size() - m_pos; }
+    [[noreturn]] static void Fail(const std::string& what);
+
+private:
+    struct ReadEntry {
+        bool isClass = false;
+        std::string className;
+        ArchiveObject* object = nullptr;
+        std::shared_ptr<ArchiveObject> shared;
+    };
+    struct Reference {
+        bool isNull = false;
+        bool isNew = false;
+        std::uint32_t index = 0; // class index for a new object, object index otherwise
+    };
+
+    const char* Take(qsizetype n);
+    std::uint32_t ReadTextLength();
+    Reference ReadReference();
+    const std::string& ClassNameAt(std::uint32_t index) const;
+    std::unique_ptr<ArchiveObject> CreateObject(std::uint32_t classIndex);
+    std::uint32_t EnterObject(ArchiveObject* object, std::shared_ptr<ArchiveObject> shared);
+    void WriteIndexTag(std::uint32_t index, bool newObject);
+    void CheckIndexSpace();
+
+    template <typename T>
+    static T* Cast(ArchiveObject* object);
+
+    bool m_storing;
+    QByteArray m_bytes;
+    qsizetype m_pos = 0;
+    const ArchiveRegistry* m_registry = nullptr;
+    std::uint32_t m_nextIndex = 1;
+    std::unordered_map<const ArchiveObject*, std::uint32_t> m_writtenObjects;
+    std::unordered_map<std::string, std::uint32_t> m_writtenClasses;
+    std::vector<ReadEntry> m_readTable; // element i is index i + 1
+};
+
+template <typename T>
+T* Archive::Cast(ArchiveObject* object)
+{
+    auto* typed = dynamic_cast<T*>(object);
+    if (!typed)
+        Fail(std::string("object of class ") + object->ClassName() + " where another class was expected");
+    return typed;
+}
+
+template <typename T>
+std::unique_ptr<T> Archive::ReadOwned()
+{
+    const Reference ref = ReadReference();
+    if (ref.isNull)
+        return nullptr;
+    if (!ref.isNew)
+        Fail("object referenced by a second owner");
+    std::unique_ptr<ArchiveObject> object = CreateObject(ref.index);
+    T* typed = Cast<T>(object.get());
+    EnterObject(object.get(), nullptr);
+    object->Serialize(*this);
+    object.release();
+    return std::unique_ptr<T>(typed);
+}
+
+template <typename T>
+std::shared_ptr<T> Archive::ReadShared()
+{
+    const Reference ref = ReadReference();
+    if (ref.isNull)
+        return nullptr;
+    if (!ref.isNew) {
+        const ReadEntry& entry = m_readTable[ref.index - 1];
+        if (!entry.shared)
+            Fail("shared reference to an object with a single owner");
+        Cast<T>(entry.shared.get());
+        return std::static_pointer_cast<T>(entry.shared);
+    }
+    std::shared_ptr<ArchiveObject> object = CreateObject(ref.index);
+    std::shared_ptr<T> typed(object, Cast<T>(object.get()));
+    EnterObject(object.get(), object);
+    object->Serialize(*this);
+    return typed;
+}
+
+template <typename T>
+void Archive::IoOwnedList(std::vector<std::unique_ptr<T>>& list)
+{
+    if (m_storing) {
+        WriteCount(std::uint32_t(list.size()));
+        for (auto& item : list)
+            WriteObject(item.get());
+        return;
+    }
+    const std::uint32_t count = ReadCount(2);
+    list.clear();
+    list.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        list.push_back(ReadOwned<T>());
+}
+
+template <typename T>
+void Archive::IoSharedList(std::vector<std::shared_ptr<T>>& list)
+{
+    if (m_storing) {
+        WriteCount(std::uint32_t(list.size()));
+        for (auto& item : list)
+            WriteObject(item.get());
+        return;
+    }
+    const std::uint32_t count = ReadCount(2);
+    list.clear();
+    list.reserve(count);
+    for (std::uint32_t i = 0; i < count; ++i)
+        list.push_back(ReadShared<T>());
+}

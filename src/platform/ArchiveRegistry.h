@@ -1,0 +1,30 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+class ArchiveObject;
+
+// Record classes that a stream may create by name. Every class is stored with schema 0.
+class ArchiveRegistry
+{
+public:
+    using Factory = std::function<std::unique_ptr<ArchiveObject>()>;
+
+    void Register(const std::string& className, Factory factory);
+
+    template <typename T>
+    void Register()
+    {
+        Register(T().ClassName(), [] { return std::make_unique<T>(); });
+    }
+
+    // Null when the name is unknown.
+    std::unique_ptr<ArchiveObject> Create(const std::string& className) const;
+    bool Knows(const std::string& className) const;
+
+private:
+    std::map<std::string, Factory> m_factories;
+};

@@ -1,0 +1,70 @@
+#include "platform/Profile.h"
+
+#include <QSettings>
+
+Profile::Profile()
+    : m_settings(std::make_unique<QSettings>(QStringLiteral("QuorvelSoftware"), QStringLiteral("G")))
+{
+}
+
+Profile::Profile(const QString& iniFile)
+    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+{
+}
+
+Profile::~Profile() = default;
+
+QString Profile::Path(const QString& section, const QString& key)
+{
+    return section + QLatin1Char('/') + key;
+}
+
+int Profile::GetInt(const QString& section, const QString& key, int defaultValue) const
+{
+    const QVariant v = m_settings->value(Path(section, key));
+    if (!v.isValid())
+        return defaultValue;
+    // A text value counts by its leading digits, as an integer read of a text does.
+    const QString text = v.toString().trimmed();
+    qsizetype end = 0;
+    if (end < text.size() && (text[0] == QLatin1Char('-') || text[0] == QLatin1Char('+')))
+        ++end;
+    while (end < text.size() && text[end].isDigit())
+        ++end;
+    bool ok = false;
+    const int value = text.left(end).toInt(&ok);
+    return ok ? value : 0;
+}
+
+QString Profile::GetString(const QString& section, const QString& key, const QString& defaultValue) const
+{
+    const QVariant v = m_settings->value(Path(section, key));
+    return v.isValid() ? v.toString() : defaultValue;
+}
+
+bool Profile::WriteInt(const QString& section, const QString& key, int value)
+{
+    m_settings->setValue(Path(section, key), value);
+    return m_settings->status() == QSettings::NoError;
+}
+
+bool Profile::WriteString(const QString& section, const QString& key, const QString& value)
+{
+    m_settings->setValue(Path(section, key), value);
+    return m_settings->status() == QSettings::NoError;
+}
+
+bool Profile::Contains(const QString& section, const QString& key) const
+{
+    return m_settings->contains(Path(section, key));
+}
+
+void Profile::Remove(const QString& section, const QString& key)
+{
+    m_settings->remove(Path(section, key));
+}
+
+void Profile::Sync()
+{
+    m_settings->sync();
+}

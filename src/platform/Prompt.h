@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+
+// Every message and question that the program puts to the user goes through this
+// interface: the UI shows message boxes and file dialogs, tests answer from a script.
+class Prompt
+{
+public:
+    enum class Icon { None, Information, Warning, Error, Question };
+    enum class Buttons { Ok, OkCancel, YesNo, YesNoCancel, RetryCancel };
+    enum class Answer { Ok, Cancel, Yes, No, Retry };
+
+    struct FileRequest {
+        bool save = false;         // a file to write rather than to open
+        QString title;
+        QString filter;            // "Description (*.ext)"
+        QString defaultName;       // suggested name or folder
+        QString defaultSuffix;     // appended when the user gives none
+    };
+
+    virtual ~Prompt() = default;
+
+    // Shows a message and returns the button chosen.
+    virtual Answer Ask(const QString& title, const QString& text, Icon icon, Buttons buttons) = 0;
+    // Asks for a file name; empty when the user cancels.
+    virtual std::optional<QString> AskFileName(const FileRequest& request) = 0;
+
+    void Inform(const QString& title, const QString& text, Icon icon = Icon::Information)
+    {
+        Ask(title, text, icon, Buttons::Ok);
+    }
+};
