@@ -1,6 +1,8 @@
 #include "document/ClassFileRegistry.h"
 
 #include "platform/ArchiveRegistry.h"
+#include "seating/CGBSeatArrangement.h"
+#include "seating/CGBSeatPosition.h"
 
 namespace {
 
@@ -8,6 +10,8 @@ ArchiveRegistry MakeRegistry()
 {
     ArchiveRegistry r;
     // Each record class of the class file is registered here: r.Register<CGBCellRecord>();
+    r.Register<CGBSeatArrangement>();
+    r.Register<CGBSeatPosition>();
     return r;
 }
 
