@@ -6,6 +6,8 @@ class ActivePane;
 class Clock;
 class Profile;
 class Prompt;
+class TextMeasurer;
+class UrlOpener;
 
 // Application-wide state that the core reads: the switches that a class file sets for
 // the whole program, the version text of the file being read, and the services of the
@@ -24,6 +26,11 @@ struct AppState {
     Prompt* prompt = nullptr;
     const Clock* clock = nullptr;
     ActivePane* activePane = nullptr;
+    UrlOpener* urlOpener = nullptr;
+    // The grid font, whose "Y" is the character unit of cell widths, and the grade pane's
+    // small bold font; null while no class window is shown.
+    const TextMeasurer* gridFont = nullptr;
+    const TextMeasurer* smallGridFont = nullptr;
 
     static AppState& Global();
     // Notifies the pane in front of an edit, when there is one.

@@ -1,0 +1,347 @@
+#include "model/FormatHelpers.h"
+
+#include "platform/AppState.h"
+#include "platform/Clock.h"
+#include "platform/EnglishDate.h"
+#include "platform/Profile.h"
+#include "platform/UrlOpener.h"
+
+#include <QDate>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string>
+
+namespace {
+
+bool IsCSpace(char16_t c)
+{
+    return c == u' ' || (c >= u'\t' && c <= u'\r');
+}
+
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// The number at the start of the text as atof reads it: blanks, an optional sign, digits
+// and an optional fraction. Exponents never occur, because a numeric text has no letters.
+double LeadingNumber(const QString& text)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* end = p + text.size();
+    while (p < end && IsCSpace(*p))
+        ++p;
+    bool negative = false;
+    if (p < end && (*p == u'+' || *p == u'-'))
+        negative = *p++ == u'-';
+    std::string digits;
+    bool nonZeroWhole = false;
+    for (; p < end && IsDigit(*p); ++p) {
+        nonZeroWhole = nonZeroWhole || *p != u'0';
+        digits.push_back(char(*p));
+    }
+    if (p < end && *p == u'.') {
+        digits.push_back('.');
+        for (++p; p < end && IsDigit(*p); ++p)
+            digits.push_back(char(*p));
+    }
+    double value = 0;
+    const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
+    (void)ptr;
+    if (ec == std::errc::result_out_of_range)
+        value = nonZeroWhole ? HUGE_VAL : 0.0;
+    else if (ec != std::errc())
+        value = 0;
+    return negative ? -value : value;
+}
+
+template <typename Int>
+Int SaturateTo(double value)
+{
+    if (std::isnan(value))
+        return 0;
+    const double t = std::trunc(value);
+    if (t <= double(std::numeric_limits<Int>::min()))
+        return std::numeric_limits<Int>::min();
+    if (t >= double(std::numeric_limits<Int>::max()))
+        return std::numeric_limits<Int>::max();
+    return Int(t);
+}
+
+constexpr std::array<std::uint64_t, 20> kPow10 = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull,
+    1000000ull, 10000000ull, 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
+    1000000000000ull, 10000000000000ull, 100000000000000ull, 1000000000000000ull,
+    10000000000000000ull, 100000000000000000ull, 1000000000000000000ull, 10000000000000000000ull};
+
+constexpr int kMantissaBits = 53;
+
+// Appends the decimal digits of v.
+void AppendDigits(std::string& out, std::uint64_t v)
+{
+    char buf[24];
+    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    (void)ec;
+    out.append(buf, end);
+}
+
+// Fast path for |value| below 2^53 and at most 19 decimals. The value is M x 2^E exactly;
+// M x 10^decimals fits 128 bits, the shift by -E gives the truncated digits and the bit
+// below them says whether the rest is at least one half.
+QString FormatFixedFast(double magnitude, int decimals, bool negative)
+{
+    int exponent = 0;
+    const double fraction = std::frexp(magnitude, &exponent);
+    const auto mantissa = std::uint64_t(std::ldexp(fraction, kMantissaBits));
+    const int shift = kMantissaBits - exponent; // >= 0 below 2^53
+    using u128 = unsigned __int128;
+    const u128 scaled = u128(mantissa) * kPow10[std::size_t(decimals)];
+    u128 q = 0;
+    bool half = false;
+    if (shift == 0) {
+        q = scaled;
+    } else if (shift < 128) {
+        q = scaled >> shift;
+        half = ((scaled >> (shift - 1)) & 1) != 0;
+    }
+    if (half)
+        ++q;
+    const std::uint64_t unit = kPow10[std::size_t(decimals)];
+    std::string out;
+    if (negative)
+        out.push_back('-');
+    AppendDigits(out, std::uint64_t(q / unit));
+    if (decimals > 0) {
+        const std::string frac = std::to_string(std::uint64_t(q % unit));
+        out.push_back('.');
+        out.append(std::size_t(decimals) - frac.size(), '0');
+        out += frac;
+    }
+    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+}
+
+// Adds one unit in the last place of a digit string that may contain a decimal point.
+void IncrementDigits(std::string& digits)
+{
+    for (auto i = digits.size(); i-- > 0;) {
+        if (digits[i] == '.')
+            continue;
+        if (digits[i] != '9') {
+            ++digits[i];
+            return;
+        }
+        digits[i] = '0';
+    }
+    digits.insert(digits.begin(), '1');
+}
+
+std::string PrintFixed(double magnitude, int decimals)
+{
+    // A double has at most 309 whole digits.
+    std::string out(std::size_t(decimals) + 320, '\0');
+    const int n = std::snprintf(out.data(), out.size(), "%.*f", decimals, magnitude);
+    out.resize(std::size_t(n));
+    return out;
+}
+
+} // namespace
+
+bool IsNumericText(const QString& text)
+{
+    bool digit = false;
+    for (QChar ch : text) {
+        const char16_t c = ch.unicode();
+        if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u',' || c == u'/')
+            return false;
+        digit = digit || IsDigit(c);
+    }
+    return digit;
+}
+
+double TextToDouble(const QString& text)
+{
+    if (text.isEmpty() || !IsNumericText(text))
+        return 0;
+    return LeadingNumber(text);
+}
+
+float ParseFloatText(const QString& text)
+{
+    return float(TextToDouble(text));
+}
+
+int TextToInt(const QString& text)
+{
+    return SaturateToInt32(TextToDouble(text));
+}
+
+QString FormatFixed(double value, int decimals)
+{
+    if (decimals < 0)
+        decimals = 6;
+    const double magnitude = std::fabs(value);
+    if (std::isfinite(value) && decimals < int(kPow10.size()) && magnitude < 0x1p53)
+        return FormatFixedFast(magnitude, decimals, std::signbit(value));
+    return FormatFixedExact(value, decimals);
+}
+
+QString FormatFixedExact(double value, int decimals)
+{
+    if (decimals < 0)
+        decimals = 6;
+    if (!std::isfinite(value))
+        return QString::fromLatin1(PrintFixed(value, 0));
+    const double magnitude = std::fabs(value);
+    // printf writes the exact expansion once it is given every fractional binary digit,
+    // so the rounding below decides on the true digits, not on printf's own rounding.
+    int exponent = 0;
+    std::frexp(magnitude, &exponent);
+    const int exactDigits = std::max(0, kMantissaBits - exponent);
+    std::string digits;
+    if (decimals >= exactDigits) {
+        digits = PrintFixed(magnitude, decimals);
+    } else {
+        digits = PrintFixed(magnitude, exactDigits);
+        const std::size_t cut = digits.find('.') + 1 + std::size_t(decimals);
+        const bool roundUp = digits[cut] >= '5';
+        digits.resize(decimals == 0 ? cut - 1 : cut);
+        if (roundUp)
+            IncrementDigits(digits);
+    }
+    if (std::signbit(value))
+        digits.insert(digits.begin(), '-');
+    return QString::fromLatin1(digits.data(), qsizetype(digits.size()));
+}
+
+void FormatFloat(float value, QString& text, int decimals)
+{
+    if (!std::isfinite(value) || !(value < 100000.0f))
+        return;
+    QString formatted = FormatFixed(value, decimals);
+    if (formatted.size() <= 10)
+        text = std::move(formatted);
+}
+
+QString FormatOneDecimal(float value)
+{
+    return FormatFixed(value, 1);
+}
+
+QString FormatTwoDecimals(float value)
+{
+    return FormatFixed(value, 2);
+}
+
+float RoundToWhole(float value)
+{
+    if (std::isnan(value))
+        return 0;
+    const auto whole = float(SaturateToInt16(value));
+    if (value - whole < 0.5f || whole >= float(std::numeric_limits<std::int16_t>::max()))
+        return whole;
+    return whole + 1;
+}
+
+double RoundToDecimals(double x, int n)
+{
+    const double f = std::pow(10.0, n);
+    const double y = x * f;
+    const double b = std::floor(y);
+    return y - b >= 0.5 ? (b + 1) / f : b / f;
+}
+
+std::int16_t SaturateToInt16(double value)
+{
+    return SaturateTo<std::int16_t>(value);
+}
+
+std::int32_t SaturateToInt32(double value)
+{
+    return SaturateTo<std::int32_t>(value);
+}
+
+std::uint8_t SaturateToUint8(double value)
+{
+    return SaturateTo<std::uint8_t>(value);
+}
+
+QString TodayLongDate()
+{
+    const Clock* clock = AppState::Global().clock;
+    return FormatLongDate((clock ? *clock : Clock::System()).Now());
+}
+
+QString FormatLongDate(std::int64_t secondsSince1970)
+{
+    return EnglishDate::LongDate(EnglishDate::LocalDate(secondsSince1970));
+}
+
+std::int64_t ParseLongDate(const QString& text)
+{
+    int month = 0;
+    QString monthName;
+    for (int m = 1; m <= 12 && month == 0; ++m) {
+        monthName = EnglishDate::MonthName(m);
+        if (text.contains(monthName))
+            month = m;
+    }
+    if (month == 0)
+        return 0;
+    const QString rest = text.mid(monthName.size()).trimmed();
+    const QString twoChars = rest.left(2);
+    const int day = int(TextToDouble(IsNumericText(twoChars) ? twoChars : rest.left(1)));
+    int year = SaturateToInt32(TextToDouble(text.right(4)));
+    if (year > 2050)
+        year -= 100;
+    if (year < 1970)
+        return 0;
+    const QDate date(year, month, day);
+    if (!date.isValid())
+        return 0;
+    return EnglishDate::LocalMidnight(date);
+}
+
+QString NameFirstLast(const QString& lastCommaFirst)
+{
+    const QString name = lastCommaFirst.trimmed();
+    const qsizetype comma = name.indexOf(QLatin1String(", "));
+    if (comma < 0)
+        return name;
+    QString result = name.mid(comma + 2) + QLatin1Char(' ') + name.left(comma);
+    result.replace(QLatin1String("  "), QLatin1String(" "));
+    return result.trimmed();
+}
+
+bool IsEmailAddress(const QString& text)
+{
+    const qsizetype at = text.indexOf(QLatin1Char('@'));
+    return at >= 0 && text.indexOf(QLatin1Char('.'), at + 1) > at;
+}
+
+bool OpenInBrowser(const QString& fileOrUrl)
+{
+    UrlOpener* opener = AppState::Global().urlOpener;
+    return opener && opener->Open(fileOrUrl);
+}
+
+float PercentToGpaPoints(float percent)
+{
+    std::array<float, 4> thresholds = {89.5f, 70.5f, 69.5f, 59.5f};
+    if (const Profile* profile = AppState::Global().profile) {
+        const QString section = QStringLiteral("GPA");
+        if (!profile->GetString(section, QStringLiteral("GPA4")).isEmpty()) {
+            for (std::size_t i = 0; i < thresholds.size(); ++i) {
+                const QString key = QStringLiteral("GPA%1").arg(4 - int(i));
+                thresholds[i] = ParseFloatText(profile->GetString(section, key));
+            }
+        }
+    }
+    for (std::size_t i = 0; i < thresholds.size(); ++i) {
+        if (percent >= thresholds[i])
+            return float(4 - int(i));
+    }
+    return 0;
+}
