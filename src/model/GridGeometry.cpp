@@ -21,7 +21,7 @@ CellPos GridGeometry::CellIndexToPos(int cell) const
 
 int GridGeometry::CellIndex(CellPos pos) const
 {
-    if (!pos.IsValid() || pos.column >= m_columns || pos.row >= m_rows)
+    if (!IsInsideGrid(pos) || pos.column >= m_columns || pos.row >= m_rows)
         return 0;
     return pos.row * m_columns + pos.column + 1;
 }
@@ -29,10 +29,10 @@ int GridGeometry::CellIndex(CellPos pos) const
 CellPos GridGeometry::CellFromPoint(QPoint point) const
 {
     if (point.x() < 0 || point.y() < 0)
-        return {};
+        return kOutsideGrid;
     const CellPos pos{point.x() / m_columnWidth, point.y() / m_rowHeight};
     if (pos.column > m_columns - 1 || pos.row > m_rows - 1)
-        return {};
+        return kOutsideGrid;
     return pos;
 }
 

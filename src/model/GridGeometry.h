@@ -1,18 +1,19 @@
 #pragma once
 
+#include "model/FormatHelpers.h"
+
 #include <QPoint>
 #include <QRect>
 
 #include <vector>
 
-// A 0-based column and row of a grid; (-1, -1) lies outside.
-struct CellPos {
-    int column = -1;
-    int row = -1;
+// The position that lies outside every grid.
+constexpr CellPos kOutsideGrid{-1, -1};
 
-    bool IsValid() const { return column >= 0 && row >= 0; }
-    bool operator==(const CellPos&) const = default;
-};
+inline bool IsInsideGrid(CellPos pos)
+{
+    return pos.column >= 0 && pos.row >= 0;
+}
 
 // A rectangular block of cells: the 1-based index of its top-left cell and its size.
 struct CellBlock {
@@ -46,7 +47,7 @@ public:
     CellPos CellIndexToPos(int cell) const;
     // 1-based index of a position, 0 outside the grid.
     int CellIndex(CellPos pos) const;
-    // Cell under a content point, (-1, -1) past the last column or row.
+    // Cell under a content point, kOutsideGrid past the last column or row.
     CellPos CellFromPoint(QPoint point) const;
     // Cell under a content point where a point on a cell's right or bottom edge belongs
     // to that cell; 0 outside.

@@ -2,26 +2,35 @@
 
 #include <gtest/gtest.h>
 
+namespace {
+
+bool Same(CellPos a, CellPos b)
+{
+    return a.column == b.column && a.row == b.row;
+}
+
+} // namespace
+
 TEST(GridGeometry, NumbersCellsRowByRow)
 {
     const GridGeometry grid(4, 5, 16, 40);
-    EXPECT_EQ(grid.CellIndexToPos(1), (CellPos{0, 0}));
-    EXPECT_EQ(grid.CellIndexToPos(18), (CellPos{2, 3}));
-    EXPECT_EQ(grid.CellIndexToPos(0), (CellPos{0, 0}));
+    EXPECT_TRUE(Same(grid.CellIndexToPos(1), CellPos{0, 0}));
+    EXPECT_TRUE(Same(grid.CellIndexToPos(18), CellPos{2, 3}));
+    EXPECT_TRUE(Same(grid.CellIndexToPos(0), CellPos{0, 0}));
     EXPECT_EQ(grid.CellIndex({2, 3}), 18);
     EXPECT_EQ(grid.CellIndex({0, 4}), 0);
     EXPECT_EQ(grid.CellIndex({5, 0}), 0);
     // A one-column grid counts its cells down the rows.
-    EXPECT_EQ(GridGeometry(3, 1, 16, 40).CellIndexToPos(3), (CellPos{0, 2}));
+    EXPECT_TRUE(Same(GridGeometry(3, 1, 16, 40).CellIndexToPos(3), CellPos{0, 2}));
 }
 
 TEST(GridGeometry, FindsTheCellUnderAPoint)
 {
     const GridGeometry grid(4, 5, 16, 40);
-    EXPECT_EQ(grid.CellFromPoint({0, 0}), (CellPos{0, 0}));
-    EXPECT_EQ(grid.CellFromPoint({85, 20}), (CellPos{2, 1}));
-    EXPECT_EQ(grid.CellFromPoint({200, 0}), CellPos{});
-    EXPECT_EQ(grid.CellFromPoint({0, 64}), CellPos{});
+    EXPECT_TRUE(Same(grid.CellFromPoint({0, 0}), CellPos{0, 0}));
+    EXPECT_TRUE(Same(grid.CellFromPoint({85, 20}), CellPos{2, 1}));
+    EXPECT_TRUE(Same(grid.CellFromPoint({200, 0}), kOutsideGrid));
+    EXPECT_TRUE(Same(grid.CellFromPoint({0, 64}), kOutsideGrid));
     // The edge variant gives a point on a cell's right or bottom edge to that cell.
     EXPECT_EQ(grid.CellIndexFromPoint({40, 16}), 1);
     EXPECT_EQ(grid.CellIndexFromPoint({41, 17}), 7);
