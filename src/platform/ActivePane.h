@@ -27,4 +27,8 @@ public:
     virtual void SetModified(bool modified) = 0;
     // A cell refused an eleventh character.
     virtual void CellTextLimitReached() = 0;
+    // Ends the in-place edit, so that a half-typed text counts before records change.
+    virtual void EndEdit() { }
+    // Drops the block selection.
+    virtual void ClearSelection() { }
 };

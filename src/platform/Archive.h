@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
@@ -127,6 +128,8 @@ private:
 template <typename T>
 T* Archive::Cast(ArchiveObject* object)
 {
+    if constexpr (std::is_same_v<T, ArchiveObject>)
+        return object; // any record class
     auto* typed = dynamic_cast<T*>(object);
     if (!typed)
         Fail(std::string("object of class ") + object->ClassName() + " where another class was expected");

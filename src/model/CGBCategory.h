@@ -1,0 +1,157 @@
+#pragma once
+
+#include "model/FormatHelpers.h"
+#include "platform/ArchiveObject.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CGBAssignRecord;
+class CGBCellRecord;
+class CGDoc;
+
+// Score display of a category's grid.
+enum DisplayMode : std::int16_t {
+    DISPLAY_POINTS = 0,
+    DISPLAY_PERCENTS = 1, // typing goes to the percent text
+    DISPLAY_LETTERS = 2,
+    DISPLAY_POINTS_PERCENTS = 3,
+    DISPLAY_POINTS_LETTERS = 4,
+};
+
+// One assignment category of a subject: a grid of score cells, one row per student and one
+// column per assignment, with two header rows (assignment ID, maximum points) and two
+// assignment records per column of which the first row is used. Element 0 of a subject's
+// category list is the "Summary" pseudo-category (number 1): its cells hold the computed
+// summary grid and it has no header cells or assignment records.
+//
+// Lists are row-major: the score cell of row r and column c is m_cells[r * m_columnCount + c],
+// header cell c is the ID of column c and header cell m_columnCount + c its maximum points.
+// Lists read from a file may hold nulls until the document repairs them; every operation
+// skips a missing cell.
+class CGBCategory : public ArchiveObject
+{
+public:
+    CGBCategory();
+    ~CGBCategory() override;
+
+    const char* ClassName() const override { return "CGBCategory"; }
+    // Writing a blank copy of the class first turns the category into its blank form
+    // (see PrepareBlankCopy); after reading, the cell width is at least 4 characters.
+    void Serialize(Archive& ar) override;
+
+    void SetName(const QString& name) { m_name = name; }
+    QString GetName() const { return m_name; }
+    void SetAssignmentCount(std::int16_t n) { m_columnCount = n; }
+    void AddToAssignmentCount(std::int16_t n);
+    // 0 switches the automatic width off and keeps the width; otherwise the width becomes
+    // that many grid characters.
+    void SetCellWidth(std::int16_t characters);
+    void SetWeight(std::int16_t percent) { m_weight = percent; }
+    void SetTotalPoints(std::int32_t points) { m_totalPoints = points; }
+    std::int32_t GetTotalPoints() const { return m_totalPoints; }
+    bool IsSummary() const { return m_number == 1; }
+
+    // 1-based index of the cell at the position, 0 when it lies outside the grid. A
+    // category of one row counts two while the assignment header pane is in front (its
+    // cells are the two header rows).
+    int GetCellIndex(CellPos pos) const;
+    // The score cell of a row and column; null outside the grid or when missing.
+    CGBCellRecord* Cell(int row, int column) const;
+    // Header cell of row 0 (ID) or row 1 (maximum points); null outside or when missing.
+    CGBCellRecord* HeaderCell(int headerRow, int column) const;
+    CGBAssignRecord* AssignRecord(int column) const;
+
+    // Makes the grid of a new category: rows x columns score cells and, unless this is the
+    // "Summary", two header rows of cells and assignment records. Counts and copy are set.
+    void BuildGrid(std::int16_t rows, std::int16_t columns);
+    // Every cell and header cell learns its owner and its position in its list.
+    void LinkCells();
+
+    // Rows and columns. Positions outside the grid and non-positive counts do nothing.
+    void InsertStudentRows(int row, int count);
+    void DeleteStudentRows(int row, int count);
+    // Inserts columns after the 1-based column (0 inserts at the front), then recomputes
+    // the automatic width with refresh.
+    void InsertAssignments(int column, int count);
+    // Removes the 1-based columns column .. column + count - 1 with their header cells and
+    // assignment records; nothing when they do not all exist.
+    void DeleteAssignments(int column, int count);
+
+    // Filling from lists (imports). Each ends the edit of the pane in front first.
+    // The text of one score cell at a 0-based column and a 1-based row.
+    void SetCellText(int column, int row, const QString& text);
+    // Score and uncurved texts of consecutive cells of a 0-based row from the first
+    // column on, appending columns at the end while the list runs past the last one.
+    void SetRowScores(int row, int firstColumn, const QStringList& texts);
+    // The same over header row 0 (IDs) or 1 (maximum points), score texts only.
+    void SetHeaderTexts(int headerRow, int firstColumn, const QStringList& texts);
+
+    bool AssignmentHasScores(int column) const; // 1-based
+    int CountLabelledAssignments() const;
+    void CalcPrintWidth();
+    // Automatic cell width from the texts, the decimal places and the display mode; only
+    // while automatic width is on, a grid font is installed and the category has a
+    // document. Returns true when the width changed; with refresh the document is then
+    // told to rebuild its panes.
+    bool RecalcCellWidth(bool refresh);
+
+    // A row's cells as consecutive transfer items followed by the record end, and back.
+    QString GetRowText(int row) const;
+    void SetRowFromText(int row, const QString& text, int& position);
+
+    // Blank form of the category for a new grading period or a clone, by the document's
+    // blank-copy switches; changes the category in memory.
+    void PrepareBlankCopy();
+
+    // Width of "Y" in the grid font and in the grade pane's small font; 0 without them.
+    static int CharWidth();
+    static int SmallCharWidth();
+
+    QString m_name;
+    std::vector<std::unique_ptr<CGBCellRecord>> m_cells;
+    std::vector<std::unique_ptr<CGBCellRecord>> m_headerCells;
+    std::vector<std::unique_ptr<CGBAssignRecord>> m_assignRecords;
+    std::vector<std::unique_ptr<ArchiveObject>> m_spareCells;
+    std::vector<std::unique_ptr<CGBCellRecord>> m_termCells;
+    std::vector<std::int16_t> m_spareWords;
+    std::int16_t m_columnCount = 0;
+    std::int16_t m_columnCountCopy = 0;
+    std::int16_t m_weight = 0;
+    std::int32_t m_totalPoints = 0;
+    std::uint8_t m_dropLowest = 0;
+    std::uint8_t m_reportSummaryOnly = 0;
+    std::uint8_t m_reportMissingOnly = 0;
+    std::uint8_t m_excusedEmpty = 0;
+    std::uint8_t m_excluded = 0;
+    std::int16_t m_reservedCount = 0;
+    std::int16_t m_number = 0;
+    std::int16_t m_rowCount = 0;
+    std::int16_t m_cellWidth = 0;
+    std::int16_t m_printWidth = 0;
+    std::int16_t m_dropCount = 0;
+    std::int16_t m_letterWidth = 0;
+    std::int16_t m_displayMode = DISPLAY_POINTS;
+    std::uint8_t m_autoWidth = 1;
+
+    // The class this category belongs to; set by whoever creates or loads it. Not owned.
+    CGDoc* m_doc = nullptr;
+
+private:
+    std::unique_ptr<CGBCellRecord> NewCell(int position);
+    void InsertColumnAt(int column);
+    // Gives consecutive columns from the first on their texts, appending a column at the
+    // end while the list runs past the last one (only with a document).
+    void FillColumns(int firstColumn, const QStringList& texts,
+        const std::function<void(int column, const QString& text)>& fill);
+    void RenumberCells();
+    bool GridIsWhole() const;
+    void ClearScores();
+    void ClearHeaders();
+    std::int16_t AutoWidthCharacters() const;
+};

@@ -1,0 +1,357 @@
+#include "model/CGBCellRecord.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBCategory.h"
+#include "model/FormatHelpers.h"
+#include "model/TransferText.h"
+#include "platform/ActivePane.h"
+#include "platform/AppState.h"
+#include "platform/Archive.h"
+
+#include <utility>
+
+namespace {
+
+constexpr std::int16_t kTypedLimit = 10;
+constexpr std::int16_t kStoredMaxChars = 10;
+constexpr std::int16_t kFreeMaxChars = 35;
+constexpr std::int16_t kMinOwnedMaxChars = 4;
+constexpr int kUncurvedLimit = 12;
+constexpr int kPercentDecimals = 4;
+constexpr char16_t kBackspace = 8;
+
+bool IsExcuse(const QString& text)
+{
+    return text == QLatin1String("e") || text == QLatin1String("E");
+}
+
+QString WithoutPercentSigns(QString text)
+{
+    return text.remove(QLatin1Char('%'));
+}
+
+QString DisplayTextOf(const QString& text, int decimals)
+{
+    if (!IsNumericText(text))
+        return text;
+    QString out = text;
+    FormatFloat(float(RoundToDecimals(TextToDouble(text), decimals)), out, decimals);
+    return out;
+}
+
+int DecimalPlaces(const CGDoc* doc)
+{
+    return doc ? doc->m_decimalPlaces : 0;
+}
+
+} // namespace
+
+CGBCellRecord::CGBCellRecord() = default;
+
+CGBCellRecord::CGBCellRecord(CGDoc*, CGBCategory* owner, int index)
+    : m_maxChars(kFreeMaxChars)
+    , m_index(index)
+    , m_category(owner)
+{
+    if (!owner)
+        return;
+    m_maxChars = std::max(owner->m_cellWidth, kMinOwnedMaxChars);
+    m_categoryNumber = owner->m_number;
+}
+
+void CGBCellRecord::Serialize(Archive& ar)
+{
+    ar.Io(m_maxChars);
+    ar.Io(m_categoryNumber);
+    ar.Io(m_stored);
+    ar.Io(m_length);
+    ar.Io(m_value);
+    ar.Io(m_text);
+    ar.Io(m_uncurvedText);
+    m_maxChars = kStoredMaxChars;
+}
+
+CGDoc* CGBCellRecord::Document() const
+{
+    return m_category ? m_category->m_doc : nullptr;
+}
+
+CGBCellRecord* CGBCellRecord::MaximumCell() const
+{
+    if (!m_category || m_category->m_columnCount <= 0 || m_index < 0)
+        return nullptr;
+    return m_category->HeaderCell(1, m_index % m_category->m_columnCount);
+}
+
+void CGBCellRecord::ClearScoreMarks()
+{
+    m_late = 0;
+    m_incomplete = 0;
+    m_checkMark = 0;
+    m_dropped = 0;
+}
+
+void CGBCellRecord::SetLengthFromText()
+{
+    m_length = SaturateToInt16(double(m_text.size()));
+}
+
+// ---- editing
+
+void CGBCellRecord::BeginEdit()
+{
+    m_savedText = m_text;
+    m_editing = 1;
+}
+
+void CGBCellRecord::EndEdit()
+{
+    m_savedText.clear();
+    m_editing = 0;
+}
+
+void CGBCellRecord::CancelEdit()
+{
+    if (!m_editing)
+        return;
+    std::swap(m_text, m_savedText);
+    SetLengthFromText();
+}
+
+void CGBCellRecord::Clear()
+{
+    BeginEdit();
+    m_text.clear();
+    m_uncurvedText.clear();
+    m_percentText.clear();
+    m_length = 0;
+    m_value = 0;
+    ClearScoreMarks();
+    AppState::NotifyModified();
+}
+
+void CGBCellRecord::TypeChar(QChar c, const CGBCellRecord* header, bool percentMode)
+{
+    if (c.unicode() == kBackspace) {
+        Backspace(percentMode, header);
+        return;
+    }
+    if (m_length < kTypedLimit) {
+        if (percentMode) {
+            m_percentText += c;
+            UpdatePointsText(header);
+        } else {
+            m_text += c;
+            m_uncurvedText += c;
+            SetLengthFromText();
+            UpdatePercentText(header);
+        }
+    } else if (ActivePane* pane = AppState::Global().activePane; pane && pane->Kind() == PANE_KIND_ASSIGN) {
+        pane->CellTextLimitReached();
+    }
+    // The length follows the text even when no percent could be worked out.
+    SetLengthFromText();
+    AppState::NotifyModified();
+}
+
+void CGBCellRecord::Backspace(bool percentMode, const CGBCellRecord* header)
+{
+    if (m_length > 0) {
+        m_checkMark = 0;
+        --m_length;
+        if (percentMode) {
+            m_percentText.chop(1);
+            UpdatePointsText(header);
+        } else {
+            m_text.truncate(m_length);
+            UpdatePercentText(header);
+        }
+        SetLengthFromText();
+    }
+    AppState::NotifyModified();
+}
+
+void CGBCellRecord::SetText(const QString& text)
+{
+    BeginEdit();
+    m_checkMark = 0;
+    m_text = text;
+    SetLengthFromText();
+    if (m_category) {
+        if (m_category->m_columnCount == 0)
+            return;
+        if (const CGBCellRecord* header = MaximumCell())
+            UpdatePercentText(header);
+    }
+    AppState::NotifyModified();
+}
+
+void CGBCellRecord::SetTextClipped(const QString& text)
+{
+    BeginEdit();
+    m_text = text.left(std::max<std::int16_t>(m_maxChars, 0));
+    SetLengthFromText();
+    AppState::NotifyModified();
+}
+
+void CGBCellRecord::SetUncurvedText(const QString& text)
+{
+    m_uncurvedText = text.left(kUncurvedLimit);
+    AppState::NotifyModified();
+}
+
+void CGBCellRecord::SetPercentText(const QString& text)
+{
+    BeginEdit();
+    m_checkMark = 0;
+    if (text.isEmpty()) {
+        Clear();
+        return;
+    }
+    m_percentText = text;
+    if (m_category && m_category->m_columnCount > 0)
+        UpdatePointsText(MaximumCell());
+    AppState::NotifyModified();
+}
+
+void CGBCellRecord::ResetMaxChars()
+{
+    m_maxChars = kStoredMaxChars;
+    AppState::NotifyModified();
+}
+
+void CGBCellRecord::SetCategoryNumber(std::int16_t number)
+{
+    m_categoryNumber = number;
+    AppState::NotifyModified();
+}
+
+// ---- percents and points
+
+float CGBCellRecord::LetterPercent(const QString& letter) const
+{
+    float percent = 0;
+    std::uint32_t colour = 0;
+    if (const CGDoc* doc = Document(); !doc || !doc->LetterToPercent(percent, letter, colour))
+        return 0;
+    return percent;
+}
+
+void CGBCellRecord::UpdatePercentText(const CGBCellRecord* header)
+{
+    if (!header || !Document() || m_text.isEmpty())
+        return;
+    if (IsExcuse(m_text)) {
+        m_percentText = m_text;
+        m_length = 1;
+        return;
+    }
+    float percent = 0;
+    if (!IsNumericText(m_text)) {
+        percent = LetterPercent(m_text);
+    } else if (m_text.contains(QLatin1Char('%'))) {
+        percent = float(TextToDouble(WithoutPercentSigns(m_text)));
+    } else {
+        const float maximum = ParseFloatText(header->m_text);
+        percent = float(TextToDouble(m_text)) * 100.0f / maximum;
+    }
+    FormatFloat(percent, m_percentText, kPercentDecimals);
+    SetLengthFromText();
+}
+
+void CGBCellRecord::UpdatePointsText(const CGBCellRecord* header)
+{
+    if (!Document() || m_percentText.isEmpty())
+        return;
+    if (IsExcuse(m_percentText)) {
+        m_text = m_percentText;
+        m_length = 1;
+        return;
+    }
+    // A letter typed in percent display stands for its percent of the scale.
+    const float percent = IsNumericText(m_percentText) ? float(TextToDouble(WithoutPercentSigns(m_percentText)))
+                                                       : LetterPercent(m_percentText);
+    const float maximum = header && !header->m_text.isEmpty() ? ParseFloatText(header->m_text) : 0.0f;
+    const float points = maximum != 0 ? percent * maximum / 100.0f : percent;
+    FormatFloat(points, m_text, kPercentDecimals);
+    m_uncurvedText = m_text;
+    SetLengthFromText();
+}
+
+float CGBCellRecord::GetValue(const CGBCellRecord* header, bool noMaximumIsZero) const
+{
+    if (m_text.isEmpty() || IsExcuse(m_text))
+        return 0;
+    const bool hasMaximum = header && !header->m_text.isEmpty();
+    const float maximum = hasMaximum ? ParseFloatText(header->m_text) : 0.0f;
+    const bool numeric = IsNumericText(m_text);
+    if (numeric && m_text.contains(QLatin1Char('%'))) {
+        if (!m_text.endsWith(QLatin1Char('%')))
+            return 0;
+        return float(TextToDouble(m_text)) / 100.0f * maximum;
+    }
+    if (numeric)
+        return float(TextToDouble(m_text));
+    if (!Document())
+        return 0;
+    float percent = LetterPercent(m_text);
+    if (percent == 0 && !m_percentText.isEmpty())
+        percent = ParseFloatText(m_percentText);
+    if (hasMaximum)
+        return percent / 100.0f * maximum;
+    return noMaximumIsZero ? 0.0f : percent / 100.0f;
+}
+
+// ---- texts
+
+QString CGBCellRecord::GetDisplayText(const CGDoc* doc) const
+{
+    return DisplayTextOf(m_text, DecimalPlaces(doc ? doc : Document()));
+}
+
+QString CGBCellRecord::GetUncurvedDisplayText() const
+{
+    return DisplayTextOf(m_uncurvedText, DecimalPlaces(Document()));
+}
+
+QString CGBCellRecord::GetTransferText() const
+{
+    using namespace TransferText;
+    QString out;
+    AppendField(out, m_text);
+    AppendField(out, m_uncurvedText);
+    AppendField(out, m_spareText);
+    AppendField(out, m_percentText);
+    AppendNumber(out, m_maxChars);
+    AppendNumber(out, m_categoryNumber);
+    AppendNumber(out, m_stored);
+    AppendNumber(out, m_length);
+    AppendOneDecimal(out, m_value);
+    AppendNumber(out, m_late);
+    AppendNumber(out, m_checkMark);
+    AppendNumber(out, m_spareMark);
+    AppendNumber(out, m_incomplete);
+    return out;
+}
+
+void CGBCellRecord::ParseTransferText(const QString& text, int& position)
+{
+    using TransferText::ReadInto;
+    m_maxChars = kFreeMaxChars;
+    m_length = 0;
+    m_value = 0;
+    m_savedText.clear();
+    m_uncurvedText.clear();
+    m_editing = 0;
+    ClearScoreMarks();
+    m_greyed = 0;
+    m_spareMark = 0;
+    // Text of another origin is read as far as it goes.
+    ReadInto(text, position, m_text) && ReadInto(text, position, m_uncurvedText)
+        && ReadInto(text, position, m_spareText) && ReadInto(text, position, m_percentText)
+        && ReadInto(text, position, m_maxChars) && ReadInto(text, position, m_categoryNumber)
+        && ReadInto(text, position, m_stored) && ReadInto(text, position, m_length)
+        && ReadInto(text, position, m_value) && ReadInto(text, position, m_late)
+        && ReadInto(text, position, m_checkMark) && ReadInto(text, position, m_spareMark)
+        && ReadInto(text, position, m_incomplete);
+}

@@ -1,0 +1,109 @@
+#pragma once
+
+#include "model/CGBAbstractCell.h"
+
+#include <QString>
+
+#include <cstdint>
+
+class CGBCategory;
+class CGDoc;
+
+// One editable cell of a grid: a score cell, a header cell (assignment ID, maximum points)
+// or a computed summary or term cell. A score cell keeps what the teacher typed as text:
+// empty = missing, "e"/"E" = excused, a number = points, a number followed by "%" = percent
+// of the column's maximum, any other text = a letter of the current subject's scale. Next to
+// it the cell keeps the score as a percent with 4 decimals.
+//
+// The maximum-points cell of a score cell is header cell (column count + column) of its
+// owner category. The class document stands behind the owner (CGBCategory::m_doc); a cell
+// without one converts no letters and leaves its percent text alone.
+//
+// Every setter except BeginEdit, EndEdit and CancelEdit tells the pane in front that the
+// class was modified.
+class CGBCellRecord : public CGBAbstractCell
+{
+public:
+    // Maximum of 10 characters, no owner: what the archive creates.
+    CGBCellRecord();
+    // A cell of the owner at a position of its list. With an owner the character limit is
+    // the owner's cell width, at least 4; without one it is 35.
+    CGBCellRecord(CGDoc* doc, CGBCategory* owner, int index);
+
+    const char* ClassName() const override { return "CGBCellRecord"; }
+    // Limit, category number, stored mark, length, value, text, uncurved text; the limit
+    // is 10 afterwards in both directions. The other fields travel in appended blocks.
+    void Serialize(Archive& ar) override;
+
+    void Clear() override;
+    void EndEdit() override;
+    // Swaps the text with the one saved when the edit began, while an edit is open.
+    void CancelEdit() override;
+    void BeginEdit() override;
+
+    // A keystroke of the grid, against the column's maximum-points cell. Backspace (8)
+    // removes the last character; other characters are added while the text is shorter
+    // than 10 characters, to the percent text in percent mode. An eleventh character is
+    // refused and the assignment header pane in front is told so.
+    void TypeChar(QChar c, const CGBCellRecord* header, bool percentMode);
+    void Backspace(bool percentMode, const CGBCellRecord* header);
+    // Sets the text and recomputes the percent text against the column's maximum. In an
+    // owner without columns nothing else happens and the pane is not told.
+    void SetText(const QString& text);
+    // The text cut to the character limit.
+    void SetTextClipped(const QString& text);
+    // The uncurved text, cut to 12 characters.
+    void SetUncurvedText(const QString& text);
+    // The percent text, and the points text from it; an empty text clears the cell.
+    void SetPercentText(const QString& text);
+    void ResetMaxChars();
+    void SetCategoryNumber(std::int16_t number);
+
+    // The points that the text stands for against the column's maximum (header may be
+    // null). A letter without a maximum counts as its percent / 100, or 0 when
+    // noMaximumIsZero is set.
+    float GetValue(const CGBCellRecord* header, bool noMaximumIsZero) const;
+    // A numeric text rounded and written with the document's decimal places (the owner's
+    // document when none is given, 0 decimals without one); any other text unchanged.
+    QString GetDisplayText(const CGDoc* doc = nullptr) const;
+    QString GetUncurvedDisplayText() const;
+
+    // The cell as one item of the clipboard transfer text (13 tab-ended fields), and back:
+    // parsing resets the cell, then reads the fields from the position, moving it on.
+    QString GetTransferText() const;
+    void ParseTransferText(const QString& text, int& position);
+
+    // Keeps the percent text in step with the text (against the maximum-points cell), and
+    // the reverse for typing in percent display.
+    void UpdatePercentText(const CGBCellRecord* header);
+    void UpdatePointsText(const CGBCellRecord* header);
+
+    // The maximum-points header cell of this cell's column; null without an owner with
+    // columns or when it is missing.
+    CGBCellRecord* MaximumCell() const;
+    CGDoc* Document() const;
+
+    QString m_text;
+    QString m_uncurvedText; // the score as entered before curving
+    QString m_savedText;    // taken by BeginEdit for CancelEdit; not stored
+    QString m_spareText;
+    QString m_percentText;  // the score as a percent with 4 decimals, or "e"/"E"
+    std::int16_t m_length = 0; // length of m_text; a cell counts as scored when above 0
+    std::int16_t m_maxChars = 10;
+    std::int16_t m_categoryNumber = 0;
+    int m_index = 0; // position in the owner's list; modulo the column count, the column
+    std::uint8_t m_stored = 0;
+    std::uint8_t m_dropped = 0;
+    std::uint8_t m_late = 0;
+    std::uint8_t m_checkMark = 0;
+    std::uint8_t m_greyed = 0;
+    std::uint8_t m_spareMark = 0;
+    std::uint8_t m_incomplete = 0;
+    float m_value = 0; // in summary cells the points possible behind a result
+    CGBCategory* m_category = nullptr; // owner, not owned
+
+private:
+    void SetLengthFromText();
+    void ClearScoreMarks();
+    float LetterPercent(const QString& letter) const;
+};

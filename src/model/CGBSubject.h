@@ -1,0 +1,71 @@
+#pragma once
+
+#include "platform/ArchiveObject.h"
+
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CGBCategory;
+class CGBGradeConverter;
+class CGDoc;
+
+// One row of the categories set-up: what the teacher entered for a category.
+struct CategorySetupRow {
+    QString name;        // a row without a name makes no category
+    QString assignments; // number of assignment columns; below 1 or not a number gives 1
+    QString weight;      // weight in whole percent (weighted subjects)
+    bool dontCount = false; // excluded from the final averages (unweighted and standards)
+};
+
+// One subject of a class: its categories (element 0 the "Summary" pseudo-category), the
+// weight of each real category in hundredths of a percent, its grading scale and whether
+// its categories are weighted. In a standards-based class the scale holds the document's
+// rubric entries.
+class CGBSubject : public ArchiveObject
+{
+public:
+    CGBSubject();
+    ~CGBSubject() override;
+
+    const char* ClassName() const override { return "CGBSubject"; }
+    // The category count is the list size - 1 afterwards in both directions. Term weights
+    // and the selected-for-reports switch travel in appended blocks.
+    void Serialize(Archive& ar) override;
+
+    // Builds the subject's scale and categories for the document's students from the
+    // set-up rows: a "Summary" sized for the grading system and one category per named row
+    // (numbered from 2), each with its score cells, two header rows and assignment records.
+    // Unnamed rows are dropped with one message. The name, the weighted flag and the number
+    // are set beforehand; the default letter scale and the weights check are the caller's.
+    void SetUpCategories(const std::vector<CategorySetupRow>& rows, CGDoc& doc);
+    // True when the category weights total exactly 100 percent.
+    bool WeightsTotalHundred() const;
+    // Columns of the "Summary" for n categories: 2n + 1 standards-based, 2n + 2 weighted,
+    // 3n + 3 total points.
+    static int SummaryColumns(int categories, bool standardsBased, bool weighted);
+
+    // Category k (0 = "Summary"); null outside the list.
+    CGBCategory* Category(int k) const;
+    // Weight of category k (1-based) in hundredths of a percent; 0 outside the list.
+    std::uint32_t CategoryWeight(int k) const;
+    // Sets it; nothing outside the list.
+    void SetCategoryWeight(int k, std::uint32_t hundredths);
+    // Weight in percent of grading period p (0-based); 0 outside the list.
+    std::uint32_t TermWeight(int period) const;
+    // Tells every category which document it belongs to.
+    void SetDocument(CGDoc* doc);
+
+    QString m_name;
+    std::int32_t m_categoryCount = 0; // real categories: the list size - 1
+    std::int32_t m_number = 0;
+    std::int32_t m_reportLineStep = 0; // not stored
+    std::uint8_t m_weighted = 0;
+    std::uint8_t m_selectedForReports = 1;
+    std::vector<std::unique_ptr<CGBCategory>> m_categories;
+    std::vector<std::shared_ptr<CGBGradeConverter>> m_gradeScale; // highest band first
+    std::vector<std::uint32_t> m_weights;     // entry k - 1 for category k
+    std::vector<std::uint32_t> m_termWeights; // entry p for period p; the current one last
+};
