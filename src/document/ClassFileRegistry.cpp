@@ -1,11 +1,14 @@
 #include "document/ClassFileRegistry.h"
 
+#include "attendance/CGBAttendanceRecord.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBCloneDropData.h"
 #include "model/CGBGradeConverter.h"
+#include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "model/CStringArray.h"
 #include "platform/ArchiveRegistry.h"
 #include "seating/CGBSeatArrangement.h"
 #include "seating/CGBSeatPosition.h"
@@ -22,6 +25,9 @@ ArchiveRegistry MakeRegistry()
     r.Register<CGBAssignRecord>();
     r.Register<CGBGradeConverter>();
     r.Register<CGBCloneDropData>();
+    r.Register<CGBStudentRecord>();
+    r.Register<CGBAttendanceRecord>();
+    r.Register<CStringArray>();
     r.Register<CGBSeatArrangement>();
     r.Register<CGBSeatPosition>();
     return r;

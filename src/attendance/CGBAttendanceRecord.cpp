@@ -1,0 +1,35 @@
+#include "attendance/CGBAttendanceRecord.h"
+
+#include "attendance/AttendanceDates.h"
+#include "model/FormatHelpers.h"
+#include "platform/Archive.h"
+
+std::unique_ptr<CGBAttendanceRecord> CGBAttendanceRecord::FromLongDate(const QString& longDate, const QString& code)
+{
+    const std::optional<std::int64_t> day = ParseMarkDate(longDate);
+    if (!day)
+        return nullptr;
+    auto mark = std::make_unique<CGBAttendanceRecord>();
+    mark->SetMark(*day, code);
+    return mark;
+}
+
+void CGBAttendanceRecord::Serialize(Archive& ar)
+{
+    ar.Io(m_code);
+    QString reserved;
+    ar.Io(reserved);
+}
+
+void CGBAttendanceRecord::SetMark(std::int64_t day, const QString& code)
+{
+    m_code = code;
+    SetDate(day);
+}
+
+void CGBAttendanceRecord::SetDate(std::int64_t day)
+{
+    m_time = day;
+    m_longDate = FormatLongDate(day);
+    m_shortDate = FormatShortDate(day);
+}
