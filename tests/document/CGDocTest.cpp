@@ -1,0 +1,100 @@
+#include "document/CGDoc.h"
+
+#include "attendance/AttendanceCodes.h"
+#include "model/CGBGradeConverter.h"
+#include "model/CGBSubject.h"
+#include "support/ClassBuilder.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ScaleTest : public ::testing::Test
+{
+protected:
+    ScaleTest()
+    {
+        auto subject = std::make_unique<CGBSubject>();
+        subject->m_gradeScale = DefaultLetterScale();
+        doc.m_pCurrentSubject = subject.get();
+        doc.m_subjects.push_back(std::move(subject));
+    }
+    std::vector<std::shared_ptr<CGBGradeConverter>>& Scale() { return doc.m_pCurrentSubject->m_gradeScale; }
+
+    TestEnvironment env;
+    CGDoc doc;
+};
+
+} // namespace
+
+TEST(CGDoc, ConstructorDefaults)
+{
+    TestEnvironment env;
+    CGDoc doc;
+    EXPECT_EQ(doc.m_currentCategory, 1);
+    EXPECT_EQ(doc.m_nameMaxChars, 35);
+    EXPECT_EQ(doc.m_nameColumnWidth, 125);
+    EXPECT_EQ(doc.m_proficiencyCutoff, 90.0f);
+    EXPECT_EQ(doc.m_deficiencyCutoff, 60.0f);
+    EXPECT_EQ(doc.m_excuseEmptyCategories, 1);
+    EXPECT_EQ(doc.m_autoBackup, 1);
+    EXPECT_EQ(doc.m_offerShortcut, 1);
+    EXPECT_FALSE(doc.m_standardsBased);
+    EXPECT_EQ(doc.m_pCurrentSubject, nullptr);
+    EXPECT_EQ(doc.m_currentDate, QStringLiteral("March 05, 2024"));
+    EXPECT_EQ(doc.m_attendanceCodes, DefaultAttendanceCodes());
+}
+
+TEST_F(ScaleTest, LetterToPercentTakesMidpointsOfTheBands)
+{
+    const std::tuple<const char*, float, bool> cases[] = {{"A+", 98.75f, true}, {"A", 95.5f, true},
+        {"B", 85.5f, true}, {"D-", 61.5f, true}, {"F", 49.5f, true}, {"a", 0, false}, {"Q", 0, false}};
+    for (const auto& [letter, percent, found] : cases) {
+        float value = -1;
+        std::uint32_t colour = 0;
+        EXPECT_EQ(doc.LetterToPercent(value, QString::fromLatin1(letter), colour), found) << letter;
+        EXPECT_FLOAT_EQ(value, percent) << letter;
+    }
+
+    // In a full scale a letter outside it is valued like the last letter.
+    Scale().back()->Set(QStringLiteral("Z"), 10);
+    Scale()[Scale().size() - 2]->Set(QStringLiteral("Y"), 20);
+    float value = 0;
+    std::uint32_t colour = 0;
+    EXPECT_TRUE(doc.LetterToPercent(value, QStringLiteral("Q"), colour));
+    EXPECT_FLOAT_EQ(value, 15);
+}
+
+TEST_F(ScaleTest, PercentToLetterTakesTheFirstBandReached)
+{
+    Scale()[12]->m_color = 0x11; // F
+    Scale().back()->m_color = 0x22;
+    const std::pair<float, const char*> cases[] = {
+        {97.5f, "A+"}, {97.45f, "A+"}, {97.44f, "A"}, {0.0f, "F"}, {-1.0f, ""}};
+    for (const auto& [percent, expected] : cases) {
+        QString letter = QStringLiteral("old");
+        std::uint32_t colour = 0;
+        doc.PercentToLetter(percent, letter, colour);
+        EXPECT_EQ(letter, QLatin1String(expected)) << percent;
+        if (percent == 0.0f) {
+            EXPECT_EQ(colour, 0x11u);
+        }
+        if (percent < 0) {
+            EXPECT_EQ(colour, 0x22u); // the last entry's
+        }
+    }
+}
+
+TEST_F(ScaleTest, NoScaleConvertsNothing)
+{
+    Scale().clear();
+    float value = 7;
+    std::uint32_t colour = 3;
+    EXPECT_FALSE(doc.LetterToPercent(value, QStringLiteral("A"), colour));
+    QString letter = QStringLiteral("old");
+    doc.PercentToLetter(90, letter, colour);
+    EXPECT_EQ(letter, QStringLiteral("old"));
+    doc.m_pCurrentSubject = nullptr;
+    EXPECT_FALSE(doc.LetterToPercent(value, QStringLiteral("A"), colour));
+}
