@@ -2,6 +2,7 @@
 
 #include "attendance/AttendanceCodes.h"
 #include "model/CGBGradeConverter.h"
+#include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"

@@ -10,6 +10,7 @@
 #include <vector>
 
 class CGBGradeConverter;
+class CGBStudentRecord;
 class CGBSubject;
 
 // The document of one class: it owns every record of the class (subjects with their
@@ -64,6 +65,7 @@ public:
     std::uint8_t m_hasLateMarks = 0;
     std::uint8_t m_showIdsOnReports = 0;
     std::vector<std::unique_ptr<CGBSubject>> m_subjects;
+    std::vector<std::unique_ptr<CGBStudentRecord>> m_students;
     std::vector<std::unique_ptr<CGBSeatArrangement>> m_seatArrangements;
     CGBSeatArrangement m_seating;
     QStringList m_standardComments;
