@@ -1,5 +1,7 @@
 #include "document/ClassFileRegistry.h"
 
+#include "attendance/CGBAttendanceCategory.h"
+#include "attendance/CGBAttendanceCellRecord.h"
 #include "attendance/CGBAttendanceRecord.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCategory.h"
@@ -27,6 +29,8 @@ ArchiveRegistry MakeRegistry()
     r.Register<CGBCloneDropData>();
     r.Register<CGBStudentRecord>();
     r.Register<CGBAttendanceRecord>();
+    r.Register<CGBAttendanceCategory>();
+    r.Register<CGBAttendanceCellRecord>();
     r.Register<CStringArray>();
     r.Register<CGBSeatArrangement>();
     r.Register<CGBSeatPosition>();

@@ -1,0 +1,114 @@
+#include "attendance/CGBAttendanceCategory.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBStudentRecord.h"
+#include "platform/AppState.h"
+#include "platform/Archive.h"
+#include "platform/EnglishDate.h"
+#include "platform/TextMeasurer.h"
+
+#include <QDate>
+
+#include <algorithm>
+
+namespace {
+
+constexpr std::int64_t kRangeSlack = 50000;
+
+// 0 = Sunday .. 6 = Saturday.
+int WeekdayIndex(const QDate& date)
+{
+    return date.dayOfWeek() % 7;
+}
+
+} // namespace
+
+CGBAttendanceCategory::CGBAttendanceCategory(std::int32_t start, std::int32_t end, CGDoc* doc)
+{
+    m_doc = doc;
+    BuildMonth(start, end);
+}
+
+void CGBAttendanceCategory::Serialize(Archive& ar)
+{
+    ar.Io(m_end);
+    ar.Io(m_start);
+    ar.Io(m_columnCount);
+    ar.Io(m_rowCount);
+    ar.Io(m_cellWidth);
+    ar.IoOwnedList(m_cells);
+    ar.IoSharedList(m_dayHeaders);
+}
+
+bool CGBAttendanceCategory::IsSkipped(int weekday) const
+{
+    return std::find(m_skipWeekdays.begin(), m_skipWeekdays.end(), weekday) != m_skipWeekdays.end();
+}
+
+void CGBAttendanceCategory::BuildMonth(std::int32_t start, std::int32_t end)
+{
+    m_cellWidth = kMinCellWidth;
+    m_start = start;
+    m_end = end;
+    const QDate first = EnglishDate::LocalDate(start);
+    const QDate last = EnglishDate::LocalDate(end);
+    m_name = EnglishDate::MonthName(first.month());
+    if (!m_doc)
+        return;
+
+    m_skipWeekdays.clear();
+    const std::vector<std::int16_t>& meetingDays = m_doc->m_meetingDays;
+    for (int weekday = 0; weekday < 7; ++weekday) {
+        if (std::size_t(weekday) < meetingDays.size() && meetingDays[std::size_t(weekday)] == 0)
+            m_skipWeekdays.push_back(std::int16_t(weekday));
+    }
+
+    std::vector<std::shared_ptr<CGBAttendanceCellRecord>> days;
+    for (int d = first.day(); d <= last.day(); ++d) {
+        const QDate date(first.year(), first.month(), d);
+        if (!date.isValid() || IsSkipped(WeekdayIndex(date)))
+            continue;
+        days.push_back(std::make_shared<CGBAttendanceCellRecord>(EnglishDate::LocalMidnight(date)));
+    }
+    m_dayHeaders = days;
+    m_dayHeaders.insert(m_dayHeaders.end(), days.begin(), days.end());
+    m_columnCount = std::int16_t(days.size());
+    FitCodeWidth();
+}
+
+void CGBAttendanceCategory::FitCodeWidth()
+{
+    if (!m_doc)
+        return;
+    m_rowCount = std::int16_t(m_doc->m_students.size());
+    int width = kMinCellWidth;
+    const int month = EnglishDate::LocalDate(m_start).month();
+    if (const TextMeasurer* font = AppState::Global().gridFont) {
+        for (const auto& student : m_doc->m_students) {
+            for (const auto& mark : student->m_attendance) {
+                if (EnglishDate::LocalDate(mark->m_time).month() == month)
+                    width = std::max(width, font->Width(mark->m_code));
+            }
+        }
+    }
+    m_cellWidth = std::int16_t(std::min(width, 0x7FFF));
+}
+
+int CGBAttendanceCategory::FindDayColumn(std::int64_t time) const
+{
+    if (time + kRangeSlack < m_start || time > std::int64_t(m_end) + kRangeSlack)
+        return -1;
+    for (int c = 0; c < m_columnCount; ++c) {
+        const CGBAttendanceCellRecord* day = DayColumn(c);
+        if (day && day->m_date == time)
+            return c;
+    }
+    return -1;
+}
+
+CGBAttendanceCellRecord* CGBAttendanceCategory::DayColumn(int column) const
+{
+    if (column < 0 || column >= m_columnCount || std::size_t(column) >= m_dayHeaders.size())
+        return nullptr;
+    return m_dayHeaders[std::size_t(column)].get();
+}

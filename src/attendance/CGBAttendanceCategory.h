@@ -1,0 +1,50 @@
+#pragma once
+
+#include "attendance/CGBAttendanceCellRecord.h"
+#include "model/CGBCategory.h"
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+// One attendance month: a category whose columns are the school days of a date range
+// within one month. Day column c has one day record, held twice in the day header list:
+// as element c (header row 0) and as element day count + c (header row 1). The score
+// cells, one per student and day, are made and filled by the attendance panes. Marks are
+// not kept here but in the student records.
+class CGBAttendanceCategory : public CGBCategory
+{
+public:
+    static constexpr std::int16_t kMinCellWidth = 80;
+
+    // An empty month, for the archive.
+    CGBAttendanceCategory() = default;
+    // The month of the range: named after the start's month, one day column per day from
+    // the start's day to the end's day on which the class meets. Without a document only
+    // the name, range and width are set.
+    CGBAttendanceCategory(std::int32_t start, std::int32_t end, CGDoc* doc);
+
+    const char* ClassName() const override { return "CGBAttendanceCategory"; }
+    // Range end and start, column and row counts, cell width, score cells, day headers
+    // (each day written in full in row 0 and as a back reference in row 1).
+    void Serialize(Archive& ar) override;
+
+    // The day column whose date is exactly the time; -1 when none, or when the time lies
+    // more than 50000 seconds outside the range.
+    int FindDayColumn(std::int64_t time) const;
+    // Row count from the document's students; the cell width is 80 pixels or the widest
+    // code (in the grid font) of a mark whose month is the month of the range.
+    void FitCodeWidth();
+    // The day record of a column; null outside the month or when missing.
+    CGBAttendanceCellRecord* DayColumn(int column) const;
+
+    std::int32_t m_start = 0; // first day of the range, seconds since 1970
+    std::int32_t m_end = 0;   // last day of the range
+    std::vector<std::int16_t> m_skipWeekdays; // 0 = Sunday .. 6 = Saturday; not stored
+    // The two header rows of day records; row 1 holds the same objects as row 0.
+    std::vector<std::shared_ptr<CGBAttendanceCellRecord>> m_dayHeaders;
+
+private:
+    void BuildMonth(std::int32_t start, std::int32_t end);
+    bool IsSkipped(int weekday) const;
+};
