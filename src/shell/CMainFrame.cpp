@@ -1,14 +1,285 @@
 #include "shell/CMainFrame.h"
 
+#include "platform/AnsiCodec.h"
+#include "platform/AppState.h"
+#include "platform/Prompt.h"
+#include "shell/CMainToolBar.h"
+#include "shell/ClassWindow.h"
+#include "shell/CommandActions.h"
+#include "shell/ContextBarTable.h"
+#include "shell/ShellTexts.h"
+
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QLabel>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScreen>
+#include <QStatusBar>
+
+#include <memory>
+#include <optional>
+
+namespace {
+
+std::optional<QFont> s_baseFont;
+int s_fontPointSize = 8;
+
+// The status-bar indicators and the text each is sized for.
+const QString kIndicatorTexts[] = {QStringLiteral("Unweighted Categories"), QStringLiteral("Drop Lowest Score")};
+
+} // namespace
 
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent)
     , m_mdiArea(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("MainFrame"));
-    setWindowTitle(QStringLiteral("Marklow Rudodiruv"));
+    setWindowTitle(ShellTexts::kFrameTitle);
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(m_mdiArea);
+    m_router.SetTarget(CommandRouter::Slot::MainWindow, this);
+    m_actions = new CommandActions(m_router, this);
+    CreateAppFont();
+    ShowClassMenu(false);
+    CreateToolBars();
+    CreateStatusBar();
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, m_actions, &CommandActions::RefreshAll);
+    m_actions->RefreshAll();
     resize(1024, 720);
+}
+
+CMainFrame::~CMainFrame() = default;
+
+int CMainFrame::FontPointSizeForScreenWidth(int width)
+{
+    return width <= 1000 ? 8 : 10;
+}
+
+int CMainFrame::FontPointSize()
+{
+    return s_fontPointSize;
+}
+
+QFont CMainFrame::BaseFont()
+{
+    return s_baseFont.value_or(QFont(QStringLiteral("Arial")));
+}
+
+void CMainFrame::CreateAppFont()
+{
+    if (!s_baseFont) {
+        const QScreen* screen = QGuiApplication::primaryScreen();
+        s_fontPointSize = FontPointSizeForScreenWidth(screen ? screen->size().width() : 0);
+        QFont font(QStringLiteral("Arial"));
+        font.setStyleHint(QFont::SansSerif);
+        font.setPixelSize(qRound(s_fontPointSize * logicalDpiY() / 72.0));
+        s_baseFont = font;
+    }
+    const QFontMetrics metrics(*s_baseFont);
+    m_rowHeight = metrics.height() + 3;
+    m_charWidth = metrics.horizontalAdvance(QLatin1Char('Y'));
+}
+
+void CMainFrame::CreateToolBars()
+{
+    m_wndToolBar = new CMainToolBar(QStringLiteral("&Main Toolbar"), *m_actions, this);
+    m_wndToolBar->setObjectName(QStringLiteral("59392"));
+    m_wndToolBar->Init();
+    m_wndToolBar->SetDropDownMenu(ID_FILE_OPEN, m_actions->BuildMenu(MENU_RECENT_CLASSES, this));
+    m_wndToolBar->SetDropDownMenu(ID_FILE_PRINT, m_actions->BuildMenu(MENU_PRINT, this));
+    m_wndToolBar->SetDropDownMenu(ID_WEB_UPLOAD, m_actions->BuildMenu(MENU_UPLOAD, this));
+    m_wndToolBar->SetDropDownMenu(ID_DISPLAY_GRAPHS, m_actions->BuildMenu(MENU_GRAPHS, this));
+    addToolBar(Qt::TopToolBarArea, m_wndToolBar);
+    addToolBarBreak(Qt::TopToolBarArea);
+
+    auto* gradebook = new CMainToolBar(QStringLiteral("&Rudodiruv Toolbar"), *m_actions, this);
+    gradebook->setObjectName(QStringLiteral("59394"));
+    gradebook->InitGradebookButtons();
+    gradebook->SetDropDownMenu(ID_SORT_GRADEBOOK, m_actions->BuildMenu(MENU_SORT, this));
+    addToolBar(Qt::TopToolBarArea, gradebook);
+    gradebook->hide();
+    m_toolBars[VIEW_GRID] = gradebook;
+}
+
+CMainToolBar* CMainFrame::GradebookToolBar() const
+{
+    return m_toolBars[VIEW_GRID];
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("4111"));
+    m_panes[0] = new QLabel(QStringLiteral("Ready"), bar);
+    bar->addWidget(m_panes[0], 1);
+    for (int pane = 1; pane <= 2; ++pane) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QString::number(62116 + pane));
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        label->setMinimumWidth(label->fontMetrics().horizontalAdvance(kIndicatorTexts[pane - 1]) + 8);
+        bar->addPermanentWidget(label);
+        m_panes[std::size_t(pane)] = label;
+    }
+}
+
+void CMainFrame::ShowClassMenu(bool classOpen)
+{
+    m_actions->BuildMenuBar(menuBar(), classOpen ? MENU_CLASS : MENU_FRAME);
+}
+
+void CMainFrame::SetIndicatorText(int pane, const QString& text)
+{
+    if (QLabel* label = Indicator(pane))
+        label->setText(text);
+}
+
+QLabel* CMainFrame::Indicator(int pane) const
+{
+    return pane == 1 || pane == 2 ? m_panes[std::size_t(pane)] : nullptr;
+}
+
+ClassWindow* CMainFrame::ActiveClassWindow() const
+{
+    QMdiSubWindow* sub = m_mdiArea->activeSubWindow();
+    return sub ? dynamic_cast<ClassWindow*>(sub->widget()) : nullptr;
+}
+
+void CMainFrame::SetDisplayMode(int mode)
+{
+    ClassWindow* window = ActiveClassWindow();
+    QObject* view = window ? window->View(mode) : nullptr;
+    if (!view)
+        return;
+    if (const std::optional<int> bar = ContextBarTable::ForView(view))
+        m_contextBar = *bar;
+    if (m_shownContextBar != CONTEXT_BAR_NONE)
+        window->SetContextBarShown(m_shownContextBar, false);
+    if (m_contextBar != CONTEXT_BAR_NONE)
+        window->SetContextBarShown(m_contextBar, true);
+    if (m_displayMode >= 0 && m_displayMode < 2 && m_toolBars[std::size_t(m_displayMode)])
+        m_toolBars[std::size_t(m_displayMode)]->hide();
+    if (mode >= 0 && mode < 2 && m_toolBars[std::size_t(mode)])
+        m_toolBars[std::size_t(mode)]->show();
+    statusBar()->setVisible(mode == VIEW_GRID);
+    m_displayMode = mode;
+    m_shownContextBar = m_contextBar;
+}
+
+void CMainFrame::CopyToClipboard(const QString& text)
+{
+    QGuiApplication::clipboard()->setText(AnsiCodec::Decode(AnsiCodec::Encode(text)));
+}
+
+QString CMainFrame::GetClipboardText()
+{
+    const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+    if (!data || !data->hasText()) {
+        AppState::Global().prompt->Inform(ShellTexts::kApplicationTitle, QStringLiteral("Unable to open clipboard."),
+            Prompt::Icon::Warning);
+        return {};
+    }
+    return AnsiCodec::Decode(AnsiCodec::Encode(data->text()));
+}
+
+void CMainFrame::UpdateFrameTitle(const QString& documentName, int windowNumber)
+{
+    QString title = ShellTexts::kFrameTitle;
+    if (!documentName.isEmpty()) {
+        title += QStringLiteral(" - ") + documentName;
+        if (windowNumber > 0)
+            title += QLatin1Char(':') + QString::number(windowNumber);
+    }
+    if (windowTitle() != title)
+        setWindowTitle(title);
+}
+
+void CMainFrame::LockToolBars(bool locked)
+{
+    m_locked = locked;
+    for (QToolBar* bar : findChildren<QToolBar*>())
+        bar->setMovable(!locked);
+}
+
+QMenu* CMainFrame::ToolBarMenu(CToolBarEx* under)
+{
+    QMenu* menu = createPopupMenu();
+    if (!menu)
+        menu = new QMenu(this);
+    menu->addSeparator();
+    m_actions->RefreshAll();
+    menu->addAction(m_actions->Action(ID_REBAR_LOCK));
+    m_customizing = under;
+    if (under)
+        menu->addAction(m_actions->Action(ID_TOOLBAR_CUSTOMIZE));
+    return menu;
+}
+
+void CMainFrame::contextMenuEvent(QContextMenuEvent* event)
+{
+    QWidget* child = childAt(event->pos());
+    CToolBarEx* under = nullptr;
+    for (QWidget* w = child; w && !under; w = w->parentWidget())
+        under = qobject_cast<CToolBarEx*>(w);
+    if (!under && !qobject_cast<QToolBar*>(child)) {
+        QMainWindow::contextMenuEvent(event);
+        return;
+    }
+    const std::unique_ptr<QMenu> menu(ToolBarMenu(under));
+    menu->exec(event->globalPos());
+}
+
+bool CMainFrame::Handles(int id) const
+{
+    switch (id) {
+    case ID_VIEW_STATUS_BAR:
+    case ID_VIEW_TOOLBAR:
+    case ID_REBAR_LOCK:
+    case ID_TOOLBAR_CUSTOMIZE:
+    // The two whole-drop buttons stay enabled; their own commands do nothing.
+    case ID_SORT_GRADEBOOK:
+    case ID_DISPLAY_GRAPHS:
+    // The class document answers the subject report first.
+    case ID_SUBJECT_REPORT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+void CMainFrame::Run(int id)
+{
+    switch (id) {
+    case ID_VIEW_STATUS_BAR:
+        statusBar()->setVisible(!statusBar()->isVisible());
+        break;
+    case ID_VIEW_TOOLBAR:
+        m_wndToolBar->setVisible(!m_wndToolBar->isVisible());
+        break;
+    case ID_REBAR_LOCK:
+        LockToolBars(!m_locked);
+        break;
+    case ID_TOOLBAR_CUSTOMIZE:
+        (m_customizing ? m_customizing : m_wndToolBar)->Customize();
+        break;
+    default:
+        break;
+    }
+}
+
+CommandState CMainFrame::State(int id) const
+{
+    CommandState state;
+    if (id == ID_VIEW_STATUS_BAR)
+        state.checked = !statusBar()->isHidden();
+    else if (id == ID_VIEW_TOOLBAR)
+        state.checked = !m_wndToolBar->isHidden();
+    else if (id == ID_REBAR_LOCK)
+        state.checked = m_locked;
+    return state;
 }

@@ -1,18 +1,98 @@
 #pragma once
 
+#include "shell/CommandRouter.h"
+#include "shell/CommandTarget.h"
+
+#include <QFont>
 #include <QMainWindow>
 
+#include <array>
+
+class ClassWindow;
+class CMainToolBar;
+class CommandActions;
+class CToolBarEx;
+class QLabel;
 class QMdiArea;
 
-// The program's main window: the frame around the class windows.
-class CMainFrame : public QMainWindow
+// The program's main window: the frame around the class windows, with the menu bar, the
+// main and gradebook toolbars and the status bar. It chooses the toolbar, status bar and
+// context bar for the view in front of the active class window, and carries the
+// clipboard access of the transfers.
+class CMainFrame : public QMainWindow, public CommandTarget
 {
     Q_OBJECT
 public:
     explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
 
     QMdiArea* MdiArea() const { return m_mdiArea; }
+    CommandRouter& Router() { return m_router; }
+    CommandActions& Actions() { return *m_actions; }
+    CMainToolBar* MainToolBar() const { return m_wndToolBar; }
+    CMainToolBar* GradebookToolBar() const;
+
+    // The menu bar of an open class, or the short one while no class is open.
+    void ShowClassMenu(bool classOpen);
+
+    // The application font, "Arial" of 8 points on a screen up to 1000 pixels wide and of
+    // 10 points on a wider one, made by the first main window.
+    static int FontPointSizeForScreenWidth(int width);
+    static int FontPointSize();
+    static QFont BaseFont();
+    // Grid row height (the text height of "Y" + 3) and character unit (the width of "Y").
+    int RowHeight() const { return m_rowHeight; }
+    int CharWidth() const { return m_charWidth; }
+
+    // Status-bar indicator 1 or 2 (grading system, drop lowest score).
+    void SetIndicatorText(int pane, const QString& text);
+    QLabel* Indicator(int pane) const;
+
+    // Shows the toolbar, status bar and context bar of the view in slot `mode` of the
+    // active class window.
+    void SetDisplayMode(int mode);
+    int DisplayMode() const { return m_displayMode; }
+    int ContextBar() const { return m_contextBar; }
+    int ShownContextBar() const { return m_shownContextBar; }
+    ClassWindow* ActiveClassWindow() const;
+
+    // The clipboard's text as the transfers exchange it, in Windows-1252.
+    void CopyToClipboard(const QString& text);
+    // Empty, after a message, when the clipboard holds no text.
+    QString GetClipboardText();
+
+    // "Marklow", then " - ", the class name and ":n" for a window number above 0.
+    void UpdateFrameTitle(const QString& documentName, int windowNumber = 0);
+
+    bool ToolBarsLocked() const { return m_locked; }
+    void LockToolBars(bool locked);
+    // The menu of the toolbar area: the toolbars, the lock and the customize item.
+    QMenu* ToolBarMenu(CToolBarEx* under);
+
+    bool Handles(int id) const override;
+    void Run(int id) override;
+    CommandState State(int id) const override;
+
+protected:
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    void CreateAppFont();
+    void CreateToolBars();
+    void CreateStatusBar();
+
     QMdiArea* m_mdiArea;
+    CommandRouter m_router;
+    CommandActions* m_actions;
+    CMainToolBar* m_wndToolBar = nullptr;
+    // Per display mode; only the grid's exists.
+    std::array<CMainToolBar*, 4> m_toolBars{};
+    std::array<QLabel*, 3> m_panes{};
+    CToolBarEx* m_customizing = nullptr;
+    int m_displayMode = 0;
+    int m_contextBar = 0;
+    int m_shownContextBar = 0;
+    int m_rowHeight = 0;
+    int m_charWidth = 0;
+    bool m_locked = false;
 };

@@ -1,0 +1,60 @@
+#pragma once
+
+#include "resources/CommandTable.h"
+
+#include <QIcon>
+#include <QObject>
+#include <QStringList>
+
+#include <map>
+#include <vector>
+
+class CommandRouter;
+class QAction;
+class QMenu;
+class QMenuBar;
+class QWidget;
+struct CommandState;
+
+// The actions of every command in the table: one action per command for toolbars and
+// shortcuts, and the menus built from the table's rows. Every item sends its command
+// through the router and shows the state the router reports, refreshed when a menu
+// opens and whenever RefreshAll is called.
+class CommandActions : public QObject
+{
+    Q_OBJECT
+public:
+    struct RecentFile {
+        QString label; // "&1 name"
+        QIcon icon;
+    };
+
+    // The shortcuts of the actions work anywhere in the window.
+    CommandActions(CommandRouter& router, QWidget* window);
+
+    // Null for a command the table does not hold.
+    QAction* Action(int id) const;
+    // Fills the bar with the given menu, replacing what it held.
+    void BuildMenuBar(QMenuBar* bar, MenuResource menu);
+    // A drop-down or pop-up menu owned by the parent.
+    QMenu* BuildMenu(MenuResource menu, QWidget* parent);
+
+    void RefreshAll();
+    void RefreshMenu(QMenu* menu);
+    // The recent files that take the place of the first recent-file item.
+    void SetRecentFiles(std::vector<RecentFile> files);
+
+    // Sends the command through the router, then refreshes the actions.
+    bool Run(int id);
+
+private:
+    QMenu* Submenu(QWidget* root, std::map<QString, QMenu*>& made, const QString& path);
+    void AddRow(QMenu* menu, const CommandRow& row);
+    void PlaceRecentFiles(QMenu* menu);
+    static void Apply(QAction* action, const CommandState& state);
+
+    CommandRouter& m_router;
+    QWidget* m_window;
+    std::map<int, QAction*> m_actions;
+    std::vector<RecentFile> m_recentFiles;
+};

@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QString>
+
+// Titles and texts of the program that several windows share.
+namespace ShellTexts {
+// The title of messages raised for the application as a whole.
+inline const QString kApplicationTitle = QStringLiteral("G");
+// The title of most of the program's own messages.
+inline const QString kProgramTitle = QStringLiteral("Marklow Rudodiruv");
+// The main window's caption before the name of the class in front.
+inline const QString kFrameTitle = QStringLiteral("Marklow");
+// The program's version, shown by the splash window and the About box.
+inline const QString kVersionText = QStringLiteral("12.4.0");
+} // namespace ShellTexts
