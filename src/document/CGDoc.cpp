@@ -1,6 +1,7 @@
 #include "document/CGDoc.h"
 
 #include "attendance/AttendanceCodes.h"
+#include "attendance/CGBAttendanceCategory.h"
 #include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"

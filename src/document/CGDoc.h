@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+class CGBAttendanceCategory;
 class CGBGradeConverter;
 class CGBStudentRecord;
 class CGBSubject;
@@ -84,6 +85,7 @@ public:
     CGBSubject* m_pCurrentSubject = nullptr;
     QStringList m_attendanceMonthNames;
     std::vector<std::int16_t> m_meetingDays; // 7 weekday flags, Sunday first
+    std::vector<std::unique_ptr<CGBAttendanceCategory>> m_attendanceMonths;
     int m_currentAttendanceMonth = 0;
     std::uint8_t m_excuseEmptyAsked = 0;
     std::uint8_t m_printingWeek = 0;
