@@ -2,11 +2,22 @@
 
 #include "attendance/AttendanceCodes.h"
 #include "attendance/CGBAttendanceCategory.h"
+#include "document/AtomicFile.h"
+#include "document/ClassBackup.h"
+#include "document/ClassFileRegistry.h"
+#include "document/ClassFileSerializer.h"
+#include "document/DesktopShortcut.h"
 #include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
+#include "platform/Archive.h"
+#include "platform/Profile.h"
+#include "platform/Prompt.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 CGDoc::CGDoc()
     : m_currentDate(TodayLongDate())
@@ -60,4 +71,349 @@ void CGDoc::PercentToLetter(float percent, QString& letter, std::uint32_t& colou
         if (entry && entry->LetterForPercent(letter, percent, colour))
             return;
     }
+}
+
+// ---- life cycle
+
+namespace {
+
+constexpr int kStandardComments = 35;
+const QString kAppTitle = QStringLiteral("Marklow Rudodiruv");
+const QString kFrameworkTitle = QStringLiteral("G");
+const QString kPreferences = QStringLiteral("Preferences");
+const QString kDontAskShortcut = QStringLiteral("Don'tShowDialogShortcut");
+
+// While a class file is read no pane hears of the changes the reader makes: they belong to
+// a class that no window shows yet. Afterwards the file version is this build's again.
+class ReadingScope
+{
+public:
+    ReadingScope()
+        : m_pane(AppState::Global().activePane)
+    {
+        AppState::Global().activePane = nullptr;
+    }
+    ~ReadingScope()
+    {
+        AppState::Global().activePane = m_pane;
+        AppState::Global().fileVersion = ClassFileSerializer::kVersionText;
+    }
+    ReadingScope(const ReadingScope&) = delete;
+    ReadingScope& operator=(const ReadingScope&) = delete;
+
+private:
+    ActivePane* m_pane;
+};
+
+Profile* AppProfile()
+{
+    return AppState::Global().profile;
+}
+
+Prompt::Answer Ask(const QString& title, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
+{
+    Prompt* prompt = AppState::Global().prompt;
+    return prompt ? prompt->Ask(title, text, icon, buttons) : Prompt::Answer::Ok;
+}
+
+// Everything up to and including the last separator.
+QString FolderOf(const QString& path)
+{
+    const qsizetype slash = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    return path.left(slash + 1);
+}
+
+template <typename T>
+void ClearBackwards(std::vector<T>& list)
+{
+    while (!list.empty())
+        list.pop_back();
+}
+
+} // namespace
+
+QString CGDoc::OpenFailureText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("The class file \"%1\" could not be opened.\n\n%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+QString CGDoc::SaveFailureText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("The class could not be saved as \"%1\".\n\n%2").arg(QDir::toNativeSeparators(path), reason);
+}
+
+bool CGDoc::Fail(const QString& reason)
+{
+    m_lastError = reason;
+    return false;
+}
+
+void CGDoc::DeleteContents()
+{
+    m_pCurrentSubject = nullptr;
+    ClearBackwards(m_students);
+    ClearBackwards(m_seatArrangements);
+    ClearBackwards(m_subjects);
+    ClearBackwards(m_attendanceMonths);
+    ClearBackwards(m_rubricScale);
+}
+
+void CGDoc::MakeEmptyStudentRows(int count)
+{
+    m_students.clear();
+    m_students.reserve(std::size_t(std::max(count, 0)));
+    for (int row = 0; row < count; ++row) {
+        auto student = std::make_unique<CGBStudentRecord>();
+        student->m_commentFlags.assign(kStandardComments, 0);
+        student->SetSeat(std::int16_t(row + 1));
+        m_students.push_back(std::move(student));
+    }
+}
+
+void CGDoc::LoadStandardComments()
+{
+    m_standardComments.clear();
+    Profile* profile = AppProfile();
+    for (int i = 0; i < kStandardComments; ++i) {
+        const QString text = profile ? profile->GetString(QStringLiteral("comments"), QString::number(i), QStringLiteral("0"))
+                                     : QString();
+        m_standardComments.append(text == QLatin1String("0") ? QString() : text);
+    }
+}
+
+void CGDoc::SetModified(bool modified, bool invalidate)
+{
+    m_modified = modified;
+    if (invalidate)
+        m_gradesUpToDate = 0;
+}
+
+void CGDoc::SetTitle(const QString& title)
+{
+    m_title = m_className.isEmpty() ? title : m_className;
+    if (!m_termName.isEmpty())
+        m_title += QLatin1Char(' ') + m_termName;
+}
+
+void CGDoc::SetPathName(const QString& path)
+{
+    m_pathName = path;
+    SetTitle(QFileInfo(path).fileName());
+}
+
+void CGDoc::Serialize(Archive& ar)
+{
+    ClassFileSerializer(*this, ar).Run();
+    SetModified(false, false);
+}
+
+QByteArray CGDoc::WriteClassFile()
+{
+    Archive ar;
+    Serialize(ar);
+    AppState::Global().fileVersion = ClassFileSerializer::kVersionText;
+    return ar.TakeBytes();
+}
+
+bool CGDoc::ReadClassFile(const QByteArray& bytes)
+{
+    ReadingScope scope;
+    DeleteContents();
+    try {
+        Archive ar(bytes, ClassFileRegistry());
+        Serialize(ar);
+    } catch (const ArchiveException& e) {
+        DeleteContents();
+        return Fail(QString::fromStdString(e.what()));
+    }
+    return true;
+}
+
+bool CGDoc::OnOpenDocument(const QString& path)
+{
+    QByteArray bytes;
+    QString error;
+    if (!AtomicFile::Read(path, &bytes, &error))
+        return Fail(error);
+    if (!ReadClassFile(bytes))
+        return false;
+    m_lastError.clear();
+    if (Profile* profile = AppProfile()) {
+        profile->WriteString(QStringLiteral("Settings"), QStringLiteral("MRUD"), FolderOf(QDir::toNativeSeparators(path)));
+        if (profile->GetInt(QStringLiteral("comments"), QStringLiteral("ApplyToAll"), 0) != 0)
+            LoadStandardComments();
+    }
+    if (m_postedToPortal
+        && Ask(kAppTitle,
+               QStringLiteral("This class has been uploaded to the FERRULE web site. That file may be more recent.\n\n"
+                              "Do you wish to continue opening this version?"),
+               Prompt::Icon::Information, Prompt::Buttons::YesNo)
+            == Prompt::Answer::No) {
+        DeleteContents();
+        return false;
+    }
+    SetPathName(path);
+    return true;
+}
+
+bool CGDoc::WriteFile(const QString& path, QByteArray* written)
+{
+    const int slot = m_backupSlot;
+    const bool modified = m_modified;
+    QByteArray bytes = WriteClassFile();
+    QString error;
+    if (!AtomicFile::Write(path, bytes, &error)) {
+        m_backupSlot = slot;
+        m_modified = modified;
+        return Fail(error);
+    }
+    if (written)
+        *written = std::move(bytes);
+    return true;
+}
+
+bool CGDoc::OnSaveDocument(const QString& path)
+{
+    if (AppState::Global().newClassStarted)
+        CreateDesktopShortcut(path);
+    m_lastError.clear();
+    return WriteFile(path, nullptr);
+}
+
+bool CGDoc::DoSave(const QString& path)
+{
+    if (!OnSaveDocument(path))
+        return false;
+    SetPathName(path);
+    return true;
+}
+
+// ---- closing, backup copies and shortcuts
+
+bool CGDoc::WriteBackupCopy()
+{
+    Profile* profile = AppProfile();
+    if (!profile)
+        return Fail(QStringLiteral("No profile names the backup folder."));
+    const QString backupPath = ClassBackup::Path(m_pathName, m_backupSlot, *profile);
+    QDir().mkpath(QFileInfo(backupPath).absolutePath());
+    SetModified(true, true);
+    return OnSaveDocument(backupPath);
+}
+
+void CGDoc::OnCloseDocument()
+{
+    if (!m_pathName.isEmpty() && m_autoBackup && !WriteBackupCopy()) {
+        const QString backupPath = AppProfile() ? ClassBackup::Path(m_pathName, m_backupSlot, *AppProfile()) : QString();
+        Ask(kFrameworkTitle, SaveFailureText(backupPath, m_lastError), Prompt::Icon::Warning, Prompt::Buttons::Ok);
+    }
+    DeleteContents();
+}
+
+void CGDoc::OnFileAutoBackup()
+{
+    if (m_autoBackup
+        && Ask(kAppTitle, QStringLiteral("Are you sure you want to suspend automatic backup of this class?"),
+               Prompt::Icon::Warning, Prompt::Buttons::YesNo)
+            == Prompt::Answer::No)
+        return;
+    m_autoBackup = m_autoBackup ? 0 : 1;
+    SetModified(true, false);
+}
+
+void CGDoc::CreateDesktopShortcut(const QString& path)
+{
+    Profile* profile = AppProfile();
+    if (path.isEmpty() || !m_offerShortcut || m_shortcutMade
+        || (profile && profile->GetInt(kPreferences, kDontAskShortcut, 0) != 0))
+        return;
+    const DesktopShortcut::Environment& env = DesktopShortcut::Current();
+    const DesktopShortcut::Choice choice = env.ask ? env.ask() : DesktopShortcut::Choice{};
+    if (choice.dontAskAgain && profile)
+        profile->WriteInt(kPreferences, kDontAskShortcut, 1);
+    if (!choice.accepted || (!choice.desktop && !choice.startMenu)) {
+        m_offerShortcut = 0;
+        SetModified(true, false);
+        return;
+    }
+    const QString name = m_title.isEmpty() ? m_className + QLatin1Char(' ') + m_period + QLatin1Char(' ') + m_termName : m_title;
+    const std::pair<bool, QString> places[] = {{choice.startMenu, env.menuFolder}, {choice.desktop, env.desktopFolder}};
+    for (const auto& [wanted, folder] : places) {
+        if (wanted && DesktopShortcut::Write(folder, name, path)) {
+            m_shortcutMade = 1;
+            SetModified(true, false);
+        }
+    }
+    SetModified(true, false);
+}
+
+void CGDoc::OnFileShortcutIcon()
+{
+    Profile* profile = AppProfile();
+    const int dontAsk = profile ? profile->GetInt(kPreferences, kDontAskShortcut, 0) : 0;
+    if (profile)
+        profile->WriteInt(kPreferences, kDontAskShortcut, 0);
+    const std::uint8_t made = m_shortcutMade;
+    m_offerShortcut = 1;
+    m_shortcutMade = 0;
+    CreateDesktopShortcut(m_pathName);
+    if (profile)
+        profile->WriteInt(kPreferences, kDontAskShortcut, dontAsk);
+    if (!m_shortcutMade)
+        m_shortcutMade = made;
+}
+
+// ---- blank copies
+
+bool CGDoc::SaveBlankCopy(const QString& path, const BlankCopyChoice& choice, const std::function<void(CGDoc&)>& prepare)
+{
+    // The copy is read from the class's own bytes, written without moving its backup slot
+    // or its modified marker.
+    const int slot = m_backupSlot;
+    const bool modified = m_modified;
+    const QByteArray snapshot = [&] {
+        Archive ar;
+        Serialize(ar);
+        return ar.TakeBytes();
+    }();
+    m_backupSlot = slot;
+    m_modified = modified;
+    AppState::Global().fileVersion = ClassFileSerializer::kVersionText;
+
+    CGDoc copy;
+    if (!copy.ReadClassFile(snapshot))
+        return Fail(copy.LastError());
+    const auto current = std::find_if(m_subjects.begin(), m_subjects.end(),
+        [&](const auto& subject) { return subject.get() == m_pCurrentSubject; });
+    if (current != m_subjects.end())
+        copy.m_pCurrentSubject = copy.m_subjects[std::size_t(current - m_subjects.begin())].get();
+    copy.m_blankCopy = 1;
+    copy.m_carryNames = choice.names || choice.totals || choice.averages;
+    copy.m_carryTotals = choice.totals;
+    copy.m_carryAverages = choice.averages;
+    copy.m_carryAssignments = choice.assignments;
+    if (prepare)
+        prepare(copy);
+
+    QByteArray written;
+    {
+        ReadingScope quiet; // the copy's records tell no pane of the blanking
+        if (!copy.WriteFile(path, &written))
+            return Fail(copy.LastError());
+    }
+    CGDoc check;
+    if (!check.ReadClassFile(written))
+        return Fail(check.LastError());
+    ReadClassFile(written);
+    SetPathName(path);
+    m_lastError.clear();
+    return true;
+}
+
+bool CGDoc::SaveClone(const QString& path)
+{
+    return SaveBlankCopy(path, BlankCopyChoice{}, [](CGDoc& copy) {
+        copy.m_hasPreviousTerms = 0;
+        copy.m_previousTermCount = 0;
+    });
 }

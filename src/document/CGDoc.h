@@ -2,17 +2,28 @@
 
 #include "seating/CGBSeatArrangement.h"
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <vector>
 
+class Archive;
 class CGBAttendanceCategory;
 class CGBGradeConverter;
 class CGBStudentRecord;
 class CGBSubject;
+
+// What a blank copy of the class (new grading period, clone) carries over.
+struct BlankCopyChoice {
+    bool names = false;
+    bool totals = false;
+    bool averages = false;
+    bool assignments = false;
+};
 
 // The document of one class: it owns every record of the class (subjects with their
 // categories, cells and assignments, students, seating arrangements, attendance months,
@@ -26,6 +37,80 @@ public:
 
     CGDoc(const CGDoc&) = delete;
     CGDoc& operator=(const CGDoc&) = delete;
+
+    // ---- life cycle
+    // Deletes every record of the class: students, seating arrangements, subjects,
+    // attendance months and rubric scale.
+    void DeleteContents();
+    // Replaces the student rows by count empty ones, each with 35 unchosen comments and
+    // the seat of its row number + 1.
+    void MakeEmptyStudentRows(int count);
+    // The 35 standard comments from the profile ("comments"/"0".."34"); the value "0" or
+    // a missing one gives an empty comment.
+    void LoadStandardComments();
+    // Opens a class file: reads and checks it whole, remembers its folder as the class
+    // folder, takes the profile's comments when they apply to all classes and asks before
+    // opening a class marked as uploaded to the portal. False when the file cannot be read
+    // or is damaged (LastError() says why; the class is left empty) or when the teacher
+    // declines (LastError() empty).
+    bool OnOpenDocument(const QString& path);
+    // Writes the class to path: the current subject's grades are calculated first, the
+    // bytes go to a temporary file that replaces path only once complete. While a new
+    // class is being started the shortcut is offered first. False, with LastError(), when
+    // the file cannot be written: the old file stays, and the class keeps its modified
+    // marker and backup slot.
+    bool OnSaveDocument(const QString& path);
+    // Save As: saves to path and, when that succeeds, makes it the class's file.
+    bool DoSave(const QString& path);
+    // Closing the class window: the backup copy when the class has a file and automatic
+    // backup is on (a failure is reported), then the contents are deleted.
+    void OnCloseDocument();
+    // Writes the backup copy into the backup folder under the slot's letter; the class
+    // keeps its own path. False with LastError() when it cannot be written.
+    bool WriteBackupCopy();
+    // Offers shortcuts to the class file (desktop, applications menu) unless the class or
+    // the profile declined them or one was made.
+    void CreateDesktopShortcut(const QString& path);
+    // File > Shortcut Icon: offers the shortcut again, once.
+    void OnFileShortcutIcon();
+    // File > Auto Backup: switches the class's backup copy on, or off after a question.
+    void OnFileAutoBackup();
+
+    // ---- blank copies (new grading period, clone)
+    // Writes a blank copy of the class to path. The copy is made from a copy of the
+    // class: prepare may change that copy before it is written (term weights, earlier
+    // periods). When the write succeeds this document becomes the new class, read back
+    // from the bytes written, with path as its file; when it fails this document is left
+    // exactly as it was.
+    bool SaveBlankCopy(const QString& path, const BlankCopyChoice& choice,
+        const std::function<void(CGDoc&)>& prepare = {});
+    // Clone: an empty copy of the structure, without earlier grading periods.
+    bool SaveClone(const QString& path);
+
+    // ---- the class file
+    // Writes or reads the whole class; reading throws ArchiveException on a malformed or
+    // damaged stream. Leaves the class unmodified without touching the grades latch.
+    void Serialize(Archive& ar);
+    // The class-file bytes of the class; advances the backup slot like every write.
+    QByteArray WriteClassFile();
+    // Replaces the contents by the class the bytes hold. False with LastError() when they
+    // do not hold a sound class; the contents are then deleted.
+    bool ReadClassFile(const QByteArray& bytes);
+
+    // ---- modified marker, title, path
+    // Sets the modified marker; with invalidate the grades-up-to-date latch is cleared.
+    void SetModified(bool modified, bool invalidate);
+    bool IsModified() const { return m_modified; }
+    // The window title: the class name (or the given title when the class has no name),
+    // then a blank and the term name when there is one.
+    void SetTitle(const QString& title);
+    const QString& GetTitle() const { return m_title; }
+    const QString& GetPathName() const { return m_pathName; }
+    void SetPathName(const QString& path);
+    const QString& LastError() const { return m_lastError; }
+    // The messages of a class file that could not be opened or saved.
+    static QString OpenFailureText(const QString& path, const QString& reason);
+    static QString SaveFailureText(const QString& path, const QString& reason);
 
     // The percent that a letter of the current subject's scale stands for: the midpoint
     // between its minimum and the next higher entry's (100 above the first); the lowest
@@ -121,4 +206,11 @@ public:
 
 private:
     const std::vector<std::shared_ptr<CGBGradeConverter>>* CurrentScale() const;
+    bool Fail(const QString& reason);
+    bool WriteFile(const QString& path, QByteArray* written);
+
+    bool m_modified = false;
+    QString m_pathName;
+    QString m_title;
+    QString m_lastError;
 };

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+class CGDoc;
+
+// The size and mix of a synthetic class.
+struct ClassShape {
+    int students = 30;
+    int subjects = 1;
+    int categories = 4;   // real categories per subject
+    int assignments = 10; // columns per category
+    bool weighted = false;
+    bool standardsBased = false;
+    int attendanceMarks = 5; // marks per student, on consecutive school days
+    std::uint32_t seed = 1;
+};
+
+// Makes classes of any size in memory for benchmarks, fuzzing corpora and tests: students
+// with contact data and comments, subjects whose categories hold assignment IDs, maxima,
+// descriptions and scores (points, percents, letters, excused marks and gaps, with late,
+// incomplete and check marks), attendance marks and the class texts. The same shape and
+// seed always give the same class.
+class ClassGenerator
+{
+public:
+    static std::unique_ptr<CGDoc> Generate(const ClassShape& shape);
+};

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// Whole-file reads and writes of class files. A write goes to a temporary file beside
+// the target that replaces it only when every byte is on disk, so a failed write leaves
+// the previous file as it was.
+class AtomicFile
+{
+public:
+    // False with the reason in error when the file cannot be written.
+    static bool Write(const QString& path, const QByteArray& bytes, QString* error);
+    // False with the reason in error when the file cannot be read.
+    static bool Read(const QString& path, QByteArray* bytes, QString* error);
+};

@@ -1,0 +1,53 @@
+#include "document/ClassBackup.h"
+
+#include "platform/Profile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace {
+
+const QString kSection = QStringLiteral("BackupString");
+const QString kKey = QStringLiteral("Path");
+const QString kUnset = QStringLiteral("0");
+
+} // namespace
+
+QString ClassBackup::Suffix(int slot)
+{
+    static const char* const kSuffixes[] = {"_A", "_B", "_C", "_D"};
+    if (slot < 0 || slot > 3)
+        return {};
+    return QString::fromLatin1(kSuffixes[slot]);
+}
+
+QString ClassBackup::FileName(const QString& classPath, int slot)
+{
+    const QString name = QFileInfo(classPath).fileName();
+    const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+    if (dot < 0)
+        return name + Suffix(slot);
+    return name.left(dot) + Suffix(slot) + name.mid(dot);
+}
+
+QString ClassBackup::DefaultFolder()
+{
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return QDir(documents).filePath(QStringLiteral("Marklow Rudodiruv/Marklow Backup"));
+}
+
+QString ClassBackup::Folder(Profile& profile)
+{
+    const QString stored = profile.GetString(kSection, kKey, kUnset);
+    if (stored != kUnset)
+        return stored;
+    const QString folder = DefaultFolder();
+    profile.WriteString(kSection, kKey, folder);
+    return folder;
+}
+
+QString ClassBackup::Path(const QString& classPath, int slot, Profile& profile)
+{
+    return Folder(profile) + QLatin1Char('/') + FileName(classPath, slot);
+}

@@ -1,0 +1,664 @@
+#include "document/ClassFileSerializer.h"
+
+#include "attendance/AttendanceCodes.h"
+#include "attendance/CGBAttendanceCategory.h"
+#include "attendance/CGBAttendanceRecord.h"
+#include "document/CGDoc.h"
+#include "model/CGBAssignRecord.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBGradeConverter.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "model/FormatHelpers.h"
+#include "platform/AppState.h"
+#include "platform/Archive.h"
+
+#include <cstring>
+#include <limits>
+
+namespace {
+
+constexpr std::int16_t kMinNameColumnWidth = 75;
+constexpr std::uint32_t kLegacyTermWeight = 50;
+constexpr int kMaxDecimalPlaces = 2;
+constexpr std::size_t kMeetingDays = 7;
+constexpr int kMaxRows = std::numeric_limits<std::int16_t>::max();
+
+[[noreturn]] void Damaged(const std::string& what)
+{
+    Archive::Fail("damaged class: " + what);
+}
+
+template <typename T>
+void RequireNoNulls(const std::vector<T>& list, const char* what)
+{
+    for (const auto& item : list) {
+        if (!item)
+            Damaged(std::string("missing ") + what);
+    }
+}
+
+template <typename T>
+void RequireClass(const T& object, const char* className)
+{
+    if (std::strcmp(object.ClassName(), className) != 0)
+        Damaged(std::string(object.ClassName()) + " where " + className + " belongs");
+}
+
+} // namespace
+
+const QString ClassFileSerializer::kVersionText = QStringLiteral("1201");
+
+// The appended blocks in file order. A reader takes a block when the file's version is at
+// least its number; version 0 marks a step that every reader runs. The 701 block stands
+// before the 700 block.
+const ClassFileSerializer::Block ClassFileSerializer::kBlocks[] = {
+    {600, &ClassFileSerializer::Emails, nullptr},
+    {606, &ClassFileSerializer::ParentsAndAddresses, nullptr},
+    {701, &ClassFileSerializer::CellSpareTexts, nullptr},
+    {700, &ClassFileSerializer::PreviousTerms, &ClassFileSerializer::LegacyPreviousTerms},
+    {704, &ClassFileSerializer::SectionAndPeriod, nullptr},
+    {710, &ClassFileSerializer::DroppedScores, nullptr},
+    {711, &ClassFileSerializer::LateMarks, nullptr},
+    {750, &ClassFileSerializer::Attendance, nullptr},
+    {753, &ClassFileSerializer::ExcusedEmptyAndEmail2, nullptr},
+    {760, &ClassFileSerializer::ShowIds, nullptr},
+    {770, &ClassFileSerializer::PostedToPortal, nullptr},
+    {780, &ClassFileSerializer::SmallSeats, nullptr},
+    {781, &ClassFileSerializer::SeatingSecondFlags, nullptr},
+    {782, &ClassFileSerializer::ExcludedCategories, nullptr},
+    {805, &ClassFileSerializer::CheckMarks, nullptr},
+    {0, &ClassFileSerializer::LinkCells, nullptr},
+    {830, &ClassFileSerializer::PercentTexts, &ClassFileSerializer::RecomputePercentTexts},
+    {840, &ClassFileSerializer::DecimalPlaces, nullptr},
+    {841, &ClassFileSerializer::AutoWidths, nullptr},
+    {850, &ClassFileSerializer::Backup, nullptr},
+    {851, &ClassFileSerializer::Shortcut, nullptr},
+    {900, &ClassFileSerializer::WebClassKey, nullptr},
+    {901, &ClassFileSerializer::ReportTexts, nullptr},
+    {902, &ClassFileSerializer::ExtraStrings, nullptr},
+    {903, &ClassFileSerializer::StandardsBasedAgain, nullptr},
+    {950, &ClassFileSerializer::Reserved950, nullptr},
+    {1000, &ClassFileSerializer::CodesAndRubric, nullptr},
+    {1040, &ClassFileSerializer::SeatHeightAndIncomplete, nullptr},
+    {1060, &ClassFileSerializer::ReportCardTexts, nullptr},
+    {1111, &ClassFileSerializer::Infractions, nullptr},
+    {1200, &ClassFileSerializer::ScaleColours, nullptr},
+    {1201, &ClassFileSerializer::SelectedForReports, nullptr},
+};
+
+ClassFileSerializer::ClassFileSerializer(CGDoc& doc, Archive& ar)
+    : m_doc(doc)
+    , m_ar(ar)
+{
+}
+
+int ClassFileSerializer::VersionNumber(const QString& text)
+{
+    return SaturateToInt32(TextToDouble(text));
+}
+
+bool ClassFileSerializer::Loading() const
+{
+    return m_ar.IsLoading();
+}
+
+bool ClassFileSerializer::BlankWithoutNames() const
+{
+    return m_ar.IsStoring() && m_doc.m_blankCopy && !m_doc.m_carryNames;
+}
+
+bool ClassFileSerializer::BlankWithoutAssignments() const
+{
+    return m_ar.IsStoring() && m_doc.m_blankCopy && !m_doc.m_carryAssignments;
+}
+
+void ClassFileSerializer::Run()
+{
+    Records();
+    Header();
+    RepairRecords();
+    for (const Block& block : kBlocks) {
+        if (!Loading() || m_version >= block.version)
+            (this->*block.io)();
+        else if (block.absent)
+            (this->*block.absent)();
+    }
+    if (!Loading())
+        return;
+    Validate();
+    AppState& app = AppState::Global();
+    app.autoSave = m_autoSave != 0;
+    app.autoCalculate = m_autoCalculate != 0;
+}
+
+template <typename F>
+void ClassFileSerializer::ForEachCategory(bool withSummary, F f)
+{
+    for (const auto& subject : m_doc.m_subjects) {
+        auto& categories = subject->m_categories;
+        for (std::size_t k = withSummary ? 0 : 1; k < categories.size(); ++k)
+            f(*categories[k]);
+    }
+}
+
+template <typename F>
+void ClassFileSerializer::ForEachScoreCell(F f)
+{
+    ForEachCategory(false, [&](CGBCategory& category) {
+        for (const auto& cell : category.m_cells) {
+            if (cell)
+                f(*cell);
+        }
+    });
+}
+
+// ---- records and header
+
+void ClassFileSerializer::Records()
+{
+    m_ar.IoTextList(m_doc.m_standardComments);
+    m_ar.IoOwnedList(m_doc.m_subjects);
+    if (Loading()) {
+        if (m_doc.m_subjects.empty())
+            Damaged("no subjects");
+        if (m_doc.m_subjects.size() > std::size_t(kMaxRows))
+            Damaged("too many subjects");
+        RequireNoNulls(m_doc.m_subjects, "subject");
+        for (const auto& subject : m_doc.m_subjects) {
+            if (subject->m_categories.empty())
+                Damaged("a subject without its summary");
+            RequireNoNulls(subject->m_categories, "category");
+            RequireNoNulls(subject->m_gradeScale, "grading-scale entry");
+            for (const auto& category : subject->m_categories)
+                RequireClass(*category, "CGBCategory");
+            subject->SetDocument(&m_doc);
+        }
+        m_doc.m_pCurrentSubject = m_doc.m_subjects.front().get();
+        m_doc.m_subjectCount = std::int16_t(m_doc.m_subjects.size());
+        m_doc.m_currentCategory = 0;
+    }
+    if (BlankWithoutNames())
+        m_doc.MakeEmptyStudentRows(int(m_doc.m_students.size()));
+    if (!Loading() && m_doc.m_blankCopy) {
+        for (const auto& student : m_doc.m_students)
+            student->PrepareBlankCopy(m_doc);
+    }
+    m_ar.IoOwnedList(m_doc.m_students);
+    if (Loading()) {
+        if (m_doc.m_students.size() > std::size_t(kMaxRows))
+            Damaged("too many students");
+        RequireNoNulls(m_doc.m_students, "student");
+        for (const auto& student : m_doc.m_students)
+            RequireNoNulls(student->m_attendance, "attendance mark");
+    }
+    m_doc.m_seating.Serialize(m_ar);
+    m_ar.IoOwnedList(m_doc.m_seatArrangements);
+    if (Loading())
+        RequireNoNulls(m_doc.m_seatArrangements, "seating arrangement");
+}
+
+void ClassFileSerializer::Header()
+{
+    QString version = kVersionText;
+    m_ar.Io(version);
+    if (Loading()) {
+        AppState::Global().fileVersion = version;
+        m_version = VersionNumber(version);
+    }
+    m_ar.Io(m_doc.m_deficiencyCutoff);
+    m_ar.Io(m_doc.m_seatScreenWidth);
+    std::uint8_t reservedByte = 0;
+    m_ar.Io(reservedByte);
+    m_ar.Io(m_doc.m_standardsBased);
+    m_ar.Io(m_doc.m_nameMaxChars);
+    m_ar.Io(m_doc.m_nameColumnWidth);
+    m_ar.Io(m_doc.m_studentCount);
+    m_ar.Io(m_doc.m_hasPreviousTerms);
+    m_hasPreviousTermsInHeader = m_doc.m_hasPreviousTerms;
+    m_ar.Io(m_doc.m_proficiencyCutoff);
+    std::int32_t reservedValue = 0;
+    m_ar.Io(reservedValue);
+    m_ar.Io(m_doc.m_curveRoundToWholes);
+    m_ar.Io(m_doc.m_className);
+    m_ar.Io(m_doc.m_contactPhone);
+    QString reservedText;
+    m_ar.Io(reservedText);
+    m_ar.Io(m_doc.m_termName);
+    reservedText.clear();
+    m_ar.Io(reservedText);
+    const AppState& app = AppState::Global();
+    m_autoSave = app.autoSave;
+    m_autoCalculate = app.autoCalculate;
+    m_ar.Io(m_autoSave);
+    m_ar.Io(m_autoCalculate);
+    m_ar.Io(m_doc.m_seatFontHeight);
+}
+
+void ClassFileSerializer::RepairRecords()
+{
+    if (m_doc.m_nameColumnWidth < kMinNameColumnWidth)
+        m_doc.m_nameColumnWidth = kMinNameColumnWidth;
+    m_doc.m_studentCount = std::int16_t(m_doc.m_students.size());
+    for (const auto& subject : m_doc.m_subjects) {
+        auto& categories = subject->m_categories;
+        for (std::size_t k = 0; k < categories.size(); ++k)
+            RepairCategory(*categories[k], k == 0);
+    }
+}
+
+void ClassFileSerializer::RepairCategory(CGBCategory& category, bool summary)
+{
+    for (std::size_t i = 0; i < category.m_cells.size(); ++i) {
+        if (!category.m_cells[i])
+            category.m_cells[i] = std::make_unique<CGBCellRecord>(&m_doc, &category, int(i));
+    }
+    if (!summary) {
+        for (std::size_t i = 0; i < category.m_headerCells.size(); ++i) {
+            if (!category.m_headerCells[i])
+                category.m_headerCells[i] = std::make_unique<CGBCellRecord>(&m_doc, &category, int(i));
+        }
+        for (auto& record : category.m_assignRecords) {
+            if (!record)
+                record = std::make_unique<CGBAssignRecord>();
+        }
+        const std::size_t columns = category.m_headerCells.size() / 2;
+        if (columns > std::size_t(kMaxRows))
+            Damaged("too many assignment columns");
+        category.m_columnCount = std::int16_t(columns);
+    }
+    category.m_rowCount = m_doc.m_studentCount;
+}
+
+// ---- appended blocks
+
+void ClassFileSerializer::Emails()
+{
+    QStringList emails;
+    for (const auto& student : m_doc.m_students)
+        emails.append(student->m_email);
+    m_ar.IoTextList(emails);
+    if (!Loading())
+        return;
+    if (emails.size() < qsizetype(m_doc.m_students.size()))
+        Damaged("fewer e-mail addresses than students");
+    for (std::size_t j = 0; j < m_doc.m_students.size(); ++j)
+        m_doc.m_students[j]->m_email = emails[qsizetype(j)];
+}
+
+void ClassFileSerializer::ParentsAndAddresses()
+{
+    QStringList texts;
+    for (const auto& student : m_doc.m_students)
+        texts << student->m_parentName << student->m_address;
+    m_ar.IoTextList(texts);
+    if (!Loading())
+        return;
+    for (std::size_t j = 0; j < m_doc.m_students.size() && qsizetype(2 * j + 1) < texts.size(); ++j) {
+        m_doc.m_students[j]->m_parentName = texts[qsizetype(2 * j)];
+        m_doc.m_students[j]->m_address = texts[qsizetype(2 * j + 1)];
+    }
+}
+
+void ClassFileSerializer::CellSpareTexts()
+{
+    ForEachScoreCell([&](CGBCellRecord& cell) { m_ar.Io(cell.m_spareText); });
+}
+
+void ClassFileSerializer::PreviousTerms()
+{
+    m_ar.Io(m_doc.m_previousTermCount);
+    for (const auto& student : m_doc.m_students) {
+        m_ar.IoOwnedList(student->m_termAverages);
+        if (Loading()) {
+            RequireNoNulls(student->m_termAverages, "list of earlier averages");
+            for (const auto& list : student->m_termAverages)
+                RequireClass(*list, "CStringArray");
+        }
+    }
+    for (const auto& subject : m_doc.m_subjects)
+        m_ar.IoDwordList(subject->m_termWeights);
+}
+
+void ClassFileSerializer::LegacyPreviousTerms()
+{
+    if (!m_hasPreviousTermsInHeader)
+        return;
+    for (const auto& student : m_doc.m_students)
+        m_ar.IoTextList(student->m_legacyTermAverages);
+    for (std::size_t s = 0; s < m_doc.m_subjects.size(); ++s) {
+        m_doc.m_subjects[s]->m_termWeights.push_back(kLegacyTermWeight);
+        for (const auto& student : m_doc.m_students)
+            student->SetTermAverages(int(s), student->m_legacyTermAverages);
+    }
+}
+
+void ClassFileSerializer::SectionAndPeriod()
+{
+    m_ar.Io(m_doc.m_sectionId);
+    m_ar.Io(m_doc.m_period);
+}
+
+void ClassFileSerializer::DroppedScores()
+{
+    const bool zeroDropCounts = BlankWithoutNames();
+    ForEachCategory(false, [&](CGBCategory& category) {
+        std::int16_t dropCount = zeroDropCounts ? 0 : category.m_dropCount;
+        m_ar.Io(dropCount);
+        category.m_dropCount = Loading() ? dropCount : category.m_dropCount;
+        for (const auto& cell : category.m_cells)
+            m_ar.Io(cell->m_dropped);
+    });
+}
+
+void ClassFileSerializer::LateMarks()
+{
+    ForEachScoreCell([&](CGBCellRecord& cell) { m_ar.Io(cell.m_late); });
+    m_ar.Io(m_doc.m_hasLateMarks);
+}
+
+void ClassFileSerializer::Attendance()
+{
+    // A blank copy that carries neither names nor assignments starts without attendance.
+    const bool dropAttendance = BlankWithoutNames() && BlankWithoutAssignments();
+    if (dropAttendance) {
+        m_doc.m_attendanceSetUp = 0;
+        m_doc.m_attendanceMonthNames.clear();
+        m_doc.m_attendanceMonths.clear();
+    }
+    m_ar.Io(m_doc.m_attendanceSetUp);
+    m_ar.Io(m_doc.m_excuseEmptyAsked);
+    m_ar.Io(m_doc.m_excuseEmptyCategories);
+    for (const auto& student : m_doc.m_students) {
+        for (const auto& mark : student->m_attendance) {
+            std::int64_t time = mark->m_time;
+            m_ar.Io(time);
+            if (Loading())
+                mark->SetDate(time);
+        }
+    }
+    m_ar.IoTextList(m_doc.m_attendanceMonthNames);
+    m_ar.IoWordList(m_doc.m_meetingDays);
+    m_ar.IoOwnedList(m_doc.m_attendanceMonths);
+    if (Loading()) {
+        RequireNoNulls(m_doc.m_attendanceMonths, "attendance month");
+        for (const auto& month : m_doc.m_attendanceMonths) {
+            RequireClass(*month, "CGBAttendanceCategory");
+            month->m_doc = &m_doc;
+        }
+    }
+    ForEachCategory(false, [&](CGBCategory& category) {
+        for (const auto& record : category.m_assignRecords) {
+            QString spare = dropAttendance ? QString() : record->m_spareText;
+            m_ar.Io(spare);
+            if (Loading())
+                record->m_spareText = spare;
+        }
+    });
+}
+
+void ClassFileSerializer::ExcusedEmptyAndEmail2()
+{
+    ForEachCategory(false, [&](CGBCategory& category) { m_ar.Io(category.m_excusedEmpty); });
+    for (const auto& student : m_doc.m_students)
+        m_ar.Io(student->m_email2);
+}
+
+void ClassFileSerializer::ShowIds()
+{
+    m_ar.Io(m_doc.m_showIdsOnReports);
+}
+
+void ClassFileSerializer::PostedToPortal()
+{
+    m_ar.Io(m_doc.m_postedToPortal);
+}
+
+void ClassFileSerializer::SmallSeats()
+{
+    m_ar.Io(m_doc.m_smallSeats);
+}
+
+void ClassFileSerializer::SeatingSecondFlags()
+{
+    m_ar.Io(m_doc.m_seating.m_smallSeats);
+    for (const auto& arrangement : m_doc.m_seatArrangements)
+        m_ar.Io(arrangement->m_smallSeats);
+}
+
+void ClassFileSerializer::ExcludedCategories()
+{
+    bool anyExcluded = false;
+    ForEachCategory(false, [&](CGBCategory& category) {
+        m_ar.Io(category.m_excluded);
+        anyExcluded = anyExcluded || category.m_excluded;
+    });
+    if (Loading() && anyExcluded)
+        m_doc.m_gradesUpToDate = 0;
+}
+
+void ClassFileSerializer::CheckMarks()
+{
+    ForEachScoreCell([&](CGBCellRecord& cell) { m_ar.Io(cell.m_checkMark); });
+}
+
+void ClassFileSerializer::LinkCells()
+{
+    ForEachCategory(true, [](CGBCategory& category) { category.LinkCells(); });
+}
+
+void ClassFileSerializer::PercentTexts()
+{
+    ForEachCategory(true, [&](CGBCategory& category) {
+        for (const auto& cell : category.m_cells)
+            m_ar.Io(cell->m_percentText);
+        for (const auto& header : category.m_headerCells) {
+            if (header)
+                m_ar.Io(header->m_percentText);
+        }
+    });
+}
+
+// Files older than 830 carry no percent texts: each is worked out again from the cell's
+// text against its column's maximum, as typing the text would. The cell keeps its marks.
+void ClassFileSerializer::RecomputePercentTexts()
+{
+    ForEachCategory(true, [](CGBCategory& category) {
+        for (const auto& cell : category.m_cells) {
+            cell->m_length = SaturateToInt16(double(cell->m_text.size()));
+            cell->UpdatePercentText(cell->MaximumCell());
+        }
+    });
+    m_doc.m_decimalPlaces = 0;
+}
+
+void ClassFileSerializer::DecimalPlaces()
+{
+    m_ar.Io(m_doc.m_decimalPlaces);
+}
+
+void ClassFileSerializer::AutoWidths()
+{
+    ForEachCategory(true, [&](CGBCategory& category) { m_ar.Io(category.m_autoWidth); });
+}
+
+void ClassFileSerializer::Backup()
+{
+    // Every write of the file moves the class to its next backup letter.
+    if (!Loading())
+        m_doc.m_backupSlot = m_doc.m_backupSlot >= 3 ? 0 : m_doc.m_backupSlot + 1;
+    m_ar.Io(m_doc.m_backupSlot);
+    m_ar.Io(m_doc.m_autoBackup);
+}
+
+void ClassFileSerializer::Shortcut()
+{
+    m_ar.Io(m_doc.m_shortcutMade);
+    m_ar.Io(m_doc.m_offerShortcut);
+}
+
+void ClassFileSerializer::WebClassKey()
+{
+    m_ar.Io(m_doc.m_webClassKey);
+}
+
+void ClassFileSerializer::ReportTexts()
+{
+    const bool emptyTexts = BlankWithoutAssignments();
+    ForEachCategory(true, [&](CGBCategory& category) {
+        for (const auto& record : category.m_assignRecords) {
+            QString text = emptyTexts ? QString() : record->m_reportText;
+            m_ar.Io(text);
+            if (Loading())
+                record->m_reportText = text;
+        }
+        if (Loading())
+            SizeCellsToGrid(category);
+    });
+    for (const auto& student : m_doc.m_students)
+        m_ar.Io(student->m_reportComments);
+}
+
+void ClassFileSerializer::ExtraStrings()
+{
+    for (const auto& student : m_doc.m_students)
+        m_ar.IoTextList(student->m_extraStrings);
+}
+
+void ClassFileSerializer::StandardsBasedAgain()
+{
+    m_ar.Io(m_doc.m_standardsBased);
+}
+
+void ClassFileSerializer::Reserved950()
+{
+    bool reserved = false;
+    m_ar.Io(reserved);
+}
+
+void ClassFileSerializer::CodesAndRubric()
+{
+    m_ar.IoTextList(m_doc.m_attendanceCodes);
+    if (Loading() && m_doc.m_attendanceCodes.isEmpty()) {
+        Profile* profile = AppState::Global().profile;
+        m_doc.m_attendanceCodes = profile ? LoadAttendanceCodes(*profile) : DefaultAttendanceCodes();
+    }
+    std::uint8_t standardsMarker = 0;
+    m_ar.Io(standardsMarker);
+    if (Loading() && standardsMarker == 1)
+        m_doc.m_standardsBased = true;
+    m_ar.IoSharedList(m_doc.m_rubricScale);
+    if (Loading()) {
+        RequireNoNulls(m_doc.m_rubricScale, "rubric entry");
+        if (m_doc.m_standardsBased) {
+            for (const auto& subject : m_doc.m_subjects)
+                subject->m_gradeScale = m_doc.m_rubricScale;
+        }
+    }
+    bool showAverages = m_doc.m_showSubjectAverages != 0;
+    m_ar.Io(showAverages);
+    m_doc.m_showSubjectAverages = showAverages ? 1 : 0;
+}
+
+void ClassFileSerializer::SeatHeightAndIncomplete()
+{
+    m_ar.Io(m_doc.m_seatScreenHeight);
+    ForEachScoreCell([&](CGBCellRecord& cell) { m_ar.Io(cell.m_incomplete); });
+}
+
+void ClassFileSerializer::ReportCardTexts()
+{
+    for (QString* text : {&m_doc.m_reportSchoolName, &m_doc.m_reportPrincipalName, &m_doc.m_reportCounselorName,
+             &m_doc.m_reportGradingPeriod, &m_doc.m_reportSchoolPhone, &m_doc.m_reportSchoolMessage,
+             &m_doc.m_reportSchoolYear, &m_doc.m_reportSchoolAddress, &m_doc.m_reportCityStateZip})
+        m_ar.Io(*text);
+}
+
+void ClassFileSerializer::Infractions()
+{
+    for (const auto& student : m_doc.m_students)
+        m_ar.Io(student->m_infractions);
+}
+
+void ClassFileSerializer::ScaleColours()
+{
+    for (const auto& subject : m_doc.m_subjects) {
+        for (const auto& entry : subject->m_gradeScale) {
+            m_ar.Io(entry->m_color);
+            std::int32_t reserved = 0;
+            m_ar.Io(reserved);
+            reserved = 0;
+            m_ar.Io(reserved);
+        }
+    }
+}
+
+void ClassFileSerializer::SelectedForReports()
+{
+    for (const auto& subject : m_doc.m_subjects)
+        m_ar.Io(subject->m_selectedForReports);
+}
+
+// ---- structure checks after loading
+
+// Gives the category exactly rows x columns score cells: cells past the grid go, missing
+// ones stay null until the end of the file (later blocks skip them) and are then made
+// empty. The cells made up are bounded by the size of the stream, so a few bytes cannot
+// ask for a huge grid.
+void ClassFileSerializer::SizeCellsToGrid(CGBCategory& category)
+{
+    if (category.m_columnCount < 0)
+        Damaged("a negative column count");
+    const std::size_t wanted = std::size_t(category.m_rowCount) * std::size_t(category.m_columnCount);
+    auto& cells = category.m_cells;
+    if (cells.size() < wanted) {
+        m_cellsAdded += qsizetype(wanted - cells.size());
+        if (m_cellsAdded > m_ar.Bytes().size())
+            Damaged("a cell grid larger than the file can hold");
+    }
+    cells.resize(wanted);
+}
+
+void ClassFileSerializer::FillMissingCells(CGBCategory& category)
+{
+    auto& cells = category.m_cells;
+    for (std::size_t i = 0; i < cells.size(); ++i) {
+        if (!cells[i])
+            cells[i] = std::make_unique<CGBCellRecord>(&m_doc, &category, int(i));
+    }
+}
+
+void ClassFileSerializer::Validate()
+{
+    for (const auto& subject : m_doc.m_subjects) {
+        auto& categories = subject->m_categories;
+        for (std::size_t k = 0; k < categories.size(); ++k) {
+            CGBCategory& category = *categories[k];
+            for (const auto* list : {&category.m_cells, &category.m_headerCells}) {
+                for (const auto& cell : *list) {
+                    if (cell)
+                        RequireClass(*cell, "CGBCellRecord");
+                }
+            }
+            // The summary holds computed results only: its grid follows the counts.
+            if (k == 0)
+                SizeCellsToGrid(category);
+            FillMissingCells(category);
+            if (k == 0)
+                continue;
+            if (category.m_headerCells.size() != 2 * std::size_t(category.m_columnCount)
+                || category.m_assignRecords.size() != category.m_headerCells.size())
+                Damaged("header cells and assignment records that do not match the columns");
+            const std::size_t grid = std::size_t(category.m_rowCount) * std::size_t(category.m_columnCount);
+            if (category.m_cells.size() != grid)
+                Damaged("score cells that are not rows times columns");
+        }
+    }
+    if (m_doc.m_attendanceMonthNames.size() != qsizetype(m_doc.m_attendanceMonths.size()))
+        Damaged("attendance month names that do not match the months");
+    if (!m_doc.m_meetingDays.empty() && m_doc.m_meetingDays.size() != kMeetingDays)
+        Damaged("meeting days that are not one per weekday");
+    if (m_doc.m_decimalPlaces < 0 || m_doc.m_decimalPlaces > kMaxDecimalPlaces)
+        Damaged("decimal places out of range");
+}

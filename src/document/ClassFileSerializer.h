@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+
+class Archive;
+class CGBCategory;
+class CGBCellRecord;
+class CGDoc;
+
+// Writes a class into a class-file stream or reads it back, in both directions through
+// the same sequence of fields: the records, the header whose version text decides which
+// appended blocks a reader takes, then the blocks of versions 600 to 1201. Loading repairs
+// what older files lack and refuses a stream whose structure cannot make a sound class.
+//
+// Everything read is given to the document passed in; nothing consults another class or
+// the pane in front while a stream is read.
+class ClassFileSerializer
+{
+public:
+    // The version this build writes.
+    static constexpr int kVersion = 1201;
+    static const QString kVersionText;
+
+    ClassFileSerializer(CGDoc& doc, Archive& ar);
+    // Throws ArchiveException when the stream is malformed or its class is damaged.
+    void Run();
+
+    // The version number of a header's version text: its leading number truncated, 0 when
+    // the text is not a number.
+    static int VersionNumber(const QString& text);
+
+private:
+    struct Block {
+        int version;
+        void (ClassFileSerializer::*io)();
+        void (ClassFileSerializer::*absent)(); // on loading an older file; may be null
+    };
+    static const Block kBlocks[];
+
+    bool Loading() const;
+    bool BlankWithoutNames() const;
+    bool BlankWithoutAssignments() const;
+
+    void Records();
+    void Header();
+    void RepairRecords();
+    void RepairCategory(CGBCategory& category, bool summary);
+
+    // Calls f for every category of every subject: from "Summary" on when withSummary is
+    // set, else the real categories only.
+    template <typename F>
+    void ForEachCategory(bool withSummary, F f);
+    // Calls f for every score cell of every real category (a cell that a file of version
+    // 901 or later lacks is skipped).
+    template <typename F>
+    void ForEachScoreCell(F f);
+
+    void Emails();                 // 600
+    void ParentsAndAddresses();    // 606
+    void CellSpareTexts();         // 701
+    void PreviousTerms();          // 700
+    void LegacyPreviousTerms();    // 700 absent
+    void SectionAndPeriod();       // 704
+    void DroppedScores();          // 710
+    void LateMarks();              // 711
+    void Attendance();             // 750
+    void ExcusedEmptyAndEmail2();  // 753
+    void ShowIds();                // 760
+    void PostedToPortal();         // 770
+    void SmallSeats();             // 780
+    void SeatingSecondFlags();     // 781
+    void ExcludedCategories();     // 782
+    void CheckMarks();             // 805
+    void LinkCells();              // after 805 in every version
+    void PercentTexts();           // 830
+    void RecomputePercentTexts();  // 830 absent
+    void DecimalPlaces();          // 840
+    void AutoWidths();             // 841
+    void Backup();                 // 850
+    void Shortcut();               // 851
+    void WebClassKey();            // 900
+    void ReportTexts();            // 901
+    void ExtraStrings();           // 902
+    void StandardsBasedAgain();    // 903
+    void Reserved950();            // 950
+    void CodesAndRubric();         // 1000
+    void SeatHeightAndIncomplete(); // 1040
+    void ReportCardTexts();        // 1060
+    void Infractions();            // 1111
+    void ScaleColours();           // 1200
+    void SelectedForReports();     // 1201
+
+    void SizeCellsToGrid(CGBCategory& category);
+    void FillMissingCells(CGBCategory& category);
+    void Validate();
+
+    CGDoc& m_doc;
+    Archive& m_ar;
+    int m_version = kVersion;
+    std::uint8_t m_hasPreviousTermsInHeader = 0;
+    // The application-wide switches of the header; applied once the whole class is read.
+    std::uint8_t m_autoSave = 0;
+    std::uint8_t m_autoCalculate = 0;
+    qsizetype m_cellsAdded = 0; // cells the reader made up for missing ones
+};

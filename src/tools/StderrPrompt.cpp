@@ -1,0 +1,54 @@
+#include "tools/StderrPrompt.h"
+
+#include <cstdio>
+
+namespace {
+
+Prompt::Answer GoingOn(Prompt::Buttons buttons)
+{
+    switch (buttons) {
+    case Prompt::Buttons::YesNo:
+    case Prompt::Buttons::YesNoCancel:
+        return Prompt::Answer::Yes;
+    case Prompt::Buttons::RetryCancel:
+        return Prompt::Answer::Retry;
+    case Prompt::Buttons::Ok:
+    case Prompt::Buttons::OkCancel:
+        break;
+    }
+    return Prompt::Answer::Ok;
+}
+
+const char* AnswerName(Prompt::Answer answer)
+{
+    switch (answer) {
+    case Prompt::Answer::Yes:
+        return "Yes";
+    case Prompt::Answer::Retry:
+        return "Retry";
+    case Prompt::Answer::No:
+        return "No";
+    case Prompt::Answer::Cancel:
+        return "Cancel";
+    case Prompt::Answer::Ok:
+        break;
+    }
+    return "Ok";
+}
+
+} // namespace
+
+Prompt::Answer StderrPrompt::Ask(const QString& title, const QString& text, Icon, Buttons buttons)
+{
+    const Answer answer = GoingOn(buttons);
+    QString oneLine = text;
+    oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fprintf(stderr, "%s: %s [%s]\n", qUtf8Printable(title), qUtf8Printable(oneLine), AnswerName(answer));
+    return answer;
+}
+
+std::optional<QString> StderrPrompt::AskFileName(const FileRequest& request)
+{
+    std::fprintf(stderr, "%s: no file chosen\n", qUtf8Printable(request.title));
+    return std::nullopt;
+}

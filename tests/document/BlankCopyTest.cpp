@@ -1,0 +1,126 @@
+#include "bench/ClassGenerator.h"
+#include "document/CGDoc.h"
+#include "model/CGBAssignRecord.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "support/RecordingPane.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class BlankCopyTest : public ::testing::Test
+{
+protected:
+    BlankCopyTest()
+        : doc(ClassGenerator::Generate({.students = 30, .categories = 2, .assignments = 4}))
+    {
+        doc->m_subjects[0]->m_categories[1]->m_dropCount = 2;
+        doc->m_hasPreviousTerms = 1;
+        doc->m_previousTermCount = 1;
+        EXPECT_TRUE(doc->DoSave(Path(QStringLiteral("Math.mkb"))));
+        original = ReadAll(Path(QStringLiteral("Math.mkb")));
+    }
+
+    QString Path(const QString& name) const { return QDir(env.dir()).filePath(name); }
+    static QByteArray ReadAll(const QString& path)
+    {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    // The class's bytes as a save from the given slot would write them.
+    QByteArray Content(int slot)
+    {
+        doc->m_backupSlot = slot;
+        QByteArray bytes = doc->WriteClassFile();
+        doc->m_backupSlot = slot;
+        return bytes;
+    }
+    CGBCategory& Category(CGDoc& d) { return *d.m_subjects[0]->m_categories[1]; }
+
+    TestEnvironment env;
+    std::unique_ptr<CGDoc> doc;
+    QByteArray original;
+};
+
+} // namespace
+
+TEST_F(BlankCopyTest, CloneIsAnEmptyCopyOfTheStructure)
+{
+    RecordingPane pane;
+    AppState::Global().activePane = &pane;
+    ASSERT_TRUE(doc->SaveClone(Path(QStringLiteral("Math(Clone).mkb")))) << doc->LastError().toStdString();
+    EXPECT_EQ(pane.modified, 0);
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("Math.mkb"))), original);
+
+    CGDoc clone;
+    ASSERT_TRUE(clone.OnOpenDocument(Path(QStringLiteral("Math(Clone).mkb"))));
+    for (CGDoc* d : {&clone, doc.get()}) {
+        ASSERT_EQ(d->m_students.size(), 30u);
+        for (std::size_t row = 0; row < 30; ++row) {
+            EXPECT_TRUE(d->m_students[row]->m_name.isEmpty());
+            EXPECT_TRUE(d->m_students[row]->m_attendance.empty());
+            EXPECT_EQ(d->m_students[row]->m_seat, int(row + 1));
+        }
+        CGBCategory& category = Category(*d);
+        EXPECT_EQ(category.m_columnCount, 4);
+        EXPECT_EQ(category.m_dropCount, 0);
+        for (const auto& cell : category.m_cells)
+            EXPECT_TRUE(cell->m_text.isEmpty());
+        for (const auto& header : category.m_headerCells)
+            EXPECT_TRUE(header->m_text.isEmpty());
+        EXPECT_TRUE(category.AssignRecord(0)->m_reportText.isEmpty());
+        EXPECT_TRUE(d->m_attendanceMonths.empty());
+        EXPECT_TRUE(d->m_attendanceMonthNames.isEmpty());
+        EXPECT_EQ(d->m_attendanceSetUp, 0);
+        EXPECT_EQ(d->m_hasPreviousTerms, 0);
+        EXPECT_EQ(d->m_previousTermCount, 0);
+        EXPECT_FALSE(d->IsModified());
+    }
+    // The open document is now the new class, and its switches are back to normal.
+    EXPECT_EQ(doc->GetPathName(), Path(QStringLiteral("Math(Clone).mkb")));
+    EXPECT_EQ(doc->m_blankCopy, 0);
+    EXPECT_EQ(doc->m_carryNames, 0);
+}
+
+TEST_F(BlankCopyTest, FailedBlankCopyLeavesTheOpenClassUnchanged)
+{
+    const int slot = doc->m_backupSlot;
+    const QByteArray before = Content(slot);
+    doc->SetModified(true, false);
+    EXPECT_FALSE(doc->SaveClone(Path(QStringLiteral("no such folder/Math(Clone).mkb"))));
+    EXPECT_FALSE(doc->LastError().isEmpty());
+    EXPECT_EQ(doc->GetPathName(), Path(QStringLiteral("Math.mkb")));
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->m_backupSlot, slot);
+    EXPECT_EQ(Content(slot), before);
+    EXPECT_EQ(doc->m_blankCopy, 0);
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("Math.mkb"))), original);
+}
+
+TEST_F(BlankCopyTest, CarriedNamesKeepTheStudentsAndClearTheScores)
+{
+    const QString name = doc->m_students[4]->m_name;
+    ASSERT_TRUE(doc->SaveBlankCopy(Path(QStringLiteral("Math(Term1).mkb")), {.names = true}));
+    EXPECT_EQ(doc->m_students[4]->m_name, name);
+    EXPECT_EQ(Category(*doc).m_dropCount, 2);
+    for (const auto& cell : Category(*doc).m_cells)
+        EXPECT_TRUE(cell->m_text.isEmpty());
+    EXPECT_FALSE(doc->m_attendanceMonths.empty()); // names carried: attendance stays
+}
+
+TEST_F(BlankCopyTest, CarriedAssignmentsKeepTheColumns)
+{
+    const QString id = Category(*doc).HeaderCell(0, 1)->m_text;
+    ASSERT_TRUE(doc->SaveBlankCopy(Path(QStringLiteral("Math(Term1).mkb")), {.assignments = true}));
+    EXPECT_EQ(Category(*doc).HeaderCell(0, 1)->m_text, id);
+    EXPECT_EQ(Category(*doc).AssignRecord(0)->m_reportText, QStringLiteral("Chapter 1"));
+    EXPECT_TRUE(Category(*doc).Cell(0, 0)->m_text.isEmpty());
+    EXPECT_TRUE(doc->m_students[0]->m_name.isEmpty());
+}

@@ -1,0 +1,245 @@
+#include "attendance/CGBAttendanceCategory.h"
+#include "attendance/CGBAttendanceCellRecord.h"
+#include "bench/ClassGenerator.h"
+#include "document/CGDoc.h"
+#include "model/CGBAssignRecord.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBGradeConverter.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "platform/AppState.h"
+#include "support/RecordingPane.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Sets every field of the document that the class file keeps outside the records.
+void FillDocumentFields(CGDoc& doc)
+{
+    doc.m_contactPhone = QStringLiteral("555-0199");
+    doc.m_nameMaxChars = 30;
+    doc.m_nameColumnWidth = 140;
+    doc.m_seatScreenWidth = 1280;
+    doc.m_seatScreenHeight = 894;
+    doc.m_seatFontHeight = 14;
+    doc.m_previousTermCount = 1;
+    doc.m_proficiencyCutoff = 92.5f;
+    doc.m_deficiencyCutoff = 55.0f;
+    doc.m_hasPreviousTerms = 1;
+    doc.m_curveRoundToWholes = 1;
+    doc.m_hasLateMarks = 1;
+    doc.m_showIdsOnReports = 1;
+    doc.m_sectionId = QStringLiteral("SEC-7");
+    doc.m_excuseEmptyAsked = 1;
+    doc.m_excuseEmptyCategories = 0;
+    doc.m_postedToPortal = 0;
+    doc.m_smallSeats = 1;
+    doc.m_decimalPlaces = 2;
+    doc.m_autoBackup = 0;
+    doc.m_backupSlot = 1;
+    doc.m_offerShortcut = 0;
+    doc.m_shortcutMade = 1;
+    doc.m_webClassKey = QStringLiteral("key-1234");
+    doc.m_showSubjectAverages = 1;
+    doc.m_attendanceCodes = QStringList{QStringLiteral("Abs"), QStringLiteral("Tardy")};
+    doc.m_reportSchoolName = QStringLiteral("Lakeview");
+    doc.m_reportPrincipalName = QStringLiteral("Dr. Ortiz");
+    doc.m_reportCounselorName = QStringLiteral("Ms. Kim");
+    doc.m_reportGradingPeriod = QStringLiteral("Q1");
+    doc.m_reportSchoolPhone = QStringLiteral("555-0123");
+    doc.m_reportSchoolMessage = QStringLiteral("Have a good break.");
+    doc.m_reportSchoolYear = QStringLiteral("2024-2025");
+    doc.m_reportSchoolAddress = QStringLiteral("1 School Road");
+    doc.m_reportCityStateZip = QStringLiteral("Springfield");
+    doc.m_seating.m_smallSeats = 1;
+    doc.m_seatArrangements.push_back(std::make_unique<CGBSeatArrangement>(5, 6, 1, 1));
+    doc.m_seatArrangements.back()->m_name = QStringLiteral("Exam");
+
+    CGBSubject& subject = *doc.m_subjects.front();
+    subject.m_termWeights = {40, 60};
+    subject.m_selectedForReports = 0;
+    CGBCategory& category = *subject.m_categories[1];
+    category.m_dropCount = 1;
+    category.m_excusedEmpty = 1;
+    category.m_autoWidth = 0;
+    category.Cell(0, 0)->m_spareText = QStringLiteral("spare");
+    category.Cell(0, 1)->m_dropped = 1;
+    category.AssignRecord(0)->m_spareText = QStringLiteral("assignment spare");
+    CGBStudentRecord& student = *doc.m_students.front();
+    student.m_email2 = QStringLiteral("second@example.org");
+    student.m_extraStrings = QStringList{QStringLiteral("x"), QStringLiteral("y")};
+    student.m_infractions = QStringLiteral("Late twice");
+    student.SetTermAverage(QStringLiteral("87.5%"), 0, 0);
+}
+
+QByteArray Bytes(CGDoc& doc)
+{
+    return doc.WriteClassFile();
+}
+
+// The bytes of a class that has been written once before: a cell writes the character
+// limit it had and only then resets it to 10, so the first write of a class built in memory
+// differs from every later one there.
+QByteArray SettledBytes(CGDoc& doc)
+{
+    doc.WriteClassFile();
+    doc.m_backupSlot = (doc.m_backupSlot + 3) % 4;
+    return doc.WriteClassFile();
+}
+
+std::unique_ptr<CGDoc> Reread(const QByteArray& bytes)
+{
+    auto copy = std::make_unique<CGDoc>();
+    EXPECT_TRUE(copy->ReadClassFile(bytes)) << copy->LastError().toStdString();
+    return copy;
+}
+
+// Writing the copy again from the slot the original was written with gives the same bytes.
+void ExpectSameBytesAgain(CGDoc& copy, const QByteArray& bytes, int slotBeforeWrite)
+{
+    copy.m_backupSlot = slotBeforeWrite;
+    EXPECT_EQ(copy.WriteClassFile(), bytes);
+}
+
+class ClassFileTest : public ::testing::Test
+{
+protected:
+    TestEnvironment env;
+};
+
+} // namespace
+
+TEST_F(ClassFileTest, GeneratedClassesReadBackAndWriteTheSameBytes)
+{
+    const ClassShape shapes[] = {
+        {.students = 3, .subjects = 1, .categories = 2, .assignments = 3},
+        {.students = 40, .subjects = 2, .categories = 3, .assignments = 4, .weighted = true},
+        {.students = 12, .subjects = 3, .categories = 2, .assignments = 5, .standardsBased = true},
+        {.students = 0, .subjects = 1, .categories = 1, .assignments = 1, .attendanceMarks = 0},
+    };
+    for (const ClassShape& shape : shapes) {
+        SCOPED_TRACE(shape.students);
+        auto doc = ClassGenerator::Generate(shape);
+        const int slot = doc->m_backupSlot;
+        const QByteArray bytes = SettledBytes(*doc);
+        auto copy = Reread(bytes);
+        ExpectSameBytesAgain(*copy, bytes, slot);
+        EXPECT_FALSE(copy->IsModified());
+        EXPECT_EQ(copy->m_studentCount, shape.students);
+        EXPECT_EQ(copy->m_subjects.size(), std::size_t(shape.subjects));
+        EXPECT_EQ(copy->m_pCurrentSubject, copy->m_subjects.front().get());
+        EXPECT_EQ(copy->m_currentCategory, 0);
+    }
+}
+
+TEST_F(ClassFileTest, EveryDocumentFieldOfTheFileReadsBack)
+{
+    auto doc = ClassGenerator::Generate({.students = 40, .categories = 2, .assignments = 3});
+    FillDocumentFields(*doc);
+    AppState::Global().autoSave = true;
+    AppState::Global().autoCalculate = true;
+    const QByteArray bytes = SettledBytes(*doc);
+    AppState::Global().autoSave = false;
+    AppState::Global().autoCalculate = false;
+
+    auto copy = Reread(bytes);
+    ExpectSameBytesAgain(*copy, bytes, 1);
+    EXPECT_TRUE(AppState::Global().autoSave);
+    EXPECT_TRUE(AppState::Global().autoCalculate);
+    EXPECT_EQ(AppState::Global().fileVersion, QStringLiteral("1201"));
+    EXPECT_EQ(copy->m_backupSlot, 2); // the write moved it on
+    EXPECT_EQ(copy->m_reportCityStateZip, QStringLiteral("Springfield"));
+    EXPECT_EQ(copy->m_seatScreenHeight, 894);
+    EXPECT_EQ(copy->m_attendanceCodes, doc->m_attendanceCodes);
+    EXPECT_EQ(copy->m_seatArrangements.back()->m_smallSeats, 1);
+    for (std::size_t j = 0; j < 40; ++j) {
+        EXPECT_EQ(copy->m_students[j]->m_parentName, doc->m_students[j]->m_parentName);
+        EXPECT_EQ(copy->m_students[j]->m_address, doc->m_students[j]->m_address);
+    }
+    const CGBStudentRecord& student = *copy->m_students.front();
+    EXPECT_EQ(student.m_email2, QStringLiteral("second@example.org"));
+    EXPECT_EQ(copy->m_students.front()->GetTermAverage(0, 0), QStringLiteral("87.5%"));
+    ASSERT_FALSE(student.m_attendance.empty());
+    EXPECT_EQ(student.m_attendance.front()->m_time, doc->m_students.front()->m_attendance.front()->m_time);
+    EXPECT_EQ(student.m_attendance.front()->m_longDate, QStringLiteral("September 02, 2024"));
+    const CGBCategory& category = *copy->m_subjects.front()->m_categories[1];
+    EXPECT_EQ(category.m_dropCount, 1);
+    EXPECT_EQ(category.Cell(0, 1)->m_dropped, 1);
+    EXPECT_EQ(category.AssignRecord(0)->m_reportText, QStringLiteral("Chapter 1"));
+    EXPECT_EQ(copy->m_subjects.front()->m_termWeights, (std::vector<std::uint32_t>{40, 60}));
+}
+
+TEST_F(ClassFileTest, FileStartsWithTheCommentCount)
+{
+    auto doc = ClassGenerator::Generate({.students = 2});
+    const QByteArray bytes = Bytes(*doc);
+    EXPECT_EQ(bytes.left(3), QByteArray::fromHex("2300") + char(doc->m_standardComments.front().size()));
+}
+
+TEST_F(ClassFileTest, CellsAreLinkedToTheirCategoryAfterReading)
+{
+    auto doc = ClassGenerator::Generate({.students = 4, .categories = 2, .assignments = 3});
+    auto copy = Reread(Bytes(*doc));
+    for (const auto& subject : copy->m_subjects) {
+        for (const auto& category : subject->m_categories) {
+            ASSERT_EQ(category->m_cells.size(), std::size_t(category->m_rowCount * category->m_columnCount));
+            EXPECT_EQ(category->m_doc, copy.get());
+            for (std::size_t i = 0; i < category->m_cells.size(); ++i) {
+                ASSERT_TRUE(category->m_cells[i]);
+                EXPECT_EQ(category->m_cells[i]->m_category, category.get());
+                EXPECT_EQ(category->m_cells[i]->m_index, int(i));
+            }
+        }
+    }
+}
+
+TEST_F(ClassFileTest, StandardsClassSharesTheRubricEntriesWithItsSubjects)
+{
+    auto doc = ClassGenerator::Generate({.students = 2, .subjects = 2, .standardsBased = true});
+    auto copy = Reread(Bytes(*doc));
+    ASSERT_EQ(copy->m_rubricScale.size(), 4u);
+    for (const auto& subject : copy->m_subjects)
+        EXPECT_EQ(subject->m_gradeScale, copy->m_rubricScale);
+    EXPECT_EQ(copy->m_rubricScale.front()->m_color, doc->m_rubricScale.front()->m_color);
+}
+
+TEST_F(ClassFileTest, SavingAdvancesTheBackupSlotAndWrapsAfterThree)
+{
+    auto doc = ClassGenerator::Generate({.students = 1});
+    doc->m_backupSlot = 2;
+    Bytes(*doc);
+    EXPECT_EQ(doc->m_backupSlot, 3);
+    Bytes(*doc);
+    EXPECT_EQ(doc->m_backupSlot, 0);
+}
+
+TEST_F(ClassFileTest, ReadingTellsNoPaneAndTouchesNoOtherClass)
+{
+    auto doc = ClassGenerator::Generate({.students = 3});
+    const QByteArray bytes = Bytes(*doc);
+    RecordingPane pane;
+    AppState::Global().activePane = &pane;
+    CGDoc other;
+    auto copy = Reread(bytes);
+    EXPECT_EQ(pane.modified, 0);
+    EXPECT_EQ(pane.selectionsCleared, 0);
+    EXPECT_FALSE(other.IsModified());
+    EXPECT_EQ(AppState::Global().activePane, &pane);
+}
+
+TEST_F(ClassFileTest, EveryTruncationFailsCleanly)
+{
+    auto doc = ClassGenerator::Generate({.students = 2, .categories = 1, .assignments = 2, .attendanceMarks = 1});
+    const QByteArray bytes = Bytes(*doc);
+    for (qsizetype size = 0; size < bytes.size(); ++size) {
+        CGDoc copy;
+        ASSERT_FALSE(copy.ReadClassFile(bytes.left(size))) << size;
+        EXPECT_FALSE(copy.LastError().isEmpty());
+        EXPECT_TRUE(copy.m_subjects.empty());
+        EXPECT_TRUE(copy.m_students.empty());
+        EXPECT_EQ(copy.m_pCurrentSubject, nullptr);
+    }
+}

@@ -1,0 +1,338 @@
+#include "bench/ClassGenerator.h"
+#include "document/CGDoc.h"
+#include "document/ClassBackup.h"
+#include "document/DesktopShortcut.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "platform/AppState.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace {
+
+QByteArray ReadAll(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ClassLifecycleTest : public ::testing::Test
+{
+protected:
+    ClassLifecycleTest()
+    {
+        env.profile().WriteString(QStringLiteral("BackupString"), QStringLiteral("Path"), BackupFolder());
+    }
+
+    QString Path(const QString& name) const { return QDir(env.dir()).filePath(name); }
+    QString BackupFolder() const { return Path(QStringLiteral("backup")); }
+
+    // A generated class saved as "<name>".
+    std::unique_ptr<CGDoc> SavedClass(const QString& name, int students = 3)
+    {
+        auto doc = ClassGenerator::Generate({.students = students, .categories = 2, .assignments = 3});
+        EXPECT_TRUE(doc->DoSave(Path(name)));
+        return doc;
+    }
+
+    TestEnvironment env;
+};
+
+// Writes beyond a file-size limit fail like a full disk; the limit ends with the scope.
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_saved);
+        m_handler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_saved;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_saved);
+        std::signal(SIGXFSZ, m_handler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_saved{};
+    void (*m_handler)(int) = nullptr;
+};
+
+} // namespace
+
+TEST_F(ClassLifecycleTest, SavedClassOpensAgainUnmodifiedWithItsTitle)
+{
+    auto doc = SavedClass(QStringLiteral("Math.mkb"));
+    EXPECT_FALSE(doc->IsModified());
+    CGDoc opened;
+    ASSERT_TRUE(opened.OnOpenDocument(Path(QStringLiteral("Math.mkb"))));
+    EXPECT_EQ(opened.GetPathName(), Path(QStringLiteral("Math.mkb")));
+    EXPECT_EQ(opened.GetTitle(), QStringLiteral("Generated 1 Fall"));
+    EXPECT_FALSE(opened.IsModified());
+    EXPECT_EQ(env.profile().GetString(QStringLiteral("Settings"), QStringLiteral("MRUD")), QDir::toNativeSeparators(env.dir()) + QDir::separator());
+}
+
+TEST_F(ClassLifecycleTest, TitleIsClassNameAndTerm)
+{
+    CGDoc doc;
+    doc.m_className = QStringLiteral("Algebra");
+    doc.m_termName = QStringLiteral("Fall");
+    doc.SetTitle(QStringLiteral("file.mkb"));
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("Algebra Fall"));
+    doc.m_termName.clear();
+    doc.SetTitle(QStringLiteral("file.mkb"));
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("Algebra"));
+    doc.m_className.clear();
+    doc.SetTitle(QStringLiteral("file.mkb"));
+    EXPECT_EQ(doc.GetTitle(), QStringLiteral("file.mkb"));
+}
+
+TEST_F(ClassLifecycleTest, FilesThatDoNotOpenLeaveNoClass)
+{
+    QFile garbage(Path(QStringLiteral("garbage.mkb")));
+    ASSERT_TRUE(garbage.open(QIODevice::WriteOnly));
+    garbage.write("not a class file at all");
+    garbage.close();
+    for (const QString& name : {QStringLiteral("missing.mkb"), QStringLiteral("garbage.mkb")}) {
+        CGDoc doc;
+        EXPECT_FALSE(doc.OnOpenDocument(Path(name)));
+        EXPECT_FALSE(doc.LastError().isEmpty());
+        EXPECT_TRUE(doc.m_subjects.empty());
+        EXPECT_TRUE(doc.GetPathName().isEmpty());
+    }
+}
+
+TEST_F(ClassLifecycleTest, PortalMarkAsksBeforeOpening)
+{
+    auto doc = ClassGenerator::Generate({.students = 2});
+    doc->m_postedToPortal = 1;
+    ASSERT_TRUE(doc->DoSave(Path(QStringLiteral("posted.mkb"))));
+
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    CGDoc declined;
+    EXPECT_FALSE(declined.OnOpenDocument(Path(QStringLiteral("posted.mkb"))));
+    EXPECT_TRUE(declined.LastError().isEmpty());
+    EXPECT_TRUE(declined.m_subjects.empty());
+    ASSERT_EQ(env.prompt().Messages().size(), 1u);
+    EXPECT_EQ(env.prompt().Messages()[0].text,
+        QStringLiteral("This class has been uploaded to the FERRULE web site. That file may be more recent.\n\n"
+                       "Do you wish to continue opening this version?"));
+
+    env.prompt().QueueAnswer(Prompt::Answer::Yes);
+    CGDoc accepted;
+    EXPECT_TRUE(accepted.OnOpenDocument(Path(QStringLiteral("posted.mkb"))));
+}
+
+TEST_F(ClassLifecycleTest, CommentsForAllClassesReplaceTheFilesComments)
+{
+    SavedClass(QStringLiteral("c.mkb"));
+    env.profile().WriteInt(QStringLiteral("comments"), QStringLiteral("ApplyToAll"), 1);
+    env.profile().WriteString(QStringLiteral("comments"), QStringLiteral("3"), QStringLiteral("Great effort."));
+    CGDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(Path(QStringLiteral("c.mkb"))));
+    ASSERT_EQ(doc.m_standardComments.size(), 35);
+    EXPECT_EQ(doc.m_standardComments[3], QStringLiteral("Great effort."));
+    EXPECT_TRUE(doc.m_standardComments[4].isEmpty());
+}
+
+TEST_F(ClassLifecycleTest, FailedWriteKeepsTheOldFileAndTheModifiedClass)
+{
+    auto doc = SavedClass(QStringLiteral("big.mkb"), 60);
+    const QByteArray before = ReadAll(Path(QStringLiteral("big.mkb")));
+    doc->m_className = QStringLiteral("Renamed");
+    doc->SetModified(true, false);
+    const int slot = doc->m_backupSlot;
+    {
+        FileSizeLimit limit(rlim_t(before.size() / 2));
+        EXPECT_FALSE(doc->OnSaveDocument(Path(QStringLiteral("big.mkb"))));
+    }
+    EXPECT_FALSE(doc->LastError().isEmpty());
+    EXPECT_EQ(ReadAll(Path(QStringLiteral("big.mkb"))), before);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->m_backupSlot, slot);
+    EXPECT_EQ(QDir(env.dir()).entryList(QDir::Files).filter(QStringLiteral("big")).size(), 1);
+}
+
+TEST_F(ClassLifecycleTest, BackupFileNamesUseTheLastDot)
+{
+    const struct {
+        const char* path;
+        int slot;
+        const char* name;
+    } cases[] = {
+        {"/classes/Math.mkb", 0, "Math_A.mkb"},
+        {"/classes/Math.v2.mkb", 3, "Math.v2_D.mkb"},
+        {"/my.classes/Math", 1, "Math_B"},
+        {"/classes/Math.mkb", 4, "Math.mkb"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(ClassBackup::FileName(QString::fromLatin1(c.path), c.slot), QString::fromLatin1(c.name)) << c.path;
+}
+
+TEST_F(ClassLifecycleTest, BackupFolderSetting)
+{
+    env.profile().Remove(QStringLiteral("BackupString"), QStringLiteral("Path"));
+    const QString folder = ClassBackup::Folder(env.profile());
+    EXPECT_TRUE(folder.endsWith(QStringLiteral("Marklow Rudodiruv/Marklow Backup")));
+    EXPECT_EQ(env.profile().GetString(QStringLiteral("BackupString"), QStringLiteral("Path")), folder);
+    env.profile().WriteString(QStringLiteral("BackupString"), QStringLiteral("Path"), QStringLiteral("0"));
+    EXPECT_EQ(ClassBackup::Folder(env.profile()), folder);
+    env.profile().WriteString(QStringLiteral("BackupString"), QStringLiteral("Path"), QString());
+    EXPECT_EQ(ClassBackup::Path(QStringLiteral("/c/Math.mkb"), 0, env.profile()), QStringLiteral("/Math_A.mkb"));
+}
+
+TEST_F(ClassLifecycleTest, ClosingWritesTheRotatingBackupCopy)
+{
+    auto doc = SavedClass(QStringLiteral("Math.mkb"));
+    doc->m_backupSlot = 2;
+    doc->OnCloseDocument();
+    const QString copy = QDir(BackupFolder()).filePath(QStringLiteral("Math_C.mkb"));
+    CGDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(copy)) << reopened.LastError().toStdString();
+    EXPECT_EQ(reopened.m_backupSlot, 3);
+    EXPECT_TRUE(doc->m_subjects.empty());
+
+    // Saving the reopened class (slot 3) stores slot 0, the next close writes "_A".
+    ASSERT_TRUE(reopened.DoSave(Path(QStringLiteral("Math.mkb"))));
+    reopened.OnCloseDocument();
+    EXPECT_TRUE(QFile::exists(QDir(BackupFolder()).filePath(QStringLiteral("Math_A.mkb"))));
+}
+
+TEST_F(ClassLifecycleTest, NoBackupWithoutAFileOrWithAutoBackupOff)
+{
+    auto unsaved = ClassGenerator::Generate({.students = 1});
+    unsaved->OnCloseDocument();
+    auto switchedOff = SavedClass(QStringLiteral("Off.mkb"));
+    switchedOff->m_autoBackup = 0;
+    switchedOff->OnCloseDocument();
+    EXPECT_FALSE(QDir(BackupFolder()).exists());
+    EXPECT_TRUE(env.prompt().Messages().empty());
+}
+
+TEST_F(ClassLifecycleTest, FailedBackupIsReportedAndTheWindowStillCloses)
+{
+    auto doc = SavedClass(QStringLiteral("Math.mkb"));
+    QFile blocker(BackupFolder());
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder should be
+    blocker.close();
+    doc->OnCloseDocument();
+    ASSERT_EQ(env.prompt().Messages().size(), 1u);
+    EXPECT_EQ(env.prompt().Messages()[0].title, QStringLiteral("G"));
+    EXPECT_TRUE(doc->m_subjects.empty());
+}
+
+TEST_F(ClassLifecycleTest, AutoBackupSwitchAsksBeforeSuspending)
+{
+    CGDoc doc;
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    doc.OnFileAutoBackup();
+    EXPECT_EQ(doc.m_autoBackup, 1);
+    EXPECT_FALSE(doc.IsModified());
+    doc.OnFileAutoBackup(); // the empty script answers Yes
+    EXPECT_EQ(doc.m_autoBackup, 0);
+    EXPECT_TRUE(doc.IsModified());
+    doc.OnFileAutoBackup();
+    EXPECT_EQ(doc.m_autoBackup, 1);
+    EXPECT_EQ(env.prompt().Messages().size(), 2u);
+}
+
+class ShortcutTest : public ClassLifecycleTest
+{
+protected:
+    ShortcutTest()
+        : saved(DesktopShortcut::Current())
+    {
+        DesktopShortcut::Environment& shortcuts = DesktopShortcut::Current();
+        shortcuts.ask = [this] {
+            ++asked;
+            return answer;
+        };
+        shortcuts.desktopFolder = Path(QStringLiteral("Desktop"));
+        shortcuts.menuFolder = Path(QStringLiteral("applications"));
+        shortcuts.program = QStringLiteral("/usr/bin/marklow");
+    }
+    ~ShortcutTest() override { DesktopShortcut::Current() = saved; }
+
+    QStringList Entries(const QString& folder) { return QDir(Path(folder)).entryList(QDir::Files); }
+
+    DesktopShortcut::Environment saved;
+    DesktopShortcut::Choice answer;
+    int asked = 0;
+};
+
+TEST_F(ShortcutTest, BothPlacesGetAnEntryThatOpensTheClass)
+{
+    CGDoc doc;
+    doc.m_className = QStringLiteral("Algebra");
+    doc.SetTitle({});
+    answer = {.accepted = true, .desktop = true, .startMenu = true};
+    doc.CreateDesktopShortcut(QStringLiteral("/home/t/My Classes/Algebra.mkb"));
+    EXPECT_EQ(Entries(QStringLiteral("Desktop")), QStringList{QStringLiteral("Algebra.desktop")});
+    EXPECT_EQ(Entries(QStringLiteral("applications")), QStringList{QStringLiteral("Algebra.desktop")});
+    const QByteArray entry = ReadAll(Path(QStringLiteral("Desktop/Algebra.desktop")));
+    EXPECT_TRUE(entry.contains("Exec=\"/usr/bin/marklow\" \"/home/t/My Classes/Algebra.mkb\"")) << entry.constData();
+    EXPECT_TRUE(entry.contains("Name=Algebra\n"));
+    EXPECT_EQ(doc.m_shortcutMade, 1);
+    EXPECT_TRUE(doc.IsModified());
+    doc.CreateDesktopShortcut(QStringLiteral("/x.mkb"));
+    EXPECT_EQ(asked, 1); // made once, never offered again
+}
+
+TEST_F(ShortcutTest, DecliningStopsTheOfferUntilShortcutIcon)
+{
+    CGDoc doc;
+    doc.SetPathName(Path(QStringLiteral("Math.mkb")));
+    answer = {.accepted = false, .dontAskAgain = false};
+    doc.CreateDesktopShortcut(doc.GetPathName());
+    doc.CreateDesktopShortcut(doc.GetPathName());
+    EXPECT_EQ(asked, 1);
+    EXPECT_EQ(doc.m_offerShortcut, 0);
+
+    answer = {.accepted = true, .desktop = false, .startMenu = false, .dontAskAgain = true};
+    doc.OnFileShortcutIcon();
+    EXPECT_EQ(asked, 2);
+    EXPECT_EQ(doc.m_offerShortcut, 0); // neither place chosen
+    EXPECT_EQ(doc.m_shortcutMade, 0);
+    // A don't-ask choice made from Shortcut Icon does not last.
+    EXPECT_EQ(env.profile().GetInt(QStringLiteral("Preferences"), QStringLiteral("Don'tShowDialogShortcut"), 0), 0);
+    EXPECT_FALSE(QDir(Path(QStringLiteral("Desktop"))).exists());
+}
+
+TEST_F(ShortcutTest, NewClassSaveOffersTheShortcut)
+{
+    auto doc = ClassGenerator::Generate({.students = 1});
+    AppState::Global().newClassStarted = true;
+    ASSERT_TRUE(doc->DoSave(Path(QStringLiteral("New.mkb"))));
+    EXPECT_EQ(asked, 1);
+    AppState::Global().newClassStarted = false;
+    ASSERT_TRUE(doc->DoSave(Path(QStringLiteral("New.mkb"))));
+    EXPECT_EQ(asked, 1);
+}
+
+TEST(DesktopShortcutPrompt, AsksWithTheDialogsQuestion)
+{
+    TestEnvironment env;
+    env.prompt().QueueAnswer(Prompt::Answer::Yes);
+    const DesktopShortcut::Choice choice = DesktopShortcut::AskThroughPrompt();
+    EXPECT_TRUE(choice.accepted);
+    EXPECT_TRUE(choice.desktop);
+    EXPECT_FALSE(choice.startMenu);
+    ASSERT_EQ(env.prompt().Messages().size(), 1u);
+    EXPECT_EQ(env.prompt().Messages()[0].title, QStringLiteral("Shortcut"));
+    EXPECT_EQ(env.prompt().Messages()[0].text,
+        QStringLiteral("Do you wish to place an icon for this class on your desktop or in the Start menu?"));
+}
