@@ -34,6 +34,14 @@ void Archive::Fail(const std::string& what)
     throw ArchiveException(what);
 }
 
+Archive::NestingGuard::NestingGuard(Archive& ar)
+    : m_ar(ar)
+{
+    if (m_ar.m_depth >= kMaxNesting)
+        Fail("objects nested too deeply");
+    ++m_ar.m_depth;
+}
+
 // ---- bidirectional fields
 
 void Archive::Io(std::uint8_t& v)

@@ -115,11 +115,27 @@ private:
     template <typename T>
     static T* Cast(ArchiveObject* object);
 
+    // Counts the objects whose fields are being read, one inside the other. Real files
+    // nest a few levels; a stream that nests deeper fails before it exhausts the stack.
+    class NestingGuard
+    {
+    public:
+        explicit NestingGuard(Archive& ar);
+        ~NestingGuard() { --m_ar.m_depth; }
+        NestingGuard(const NestingGuard&) = delete;
+        NestingGuard& operator=(const NestingGuard&) = delete;
+
+    private:
+        Archive& m_ar;
+    };
+    static constexpr int kMaxNesting = 32;
+
     bool m_storing;
     QByteArray m_bytes;
     qsizetype m_pos = 0;
     const ArchiveRegistry* m_registry = nullptr;
     std::uint32_t m_nextIndex = 1;
+    int m_depth = 0;
     std::unordered_map<const ArchiveObject*, std::uint32_t> m_writtenObjects;
     std::unordered_map<std::string, std::uint32_t> m_writtenClasses;
     std::vector<ReadEntry> m_readTable; // element i is index i + 1
@@ -147,6 +163,7 @@ std::unique_ptr<T> Archive::ReadOwned()
     std::unique_ptr<ArchiveObject> object = CreateObject(ref.index);
     T* typed = Cast<T>(object.get());
     EnterObject(object.get(), nullptr);
+    NestingGuard nesting(*this);
     object->Serialize(*this);
     object.release();
     return std::unique_ptr<T>(typed);
@@ -168,6 +185,7 @@ std::shared_ptr<T> Archive::ReadShared()
     std::shared_ptr<ArchiveObject> object = CreateObject(ref.index);
     std::shared_ptr<T> typed(object, Cast<T>(object.get()));
     EnterObject(object.get(), object);
+    NestingGuard nesting(*this);
     object->Serialize(*this);
     return typed;
 }

@@ -14,6 +14,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 namespace {
 
 // Sets every field of the document that the class file keeps outside the records.
@@ -242,4 +244,22 @@ TEST_F(ClassFileTest, EveryTruncationFailsCleanly)
         EXPECT_TRUE(copy.m_students.empty());
         EXPECT_EQ(copy.m_pCurrentSubject, nullptr);
     }
+}
+
+TEST_F(ClassFileTest, DeeplyNestedObjectsFailCleanly)
+{
+    // A subject whose category keeps a category among its spare cells, which keeps
+    // another, and so on: far deeper than any class, and deep enough to exhaust the stack
+    // of a reader that followed it.
+    auto newClass = [](const char* name) {
+        return QByteArray::fromHex("ffff0000") + char(std::strlen(name)) + char(0) + QByteArray(name);
+    };
+    const QByteArray emptyLists = QByteArray::fromHex("000000000000");
+    QByteArray bytes = QByteArray::fromHex("0000" "0100") + newClass("CGBSubject") + QByteArray::fromHex("0100")
+        + newClass("CGBCategory") + emptyLists + QByteArray::fromHex("0100");
+    for (int level = 0; level < 200000; ++level)
+        bytes += QByteArray::fromHex("0380") + emptyLists + QByteArray::fromHex("0100");
+    CGDoc doc;
+    EXPECT_FALSE(doc.ReadClassFile(bytes));
+    EXPECT_EQ(doc.LastError(), QStringLiteral("objects nested too deeply"));
 }
