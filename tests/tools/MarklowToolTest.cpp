@@ -1,0 +1,105 @@
+#include "bench/ClassGenerator.h"
+#include "document/CGDoc.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs the developer tool of this build with a home folder of its own, so that its
+// profile is a fresh one.
+class MarklowToolTest : public ::testing::Test
+{
+protected:
+    struct Run {
+        int exitCode = -1;
+        QByteArray out;
+        QByteArray err;
+    };
+
+    Run Tool(const QStringList& arguments)
+    {
+        const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+        const QString tool = QFileInfo(self).dir().filePath(QStringLiteral("../src/tools/marklow-tool"));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), env.dir());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
+        process.setProcessEnvironment(environment);
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start(tool, arguments);
+        EXPECT_TRUE(process.waitForFinished(60000)) << tool.toStdString();
+        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+    }
+
+    QString Path(const QString& name) const { return QDir(env.dir()).filePath(name); }
+
+    QString SavedClass(const QString& name, bool posted = false)
+    {
+        auto doc = ClassGenerator::Generate({.students = 5, .categories = 2, .assignments = 3});
+        doc->m_postedToPortal = posted ? 1 : 0;
+        EXPECT_TRUE(doc->DoSave(Path(name)));
+        return Path(name);
+    }
+
+    TestEnvironment env;
+};
+
+} // namespace
+
+TEST_F(MarklowToolTest, ResaveWritesAClassThatOpensAgain)
+{
+    const QString in = SavedClass(QStringLiteral("in.mkb"));
+    const Run run = Tool({QStringLiteral("resave"), in, Path(QStringLiteral("out.mkb"))});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    CGDoc original;
+    CGDoc resaved;
+    ASSERT_TRUE(original.OnOpenDocument(in));
+    ASSERT_TRUE(resaved.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
+    EXPECT_EQ(resaved.m_backupSlot, (original.m_backupSlot + 1) % 4);
+    resaved.m_backupSlot = original.m_backupSlot;
+    EXPECT_EQ(resaved.WriteClassFile(), original.WriteClassFile());
+}
+
+TEST_F(MarklowToolTest, DumpPrintsTheClassAsJson)
+{
+    const Run run = Tool({QStringLiteral("dump"), SavedClass(QStringLiteral("in.mkb"))});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QJsonObject json = QJsonDocument::fromJson(run.out).object();
+    EXPECT_EQ(json.value(QStringLiteral("className")).toString(), QStringLiteral("Generated 1"));
+    EXPECT_EQ(json.value(QStringLiteral("students")).toArray().size(), 5);
+}
+
+TEST_F(MarklowToolTest, FileThatDoesNotOpenGivesOneLineAndAnError)
+{
+    QFile bad(Path(QStringLiteral("bad.mkb")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("\x23\x00\x05", 3);
+    bad.close();
+    const QStringList commands[] = {{QStringLiteral("dump"), Path(QStringLiteral("bad.mkb"))},
+        {QStringLiteral("resave"), Path(QStringLiteral("bad.mkb")), Path(QStringLiteral("out.mkb"))},
+        {QStringLiteral("dump"), Path(QStringLiteral("missing.mkb"))}};
+    for (const QStringList& command : commands) {
+        const Run run = Tool(command);
+        EXPECT_NE(run.exitCode, 0);
+        EXPECT_TRUE(run.err.startsWith("marklow-tool: ")) << run.err.constData();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+        EXPECT_FALSE(QFile::exists(Path(QStringLiteral("out.mkb"))));
+    }
+}
+
+TEST_F(MarklowToolTest, QuestionsGoToStandardErrorAndAreAnsweredYes)
+{
+    const Run run = Tool({QStringLiteral("dump"), SavedClass(QStringLiteral("posted.mkb"), true)});
+    EXPECT_EQ(run.exitCode, 0);
+    EXPECT_TRUE(run.err.contains("uploaded to the FERRULE web site")) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("[Yes]"));
+}
