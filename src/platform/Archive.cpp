@@ -317,9 +317,9 @@ std::uint32_t Archive::ReadCount(std::uint32_t minElementBytes)
 
 const std::string& Archive::ClassNameAt(std::uint32_t index) const
 {
-    if (index == 0 || index > m_readTable.size() || !m_readTable[index - 1].isClass)
+    if (index == 0 || index > m_readTable.size() || m_readTable[index - 1].classSlot < 0)
         Fail("class index names no class");
-    return m_readTable[index - 1].className;
+    return m_classNames[std::size_t(m_readTable[index - 1].classSlot)];
 }
 
 Archive::Reference Archive::ReadReference()
@@ -342,10 +342,8 @@ Archive::Reference Archive::ReadReference()
         if (!m_registry->Knows(name))
             Fail("unknown class " + name);
         CheckIndexSpace();
-        ReadEntry entry;
-        entry.isClass = true;
-        entry.className = std::move(name);
-        m_readTable.push_back(std::move(entry));
+        m_readTable.push_back({std::int32_t(m_classNames.size()), false});
+        m_classNames.push_back(std::move(name));
         ref.isNew = true;
         ref.index = m_nextIndex++;
         return ref;
@@ -366,7 +364,7 @@ Archive::Reference Archive::ReadReference()
         ref.index = index;
         return ref;
     }
-    if (index == 0 || index > m_readTable.size() || m_readTable[index - 1].isClass)
+    if (index == 0 || index > m_readTable.size() || m_readTable[index - 1].classSlot >= 0)
         Fail("object index names no object read so far");
     ref.index = index;
     return ref;
@@ -380,13 +378,12 @@ std::unique_ptr<ArchiveObject> Archive::CreateObject(std::uint32_t classIndex)
     return object;
 }
 
-std::uint32_t Archive::EnterObject(ArchiveObject* object, std::shared_ptr<ArchiveObject> shared)
+std::uint32_t Archive::EnterObject(std::shared_ptr<ArchiveObject> shared)
 {
     CheckIndexSpace();
-    ReadEntry entry;
-    entry.object = object;
-    entry.shared = std::move(shared);
-    m_readTable.push_back(std::move(entry));
+    m_readTable.push_back({-1, shared != nullptr});
+    if (shared)
+        m_sharedObjects.emplace(m_nextIndex, std::move(shared));
     return m_nextIndex++;
 }
 

@@ -91,11 +91,12 @@ public:
     [[noreturn]] static void Fail(const std::string& what);
 
 private:
+    // One index of the table while reading: a class, whose name is kept in m_classNames,
+    // or an object. Objects that several owners may hold are kept in m_sharedObjects.
+    // Entries stay small: a class file holds an index for every cell.
     struct ReadEntry {
-        bool isClass = false;
-        std::string className;
-        ArchiveObject* object = nullptr;
-        std::shared_ptr<ArchiveObject> shared;
+        std::int32_t classSlot = -1; // place of the class's name; -1 for an object
+        bool shared = false;
     };
     struct Reference {
         bool isNull = false;
@@ -108,7 +109,7 @@ private:
     Reference ReadReference();
     const std::string& ClassNameAt(std::uint32_t index) const;
     std::unique_ptr<ArchiveObject> CreateObject(std::uint32_t classIndex);
-    std::uint32_t EnterObject(ArchiveObject* object, std::shared_ptr<ArchiveObject> shared);
+    std::uint32_t EnterObject(std::shared_ptr<ArchiveObject> shared);
     void WriteIndexTag(std::uint32_t index, bool newObject);
     void CheckIndexSpace();
 
@@ -139,6 +140,8 @@ private:
     std::unordered_map<const ArchiveObject*, std::uint32_t> m_writtenObjects;
     std::unordered_map<std::string, std::uint32_t> m_writtenClasses;
     std::vector<ReadEntry> m_readTable; // element i is index i + 1
+    std::vector<std::string> m_classNames;
+    std::unordered_map<std::uint32_t, std::shared_ptr<ArchiveObject>> m_sharedObjects;
 };
 
 template <typename T>
@@ -162,7 +165,7 @@ std::unique_ptr<T> Archive::ReadOwned()
         Fail("object referenced by a second owner");
     std::unique_ptr<ArchiveObject> object = CreateObject(ref.index);
     T* typed = Cast<T>(object.get());
-    EnterObject(object.get(), nullptr);
+    EnterObject(nullptr);
     NestingGuard nesting(*this);
     object->Serialize(*this);
     object.release();
@@ -176,15 +179,15 @@ std::shared_ptr<T> Archive::ReadShared()
     if (ref.isNull)
         return nullptr;
     if (!ref.isNew) {
-        const ReadEntry& entry = m_readTable[ref.index - 1];
-        if (!entry.shared)
+        if (!m_readTable[ref.index - 1].shared)
             Fail("shared reference to an object with a single owner");
-        Cast<T>(entry.shared.get());
-        return std::static_pointer_cast<T>(entry.shared);
+        const std::shared_ptr<ArchiveObject>& shared = m_sharedObjects.at(ref.index);
+        Cast<T>(shared.get());
+        return std::static_pointer_cast<T>(shared);
     }
     std::shared_ptr<ArchiveObject> object = CreateObject(ref.index);
     std::shared_ptr<T> typed(object, Cast<T>(object.get()));
-    EnterObject(object.get(), object);
+    EnterObject(object);
     NestingGuard nesting(*this);
     object->Serialize(*this);
     return typed;
