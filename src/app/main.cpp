@@ -1,4 +1,5 @@
-#include "shell/CMainFrame.h"
+#include "resources/CommandIcons.h"
+#include "shell/CGApp.h"
 
 #include <QApplication>
 
@@ -8,8 +9,14 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("QuorvelSoftware"));
     QApplication::setApplicationName(QStringLiteral("G"));
     QApplication::setApplicationDisplayName(QStringLiteral("Marklow Rudodiruv"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("marklow"));
+    QApplication::setWindowIcon(CommandIcons::ApplicationIcon());
+    CommandIcons::UseDesktopTheme();
 
-    CMainFrame frame;
-    frame.showMaximized();
-    return app.exec();
+    CGApp gradebook;
+    QStringList arguments = QApplication::arguments();
+    arguments.removeFirst();
+    if (!gradebook.InitInstance(arguments))
+        return 1;
+    return QApplication::exec();
 }

@@ -21,6 +21,8 @@ struct AppState {
     QString fileVersion;  // version text of the class file being read, e.g. "1201"
     QString teacherName;  // printed on report headers
     QString schoolName;
+    QString webId;               // the teacher's login at the web service
+    bool useMakerServer = false; // mail goes through the maker's mail server preset
     // A class was created and no idle call has run since; the idle call switches auto-save off.
     bool newClassStarted = false;
 

@@ -1,0 +1,493 @@
+#include "shell/CGApp.h"
+
+#include "document/ClassBackup.h"
+#include "platform/AppState.h"
+#include "platform/Clock.h"
+#include "platform/Profile.h"
+#include "platform/UrlOpener.h"
+#include "resources/CommandIds.h"
+#include "shell/CAboutDialog.h"
+#include "shell/CGBDialogBackupLocation.h"
+#include "shell/CGBDialogEnterPassword.h"
+#include "shell/CGBDialogEnterPassword1.h"
+#include "shell/CMainFrame.h"
+#include "shell/CSplashWnd.h"
+#include "shell/CommandActions.h"
+#include "shell/DesktopUrlOpener.h"
+#include "shell/DocumentManager.h"
+#include "shell/MessageBoxPrompt.h"
+#include "shell/ProfileScramble.h"
+#include "shell/RecentFileList.h"
+#include "shell/ShellDocument.h"
+#include "shell/ShellTexts.h"
+
+#include <QAbstractEventDispatcher>
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QFileIconProvider>
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPageSetupDialog>
+#include <QPrinter>
+#include <QThread>
+#include <QTimer>
+
+#include <openssl/ssl.h>
+
+namespace {
+
+CGApp* s_app = nullptr;
+
+const QString kClassFilter = QStringLiteral("Marklow Elementary Files (*.mkb);;All Files (*)");
+const QString kBackupFilter = QStringLiteral("Marklow files (*.mkb);;All Files (*)");
+
+// A profile colour: 0x00BBGGRR, 0 for the built-in colour.
+QColor ProfileColour(const Profile& profile, const QString& key, const QColor& builtIn)
+{
+    const int value = profile.GetInt(QStringLiteral("Colors"), key, 0);
+    if (value == 0)
+        return builtIn;
+    return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+} // namespace
+
+const QColor CGApp::kDarkStripe(128, 255, 180);
+const QColor CGApp::kLightStripe(255, 255, 217);
+const QColor CGApp::kClassroom(255, 255, 0);
+const QColor CGApp::kSeat(128, 255, 255);
+
+const std::array<QString, 11> CGApp::kDefaultComments = {
+    QStringLiteral("first.name is a pleasure to have in class."),
+    QStringLiteral("first.name's work has shown great improvement."),
+    QStringLiteral("first.name needs to spend more time on homework."),
+    QStringLiteral("first.name's last paper was excellent."),
+    QStringLiteral("first.name's test scores have been dropping."),
+    QStringLiteral("Please call me at your earliest convenience."),
+    QStringLiteral("first.name spends too much class time socializing."),
+    QStringLiteral("Absences are affecing first.name's achievement."),
+    QStringLiteral("Es un placer tener que first.name en clase."),
+    QStringLiteral("first.name teine que estudiar mas su tarea."),
+    QStringLiteral("Favor de llamarme por telefono cuando usted lo crea conveniente."),
+};
+
+CGApp::CGApp()
+    : CGApp(Services{})
+{
+}
+
+CGApp::CGApp(const Services& services)
+    : m_idle([this] { return m_documents; }, [this] { OnFileAutoSave(); })
+{
+    s_app = this;
+    InstallServices(services);
+    AppState& state = AppState::Global();
+    state.autoSave = true;
+    state.autoCalculate = true;
+    state.gradebookColors = true;
+}
+
+CGApp::~CGApp()
+{
+    m_mainFrame.reset();
+    AppState& state = AppState::Global();
+    if (state.profile == m_ownProfile.get())
+        state.profile = nullptr;
+    if (state.prompt == m_ownPrompt.get())
+        state.prompt = nullptr;
+    if (state.urlOpener == m_ownUrlOpener.get())
+        state.urlOpener = nullptr;
+    s_app = nullptr;
+}
+
+CGApp* CGApp::Instance()
+{
+    return s_app;
+}
+
+void CGApp::InstallServices(const Services& services)
+{
+    if (!services.profile)
+        m_ownProfile = std::make_unique<Profile>();
+    if (!services.prompt)
+        m_ownPrompt = std::make_unique<MessageBoxPrompt>();
+    if (!services.urlOpener)
+        m_ownUrlOpener = std::make_unique<DesktopUrlOpener>();
+    m_profile = services.profile ? services.profile : m_ownProfile.get();
+    AppState& state = AppState::Global();
+    state.profile = m_profile;
+    state.prompt = services.prompt ? services.prompt : m_ownPrompt.get();
+    state.clock = services.clock ? services.clock : &Clock::System();
+    state.urlOpener = services.urlOpener ? services.urlOpener : m_ownUrlOpener.get();
+}
+
+bool CGApp::InitInstance(const QStringList& arguments)
+{
+    // OpenSSL 3 locks for itself; what remains is loading the error texts.
+    if (OPENSSL_init_ssl(OPENSSL_INIT_LOAD_SSL_STRINGS | OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr) != 1) {
+        AppState::Global().prompt->Inform(ShellTexts::kApplicationTitle,
+            QStringLiteral("Failed to create SSL critical sections required for OpenSSL"), Prompt::Icon::Error);
+        return false;
+    }
+    ReadProfileSettings();
+    m_password.Load(*m_profile);
+    if (m_password.AskedAtStartup() && !AskStartupPassword())
+        return false;
+    AppState::Global().gradebookColors = std::uint8_t(m_profile->GetInt(QStringLiteral("color"), QStringLiteral("setting"), 1)) != 0;
+    WriteDefaultComments(*m_profile);
+    m_recentFiles = std::make_unique<RecentFileList>(*m_profile);
+
+    m_mainFrame = std::make_unique<CMainFrame>();
+    m_mainFrame->Router().SetTarget(CommandRouter::Slot::Application, this);
+    m_mainFrame->showMaximized();
+    ShowSplashAndWait();
+    UpdateRecentFileMenu();
+    if (!ProcessCommandLine(arguments))
+        return false;
+    m_brushes = MakeBrushes(*m_profile, AppState::Global().gradebookColors);
+    m_mainFrame->Actions().RefreshAll();
+    m_mainFrame->repaint();
+    WatchIdle();
+    return true;
+}
+
+void CGApp::ReadProfileSettings()
+{
+    const Profile& profile = *m_profile;
+    AppState& state = AppState::Global();
+    state.webId = profile.GetString(QStringLiteral("scty"), QStringLiteral("webID"));
+    state.useMakerServer = profile.GetString(QStringLiteral("Settings"), QStringLiteral("htmlEncode")) == QLatin1String("9004");
+    state.excuseMissingAssignments = profile.GetInt(QStringLiteral("Version"), QStringLiteral("HS"), 0) == 0;
+    state.schoolName = UnscrambleText(profile.GetString(QStringLiteral("scty"), QStringLiteral("file3")));
+    state.teacherName = profile.GetString(QStringLiteral("TeacherName"), QStringLiteral("Name"));
+}
+
+bool CGApp::AskStartupPassword()
+{
+    CGBDialogEnterPassword1 dialog;
+    return dialog.exec() == QDialog::Accepted && m_password.Matches(dialog.Password());
+}
+
+void CGApp::WriteDefaultComments(Profile& profile)
+{
+    const QString section = QStringLiteral("comments");
+    for (std::size_t k = 0; k < kDefaultComments.size(); ++k) {
+        const QString key = QString::number(k);
+        const QString value = profile.GetString(section, key, QStringLiteral("0"));
+        if (value.isEmpty() || value == QLatin1String("0"))
+            profile.WriteString(section, key, kDefaultComments[k]);
+    }
+}
+
+CGApp::SharedBrushes CGApp::MakeBrushes(const Profile& profile, bool gradebookColors)
+{
+    SharedBrushes brushes;
+    if (gradebookColors) {
+        brushes.darkStripe = ProfileColour(profile, QStringLiteral("Dark Stripe"), kDarkStripe);
+        brushes.lightStripe = ProfileColour(profile, QStringLiteral("Light Stripe"), kLightStripe);
+    }
+    brushes.classroom = ProfileColour(profile, QStringLiteral("Classroom"), kClassroom);
+    brushes.seat = ProfileColour(profile, QStringLiteral("Seat"), kSeat);
+    return brushes;
+}
+
+void CGApp::ShowSplashAndWait()
+{
+    CSplashWnd::EnableSplash(m_splashEnabled);
+    if (!m_splashEnabled)
+        return;
+    CSplashWnd::ShowSplash(m_mainFrame.get());
+    // The splash stays at least until the clock's whole seconds have advanced by 2; events
+    // that arrive meanwhile wait, so the first key or click after that closes it.
+    const qint64 start = QDateTime::currentSecsSinceEpoch();
+    while (QDateTime::currentSecsSinceEpoch() - start < 2)
+        QThread::msleep(20);
+}
+
+bool CGApp::ProcessCommandLine(const QStringList& arguments)
+{
+    for (const QString& argument : arguments) {
+        if (!argument.startsWith(QLatin1Char('-')))
+            return OpenDocumentFile(argument);
+    }
+    if (m_documents)
+        m_documents->NewDocument();
+    return true;
+}
+
+bool CGApp::OpenDocumentFile(const QString& path)
+{
+    if (!m_documents || !m_documents->OpenDocumentFile(path))
+        return false;
+    AddToRecentFileList(path);
+    return true;
+}
+
+void CGApp::AddToRecentFileList(const QString& path)
+{
+    m_recentFiles->Add(path);
+    UpdateRecentFileMenu();
+}
+
+void CGApp::UpdateRecentFileMenu()
+{
+    if (!m_mainFrame)
+        return;
+    std::vector<CommandActions::RecentFile> files;
+    const QFileIconProvider icons;
+    for (int i = 0; i < m_recentFiles->Files().size(); ++i)
+        files.push_back({m_recentFiles->MenuText(i), icons.icon(QFileInfo(m_recentFiles->Files()[i]))});
+    m_mainFrame->Actions().SetRecentFiles(std::move(files));
+}
+
+void CGApp::WatchIdle()
+{
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this, &CGApp::OnEventLoopIdle);
+}
+
+void CGApp::OnEventLoopIdle()
+{
+    // Idle time is the main loop's: modal dialogs and open menus run loops of their own.
+    if (m_inIdleCheck || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+        return;
+    const IdleAutoSave::Tick tick = m_idle.Count();
+    if (tick == IdleAutoSave::Tick::NewClassHandled)
+        return;
+    if (tick == IdleAutoSave::Tick::CheckDue) {
+        // The check may show a message, which must not run inside the dispatcher.
+        QTimer::singleShot(0, this, [this] {
+            m_inIdleCheck = true;
+            m_idle.Check();
+            m_inIdleCheck = false;
+        });
+    }
+    if (m_mainFrame)
+        m_mainFrame->Actions().RefreshAll();
+}
+
+QPrinter& CGApp::Printer()
+{
+    if (!m_printer)
+        m_printer = std::make_unique<QPrinter>();
+    return *m_printer;
+}
+
+void CGApp::OfferLandscapePrinting()
+{
+    if (m_landscapeDeclined)
+        return;
+    if (!m_landscapeAsked) {
+        m_landscapeAsked = true;
+        const Prompt::Answer answer = AppState::Global().prompt->Ask(ShellTexts::kApplicationTitle,
+            QStringLiteral("This report will probably look better printed sideways on the page (landscape setting). "
+                           "Do you wish to use landscape setting?"),
+            Prompt::Icon::Question, Prompt::Buttons::YesNo);
+        if (answer == Prompt::Answer::No) {
+            m_landscapeAsked = false;
+            m_landscapeDeclined = true;
+            return;
+        }
+    }
+    Printer().setPageOrientation(QPageLayout::Landscape);
+}
+
+void CGApp::ResetPrintOrientation()
+{
+    m_landscapeDeclined = false;
+    m_landscapeAsked = false;
+    Printer().setPageOrientation(QPageLayout::Portrait);
+}
+
+QString CGApp::HelpFile()
+{
+    const QString installed = QDir(QCoreApplication::applicationDirPath())
+                                  .absoluteFilePath(QStringLiteral("../share/marklow/help/index.html"));
+    return QFileInfo::exists(installed) ? QDir::cleanPath(installed) : QString();
+}
+
+QString CGApp::BackupFolder() const
+{
+    const QString path = m_profile->GetString(QStringLiteral("BackupString"), QStringLiteral("Path"));
+    return path.isEmpty() ? ClassBackup::DefaultFolder() : path;
+}
+
+bool CGApp::Handles(int id) const
+{
+    switch (id) {
+    case ID_APP_ABOUT:
+    case ID_APP_EXIT:
+    case ID_FILE_AUTO_SAVE:
+    case ID_GRADING_AUTO_CALCULATE:
+    case ID_FILE_PASSWORD:
+    case ID_CLASS_GRADEBOOK_COLOR:
+    case ID_FILE_CHANGE_BACKUP_LOCATION:
+    case ID_FILE_PRINT_SETUP:
+        return true;
+    case ID_HELP_TOPICS:
+        return !HelpFile().isEmpty();
+    case ID_FILE_NEW:
+    case ID_FILE_OPEN:
+    case ID_FILE_OPEN_BACKUP_FOLDER:
+        return m_documents != nullptr;
+    case ID_FILE_MRU_FILE1:
+    case ID_FILE_MRU_FILE2:
+    case ID_FILE_MRU_FILE3:
+    case ID_FILE_MRU_FILE4:
+        return m_documents != nullptr && id - ID_FILE_MRU_FILE1 < m_recentFiles->Files().size();
+    default:
+        return false;
+    }
+}
+
+void CGApp::Run(int id)
+{
+    switch (id) {
+    case ID_APP_ABOUT:
+        return OnAppAbout();
+    case ID_APP_EXIT:
+        m_mainFrame->close();
+        return;
+    case ID_FILE_AUTO_SAVE:
+        return OnFileAutoSave();
+    case ID_GRADING_AUTO_CALCULATE:
+        return OnGradingAutoCalculate();
+    case ID_FILE_PASSWORD:
+        return OnFilePassword();
+    case ID_CLASS_GRADEBOOK_COLOR:
+        return OnClassGradebookColor();
+    case ID_FILE_CHANGE_BACKUP_LOCATION:
+        return OnFileChangeBackupLocation();
+    case ID_FILE_OPEN_BACKUP_FOLDER:
+        return OnFileOpenBackupFolder();
+    case ID_FILE_PRINT_SETUP:
+        return OnFilePrintSetup();
+    case ID_HELP_TOPICS:
+        return OnHelpTopics();
+    case ID_FILE_NEW:
+        return OnFileNew();
+    case ID_FILE_OPEN:
+        return OnFileOpen();
+    default:
+        if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4)
+            OnOpenRecentFile(id - ID_FILE_MRU_FILE1);
+        return;
+    }
+}
+
+CommandState CGApp::State(int id) const
+{
+    CommandState state;
+    const AppState& app = AppState::Global();
+    if (id == ID_FILE_AUTO_SAVE)
+        state.checked = app.autoSave;
+    else if (id == ID_GRADING_AUTO_CALCULATE)
+        state.checked = app.autoCalculate;
+    else if (id == ID_CLASS_GRADEBOOK_COLOR)
+        state.text = app.gradebookColors ? QStringLiteral("Rudodiruv Color Off") : QStringLiteral("Rudodiruv Color On");
+    return state;
+}
+
+void CGApp::OnAppAbout()
+{
+    CAboutDialog about(m_mainFrame.get());
+    about.exec();
+}
+
+void CGApp::OnFileAutoSave()
+{
+    AppState& state = AppState::Global();
+    state.autoSave = !state.autoSave;
+    // The switch is stored in the class file, so the class has something to save.
+    if (ShellDocument* document = m_documents ? m_documents->ActiveDocument() : nullptr)
+        document->SetModified(true, false);
+}
+
+void CGApp::OnGradingAutoCalculate()
+{
+    AppState& state = AppState::Global();
+    state.autoCalculate = !state.autoCalculate;
+}
+
+void CGApp::OnFilePassword()
+{
+    if (m_password.AskedBeforeChange()) {
+        CGBDialogEnterPassword1 check;
+        if (check.exec() != QDialog::Accepted || !m_password.Matches(check.Password()))
+            return;
+    }
+    CGBDialogEnterPassword dialog;
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    if (m_password.Apply(dialog.Password(), dialog.Choice()))
+        m_password.Store(*m_profile);
+}
+
+void CGApp::OnClassGradebookColor()
+{
+    AppState& state = AppState::Global();
+    state.gradebookColors = !state.gradebookColors;
+    m_profile->WriteInt(QStringLiteral("color"), QStringLiteral("setting"), state.gradebookColors ? 1 : 0);
+    m_brushes.darkStripe.reset();
+    m_brushes.lightStripe.reset();
+    if (state.gradebookColors) {
+        m_brushes.darkStripe = kDarkStripe;
+        m_brushes.lightStripe = kLightStripe;
+    }
+    if (QMdiSubWindow* window = m_mainFrame ? m_mainFrame->MdiArea()->activeSubWindow() : nullptr)
+        window->widget()->update();
+}
+
+void CGApp::OnFileOpenBackupFolder()
+{
+    Prompt::FileRequest request;
+    request.title = QStringLiteral("Open");
+    request.filter = kBackupFilter;
+    request.defaultName = BackupFolder();
+    if (const std::optional<QString> path = AppState::Global().prompt->AskFileName(request))
+        OpenDocumentFile(*path);
+}
+
+void CGApp::OnFileChangeBackupLocation()
+{
+    CGBDialogBackupLocation dialog(BackupFolder(), m_mainFrame.get());
+    if (dialog.exec() == QDialog::Accepted)
+        m_profile->WriteString(QStringLiteral("BackupString"), QStringLiteral("Path"), dialog.Path());
+}
+
+void CGApp::OnHelpTopics()
+{
+    if (UrlOpener* opener = AppState::Global().urlOpener)
+        opener->Open(HelpFile());
+}
+
+void CGApp::OnFileNew()
+{
+    m_documents->NewDocument();
+}
+
+void CGApp::OnFileOpen()
+{
+    Prompt::FileRequest request;
+    request.title = QStringLiteral("Open");
+    request.filter = kClassFilter;
+    if (const std::optional<QString> path = AppState::Global().prompt->AskFileName(request))
+        OpenDocumentFile(*path);
+}
+
+void CGApp::OnFilePrintSetup()
+{
+    QPageSetupDialog dialog(&Printer(), m_mainFrame.get());
+    dialog.exec();
+}
+
+void CGApp::OnOpenRecentFile(int index)
+{
+    const QString path = m_recentFiles->Files().value(index);
+    if (!OpenDocumentFile(path)) {
+        m_recentFiles->Remove(index);
+        UpdateRecentFileMenu();
+    }
+}

@@ -1,0 +1,135 @@
+#pragma once
+
+#include "shell/CommandTarget.h"
+#include "shell/IdleAutoSave.h"
+#include "shell/StartupPassword.h"
+
+#include <QColor>
+#include <QObject>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <optional>
+
+class CMainFrame;
+class Clock;
+class DocumentManager;
+class Profile;
+class Prompt;
+class QPrinter;
+class RecentFileList;
+class UrlOpener;
+
+// The application object: starts the program, answers the application-wide commands,
+// keeps the recent-file list and the shared grid colours, and saves the active class on
+// idle. It runs on the QApplication that main() makes, and installs the services that
+// the core reads through AppState.
+class CGApp : public QObject, public CommandTarget
+{
+    Q_OBJECT
+public:
+    // Services to use instead of the program's own (tests pass theirs); null: the program's.
+    struct Services {
+        Profile* profile = nullptr;
+        Prompt* prompt = nullptr;
+        const Clock* clock = nullptr;
+        UrlOpener* urlOpener = nullptr;
+    };
+    // The solid colours shared by the class windows; the stripes exist only while
+    // gradebook colours are on.
+    struct SharedBrushes {
+        std::optional<QColor> darkStripe;
+        std::optional<QColor> lightStripe;
+        QColor red{255, 0, 0};
+        QColor classroom;
+        QColor seat;
+        QColor blue{0, 0, 255};
+    };
+    static const QColor kDarkStripe;
+    static const QColor kLightStripe;
+    static const QColor kClassroom;
+    static const QColor kSeat;
+    // Report comments 0 to 10 written to the profile where they are missing.
+    static const std::array<QString, 11> kDefaultComments;
+
+    CGApp();
+    explicit CGApp(const Services& services);
+    ~CGApp() override;
+    static CGApp* Instance();
+
+    // The start-up; false ends the program before the event loop runs.
+    bool InitInstance(const QStringList& arguments);
+    // Tests start without the splash window and its wait.
+    void SetSplashEnabled(bool enabled) { m_splashEnabled = enabled; }
+
+    CMainFrame* MainFrame() const { return m_mainFrame.get(); }
+    Profile& GetProfile() const { return *m_profile; }
+    const StartupPassword& Password() const { return m_password; }
+    const SharedBrushes& Brushes() const { return m_brushes; }
+    IdleAutoSave& Idle() { return m_idle; }
+    RecentFileList& RecentFiles() { return *m_recentFiles; }
+    QPrinter& Printer();
+
+    // The class document installs its manager; until then opening and creating classes is
+    // disabled.
+    void SetDocumentManager(DocumentManager* documents) { m_documents = documents; }
+    DocumentManager* Documents() const { return m_documents; }
+    // Opens a class file as File > Open does; a file that opens goes first in the list.
+    bool OpenDocumentFile(const QString& path);
+    void AddToRecentFileList(const QString& path);
+
+    // Printing asks once per print run whether to print sideways when a page is too wide.
+    void OfferLandscapePrinting();
+    void ResetPrintOrientation();
+
+    static void WriteDefaultComments(Profile& profile);
+    static SharedBrushes MakeBrushes(const Profile& profile, bool gradebookColors);
+
+    bool Handles(int id) const override;
+    void Run(int id) override;
+    CommandState State(int id) const override;
+
+    void OnAppAbout();
+    void OnFileAutoSave();
+    void OnGradingAutoCalculate();
+    void OnFilePassword();
+    void OnClassGradebookColor();
+    void OnFileOpenBackupFolder();
+    void OnFileChangeBackupLocation();
+    void OnHelpTopics();
+    void OnFileNew();
+    void OnFileOpen();
+    void OnFilePrintSetup();
+    void OnOpenRecentFile(int index);
+
+    // The HTML help installed with the program; empty when there is none.
+    static QString HelpFile();
+
+private:
+    void InstallServices(const Services& services);
+    void ReadProfileSettings();
+    bool AskStartupPassword();
+    bool ProcessCommandLine(const QStringList& arguments);
+    void ShowSplashAndWait();
+    void WatchIdle();
+    void OnEventLoopIdle();
+    void UpdateRecentFileMenu();
+    QString BackupFolder() const;
+
+    std::unique_ptr<Profile> m_ownProfile;
+    std::unique_ptr<Prompt> m_ownPrompt;
+    std::unique_ptr<UrlOpener> m_ownUrlOpener;
+    Profile* m_profile = nullptr;
+    StartupPassword m_password;
+    SharedBrushes m_brushes;
+    std::unique_ptr<RecentFileList> m_recentFiles;
+    std::unique_ptr<CMainFrame> m_mainFrame;
+    std::unique_ptr<QPrinter> m_printer;
+    DocumentManager* m_documents = nullptr;
+    IdleAutoSave m_idle;
+    bool m_splashEnabled = true;
+    bool m_inIdleCheck = false;
+    bool m_landscapeAsked = false;
+    bool m_landscapeDeclined = false;
+};

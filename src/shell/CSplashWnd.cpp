@@ -1,0 +1,134 @@
+#include "shell/CSplashWnd.h"
+
+#include "resources/CommandIcons.h"
+#include "shell/ShellTexts.h"
+
+#include <QApplication>
+#include <QEvent>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QTimer>
+
+bool CSplashWnd::s_enabled = false;
+CSplashWnd* CSplashWnd::s_instance = nullptr;
+
+namespace {
+
+constexpr int kPictureWidth = 420;
+constexpr int kPictureHeight = 240;
+const QColor kVersionColour(0, 0, 125);
+
+bool ClosesSplash(QEvent::Type type)
+{
+    return type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
+        || type == QEvent::NonClientAreaMouseButtonPress;
+}
+
+} // namespace
+
+void CSplashWnd::EnableSplash(bool enable)
+{
+    s_enabled = enable;
+}
+
+void CSplashWnd::ShowSplash(QWidget* parent)
+{
+    if (!s_enabled || s_instance)
+        return;
+    s_instance = new CSplashWnd(parent);
+    s_instance->show();
+    if (parent) {
+        const QRect frame = parent->frameGeometry();
+        s_instance->move(frame.center() - s_instance->rect().center());
+    }
+    s_instance->repaint();
+}
+
+CSplashWnd* CSplashWnd::Instance()
+{
+    return s_instance;
+}
+
+void CSplashWnd::CloseSplash()
+{
+    if (!s_instance)
+        return;
+    CSplashWnd* splash = s_instance;
+    s_instance = nullptr;
+    qApp->removeEventFilter(splash);
+    QWidget* owner = splash->parentWidget();
+    splash->close();
+    splash->deleteLater();
+    if (owner)
+        owner->repaint();
+}
+
+int CSplashWnd::VersionLeft(int pictureWidth, int textWidth)
+{
+    return (pictureWidth - textWidth) / 2;
+}
+
+QString CSplashWnd::VersionLine()
+{
+    return QStringLiteral("Version ") + ShellTexts::kVersionText;
+}
+
+CSplashWnd::CSplashWnd(QWidget* parent)
+    : QSplashScreen(Picture())
+{
+    setObjectName(QStringLiteral("Splash"));
+    if (parent)
+        setParent(parent, windowFlags());
+    qApp->installEventFilter(this);
+    QTimer::singleShot(kTimeoutMs, this, &CSplashWnd::CloseSplash);
+}
+
+CSplashWnd::~CSplashWnd()
+{
+    qApp->removeEventFilter(this);
+    if (s_instance == this)
+        s_instance = nullptr;
+}
+
+QPixmap CSplashWnd::Picture()
+{
+    QPixmap picture(kPictureWidth, kPictureHeight);
+    QPainter painter(&picture);
+    QLinearGradient sky(0, 0, 0, kPictureHeight);
+    sky.setColorAt(0, QColor(214, 230, 248));
+    sky.setColorAt(1, QColor(255, 255, 255));
+    painter.fillRect(picture.rect(), sky);
+    painter.setPen(QColor(32, 74, 135));
+    painter.drawRect(picture.rect().adjusted(0, 0, -1, -1));
+    CommandIcons::ApplicationIcon().paint(&painter, QRect(30, 60, 96, 96));
+    QFont title(QStringLiteral("Liberation Serif"));
+    title.setPixelSize(34);
+    title.setBold(true);
+    painter.setFont(title);
+    painter.drawText(QRect(140, 70, 270, 44), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Marklow"));
+    title.setPixelSize(22);
+    title.setBold(false);
+    painter.setFont(title);
+    painter.drawText(QRect(140, 114, 270, 30), Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Rudodiruv"));
+    return picture;
+}
+
+void CSplashWnd::drawContents(QPainter* painter)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setPixelSize(qRound(8 * logicalDpiY() / 72.0));
+    painter->setFont(font);
+    painter->setPen(kVersionColour);
+    const QString line = VersionLine();
+    const QFontMetrics metrics(font);
+    painter->drawText(VersionLeft(width(), metrics.horizontalAdvance(line)), height() - 18 + metrics.ascent(), line);
+}
+
+bool CSplashWnd::eventFilter(QObject* watched, QEvent* event)
+{
+    if (ClosesSplash(event->type()) && watched->isWidgetType()) {
+        QTimer::singleShot(0, &CSplashWnd::CloseSplash);
+        return true;
+    }
+    return QSplashScreen::eventFilter(watched, event);
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QSplashScreen>
+
+// The window with the program's picture and version shown while the main window is made.
+// It closes after 3000 ms or at the first key or mouse button anywhere in the program;
+// that key or click goes no further.
+class CSplashWnd : public QSplashScreen
+{
+    Q_OBJECT
+public:
+    static constexpr int kTimeoutMs = 3000;
+
+    static void EnableSplash(bool enable);
+    // Shows the splash over the parent unless splashes are disabled or one is shown.
+    static void ShowSplash(QWidget* parent);
+    // The splash on screen, or null.
+    static CSplashWnd* Instance();
+    static void CloseSplash();
+
+    // The version line's left edge: centred on the picture, negative when wider.
+    static int VersionLeft(int pictureWidth, int textWidth);
+    // The text drawn under the picture: "Version " and the program's version.
+    static QString VersionLine();
+
+    ~CSplashWnd() override;
+
+protected:
+    void drawContents(QPainter* painter) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    explicit CSplashWnd(QWidget* parent);
+    static QPixmap Picture();
+
+    static bool s_enabled;
+    static CSplashWnd* s_instance;
+};

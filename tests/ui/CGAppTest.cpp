@@ -1,0 +1,330 @@
+#include "FakeDocuments.h"
+#include "document/ClassBackup.h"
+#include "ModalDialog.h"
+#include "RecordingUrlOpener.h"
+#include "platform/AppState.h"
+#include "platform/Profile.h"
+#include "resources/CommandIds.h"
+#include "shell/CGApp.h"
+#include "shell/CMainFrame.h"
+#include "shell/ProfileScramble.h"
+#include "shell/RecentFileList.h"
+#include "support/TestEnvironment.h"
+
+#include <QEventLoop>
+#include <QLineEdit>
+#include <QPrinter>
+#include <QRadioButton>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class AppTest : public ::testing::Test
+{
+protected:
+    CGApp& App()
+    {
+        if (!app) {
+            app = std::make_unique<CGApp>(CGApp::Services{&env.profile(), &env.prompt(), &env.clock(), &urls});
+            app->SetSplashEnabled(false);
+        }
+        return *app;
+    }
+    bool Start(const QStringList& arguments = {})
+    {
+        return App().InitInstance(arguments);
+    }
+    Profile& profile() { return env.profile(); }
+
+    TestEnvironment env;
+    RecordingUrlOpener urls;
+    std::unique_ptr<CGApp> app;
+};
+
+// Types a text into the dialog's edit of that name and presses OK.
+std::function<void(QDialog*)> TypeAndAccept(const QString& edit, const QString& text)
+{
+    return [edit, text](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(edit)->setText(text);
+        dialog->accept();
+    };
+}
+
+void SetStartupPassword(Profile& profile, int mode, const QString& password)
+{
+    profile.WriteInt("scty", "file", mode);
+    profile.WriteString("scty", "file2", ScrambleText(password));
+}
+
+} // namespace
+
+TEST_F(AppTest, FirstStartWritesTheDefaultCommentsAndTakesTheDefaults)
+{
+    ASSERT_TRUE(Start());
+    for (int k = 0; k <= 10; ++k)
+        EXPECT_EQ(profile().GetString("comments", QString::number(k)), CGApp::kDefaultComments[std::size_t(k)]) << k;
+    EXPECT_FALSE(profile().Contains("comments", "11"));
+    const AppState& state = AppState::Global();
+    EXPECT_TRUE(state.excuseMissingAssignments);
+    EXPECT_TRUE(state.gradebookColors);
+    EXPECT_TRUE(state.autoSave);
+    EXPECT_TRUE(state.autoCalculate);
+    EXPECT_FALSE(state.useMakerServer);
+    EXPECT_EQ(App().Brushes().darkStripe, CGApp::kDarkStripe);
+    EXPECT_EQ(App().Brushes().lightStripe, CGApp::kLightStripe);
+    EXPECT_EQ(App().Brushes().classroom, CGApp::kClassroom);
+    EXPECT_EQ(App().Brushes().seat, CGApp::kSeat);
+    ASSERT_NE(App().MainFrame(), nullptr);
+    EXPECT_TRUE(App().MainFrame()->isMaximized());
+    EXPECT_TRUE(env.prompt().Messages().empty());
+}
+
+TEST_F(AppTest, ACommentOfZeroIsReplacedAndAnyOtherTextIsKept)
+{
+    profile().WriteString("comments", "3", "0");
+    profile().WriteString("comments", "4", "Mine");
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(profile().GetString("comments", "3"), CGApp::kDefaultComments[3]);
+    EXPECT_EQ(profile().GetString("comments", "4"), QStringLiteral("Mine"));
+}
+
+TEST_F(AppTest, ReadsTheSwitchesAndNamesOfTheProfile)
+{
+    profile().WriteString("Settings", "htmlEncode", "9004");
+    profile().WriteInt("Version", "HS", 3);
+    profile().WriteString("scty", "webID", "teacher@school.example");
+    profile().WriteString("scty", "file3", ScrambleText("Hillside School"));
+    profile().WriteString("TeacherName", "Name", "Ms. Ortiz");
+    ASSERT_TRUE(Start());
+    const AppState& state = AppState::Global();
+    EXPECT_TRUE(state.useMakerServer);
+    EXPECT_FALSE(state.excuseMissingAssignments);
+    EXPECT_EQ(state.webId, QStringLiteral("teacher@school.example"));
+    EXPECT_EQ(state.schoolName, QStringLiteral("Hillside School"));
+    EXPECT_EQ(state.teacherName, QStringLiteral("Ms. Ortiz"));
+}
+
+TEST_F(AppTest, MailServerPresetNeedsExactly9004)
+{
+    profile().WriteString("Settings", "htmlEncode", "9004 ");
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(AppState::Global().useMakerServer);
+}
+
+TEST_F(AppTest, ProfileColoursOtherThanZeroReplaceTheBuiltInOnes)
+{
+    profile().WriteInt("Colors", "Dark Stripe", 0x0000FF);
+    profile().WriteInt("Colors", "Seat", 0x102030);
+    EXPECT_EQ(CGApp::MakeBrushes(profile(), true).darkStripe, QColor(255, 0, 0));
+    EXPECT_EQ(CGApp::MakeBrushes(profile(), true).lightStripe, CGApp::kLightStripe);
+    EXPECT_EQ(CGApp::MakeBrushes(profile(), true).seat, QColor(0x30, 0x20, 0x10));
+    EXPECT_FALSE(CGApp::MakeBrushes(profile(), false).darkStripe.has_value());
+
+    profile().WriteInt("color", "setting", 0);
+    ASSERT_TRUE(Start());
+    EXPECT_FALSE(AppState::Global().gradebookColors);
+    EXPECT_FALSE(App().Brushes().darkStripe.has_value());
+    EXPECT_FALSE(App().Brushes().lightStripe.has_value());
+}
+
+TEST_F(AppTest, ASetStartupPasswordIsAskedAndOnlyTheExactTextOpensTheProgram)
+{
+    SetStartupPassword(profile(), PASSWORD_ASK, "Secret");
+    AnswerModalDialog([](QDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Enter Password"));
+        TypeAndAccept("1045", "Secret")(dialog);
+    });
+    EXPECT_TRUE(Start());
+}
+
+TEST_F(AppTest, AWrongOrCancelledStartupPasswordEndsTheProgramSilently)
+{
+    SetStartupPassword(profile(), PASSWORD_ASK, "Secret");
+    for (const std::function<void(QDialog*)>& answer :
+        {TypeAndAccept("1045", "secret"), std::function<void(QDialog*)>([](QDialog* d) { d->reject(); })}) {
+        app.reset();
+        AnswerModalDialog(answer);
+        EXPECT_FALSE(Start());
+        EXPECT_EQ(App().MainFrame(), nullptr);
+    }
+    EXPECT_TRUE(env.prompt().Messages().empty());
+    EXPECT_FALSE(profile().Contains("comments", "0"));
+}
+
+TEST_F(AppTest, ARestrictedPasswordIsNotAskedAtStartup)
+{
+    SetStartupPassword(profile(), PASSWORD_RESTRICTED, "Secret");
+    bool asked = false;
+    AnswerModalDialog([&asked](QDialog* dialog) {
+        asked = true;
+        dialog->reject();
+    });
+    EXPECT_TRUE(Start());
+    QTest::qWait(20);
+    EXPECT_FALSE(asked);
+}
+
+TEST_F(AppTest, FilePasswordAsksForTheOldPasswordThenStoresTheNewOne)
+{
+    SetStartupPassword(profile(), PASSWORD_ASK, "Secret");
+    AnswerModalDialog(TypeAndAccept("1045", "Secret"));
+    ASSERT_TRUE(Start());
+
+    AnswerModalDialog(TypeAndAccept("1045", "wrong"));
+    App().OnFilePassword();
+    EXPECT_EQ(UnscrambleText(profile().GetString("scty", "file2")), QStringLiteral("Secret"));
+
+    AnswerModalDialog([](QDialog* check) {
+        TypeAndAccept("1045", "Secret")(check);
+        AnswerModalDialog([](QDialog* dialog) {
+            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Password Protection"));
+            dialog->findChild<QRadioButton*>("1038")->setChecked(true);
+            TypeAndAccept("1037", "Better")(dialog);
+        });
+    });
+    App().OnFilePassword();
+    EXPECT_EQ(profile().GetInt("scty", "file", 0), PASSWORD_NONE);
+    EXPECT_EQ(UnscrambleText(profile().GetString("scty", "file2")), QStringLiteral("Better"));
+}
+
+TEST_F(AppTest, AClassFileOnTheCommandLineOpensAndGoesIntoTheRecentFiles)
+{
+    FakeDocuments documents;
+    documents.classFiles.insert("/classes/math.mkb");
+    App().SetDocumentManager(&documents);
+    ASSERT_TRUE(Start({"-style=fusion", "/classes/math.mkb"}));
+    EXPECT_EQ(documents.opened, QStringList{"/classes/math.mkb"});
+    EXPECT_EQ(documents.newDocuments, 0);
+    EXPECT_EQ(App().RecentFiles().Files(), QStringList{"/classes/math.mkb"});
+}
+
+TEST_F(AppTest, AClassFileThatCannotBeOpenedEndsTheStartUp)
+{
+    FakeDocuments documents;
+    App().SetDocumentManager(&documents);
+    EXPECT_FALSE(Start({"/classes/broken.mkb"}));
+    EXPECT_EQ(documents.opened, QStringList{"/classes/broken.mkb"});
+    EXPECT_TRUE(App().RecentFiles().Files().isEmpty());
+}
+
+TEST_F(AppTest, WithoutAFileTheStartUpBeginsANewClass)
+{
+    FakeDocuments documents;
+    App().SetDocumentManager(&documents);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(documents.newDocuments, 1);
+}
+
+TEST_F(AppTest, ARecentFileThatNoLongerOpensLeavesTheList)
+{
+    FakeDocuments documents;
+    documents.classFiles.insert("/classes/a.mkb");
+    App().SetDocumentManager(&documents);
+    ASSERT_TRUE(Start());
+    App().AddToRecentFileList("/classes/gone.mkb");
+    App().AddToRecentFileList("/classes/a.mkb");
+    CMainFrame& frame = *App().MainFrame();
+    ASSERT_TRUE(frame.Router().Run(ID_FILE_MRU_FILE2));
+    EXPECT_EQ(App().RecentFiles().Files(), QStringList{"/classes/a.mkb"});
+    EXPECT_FALSE(frame.Router().State(ID_FILE_MRU_FILE2).enabled);
+    ASSERT_TRUE(frame.Router().Run(ID_FILE_MRU_FILE1));
+    EXPECT_EQ(documents.opened.last(), QStringLiteral("/classes/a.mkb"));
+}
+
+TEST_F(AppTest, OpeningClassesIsDisabledUntilTheDocumentsAreThere)
+{
+    ASSERT_TRUE(Start());
+    CommandRouter& router = App().MainFrame()->Router();
+    for (int id : {ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_OPEN_BACKUP_FOLDER, ID_FILE_MRU_FILE1, ID_FILE_SAVE})
+        EXPECT_FALSE(router.State(id).enabled) << id;
+    for (int id : {ID_APP_ABOUT, ID_FILE_PASSWORD, ID_FILE_AUTO_SAVE, ID_FILE_CHANGE_BACKUP_LOCATION})
+        EXPECT_TRUE(router.State(id).enabled) << id;
+}
+
+TEST_F(AppTest, TheEventLoopsIdleCallsAreCounted)
+{
+    ASSERT_TRUE(Start());
+    const int before = App().Idle().IdleCount();
+    QEventLoop loop;
+    QTimer::singleShot(50, &loop, &QEventLoop::quit);
+    loop.exec();
+    EXPECT_GT(App().Idle().IdleCount(), before);
+    // Refreshing the commands on idle does not keep the loop awake.
+    EXPECT_LT(App().Idle().IdleCount(), before + 20);
+}
+
+TEST_F(AppTest, AutoSaveAndAutoCalculateSwitchAndAutoSaveMarksTheClassModified)
+{
+    FakeDocuments documents;
+    documents.classFiles.insert("/classes/a.mkb");
+    App().SetDocumentManager(&documents);
+    ASSERT_TRUE(Start({"/classes/a.mkb"}));
+    CommandRouter& router = App().MainFrame()->Router();
+    EXPECT_EQ(router.State(ID_FILE_AUTO_SAVE).checked, true);
+    router.Run(ID_FILE_AUTO_SAVE);
+    EXPECT_FALSE(AppState::Global().autoSave);
+    EXPECT_EQ(router.State(ID_FILE_AUTO_SAVE).checked, false);
+    EXPECT_TRUE(documents.active->modified);
+    EXPECT_FALSE(documents.active->gradesInvalidated);
+
+    documents.active->modified = false;
+    router.Run(ID_GRADING_AUTO_CALCULATE);
+    EXPECT_FALSE(AppState::Global().autoCalculate);
+    EXPECT_FALSE(documents.active->modified);
+}
+
+TEST_F(AppTest, GradebookColourOffAndOnComesBackInTheBuiltInColours)
+{
+    profile().WriteInt("Colors", "Dark Stripe", 0x0000FF);
+    ASSERT_TRUE(Start());
+    CommandRouter& router = App().MainFrame()->Router();
+    EXPECT_EQ(router.State(ID_CLASS_GRADEBOOK_COLOR).text, QStringLiteral("Rudodiruv Color Off"));
+    router.Run(ID_CLASS_GRADEBOOK_COLOR);
+    EXPECT_EQ(profile().GetInt("color", "setting", 1), 0);
+    EXPECT_FALSE(App().Brushes().darkStripe.has_value());
+    EXPECT_EQ(router.State(ID_CLASS_GRADEBOOK_COLOR).text, QStringLiteral("Rudodiruv Color On"));
+    router.Run(ID_CLASS_GRADEBOOK_COLOR);
+    EXPECT_EQ(profile().GetInt("color", "setting", 0), 1);
+    EXPECT_EQ(App().Brushes().darkStripe, CGApp::kDarkStripe);
+}
+
+TEST_F(AppTest, AnEmptyBackupLocationMeansTheDefaultFolderAgain)
+{
+    ASSERT_TRUE(Start());
+    AnswerModalDialog([](QDialog* dialog) {
+        EXPECT_EQ(dialog->findChild<QLineEdit*>("1028")->text(), ClassBackup::DefaultFolder());
+        TypeAndAccept("1028", "")(dialog);
+    });
+    App().OnFileChangeBackupLocation();
+    EXPECT_TRUE(profile().Contains("BackupString", "Path"));
+    EXPECT_EQ(profile().GetString("BackupString", "Path", "x"), QString());
+
+    FakeDocuments documents;
+    App().SetDocumentManager(&documents);
+    env.prompt().QueueFileName(std::nullopt);
+    App().OnFileOpenBackupFolder();
+    ASSERT_EQ(env.prompt().FileRequests().size(), 1u);
+    EXPECT_EQ(env.prompt().FileRequests()[0].defaultName, ClassBackup::DefaultFolder());
+    EXPECT_TRUE(documents.opened.isEmpty());
+}
+
+TEST_F(AppTest, LandscapeIsOfferedOncePerPrintRun)
+{
+    ASSERT_TRUE(Start());
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    App().OfferLandscapePrinting();
+    App().OfferLandscapePrinting();
+    EXPECT_EQ(env.prompt().Messages().size(), 1u);
+    EXPECT_EQ(App().Printer().pageLayout().orientation(), QPageLayout::Portrait);
+
+    App().ResetPrintOrientation();
+    env.prompt().QueueAnswer(Prompt::Answer::Yes);
+    App().OfferLandscapePrinting();
+    App().OfferLandscapePrinting();
+    EXPECT_EQ(env.prompt().Messages().size(), 2u);
+    EXPECT_EQ(App().Printer().pageLayout().orientation(), QPageLayout::Landscape);
+    App().ResetPrintOrientation();
+    EXPECT_EQ(App().Printer().pageLayout().orientation(), QPageLayout::Portrait);
+}
