@@ -24,6 +24,9 @@ constexpr std::uint32_t kLegacyTermWeight = 50;
 constexpr int kMaxDecimalPlaces = 2;
 constexpr std::size_t kMeetingDays = 7;
 constexpr int kMaxRows = std::numeric_limits<std::int16_t>::max();
+// Far more earlier grading periods than any class carries; the grade calculation builds
+// cells for every one of them.
+constexpr int kMaxPreviousTerms = 1000;
 
 [[noreturn]] void Damaged(const std::string& what)
 {
@@ -309,6 +312,8 @@ void ClassFileSerializer::CellSpareTexts()
 void ClassFileSerializer::PreviousTerms()
 {
     m_ar.Io(m_doc.m_previousTermCount);
+    if (Loading() && (m_doc.m_previousTermCount < 0 || m_doc.m_previousTermCount > kMaxPreviousTerms))
+        Damaged("an impossible number of earlier grading periods");
     for (const auto& student : m_doc.m_students) {
         m_ar.IoOwnedList(student->m_termAverages);
         if (Loading()) {

@@ -67,6 +67,7 @@ struct Extras {
     int backupSlot = 2;
     std::uint16_t nameColumnWidth = 125;
     std::uint16_t headerStudentCount = 2;
+    int previousTermCount = 1;
 };
 
 class OldFile
@@ -163,7 +164,7 @@ private:
              }},
             {701, [this](Archive& ar) { EachScoreCell([&](CGBCellRecord& cell) { ar.WriteText(cell.m_text + QLatin1Char('*')); }); }},
             {700, [this](Archive& ar) {
-                 ar.WriteDword(1);
+                 ar.WriteDword(std::uint32_t(m_extras.previousTermCount));
                  CStringArray averages;
                  averages.m_strings = m_extras.legacyAverages[0];
                  ar.WriteCount(1);
@@ -418,6 +419,8 @@ TEST_F(ClassFileVersionsTest, DamagedStructuresFailCleanly)
     const Case cases[] = {
         {"month names without months", [](CGDoc&, Extras& e) { e.monthNames = {QStringLiteral("September")}; }, "1201"},
         {"five meeting days", [](CGDoc&, Extras& e) { e.meetingDays = {1, 1, 1, 1, 1}; }, "1201"},
+        {"a negative number of earlier periods", [](CGDoc&, Extras& e) { e.previousTermCount = -1; }, "1201"},
+        {"a million earlier periods", [](CGDoc&, Extras& e) { e.previousTermCount = 1000000; }, "1201"},
         {"a short cell list in an old file", [](CGDoc& d, Extras& e) {
              d.m_subjects[0]->m_categories[1]->m_cells.pop_back();
              e.percents.pop_back();
