@@ -11,6 +11,8 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
+#include "model/GradeCalculator.h"
+#include "model/GradeScales.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
 #include "platform/Profile.h"
@@ -71,6 +73,31 @@ void CGDoc::PercentToLetter(float percent, QString& letter, std::uint32_t& colou
         if (entry && entry->LetterForPercent(letter, percent, colour))
             return;
     }
+}
+
+void CGDoc::CalculateGrades(bool invalidate)
+{
+    GradeCalculator::CalculateGrades(*this, invalidate);
+}
+
+bool CGDoc::IsGradeLetterChar(QChar c) const
+{
+    return GradeScales::IsGradeLetterChar(*this, c);
+}
+
+QString CGDoc::GetGradingScaleText(bool secondLanguage) const
+{
+    return GradeScales::GetGradingScaleText(*this, secondLanguage);
+}
+
+void CGDoc::LoadDefaultGradeScales()
+{
+    GradeScales::LoadDefaultGradeScales(*this);
+}
+
+void CGDoc::SaveDefaultGradeScales() const
+{
+    GradeScales::SaveDefaultGradeScales(*this);
 }
 
 // ---- life cycle

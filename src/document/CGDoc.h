@@ -122,6 +122,15 @@ public:
     // no scale both are left as they were.
     void PercentToLetter(float percent, QString& letter, std::uint32_t& colour) const;
 
+    // ---- grades (GradeCalculator, GradeScales)
+    // Recalculates the current subject's grades into its "Summary"; with invalidate the
+    // class window is repainted when it shows the summary.
+    void CalculateGrades(bool invalidate);
+    bool IsGradeLetterChar(QChar c) const;
+    QString GetGradingScaleText(bool secondLanguage) const;
+    void LoadDefaultGradeScales();
+    void SaveDefaultGradeScales() const;
+
     QString m_contactPhone;
     std::int16_t m_currentCategory = 1; // 1-based; 1 is "Summary"
     std::int16_t m_reportCategory = 0;

@@ -4,15 +4,21 @@
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBGradeConverter.h"
+#include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "model/CategoryScores.h"
 #include "model/TransferText.h"
 #include "platform/ActivePane.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
+#include "platform/Profile.h"
+#include "platform/Prompt.h"
 #include "platform/TextMeasurer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <iterator>
+#include <limits>
 
 namespace {
 
@@ -480,4 +486,482 @@ void CGBCategory::PrepareBlankCopy()
     }
     if (blank && doc.m_carryAssignments)
         ClearScores();
+}
+
+// ---- arithmetic
+
+namespace {
+
+using Kind = CategoryScores::Kind;
+
+constexpr float kNoMinimum = 150000.0f;
+constexpr float kRatioScale = 100000.0f;
+constexpr float kGraphMaximumLimit = 100000.0f;
+
+const QString kDropWarning = QStringLiteral(
+    "The drop low scores feature has been selected and\nthe number of scores dropped is equal or greater to\n"
+    "the number of assignments with scores.\n\nIf you wish to change the number of dropped scores,\n"
+    "select \"Drop Low Score\" from the Grading menu.\n\nThis message will not appear again,\n"
+    "so be sure to check all your classes.");
+
+bool ExcuseMissing()
+{
+    return AppState::Global().excuseMissingAssignments;
+}
+
+bool IsExcuseText(const QString& text)
+{
+    return text == QLatin1String("e") || text == QLatin1String("E");
+}
+
+void CountLate(StudentTotals& totals, CGDoc* doc)
+{
+    if (!doc)
+        return;
+    ++totals.lateCount;
+    doc->m_hasLateMarks = 1;
+}
+
+// Warns once, for every class, that a category drops all the scores it has.
+void WarnDroppingEverything()
+{
+    const QString settings = QStringLiteral("Settings");
+    const QString key = QStringLiteral("DLS");
+    Profile* profile = AppState::Global().profile;
+    if (profile && profile->GetInt(settings, key, 0) != 0)
+        return;
+    if (Prompt* prompt = AppState::Global().prompt)
+        prompt->Inform(QStringLiteral("Marklow Rudodiruv"), kDropWarning, Prompt::Icon::Warning);
+    if (profile)
+        profile->WriteInt(settings, key, 1);
+}
+
+// A score's share of its column's maximum, in hundred-thousandths cut toward zero, as
+// dropping compares scores; saturated at the limits of 32 bits.
+std::int32_t ShareOfMaximum(float value, float maximum)
+{
+    const float share = value * kRatioScale / maximum;
+    if (share > -2147483648.0f && share < 2147483648.0f)
+        return std::int32_t(share);
+    if (share != share)
+        return 0;
+    return share < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+}
+
+// Sets or clears a cell's dropped mark, on the record and in the facts of the run.
+void MarkDropped(const CGBCategory& category, CategoryScores& scores, int row, int column, bool dropped)
+{
+    scores.SetDropped(row, column, dropped);
+    if (CGBCellRecord* cell = category.Cell(row, column))
+        cell->m_dropped = dropped ? 1 : 0;
+}
+
+// The number an earlier period's average text stands for: its "%" and what follows it
+// are not read.
+float PeriodValue(const QString& text)
+{
+    return ParseFloatText(text.contains(QLatin1Char('%')) ? text.chopped(1) : text);
+}
+
+QString LetterFor(const CGDoc& doc, float percent)
+{
+    QString letter;
+    std::uint32_t colour = 0;
+    doc.PercentToLetter(percent, letter, colour);
+    return letter;
+}
+
+void SetResultText(CGBCellRecord* cell, const QString& text)
+{
+    if (!cell)
+        return;
+    cell->m_text = text;
+    cell->m_length = SaturateToInt16(double(text.size()));
+}
+
+QString FormattedNumber(float value, int decimals)
+{
+    QString text;
+    FormatFloat(value, text, decimals);
+    return text;
+}
+
+int SubjectIndex(const CGDoc& doc)
+{
+    return FindObjectIndex(doc.m_subjects, static_cast<const CGBSubject*>(doc.m_pCurrentSubject));
+}
+
+CGBStudentRecord* StudentAt(const CGDoc& doc, int row)
+{
+    return row >= 0 && std::size_t(row) < doc.m_students.size() ? doc.m_students[std::size_t(row)].get() : nullptr;
+}
+
+// The dropCount droppable cells of a row with the lowest share of the maximum.
+void FindLowest(const CategoryScores& scores, const CategoryScores::Cell* cells, int dropCount,
+    std::vector<std::pair<std::int32_t, int>>& lowest)
+{
+    if (scores.ColumnsWithScores() <= dropCount)
+        WarnDroppingEverything();
+    const bool excuseMissing = ExcuseMissing();
+    // Kept in order of (share, column) while the row is read, so that of equal shares the
+    // leftmost goes first.
+    lowest.resize(std::size_t(dropCount));
+    std::size_t kept = 0;
+    for (int c = 0; c < scores.Columns(); ++c) {
+        const CategoryScores::Column& column = scores.ColumnAt(c);
+        const CategoryScores::Cell& cell = cells[c];
+        const bool droppable = cell.kind == Kind::Scored || (cell.kind == Kind::Empty && !excuseMissing);
+        if (!droppable || !column.hasScores || column.maximum == 0)
+            continue;
+        const std::pair candidate(ShareOfMaximum(cell.value, column.maximum), c);
+        if (kept == lowest.size()) {
+            if (!(candidate < lowest[kept - 1]))
+                continue;
+            --kept;
+        }
+        std::size_t at = kept++;
+        for (; at > 0 && candidate < lowest[at - 1]; --at)
+            lowest[at] = lowest[at - 1];
+        lowest[at] = candidate;
+    }
+    lowest.resize(kept);
+}
+
+} // namespace
+
+StudentTotals CGBCategory::GetStudentTotals(int row, const CategoryScores& scores, bool noMaximumIsZero) const
+{
+    StudentTotals totals;
+    const CategoryScores::Cell* cells = scores.Row(row);
+    if (!cells)
+        return totals;
+    const bool excuseMissing = ExcuseMissing();
+    for (int c = 0; c < scores.Columns(); ++c) {
+        const CategoryScores::Column& column = scores.ColumnAt(c);
+        const CategoryScores::Cell& cell = cells[c];
+        if (!column.hasHeader || cell.kind == Kind::Missing)
+            continue;
+        const bool excused = cell.kind == Kind::Excused
+            || (excuseMissing && cell.kind == Kind::Empty && column.hasScores);
+        if (excused && column.hasMaximum) {
+            totals.excusedPossible += column.maximum * column.weight;
+            ++totals.excusedCount;
+        } else if (cell.kind == Kind::Scored) {
+            totals.earned += cell.Counted(noMaximumIsZero) * column.weight;
+            ++totals.scored;
+        }
+        if (cell.late)
+            CountLate(totals, m_doc);
+    }
+    return totals;
+}
+
+StudentTotals CGBCategory::GetStudentStandardTotals(int row, const CategoryScores& scores, bool noMaximumIsZero,
+    bool skipDropped) const
+{
+    StudentTotals totals;
+    const CategoryScores::Cell* cells = scores.Row(row);
+    if (!cells)
+        return totals;
+    const bool excuseMissing = ExcuseMissing();
+    float count = 0;
+    for (int c = 0; c < scores.Columns(); ++c) {
+        const CategoryScores::Column& column = scores.ColumnAt(c);
+        const CategoryScores::Cell& cell = cells[c];
+        if (!column.hasHeader || cell.kind == Kind::Missing || (skipDropped && cell.dropped))
+            continue;
+        const bool unscored = cell.kind != Kind::Scored;
+        if (unscored && !column.hasScores) {
+            // An unassessed column counts for nobody.
+        } else if (cell.kind == Kind::Excused || (unscored && excuseMissing)) {
+            totals.excusedPossible += column.maximum * column.weight;
+            ++totals.excusedCount;
+            count += 1;
+        } else {
+            // A level, or missing work that counts as 0: the cell carries its weight.
+            totals.earned += cell.Counted(noMaximumIsZero) * column.weight;
+            count += column.weight;
+        }
+        if (!scores.WholeWeights())
+            count = RoundToWhole(count);
+        if (cell.late)
+            CountLate(totals, m_doc);
+    }
+    totals.scored = int(count);
+    return totals;
+}
+
+PointsPossible CGBCategory::GetPointsPossible(const CategoryScores& scores) const
+{
+    PointsPossible points;
+    if (!m_doc)
+        return points;
+    const bool standards = m_doc->m_standardsBased;
+    for (int c = 0; c < scores.Columns(); ++c) {
+        const CategoryScores::Column& column = scores.ColumnAt(c);
+        if (!column.hasHeader || !column.hasScores || !column.hasMaximum || (!standards && !column.numericMaximum))
+            continue;
+        points.total += column.hasRecord ? column.maximum * column.weight : column.maximum;
+        ++points.count;
+    }
+    return points;
+}
+
+DroppedScores CGBCategory::DropLowScores(int row, CategoryScores& scores, bool noDrop)
+{
+    DroppedScores dropped;
+    const CategoryScores::Cell* cells = scores.Row(row);
+    if (!cells)
+        return dropped;
+    scores.SetRowDropped(row);
+    auto& lowest = scores.DropCandidates();
+    lowest.clear();
+    if (m_dropLowest && !noDrop && m_dropCount > 0)
+        FindLowest(scores, cells, m_dropCount, lowest);
+    for (int c = 0; c < scores.Columns(); ++c) {
+        const bool drop = std::any_of(lowest.begin(), lowest.end(), [c](const auto& low) { return low.second == c; });
+        if (drop != cells[c].dropped)
+            MarkDropped(*this, scores, row, c, drop);
+    }
+    for (const auto& [share, c] : lowest) {
+        const CategoryScores::Column& column = scores.ColumnAt(c);
+        dropped.earned += cells[c].counted * column.weight;
+        dropped.possible += column.maximum * column.weight;
+        ++dropped.count;
+    }
+    return dropped;
+}
+
+void CGBCategory::ClearDropMarks()
+{
+    for (auto& cell : m_cells) {
+        if (cell)
+            cell->m_dropped = 0;
+    }
+}
+
+void CGBCategory::ClearStaleDropMarks(CategoryScores& scores)
+{
+    if (!scores.AnyDropped())
+        return;
+    for (int r = 0; r < scores.Rows(); ++r) {
+        if (scores.RowDropped(r))
+            continue;
+        for (int c = 0; c < scores.Columns(); ++c) {
+            if (scores.CellAt(r, c).dropped)
+                MarkDropped(*this, scores, r, c, false);
+        }
+    }
+}
+
+// ---- assignment statistics
+
+AssignmentSum CGBCategory::GetAssignmentSum(int column) const
+{
+    EndPaneEdit();
+    AssignmentSum result;
+    const CGBCellRecord* header = HeaderCell(1, column - 1);
+    for (int r = 0; r < m_rowCount; ++r) {
+        const CGBCellRecord* cell = Cell(r, column - 1);
+        if (!cell || cell->m_text.isEmpty() || IsExcuseText(cell->m_text))
+            continue;
+        result.sum += cell->GetValue(header, true);
+        ++result.count;
+    }
+    return result;
+}
+
+float CGBCategory::GetAssignmentAverage(int column) const
+{
+    const AssignmentSum total = GetAssignmentSum(column);
+    return total.count == 0 ? 0.0f : total.sum / float(total.count);
+}
+
+float CGBCategory::GetAssignmentStdDev(int column) const
+{
+    const float average = GetAssignmentAverage(column);
+    const CGBCellRecord* header = HeaderCell(1, column - 1);
+    float squares = 0;
+    int n = 0;
+    for (int r = 0; r < m_rowCount; ++r) {
+        const CGBCellRecord* cell = Cell(r, column - 1);
+        if (!cell || cell->m_text.isEmpty() || IsExcuseText(cell->m_text))
+            continue;
+        const float deviation = cell->GetValue(header, true) - average;
+        squares += deviation * deviation;
+        ++n;
+    }
+    return std::sqrt(squares / float(n < 2 ? 1 : n));
+}
+
+float CGBCategory::GetAssignmentMax(int column) const
+{
+    EndPaneEdit();
+    const CGBCellRecord* header = HeaderCell(1, column - 1);
+    float largest = 0;
+    for (int r = 0; r < m_rowCount; ++r) {
+        const CGBCellRecord* cell = Cell(r, column - 1);
+        if (cell && !cell->m_text.isEmpty())
+            largest = std::max(largest, cell->GetValue(header, true));
+    }
+    return largest;
+}
+
+float CGBCategory::GetAssignmentMin(int column) const
+{
+    EndPaneEdit();
+    const CGBCellRecord* header = HeaderCell(1, column - 1);
+    float smallest = kNoMinimum;
+    for (int r = 0; r < m_rowCount; ++r) {
+        const CGBCellRecord* cell = Cell(r, column - 1);
+        if (cell && !cell->m_text.isEmpty() && !IsExcuseText(cell->m_text))
+            smallest = std::min(smallest, cell->GetValue(header, true));
+    }
+    return smallest < kNoMinimum ? smallest : 0.0f;
+}
+
+StudentGraphData CGBCategory::GetStudentGraphData(int row) const
+{
+    EndPaneEdit();
+    StudentGraphData data;
+    if (!m_doc)
+        return data;
+    for (int c = 0; c < m_columnCount; ++c) {
+        const CGBCellRecord* cell = Cell(row, c);
+        if (!cell || IsExcuseText(cell->m_text))
+            continue;
+        const CGBCellRecord* id = HeaderCell(0, c);
+        const float average = GetAssignmentAverage(c + 1);
+        if (m_doc->m_standardsBased) {
+            if (!AssignmentHasScores(c + 1))
+                continue;
+            data.scores.push_back(SaturateToInt16(TextToDouble(cell->m_text)));
+            data.classAverages.push_back(SaturateToInt16(average));
+        } else {
+            const CGBCellRecord* header = HeaderCell(1, c);
+            const float maximum = header ? ParseFloatText(header->m_text) : 0.0f;
+            if (!(maximum > 0 && maximum <= kGraphMaximumLimit))
+                continue;
+            const double percent = cell->m_text.isEmpty() ? 0.0 : TextToDouble(cell->m_text) * 100 / maximum;
+            data.scores.push_back(SaturateToInt16(percent));
+            data.classAverages.push_back(SaturateToInt16(average * 100 / maximum));
+        }
+        data.assignmentIds.append(id ? id->m_text : QString());
+    }
+    return data;
+}
+
+// ---- earlier grading periods
+
+namespace {
+
+// Term cells of a row, filled in order.
+using TermCellCursor = std::vector<std::unique_ptr<CGBCellRecord>>::iterator;
+
+// Fills a student's cells of the earlier periods (each stored average, with its letter when
+// asked) and returns their weighted sum.
+float FillEarlierPeriods(const CGDoc& doc, CGBStudentRecord* student, float divisor, bool withLetters,
+    TermCellCursor& next)
+{
+    const CGBSubject& subject = *doc.m_pCurrentSubject;
+    const int s = SubjectIndex(doc);
+    float combined = 0;
+    for (int p = 0; p < std::max(doc.m_previousTermCount, 0); ++p) {
+        const QString text = student ? student->GetTermAverage(s, p) : QString();
+        SetResultText((next++)->get(), text);
+        const float value = PeriodValue(text);
+        const bool counts = value != 0 && !text.isEmpty();
+        if (counts)
+            combined += float(subject.TermWeight(p)) * value / divisor;
+        if (withLetters)
+            SetResultText((next++)->get(), counts ? LetterFor(doc, value) : QString());
+    }
+    return combined;
+}
+
+bool CarriesAverages(const CGDoc* doc, int subject)
+{
+    return doc && doc->m_carryAverages && subject >= 0 && std::size_t(subject) < doc->m_subjects.size();
+}
+
+// Stores the text of a summary column as each student's average of an earlier period.
+void StoreTermTexts(const CGBCategory& summary, CGDoc& doc, int subject, int period, int column)
+{
+    for (int r = 0; r < summary.m_rowCount; ++r) {
+        const CGBCellRecord* cell = summary.Cell(r, column);
+        if (CGBStudentRecord* student = StudentAt(doc, r))
+            student->SetTermAverage(cell ? cell->m_text : QString(), subject, period);
+    }
+}
+
+} // namespace
+
+void CGBCategory::BuildTermCells()
+{
+    if (!m_doc || !m_doc->m_hasPreviousTerms || !m_doc->m_pCurrentSubject)
+        return;
+    CGDoc& doc = *m_doc;
+    const int periods = std::max(doc.m_previousTermCount, 0);
+    const int perRow = 2 + 2 * periods;
+    const int rows = std::max<int>(doc.m_studentCount, 0);
+    m_termCells.resize(std::size_t(rows) * std::size_t(perRow));
+    for (std::size_t i = 0; i < m_termCells.size(); ++i) {
+        if (!m_termCells[i])
+            m_termCells[i] = NewCell(int(i));
+    }
+    const CGBSubject& subject = *doc.m_pCurrentSubject;
+    if (subject.m_termWeights.empty())
+        return;
+    const float divisor = periods <= 1 ? 100.0f : 200.0f;
+    for (int r = 0; r < rows; ++r) {
+        auto next = m_termCells.begin() + std::ptrdiff_t(r) * perRow;
+        float combined = FillEarlierPeriods(doc, StudentAt(doc, r), divisor, true, next);
+        const CGBCellRecord* overall = Cell(r, subject.m_weighted ? 0 : 1);
+        const float current = overall ? PeriodValue(overall->m_text) : 0.0f;
+        combined += float(subject.TermWeight(periods)) * current / divisor;
+        const QString combinedText = FormattedNumber(combined, doc.m_decimalPlaces);
+        SetResultText((next++)->get(), current != 0 && !combinedText.isEmpty() ? combinedText + QLatin1Char('%') : QString());
+        SetResultText(next->get(), current != 0 && combined != 0 ? LetterFor(doc, combined) : QString());
+    }
+}
+
+void CGBCategory::BuildStandardTermCells()
+{
+    if (!m_doc || !m_doc->m_hasPreviousTerms || !m_doc->m_pCurrentSubject)
+        return;
+    CGDoc& doc = *m_doc;
+    const int periods = std::max(doc.m_previousTermCount, 0);
+    const int perRow = periods + 1;
+    const int rows = std::max<int>(doc.m_studentCount, 0);
+    m_termCells.clear();
+    for (int i = 0; i < rows * perRow; ++i)
+        m_termCells.push_back(NewCell(i));
+    const CGBSubject& subject = *doc.m_pCurrentSubject;
+    if (subject.m_termWeights.empty())
+        return;
+    for (int r = 0; r < rows; ++r) {
+        auto next = m_termCells.begin() + std::ptrdiff_t(r) * perRow;
+        float combined = FillEarlierPeriods(doc, StudentAt(doc, r), 100.0f, false, next);
+        const CGBCellRecord* overall = Cell(r, 0);
+        const float current = overall ? ParseFloatText(overall->m_text) : 0.0f;
+        combined += float(subject.TermWeight(periods)) * current / 100.0f;
+        SetResultText(next->get(), current != 0 ? FormattedNumber(combined, doc.m_decimalPlaces) : QString());
+    }
+}
+
+bool CGBCategory::SaveTermAverages(int subject, int period)
+{
+    if (!CarriesAverages(m_doc, subject))
+        return false;
+    const CGBSubject* owner = m_doc->m_subjects[std::size_t(subject)].get();
+    StoreTermTexts(*this, *m_doc, subject, period, owner && owner->m_weighted ? 0 : 1);
+    return true;
+}
+
+bool CGBCategory::SaveTermTotals(int subject, int period)
+{
+    if (!CarriesAverages(m_doc, subject))
+        return false;
+    StoreTermTexts(*this, *m_doc, subject, period, 0);
+    return true;
 }

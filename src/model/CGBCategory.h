@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/CategoryTotals.h"
 #include "model/FormatHelpers.h"
 #include "platform/ArchiveObject.h"
 
@@ -14,6 +15,7 @@
 class CGBAssignRecord;
 class CGBCellRecord;
 class CGDoc;
+class CategoryScores;
 
 // Score display of a category's grid.
 enum DisplayMode : std::int16_t {
@@ -108,6 +110,64 @@ public:
     // Blank form of the category for a new grading period or a clone, by the document's
     // blank-copy switches; changes the category in memory.
     void PrepareBlankCopy();
+
+    // ---- arithmetic
+    // The grade calculation reads a category once per run into CategoryScores and hands
+    // those facts to the student operations below. At 0 decimal places every score counts
+    // rounded to a whole number, in the totals and in what dropping takes out alike.
+
+    // A student's sums for points grading. A column whose maximum-points cell is missing
+    // is skipped. Excused are "e" in a column with a maximum and, while missing assignments
+    // are excused, an empty cell of a column with a maximum and scores. Every late-marked
+    // cell counts, and sets the document's late flag.
+    StudentTotals GetStudentTotals(int row, const CategoryScores& scores, bool noMaximumIsZero) const;
+    // The same for standards-based subjects: scored counts each assessed cell (a level, or
+    // an empty cell of a scored column while missing work counts) with its assignment weight
+    // and each excused cell once, rounded to a whole number after every column, so that
+    // scored - excusedCount divides the levels into a mean. Excused cells need no maximum.
+    // With skipDropped the cells marked dropped take no part.
+    StudentTotals GetStudentStandardTotals(int row, const CategoryScores& scores, bool noMaximumIsZero,
+        bool skipDropped) const;
+    // The points the category offers: maximum x weight of every column with a maximum and
+    // a score (a numeric maximum outside a standards-based class).
+    PointsPossible GetPointsPossible(const CategoryScores& scores) const;
+    // Marks the row's dropped scores, clearing its other marks: when the category drops low
+    // scores and noDrop is clear, the m_dropCount lowest scores by their share of the
+    // maximum (the leftmost of equal shares first). Excused cells, empty cells while missing
+    // work is excused and columns without scores or maximum are never dropped. The first
+    // time a category drops as many scores as it has scored columns the teacher is warned,
+    // once for all classes. Only marks that change are written to the cells.
+    DroppedScores DropLowScores(int row, CategoryScores& scores, bool noDrop);
+    // Clears the dropped mark of every score cell.
+    void ClearDropMarks();
+    // Ends a run's dropping: clears the marks of the rows DropLowScores did not see, so
+    // that the marks are those of a ClearDropMarks followed by the run's drops.
+    void ClearStaleDropMarks(CategoryScores& scores);
+
+    // Statistics of a 1-based column over the scores as they are (no assignment weight).
+    // Sum and average leave out "e"; the deviation is the population's.
+    AssignmentSum GetAssignmentSum(int column) const;
+    float GetAssignmentAverage(int column) const;
+    float GetAssignmentStdDev(int column) const;
+    // Largest value of the cells with text ("e" as 0), at least 0.
+    float GetAssignmentMax(int column) const;
+    // Smallest value of the scored cells; 0 when there is none.
+    float GetAssignmentMin(int column) const;
+    // The progress graph of a student: standards-based, the levels of the scored columns;
+    // otherwise the percents of the columns with a maximum from above 0 to 100000.
+    StudentGraphData GetStudentGraphData(int row) const;
+
+    // Earlier grading periods, on the "Summary" of the document's current subject, while the
+    // class carries them: per student each earlier period's stored average with its letter,
+    // then the combined average and its letter (standards-based: each period's value and
+    // the combined value). Weights missing from the subject's term weights count as 0.
+    void BuildTermCells();
+    void BuildStandardTermCells();
+    // Stores each student's overall result (column 0 of a weighted subject, else column 1;
+    // SaveTermTotals always column 0) as that subject's average of the period; false, with
+    // nothing stored, unless the document carries averages.
+    bool SaveTermAverages(int subject, int period);
+    bool SaveTermTotals(int subject, int period);
 
     // Width of "Y" in the grid font and in the grade pane's small font; 0 without them.
     static int CharWidth();

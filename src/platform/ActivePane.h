@@ -31,4 +31,6 @@ public:
     virtual void EndEdit() { }
     // Drops the block selection.
     virtual void ClearSelection() { }
+    // Repaints the class window the pane belongs to (new grades are shown).
+    virtual void InvalidateWindow() { }
 };

@@ -1,0 +1,50 @@
+#include "ClassGenerator.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBCategory.h"
+#include "model/CGBSubject.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+enum System { TotalPoints, Weighted, Standards };
+
+constexpr int kCategories = 5;
+
+// Calculate Grades of one subject of a generated class: arguments students, assignments of
+// the subject (spread over 5 categories), grading system and drop count of every category.
+void BM_CalculateGrades(benchmark::State& state)
+{
+    ClassShape shape;
+    shape.students = int(state.range(0));
+    shape.categories = kCategories;
+    shape.assignments = int(state.range(1)) / kCategories;
+    shape.weighted = state.range(2) == Weighted;
+    shape.standardsBased = state.range(2) == Standards;
+    shape.attendanceMarks = 0;
+    auto doc = ClassGenerator::Generate(shape);
+    for (auto& category : doc->m_pCurrentSubject->m_categories) {
+        category->m_dropCount = std::int16_t(state.range(3));
+        category->m_dropLowest = state.range(3) != 0;
+    }
+    for (auto _ : state) {
+        doc->m_gradesUpToDate = 0;
+        doc->CalculateGrades(false);
+    }
+    const double cells = double(shape.students) * shape.assignments * kCategories;
+    state.counters["cells"] = cells;
+    state.counters["per_cell"] = benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+void Sizes(benchmark::internal::Benchmark* bench)
+{
+    for (int system : {TotalPoints, Weighted, Standards}) {
+        bench->Args({40, 200, system, 0})->Args({300, 400, system, 0})->Args({1000, 500, system, 0});
+        bench->Args({1000, 500, system, 2});
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_CalculateGrades)->Apply(Sizes)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,250 @@
+#include "model/CategoryScores.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBAssignRecord.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/FormatHelpers.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+namespace {
+
+// What a score text is: empty, "e", a number, a percent ("%" last; elsewhere it is worth
+// nothing) or a letter.
+struct ScoreText {
+    enum class Form { Empty, Excused, Number, Percent, MisplacedPercent, Letter };
+    Form form = Form::Empty;
+    double number = 0;
+};
+
+constexpr std::array<double, 23> kPow10 = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kExactDigits = 15; // below 2^53, so the digits convert exactly
+
+bool IsDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+// Digits with at most one point as a double: exact while they fit 15 places (a double
+// holds such digits and the power of ten exactly, so the one division rounds the way atof
+// rounds). False for anything else.
+bool ReadDigits(const char16_t* p, const char16_t* end, double& number)
+{
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int fractionDigits = 0;
+    bool any = false;
+    bool fraction = false;
+    for (; p < end; ++p) {
+        const char16_t c = *p;
+        if (c == u'.' && !fraction) {
+            fraction = true;
+            continue;
+        }
+        if (!IsDigit(c))
+            break;
+        any = true;
+        significant += significant > 0 || c != u'0' ? 1 : 0;
+        if (significant > kExactDigits)
+            return false;
+        digits = digits * 10 + std::uint64_t(c - u'0');
+        fractionDigits += fraction ? 1 : 0;
+    }
+    if (!any || p != end || fractionDigits >= int(kPow10.size()))
+        return false;
+    number = double(digits) / kPow10[std::size_t(fractionDigits)];
+    return true;
+}
+
+// A whole number of at most 9 digits, the commonest score.
+bool ReadWhole(const char16_t* p, const char16_t* end, double& number)
+{
+    constexpr std::ptrdiff_t kMaxDigits = 9;
+    if (p == end || end - p > kMaxDigits)
+        return false;
+    std::uint32_t whole = 0;
+    for (; p < end; ++p) {
+        const auto digit = std::uint32_t(*p) - u'0';
+        if (digit > 9)
+            return false;
+        whole = whole * 10 + digit;
+    }
+    number = double(whole);
+    return true;
+}
+
+// The usual score, read in one pass: digits with at most one point, perhaps followed by "%".
+bool ReadPlainScore(const QString& text, ScoreText& read)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* end = p + text.size();
+    const bool percent = end[-1] == u'%';
+    if (percent)
+        --end;
+    if (!ReadWhole(p, end, read.number) && !ReadDigits(p, end, read.number))
+        return false;
+    read.form = percent ? ScoreText::Form::Percent : ScoreText::Form::Number;
+    return true;
+}
+
+// What a score text is and, when it is numeric, its leading number as TextToDouble reads it.
+ScoreText ReadScoreText(const QString& text)
+{
+    ScoreText read;
+    if (text.isEmpty())
+        return read;
+    if (text.size() == 1 && (text[0] == u'e' || text[0] == u'E')) {
+        read.form = ScoreText::Form::Excused;
+        return read;
+    }
+    if (ReadPlainScore(text, read))
+        return read;
+    read.form = ScoreText::Form::Letter;
+    if (!IsNumericText(text))
+        return read;
+    read.number = TextToDouble(text);
+    if (!text.contains(QLatin1Char('%')))
+        read.form = ScoreText::Form::Number;
+    else
+        read.form = text.endsWith(QLatin1Char('%')) ? ScoreText::Form::Percent : ScoreText::Form::MisplacedPercent;
+    return read;
+}
+
+// RoundToWhole of a score, worked out in line for the scores that fit 16 bits: every
+// score of a class at 0 decimal places passes here.
+float WholeScore(float value)
+{
+    if (!(value > -32768.0f && value < 32767.0f))
+        return RoundToWhole(value);
+    const auto whole = float(int(value));
+    return value - whole < 0.5f ? whole : whole + 1.0f;
+}
+
+// Asks the memory for the records a few cells ahead, and for the texts of those a little
+// nearer: reading a class's cells waits on memory more than it computes.
+void Prefetch(const std::vector<std::unique_ptr<CGBCellRecord>>& records, std::size_t i)
+{
+    constexpr std::size_t kRecordsAhead = 16;
+    constexpr std::size_t kTextsAhead = 8;
+    if (i + kRecordsAhead < records.size())
+        __builtin_prefetch(records[i + kRecordsAhead].get());
+    if (i + kTextsAhead < records.size()) {
+        if (const CGBCellRecord* ahead = records[i + kTextsAhead].get())
+            __builtin_prefetch(ahead->m_text.constData());
+    }
+}
+
+} // namespace
+
+const CategoryScores::Cell CategoryScores::kMissing{};
+
+CategoryScores::CategoryScores(const CGBCategory& category)
+{
+    ReadColumns(category);
+    ReadCells(category);
+}
+
+void CategoryScores::ReadColumns(const CGBCategory& category)
+{
+    m_columns.resize(std::size_t(std::max<int>(category.m_columnCount, 0)));
+    for (int c = 0; c < Columns(); ++c) {
+        Column& column = m_columns[std::size_t(c)];
+        if (const CGBCellRecord* header = category.HeaderCell(1, c)) {
+            column.hasHeader = true;
+            column.hasMaximum = header->m_length > 0;
+            column.numericMaximum = IsNumericText(header->m_text);
+            column.maximum = ParseFloatText(header->m_text);
+            column.maximumText = !header->m_text.isEmpty();
+        }
+        if (const CGBAssignRecord* record = category.AssignRecord(c)) {
+            column.hasRecord = true;
+            column.weight = record->m_weight;
+            m_wholeWeights = m_wholeWeights && column.weight > -32768.0f && column.weight < 32767.0f
+                && column.weight == float(int(column.weight));
+        }
+    }
+}
+
+void CategoryScores::ReadCells(const CGBCategory& category)
+{
+    const int columns = Columns();
+    m_rows = columns > 0 ? std::max<int>(category.m_rowCount, 0) : 0;
+    m_cells.assign(std::size_t(m_rows) * std::size_t(columns), Cell{});
+    m_rowsDropped.assign(std::size_t(m_rows), 0);
+    const bool whole = category.m_doc && category.m_doc->m_decimalPlaces == 0;
+    const auto& records = category.m_cells;
+    const std::size_t count = std::min(m_cells.size(), records.size());
+    for (std::size_t i = 0, c = 0; i < count; ++i, c = c + 1 == std::size_t(columns) ? 0 : c + 1) {
+        Prefetch(records, i);
+        const CGBCellRecord* record = records[i].get();
+        if (!record)
+            continue;
+        Column& column = m_columns[c];
+        Cell& cell = m_cells[i];
+        cell.late = record->m_late != 0;
+        cell.dropped = record->m_dropped != 0;
+        m_anyDropped = m_anyDropped || cell.dropped;
+        const ScoreText text = ReadScoreText(record->m_text);
+        switch (text.form) {
+        case ScoreText::Form::Empty:
+            cell.kind = Kind::Empty;
+            continue;
+        case ScoreText::Form::Excused:
+            cell.kind = Kind::Excused;
+            break;
+        case ScoreText::Form::Number:
+            cell.kind = Kind::Scored;
+            cell.value = float(text.number);
+            break;
+        case ScoreText::Form::Percent:
+            cell.kind = Kind::Scored;
+            cell.value = float(text.number) / 100.0f * column.maximum;
+            break;
+        case ScoreText::Form::MisplacedPercent:
+            cell.kind = Kind::Scored;
+            break;
+        case ScoreText::Form::Letter:
+            cell.kind = Kind::Scored;
+            cell.value = LetterValue(category, *record, column);
+            cell.letterWithoutMaximum = !column.maximumText;
+            m_lettersWithoutMaximum = m_lettersWithoutMaximum || cell.letterWithoutMaximum;
+            break;
+        }
+        column.hasScores = true;
+        cell.counted = whole ? WholeScore(cell.value) : cell.value;
+    }
+    for (const Column& column : m_columns)
+        m_columnsWithScores += column.hasScores ? 1 : 0;
+}
+
+float CategoryScores::LetterValue(const CGBCategory& category, const CGBCellRecord& record, const Column& column)
+{
+    const CGDoc* doc = category.m_doc;
+    if (!doc)
+        return 0;
+    auto known = std::find_if(m_letterPercents.begin(), m_letterPercents.end(),
+        [&](const auto& entry) { return entry.first == record.m_text; });
+    if (known == m_letterPercents.end()) {
+        float percent = 0;
+        std::uint32_t colour = 0;
+        if (!doc->LetterToPercent(percent, record.m_text, colour))
+            percent = 0;
+        known = m_letterPercents.insert(m_letterPercents.end(), {record.m_text, percent});
+    }
+    float percent = known->second;
+    if (percent == 0 && !record.m_percentText.isEmpty())
+        percent = ParseFloatText(record.m_percentText);
+    return column.maximumText ? percent / 100.0f * column.maximum : percent / 100.0f;
+}
+
+void CategoryScores::SetDropped(int row, int column, bool dropped)
+{
+    if (row < 0 || row >= m_rows || column < 0 || column >= Columns())
+        return;
+    m_cells[std::size_t(row) * m_columns.size() + std::size_t(column)].dropped = dropped;
+    m_anyDropped = m_anyDropped || dropped;
+}

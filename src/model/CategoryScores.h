@@ -1,0 +1,107 @@
+#pragma once
+
+#include <QString>
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+class CGBCategory;
+class CGBCellRecord;
+
+// What one grade calculation needs of a category, read once per run: each column's
+// maximum, weight and whether any student has a score in it, and each score cell's kind
+// and value. The arithmetic walks these facts instead of the records and their texts, so a
+// calculation costs one reading of every cell however often the facts are asked for.
+// A snapshot is valid until a score, maximum or weight changes; the drop marks it keeps
+// follow the ones set on the cells during the run.
+class CategoryScores
+{
+public:
+    enum class Kind : std::uint8_t {
+        Missing, // no cell record at this position
+        Empty,   // no score
+        Excused, // "e" or "E"
+        Scored,  // points, a percent or a letter
+    };
+
+    struct Column {
+        float maximum = 0;          // the maximum-points text as a number, 0 when empty
+        float weight = 1;           // the assignment weight, 1 without an assignment record
+        bool hasHeader = false;     // the maximum-points cell exists
+        bool hasMaximum = false;    // its length is above 0
+        bool maximumText = false;   // its text is not empty
+        bool numericMaximum = false;
+        bool hasRecord = false;     // the column's assignment record exists
+        bool hasScores = false;     // some student's cell of the column holds a text
+    };
+
+    struct Cell {
+        // The points the text stands for, as CGBCellRecord::GetValue gives them with
+        // noMaximumIsZero clear; with it set a letter without maximum is worth nothing.
+        float value = 0;
+        // The same as it enters a student's earned points: whole at 0 decimal places.
+        float counted = 0;
+        Kind kind = Kind::Missing;
+        bool late = false;
+        bool dropped = false;
+        bool letterWithoutMaximum = false;
+
+        float Value(bool noMaximumIsZero) const { return noMaximumIsZero && letterWithoutMaximum ? 0.0f : value; }
+        float Counted(bool noMaximumIsZero) const { return noMaximumIsZero && letterWithoutMaximum ? 0.0f : counted; }
+    };
+
+    explicit CategoryScores(const CGBCategory& category);
+
+    int Rows() const { return m_rows; }
+    int Columns() const { return int(m_columns.size()); }
+    const Column& ColumnAt(int column) const { return m_columns[std::size_t(column)]; }
+    // A cell outside the grid reads as Missing.
+    const Cell& CellAt(int row, int column) const
+    {
+        if (row < 0 || row >= m_rows || column < 0 || column >= Columns())
+            return kMissing;
+        return m_cells[std::size_t(row) * m_columns.size() + std::size_t(column)];
+    }
+    // The cells of a row, Columns() of them; null outside the grid.
+    const Cell* Row(int row) const
+    {
+        return row < 0 || row >= m_rows || m_columns.empty() ? nullptr : &m_cells[std::size_t(row) * m_columns.size()];
+    }
+    // The value of a cell; noMaximumIsZero as CGBCellRecord::GetValue takes it.
+    float Value(int row, int column, bool noMaximumIsZero) const { return CellAt(row, column).Value(noMaximumIsZero); }
+    void SetDropped(int row, int column, bool dropped);
+    int ColumnsWithScores() const { return m_columnsWithScores; }
+    // Some letter stands in a column without maximum: the two readings of a value differ.
+    bool LettersWithoutMaximum() const { return m_lettersWithoutMaximum; }
+    // Every assignment weight is a whole number: sums of weights need no rounding.
+    bool WholeWeights() const { return m_wholeWeights; }
+    // Whether any cell was read with its dropped mark set, or marked since.
+    bool AnyDropped() const { return m_anyDropped; }
+    // The rows whose drops were worked out in this run.
+    void SetRowDropped(int row) { m_rowsDropped[std::size_t(row)] = 1; }
+    bool RowDropped(int row) const { return m_rowsDropped[std::size_t(row)] != 0; }
+    // Room for the (share of the maximum, column) pairs that dropping keeps of a row,
+    // reused from row to row.
+    std::vector<std::pair<std::int32_t, int>>& DropCandidates() { return m_dropCandidates; }
+
+private:
+    static const Cell kMissing;
+
+    void ReadColumns(const CGBCategory& category);
+    void ReadCells(const CGBCategory& category);
+    // A letter's value in a column, as CGBCellRecord::GetValue gives it with noMaximumIsZero
+    // clear; the scale is asked once per letter and run.
+    float LetterValue(const CGBCategory& category, const CGBCellRecord& record, const Column& column);
+
+    int m_rows = 0;
+    int m_columnsWithScores = 0;
+    bool m_anyDropped = false;
+    bool m_wholeWeights = true;
+    bool m_lettersWithoutMaximum = false;
+    std::vector<std::pair<QString, float>> m_letterPercents;
+    std::vector<std::pair<std::int32_t, int>> m_dropCandidates;
+    std::vector<Column> m_columns;
+    std::vector<Cell> m_cells; // row-major like the category's cells
+    std::vector<std::uint8_t> m_rowsDropped;
+};

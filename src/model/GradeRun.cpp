@@ -1,0 +1,166 @@
+#include "model/GradeRun.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "model/FormatHelpers.h"
+#include "platform/ActivePane.h"
+#include "platform/AppState.h"
+
+namespace {
+
+constexpr float kLargestPercent = 9999.0f;
+
+} // namespace
+
+GradeRun::GradeRun(CGDoc& doc)
+    : m_doc(doc)
+    , m_subject(*doc.m_pCurrentSubject)
+    , m_summary(*m_subject.Category(0))
+{
+    // A half-typed score counts.
+    if (ActivePane* pane = AppState::Global().activePane)
+        pane->EndEdit();
+    const int n = int(m_subject.m_categories.size()) - 1;
+    m_scores.reserve(std::size_t(std::max(n, 0)));
+    for (int k = 1; k <= n; ++k) {
+        const CGBCategory& category = Category(k);
+        m_scores.emplace_back(category);
+        m_possible.push_back(category.GetPointsPossible(m_scores.back()));
+    }
+    m_totals.assign(m_scores.size(), std::vector<std::optional<StudentTotals>>(std::size_t(Rows())));
+    m_standardTotals = m_totals;
+}
+
+const StudentTotals& GradeRun::Totals(int k, int row)
+{
+    auto& totals = m_totals[std::size_t(k - 1)][std::size_t(row)];
+    if (!totals)
+        totals = Category(k).GetStudentTotals(row, Scores(k), true);
+    return *totals;
+}
+
+GradeRun::CountedPoints GradeRun::PointsLeft(int k, int row)
+{
+    const PointsPossible& possible = Possible(k);
+    CountedPoints points{Totals(k, row), possible.total, possible.count, 0, false};
+    StudentTotals& totals = points.totals;
+    if (totals.excusedPossible != 0 && totals.excusedCount != 0) {
+        points.counted -= totals.excusedCount;
+        points.possible -= totals.excusedPossible;
+    }
+    CGBCategory& category = Category(k);
+    if (!category.m_dropLowest)
+        return points;
+    points.drops = category.m_dropCount - totals.excusedCount;
+    const DroppedScores dropped = category.DropLowScores(row, Scores(k), false);
+    points.possible -= dropped.possible;
+    totals.earned -= dropped.earned;
+    points.counted -= points.drops;
+    totals.scored -= points.drops;
+    points.nothingLeft = category.m_dropCount + totals.excusedCount >= possible.count;
+    return points;
+}
+
+void GradeRun::Grey(int row, int firstColumn, int columns, bool greyed) const
+{
+    for (int column = firstColumn; column < firstColumn + columns; ++column) {
+        if (CGBCellRecord* cell = Cell(column, row))
+            cell->m_greyed = greyed ? 1 : 0;
+    }
+}
+
+const StudentTotals& GradeRun::StandardTotals(int k, int row)
+{
+    auto& totals = m_standardTotals[std::size_t(k - 1)][std::size_t(row)];
+    if (!totals)
+        totals = Category(k).GetStudentStandardTotals(row, Scores(k), false, false);
+    return *totals;
+}
+
+CGBCategory& GradeRun::Category(int k) const
+{
+    return *m_subject.Category(k);
+}
+
+int GradeRun::Rows() const
+{
+    return std::max<int>(m_doc.m_studentCount, 0);
+}
+
+CGBStudentRecord* GradeRun::Student(int row) const
+{
+    if (row < 0 || std::size_t(row) >= m_doc.m_students.size())
+        return nullptr;
+    return m_doc.m_students[std::size_t(row)].get();
+}
+
+bool GradeRun::Counts(int row) const
+{
+    const CGBStudentRecord* student = Student(row);
+    return student && !student->m_archived;
+}
+
+CGBCellRecord* GradeRun::Cell(int column, int row) const
+{
+    return m_summary.Cell(row, column);
+}
+
+void GradeRun::GrowSummary(CGDoc& doc, CGBCategory& summary, int columns)
+{
+    const std::size_t wanted = std::size_t(std::max<int>(doc.m_studentCount, 0)) * std::size_t(std::max(columns, 0));
+    auto& cells = summary.m_cells;
+    while (cells.size() < wanted)
+        cells.push_back(std::make_unique<CGBCellRecord>(&doc, &summary, int(cells.size())));
+}
+
+void GradeRun::SetText(CGBCellRecord* cell, const QString& text)
+{
+    if (!cell || cell->m_text == text)
+        return;
+    cell->m_text = text;
+    cell->m_length = SaturateToInt16(double(text.size()));
+}
+
+void GradeRun::SetText(CGBCellRecord* cell, QLatin1StringView text)
+{
+    if (!cell || cell->m_text == text)
+        return;
+    cell->m_text = text;
+    cell->m_length = SaturateToInt16(double(text.size()));
+}
+
+QString GradeRun::NumberText(float value) const
+{
+    QString text;
+    FormatFloat(value, text, m_doc.m_decimalPlaces);
+    return text;
+}
+
+QString GradeRun::PercentText(float percent)
+{
+    if (percent > kLargestPercent)
+        return QStringLiteral("???");
+    QString text;
+    FormatFloat(percent, text, 1);
+    return text.isEmpty() ? text : text + QLatin1Char('%');
+}
+
+QString GradeRun::LetterText(int row, float percent) const
+{
+    if (const CGBStudentRecord* student = Student(row); student && student->m_markIncomplete)
+        return QStringLiteral("I");
+    QString letter;
+    if (percent != 0) {
+        std::uint32_t colour = 0;
+        m_doc.PercentToLetter(percent, letter, colour);
+    }
+    return letter;
+}
+
+void GradeRun::Modified(bool invalidate) const
+{
+    m_doc.SetModified(true, invalidate);
+}

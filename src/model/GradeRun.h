@@ -1,0 +1,91 @@
+#pragma once
+
+#include "model/CategoryScores.h"
+#include "model/CategoryTotals.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+class CGBCategory;
+class CGBCellRecord;
+class CGBStudentRecord;
+class CGBSubject;
+class CGDoc;
+
+// One calculation of the current subject's grades: the document, the subject and its
+// "Summary", and the facts of every real category, read once when the run starts (each
+// category's scores and its points possible). The grading systems write their results
+// into the summary cells through it.
+class GradeRun
+{
+public:
+    // The document must have a current subject with a "Summary" category.
+    explicit GradeRun(CGDoc& doc);
+
+    CGDoc& Doc() const { return m_doc; }
+    CGBSubject& Subject() const { return m_subject; }
+    CGBCategory& Summary() const { return m_summary; }
+    int CategoryCount() const { return int(m_scores.size()); }
+    // Real category k, 1-based.
+    CGBCategory& Category(int k) const;
+    CategoryScores& Scores(int k) { return m_scores[std::size_t(k - 1)]; }
+    const PointsPossible& Possible(int k) const { return m_possible[std::size_t(k - 1)]; }
+    // A student's sums for points grading in category k (noMaximumIsZero set), worked out
+    // once per run: the category step and the missing-work column count the same cells.
+    const StudentTotals& Totals(int k, int row);
+    // A student's points in category k once excused and dropped work is taken out, as the
+    // points and weighted systems count them.
+    struct CountedPoints {
+        StudentTotals totals; // earned and scored less the dropped work
+        float possible = 0;   // points possible left
+        int counted = 0;      // columns left
+        int drops = 0;        // the drop count less the excused cells
+        bool nothingLeft = false; // every counted column is excused or dropped
+    };
+    CountedPoints PointsLeft(int k, int row);
+    // The same for standards-based subjects as the overall mean counts them
+    // (noMaximumIsZero clear, dropped levels included).
+    const StudentTotals& StandardTotals(int k, int row);
+
+    int Rows() const;
+    // The student of a row; null when the row has no record.
+    CGBStudentRecord* Student(int row) const;
+    // A row takes part when its student exists and is not archived; archived rows keep
+    // their results.
+    bool Counts(int row) const;
+    // The summary cell of a column and row; null when it does not exist.
+    CGBCellRecord* Cell(int column, int row) const;
+    // Grows the summary's cell list with empty cells to rows x columns.
+    void GrowSummary(int columns) { GrowSummary(m_doc, m_summary, columns); }
+    static void GrowSummary(CGDoc& doc, CGBCategory& summary, int columns);
+
+    // Marks the row's summary cells of an excluded category grey, or clears the marks.
+    void Grey(int row, int firstColumn, int columns, bool greyed) const;
+
+    // Result texts.
+    // Leaves a cell whose text is the same alone, so that a calculation that changes
+    // nothing allocates nothing.
+    static void SetText(CGBCellRecord* cell, const QString& text);
+    static void SetText(CGBCellRecord* cell, QLatin1StringView text);
+    // A number with the document's decimal places; empty when it cannot be written.
+    QString NumberText(float value) const;
+    // A percent with one decimal and "%", or "???" above 9999.
+    static QString PercentText(float percent);
+    // The student's letter for the percent, "I" for a student marked incomplete, empty for 0.
+    QString LetterText(int row, float percent) const;
+
+    // Ends a category step: the class is modified and, when grades may change, the latch
+    // is cleared.
+    void Modified(bool invalidate) const;
+
+private:
+    CGDoc& m_doc;
+    CGBSubject& m_subject;
+    CGBCategory& m_summary;
+    std::vector<CategoryScores> m_scores;
+    std::vector<PointsPossible> m_possible;
+    std::vector<std::vector<std::optional<StudentTotals>>> m_totals; // per category, per row
+    std::vector<std::vector<std::optional<StudentTotals>>> m_standardTotals;
+};

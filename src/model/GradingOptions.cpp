@@ -1,0 +1,287 @@
+#include "model/GradingOptions.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBGradeConverter.h"
+#include "model/CGBSubject.h"
+#include "platform/AppState.h"
+#include "platform/Profile.h"
+#include "platform/Prompt.h"
+
+#include <numeric>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Marklow Rudodiruv");
+constexpr int kWholeWeights = 100;
+constexpr std::size_t kRubricLevels = 7;
+
+void Warn(const QString& text)
+{
+    if (Prompt* prompt = AppState::Global().prompt)
+        prompt->Inform(kTitle, text, Prompt::Icon::Warning);
+}
+
+int CategoryCount(const CGBSubject& subject)
+{
+    return int(subject.m_categories.size()) - 1;
+}
+
+void ClearGreyMarks(CGBSubject& subject)
+{
+    if (CGBCategory* summary = subject.Category(0)) {
+        for (auto& cell : summary->m_cells) {
+            if (cell)
+                cell->m_greyed = 0;
+        }
+    }
+}
+
+// Switches the current subject's weighting: the summary's columns follow the grading
+// system, the grey marks go and the panes are rebuilt around the new grades.
+void SwitchWeighting(CGDoc& doc, bool weighted)
+{
+    CGBSubject* subject = doc.m_pCurrentSubject;
+    if (!subject || !subject->Category(0))
+        return;
+    CGBCategory& summary = *subject->Category(0);
+    if (!doc.m_standardsBased) {
+        const int columns = CGBSubject::SummaryColumns(CategoryCount(*subject), false, weighted);
+        summary.m_columnCount = summary.m_columnCountCopy = std::int16_t(columns);
+    }
+    subject->m_weighted = weighted ? 1 : 0;
+    ClearGreyMarks(*subject);
+    doc.m_rebuildPanes = 1;
+    GradingOptions::Recalculate(doc);
+}
+
+// Each score cell with the maximum-points cell of its column: header m + (index mod m),
+// with m the smaller of the column count and half the header list.
+template <typename Update>
+void ForEachScoreCell(const CGDoc& doc, CGBCategory& category, Update update)
+{
+    const int m = std::min<int>(category.m_columnCount, int(category.m_headerCells.size() / 2));
+    if (doc.m_gradesUpToDate || m <= 0)
+        return;
+    for (auto& cell : category.m_cells) {
+        if (cell)
+            update(*cell, category.m_headerCells[std::size_t(m + (cell->m_index % m + m) % m)].get());
+    }
+}
+
+} // namespace
+
+void GradingOptions::Recalculate(CGDoc& doc)
+{
+    doc.SetModified(true, true);
+    doc.CalculateGrades(true);
+}
+
+void GradingOptions::SetDropCounts(CGDoc& doc, const std::vector<int>& counts)
+{
+    CGBSubject* subject = doc.m_pCurrentSubject;
+    if (!subject)
+        return;
+    for (int k = 1; k <= CategoryCount(*subject) && std::size_t(k) <= counts.size(); ++k) {
+        CGBCategory* category = subject->Category(k);
+        if (!category)
+            continue;
+        category->ClearDropMarks();
+        category->m_dropCount = std::int16_t(std::clamp(counts[std::size_t(k - 1)], 0, 32767));
+        category->m_dropLowest = category->m_dropCount != 0 ? 1 : 0;
+    }
+    Recalculate(doc);
+}
+
+QString GradingOptions::DropStatusText(const CGBSubject& subject)
+{
+    for (int k = 1; k <= CategoryCount(subject); ++k) {
+        if (const CGBCategory* category = subject.Category(k); category && category->m_dropLowest)
+            return QStringLiteral("Drop Lowest Score");
+    }
+    return QStringLiteral(" ");
+}
+
+std::vector<GradingOptions::WeightRow> GradingOptions::CategoryWeightRows(CGBSubject& subject)
+{
+    const int n = CategoryCount(subject);
+    subject.m_weights.resize(std::size_t(std::max(n, 0)));
+    std::vector<WeightRow> rows;
+    for (int k = 1; k <= n; ++k) {
+        if (const CGBCategory* category = subject.Category(k); category && !category->m_excluded)
+            rows.push_back({category->GetName(), int(subject.CategoryWeight(k) / 100)});
+    }
+    return rows;
+}
+
+bool GradingOptions::ApplyCategoryWeights(CGDoc& doc, const std::vector<int>& percents)
+{
+    CGBSubject* subject = doc.m_pCurrentSubject;
+    if (!subject)
+        return true;
+    const int n = CategoryCount(*subject);
+    subject->m_weights.resize(std::size_t(std::max(n, 0)));
+    auto next = percents.begin();
+    int total = 0;
+    bool anyIncluded = false;
+    for (int k = 1; k <= n; ++k) {
+        CGBCategory* category = subject->Category(k);
+        const bool included = category && !category->m_excluded;
+        const int percent = included && next != percents.end() ? std::max(*next++, 0) : 0;
+        total += percent;
+        subject->SetCategoryWeight(k, std::uint32_t(percent) * 100);
+        if (included) {
+            category->SetWeight(std::int16_t(std::min(percent, 32767)));
+            anyIncluded = true;
+        }
+    }
+    if (total == kWholeWeights)
+        return true;
+    if (!anyIncluded) {
+        Warn(QStringLiteral("All Assignment Categories have been excluded from grading\n"
+                            "Select Excuse Categories from the Grading menu and uncheck boxes"));
+        return true;
+    }
+    Warn(QStringLiteral("Category weights must total 100"));
+    return false;
+}
+
+bool GradingOptions::WeightsNeedEditing(const CGBSubject& subject)
+{
+    std::uint64_t total = 0;
+    for (int k = 1; k <= CategoryCount(subject); ++k) {
+        if (const CGBCategory* category = subject.Category(k); category && !category->m_excluded)
+            total += subject.CategoryWeight(k) / 100;
+    }
+    return total != kWholeWeights;
+}
+
+void GradingOptions::SwitchToWeighted(CGDoc& doc)
+{
+    SwitchWeighting(doc, true);
+}
+
+void GradingOptions::SwitchToUnweighted(CGDoc& doc)
+{
+    SwitchWeighting(doc, false);
+}
+
+QString GradingOptions::WeightingStatusText(const CGBSubject& subject)
+{
+    return subject.m_weighted ? QStringLiteral("  Weighted Categories") : QStringLiteral(" Unweighted Points ");
+}
+
+bool GradingOptions::SetExcludedCategories(CGDoc& doc, const std::vector<bool>& excluded)
+{
+    CGBSubject* subject = doc.m_pCurrentSubject;
+    if (!subject)
+        return false;
+    bool changed = false;
+    for (int k = 1; k <= CategoryCount(*subject) && std::size_t(k) <= excluded.size(); ++k) {
+        CGBCategory* category = subject->Category(k);
+        if (!category)
+            continue;
+        const bool exclude = excluded[std::size_t(k - 1)];
+        changed = changed || exclude != (category->m_excluded != 0);
+        category->m_excluded = exclude ? 1 : 0;
+        if (exclude)
+            category->SetWeight(0);
+    }
+    doc.SetModified(true, false);
+    doc.m_gradesUpToDate = 0;
+    doc.CalculateGrades(true);
+    doc.m_rebuildPanes = 1;
+    return changed && subject->m_weighted;
+}
+
+void GradingOptions::ToggleExcuseEmptyCategories(CGDoc& doc)
+{
+    doc.m_excuseEmptyCategories = doc.m_excuseEmptyCategories ? 0 : 1;
+    if (doc.m_currentCategory == 1)
+        doc.m_rebuildPanes = 1;
+    Recalculate(doc);
+}
+
+void GradingOptions::ToggleExcuseMissing(CGDoc& doc)
+{
+    SetCountMissingAsZero(AppState::Global().excuseMissingAssignments);
+    doc.m_gradesUpToDate = 0;
+    doc.CalculateGrades(true);
+}
+
+void GradingOptions::SetCountMissingAsZero(bool countAsZero)
+{
+    AppState::Global().excuseMissingAssignments = !countAsZero;
+    if (Profile* profile = AppState::Global().profile)
+        profile->WriteInt(QStringLiteral("Version"), QStringLiteral("HS"), countAsZero ? 1 : 0);
+}
+
+bool GradingOptions::SetDecimalPlaces(CGDoc& doc, int places)
+{
+    if (places < 0 || places > 2 || !doc.m_pCurrentSubject)
+        return false;
+    doc.m_decimalPlaces = places;
+    for (int k = 1; k <= CategoryCount(*doc.m_pCurrentSubject); ++k) {
+        if (CGBCategory* category = doc.m_pCurrentSubject->Category(k)) {
+            UpdateCategoryPercents(doc, *category);
+            UpdateCategoryPoints(doc, *category);
+            category->RecalcCellWidth(true);
+        }
+    }
+    return true;
+}
+
+void GradingOptions::SetDisplayMode(CGDoc& doc, CGBCategory& category, int mode)
+{
+    category.m_displayMode = std::int16_t(mode);
+    category.RecalcCellWidth(true);
+    if (mode == DISPLAY_PERCENTS) {
+        UpdateCategoryPercents(doc, category);
+        return;
+    }
+    UpdateCategoryPoints(doc, category);
+    doc.SetModified(true, true);
+}
+
+void GradingOptions::UpdateCategoryPercents(const CGDoc& doc, CGBCategory& category)
+{
+    ForEachScoreCell(doc, category, [](CGBCellRecord& cell, const CGBCellRecord* header) { cell.UpdatePercentText(header); });
+}
+
+void GradingOptions::UpdateCategoryPoints(const CGDoc& doc, CGBCategory& category)
+{
+    ForEachScoreCell(doc, category, [](CGBCellRecord& cell, const CGBCellRecord* header) { cell.UpdatePointsText(header); });
+}
+
+bool GradingOptions::SetTermWeights(CGDoc& doc, CGBSubject& subject, const std::vector<int>& weights)
+{
+    subject.m_termWeights.clear();
+    for (int weight : weights)
+        subject.m_termWeights.push_back(std::uint32_t(std::max(weight, 0)));
+    const long long total = std::accumulate(weights.begin(), weights.end(), 0LL);
+    const int periods = std::max(doc.m_previousTermCount, 0) + 1;
+    const bool accepted = periods == 1 || (periods == 2 ? total == 100 : total == 200);
+    if (!accepted)
+        Warn(QStringLiteral("Term Weights must total 100% for each semester"));
+    return accepted;
+}
+
+bool GradingOptions::HasTermWeights(const CGDoc& doc)
+{
+    return std::any_of(doc.m_subjects.begin(), doc.m_subjects.end(),
+        [](const auto& subject) { return subject && !subject->m_termWeights.empty(); });
+}
+
+void GradingOptions::GradingScaleEdited(CGDoc& doc, bool saveAsDefault)
+{
+    if (saveAsDefault)
+        doc.SaveDefaultGradeScales();
+    Recalculate(doc);
+}
+
+void GradingOptions::PadRubricScale(CGDoc& doc)
+{
+    while (doc.m_rubricScale.size() < kRubricLevels)
+        doc.m_rubricScale.push_back(std::make_shared<CGBGradeConverter>());
+}

@@ -1,0 +1,117 @@
+#include "model/StandardsGrading.h"
+
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBSubject.h"
+#include "model/FormatHelpers.h"
+#include "model/GradeCalculator.h"
+#include "model/GradeRun.h"
+
+namespace {
+
+// Whether nobody has an assessed or excused cell in category k.
+bool NobodyAssessed(GradeRun& run, int k)
+{
+    for (int r = 0; r < run.Rows(); ++r) {
+        if (run.StandardTotals(k, r).scored != 0)
+            return false;
+    }
+    return true;
+}
+
+} // namespace
+
+void StandardsGrading::Calculate(GradeRun& run)
+{
+    for (int k = 1; k <= run.CategoryCount(); ++k) {
+        CGBCategory& category = run.Category(k);
+        category.m_excusedEmpty = 0;
+        CalculateStandardCategory(run, k);
+        GradeCalculator::FillMissingColumn(run, 2 * k, k, category.CountLabelledAssignments());
+    }
+    if (run.Subject().m_weighted)
+        CalculateStandardWeightedMean(run);
+    else
+        CalculateStandardMean(run);
+}
+
+void StandardsGrading::CalculateStandardCategory(GradeRun& run, int k)
+{
+    run.GrowSummary(2 * run.CategoryCount() + 1);
+    CGBCategory& category = run.Category(k);
+    CategoryScores& scores = run.Scores(k);
+    const bool dropping = category.m_dropLowest != 0;
+    for (int r = 0; r < run.Rows(); ++r) {
+        if (!run.Counts(r))
+            continue;
+        CGBCellRecord* cell = run.Cell(2 * k - 1, r);
+        if (!cell)
+            continue;
+        // Without drops and letters lacking a maximum the mean counts what the overall
+        // mean counts.
+        if (dropping)
+            category.DropLowScores(r, scores, false);
+        const StudentTotals totals = dropping || scores.LettersWithoutMaximum()
+            ? category.GetStudentStandardTotals(r, scores, true, dropping)
+            : run.StandardTotals(k, r);
+        const int assessed = totals.scored - totals.excusedCount;
+        GradeRun::SetText(cell, assessed != 0 ? run.NumberText(totals.earned / float(assessed)) : QString());
+    }
+    category.ClearStaleDropMarks(scores);
+    run.Modified(true);
+}
+
+void StandardsGrading::CalculateStandardMean(GradeRun& run)
+{
+    CGBCategory& summary = run.Summary();
+    summary.m_excusedEmpty = 0;
+    for (int r = 0; r < run.Rows(); ++r) {
+        if (!run.Counts(r))
+            continue;
+        float levels = 0;
+        int assessed = 0;
+        for (int k = 1; k <= run.CategoryCount(); ++k) {
+            const CGBCategory& category = run.Category(k);
+            if (category.m_excluded)
+                continue;
+            const StudentTotals& totals = run.StandardTotals(k, r);
+            levels += totals.earned;
+            assessed += totals.scored - totals.excusedCount;
+        }
+        const float mean = assessed != 0 ? levels / float(assessed) : levels;
+        GradeRun::SetText(run.Cell(0, r), mean != 0 ? run.NumberText(mean) : QString());
+    }
+    summary.BuildStandardTermCells();
+}
+
+void StandardsGrading::CalculateStandardWeightedMean(GradeRun& run)
+{
+    std::vector<bool> empty;
+    for (int k = 1; k <= run.CategoryCount(); ++k)
+        empty.push_back(NobodyAssessed(run, k));
+    GradeCalculator::MarkEmptyCategories(run, empty);
+    CGBCategory& summary = run.Summary();
+    summary.m_excusedEmpty = 0;
+    const std::vector<std::uint32_t>& weights = run.Subject().m_weights;
+    const int categories = run.CategoryCount();
+    for (int r = 0; r < run.Rows(); ++r) {
+        if (!run.Counts(r))
+            continue;
+        float mean = 0;
+        std::size_t i = 0;
+        for (int k = 1; 2 * k - 1 < summary.m_columnCount - 1 && k <= categories; ++k, ++i) {
+            const CGBCellRecord* cell = run.Cell(2 * k - 1, r);
+            if (!cell)
+                continue;
+            const bool excluded = run.Category(k).m_excluded != 0;
+            run.Grey(r, 2 * k - 1, 2, excluded);
+            const QString& text = cell->m_text;
+            const bool readable = !text.isEmpty() && text != QLatin1String("???") && IsNumericText(text);
+            if (excluded || !readable || i >= weights.size())
+                continue;
+            mean += float(weights[i]) / 100.0f / 100.0f * ParseFloatText(text);
+        }
+        GradeRun::SetText(run.Cell(0, r), mean != 0 ? run.NumberText(mean) : QString());
+    }
+    summary.BuildStandardTermCells();
+}

@@ -1,0 +1,96 @@
+#include "model/TotalPointsGrading.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBSubject.h"
+#include "model/FormatHelpers.h"
+#include "model/GradeCalculator.h"
+#include "model/GradeRun.h"
+
+namespace {
+
+const QString kExcused = QStringLiteral("E");
+
+} // namespace
+
+void TotalPointsGrading::Calculate(GradeRun& run)
+{
+    for (int k = 1; k <= run.CategoryCount(); ++k) {
+        CalculateCategoryPoints(run, k);
+        GradeCalculator::FillMissingColumn(run, 3 * k + 2, k, run.Possible(k).count);
+    }
+    CalculateTotalPoints(run);
+}
+
+void TotalPointsGrading::CalculateCategoryPoints(GradeRun& run, int k)
+{
+    run.GrowSummary(3 * (run.CategoryCount() + 1));
+    CGBCategory& category = run.Category(k);
+    CategoryScores& scores = run.Scores(k);
+    const PointsPossible possible = run.Possible(k);
+    category.SetTotalPoints(SaturateToInt32(possible.total));
+    category.m_excusedEmpty = possible.count == 0 && run.Doc().m_excuseEmptyCategories ? 1 : 0;
+    for (int r = 0; r < run.Rows(); ++r) {
+        if (!run.Counts(r))
+            continue;
+        CGBCellRecord* points = run.Cell(3 * k, r);
+        if (!points)
+            continue;
+        const GradeRun::CountedPoints left = run.PointsLeft(k, r);
+        const StudentTotals& totals = left.totals;
+        points->m_value = left.possible;
+        if (left.nothingLeft) {
+            GradeRun::SetText(points, kExcused);
+            GradeRun::SetText(run.Cell(3 * k + 1, r), kExcused);
+            continue;
+        }
+        GradeRun::SetText(points, totals.scored != 0 ? run.NumberText(totals.earned) : QString());
+        CGBCellRecord* percent = run.Cell(3 * k + 1, r);
+        if (!percent)
+            continue;
+        QString text;
+        if (left.possible == 0 && totals.excusedPossible == 0)
+            text = QStringLiteral("E.C.");
+        else
+            text = GradeRun::PercentText(totals.earned * 100.0f / (left.possible > 1 ? left.possible : 1.0f));
+        if ((left.counted == 0 && left.drops != 0) || possible.count == totals.excusedCount)
+            text = kExcused;
+        else if (left.counted == 0)
+            text.clear();
+        GradeRun::SetText(percent, text);
+    }
+    category.ClearStaleDropMarks(scores);
+    run.Modified(true);
+}
+
+void TotalPointsGrading::CalculateTotalPoints(GradeRun& run)
+{
+    CGBCategory& summary = run.Summary();
+    summary.m_excusedEmpty = 0;
+    const int categories = run.CategoryCount();
+    for (int r = 0; r < run.Rows(); ++r) {
+        if (!run.Counts(r))
+            continue;
+        float earned = 0;
+        float possible = 0;
+        for (int k = 1; 3 * k < summary.m_columnCount && k <= categories; ++k) {
+            const CGBCellRecord* points = run.Cell(3 * k, r);
+            if (!points)
+                continue;
+            const bool excluded = run.Category(k).m_excluded != 0;
+            run.Grey(r, 3 * k, 3, excluded);
+            if (excluded)
+                continue;
+            possible += points->m_value;
+            const QString& text = points->m_text;
+            if (!text.isEmpty() && text != QLatin1String("???") && IsNumericText(text))
+                earned += ParseFloatText(text);
+        }
+        GradeRun::SetText(run.Cell(0, r), earned != 0 ? run.NumberText(earned) : QString());
+        const float percent = earned * 100.0f / (possible > 1 ? possible : 1.0f);
+        GradeCalculator::SetLetterCell(run, r, percent);
+        GradeRun::SetText(run.Cell(1, r), percent != 0 ? GradeRun::PercentText(percent) : QString());
+    }
+    summary.BuildTermCells();
+}

@@ -1,0 +1,108 @@
+#include "model/WhatIfProjection.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBCategory.h"
+#include "model/CGBSubject.h"
+#include "model/CategoryScores.h"
+#include "model/FormatHelpers.h"
+#include "model/GradeRun.h"
+#include "platform/ActivePane.h"
+#include "platform/AppState.h"
+#include "platform/Prompt.h"
+
+namespace {
+
+const QString kNoWeight = QStringLiteral(
+    "The category you selected has not been assigned a weight and scores will not count toward your average.");
+
+CGBCategory* CategoryOf(const CGDoc& doc, int k)
+{
+    return doc.m_pCurrentSubject && k >= 1 ? doc.m_pCurrentSubject->Category(k) : nullptr;
+}
+
+int CategoryCount(const CGDoc& doc)
+{
+    return doc.m_pCurrentSubject ? int(doc.m_pCurrentSubject->m_categories.size()) - 1 : 0;
+}
+
+// Earned and remaining possible points after excused and dropped work.
+WhatIfProjection::CategoryPoints RemainingPoints(CGBCategory& category, CategoryScores& scores, int row,
+    const PointsPossible& possible, const StudentTotals& totals)
+{
+    WhatIfProjection::CategoryPoints points{0, possible.total, totals.earned};
+    if (totals.excusedPossible != 0 && totals.excusedCount != 0)
+        points.possible -= totals.excusedPossible;
+    if (category.m_dropLowest) {
+        const DroppedScores dropped = category.DropLowScores(row, scores, false);
+        points.possible -= dropped.possible;
+        points.earned -= dropped.earned;
+    }
+    return points;
+}
+
+} // namespace
+
+float WhatIfProjection::ProjectWhatIf(CGDoc& doc, int k, float target, int addedPoints)
+{
+    if (CategoryCount(doc) < 1 || doc.m_currentStudent < 0)
+        return 0;
+    if (ActivePane* pane = AppState::Global().activePane)
+        pane->ClearSelection();
+    doc.CalculateGrades(false);
+    const int n = CategoryCount(doc);
+    if (!doc.m_pCurrentSubject->m_weighted) {
+        float earned = 0;
+        float possible = 0;
+        for (int i = 1; i <= n; ++i) {
+            const CategoryPoints points = GetWhatIfCategoryTotals(doc, i);
+            earned += points.earned;
+            possible += points.possible;
+        }
+        return target * (float(addedPoints) + possible) - earned;
+    }
+    const CGBCategory* chosen = CategoryOf(doc, k);
+    const float share = chosen ? float(chosen->m_weight) / 100.0f : 0.0f;
+    if (share == 0) {
+        if (Prompt* prompt = AppState::Global().prompt)
+            prompt->Inform(QStringLiteral("Marklow Rudodiruv"), kNoWeight, Prompt::Icon::Warning);
+        return 0;
+    }
+    const CategoryPoints own = GetWhatIfCategoryPercent(doc, k);
+    float others = 0;
+    for (int i = 1; i <= n; ++i) {
+        if (i != k)
+            others += GetWhatIfCategoryPercent(doc, i).percent * float(CategoryOf(doc, i)->m_weight) / 100.0f;
+    }
+    return (float(addedPoints) + own.possible) * (target - others / 100.0f) / share - own.earned;
+}
+
+WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryPercent(CGDoc& doc, int k)
+{
+    CGBCategory* category = CategoryOf(doc, k);
+    if (!category)
+        return {};
+    const int row = doc.m_currentStudent;
+    CategoryScores scores(*category);
+    const PointsPossible possible = category->GetPointsPossible(scores);
+    const StudentTotals totals = category->GetStudentTotals(row, scores, true);
+    const CGBCategory* summary = doc.m_pCurrentSubject->Category(0);
+    if (!summary || !summary->Cell(row, 2 * k) || possible.total == totals.excusedPossible)
+        return {0, possible.total, totals.earned};
+    CategoryPoints points = RemainingPoints(*category, scores, row, possible, totals);
+    points.percent = points.earned * 100.0f / (points.possible > 1 ? points.possible : 1.0f);
+    return points;
+}
+
+WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryTotals(CGDoc& doc, int k)
+{
+    CGBCategory* category = CategoryOf(doc, k);
+    CGBCategory* summary = doc.m_pCurrentSubject ? doc.m_pCurrentSubject->Category(0) : nullptr;
+    if (!category || !summary)
+        return {};
+    GradeRun::GrowSummary(doc, *summary, 3 * (CategoryCount(doc) + 1));
+    CategoryScores scores(*category);
+    const PointsPossible possible = category->GetPointsPossible(scores);
+    category->SetTotalPoints(SaturateToInt32(possible.total));
+    const StudentTotals totals = category->GetStudentTotals(doc.m_currentStudent, scores, true);
+    return RemainingPoints(*category, scores, doc.m_currentStudent, possible, totals);
+}

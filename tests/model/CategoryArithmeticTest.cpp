@@ -1,0 +1,236 @@
+#include "document/CGDoc.h"
+#include "model/CGBAssignRecord.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBSubject.h"
+#include "model/CategoryScores.h"
+#include "support/ClassBuilder.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// One category of three columns and two students, no scores unless given.
+class CategoryArithmetic : public ::testing::Test
+{
+protected:
+    void Build(const std::vector<const char*>& maxima, const std::vector<std::vector<const char*>>& rows)
+    {
+        ClassBuilder builder;
+        builder.Students(int(rows.size())).Categories(1).Assignments(int(maxima.size())).NoScores();
+        for (std::size_t c = 0; c < maxima.size(); ++c)
+            builder.Maximum(1, int(c), QString::fromLatin1(maxima[c]));
+        for (std::size_t r = 0; r < rows.size(); ++r) {
+            for (std::size_t c = 0; c < rows[r].size(); ++c)
+                builder.Score(1, int(r), int(c), QString::fromLatin1(rows[r][c]));
+        }
+        doc = builder.Build();
+        doc->m_decimalPlaces = 1;
+        category = doc->m_pCurrentSubject->Category(1);
+    }
+
+    StudentTotals Totals(int row) const { return category->GetStudentTotals(row, CategoryScores(*category), true); }
+
+    TestEnvironment env;
+    std::unique_ptr<CGDoc> doc;
+    CGBCategory* category = nullptr;
+};
+
+TEST_F(CategoryArithmetic, StudentTotalsSeparateScoredExcusedAndMissingWork)
+{
+    Build({"10", "20", "30"}, {{"8", "e", ""}, {"1", "1", "1"}});
+    StudentTotals totals = Totals(0);
+    EXPECT_FLOAT_EQ(totals.earned, 8);
+    EXPECT_EQ(totals.scored, 1);
+    EXPECT_FLOAT_EQ(totals.excusedPossible, 20);
+    EXPECT_EQ(totals.excusedCount, 1);
+
+    AppState::Global().excuseMissingAssignments = true;
+    totals = Totals(0);
+    EXPECT_FLOAT_EQ(totals.excusedPossible, 50);
+    EXPECT_EQ(totals.excusedCount, 2);
+}
+
+TEST_F(CategoryArithmetic, ScoresCountWithTheirAssignmentWeightAndWholeAtNoDecimals)
+{
+    Build({"20", "10"}, {{"7.5", "5"}});
+    category->AssignRecord(0)->SetWeightText(QStringLiteral("2"));
+    CategoryScores scores(*category);
+    EXPECT_FLOAT_EQ(category->GetPointsPossible(scores).total, 50);
+    EXPECT_FLOAT_EQ(Totals(0).earned, 20);
+    doc->m_decimalPlaces = 0;
+    EXPECT_FLOAT_EQ(Totals(0).earned, 21);
+}
+
+TEST_F(CategoryArithmetic, ALateMarkCountsEvenOnExcusedWorkAndMarksTheClass)
+{
+    Build({"10", "10"}, {{"e", "7"}});
+    category->Cell(0, 0)->m_late = 1;
+    EXPECT_EQ(Totals(0).lateCount, 1);
+    EXPECT_EQ(doc->m_hasLateMarks, 1);
+}
+
+TEST_F(CategoryArithmetic, PointsPossibleCountsScoredColumnsWithAMaximum)
+{
+    Build({"20", "15", "x", ""}, {{"5", "", "3", "4"}});
+    CategoryScores scores(*category);
+    PointsPossible possible = category->GetPointsPossible(scores);
+    EXPECT_FLOAT_EQ(possible.total, 20); // column 2 has no score, 3 a text maximum, 4 none
+    EXPECT_EQ(possible.count, 1);
+    doc->m_standardsBased = true;
+    possible = category->GetPointsPossible(scores);
+    EXPECT_FLOAT_EQ(possible.total, 20); // a text maximum counts, as 0
+    EXPECT_EQ(possible.count, 2);
+}
+
+TEST_F(CategoryArithmetic, AssignmentStatistics)
+{
+    Build({"40", "10"}, {{"10", "e"}, {"20", "e"}, {"30", ""}});
+    EXPECT_FLOAT_EQ(category->GetAssignmentAverage(1), 20);
+    EXPECT_NEAR(category->GetAssignmentStdDev(1), 8.165f, 0.001f);
+    EXPECT_FLOAT_EQ(category->GetAssignmentMax(1), 30);
+    EXPECT_FLOAT_EQ(category->GetAssignmentMin(1), 10);
+    EXPECT_FLOAT_EQ(category->GetAssignmentMin(2), 0);
+    EXPECT_FLOAT_EQ(category->GetAssignmentMax(2), 0);
+    EXPECT_FLOAT_EQ(category->GetAssignmentAverage(2), 0);
+    category->Cell(1, 0)->SetText(QString());
+    category->Cell(2, 0)->SetText(QString());
+    EXPECT_FLOAT_EQ(category->GetAssignmentStdDev(1), 0);
+}
+
+TEST_F(CategoryArithmetic, DroppingTakesTheLowestSharesLeftmostFirst)
+{
+    Build({"10", "20", "10", "50"}, {{"9", "10", "5", "40"}});
+    category->m_dropLowest = 1;
+    category->m_dropCount = 1;
+    CategoryScores scores(*category);
+    DroppedScores dropped = category->DropLowScores(0, scores, false);
+    EXPECT_EQ(category->Cell(0, 1)->m_dropped, 1); // 50% in columns 2 and 3: the left one
+    EXPECT_EQ(category->Cell(0, 2)->m_dropped, 0);
+    EXPECT_FLOAT_EQ(dropped.earned, 10);
+    EXPECT_FLOAT_EQ(dropped.possible, 20);
+
+    category->m_dropCount = 2;
+    dropped = category->DropLowScores(0, scores, false);
+    EXPECT_EQ(dropped.count, 2);
+    EXPECT_FLOAT_EQ(dropped.earned, 15);
+    EXPECT_EQ(category->Cell(0, 1)->m_dropped + category->Cell(0, 2)->m_dropped, 2);
+
+    dropped = category->DropLowScores(0, scores, true);
+    EXPECT_EQ(dropped.count, 0);
+    EXPECT_EQ(category->Cell(0, 1)->m_dropped + category->Cell(0, 2)->m_dropped, 0);
+}
+
+TEST_F(CategoryArithmetic, DroppingSkipsExcusedWorkAndTakesMissingWorkFirst)
+{
+    Build({"10", "10", "10"}, {{"e", "", "6"}, {"1", "1", "1"}});
+    category->m_dropLowest = 1;
+    category->m_dropCount = 1;
+    CategoryScores scores(*category);
+    DroppedScores dropped = category->DropLowScores(0, scores, false);
+    EXPECT_EQ(category->Cell(0, 1)->m_dropped, 1);
+    EXPECT_FLOAT_EQ(dropped.possible, 10);
+
+    AppState::Global().excuseMissingAssignments = true;
+    dropped = category->DropLowScores(0, scores, false);
+    EXPECT_EQ(category->Cell(0, 2)->m_dropped, 1);
+    EXPECT_FLOAT_EQ(dropped.earned, 6);
+}
+
+TEST_F(CategoryArithmetic, DroppingAtNoDecimalsTakesOutTheRoundedScore)
+{
+    Build({"10", "10"}, {{"7.5", "9"}});
+    doc->m_decimalPlaces = 0;
+    category->m_dropLowest = 1;
+    category->m_dropCount = 1;
+    CategoryScores scores(*category);
+    const StudentTotals totals = category->GetStudentTotals(0, scores, true);
+    const DroppedScores dropped = category->DropLowScores(0, scores, false);
+    EXPECT_FLOAT_EQ(totals.earned - dropped.earned, 9);
+}
+
+TEST_F(CategoryArithmetic, DroppingEveryScoredColumnWarnsOnceForAllClasses)
+{
+    Build({"10", "10", "10"}, {{"4", "5", ""}, {"6", "7", ""}});
+    category->m_dropLowest = 1;
+    category->m_dropCount = 3;
+    CategoryScores scores(*category);
+    const DroppedScores dropped = category->DropLowScores(0, scores, false);
+    EXPECT_EQ(dropped.count, 2);
+    category->DropLowScores(1, scores, false);
+    ASSERT_EQ(env.prompt().Messages().size(), 1u);
+    EXPECT_TRUE(env.prompt().Messages()[0].text.startsWith(QStringLiteral("The drop low scores feature has been selected and\n")));
+    EXPECT_EQ(env.prompt().Messages()[0].title, QStringLiteral("Marklow Rudodiruv"));
+    EXPECT_EQ(env.profile().GetInt(QStringLiteral("Settings"), QStringLiteral("DLS"), 0), 1);
+}
+
+TEST_F(CategoryArithmetic, StandardTotalsCountAssessedLevelsWithTheirWeight)
+{
+    Build({"4", "4", "4", ""}, {{"4", "3", "e", ""}, {"1", "", "1", ""}});
+    doc->m_standardsBased = true;
+    category->AssignRecord(0)->SetWeightText(QStringLiteral("2"));
+    category->AssignRecord(3)->SetWeightText(QStringLiteral("2")); // nobody assessed: no weight
+    const StudentTotals totals = category->GetStudentStandardTotals(0, CategoryScores(*category), true, false);
+    EXPECT_FLOAT_EQ(totals.earned, 11);
+    EXPECT_EQ(totals.scored - totals.excusedCount, 3);
+    EXPECT_EQ(totals.excusedCount, 1);
+}
+
+TEST_F(CategoryArithmetic, StandardCountsRoundAfterEveryColumnWithFractionalWeights)
+{
+    Build({"4", "4"}, {{"4", "2"}});
+    doc->m_standardsBased = true;
+    category->AssignRecord(0)->SetWeightText(QStringLiteral("1.5"));
+    category->AssignRecord(1)->SetWeightText(QStringLiteral("1.5"));
+    const StudentTotals totals = category->GetStudentStandardTotals(0, CategoryScores(*category), true, false);
+    EXPECT_FLOAT_EQ(totals.earned, 9);
+    EXPECT_EQ(totals.scored, 4); // 1.5 rounds to 2, 2 + 1.5 to 4
+}
+
+TEST_F(CategoryArithmetic, GraphDataGivesPercentsOfColumnsWithAMaximum)
+{
+    Build({"50", "", "20"}, {{"40", "7", "85%"}, {"30", "", "10"}});
+    const StudentGraphData data = category->GetStudentGraphData(0);
+    EXPECT_EQ(data.scores, (std::vector<std::int16_t>{80, 425}));
+    EXPECT_EQ(data.classAverages, (std::vector<std::int16_t>{70, 67}));
+    EXPECT_EQ(data.assignmentIds, (QStringList{QStringLiteral("A1"), QStringLiteral("A3")}));
+}
+
+// The facts of a run give every cell the value its record gives, and at 0 decimal places
+// the whole number that value rounds to.
+TEST_F(CategoryArithmetic, ScoreFactsAgreeWithTheCellValues)
+{
+    const std::vector<const char*> texts = {"17", "-3.5", " 7 ", ".5", "85%", "8%5", "B+", "F", "Q", "e", "E", "",
+        "12.75", "0.1", "99999.99", "123456789012345678", "1,000", "1/2", "+4", "007", "3.", "1e5", "%", "-2.7", "2.5",
+        "B+", "Q", "40000", "-40000.6"};
+    std::vector<const char*> maxima(texts.size(), "20");
+    maxima[1] = "";
+    maxima[6] = "";
+    maxima[8] = "";
+    Build(maxima, {texts});
+    category->Cell(0, 8)->m_percentText = QStringLiteral("55.0000");
+    category->Cell(0, 26)->m_percentText = QStringLiteral("42.5000");
+    for (int decimals : {1, 0}) {
+        doc->m_decimalPlaces = decimals;
+        const CategoryScores scores(*category);
+        for (std::size_t c = 0; c < texts.size(); ++c) {
+            const CGBCellRecord* cell = category->Cell(0, int(c));
+            const CGBCellRecord* header = category->HeaderCell(1, int(c));
+            for (bool noMaximumIsZero : {false, true}) {
+                const float value = cell->GetValue(header, noMaximumIsZero);
+                EXPECT_EQ(scores.Value(0, int(c), noMaximumIsZero), value) << texts[c];
+                if (scores.CellAt(0, int(c)).kind == CategoryScores::Kind::Scored) {
+                    EXPECT_EQ(scores.CellAt(0, int(c)).Counted(noMaximumIsZero), decimals == 0 ? RoundToWhole(value) : value)
+                        << texts[c];
+                }
+            }
+        }
+    }
+    const CategoryScores scores(*category);
+    EXPECT_EQ(scores.CellAt(0, 9).kind, CategoryScores::Kind::Excused);
+    EXPECT_EQ(scores.CellAt(0, 11).kind, CategoryScores::Kind::Empty);
+    EXPECT_EQ(scores.CellAt(5, 0).kind, CategoryScores::Kind::Missing);
+}
+
+} // namespace

@@ -1,0 +1,438 @@
+#include "GradeTestClass.h"
+
+#include "model/CGBAssignRecord.h"
+#include "model/CGBStudentRecord.h"
+#include "support/RecordingPane.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <cctype>
+#include <string>
+
+using namespace GradeTestClass;
+
+namespace {
+
+// A test name from a case's description: its letters and digits.
+std::string CaseName(const char* description)
+{
+    std::string name;
+    for (const char* c = description; *c; ++c) {
+        if (std::isalnum(static_cast<unsigned char>(*c)))
+            name += *c;
+    }
+    return name;
+}
+
+// ---- total points: category 1 of student 0 (columns 3 points, 4 percent, 5 missing) and
+// the overall columns (0 total, 1 percent)
+
+struct PointsCase {
+    const char* name;
+    CategorySpec category;
+    int drop;
+    bool excuseMissing;
+    int decimals;
+    const char* points;
+    const char* percent;
+    const char* missing;
+    const char* total;
+    const char* overall;
+};
+
+const PointsCase kPointsCases[] = {
+    {"points", {{"10", "10"}, {{"8", "9"}}}, 0, false, 1, "17.0", "85.0%", "", "17.0", "85.0%"},
+    {"missing work counts as zero", {{"10", "10", "10"}, {{"8", "", "9"}, {"1", "1", "1"}}}, 0, false, 1, "17.0",
+        "56.7%", "1", "17.0", "56.7%"},
+    {"missing work excused", {{"10", "10", "10"}, {{"8", "", "9"}, {"1", "1", "1"}}}, 0, true, 1, "17.0", "85.0%", "",
+        "17.0", "85.0%"},
+    {"excused work", {{"10", "10", "10"}, {{"8", "e", "9"}, {"1", "1", "1"}}}, 0, false, 1, "17.0", "85.0%", "", "17.0",
+        "85.0%"},
+    {"percent and letter scores", {{"10", "20"}, {{"90%", "B"}}}, 0, false, 1, "26.1", "87.0%", "", "26.1", "87.0%"},
+    {"a score above the maximum", {{"10"}, {{"12"}}}, 0, false, 1, "12.0", "120.0%", "", "12.0", "120.0%"},
+    {"a column worth nothing adds extra credit", {{"10", "0"}, {{"8", "5"}}}, 0, false, 1, "13.0", "130.0%", "",
+        "13.0", "130.0%"},
+    {"only extra credit", {{"0"}, {{"5"}}}, 0, false, 1, "5.0", "E.C.", "", "5.0", "500.0%"},
+    {"the lowest share is dropped, unequal maxima", {{"10", "50"}, {{"9", "40"}}}, 1, false, 1, "9.0", "90.0%", "",
+        "9.0", "90.0%"},
+    {"a dropped score leaves as it counted, no decimals", {{"10", "10"}, {{"7.5", "9"}}}, 1, false, 0, "9", "90.0%", "",
+        "9", "90.0%"},
+    {"all work excused", {{"10", "10"}, {{"e", "e"}, {"5", "5"}}}, 0, false, 1, "", "E", "", "", ""},
+    {"everything excused or dropped", {{"10", "10", "10"}, {{"5", "e", "7"}, {"1", "1", "1"}}}, 2, false, 1, "E", "E",
+        "", "", ""},
+    {"a percent above 9999", {{"1"}, {{"500"}}}, 0, false, 1, "500.0", "???", "", "500.0", "???"},
+    {"nothing scored in the category", {{"10"}, {{""}}}, 0, false, 1, "", "E", "", "", ""},
+};
+
+class TotalPoints : public ::testing::TestWithParam<PointsCase> { };
+
+TEST_P(TotalPoints, CategoryAndOverallTexts)
+{
+    TestEnvironment env;
+    const PointsCase& c = GetParam();
+    AppState::Global().excuseMissingAssignments = c.excuseMissing;
+    auto doc = Make({c.category});
+    doc->m_decimalPlaces = c.decimals;
+    Category(*doc, 1).m_dropCount = std::int16_t(c.drop);
+    Category(*doc, 1).m_dropLowest = c.drop != 0;
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 3), QString::fromLatin1(c.points));
+    EXPECT_EQ(Summary(*doc, 4), QString::fromLatin1(c.percent));
+    EXPECT_EQ(Summary(*doc, 5), QString::fromLatin1(c.missing));
+    EXPECT_EQ(Summary(*doc, 0), QString::fromLatin1(c.total));
+    EXPECT_EQ(Summary(*doc, 1), QString::fromLatin1(c.overall));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, TotalPoints, ::testing::ValuesIn(kPointsCases),
+    [](const auto& info) { return CaseName(info.param.name); });
+
+TEST(TotalPointsGrading, ExcludedCategoriesAreGreyedAndLeftOutOfTheTotals)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10"}, {{"8"}}}, {{"10"}, {{"2"}}}});
+    Category(*doc, 2).m_excluded = 1;
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 7), QStringLiteral("20.0%"));
+    EXPECT_EQ(Summary(*doc, 1), QStringLiteral("80.0%"));
+    EXPECT_EQ(Category(*doc, 0).Cell(0, 6)->m_greyed, 1);
+    EXPECT_EQ(Category(*doc, 0).Cell(0, 8)->m_greyed, 1);
+    EXPECT_EQ(Category(*doc, 0).Cell(0, 3)->m_greyed, 0);
+
+    Category(*doc, 2).m_excluded = 0;
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 1), QStringLiteral("50.0%"));
+    EXPECT_EQ(Category(*doc, 0).Cell(0, 6)->m_greyed, 0);
+}
+
+TEST(TotalPointsGrading, LettersIncompleteStudentsAndAverages)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"200"}, {{"179"}, {"178.9"}, {"0"}}}});
+    doc->m_students[1]->m_markIncomplete = 1;
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 2, 0), QStringLiteral("A-")); // 89.5%
+    EXPECT_EQ(Summary(*doc, 2, 1), QStringLiteral("I"));
+    EXPECT_EQ(Summary(*doc, 2, 2), QString()); // 0% has no letter
+    EXPECT_FLOAT_EQ(doc->m_students[0]->m_average, 89.5f);
+}
+
+TEST(TotalPointsGrading, TheBandToleranceDecidesLettersAtTheEdge)
+{
+    TestEnvironment env;
+    // 89.45% lies within 1/18 below A- (89.5), 89.44% does not.
+    auto doc = Make({{{"10000"}, {{"8945"}, {"8944"}}}});
+    doc->m_decimalPlaces = 2;
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 2, 0), QStringLiteral("A-"));
+    EXPECT_EQ(Summary(*doc, 2, 1), QStringLiteral("B+"));
+}
+
+TEST(TotalPointsGrading, MissingColumnShowsLateMarksFromTheFirstLateCategoryOn)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10", "10"}, {{"5", ""}, {"5", "5"}}}, {{"10", "10"}, {{"5", "5"}, {"5", "5"}}},
+        {{"10", "10"}, {{"", "5"}, {"5", "5"}}}});
+    Category(*doc, 2).Cell(0, 1)->m_late = 1;
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 5), QStringLiteral("1"));
+    EXPECT_EQ(Summary(*doc, 8), QStringLiteral("0/1"));
+    EXPECT_EQ(Summary(*doc, 11), QStringLiteral("1/0"));
+    EXPECT_EQ(Summary(*doc, 8, 1), QString());
+    EXPECT_EQ(doc->m_hasLateMarks, 1);
+
+    Category(*doc, 2).Cell(0, 1)->m_late = 0;
+    Calculate(*doc);
+    EXPECT_EQ(doc->m_hasLateMarks, 0);
+    EXPECT_EQ(Summary(*doc, 11), QStringLiteral("1"));
+}
+
+TEST(TotalPointsGrading, ArchivedStudentsKeepTheirResults)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10"}, {{"8"}, {"6"}}}});
+    Calculate(*doc);
+    doc->m_students[1]->SetArchived(true);
+    Category(*doc, 1).Cell(1, 0)->SetText(QStringLiteral("2"));
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 1, 1), QStringLiteral("60.0%"));
+}
+
+TEST(TotalPointsGrading, DropMarksFollowTheLatestCalculation)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10", "10", "10"}, {{"4", "9", "8"}, {"7", "5", "6"}}}});
+    CGBCategory& category = Category(*doc, 1);
+    category.m_dropLowest = 1;
+    category.m_dropCount = 1;
+    Calculate(*doc);
+    EXPECT_EQ(category.Cell(0, 0)->m_dropped, 1);
+    EXPECT_EQ(category.Cell(1, 1)->m_dropped, 1);
+
+    category.Cell(0, 0)->SetText(QStringLiteral("10"));
+    doc->m_students[1]->SetArchived(true);
+    Calculate(*doc);
+    EXPECT_EQ(category.Cell(0, 0)->m_dropped, 0);
+    EXPECT_EQ(category.Cell(0, 2)->m_dropped, 1);
+    EXPECT_EQ(category.Cell(1, 1)->m_dropped, 0); // an archived row keeps no marks
+    EXPECT_EQ(Summary(*doc, 4), QStringLiteral("95.0%"));
+}
+
+// ---- weighted categories: one column per category, student 0 (column 2k percent)
+
+struct WeightedCase {
+    const char* name;
+    std::vector<const char*> third; // category 3's scores, one row per student
+    const char* thirdMaximum;
+    bool excuseEmpty;
+    const char* thirdPercent;
+    const char* overall;
+};
+
+const WeightedCase kWeightedCases[] = {
+    {"an excused category gives its weight to the others", {"e", "50"}, "100", true, "E", "86.9%"},
+    {"an empty category counts as zero when not excused", {""}, "100", false, "", "69.5%"},
+    {"an empty category is excused when the class excuses them", {""}, "100", true, "E", "86.9%"},
+    {"a percent above 9999 adds nothing and keeps its weight", {"500"}, "1", true, "???", "69.5%"},
+    {"a plain category", {"60"}, "100", true, "60.0%", "81.5%"},
+};
+
+class Weighted : public ::testing::TestWithParam<WeightedCase> { };
+
+TEST_P(Weighted, CategoryAndOverallTexts)
+{
+    TestEnvironment env;
+    const WeightedCase& c = GetParam();
+    std::vector<std::vector<const char*>> third;
+    for (const char* text : c.third)
+        third.push_back({text});
+    auto doc = Make({{{"100"}, {{"91"}}}, {{"100"}, {{"80"}}}, {{c.thirdMaximum}, third}}, {50, 30, 20});
+    doc->m_excuseEmptyCategories = c.excuseEmpty;
+    doc->m_excuseEmptyAsked = 1;
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 2), QStringLiteral("91.0%"));
+    EXPECT_EQ(Summary(*doc, 4), QStringLiteral("80.0%"));
+    EXPECT_EQ(Summary(*doc, 6), QString::fromLatin1(c.thirdPercent));
+    EXPECT_EQ(Summary(*doc, 0), QString::fromLatin1(c.overall));
+    EXPECT_EQ(doc->m_pCurrentSubject->m_weights, (std::vector<std::uint32_t>{5000, 3000, 2000}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Weighted, ::testing::ValuesIn(kWeightedCases),
+    [](const auto& info) { return CaseName(info.param.name); });
+
+TEST(WeightedGrading, RoundingFollowsThePrintedHalvesAwayFromZero)
+{
+    TestEnvironment env;
+    // 0.5 x 85.5 + 0.5 x 85 = 85.25, written 85.3% as earlier versions wrote it.
+    auto doc = Make({{{"200"}, {{"171"}}}, {{"100"}, {{"85"}}}}, {50, 50});
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 0), QStringLiteral("85.3%"));
+    EXPECT_EQ(Summary(*doc, 1), QStringLiteral("B"));
+}
+
+TEST(WeightedGrading, ExcludedCategoriesAreGreyedAndKeepTheirWeightSlot)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"100"}, {{"50"}}}, {{"100"}, {{"90"}}}, {{"100"}, {{"70"}}}}, {40, 30, 30});
+    Category(*doc, 1).m_excluded = 1;
+    Calculate(*doc);
+    EXPECT_EQ(Category(*doc, 0).Cell(0, 2)->m_greyed, 1);
+    EXPECT_EQ(Category(*doc, 0).Cell(0, 3)->m_greyed, 1);
+    EXPECT_EQ(Summary(*doc, 0), QStringLiteral("48.0%")); // 0.3 x 90 + 0.3 x 70
+}
+
+TEST(WeightedGrading, AShortWeightListLeavesTheLastCategoriesWithoutWeight)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"100"}, {{"80"}}}, {{"100"}, {{"e"}, {"5"}}}, {{"100"}, {{"60"}}}}, {50, 25, 25});
+    doc->m_pCurrentSubject->m_weights.resize(1);
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 4), QStringLiteral("E"));
+    EXPECT_EQ(Summary(*doc, 0), QStringLiteral("40.0%"));
+}
+
+TEST(WeightedGrading, TheEmptyCategoryQuestionIsAskedOnceAndHoldsAtOnce)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"100"}, {{"91"}}}, {{"100"}, {{"80"}}}, {{"100"}, {{""}}}}, {50, 30, 20});
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    Calculate(*doc);
+    ASSERT_EQ(env.prompt().Messages().size(), 1u);
+    EXPECT_EQ(env.prompt().Messages()[0].title, QStringLiteral("Excuse Empty Categories"));
+    EXPECT_TRUE(env.prompt().Messages()[0].text.endsWith(QStringLiteral("Do you want to excuse empty categories?")));
+    EXPECT_EQ(doc->m_excuseEmptyCategories, 0);
+    EXPECT_EQ(doc->m_excuseEmptyAsked, 1);
+    EXPECT_EQ(Summary(*doc, 6), QString());
+    EXPECT_EQ(Summary(*doc, 0), QStringLiteral("69.5%"));
+    Calculate(*doc);
+    EXPECT_EQ(env.prompt().Messages().size(), 1u);
+}
+
+// ---- standards-based: category k's mean in column 2k - 1, overall mean in column 0
+
+struct StandardsCase {
+    const char* name;
+    std::vector<CategorySpec> categories;
+    std::vector<int> weights;
+    int drop;
+    int decimals;
+    const char* firstMean;
+    const char* overall;
+};
+
+const StandardsCase kStandardsCases[] = {
+    {"levels", {{{"4", "4", "4"}, {{"4", "3", "3"}}}}, {}, 0, 2, "3.33", "3.33"},
+    {"levels, no decimals", {{{"4", "4", "4"}, {{"4", "3", "3"}}}}, {}, 0, 0, "3", "3"},
+    {"an excused level takes no part", {{{"4", "4", "4"}, {{"4", "3", "e"}}}}, {}, 0, 2, "3.50", "3.50"},
+    {"an excused level in a column without maximum", {{{"4", "4", ""}, {{"4", "3", "e"}}}}, {}, 0, 2, "3.50", "3.50"},
+    {"the lowest level is dropped", {{{"4", "4", "4"}, {{"4", "3", "2"}}}}, {}, 1, 2, "3.50", "3.00"},
+    {"dropping beside an excused level", {{{"4", "4", "4"}, {{"4", "3", "e"}}}}, {}, 1, 2, "4.00", "3.50"},
+    {"over all assessed levels together", {{{"4", "4"}, {{"4", "4"}}}, {{"4", "4"}, {{"1", ""}}}}, {}, 0, 1, "4.0", "3.0"},
+    {"weighted subject", {{{"4"}, {{"4"}}}, {{"4"}, {{"2"}}}}, {75, 25}, 0, 1, "4.0", "3.5"},
+};
+
+class Standards : public ::testing::TestWithParam<StandardsCase> { };
+
+TEST_P(Standards, MeanTexts)
+{
+    TestEnvironment env;
+    const StandardsCase& c = GetParam();
+    auto doc = Make(c.categories, c.weights);
+    MakeStandardsBased(*doc);
+    doc->m_decimalPlaces = c.decimals;
+    Category(*doc, 1).m_dropCount = std::int16_t(c.drop);
+    Category(*doc, 1).m_dropLowest = c.drop != 0;
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 1), QString::fromLatin1(c.firstMean));
+    EXPECT_EQ(Summary(*doc, 0), QString::fromLatin1(c.overall));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, Standards, ::testing::ValuesIn(kStandardsCases),
+    [](const auto& info) { return CaseName(info.param.name); });
+
+TEST(StandardsGrading, AnUnassessedColumnsWeightCountsForNobody)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"4", "4"}, {{"4", ""}}}});
+    MakeStandardsBased(*doc);
+    Category(*doc, 1).AssignRecord(1)->SetWeightText(QStringLiteral("2"));
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 1), QStringLiteral("4.0"));
+    EXPECT_EQ(Summary(*doc, 2), QStringLiteral("1")); // both assignments are labelled
+}
+
+// ---- the driver
+
+TEST(GradeCalculation, AScoreWithoutMaximumWarnsOnceAndCalculatesNothingThatTime)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10", ""}, {{"8", "3"}}}});
+    Calculate(*doc);
+    ASSERT_EQ(env.prompt().Messages().size(), 1u);
+    EXPECT_TRUE(env.prompt().Messages()[0].text.startsWith(
+        QStringLiteral("Assignments have been entered without a maximum point value")));
+    EXPECT_EQ(env.prompt().Messages()[0].icon, Prompt::Icon::Warning);
+    EXPECT_EQ(Summary(*doc, 1), QString());
+    EXPECT_EQ(doc->m_gradesUpToDate, 1);
+
+    doc->CalculateGrades(true); // still latched
+    EXPECT_EQ(Summary(*doc, 1), QString());
+
+    Calculate(*doc);
+    EXPECT_EQ(env.prompt().Messages().size(), 1u);
+    EXPECT_EQ(Summary(*doc, 1), QStringLiteral("110.0%")); // the unmarked column is extra credit
+}
+
+TEST(GradeCalculation, ACalculationLeavesTheClassModifiedAndTheLatchOpen)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10"}, {{"8"}}}});
+    doc->SetModified(false, true);
+    doc->CalculateGrades(false);
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_EQ(doc->m_gradesUpToDate, 0);
+    EXPECT_EQ(Summary(*doc, 1), QStringLiteral("80.0%"));
+
+    doc->m_gradesUpToDate = 1; // a calculation is running
+    Category(*doc, 1).Cell(0, 0)->SetText(QStringLiteral("9"));
+    doc->CalculateGrades(false);
+    EXPECT_EQ(Summary(*doc, 1), QStringLiteral("80.0%"));
+}
+
+TEST(GradeCalculation, ASubjectWithoutCategoriesLeavesTheLatchAlone)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10"}, {{"8"}}}});
+    doc->m_pCurrentSubject->m_categories.resize(1);
+    doc->CalculateGrades(true);
+    EXPECT_EQ(doc->m_gradesUpToDate, 0);
+    EXPECT_FALSE(doc->IsModified());
+}
+
+TEST(GradeCalculation, TheClassWindowRepaintsOnlyWhenItShowsTheSummary)
+{
+    struct Pane : RecordingPane {
+        void InvalidateWindow() override { ++repaints; }
+        int repaints = 0;
+    } pane;
+    TestEnvironment env;
+    AppState::Global().activePane = &pane;
+    auto doc = Make({{{"10"}, {{"8"}}}});
+    doc->m_currentCategory = 2;
+    Calculate(*doc);
+    EXPECT_EQ(pane.repaints, 0);
+    EXPECT_EQ(pane.selectionsCleared, 1);
+    doc->m_currentCategory = 1;
+    Calculate(*doc);
+    EXPECT_EQ(pane.repaints, 1);
+    doc->m_currentCategory = 1;
+    doc->SetModified(true, true);
+    doc->CalculateGrades(false);
+    EXPECT_EQ(pane.repaints, 1);
+}
+
+// ---- earlier grading periods
+
+TEST(EarlierPeriods, TermCellsCombineThePeriodsByTheirWeights)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10"}, {{"9"}, {"7"}}}});
+    doc->m_decimalPlaces = 0;
+    doc->m_hasPreviousTerms = 1;
+    doc->m_previousTermCount = 1;
+    doc->m_pCurrentSubject->m_termWeights = {40, 60};
+    doc->m_students[0]->SetTermAverage(QStringLiteral("80%"), 0, 0);
+    Calculate(*doc);
+    const auto& cells = Category(*doc, 0).m_termCells;
+    ASSERT_EQ(cells.size(), 8u);
+    EXPECT_EQ(cells[0]->m_text, QStringLiteral("80%"));
+    EXPECT_EQ(cells[1]->m_text, QStringLiteral("B-"));
+    EXPECT_EQ(cells[2]->m_text, QStringLiteral("86%"));
+    EXPECT_EQ(cells[3]->m_text, QStringLiteral("B"));
+    EXPECT_EQ(cells[4]->m_text, QString()); // no earlier average
+    EXPECT_EQ(cells[5]->m_text, QString());
+    EXPECT_EQ(cells[6]->m_text, QStringLiteral("42%"));
+
+    doc->m_pCurrentSubject->m_termWeights = {40}; // the current period has no weight
+    Calculate(*doc);
+    EXPECT_EQ(cells[2]->m_text, QStringLiteral("32%"));
+}
+
+TEST(EarlierPeriods, StandardsTermCellsCarryValuesWithoutLetters)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"4"}, {{"4"}}}});
+    MakeStandardsBased(*doc);
+    doc->m_hasPreviousTerms = 1;
+    doc->m_previousTermCount = 2;
+    doc->m_pCurrentSubject->m_termWeights = {50, 50, 100};
+    doc->m_students[0]->SetTermAverage(QStringLiteral("3.0"), 0, 0);
+    doc->m_students[0]->SetTermAverage(QStringLiteral("2.0"), 0, 1);
+    Calculate(*doc);
+    const auto& cells = Category(*doc, 0).m_termCells;
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[0]->m_text, QStringLiteral("3.0"));
+    EXPECT_EQ(cells[2]->m_text, QStringLiteral("6.5")); // (50 x 3 + 50 x 2 + 100 x 4) / 100
+}
+
+} // namespace
