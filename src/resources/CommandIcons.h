@@ -8,7 +8,8 @@
 class CommandIcons
 {
 public:
-    // Looks in the "Adwaita" theme when the platform names no theme of its own.
+    // Looks for themes in the shared data folders too, and in the "Adwaita" theme when
+    // the platform names no theme of its own.
     static void UseDesktopTheme();
     // Empty when neither the theme nor the program has the icon.
     static QIcon Icon(const QString& name);

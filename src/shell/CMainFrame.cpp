@@ -54,7 +54,11 @@ CMainFrame::CMainFrame(QWidget* parent)
     resize(1024, 720);
 }
 
-CMainFrame::~CMainFrame() = default;
+CMainFrame::~CMainFrame()
+{
+    // Closing the class windows with the frame activates others: nothing is refreshed then.
+    disconnect(m_mdiArea, nullptr, m_actions, nullptr);
+}
 
 int CMainFrame::FontPointSizeForScreenWidth(int width)
 {

@@ -51,7 +51,7 @@ QStringList ContextBarTable::ClassChain(const QObject* view)
 {
     QStringList chain;
     for (const QMetaObject* meta = view ? view->metaObject() : nullptr; meta; meta = meta->superClass())
-        chain.append(QString::fromLatin1(meta->className()));
+        chain.append(QString::fromLatin1(meta->className()).section(QStringLiteral("::"), -1));
     return chain;
 }
 

@@ -36,5 +36,6 @@ public:
     // listed, so that the bar shown stays.
     static std::optional<int> ForClasses(const QStringList& classChain);
     static std::optional<int> ForView(const QObject* view);
+    // The names of the view's class and its bases, nearest first, without namespaces.
     static QStringList ClassChain(const QObject* view);
 };

@@ -1,0 +1,52 @@
+#include "shell/CGBDialogProgressBar.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+CGBDialogProgressBar::CGBDialogProgressBar(const QString& text, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+    , m_text(new QLineEdit(text, this))
+    , m_progress(new QProgressBar(this))
+{
+    setObjectName(QStringLiteral("358"));
+    setModal(false);
+    m_text->setObjectName(QStringLiteral("1028"));
+    m_text->setReadOnly(true);
+    m_text->setFrame(false);
+    m_text->setAlignment(Qt::AlignCenter);
+    m_progress->setObjectName(QStringLiteral("1214"));
+    m_progress->setRange(0, 100);
+    m_progress->setValue(0);
+    m_progress->setTextVisible(false);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(m_text);
+    layout->addWidget(m_progress);
+    setStyleSheet(QStringLiteral("CGBDialogProgressBar { border: 1px solid palette(dark); }"));
+    resize(282, 146);
+    show();
+    repaint();
+}
+
+int CGBDialogProgressBar::StepFor(int count)
+{
+    return count > 0 ? 100 / count : 0;
+}
+
+QString CGBDialogProgressBar::Text() const
+{
+    return m_text->text();
+}
+
+void CGBDialogProgressBar::StepIt()
+{
+    m_progress->setValue(std::min(m_progress->maximum(), m_progress->value() + m_step));
+    m_progress->repaint();
+}
+
+void CGBDialogProgressBar::OnCancel()
+{
+    close();
+}

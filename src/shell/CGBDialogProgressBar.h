@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QDialog>
+
+class QLineEdit;
+class QProgressBar;
+
+// The small window that a long mail or web job shows while it works through the students
+// of a class: a line of text over a bar of 0 to 100. It has no buttons and no cancel; it
+// is on the screen as soon as it exists, and the job closes it with OnCancel.
+class CGBDialogProgressBar : public QDialog
+{
+    Q_OBJECT
+public:
+    explicit CGBDialogProgressBar(const QString& text, QWidget* parent = nullptr);
+
+    // The bar's step for a job over `count` students: 100 / count, 0 without students.
+    static int StepFor(int count);
+
+    QString Text() const;
+    QProgressBar* Progress() const { return m_progress; }
+    void SetStep(int step) { m_step = step; }
+    // Advances the bar by one step and paints it at once.
+    void StepIt();
+    // Closes the window; the job is done.
+    void OnCancel();
+
+private:
+    QLineEdit* m_text;
+    QProgressBar* m_progress;
+    int m_step = 10;
+};

@@ -1,0 +1,281 @@
+#include "platform/AppState.h"
+#include "resources/CommandIds.h"
+#include "shell/CMainFrame.h"
+#include "shell/CMainToolBar.h"
+#include "shell/ClassWindow.h"
+#include "shell/CommandActions.h"
+#include "shell/ContextBarTable.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QStatusBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+// Views named like the program's own; the context-bar table knows them by class name.
+namespace views {
+class CGBSplit : public QWidget
+{
+    Q_OBJECT
+};
+class CGBStudentReportPane : public QWidget
+{
+    Q_OBJECT
+};
+class CGBDeficiencyPane : public CGBStudentReportPane
+{
+    Q_OBJECT
+};
+class CGBClassroomPane : public QWidget
+{
+    Q_OBJECT
+};
+class UnlistedView : public QWidget
+{
+    Q_OBJECT
+};
+} // namespace views
+
+namespace {
+
+// A class window with three view slots that records which context bars it shows.
+class FakeClassWindow : public QWidget, public ClassWindow
+{
+public:
+    QObject* View(int index) const override { return views.count(index) ? views.at(index) : nullptr; }
+    void SetContextBarShown(int bar, bool shown) override { barsShown[bar] = shown; }
+
+    std::map<int, QObject*> views;
+    std::map<int, bool> barsShown;
+};
+
+QList<int> ShownCommands(const CToolBarEx& bar)
+{
+    return QList<int>(bar.Shown().begin(), bar.Shown().end());
+}
+
+} // namespace
+
+TEST(MainFrame, UsesThe8PointFontUpTo1000PixelsAndThe10PointFontAbove)
+{
+    EXPECT_EQ(CMainFrame::FontPointSizeForScreenWidth(1000), 8);
+    EXPECT_EQ(CMainFrame::FontPointSizeForScreenWidth(1001), 10);
+    CMainFrame frame;
+    const QFontMetrics metrics(CMainFrame::BaseFont());
+    EXPECT_EQ(frame.RowHeight(), metrics.height() + 3);
+    EXPECT_EQ(frame.CharWidth(), metrics.horizontalAdvance('Y'));
+    EXPECT_EQ(CMainFrame::BaseFont().family(), QStringLiteral("Arial"));
+}
+
+TEST(MainFrame, StatusBarHasTheMessagePaneAndTwoIndicators)
+{
+    CMainFrame frame;
+    EXPECT_EQ(frame.statusBar()->findChildren<QLabel*>().size(), 3);
+    EXPECT_NE(frame.statusBar()->findChild<QLabel*>("62117"), nullptr);
+    frame.SetIndicatorText(1, QStringLiteral("  Weighted Categories"));
+    frame.SetIndicatorText(2, QStringLiteral("Drop Lowest Score"));
+    EXPECT_EQ(frame.Indicator(1)->text(), QStringLiteral("  Weighted Categories"));
+    EXPECT_EQ(frame.Indicator(2)->text(), QStringLiteral("Drop Lowest Score"));
+    EXPECT_EQ(frame.Indicator(3), nullptr);
+}
+
+TEST(MainFrame, ToolbarsHoldTheirButtonsWithIcons)
+{
+    CMainFrame frame;
+    frame.show();
+    EXPECT_EQ(ShownCommands(*frame.MainToolBar()),
+        (QList<int>{ID_FILE_NEW, ID_FILE_OPEN, ID_FILE_NEW_GRADING_PERIOD, ID_FILE_SAVE, ID_FILE_PRINT, 0, ID_HELP_TOPICS,
+            0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, ID_EDIT_FILL_SELECTION, 0, ID_CALCULATE_GRADES, ID_GRADING_SCALE,
+            ID_WEB_UPLOAD, ID_DISPLAY_GRAPHS}));
+    EXPECT_EQ(ShownCommands(*frame.GradebookToolBar()),
+        (QList<int>{ID_SORT_GRADEBOOK, 0, ID_CLASS_ADD_STUDENTS, ID_CLASS_DELETE_STUDENT, 0, ID_CLASS_ADD_ASSIGNMENTS,
+            ID_CLASS_DELETE_ASSIGNMENTS, 0, ID_GRADING_DROP_LOW_SCORE, ID_GRADING_CURVE_ASSIGNMENT,
+            ID_GRADING_SHOW_DECIMAL_PLACES}));
+    for (CToolBarEx* bar : {static_cast<CToolBarEx*>(frame.MainToolBar()), static_cast<CToolBarEx*>(frame.GradebookToolBar())}) {
+        for (int command : bar->Shown()) {
+            if (command != 0) {
+                EXPECT_FALSE(bar->ButtonIcon(command).isNull()) << command;
+            }
+        }
+    }
+    EXPECT_TRUE(frame.MainToolBar()->isVisible());
+    EXPECT_FALSE(frame.GradebookToolBar()->isVisible());
+}
+
+TEST(MainFrame, DropDownButtonsOpenTheirMenusAndTheirOwnCommandsStayEnabled)
+{
+    CMainFrame frame;
+    QToolButton* open = frame.MainToolBar()->ButtonOf(ID_FILE_OPEN);
+    ASSERT_NE(open->menu(), nullptr);
+    EXPECT_EQ(open->popupMode(), QToolButton::MenuButtonPopup);
+    EXPECT_EQ(open->menu()->actions().first()->data().toInt(), ID_FILE_MRU_FILE1);
+    QToolButton* print = frame.MainToolBar()->ButtonOf(ID_FILE_PRINT);
+    EXPECT_EQ(print->popupMode(), QToolButton::InstantPopup);
+    EXPECT_EQ(print->menu()->actions().size(), 14);
+
+    EXPECT_TRUE(frame.MainToolBar()->ButtonOf(ID_DISPLAY_GRAPHS)->isEnabled());
+    EXPECT_TRUE(frame.GradebookToolBar()->ButtonOf(ID_SORT_GRADEBOOK)->isEnabled());
+    // Uploading belongs to the class document: disabled while no class is open.
+    EXPECT_FALSE(frame.MainToolBar()->ButtonOf(ID_WEB_UPLOAD)->isEnabled());
+}
+
+TEST(MainFrame, TextOptionsDecideWhichButtonsShowLabelsAndWhichShowTips)
+{
+    CMainFrame frame;
+    CMainToolBar& bar = *frame.MainToolBar();
+    EXPECT_EQ(bar.GetTextOption(), CToolBarEx::SelectiveTextOnRight);
+    EXPECT_EQ(bar.ButtonOf(ID_FILE_OPEN)->toolButtonStyle(), Qt::ToolButtonTextBesideIcon);
+    EXPECT_EQ(bar.ButtonOf(ID_FILE_SAVE)->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_FALSE(bar.WantsToolTip(ID_FILE_OPEN));
+    EXPECT_TRUE(bar.WantsToolTip(ID_FILE_SAVE));
+    EXPECT_EQ(bar.ButtonText(ID_FILE_NEW_GRADING_PERIOD), QStringLiteral("New Term"));
+
+    bar.SetTextOption(CToolBarEx::TextUnderIcons);
+    EXPECT_EQ(bar.ButtonOf(ID_FILE_SAVE)->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
+    EXPECT_FALSE(bar.WantsToolTip(ID_FILE_SAVE));
+
+    bar.SetTextOption(CToolBarEx::NoText);
+    EXPECT_EQ(bar.ButtonOf(ID_FILE_OPEN)->toolButtonStyle(), Qt::ToolButtonIconOnly);
+    EXPECT_TRUE(bar.WantsToolTip(ID_FILE_OPEN));
+}
+
+TEST(MainFrame, LockingTheToolbarsKeepsThemInPlace)
+{
+    CMainFrame frame;
+    frame.show();
+    EXPECT_TRUE(frame.MainToolBar()->isMovable());
+    ASSERT_TRUE(frame.Router().Run(ID_REBAR_LOCK));
+    EXPECT_TRUE(frame.ToolBarsLocked());
+    EXPECT_FALSE(frame.MainToolBar()->isMovable());
+    EXPECT_FALSE(frame.GradebookToolBar()->isMovable());
+
+    const std::unique_ptr<QMenu> menu(frame.ToolBarMenu(frame.MainToolBar()));
+    QStringList items;
+    for (QAction* action : menu->actions()) {
+        if (!action->isSeparator())
+            items.append(action->text() + (action->isChecked() ? " [x]" : ""));
+    }
+    EXPECT_EQ(items, (QStringList{"&Main Toolbar [x]", "&Rudodiruv Toolbar", "&Lock the Toolbars [x]", "&Customize..."}));
+}
+
+TEST(MainFrame, ViewCommandsShowAndHideTheToolbarAndStatusBar)
+{
+    CMainFrame frame;
+    frame.show();
+    frame.Router().Run(ID_VIEW_STATUS_BAR);
+    EXPECT_FALSE(frame.statusBar()->isVisible());
+    EXPECT_EQ(frame.Router().State(ID_VIEW_STATUS_BAR).checked, false);
+    frame.Router().Run(ID_VIEW_TOOLBAR);
+    EXPECT_FALSE(frame.MainToolBar()->isVisible());
+    frame.Router().Run(ID_VIEW_TOOLBAR);
+    EXPECT_TRUE(frame.MainToolBar()->isVisible());
+}
+
+TEST(ContextBars, AViewTakesTheBarOfItsClassOrOfItsNearestListedBase)
+{
+    EXPECT_EQ(ContextBarTable::ForClasses({"CGBSplit", "QSplitter"}), CONTEXT_BAR_GRID);
+    EXPECT_EQ(ContextBarTable::ForClasses({"CGBDeficiencyPane", "CGBStudentReportPane", "CGBReportPane"}), CONTEXT_BAR_CUTOFF_REPORT);
+    EXPECT_EQ(ContextBarTable::ForClasses({"CGBMissingAssignReportPane", "CGBStudentReportPane"}), CONTEXT_BAR_MISSING);
+    EXPECT_EQ(ContextBarTable::ForClasses({"CGBParentLetterPane", "CGBStudentReportCard"}), CONTEXT_BAR_STUDENT_CARD);
+    EXPECT_EQ(ContextBarTable::ForClasses({"CGBStudentReportCard3", "CGBReportPane"}), CONTEXT_BAR_REPORT_CARD2);
+    EXPECT_EQ(ContextBarTable::ForClasses({"CGBStudentGraphPane", "QAbstractScrollArea"}), CONTEXT_BAR_GRAPH);
+    EXPECT_EQ(ContextBarTable::ForClasses({"CGBCommentsView"}), CONTEXT_BAR_NONE);
+    EXPECT_EQ(ContextBarTable::ForClasses({"CGBReportPane", "QWidget"}), std::nullopt);
+
+    views::CGBDeficiencyPane deficiency;
+    EXPECT_EQ(ContextBarTable::ClassChain(&deficiency).mid(0, 3),
+        (QStringList{"CGBDeficiencyPane", "CGBStudentReportPane", "QWidget"}));
+}
+
+TEST(ContextBars, TheGridShowsTheGradebookToolbarAndStatusBarAndAReportHidesThem)
+{
+    CMainFrame frame;
+    frame.show();
+    auto* window = new FakeClassWindow;
+    views::CGBSplit grid;
+    views::CGBDeficiencyPane report;
+    window->views = {{VIEW_GRID, &grid}, {VIEW_OTHER, &report}};
+    frame.MdiArea()->addSubWindow(window)->show();
+    frame.MdiArea()->setActiveSubWindow(frame.MdiArea()->subWindowList().first());
+
+    frame.SetDisplayMode(VIEW_GRID);
+    EXPECT_TRUE(frame.GradebookToolBar()->isVisible());
+    EXPECT_TRUE(frame.statusBar()->isVisible());
+    EXPECT_EQ(frame.ContextBar(), CONTEXT_BAR_GRID);
+    EXPECT_TRUE(window->barsShown[CONTEXT_BAR_GRID]);
+
+    frame.SetDisplayMode(VIEW_OTHER);
+    EXPECT_FALSE(frame.GradebookToolBar()->isVisible());
+    EXPECT_FALSE(frame.statusBar()->isVisible());
+    EXPECT_EQ(frame.DisplayMode(), VIEW_OTHER);
+    EXPECT_EQ(frame.ShownContextBar(), CONTEXT_BAR_CUTOFF_REPORT);
+    EXPECT_FALSE(window->barsShown[CONTEXT_BAR_GRID]);
+    EXPECT_TRUE(window->barsShown[CONTEXT_BAR_CUTOFF_REPORT]);
+}
+
+TEST(ContextBars, AClassroomViewShowsNoBarAndAnUnlistedViewKeepsTheBarShown)
+{
+    CMainFrame frame;
+    auto* window = new FakeClassWindow;
+    views::CGBSplit grid;
+    views::CGBClassroomPane classroom;
+    views::UnlistedView unlisted;
+    frame.MdiArea()->addSubWindow(window)->show();
+    frame.MdiArea()->setActiveSubWindow(frame.MdiArea()->subWindowList().first());
+
+    window->views = {{VIEW_GRID, &grid}, {VIEW_OTHER, &unlisted}};
+    frame.SetDisplayMode(VIEW_GRID);
+    frame.SetDisplayMode(VIEW_OTHER);
+    EXPECT_EQ(frame.ShownContextBar(), CONTEXT_BAR_GRID);
+    EXPECT_TRUE(window->barsShown[CONTEXT_BAR_GRID]);
+
+    window->views[VIEW_OTHER] = &classroom;
+    frame.SetDisplayMode(VIEW_OTHER);
+    EXPECT_EQ(frame.ShownContextBar(), CONTEXT_BAR_NONE);
+    EXPECT_FALSE(window->barsShown[CONTEXT_BAR_GRID]);
+}
+
+TEST(ContextBars, WithoutAClassWindowTheDisplayModeStaysAsItWas)
+{
+    CMainFrame frame;
+    frame.show();
+    frame.SetDisplayMode(VIEW_OTHER);
+    EXPECT_EQ(frame.DisplayMode(), 0);
+    EXPECT_EQ(frame.ContextBar(), CONTEXT_BAR_GRID);
+    EXPECT_TRUE(frame.statusBar()->isVisible());
+}
+
+TEST(MainFrame, ClipboardTextPassesThroughWindows1252)
+{
+    TestEnvironment env;
+    CMainFrame frame;
+    frame.CopyToClipboard(QStringLiteral("Ann\t\u20ac5\x0b\u03a9"));
+    EXPECT_EQ(frame.GetClipboardText(), QStringLiteral("Ann\t\u20ac5\x0b?"));
+    EXPECT_TRUE(env.prompt().Messages().empty());
+
+    QApplication::clipboard()->clear();
+    EXPECT_TRUE(frame.GetClipboardText().isEmpty());
+    ASSERT_EQ(env.prompt().Messages().size(), 1u);
+    EXPECT_EQ(env.prompt().Messages()[0].text, QStringLiteral("Unable to open clipboard."));
+    EXPECT_EQ(env.prompt().Messages()[0].title, QStringLiteral("G"));
+}
+
+TEST(MainFrame, CaptionNamesTheClassInFront)
+{
+    CMainFrame frame;
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Marklow"));
+    frame.UpdateFrameTitle(QStringLiteral("Math 5B"), 2);
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Marklow - Math 5B:2"));
+    frame.UpdateFrameTitle(QStringLiteral("Math 5B"));
+    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Marklow - Math 5B"));
+}
+
+#include "MainFrameTest.moc"

@@ -1,0 +1,82 @@
+#include "FakeDocuments.h"
+#include "RecordingUrlOpener.h"
+#include "resources/CommandIcons.h"
+#include "shell/CGApp.h"
+#include "shell/CMainFrame.h"
+#include "shell/CMainToolBar.h"
+#include "shell/CommandActions.h"
+#include "support/TestEnvironment.h"
+
+#include <QAction>
+#include <QDir>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Stands in for an open class in the picture: it answers every command.
+class OpenClassStandIn : public CommandTarget
+{
+public:
+    bool Handles(int) const override { return true; }
+    void Run(int) override {}
+};
+
+// Renders a widget to a PNG under screenshots/ in the build folder of the tests.
+QImage Render(QWidget& widget, const QString& name)
+{
+    QTest::qWait(20);
+    const QDir dir(QStringLiteral(QT_TESTCASE_BUILDDIR "/screenshots"));
+    dir.mkpath(QStringLiteral("."));
+    const QImage image = widget.grab().toImage();
+    image.save(dir.filePath(name));
+    return image;
+}
+
+QMenu* TopLevelMenu(QMenuBar* bar, const QString& title)
+{
+    for (QAction* action : bar->actions()) {
+        if (action->text() == title)
+            return action->menu();
+    }
+    return nullptr;
+}
+
+} // namespace
+
+TEST(ShellScreenshot, MainWindowWithMenusToolbarsAndStatusBar)
+{
+    CommandIcons::UseDesktopTheme();
+    TestEnvironment env;
+    RecordingUrlOpener urls;
+    FakeDocuments documents;
+    CGApp app(CGApp::Services{&env.profile(), &env.prompt(), &env.clock(), &urls});
+    app.SetSplashEnabled(false);
+    app.SetDocumentManager(&documents);
+    ASSERT_TRUE(app.InitInstance({}));
+    CMainFrame& frame = *app.MainFrame();
+    frame.showNormal();
+    frame.resize(1280, 600);
+    app.AddToRecentFileList(QStringLiteral("/home/teacher/Classes/Math 5B.mkb"));
+    EXPECT_EQ(Render(frame, QStringLiteral("main-window.png")).size(), frame.size());
+
+    OpenClassStandIn openClass;
+    frame.Router().SetTarget(CommandRouter::Slot::Document, &openClass);
+    frame.ShowClassMenu(true);
+    frame.GradebookToolBar()->show();
+    frame.Actions().RefreshAll();
+    frame.SetIndicatorText(1, QStringLiteral(" Unweighted Points "));
+    frame.SetIndicatorText(2, QStringLiteral("Drop Lowest Score"));
+    frame.UpdateFrameTitle(QStringLiteral("Math 5B"));
+    EXPECT_EQ(Render(frame, QStringLiteral("main-window-class.png")).size(), frame.size());
+
+    QMenu* file = TopLevelMenu(frame.menuBar(), QStringLiteral("&File"));
+    ASSERT_NE(file, nullptr);
+    file->popup(frame.mapToGlobal(QPoint(0, frame.menuBar()->height())));
+    EXPECT_FALSE(Render(*file, QStringLiteral("file-menu.png")).isNull());
+    file->close();
+    frame.Router().SetTarget(CommandRouter::Slot::Document, nullptr);
+}
