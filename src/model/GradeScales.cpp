@@ -134,10 +134,13 @@ void GradeScales::LoadDefaultGradeScales(CGDoc& doc)
         stored = profile->GetString(kSection, key);
     }
     const QStringList fields = stored.split(QLatin1Char('\t'));
+    // A letter scale keeps short letters; the rubric's level texts are sentences.
+    const qsizetype letterChars = doc.m_standardsBased ? -1 : kMaxLetterChars;
+    const qsizetype minimumChars = doc.m_standardsBased ? -1 : kMaxMinimumChars;
     for (std::size_t i = 0; i < scale->size(); ++i) {
         const auto field = qsizetype(2 * i);
-        const QString letter = field < fields.size() ? fields[field].left(kMaxLetterChars) : QString();
-        const QString minimum = field + 1 < fields.size() ? fields[field + 1].left(kMaxMinimumChars) : QString();
+        const QString letter = field < fields.size() ? fields[field].left(letterChars) : QString();
+        const QString minimum = field + 1 < fields.size() ? fields[field + 1].left(minimumChars) : QString();
         if ((*scale)[i])
             (*scale)[i]->Set(letter, ParseFloatText(minimum));
     }

@@ -391,6 +391,25 @@ TEST(GradeCalculation, TheClassWindowRepaintsOnlyWhenItShowsTheSummary)
     EXPECT_EQ(pane.repaints, 1);
 }
 
+TEST(GradeCalculation, ShortListsOfOldFilesCountAsMissing)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"100"}, {{"90"}, {"80"}, {"70"}}}, {{"100"}, {{"60"}, {"50"}, {"40"}}}}, {50, 50});
+    CGBCategory& summary = Category(*doc, 0);
+    summary.m_cells.resize(12 + 3); // the last row has only 3 of its 6 cells
+    doc->m_pCurrentSubject->m_weights.resize(1);
+    doc->m_hasPreviousTerms = 1;
+    doc->m_previousTermCount = 3;
+    doc->m_pCurrentSubject->m_termWeights = {50, 50};
+    doc->m_students[0]->SetTermAverage(QStringLiteral("70%"), 0, 0);
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 0, 0), QStringLiteral("45.0%"));
+    EXPECT_EQ(Summary(*doc, 2, 2), QStringLiteral("70.0%"));
+    EXPECT_EQ(Summary(*doc, 4, 2), QStringLiteral("<no cell>"));
+    ASSERT_EQ(summary.m_termCells.size(), 3u * 8u);
+    EXPECT_EQ(summary.m_termCells[6]->m_text, QStringLiteral("17.5%")); // 50 x 70 / 200; no weight for now
+}
+
 // ---- earlier grading periods
 
 TEST(EarlierPeriods, TermCellsCombineThePeriodsByTheirWeights)

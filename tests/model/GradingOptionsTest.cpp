@@ -1,0 +1,243 @@
+#include "GradeTestClass.h"
+
+#include "model/CGBGradeConverter.h"
+#include "model/GradingOptions.h"
+#include "model/WhatIfProjection.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+using namespace GradeTestClass;
+
+namespace {
+
+const QString kTitle = QStringLiteral("Marklow Rudodiruv");
+
+std::vector<QString> Texts(const ScriptedPrompt& prompt)
+{
+    std::vector<QString> texts;
+    for (const auto& shown : prompt.Messages())
+        texts.push_back(shown.text);
+    return texts;
+}
+
+// Three categories of one 10-point column; student 0 scores 8, 6 and 4.
+std::unique_ptr<CGDoc> ThreeCategories(std::vector<int> weights = {})
+{
+    return Make({{{"10"}, {{"8"}}}, {{"10"}, {{"6"}}}, {{"10"}, {{"4"}}}}, std::move(weights));
+}
+
+TEST(GradingOptions, DropCountsSwitchDroppingAndRecalculate)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10", "10"}, {{"4", "8"}}}, {{"10"}, {{"5"}}}});
+    GradingOptions::SetDropCounts(*doc, {1, 0});
+    EXPECT_EQ(Category(*doc, 1).m_dropLowest, 1);
+    EXPECT_EQ(Category(*doc, 2).m_dropLowest, 0);
+    EXPECT_EQ(GradingOptions::DropStatusText(*doc->m_pCurrentSubject), QStringLiteral("Drop Lowest Score"));
+    EXPECT_EQ(Summary(*doc, 4), QStringLiteral("80.0%"));
+    GradingOptions::SetDropCounts(*doc, {0, 0});
+    EXPECT_EQ(GradingOptions::DropStatusText(*doc->m_pCurrentSubject), QStringLiteral(" "));
+    EXPECT_EQ(Summary(*doc, 4), QStringLiteral("60.0%"));
+    EXPECT_EQ(Category(*doc, 1).Cell(0, 0)->m_dropped, 0);
+}
+
+TEST(GradingOptions, CategoryWeightsMustTotalAHundred)
+{
+    TestEnvironment env;
+    auto doc = ThreeCategories();
+    CGBSubject& subject = *doc->m_pCurrentSubject;
+    const auto rows = GradingOptions::CategoryWeightRows(subject);
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0].percent, 0);
+    EXPECT_EQ(subject.m_weights.size(), 3u);
+
+    EXPECT_FALSE(GradingOptions::ApplyCategoryWeights(*doc, {30, 30, 30}));
+    EXPECT_EQ(Texts(env.prompt()), std::vector<QString>{QStringLiteral("Category weights must total 100")});
+    EXPECT_TRUE(GradingOptions::ApplyCategoryWeights(*doc, {40, 40, 20}));
+    EXPECT_EQ(subject.m_weights, (std::vector<std::uint32_t>{4000, 4000, 2000}));
+    EXPECT_EQ(Category(*doc, 3).m_weight, 20);
+
+    Category(*doc, 2).m_excluded = 1;
+    EXPECT_EQ(GradingOptions::CategoryWeightRows(subject).size(), 2u);
+    EXPECT_TRUE(GradingOptions::ApplyCategoryWeights(*doc, {70, 30}));
+    EXPECT_EQ(subject.m_weights, (std::vector<std::uint32_t>{7000, 0, 3000}));
+    EXPECT_EQ(Category(*doc, 2).m_weight, 40); // an excluded category keeps its own
+
+    for (int k = 1; k <= 3; ++k)
+        Category(*doc, k).m_excluded = 1;
+    EXPECT_TRUE(GradingOptions::ApplyCategoryWeights(*doc, {}));
+    EXPECT_TRUE(env.prompt().Messages().back().text.startsWith(QStringLiteral("All Assignment Categories have been excluded")));
+    EXPECT_EQ(env.prompt().Messages().back().title, kTitle);
+}
+
+TEST(GradingOptions, SwitchingTheWeightingReshapesTheSummaryAndKeepsTheWeights)
+{
+    TestEnvironment env;
+    auto doc = ThreeCategories();
+    EXPECT_TRUE(GradingOptions::WeightsNeedEditing(*doc->m_pCurrentSubject));
+    GradingOptions::ApplyCategoryWeights(*doc, {50, 25, 25});
+    EXPECT_FALSE(GradingOptions::WeightsNeedEditing(*doc->m_pCurrentSubject));
+    GradingOptions::SwitchToWeighted(*doc);
+    EXPECT_EQ(Category(*doc, 0).m_columnCount, 8);
+    EXPECT_EQ(GradingOptions::WeightingStatusText(*doc->m_pCurrentSubject), QStringLiteral("  Weighted Categories"));
+    EXPECT_EQ(Summary(*doc, 0), QStringLiteral("65.0%"));
+    EXPECT_EQ(doc->m_rebuildPanes, 1);
+
+    GradingOptions::SwitchToUnweighted(*doc);
+    EXPECT_EQ(Category(*doc, 0).m_columnCount, 12);
+    EXPECT_EQ(GradingOptions::WeightingStatusText(*doc->m_pCurrentSubject), QStringLiteral(" Unweighted Points "));
+    EXPECT_EQ(Summary(*doc, 1), QStringLiteral("60.0%"));
+    EXPECT_EQ(doc->m_pCurrentSubject->m_weights, (std::vector<std::uint32_t>{5000, 2500, 2500}));
+}
+
+TEST(GradingOptions, ExcludingACategoryGreysItAndLeavesItOut)
+{
+    TestEnvironment env;
+    auto doc = ThreeCategories();
+    EXPECT_FALSE(GradingOptions::SetExcludedCategories(*doc, {false, false, true}));
+    EXPECT_EQ(Summary(*doc, 1), QStringLiteral("70.0%"));
+    EXPECT_EQ(Category(*doc, 0).Cell(0, 9)->m_greyed, 1);
+    EXPECT_EQ(Category(*doc, 3).Cell(0, 0)->m_text, QStringLiteral("4")); // its scores stay
+
+    doc->m_pCurrentSubject->m_weighted = 1;
+    EXPECT_TRUE(GradingOptions::SetExcludedCategories(*doc, {false, false, false}));
+    EXPECT_FALSE(GradingOptions::SetExcludedCategories(*doc, {false, false, false}));
+}
+
+TEST(GradingOptions, ExcusingEmptyCategoriesTogglesAndRecalculates)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"100"}, {{"90"}}}, {{"100"}, {{""}}}}, {50, 50});
+    doc->m_excuseEmptyAsked = 1;
+    GradingOptions::ToggleExcuseEmptyCategories(*doc);
+    EXPECT_EQ(doc->m_excuseEmptyCategories, 0);
+    EXPECT_EQ(Summary(*doc, 0), QStringLiteral("45.0%"));
+    GradingOptions::ToggleExcuseEmptyCategories(*doc);
+    EXPECT_EQ(Summary(*doc, 0), QStringLiteral("90.0%"));
+}
+
+TEST(GradingOptions, CountingMissingWorkAsZeroClearsTheExcuseSwitchForEveryClass)
+{
+    TestEnvironment env;
+    // The set-up question's box "Count Missing Assignments as Zero", checked.
+    GradingOptions::SetCountMissingAsZero(true);
+    EXPECT_FALSE(AppState::Global().excuseMissingAssignments);
+    EXPECT_EQ(env.profile().GetInt(QStringLiteral("Version"), QStringLiteral("HS"), -1), 1);
+    GradingOptions::SetCountMissingAsZero(false);
+    EXPECT_TRUE(AppState::Global().excuseMissingAssignments);
+    EXPECT_EQ(env.profile().GetInt(QStringLiteral("Version"), QStringLiteral("HS"), -1), 0);
+
+    auto doc = Make({{{"10", "10"}, {{"8", ""}, {"5", "5"}}}});
+    doc->CalculateGrades(true);
+    EXPECT_EQ(Summary(*doc, 1), QStringLiteral("80.0%"));
+    doc->SetModified(false, false);
+    GradingOptions::ToggleExcuseMissing(*doc);
+    EXPECT_FALSE(AppState::Global().excuseMissingAssignments);
+    EXPECT_EQ(env.profile().GetInt(QStringLiteral("Version"), QStringLiteral("HS"), -1), 1);
+    EXPECT_EQ(Summary(*doc, 1), QStringLiteral("40.0%"));
+}
+
+TEST(GradingOptions, DecimalPlacesRangeFromNoneToTwo)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10"}, {{"8"}}}});
+    EXPECT_FALSE(GradingOptions::SetDecimalPlaces(*doc, 3));
+    EXPECT_EQ(doc->m_decimalPlaces, 1);
+    doc->SetModified(false, false);
+    EXPECT_TRUE(GradingOptions::SetDecimalPlaces(*doc, 2));
+    EXPECT_EQ(doc->m_decimalPlaces, 2);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(Category(*doc, 1).Cell(0, 0)->m_percentText, QStringLiteral("80.0000"));
+}
+
+TEST(GradingOptions, OnlyThePercentDisplayLeavesTheClassUnmodified)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10"}, {{"8"}}}});
+    doc->SetModified(false, false);
+    GradingOptions::SetDisplayMode(*doc, Category(*doc, 1), DISPLAY_PERCENTS);
+    EXPECT_EQ(Category(*doc, 1).m_displayMode, DISPLAY_PERCENTS);
+    EXPECT_FALSE(doc->IsModified());
+    GradingOptions::SetDisplayMode(*doc, Category(*doc, 1), DISPLAY_LETTERS);
+    EXPECT_TRUE(doc->IsModified());
+}
+
+TEST(GradingOptions, TermWeightsTotalAHundredPerSemester)
+{
+    TestEnvironment env;
+    auto doc = ThreeCategories();
+    CGBSubject& subject = *doc->m_pCurrentSubject;
+    EXPECT_FALSE(GradingOptions::HasTermWeights(*doc));
+    struct Case {
+        int earlierPeriods;
+        std::vector<int> weights;
+        bool accepted;
+    };
+    const Case cases[] = {{0, {70}, true}, {1, {40, 60}, true}, {1, {40, 50}, false}, {2, {50, 50, 100}, true},
+        {3, {50, 50, 50, 50}, true}, {3, {25, 25, 25, 25}, false}};
+    for (const Case& c : cases) {
+        doc->m_previousTermCount = c.earlierPeriods;
+        EXPECT_EQ(GradingOptions::SetTermWeights(*doc, subject, c.weights), c.accepted) << c.weights.size();
+        EXPECT_EQ(subject.m_termWeights.size(), c.weights.size()); // kept even when refused
+    }
+    EXPECT_EQ(env.prompt().Messages().size(), 2u);
+    EXPECT_EQ(env.prompt().Messages()[0].text, QStringLiteral("Term Weights must total 100% for each semester"));
+    EXPECT_TRUE(GradingOptions::HasTermWeights(*doc));
+}
+
+TEST(GradingOptions, TheGradingScaleCanBecomeTheDefault)
+{
+    TestEnvironment env;
+    auto doc = ThreeCategories();
+    doc->m_pCurrentSubject->m_gradeScale[0]->Set(QStringLiteral("Top"), 95);
+    GradingOptions::GradingScaleEdited(*doc, false);
+    EXPECT_FALSE(env.profile().Contains(QStringLiteral("Grades"), QStringLiteral("GradeScale")));
+    EXPECT_TRUE(doc->IsModified());
+    GradingOptions::GradingScaleEdited(*doc, true);
+    EXPECT_TRUE(env.profile().GetString(QStringLiteral("Grades"), QStringLiteral("GradeScale")).startsWith(QStringLiteral("Top\t95.0\t")));
+
+    doc->m_standardsBased = true;
+    GradingOptions::PadRubricScale(*doc);
+    EXPECT_EQ(doc->m_rubricScale.size(), 7u);
+}
+
+// ---- what-if projections
+
+TEST(WhatIf, UnweightedPointsNeededForATarget)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"100", "100"}, {{"80", "90"}}}});
+    doc->m_currentStudent = 0;
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, 0, 0.9f, 50), 55.0f);
+    Category(*doc, 1).Cell(0, 0)->SetText(QStringLiteral("100"));
+    Category(*doc, 1).Cell(0, 1)->SetText(QStringLiteral("100"));
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, 0, 0.6f, 50), -50.0f);
+    doc->m_currentStudent = -1;
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, 0, 0.6f, 50), 0.0f);
+}
+
+TEST(WhatIf, ADroppedScoreCountsNeitherEarnedNorPossible)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10", "10"}, {{"10", "2"}}}});
+    Category(*doc, 1).m_dropLowest = 1;
+    Category(*doc, 1).m_dropCount = 1;
+    doc->m_currentStudent = 0;
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, 0, 0.9f, 10), 8.0f);
+}
+
+TEST(WhatIf, WeightedPointsNeededInTheChosenCategory)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"50"}, {{"45"}}}, {{"100"}, {{"80"}}}}, {60, 40});
+    doc->m_currentStudent = 0;
+    EXPECT_NEAR(WhatIfProjection::ProjectWhatIf(*doc, 1, 0.9f, 50), 51.67f, 0.01f);
+
+    Category(*doc, 2).m_weight = 0;
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, 2, 0.9f, 50), 0.0f);
+    EXPECT_EQ(env.prompt().Messages().back().text, QStringLiteral(
+        "The category you selected has not been assigned a weight and scores will not count toward your average."));
+}
+
+} // namespace

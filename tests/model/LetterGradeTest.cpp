@@ -1,0 +1,102 @@
+#include "document/CGDoc.h"
+#include "model/CGBGradeConverter.h"
+#include "model/CGBSubject.h"
+#include "support/ClassBuilder.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class LetterGrades : public ::testing::Test
+{
+protected:
+    LetterGrades() { doc = ClassBuilder().Students(1).Categories(1).Build(); }
+
+    QString Letter(float percent) const
+    {
+        QString letter = QStringLiteral("unset");
+        std::uint32_t colour = 0;
+        doc->PercentToLetter(percent, letter, colour);
+        return letter;
+    }
+
+    std::vector<std::shared_ptr<CGBGradeConverter>>& Scale() { return doc->m_pCurrentSubject->m_gradeScale; }
+
+    TestEnvironment env;
+    std::unique_ptr<CGDoc> doc;
+};
+
+TEST_F(LetterGrades, PercentsReachABandFromOneEighteenthBelowItsMinimum)
+{
+    const std::pair<float, const char*> cases[] = {{100.0f, "A+"}, {97.5f, "A+"}, {97.45f, "A+"}, {97.44f, "A"},
+        {89.45f, "A-"}, {89.44f, "B+"}, {59.45f, "D-"}, {59.44f, "F"}, {0.0f, "F"}, {-0.05f, "F"}, {-0.06f, ""}};
+    for (const auto& [percent, letter] : cases)
+        EXPECT_EQ(Letter(percent), QString::fromLatin1(letter)) << percent;
+}
+
+TEST_F(LetterGrades, TypedLettersAreCharactersOfTheScale)
+{
+    for (QChar c : {QChar(u'A'), QChar(u'+'), QChar(u'-'), QChar(u'F')})
+        EXPECT_TRUE(doc->IsGradeLetterChar(c)) << char(c.unicode());
+    for (QChar c : {QChar(u'a'), QChar(u'E'), QChar(u'G'), QChar(u'5')})
+        EXPECT_FALSE(doc->IsGradeLetterChar(c)) << char(c.unicode());
+}
+
+TEST_F(LetterGrades, ScaleTextListsEachBandWithItsRange)
+{
+    const QString text = doc->GetGradingScaleText(false);
+    EXPECT_TRUE(text.startsWith(QStringLiteral("Grading Scale: .  A+: 97.5 and above;  A: 93.5 to  97.5; A-: 89.5 to  93.5; ")));
+    EXPECT_TRUE(text.endsWith(QStringLiteral("D-: 59.5 to  63.5; F: 0.0 to  59.5.")));
+    EXPECT_TRUE(doc->GetGradingScaleText(true).startsWith(QStringLiteral("Escala de Notas: .  A+: 97.5")));
+
+    Scale()[2]->Set(QString(), 0);
+    EXPECT_EQ(doc->GetGradingScaleText(false), QStringLiteral("Grading Scale: .  A+: 97.5 and above;  A: 93.5 to  97.5."));
+
+    for (std::size_t i = 0; i < Scale().size(); ++i)
+        Scale()[i]->Set(QStringLiteral("L%1").arg(i), float(90 - 5 * int(i)));
+    EXPECT_TRUE(doc->GetGradingScaleText(false).endsWith(QStringLiteral("L17: 5.0 to  10.0")));
+}
+
+TEST_F(LetterGrades, StandardsScaleTextListsTheRubricLevels)
+{
+    doc->m_standardsBased = true;
+    doc->LoadDefaultGradeScales();
+    EXPECT_EQ(doc->GetGradingScaleText(false),
+        QStringLiteral("Grading Scale: 4.0: Exceeds Grade Level Expectations; 3.0: Proficient in Grade Level Expectations; "
+                       "2.0: Meets Basic Grade Level Expectation; 1.0: Below Grade Level; "));
+}
+
+TEST_F(LetterGrades, DefaultScalesComeFromTheProfileWrittenOnFirstUse)
+{
+    for (auto& entry : Scale())
+        entry->Set(QStringLiteral("x"), 1);
+    doc->LoadDefaultGradeScales();
+    EXPECT_EQ(Scale()[0]->m_letter, QStringLiteral("A+"));
+    EXPECT_FLOAT_EQ(Scale()[0]->m_minPercent, 97.5f);
+    EXPECT_EQ(Scale()[12]->m_letter, QStringLiteral("F"));
+    EXPECT_EQ(Scale()[13]->m_letter, QString());
+    EXPECT_EQ(Scale()[17]->m_letter, QString());
+    EXPECT_TRUE(env.profile().GetString(QStringLiteral("Grades"), QStringLiteral("GradeScale")).startsWith(QStringLiteral("A+\t97.5\tA\t93.5\t")));
+
+    Scale()[0]->Set(QStringLiteral("Top"), 95.25f);
+    Scale().resize(2);
+    doc->SaveDefaultGradeScales();
+    EXPECT_EQ(env.profile().GetString(QStringLiteral("Grades"), QStringLiteral("GradeScale")), QStringLiteral("Top\t95.3\tA\t93.5\t"));
+    doc->LoadDefaultGradeScales();
+    ASSERT_EQ(Scale().size(), 18u);
+    EXPECT_FLOAT_EQ(Scale()[0]->m_minPercent, 95.3f);
+    EXPECT_EQ(Scale()[2]->m_letter, QString()); // the stored scale has two entries
+}
+
+TEST_F(LetterGrades, TheRubricIsReadIntoSevenLevels)
+{
+    doc->m_standardsBased = true;
+    doc->LoadDefaultGradeScales();
+    ASSERT_EQ(doc->m_rubricScale.size(), 7u);
+    EXPECT_EQ(doc->m_rubricScale[0]->m_letter, QStringLiteral("Exceeds Grade Level Expectations"));
+    EXPECT_FLOAT_EQ(doc->m_rubricScale[3]->m_minPercent, 1.0f);
+    EXPECT_EQ(doc->m_rubricScale[4]->m_letter, QString());
+}
+
+} // namespace
