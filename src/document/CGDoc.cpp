@@ -7,6 +7,7 @@
 #include "document/ClassFileRegistry.h"
 #include "document/ClassFileSerializer.h"
 #include "document/DesktopShortcut.h"
+#include "model/CGBCategory.h"
 #include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
@@ -236,6 +237,7 @@ void CGDoc::Serialize(Archive& ar)
 
 QByteArray CGDoc::WriteClassFile()
 {
+    CalculateGrades(false);
     Archive ar;
     Serialize(ar);
     AppState::Global().fileVersion = ClassFileSerializer::kVersionText;
@@ -443,4 +445,49 @@ bool CGDoc::SaveClone(const QString& path)
         copy.m_hasPreviousTerms = 0;
         copy.m_previousTermCount = 0;
     });
+}
+
+bool CGDoc::SaveNewGradingPeriod(const QString& path, const BlankCopyChoice& choice,
+    const std::vector<std::vector<std::uint32_t>>& termWeights)
+{
+    return SaveBlankCopy(path, choice, [&](CGDoc& copy) {
+        for (const auto& subject : copy.m_subjects) {
+            for (std::size_t k = 1; k < subject->m_categories.size(); ++k)
+                subject->m_categories[k]->m_displayMode = DISPLAY_POINTS;
+        }
+        copy.m_hasPreviousTerms = choice.averages ? 1 : 0;
+        if (!choice.averages) {
+            copy.m_previousTermCount = 0;
+            return;
+        }
+        CGBSubject* current = copy.m_pCurrentSubject;
+        for (std::size_t s = 0; s < copy.m_subjects.size(); ++s) {
+            CGBSubject& subject = *copy.m_subjects[s];
+            if (s < termWeights.size())
+                subject.m_termWeights = termWeights[s];
+            // The period is recorded from results that are up to date.
+            copy.m_pCurrentSubject = &subject;
+            copy.m_gradesUpToDate = 0;
+            copy.CalculateGrades(false);
+            CGBCategory& summary = *subject.m_categories.front();
+            if (copy.m_standardsBased) {
+                summary.SaveTermTotals(int(s), copy.m_previousTermCount);
+                summary.BuildStandardTermCells();
+            } else {
+                summary.SaveTermAverages(int(s), copy.m_previousTermCount);
+                summary.BuildTermCells();
+            }
+        }
+        copy.m_pCurrentSubject = current;
+        ++copy.m_previousTermCount;
+    });
+}
+
+// ---- a new class
+
+void CGDoc::NewClassContents()
+{
+    MakeEmptyStudentRows(m_studentCount);
+    LoadStandardComments();
+    SetModified(true, false);
 }

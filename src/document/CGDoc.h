@@ -86,12 +86,25 @@ public:
         const std::function<void(CGDoc&)>& prepare = {});
     // Clone: an empty copy of the structure, without earlier grading periods.
     bool SaveClone(const QString& path);
+    // New Grading Period: a blank copy carrying the choice, every category showing points.
+    // With averages carried the copy records the period just ended: subject s takes the
+    // term weights termWeights[s] (kept as they are when none is given) and its summary
+    // stores each student's result as period m_previousTermCount, which then grows by 1;
+    // without averages the copy has no earlier periods.
+    bool SaveNewGradingPeriod(const QString& path, const BlankCopyChoice& choice,
+        const std::vector<std::vector<std::uint32_t>>& termWeights = {});
+
+    // ---- a new class
+    // The contents of a class just set up: m_studentCount empty student rows, the 35
+    // standard comments from the profile, marked modified with the grades latch kept.
+    void NewClassContents();
 
     // ---- the class file
     // Writes or reads the whole class; reading throws ArchiveException on a malformed or
     // damaged stream. Leaves the class unmodified without touching the grades latch.
     void Serialize(Archive& ar);
-    // The class-file bytes of the class; advances the backup slot like every write.
+    // The class-file bytes of the class, the current subject's grades calculated first;
+    // advances the backup slot like every write.
     QByteArray WriteClassFile();
     // Replaces the contents by the class the bytes hold. False with LastError() when they
     // do not hold a sound class; the contents are then deleted.

@@ -439,8 +439,10 @@ void ClassFileSerializer::ExcludedCategories()
         m_ar.Io(category.m_excluded);
         anyExcluded = anyExcluded || category.m_excluded;
     });
-    if (Loading() && anyExcluded)
+    if (Loading() && anyExcluded) {
         m_doc.m_gradesUpToDate = 0;
+        m_doc.CalculateGrades(true);
+    }
 }
 
 void ClassFileSerializer::CheckMarks()
@@ -513,6 +515,8 @@ void ClassFileSerializer::ReportTexts()
     const bool emptyTexts = BlankWithoutAssignments();
     ForEachCategory(true, [&](CGBCategory& category) {
         for (const auto& record : category.m_assignRecords) {
+            if (!record)
+                continue; // the summary's records are not made up for missing ones
             QString text = emptyTexts ? QString() : record->m_reportText;
             m_ar.Io(text);
             if (Loading())

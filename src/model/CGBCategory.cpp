@@ -718,15 +718,20 @@ DroppedScores CGBCategory::DropLowScores(int row, CategoryScores& scores, bool n
     lowest.clear();
     if (m_dropLowest && !noDrop && m_dropCount > 0)
         FindLowest(scores, cells, m_dropCount, lowest);
+    const auto dropsColumn = [&lowest](int c) {
+        return std::any_of(lowest.begin(), lowest.end(), [c](const auto& low) { return low.second == c; });
+    };
     for (int c = 0; c < scores.Columns(); ++c) {
-        const bool drop = std::any_of(lowest.begin(), lowest.end(), [c](const auto& low) { return low.second == c; });
-        if (drop != cells[c].dropped)
-            MarkDropped(*this, scores, row, c, drop);
+        if (cells[c].dropped && !dropsColumn(c))
+            MarkDropped(*this, scores, row, c, false);
     }
     for (const auto& [share, c] : lowest) {
         const CategoryScores::Column& column = scores.ColumnAt(c);
+        if (!cells[c].dropped)
+            MarkDropped(*this, scores, row, c, true);
         dropped.earned += cells[c].counted * column.weight;
         dropped.possible += column.maximum * column.weight;
+        dropped.weight += column.weight;
         ++dropped.count;
     }
     return dropped;

@@ -29,6 +29,7 @@ struct PointsPossible {
 struct DroppedScores {
     float earned = 0;   // the dropped points x weight, as they entered the earned points
     float possible = 0; // their maxima x weight
+    float weight = 0;   // their assignment weights
     int count = 0;      // cells dropped
 };
 

@@ -19,6 +19,21 @@ bool NobodyAssessed(GradeRun& run, int k)
     return true;
 }
 
+// A student's levels in category k as its mean counts them, the dropped ones left out.
+// Unless letters stand without a maximum (worth something only to the overall mean) the
+// overall mean's sums serve, less the dropped levels, each of which counted its weight
+// (the counts need no rounding while the weights are whole).
+StudentTotals CategoryLevels(GradeRun& run, int k, int row, const DroppedScores& dropped)
+{
+    const CategoryScores& scores = run.Scores(k);
+    if (scores.LettersWithoutMaximum() || !scores.WholeWeights())
+        return run.Category(k).GetStudentStandardTotals(row, scores, true, dropped.count != 0);
+    StudentTotals totals = run.StandardTotals(k, row);
+    totals.earned -= dropped.earned;
+    totals.scored -= int(dropped.weight);
+    return totals;
+}
+
 } // namespace
 
 void StandardsGrading::Calculate(GradeRun& run)
@@ -47,13 +62,8 @@ void StandardsGrading::CalculateStandardCategory(GradeRun& run, int k)
         CGBCellRecord* cell = run.Cell(2 * k - 1, r);
         if (!cell)
             continue;
-        // Without drops and letters lacking a maximum the mean counts what the overall
-        // mean counts.
-        if (dropping)
-            category.DropLowScores(r, scores, false);
-        const StudentTotals totals = dropping || scores.LettersWithoutMaximum()
-            ? category.GetStudentStandardTotals(r, scores, true, dropping)
-            : run.StandardTotals(k, r);
+        const DroppedScores dropped = dropping ? category.DropLowScores(r, scores, false) : DroppedScores{};
+        const StudentTotals totals = CategoryLevels(run, k, r, dropped);
         const int assessed = totals.scored - totals.excusedCount;
         GradeRun::SetText(cell, assessed != 0 ? run.NumberText(totals.earned / float(assessed)) : QString());
     }

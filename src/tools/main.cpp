@@ -56,9 +56,17 @@ int Resave(const QString& in, const QString& out)
     return Save(doc, out);
 }
 
-int Calc(const QString&, const QString&)
+int Calc(const QString& in, const QString& out)
 {
-    return Fail(QStringLiteral("calc: the grade calculation is not part of this build yet"));
+    CGDoc doc;
+    if (!Open(doc, in))
+        return 1;
+    for (const auto& subject : doc.m_subjects) {
+        doc.m_pCurrentSubject = subject.get();
+        doc.m_gradesUpToDate = 0;
+        doc.CalculateGrades(true);
+    }
+    return Save(doc, out);
 }
 
 int Dump(const QString& in)

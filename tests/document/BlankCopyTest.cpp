@@ -124,3 +124,37 @@ TEST_F(BlankCopyTest, CarriedAssignmentsKeepTheColumns)
     EXPECT_TRUE(Category(*doc).Cell(0, 0)->m_text.isEmpty());
     EXPECT_TRUE(doc->m_students[0]->m_name.isEmpty());
 }
+
+TEST_F(BlankCopyTest, FailedNewGradingPeriodKeepsTheEarlierPeriods)
+{
+    doc->m_subjects[0]->m_termWeights = {50, 50};
+    EXPECT_FALSE(doc->SaveNewGradingPeriod(Path(QStringLiteral("no such folder/Math(Term2).mkb")),
+        {.names = true, .averages = true}, {{30, 30, 140}}));
+    EXPECT_EQ(doc->m_previousTermCount, 1);
+    EXPECT_EQ(doc->m_hasPreviousTerms, 1);
+    EXPECT_EQ(doc->m_subjects[0]->m_termWeights, (std::vector<std::uint32_t>{50, 50}));
+    EXPECT_TRUE(doc->m_students[0]->GetTermAverage(0, 1).isEmpty());
+}
+
+TEST_F(BlankCopyTest, NewGradingPeriodCarriesEachStudentsAverage)
+{
+    CGBCategory& category = Category(*doc);
+    category.m_displayMode = DISPLAY_PERCENTS;
+    doc->m_hasPreviousTerms = 0;
+    doc->m_previousTermCount = 0;
+    doc->m_gradesUpToDate = 0;
+    doc->CalculateGrades(false);
+    const CGBCategory& summary = *doc->m_subjects[0]->m_categories[0];
+    const QString average = summary.Cell(3, 1)->m_text; // overall percent of a total-points subject
+    ASSERT_FALSE(average.isEmpty());
+
+    ASSERT_TRUE(doc->SaveNewGradingPeriod(Path(QStringLiteral("Math(Term2).mkb")), {.averages = true}, {{40, 60}}))
+        << doc->LastError().toStdString();
+    EXPECT_EQ(doc->m_hasPreviousTerms, 1);
+    EXPECT_EQ(doc->m_previousTermCount, 1);
+    EXPECT_EQ(doc->m_subjects[0]->m_termWeights, (std::vector<std::uint32_t>{40, 60}));
+    EXPECT_EQ(doc->m_students[3]->GetTermAverage(0, 0), average);
+    EXPECT_FALSE(doc->m_students[3]->m_name.isEmpty()); // averages carry the names
+    EXPECT_EQ(Category(*doc).m_displayMode, DISPLAY_POINTS);
+    EXPECT_TRUE(Category(*doc).Cell(3, 0)->m_text.isEmpty());
+}

@@ -68,7 +68,7 @@ void FillDocumentFields(CGDoc& doc)
     category.m_excusedEmpty = 1;
     category.m_autoWidth = 0;
     category.Cell(0, 0)->m_spareText = QStringLiteral("spare");
-    category.Cell(0, 1)->m_dropped = 1;
+    category.Cell(0, 1)->m_late = 1;
     category.AssignRecord(0)->m_spareText = QStringLiteral("assignment spare");
     CGBStudentRecord& student = *doc.m_students.front();
     student.m_email2 = QStringLiteral("second@example.org");
@@ -169,7 +169,7 @@ TEST_F(ClassFileTest, EveryDocumentFieldOfTheFileReadsBack)
     EXPECT_EQ(student.m_attendance.front()->m_longDate, QStringLiteral("September 02, 2024"));
     const CGBCategory& category = *copy->m_subjects.front()->m_categories[1];
     EXPECT_EQ(category.m_dropCount, 1);
-    EXPECT_EQ(category.Cell(0, 1)->m_dropped, 1);
+    EXPECT_EQ(category.Cell(0, 1)->m_late, 1);
     EXPECT_EQ(category.AssignRecord(0)->m_reportText, QStringLiteral("Chapter 1"));
     EXPECT_EQ(copy->m_subjects.front()->m_termWeights, (std::vector<std::uint32_t>{40, 60}));
 }

@@ -70,6 +70,15 @@ struct Extras {
     int previousTermCount = 1;
 };
 
+// What the class file writer makes of the class as it stands (a save would first bring
+// the computed summary up to date).
+QByteArray Written(CGDoc& doc)
+{
+    Archive ar;
+    doc.Serialize(ar);
+    return ar.TakeBytes();
+}
+
 class OldFile
 {
 public:
@@ -351,7 +360,7 @@ TEST_F(ClassFileVersionsTest, Version1201ReadsEveryBlockAndIsWrittenByteForByte)
 
     // This build writes the same bytes, the backup slot moved on by the write.
     doc->m_backupSlot = 1;
-    EXPECT_EQ(doc->WriteClassFile(), bytes);
+    EXPECT_EQ(Written(*doc), bytes);
 }
 
 TEST_F(ClassFileVersionsTest, HeaderCountsGiveWayToTheRecords)
@@ -469,4 +478,16 @@ TEST_F(ClassFileVersionsTest, ShortCellListOfACurrentFileIsFilledWithEmptyCells)
     EXPECT_TRUE(tests.m_cells[3]->m_text.isEmpty());
     EXPECT_EQ(tests.m_cells[3]->m_category, &tests);
     EXPECT_EQ(tests.m_cells[3]->m_index, 3);
+}
+
+TEST_F(ClassFileVersionsTest, MissingRecordsOfTheSummaryAreSkipped)
+{
+    CGBCategory& summary = *source->m_subjects[0]->m_categories[0];
+    summary.m_assignRecords.push_back(nullptr);
+    summary.m_headerCells.push_back(nullptr);
+    const QByteArray bytes = File(QStringLiteral("1201"));
+    auto doc = Open(bytes);
+    EXPECT_EQ(doc->m_subjects[0]->m_categories[0]->m_assignRecords.size(), 1u);
+    doc->m_backupSlot = 1;
+    EXPECT_EQ(Written(*doc), bytes);
 }

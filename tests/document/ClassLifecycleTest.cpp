@@ -336,3 +336,23 @@ TEST(DesktopShortcutPrompt, AsksWithTheDialogsQuestion)
     EXPECT_EQ(env.prompt().Messages()[0].text,
         QStringLiteral("Do you wish to place an icon for this class on your desktop or in the Start menu?"));
 }
+
+TEST_F(ClassLifecycleTest, NewClassHasEmptyNumberedRowsAndTheProfilesComments)
+{
+    env.profile().WriteString(QStringLiteral("comments"), QStringLiteral("0"), QStringLiteral("Excellent work."));
+    env.profile().WriteString(QStringLiteral("comments"), QStringLiteral("1"), QStringLiteral("0"));
+    CGDoc doc;
+    doc.m_studentCount = 25;
+    doc.NewClassContents();
+    ASSERT_EQ(doc.m_students.size(), 25u);
+    for (std::size_t row = 0; row < 25; ++row) {
+        EXPECT_TRUE(doc.m_students[row]->m_name.isEmpty());
+        EXPECT_EQ(doc.m_students[row]->m_seat, int(row + 1));
+        EXPECT_EQ(doc.m_students[row]->m_commentFlags, std::vector<std::int16_t>(35, 0));
+    }
+    ASSERT_EQ(doc.m_standardComments.size(), 35);
+    EXPECT_EQ(doc.m_standardComments[0], QStringLiteral("Excellent work."));
+    EXPECT_TRUE(doc.m_standardComments[1].isEmpty());
+    EXPECT_TRUE(doc.m_standardComments[34].isEmpty());
+    EXPECT_TRUE(doc.IsModified());
+}
