@@ -1,3 +1,4 @@
+#include "grid/ClassWindowManager.h"
 #include "resources/CommandIcons.h"
 #include "shell/CGApp.h"
 
@@ -13,7 +14,10 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(CommandIcons::ApplicationIcon());
     CommandIcons::UseDesktopTheme();
 
+    // Class files open in class windows of the application's main window.
+    ClassWindowManager documents([] { return CGApp::Instance() ? CGApp::Instance()->MainFrame() : nullptr; });
     CGApp gradebook;
+    gradebook.SetDocumentManager(&documents);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     if (!gradebook.InitInstance(arguments))

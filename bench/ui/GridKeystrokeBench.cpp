@@ -1,0 +1,98 @@
+// A keystroke in a score cell of a large class, handled and repainted offscreen: the
+// grid must answer within one frame whatever the size of the class.
+
+#include "ClassGenerator.h"
+#include "document/CGDoc.h"
+#include "grid/CChildFrame.h"
+#include "grid/CGBCellPane.h"
+#include "grid/CGBSplit.h"
+#include "shell/CMainFrame.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QTabBar>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+struct OpenClass {
+    CMainFrame main;
+    CChildFrame* frame = nullptr;
+
+    explicit OpenClass(const ClassShape& shape)
+    {
+        main.resize(1280, 900);
+        main.show();
+        frame = CChildFrame::Open(main, ClassGenerator::Generate(shape));
+        frame->CategoryTabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        CGBCellPane* body = frame->Split()->Body();
+        body->setFocus();
+        frame->Split()->SetActivePane(body);
+        body->SelectCell(body->Columns() * 3 + 4);
+    }
+
+    ~OpenClass()
+    {
+        main.MdiArea()->closeAllSubWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+};
+
+// One category of range(0) students by range(1) assignments.
+ClassShape OneCategory(const benchmark::State& state)
+{
+    ClassShape shape;
+    shape.students = int(state.range(0));
+    shape.categories = 1;
+    shape.assignments = int(state.range(1));
+    return shape;
+}
+
+void Press(QWidget* target, int key, const QString& text)
+{
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+    QApplication::sendEvent(target, &press);
+}
+
+// Types a digit and takes it back again; after each keystroke the event loop paints
+// what the keystroke changed.
+void BM_KeystrokeInLargeClass(benchmark::State& state)
+{
+    OpenClass open(OneCategory(state));
+    CGBCellPane* body = open.frame->Split()->Body();
+    for (auto _ : state) {
+        Press(body, Qt::Key_7, QStringLiteral("7"));
+        QApplication::processEvents();
+        Press(body, Qt::Key_Backspace, QString(QChar(8)));
+        QApplication::processEvents();
+    }
+    state.SetItemsProcessed(state.iterations() * 2);
+}
+BENCHMARK(BM_KeystrokeInLargeClass)->Args({40, 20})->Args({1000, 500})->Unit(benchmark::kMillisecond);
+
+// A full repaint of the visible part of the grid: the cost follows the window, not
+// the class.
+void BM_PaintGrid(benchmark::State& state)
+{
+    OpenClass open(OneCategory(state));
+    CGBCellPane* body = open.frame->Split()->Body();
+    for (auto _ : state)
+        body->viewport()->repaint();
+}
+BENCHMARK(BM_PaintGrid)->Args({40, 20})->Args({1000, 500})->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,117 @@
+#pragma once
+
+#include "shell/ClassWindow.h"
+#include "shell/CommandTarget.h"
+#include "shell/ShellDocument.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <array>
+#include <memory>
+
+class CGBCellPane;
+class CGBSplit;
+class CGDoc;
+class CMainFrame;
+class QMdiSubWindow;
+class QStackedWidget;
+class QTabBar;
+class QPushButton;
+
+// The window of one open class inside the main window: the subject and category tab
+// strips, the thirteen context bars of which the main window shows one, and three view
+// slots (the classroom slot, which stays empty, the grade grid, and a second view for
+// reports, graphs and tools). It switches the grid's right-hand panes when another
+// category is chosen and keeps the menus and the status bar in step with the class.
+class CChildFrame : public QWidget, public ClassWindow, public CommandTarget, public ShellDocument
+{
+    Q_OBJECT
+public:
+    CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame);
+    ~CChildFrame() override;
+
+    // Puts a class in a new window of the main window's MDI area and shows it.
+    static CChildFrame* Open(CMainFrame& mainFrame, std::unique_ptr<CGDoc> document);
+
+    CGDoc* Document() const { return m_doc.get(); }
+    CGBSplit* Split() const { return m_split; }
+    CMainFrame* MainFrame() const { return m_mainFrame; }
+    QTabBar* SubjectTabs() const { return m_subjectTabs; }
+    QTabBar* CategoryTabs() const { return m_categoryTabs; }
+    QWidget* Bar(int index) const;
+    QPushButton* BarButton(int bar, int id) const;
+    int CurrentView() const { return m_currentView; }
+
+    // ClassWindow
+    QObject* View(int index) const override;
+    void SetContextBarShown(int bar, bool shown) override;
+
+    // ShellDocument: the class of this window, for the application's file commands.
+    QString PathName() const override;
+    bool IsModified() const override;
+    void SetModified(bool modified, bool invalidateGrades) override;
+    // Saves in place, or asks for a file name when the class has none; a failure is
+    // reported.
+    bool Save() override;
+
+    // CommandTarget: the category items of the pop-up menus (6500 .. 6520).
+    bool Handles(int id) const override;
+    void Run(int id) override;
+
+    // Shows category number `category` of the current subject in the grid (1 = the
+    // summary, 2.. the real categories). Nothing happens when it is shown already and the
+    // document asks for no rebuild.
+    void ShowCategory(int category);
+    void RecreateNamePane();
+    void ShowView(int view);
+    // Puts a report, graph or tool view in the second slot and shows it.
+    bool SwitchView(QWidget* view);
+    void OnSelectCategory(int id);
+    // The grid bar's "Display\nStudent ID's": the name column cycles through names, ID
+    // numbers and both.
+    void OnDisplayStudentIds();
+    // Refills both tab strips from the class.
+    void FillTabs();
+
+    // The split's pane in front changed: the main window's commands go to it first.
+    void PaneActivated(CGBCellPane* pane);
+    // A command that a pane's pop-up menu offers and the pane does not answer.
+    void RouteCommand(int id);
+
+    // Print options, set by the document's print commands.
+    int m_printColumns = 0;
+    bool m_printAllColumns = false;
+    bool m_printIdNumbers = false;
+    bool m_printEmptyGrid = false;
+    int m_headerHeight = 0;
+
+protected:
+    // Offers the shortcut and asks to save a modified class (Cancel keeps the window);
+    // the backup copy is written when the window goes.
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateBars();
+    void OnSelchangeCategoryTab(int index);
+    void OnSelchangeSubjectTab(int index);
+    void OnMdiActivate(QMdiSubWindow* window);
+    void UpdateStatus();
+    void UpdateGridBar(bool summary);
+    void ActivateNames();
+    int RealCategoryCount() const;
+    int ReportCommandForTab(int t) const;
+
+    std::unique_ptr<CGDoc> m_doc;
+    CMainFrame* m_mainFrame;
+    QTabBar* m_subjectTabs;
+    QTabBar* m_categoryTabs;
+    std::array<QWidget*, 13> m_bars {};
+    QStackedWidget* m_views;
+    CGBSplit* m_split;
+    QPointer<QWidget> m_otherView;
+    QWidget* m_classroom;
+    int m_savedView = 1;
+    int m_currentView = 1;
+    bool m_bActivated = false;
+};

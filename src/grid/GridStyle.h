@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QColor>
+#include <QFont>
+
+#include <array>
+#include <optional>
+
+class QPainter;
+class QPoint;
+class QRect;
+
+// The look shared by the grid panes: the grid font and its row metrics, the stripe
+// colours, the five colours of a 3-D edge, and the beep that answers the edges.
+class GridStyle
+{
+public:
+    static QFont GridFont();
+    // Text height of "Y" in the grid font + 3, and the width of "Y".
+    static int RowHeight();
+    static int CharWidth();
+    // The grid font installed by the main window; the default is Arial of 8 points.
+    static void SetGridFont(const QFont& font);
+    // The core measures cell widths in the grid font and the grade pane's small bold
+    // font while a class window is open.
+    static void InstallMeasurers();
+    static void RemoveMeasurers();
+    static QFont SmallBoldFont();
+
+    // Stripe colours of rows: the application's shared colours (null while gradebook
+    // colours are off), or the built-in ones when no application object runs.
+    static std::optional<QColor> DarkStripe();
+    static std::optional<QColor> LightStripe();
+    static std::optional<QColor> StripeForRow(int row);
+    static QColor ButtonFace();
+
+    // A 3-D edge from the outside in: window frame, shadow, face, highlight, face, or
+    // the reverse order as the panes list it.
+    static std::array<QColor, 5> EdgeColours();
+    static void FillIfSet(QPainter& painter, const QRect& rect, const std::optional<QColor>& colour);
+    // One-pixel line in a colour from a point, horizontal or vertical, `length` pixels.
+    static void HLine(QPainter& painter, int x, int y, int length, const QColor& colour);
+    static void VLine(QPainter& painter, int x, int y, int length, const QColor& colour);
+
+    // The mark of a current or highlighted cell: 2 pixels wide at the sides, 1 pixel at
+    // the top and bottom.
+    static void DrawFrame(QPainter& painter, const QRect& rect, const QColor& colour);
+
+    // Beep(1, 1) of the grid; counted so that tests can hear it.
+    static void Beep();
+    static int BeepCount();
+};

@@ -1,0 +1,229 @@
+#include "GridWindow.h"
+#include "document/CGDoc.h"
+#include "grid/CGBAssignPane.h"
+#include "grid/CGBGradePane.h"
+#include "grid/CGBSumPane.h"
+#include "grid/CGBSumPaneHeader.h"
+#include "grid/ClassWindowManager.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBSubject.h"
+#include "platform/AppState.h"
+#include "platform/Prompt.h"
+#include "resources/CommandIds.h"
+#include "shell/ContextBarTable.h"
+#include "support/ClassBuilder.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList Tabs(const QTabBar* bar)
+{
+    QStringList tabs;
+    for (int i = 0; i < bar->count(); ++i)
+        tabs << bar->tabText(i);
+    return tabs;
+}
+
+// The texts of the summary cells of the current subject.
+QStringList SummaryTexts(CGDoc& doc)
+{
+    QStringList texts;
+    for (const auto& cell : doc.m_pCurrentSubject->Category(0)->m_cells)
+        texts << (cell ? cell->m_text : QString());
+    return texts;
+}
+
+} // namespace
+
+TEST(GridClassWindow, OpensMaximisedWithItsTabsAndTheGridBar)
+{
+    GridWindow window(ClassBuilder().Students(5).Categories(2).Build());
+    EXPECT_TRUE(window.Frame().parentWidget()->isMaximized());
+    EXPECT_EQ(Tabs(window.Frame().SubjectTabs()), QStringList({"Subject"}));
+    EXPECT_EQ(Tabs(window.Frame().CategoryTabs()),
+        QStringList({"Grade Summary", "Category 1", "Category 2", "Report Card #1", "Report Card #2",
+            "Student Report", "Subject Report", "Proficiency", "Deficiency", "Assignment Report",
+            "Missing Assignments"}));
+    for (int bar = 0; bar < 13; ++bar)
+        EXPECT_EQ(window.Frame().Bar(bar)->isVisible(), bar == CONTEXT_BAR_GRID) << bar;
+    EXPECT_EQ(window.Frame().BarButton(CONTEXT_BAR_GRID, ID_ASSIGNMENT_INFO)->text(), "Class Statistics");
+    EXPECT_EQ(window.Frame().Bar(CONTEXT_BAR_ATTENDANCE)->findChildren<QPushButton*>().size(), 5);
+}
+
+TEST(GridClassWindow, CategoryTabsShowTheirGridsAndReportTabsLeaveTheGridShown)
+{
+    auto doc = ClassBuilder().Students(5).Categories(2).Build();
+    doc->m_standardsBased = true;
+    GridWindow window(std::move(doc));
+    EXPECT_EQ(Tabs(window.Frame().CategoryTabs()).mid(3, 2), QStringList({"Report Card", "Student Report"}));
+
+    window.ShowTab(2);
+    EXPECT_EQ(window.Doc().m_currentCategory, 3);
+    EXPECT_NE(qobject_cast<CGBGradePane*>(&window.Body()), nullptr);
+    EXPECT_NE(qobject_cast<CGBAssignPane*>(&window.Header()), nullptr);
+    EXPECT_EQ(window.Body().Category(), &window.Category(2));
+    EXPECT_EQ(window.Active(), &window.Names());
+    EXPECT_EQ(
+        window.Frame().BarButton(CONTEXT_BAR_GRID, ID_ASSIGNMENT_INFO)->text(), "Assignment Information");
+
+    window.ShowTab(5); // "Subject Report": no report view yet
+    EXPECT_EQ(window.Frame().CurrentView(), VIEW_GRID);
+    EXPECT_EQ(window.Frame().CategoryTabs()->currentIndex(), 2);
+    EXPECT_EQ(window.Body().Category(), &window.Category(2));
+
+    // A category chosen from a pop-up menu shows its grid and its tab.
+    window.Frame().OnSelectCategory(ID_SHOW_CATEGORY_FIRST + 2);
+    EXPECT_EQ(window.Body().Category(), &window.Category(1));
+    EXPECT_EQ(window.Frame().CategoryTabs()->currentIndex(), 1);
+}
+
+TEST(GridClassWindow, ChoosingASubjectShowsItsSummaryAndTabs)
+{
+    auto doc = ClassBuilder().Students(4).Categories(2).Build();
+    auto second = ClassBuilder().Students(4).Categories(3).Weighted({50, 25, 25}).Build();
+    second->m_subjects.front()->m_name = QStringLiteral("Reading");
+    doc->m_subjects.push_back(std::move(second->m_subjects.front()));
+    doc->m_subjects.back()->SetDocument(doc.get());
+    GridWindow window(std::move(doc));
+    window.ShowTab(1);
+
+    window.Frame().SubjectTabs()->setCurrentIndex(1);
+    EXPECT_EQ(window.Doc().m_pCurrentSubject->m_name, "Reading");
+    EXPECT_EQ(window.Doc().m_currentCategory, 1);
+    auto* summary = qobject_cast<CGBSumPane*>(&window.Body());
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->GetSystem(), SummaryLayout::System::Weighted);
+    EXPECT_EQ(summary->Columns(), 8);
+    EXPECT_EQ(Tabs(window.Frame().CategoryTabs()).mid(0, 4),
+        QStringList({"Grade Summary", "Category 1", "Category 2", "Category 3"}));
+}
+
+TEST(GridClassWindow, TheSummaryWithAutoCalculateShowsFreshResults)
+{
+    auto expected = ClassBuilder().Students(6).Categories(3).Seed(3).Build();
+    expected->CalculateGrades(false);
+    GridWindow window(ClassBuilder().Students(6).Categories(3).Seed(3).Build());
+    window.ShowTab(1);
+    AppState::Global().autoCalculate = true;
+    window.ShowTab(0);
+    EXPECT_EQ(SummaryTexts(window.Doc()), SummaryTexts(*expected));
+    EXPECT_FALSE(SummaryTexts(window.Doc()).join(QString()).isEmpty());
+    EXPECT_TRUE(window.Doc().IsModified());
+    auto* summary = qobject_cast<CGBSumPane*>(&window.Body());
+    ASSERT_NE(summary, nullptr);
+    EXPECT_EQ(summary->Columns(), 12);
+    EXPECT_NE(qobject_cast<CGBSumPaneHeader*>(&window.Header()), nullptr);
+
+    // Clicks select nothing; Select All then Copy takes every summary cell.
+    window.Click(window.Body(), 5);
+    EXPECT_EQ(window.Body().CurrentCell(), 0);
+    window.Body().setFocus();
+    window.Split().SetActivePane(&window.Body());
+    window.Command(ID_EDIT_SELECT_ALL_CELLS);
+    window.Command(ID_EDIT_COPY);
+    EXPECT_EQ(QApplication::clipboard()->text().count(QLatin1Char('\r')), 6);
+    EXPECT_EQ(QApplication::clipboard()->text().count(QLatin1Char('\t')), 6 * 12);
+}
+
+TEST(GridClassWindow, OpensAClassFileOnceAndAsksBeforeClosingAModifiedClass)
+{
+    TestEnvironment env;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("algebra.mkb"));
+    auto saved = ClassBuilder().Students(3).Categories(1).Build();
+    saved->m_className = QStringLiteral("Algebra");
+    saved->m_offerShortcut = 0;
+    ASSERT_TRUE(saved->DoSave(path));
+
+    CMainFrame main;
+    main.show();
+    ClassWindowManager documents([&main] { return &main; });
+    ASSERT_TRUE(documents.OpenDocumentFile(path));
+    ASSERT_TRUE(documents.OpenDocumentFile(path));
+    ASSERT_EQ(main.MdiArea()->subWindowList().size(), 1);
+    auto* frame = qobject_cast<CChildFrame*>(main.MdiArea()->subWindowList().front()->widget());
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(documents.ActiveDocument(), frame);
+    EXPECT_EQ(frame->Document()->m_className, "Algebra");
+    EXPECT_FALSE(documents.OpenDocumentFile(dir.filePath(QStringLiteral("missing.mkb"))));
+    EXPECT_EQ(env.prompt().Messages().back().icon, Prompt::Icon::Error);
+
+    frame->SetModified(true, false);
+    env.prompt().QueueAnswer(Prompt::Answer::Cancel);
+    main.MdiArea()->closeAllSubWindows();
+    EXPECT_EQ(main.MdiArea()->subWindowList().size(), 1);
+    EXPECT_TRUE(env.prompt().Messages().back().text.startsWith(QStringLiteral("Save changes to")));
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    main.MdiArea()->closeAllSubWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty());
+}
+
+namespace {
+
+// Right-clicks a cell and chooses the item of the pop-up menu that reads `text`;
+// returns the texts the menu offered.
+QStringList ChooseFromPopUp(GridWindow& window, CGBCellPane& pane, int cell, const QString& text)
+{
+    QStringList offered;
+    QTimer::singleShot(0, [&] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            offered << action->text();
+            if (action->text() == text)
+                chosen = action;
+        }
+        if (!chosen) {
+            menu->close();
+            return;
+        }
+        menu->setActiveAction(chosen);
+        QTest::keyClick(menu, Qt::Key_Return);
+    });
+    const QPoint at = window.CellCentre(pane, cell);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, at, pane.viewport()->mapToGlobal(at));
+    QApplication::sendEvent(pane.viewport(), &event);
+    return offered;
+}
+
+} // namespace
+
+TEST(GridClassWindow, TheCellPopUpSetsMarksAndChoosesCategories)
+{
+    GridWindow window(ClassBuilder().Students(4).Categories(2).Build());
+    window.ShowTab(1);
+    const QStringList offered
+        = ChooseFromPopUp(window, window.Body(), 2, QStringLiteral("Mark Assignment Late"));
+    EXPECT_TRUE(offered.contains(QStringLiteral("Edit Cell")));
+    EXPECT_TRUE(offered.contains(QStringLiteral("Summary")));
+    EXPECT_EQ(offered.back(), "Category 2");
+    EXPECT_EQ(window.Body().CurrentCell(), 2);
+    EXPECT_EQ(window.Score(1, 0, 1)->m_late, 1);
+
+    ChooseFromPopUp(window, window.Body(), 3, QStringLiteral("Category 2"));
+    EXPECT_EQ(window.Body().Category(), &window.Category(2));
+    EXPECT_EQ(window.Frame().CategoryTabs()->currentIndex(), 2);
+
+    // Above the summary the pop-up only switches categories, "Classroom" first.
+    window.ShowTab(0);
+    const QStringList categories = ChooseFromPopUp(window, window.Body(), 1, QStringLiteral("Category 1"));
+    EXPECT_EQ(categories, QStringList({"Classroom", "Summary", "Category 1", "Category 2"}));
+    EXPECT_EQ(window.Body().Category(), &window.Category(1));
+}

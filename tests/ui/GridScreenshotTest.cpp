@@ -1,0 +1,107 @@
+#include "GridWindow.h"
+#include "document/CGDoc.h"
+#include "grid/GridStyle.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBGradeConverter.h"
+#include "model/CGBSubject.h"
+#include "platform/AppState.h"
+#include "support/ClassBuilder.h"
+
+#include <QDir>
+#include <QImage>
+#include <QPixmap>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Pictures go to MARKLOW_SCREENSHOT_DIR, or to a folder in the temporary directory.
+QString ShotPath(const QString& name)
+{
+    QString dir = qEnvironmentVariable("MARKLOW_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        dir = QDir::temp().filePath(QStringLiteral("marklow-grid-shots"));
+    QDir().mkpath(dir);
+    return QDir(dir).filePath(name);
+}
+
+bool HasColour(const QImage& image, QColor colour)
+{
+    for (int y = 0; y < image.height(); y += 2) {
+        for (int x = 0; x < image.width(); x += 2) {
+            if (image.pixelColor(x, y) == colour)
+                return true;
+        }
+    }
+    return false;
+}
+
+QImage Shot(GridWindow& window, const QString& name)
+{
+    const QImage image = window.Frame().grab().toImage();
+    image.save(ShotPath(name));
+    return image;
+}
+
+} // namespace
+
+TEST(GridScreenshot, RendersACategoryGridAndTheSummaryOfEachGradingSystem)
+{
+    const struct {
+        const char* file;
+        bool weighted;
+        bool standards;
+    } cases[] = {
+        {"summary-total-points.png", false, false},
+        {"summary-weighted.png", true, false},
+        {"summary-standards.png", false, true},
+    };
+    for (const auto& c : cases) {
+        ClassBuilder builder;
+        builder.Students(24).Categories(3).Assignments(8).Seed(7);
+        if (c.weighted)
+            builder.Weighted({50, 30, 20});
+        auto doc = builder.Build();
+        doc->m_standardsBased = c.standards;
+        GridWindow window(std::move(doc));
+        AppState::Global().autoCalculate = true;
+        window.ShowTab(1);
+        window.Click(window.Body(), 11);
+        const QImage grid = Shot(window, QStringLiteral("category-%1").arg(QLatin1String(c.file)));
+        EXPECT_TRUE(HasColour(grid, *GridStyle::DarkStripe())) << c.file;
+        window.ShowTab(0);
+        const QImage summary = Shot(window, QLatin1String(c.file));
+        EXPECT_TRUE(HasColour(summary, *GridStyle::LightStripe())) << c.file;
+    }
+}
+
+TEST(GridScreenshot, RendersCombinedDisplaysMarksAndColourCodedGrades)
+{
+    auto doc = ClassBuilder().Students(12).Categories(3).Assignments(6).Seed(11).Build();
+    // Colour-coded grades (colour values are 0x00BBGGRR): A in green, F in red.
+    for (const auto& entry : doc->m_pCurrentSubject->m_gradeScale) {
+        if (entry->m_letter.startsWith(QLatin1Char('A')))
+            entry->m_color = 0x008000;
+        if (entry->m_letter == QLatin1String("F"))
+            entry->m_color = 0x0000FF;
+    }
+    CGBCategory* lettered = doc->m_pCurrentSubject->Category(1);
+    lettered->m_displayMode = DISPLAY_POINTS_LETTERS;
+    lettered->Cell(0, 0)->m_late = 1;
+    lettered->Cell(1, 1)->m_incomplete = 1;
+    doc->m_pCurrentSubject->Category(2)->m_displayMode = DISPLAY_POINTS_PERCENTS;
+    doc->m_pCurrentSubject->Category(3)->m_displayMode = DISPLAY_LETTERS;
+    GridWindow window(std::move(doc));
+    // Letters and points side by side in navy and dark red; letters alone in the
+    // colours of the scale.
+    const struct {
+        int tab;
+        QColor colour;
+    } shots[] = {{1, QColor(0, 0, 128)}, {2, QColor(128, 0, 0)}, {3, QColor(255, 0, 0)}};
+    for (const auto& shot : shots) {
+        window.ShowTab(shot.tab);
+        const QImage image = Shot(window, QStringLiteral("display-mode-%1.png").arg(shot.tab));
+        EXPECT_TRUE(HasColour(image, shot.colour)) << shot.tab;
+    }
+}

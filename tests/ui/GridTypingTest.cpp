@@ -1,0 +1,134 @@
+#include "GridWindow.h"
+#include "document/CGDoc.h"
+#include "grid/CGBGradePane.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBStudentRecord.h"
+#include "resources/CommandIds.h"
+#include "support/ClassBuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Four students, two categories of four assignments worth 100 points each.
+std::unique_ptr<CGDoc> SmallClass()
+{
+    ClassBuilder builder;
+    builder.Students(4).Categories(2).Assignments(4).NoScores();
+    for (int c = 0; c < 4; ++c)
+        builder.Maximum(1, c, QStringLiteral("100"));
+    builder.Score(1, 1, 1, QStringLiteral("75"));
+    return builder.Build();
+}
+
+} // namespace
+
+TEST(GridTyping, TypesScoresLettersPercentsAndExcusedMarksIntoCells)
+{
+    GridWindow window(SmallClass());
+    window.ShowTab(1);
+    ASSERT_EQ(window.Body().Kind(), PANE_KIND_GRADE);
+    window.Doc().m_gradesUpToDate = 1;
+    window.Doc().SetModified(false, false);
+
+    window.Click(window.Body(), 1);
+    const struct {
+        const char* typed;
+        int column;
+        const char* text;
+        const char* percent;
+    } cases[] = {
+        {"85", 0, "85", "85.0000"},
+        {"B", 1, "B", "85.5000"},
+        {"90%", 2, "90%", "90.0000"},
+        {"e", 3, "e", "e"},
+    };
+    for (const auto& c : cases) {
+        window.Type(QString::fromLatin1(c.typed));
+        const CGBCellRecord* cell = window.Score(1, 0, c.column);
+        ASSERT_NE(cell, nullptr) << c.typed;
+        EXPECT_EQ(cell->m_text, QString::fromLatin1(c.text)) << c.typed;
+        EXPECT_EQ(cell->m_percentText, QString::fromLatin1(c.percent)) << c.typed;
+        window.Key(Qt::Key_Tab);
+    }
+    EXPECT_TRUE(window.Doc().IsModified());
+    EXPECT_EQ(window.Doc().m_gradesUpToDate, 0);
+    EXPECT_EQ(window.Messages(), 0);
+}
+
+TEST(GridTyping, TheFirstCharacterReplacesAndLaterOnesExtend)
+{
+    GridWindow window(SmallClass());
+    window.ShowTab(1);
+    window.Click(window.Body(), 6); // row 1, column 1 holds 75
+    window.Type(QStringLiteral("8"));
+    EXPECT_EQ(window.Score(1, 1, 1)->m_text, "8");
+    window.Type(QStringLiteral("0"));
+    window.Key(Qt::Key_Backspace);
+    window.Type(QStringLiteral("2"));
+    EXPECT_EQ(window.Score(1, 1, 1)->m_text, "82");
+}
+
+TEST(GridTyping, ARefusedCharacterBeepsWarnsAndLeavesTheCell)
+{
+    GridWindow window(SmallClass());
+    window.ShowTab(1);
+    window.Click(window.Body(), 6);
+    // A question mark, a character the class file cannot store, and one outside
+    // the grading scale.
+    for (const QString& refused : {QStringLiteral("?"), QString(QChar(0x2603)), QStringLiteral("x")}) {
+        const int beeps = window.Beeps();
+        const int messages = window.Messages();
+        window.Type(refused);
+        EXPECT_EQ(window.Beeps(), beeps + 1);
+        ASSERT_EQ(window.Messages(), messages + 1);
+        EXPECT_EQ(window.Env().prompt().Messages().back().text,
+            "Something other than a score or grade has been entered.");
+        EXPECT_EQ(window.Env().prompt().Messages().back().title, "Marklow Rudodiruv");
+        EXPECT_EQ(window.Score(1, 1, 1)->m_text, "75");
+    }
+    // Typing still replaces the score after the refusals.
+    window.Type(QStringLiteral("9"));
+    EXPECT_EQ(window.Score(1, 1, 1)->m_text, "9");
+}
+
+TEST(GridTyping, ArchivedStudentsAndTheMaximumRowRefuseWhatTheyMust)
+{
+    GridWindow window(SmallClass());
+    window.ShowTab(1);
+    window.Doc().m_students[1]->SetArchived(true);
+    window.Click(window.Body(), 6);
+    window.Type(QStringLiteral("1"));
+    EXPECT_EQ(window.Score(1, 1, 1)->m_text, "75");
+    window.Command(ID_EDIT_CELL);
+    EXPECT_EQ(window.Body().Editor(), nullptr);
+
+    // The maximum points take numbers only, and only in the points display.
+    window.Click(window.Header(), 4 + 3);
+    window.Type(QStringLiteral("%"));
+    EXPECT_EQ(window.Category(1).HeaderCell(1, 2)->m_text, "100");
+    window.Type(QStringLiteral("5."));
+    EXPECT_EQ(window.Category(1).HeaderCell(1, 2)->m_text, "5.");
+    window.Category(1).m_displayMode = DISPLAY_PERCENTS;
+    window.Type(QStringLiteral("0"));
+    EXPECT_EQ(window.Category(1).HeaderCell(1, 2)->m_text, "5.");
+    EXPECT_EQ(window.Env().prompt().Messages().back().text,
+        "Please click the Points button before changing the assignment value.");
+}
+
+TEST(GridTyping, EditCellOpensTheEditorThatKeepsTenCharactersAndMovesOnTab)
+{
+    GridWindow window(SmallClass());
+    window.ShowTab(1);
+    window.Click(window.Body(), 6);
+    window.Command(ID_EDIT_CELL);
+    ASSERT_NE(window.Body().Editor(), nullptr);
+    EXPECT_EQ(window.Body().Editor()->text(), "75");
+    window.Type(QStringLiteral("123456789012"));
+    EXPECT_EQ(window.Body().Editor()->text(), "7512345678");
+    window.Key(Qt::Key_Left);
+    EXPECT_EQ(window.Score(1, 1, 1)->m_text, "7512345678");
+    EXPECT_EQ(window.Body().CurrentCell(), 5);
+    EXPECT_EQ(window.Body().Editor(), nullptr);
+}

@@ -1,0 +1,104 @@
+#include "GridWindow.h"
+
+#include "document/CGDoc.h"
+#include "grid/CGBEditCell.h"
+#include "grid/GridStyle.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBSubject.h"
+#include "shell/CommandActions.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
+#include <QTest>
+
+GridWindow::GridWindow(std::unique_ptr<CGDoc> document)
+{
+    m_main.resize(1000, 700);
+    m_main.show();
+    m_frame = CChildFrame::Open(m_main, std::move(document));
+    QApplication::processEvents();
+    m_beepsAtStart = GridStyle::BeepCount();
+}
+
+GridWindow::~GridWindow()
+{
+    // The tests change classes without saving them; the windows close without asking.
+    for (QMdiSubWindow* window : m_main.MdiArea()->subWindowList()) {
+        if (auto* frame = qobject_cast<CChildFrame*>(window->widget()))
+            frame->SetModified(false, false);
+    }
+    m_main.MdiArea()->closeAllSubWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+CGDoc& GridWindow::Doc()
+{
+    return *m_frame->Document();
+}
+
+void GridWindow::ShowTab(int index)
+{
+    m_frame->CategoryTabs()->setCurrentIndex(index);
+    QApplication::processEvents();
+}
+
+CGBCategory& GridWindow::Category(int k)
+{
+    return *Doc().m_pCurrentSubject->Category(k);
+}
+
+CGBCellRecord* GridWindow::Score(int k, int row, int column)
+{
+    return Category(k).Cell(row, column);
+}
+
+QPoint GridWindow::CellCentre(CGBCellPane& pane, int cell)
+{
+    return pane.GetCellRect(cell).center() - pane.ContentOffset();
+}
+
+void GridWindow::Click(CGBCellPane& pane, int cell, Qt::KeyboardModifiers modifiers)
+{
+    QTest::mouseClick(pane.viewport(), Qt::LeftButton, modifiers, CellCentre(pane, cell));
+}
+
+QWidget* GridWindow::KeyboardTarget()
+{
+    CGBCellPane* pane = Active();
+    if (pane && pane->Editor())
+        return pane->Editor();
+    return pane ? static_cast<QWidget*>(pane) : &Body();
+}
+
+void GridWindow::Key(Qt::Key key, Qt::KeyboardModifiers modifiers)
+{
+    QTest::keyClick(KeyboardTarget(), key, modifiers);
+}
+
+void GridWindow::Type(const QString& text)
+{
+    for (QChar c : text) {
+        if (c.unicode() < 0x80)
+            QTest::keyClicks(KeyboardTarget(), QString(c));
+        else
+            QTest::sendKeyEvent(QTest::Click, KeyboardTarget(), Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+void GridWindow::Command(int id)
+{
+    m_main.Actions().Run(id);
+}
+
+int GridWindow::Beeps() const
+{
+    return GridStyle::BeepCount() - m_beepsAtStart;
+}
+
+int GridWindow::Messages()
+{
+    return int(m_env.prompt().Messages().size());
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "grid/CChildFrame.h"
+#include "grid/CGBCellPane.h"
+#include "grid/CGBSplit.h"
+#include "shell/CMainFrame.h"
+#include "support/TestEnvironment.h"
+
+#include <QString>
+
+#include <memory>
+
+class CGBCategory;
+class CGBCellRecord;
+class CGDoc;
+
+// A class shown in its window inside a main window, offscreen, with the keyboard and
+// the mouse of a user: the shared fixture of the grid tests.
+class GridWindow
+{
+public:
+    explicit GridWindow(std::unique_ptr<CGDoc> document);
+    ~GridWindow();
+
+    CMainFrame& Main() { return m_main; }
+    CChildFrame& Frame() { return *m_frame; }
+    CGDoc& Doc();
+    CGBSplit& Split() { return *m_frame->Split(); }
+    CGBCellPane& Names() { return *Split().NamePane(); }
+    CGBCellPane& Header() { return *Split().HeaderPane(); }
+    CGBCellPane& Body() { return *Split().Body(); }
+    CGBCellPane* Active() { return Split().ActivePane(); }
+    TestEnvironment& Env() { return m_env; }
+
+    // Chooses a tab of the category strip as a click on it would.
+    void ShowTab(int index);
+    // Category k of the current subject (1 = the first real one).
+    CGBCategory& Category(int k);
+    CGBCellRecord* Score(int k, int row, int column);
+
+    QPoint CellCentre(CGBCellPane& pane, int cell);
+    void Click(CGBCellPane& pane, int cell, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    // Keys and text go where the keyboard is: the open in-place editor or the pane in front.
+    void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+    void Type(const QString& text);
+    // Runs a command as the menus do.
+    void Command(int id);
+
+    int Beeps() const;
+    int Messages();
+
+private:
+    QWidget* KeyboardTarget();
+
+    TestEnvironment m_env;
+    CMainFrame m_main;
+    CChildFrame* m_frame = nullptr;
+    int m_beepsAtStart = 0;
+};
