@@ -2,6 +2,7 @@
 
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
+#include "model/FormatHelpers.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
 #include "platform/EnglishDate.h"
@@ -38,6 +39,20 @@ void CGBAttendanceCategory::Serialize(Archive& ar)
     ar.Io(m_cellWidth);
     ar.IoOwnedList(m_cells);
     ar.IoSharedList(m_dayHeaders);
+    if (ar.IsLoading() && !DayHeadersAreWhole())
+        Archive::Fail("attendance month whose day headers do not match its day columns");
+}
+
+bool CGBAttendanceCategory::DayHeadersAreWhole() const
+{
+    if (m_columnCount < 0 || m_dayHeaders.size() != 2 * std::size_t(m_columnCount))
+        return false;
+    const auto days = std::size_t(m_columnCount);
+    for (std::size_t c = 0; c < days; ++c) {
+        if (!m_dayHeaders[c] || m_dayHeaders[days + c] != m_dayHeaders[c])
+            return false;
+    }
+    return true;
 }
 
 bool CGBAttendanceCategory::IsSkipped(int weekday) const
@@ -80,7 +95,7 @@ void CGBAttendanceCategory::FitCodeWidth()
 {
     if (!m_doc)
         return;
-    m_rowCount = std::int16_t(m_doc->m_students.size());
+    m_rowCount = SaturateToInt16(double(m_doc->m_students.size()));
     int width = kMinCellWidth;
     const int month = EnglishDate::LocalDate(m_start).month();
     if (const TextMeasurer* font = AppState::Global().gridFont) {
@@ -96,7 +111,7 @@ void CGBAttendanceCategory::FitCodeWidth()
 
 int CGBAttendanceCategory::FindDayColumn(std::int64_t time) const
 {
-    if (time + kRangeSlack < m_start || time > std::int64_t(m_end) + kRangeSlack)
+    if (time < std::int64_t(m_start) - kRangeSlack || time > std::int64_t(m_end) + kRangeSlack)
         return -1;
     for (int c = 0; c < m_columnCount; ++c) {
         const CGBAttendanceCellRecord* day = DayColumn(c);

@@ -26,7 +26,9 @@ public:
 
     const char* ClassName() const override { return "CGBAttendanceCategory"; }
     // Range end and start, column and row counts, cell width, score cells, day headers
-    // (each day written in full in row 0 and as a back reference in row 1).
+    // (each day written in full in row 0 and as a back reference in row 1). A month read
+    // back whose two header rows are not the same day records, one per column, fails the
+    // load.
     void Serialize(Archive& ar) override;
 
     // The day column whose date is exactly the time; -1 when none, or when the time lies
@@ -46,5 +48,6 @@ public:
 
 private:
     void BuildMonth(std::int32_t start, std::int32_t end);
+    bool DayHeadersAreWhole() const;
     bool IsSkipped(int weekday) const;
 };

@@ -35,7 +35,7 @@ QString DisplayTextOf(const QString& text, int decimals)
     if (!IsNumericText(text))
         return text;
     QString out = text;
-    FormatFloat(float(RoundToDecimals(TextToDouble(text), decimals)), out, decimals);
+    FormatFloat(NarrowToFloat(RoundToDecimals(TextToDouble(text), decimals)), out, decimals);
     return out;
 }
 
@@ -250,10 +250,10 @@ void CGBCellRecord::UpdatePercentText(const CGBCellRecord* header)
     if (!IsNumericText(m_text)) {
         percent = LetterPercent(m_text);
     } else if (m_text.contains(QLatin1Char('%'))) {
-        percent = float(TextToDouble(WithoutPercentSigns(m_text)));
+        percent = ParseFloatText(WithoutPercentSigns(m_text));
     } else {
         const float maximum = ParseFloatText(header->m_text);
-        percent = float(TextToDouble(m_text)) * 100.0f / maximum;
+        percent = ParseFloatText(m_text) * 100.0f / maximum;
     }
     FormatFloat(percent, m_percentText, kPercentDecimals);
     SetLengthFromText();
@@ -269,7 +269,7 @@ void CGBCellRecord::UpdatePointsText(const CGBCellRecord* header)
         return;
     }
     // A letter typed in percent display stands for its percent of the scale.
-    const float percent = IsNumericText(m_percentText) ? float(TextToDouble(WithoutPercentSigns(m_percentText)))
+    const float percent = IsNumericText(m_percentText) ? ParseFloatText(WithoutPercentSigns(m_percentText))
                                                        : LetterPercent(m_percentText);
     const float maximum = header && !header->m_text.isEmpty() ? ParseFloatText(header->m_text) : 0.0f;
     const float points = maximum != 0 ? percent * maximum / 100.0f : percent;
@@ -288,10 +288,10 @@ float CGBCellRecord::GetValue(const CGBCellRecord* header, bool noMaximumIsZero)
     if (numeric && m_text.contains(QLatin1Char('%'))) {
         if (!m_text.endsWith(QLatin1Char('%')))
             return 0;
-        return float(TextToDouble(m_text)) / 100.0f * maximum;
+        return ParseFloatText(m_text) / 100.0f * maximum;
     }
     if (numeric)
-        return float(TextToDouble(m_text));
+        return ParseFloatText(m_text);
     if (!Document())
         return 0;
     float percent = LetterPercent(m_text);

@@ -170,7 +170,7 @@ double TextToDouble(const QString& text)
 
 float ParseFloatText(const QString& text)
 {
-    return float(TextToDouble(text));
+    return NarrowToFloat(TextToDouble(text));
 }
 
 int TextToInt(const QString& text)
@@ -266,6 +266,17 @@ std::int32_t SaturateToInt32(double value)
 std::uint8_t SaturateToUint8(double value)
 {
     return SaturateTo<std::uint8_t>(value);
+}
+
+float NarrowToFloat(double value)
+{
+    constexpr double highest = std::numeric_limits<float>::max();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    if (value > highest)
+        return infinity;
+    if (value < -highest)
+        return -infinity;
+    return float(value);
 }
 
 QString TodayLongDate()

@@ -19,7 +19,7 @@ bool IsNumericText(const QString& text);
 // sign, digits, fraction; what follows is ignored, so "85%" gives 85). 0 for an empty or
 // non-numeric text.
 double TextToDouble(const QString& text);
-// TextToDouble narrowed to single precision.
+// TextToDouble narrowed to single precision (NarrowToFloat).
 float ParseFloatText(const QString& text);
 // The leading whole number of a numeric text (atol), saturated to 32 bits; 0 otherwise.
 int TextToInt(const QString& text);
@@ -52,6 +52,9 @@ double RoundToDecimals(double x, int n);
 std::int16_t SaturateToInt16(double value);
 std::int32_t SaturateToInt32(double value);
 std::uint8_t SaturateToUint8(double value);
+// The value in single precision; a value beyond the largest float becomes the infinity of
+// its sign (a plain conversion would be undefined).
+float NarrowToFloat(double value);
 
 // ---- dates in the long form "%B %d, %Y" ("March 05, 2024")
 

@@ -78,7 +78,7 @@ bool ReadInto(const QString& text, int& position, std::uint8_t& value)
 
 bool ReadInto(const QString& text, int& position, float& value)
 {
-    return ReadNumberInto(text, position, value, [](double v) { return float(v); });
+    return ReadNumberInto(text, position, value, NarrowToFloat);
 }
 
 void SkipRecordEnd(const QString& text, int& position)

@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 #include <type_traits>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -69,7 +70,8 @@ public:
     std::uint32_t ReadCount(std::uint32_t minElementBytes = 1);
 
     // A reference to an object that only this caller owns. A back reference to an
-    // object read before, or an object of another class, fails the load.
+    // object read before, or an object of another class (a derived one included), fails
+    // the load.
     template <typename T>
     std::unique_ptr<T> ReadOwned();
     // A reference to an object that several owners may hold (read once, then referenced).
@@ -149,10 +151,11 @@ T* Archive::Cast(ArchiveObject* object)
 {
     if constexpr (std::is_same_v<T, ArchiveObject>)
         return object; // any record class
-    auto* typed = dynamic_cast<T*>(object);
-    if (!typed)
+    // The class must be the one expected, not one derived from it: a derived record reads
+    // other fields and breaks the invariants of the list that holds it.
+    if (typeid(*object) != typeid(T))
         Fail(std::string("object of class ") + object->ClassName() + " where another class was expected");
-    return typed;
+    return static_cast<T*>(object);
 }
 
 template <typename T>

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 namespace {
 
 std::int32_t Midnight(int year, int month, int day)
@@ -70,6 +72,8 @@ TEST(CGBAttendanceCategory, FindsOnlyTheExactMidnightOfADay)
     EXPECT_EQ(month.FindDayColumn(Midnight(2024, 9, 10) + 12 * 3600), -1);
     EXPECT_EQ(month.FindDayColumn(Midnight(2024, 8, 31)), -1);
     EXPECT_EQ(month.FindDayColumn(Midnight(2024, 10, 1)), -1);
+    EXPECT_EQ(month.FindDayColumn(std::numeric_limits<std::int64_t>::max()), -1);
+    EXPECT_EQ(month.FindDayColumn(std::numeric_limits<std::int64_t>::min()), -1);
 }
 
 TEST(CGBAttendanceCategory, WideCodesOfTheSameMonthNumberWidenTheCells)
@@ -134,4 +138,36 @@ TEST(CGBAttendanceCellRecord, LayoutInFieldOrder)
     day.m_extraText = QStringLiteral("x");
     EXPECT_EQ(ObjectBytes(day).mid(6 + 23),
         QByteArray::fromHex("03") + QByteArray("Mon") + QByteArray::fromHex("0164" "0807060504030201" "0178"));
+}
+
+TEST(CGBAttendanceCategory, DayHeadersThatDoNotMatchTheColumnsFailTheLoad)
+{
+    MonthFixture f({1, 1, 1, 1, 1, 1, 1});
+    using Headers = std::vector<std::shared_ptr<CGBAttendanceCellRecord>>;
+    auto day = [](int d) { return std::make_shared<CGBAttendanceCellRecord>(Midnight(2024, 9, d)); };
+    const auto a = day(4);
+    const auto b = day(5);
+    struct Case {
+        const char* what;
+        std::int16_t columns;
+        Headers headers;
+    };
+    const Case cases[] = {
+        {"row 1 holds other day records", 2, {a, b, day(4), day(5)}},
+        {"row 1 in another order", 2, {a, b, b, a}},
+        {"a missing day", 2, {a, nullptr, a, nullptr}},
+        {"more columns than days", 3, {a, b, a, b}},
+        {"fewer columns than days", 1, {a, b, a, b}},
+        {"a negative column count", -1, {}},
+    };
+    for (const Case& c : cases) {
+        CGBAttendanceCategory month(Midnight(2024, 9, 4), Midnight(2024, 9, 5), &f.doc);
+        month.m_columnCount = c.columns;
+        month.m_dayHeaders = c.headers;
+        const QByteArray bytes = ObjectBytes(month);
+        Archive in(bytes, ClassFileRegistry());
+        EXPECT_THROW(in.ReadOwned<CGBAttendanceCategory>(), ArchiveException) << c.what;
+    }
+    CGBAttendanceCategory empty;
+    EXPECT_TRUE(ExpectByteRoundTrip(empty));
 }

@@ -7,6 +7,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 TEST(CGBAttendanceRecord, WritesItsCodeAndOneEmptyText)
 {
     CGBAttendanceRecord mark;
@@ -40,6 +42,13 @@ TEST(CGBAttendanceRecord, DateTextsFollowTheTime)
     EXPECT_EQ(mark.m_longDate, QStringLiteral("January 05, 2009"));
     EXPECT_EQ(mark.m_shortDate, QStringLiteral("01/05/09"));
     EXPECT_EQ(mark.m_code, QStringLiteral("H"));
+
+    // A time from a damaged file that no calendar reaches leaves both texts empty.
+    for (std::int64_t time : {std::numeric_limits<std::int64_t>::max(), std::numeric_limits<std::int64_t>::min()}) {
+        mark.SetDate(time);
+        EXPECT_EQ(mark.m_longDate, QString()) << time;
+        EXPECT_EQ(mark.m_shortDate, QString()) << time;
+    }
 }
 
 TEST(AttendanceDates, LongDatesOfMarks)

@@ -4,6 +4,7 @@
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"
+#include "model/TransferText.h"
 #include "platform/TextMeasurer.h"
 #include "support/ClassBuilder.h"
 #include "support/RecordBytes.h"
@@ -228,6 +229,46 @@ TEST_F(CategoryTest, CellIndexesStayInsideTheGrid)
     RecordingPane header(PANE_KIND_ASSIGN);
     AppState::Global().activePane = &header;
     EXPECT_EQ(category->GetCellIndex({0, 1}), 6); // the maximum-points row of the header pane
+}
+
+TEST_F(CategoryTest, PositionsOutsideTheGridDoNothing)
+{
+    Expected x;
+    auto category = Labelled(&x);
+    const std::pair<int, int> outside[] = {{-1, 0}, {4, 0}, {0, -1}, {0, 5}};
+    for (const auto& [row, column] : outside) {
+        EXPECT_EQ(category->Cell(row, column), nullptr) << row << "," << column;
+        EXPECT_EQ(category->HeaderCell(row < 0 ? -1 : 2, column < 0 ? 0 : column), nullptr) << row << "," << column;
+    }
+    EXPECT_EQ(category->HeaderCell(0, 5), nullptr);
+    EXPECT_EQ(category->AssignRecord(-1), nullptr);
+    EXPECT_EQ(category->AssignRecord(5), nullptr);
+
+    const QStringList texts = {"x", "y"};
+    category->SetRowScores(-1, 0, texts);
+    category->SetRowScores(4, 0, texts);
+    category->SetRowScores(0, -1, texts);
+    category->SetHeaderTexts(2, 0, texts);
+    category->SetHeaderTexts(-1, 0, texts);
+    category->SetCellText(-1, 1, QStringLiteral("x"));
+    category->SetCellText(0, 5, QStringLiteral("x"));
+    EXPECT_EQ(category->GetRowText(4), QString(TransferText::kRecordEnd));
+    int position = 0;
+    category->SetRowFromText(4, category->GetRowText(0), position);
+    ExpectMatches(*category, x);
+
+    // Lists shorter than the counts say (a damaged file before the document repairs it):
+    // the missing cells are absent and the grid is not edited.
+    category->m_cells.pop_back();
+    category->m_assignRecords.pop_back();
+    EXPECT_EQ(category->Cell(3, 4), nullptr);
+    category->InsertStudentRows(0, 1);
+    category->InsertAssignments(0, 1);
+    category->DeleteStudentRows(0, 1);
+    category->DeleteAssignments(1, 1);
+    EXPECT_EQ(category->m_rowCount, 4);
+    EXPECT_EQ(category->m_columnCount, 5);
+    EXPECT_EQ(category->m_cells.size(), 19u);
 }
 
 TEST_F(CategoryTest, FillingFromListsAppendsColumns)

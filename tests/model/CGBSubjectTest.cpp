@@ -159,3 +159,40 @@ TEST_F(SubjectTest, RoundTripKeepsCategoriesWeightsAndSharedScale)
     again.WriteObject(secondCopy.get());
     EXPECT_EQ(again.Bytes(), out.Bytes());
 }
+
+TEST(CGBSubject, StoredLayoutInFieldOrder)
+{
+    CGBSubject subject;
+    subject.m_name = QStringLiteral("Art");
+    subject.m_number = 2;
+    subject.m_weighted = 1;
+    subject.m_categoryCount = 5; // written as it stands, then set from the list
+    subject.m_categories.push_back(std::make_unique<CGBCategory>());
+    subject.m_weights = {6000, 4000};
+    auto a = std::make_shared<CGBGradeConverter>();
+    a->Set(QStringLiteral("A"), 90);
+    subject.m_gradeScale = {a, a}; // one entry twice: written once, then referenced
+    subject.m_termWeights = {50, 50}; // travels in an appended block
+
+    const QByteArray emptyCategory = QByteArray::fromHex(
+        "0000" "0000" "0000" "0000" "0000" "0000" "00" "0000" "0000" "0000" "0000" "0000" "00000000" "000000" "0000" "00"
+        "0000" "0000");
+    const QByteArray expected = QByteArray::fromHex("ffff00000a00") + QByteArray("CGBSubject")
+        + QByteArray::fromHex("0100" "ffff00000b00") + QByteArray("CGBCategory") + emptyCategory
+        + QByteArray::fromHex("0200" "70170000" "a00f0000")                         // weights
+        + QByteArray::fromHex("0200" "ffff00001100") + QByteArray("CGBGradeConverter")
+        + QByteArray::fromHex("0141" "0000b442" "0600")                             // A, 90, then index 6 again
+        + QByteArray::fromHex("05000000" "02000000" "03") + QByteArray("Art") + QByteArray::fromHex("01");
+    EXPECT_EQ(ObjectBytes(subject), expected);
+    EXPECT_EQ(subject.m_categoryCount, 0);
+
+    auto copy = ReadObject<CGBSubject>(expected);
+    ASSERT_TRUE(copy);
+    EXPECT_EQ(copy->m_categoryCount, 0);
+    ASSERT_EQ(copy->m_gradeScale.size(), 2u);
+    EXPECT_EQ(copy->m_gradeScale[0], copy->m_gradeScale[1]);
+    EXPECT_EQ(copy->m_weighted, 1);
+    EXPECT_TRUE(copy->m_termWeights.empty());
+    EXPECT_EQ(ObjectBytes(*copy), expected.left(expected.size() - 13) + QByteArray::fromHex("00000000" "02000000" "03")
+            + QByteArray("Art") + QByteArray::fromHex("01"));
+}

@@ -169,6 +169,12 @@ TEST(FormatHelpers, RoundingAndNarrowingSaturate)
     EXPECT_EQ(SaturateToInt32(std::numeric_limits<double>::quiet_NaN()), 0);
     EXPECT_EQ(SaturateToUint8(-5), 0);
     EXPECT_EQ(SaturateToUint8(300), 255);
+
+    const float inf = std::numeric_limits<float>::infinity();
+    EXPECT_EQ(NarrowToFloat(1e300), inf);
+    EXPECT_EQ(NarrowToFloat(-1e300), -inf);
+    EXPECT_EQ(NarrowToFloat(2.5), 2.5f);
+    EXPECT_EQ(ParseFloatText(QStringLiteral("1") + QString(100, QLatin1Char('0'))), inf);
 }
 
 TEST(FormatHelpers, LongDates)

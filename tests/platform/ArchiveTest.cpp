@@ -26,6 +26,19 @@ public:
     std::shared_ptr<Node> child;
 };
 
+// Reads the fields of a Node and one more.
+class DerivedNode : public Node
+{
+public:
+    const char* ClassName() const override { return "TestDerivedNode"; }
+    void Serialize(Archive& ar) override
+    {
+        Node::Serialize(ar);
+        ar.Io(extra);
+    }
+    std::uint8_t extra = 0;
+};
+
 class Other : public ArchiveObject
 {
 public:
@@ -39,6 +52,7 @@ ArchiveRegistry TestRegistry()
     ArchiveRegistry r;
     r.Register<Node>();
     r.Register<Other>();
+    r.Register<DerivedNode>();
     return r;
 }
 
@@ -234,6 +248,20 @@ TEST(Archive, WrongClassAndSecondOwnerFail)
     {
         Archive in(out.Bytes(), reg);
         EXPECT_THROW(in.ReadOwned<Node>(), ArchiveException);
+    }
+    {
+        // A class derived from the expected one is another class too.
+        DerivedNode derived;
+        Archive outDerived;
+        outDerived.WriteObject(&derived);
+        outDerived.WriteObject(&derived);
+        Archive owned(outDerived.Bytes(), reg);
+        EXPECT_THROW(owned.ReadOwned<Node>(), ArchiveException);
+        Archive shared(outDerived.Bytes(), reg);
+        EXPECT_NE(shared.ReadShared<DerivedNode>(), nullptr);
+        EXPECT_THROW(shared.ReadShared<Node>(), ArchiveException);
+        Archive any(outDerived.Bytes(), reg);
+        EXPECT_NE(any.ReadOwned<ArchiveObject>(), nullptr);
     }
     {
         Archive in(out.Bytes(), reg);

@@ -152,3 +152,13 @@ TEST(CGBSeatArrangement, UpdateOverwritesAppendsPastTheEndAndIgnoresNegativeInde
     ASSERT_EQ(a.m_positions.size(), 3u);
     EXPECT_EQ(a.m_positions[2]->m_studentNumber, 5);
 }
+
+TEST(CGBSeatPosition, PixelsSaturateAtSixteenBits)
+{
+    CGBSeatPosition p;
+    p.m_xFraction = 1e6f;
+    p.m_yFraction = -1e6f;
+    const SeatPixels px = p.ToPixels(QRect(0, 0, 1000, 1000));
+    EXPECT_EQ(px.left, std::numeric_limits<std::int16_t>::max());
+    EXPECT_EQ(px.top, std::numeric_limits<std::int16_t>::min());
+}
