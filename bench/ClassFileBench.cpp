@@ -89,6 +89,18 @@ void BM_WriteBytes(benchmark::State& state)
     Report(state, f.bytes);
 }
 
+// The same bytes through the temporary file and rename that every save uses.
+void BM_WriteBytesAtomically(benchmark::State& state)
+{
+    ClassFileFixture f(state);
+    QString error;
+    for (auto _ : state) {
+        if (!AtomicFile::Write(f.outPath, f.bytes, &error))
+            state.SkipWithError("the bytes were not written");
+    }
+    Report(state, f.bytes);
+}
+
 void Sizes(benchmark::internal::Benchmark* b)
 {
     b->Args({250, 500})->Args({500, 500})->Args({1000, 500})->Unit(benchmark::kMillisecond);
@@ -100,3 +112,4 @@ BENCHMARK(BM_OpenClass)->Apply(Sizes);
 BENCHMARK(BM_ReadBytes)->Apply(Sizes);
 BENCHMARK(BM_SaveClass)->Apply(Sizes);
 BENCHMARK(BM_WriteBytes)->Apply(Sizes);
+BENCHMARK(BM_WriteBytesAtomically)->Apply(Sizes);

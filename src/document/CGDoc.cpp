@@ -232,6 +232,7 @@ void CGDoc::SetPathName(const QString& path)
 void CGDoc::Serialize(Archive& ar)
 {
     ClassFileSerializer(*this, ar).Run();
+    AppState::Global().fileVersion = ClassFileSerializer::kVersionText;
     SetModified(false, false);
 }
 
@@ -240,7 +241,6 @@ QByteArray CGDoc::WriteClassFile()
     CalculateGrades(false);
     Archive ar;
     Serialize(ar);
-    AppState::Global().fileVersion = ClassFileSerializer::kVersionText;
     return ar.TakeBytes();
 }
 
@@ -407,7 +407,6 @@ bool CGDoc::SaveBlankCopy(const QString& path, const BlankCopyChoice& choice, co
     }();
     m_backupSlot = slot;
     m_modified = modified;
-    AppState::Global().fileVersion = ClassFileSerializer::kVersionText;
 
     CGDoc copy;
     if (!copy.ReadClassFile(snapshot))
@@ -433,7 +432,13 @@ bool CGDoc::SaveBlankCopy(const QString& path, const BlankCopyChoice& choice, co
     CGDoc check;
     if (!check.ReadClassFile(written))
         return Fail(check.LastError());
+    const std::size_t currentIndex = std::size_t(current - m_subjects.begin());
     ReadClassFile(written);
+    if (currentIndex < m_subjects.size())
+        m_pCurrentSubject = m_subjects[currentIndex].get();
+    // The summaries read back are the results of the class before it was blanked.
+    m_gradesUpToDate = 0;
+    m_rebuildPanes = 1;
     SetPathName(path);
     m_lastError.clear();
     return true;
@@ -447,10 +452,24 @@ bool CGDoc::SaveClone(const QString& path)
     });
 }
 
+bool CGDoc::DropsLowScores() const
+{
+    for (const auto& subject : m_subjects) {
+        const auto& categories = subject->m_categories;
+        for (std::size_t k = 1; k < categories.size(); ++k) {
+            if (categories[k]->m_dropLowest)
+                return true;
+        }
+    }
+    return false;
+}
+
 bool CGDoc::SaveNewGradingPeriod(const QString& path, const BlankCopyChoice& choice,
     const std::vector<std::vector<std::uint32_t>>& termWeights)
 {
-    return SaveBlankCopy(path, choice, [&](CGDoc& copy) {
+    if (choice.totals && DropsLowScores())
+        return Fail(QStringLiteral("Saving grade totals is not compatble with dropping low scores."));
+    const bool saved = SaveBlankCopy(path, choice, [&](CGDoc& copy) {
         for (const auto& subject : copy.m_subjects) {
             for (std::size_t k = 1; k < subject->m_categories.size(); ++k)
                 subject->m_categories[k]->m_displayMode = DISPLAY_POINTS;
@@ -481,6 +500,15 @@ bool CGDoc::SaveNewGradingPeriod(const QString& path, const BlankCopyChoice& cho
         copy.m_pCurrentSubject = current;
         ++copy.m_previousTermCount;
     });
+    if (!saved)
+        return false;
+    for (const auto& subject : m_subjects) {
+        m_pCurrentSubject = subject.get();
+        m_gradesUpToDate = 0;
+        m_rebuildPanes = 1;
+        CalculateGrades(true);
+    }
+    return true;
 }
 
 // ---- a new class

@@ -80,8 +80,9 @@ public:
     // Writes a blank copy of the class to path. The copy is made from a copy of the
     // class: prepare may change that copy before it is written (term weights, earlier
     // periods). When the write succeeds this document becomes the new class, read back
-    // from the bytes written, with path as its file; when it fails this document is left
-    // exactly as it was.
+    // from the bytes written, with path as its file, the same subject current, its panes
+    // to be rebuilt and its grades due for calculation; when it fails this document is
+    // left exactly as it was.
     bool SaveBlankCopy(const QString& path, const BlankCopyChoice& choice,
         const std::function<void(CGDoc&)>& prepare = {});
     // Clone: an empty copy of the structure, without earlier grading periods.
@@ -90,7 +91,10 @@ public:
     // With averages carried the copy records the period just ended: subject s takes the
     // term weights termWeights[s] (kept as they are when none is given) and its summary
     // stores each student's result as period m_previousTermCount, which then grows by 1;
-    // without averages the copy has no earlier periods.
+    // without averages the copy has no earlier periods. Afterwards every subject's grades
+    // are calculated afresh and the last subject is current. Grade totals are refused
+    // (nothing written, nothing changed) while a category drops low scores: dropped
+    // scores have no place in a total carried forward.
     bool SaveNewGradingPeriod(const QString& path, const BlankCopyChoice& choice,
         const std::vector<std::vector<std::uint32_t>>& termWeights = {});
 
@@ -101,7 +105,8 @@ public:
 
     // ---- the class file
     // Writes or reads the whole class; reading throws ArchiveException on a malformed or
-    // damaged stream. Leaves the class unmodified without touching the grades latch.
+    // damaged stream. Leaves the class unmodified without touching the grades latch, and
+    // the application's file version back at this build's.
     void Serialize(Archive& ar);
     // The class-file bytes of the class, the current subject's grades calculated first;
     // advances the backup slot like every write.
@@ -228,6 +233,8 @@ public:
 
 private:
     const std::vector<std::shared_ptr<CGBGradeConverter>>* CurrentScale() const;
+    // Whether any real category of any subject drops its low scores.
+    bool DropsLowScores() const;
     bool Fail(const QString& reason);
     bool WriteFile(const QString& path, QByteArray* written);
 

@@ -14,7 +14,6 @@
 #include "platform/AppState.h"
 #include "platform/Archive.h"
 
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -42,20 +41,13 @@ void RequireNoNulls(const std::vector<T>& list, const char* what)
     }
 }
 
-template <typename T>
-void RequireClass(const T& object, const char* className)
-{
-    if (std::strcmp(object.ClassName(), className) != 0)
-        Damaged(std::string(object.ClassName()) + " where " + className + " belongs");
-}
-
 } // namespace
 
 const QString ClassFileSerializer::kVersionText = QStringLiteral("1201");
 
 // The appended blocks in file order. A reader takes a block when the file's version is at
-// least its number; version 0 marks a step that every reader runs. The 701 block stands
-// before the 700 block.
+// least its number; kEveryVersion marks a step that every reader runs, even one of a file
+// whose version text is a negative number. The 701 block stands before the 700 block.
 const ClassFileSerializer::Block ClassFileSerializer::kBlocks[] = {
     {600, &ClassFileSerializer::Emails, nullptr},
     {606, &ClassFileSerializer::ParentsAndAddresses, nullptr},
@@ -72,7 +64,7 @@ const ClassFileSerializer::Block ClassFileSerializer::kBlocks[] = {
     {781, &ClassFileSerializer::SeatingSecondFlags, nullptr},
     {782, &ClassFileSerializer::ExcludedCategories, nullptr},
     {805, &ClassFileSerializer::CheckMarks, nullptr},
-    {0, &ClassFileSerializer::LinkCells, nullptr},
+    {kEveryVersion, &ClassFileSerializer::LinkCells, nullptr},
     {830, &ClassFileSerializer::PercentTexts, &ClassFileSerializer::RecomputePercentTexts},
     {840, &ClassFileSerializer::DecimalPlaces, nullptr},
     {841, &ClassFileSerializer::AutoWidths, nullptr},
@@ -174,8 +166,6 @@ void ClassFileSerializer::Records()
                 Damaged("a subject without its summary");
             RequireNoNulls(subject->m_categories, "category");
             RequireNoNulls(subject->m_gradeScale, "grading-scale entry");
-            for (const auto& category : subject->m_categories)
-                RequireClass(*category, "CGBCategory");
             subject->SetDocument(&m_doc);
         }
         m_doc.m_pCurrentSubject = m_doc.m_subjects.front().get();
@@ -316,11 +306,8 @@ void ClassFileSerializer::PreviousTerms()
         Damaged("an impossible number of earlier grading periods");
     for (const auto& student : m_doc.m_students) {
         m_ar.IoOwnedList(student->m_termAverages);
-        if (Loading()) {
+        if (Loading())
             RequireNoNulls(student->m_termAverages, "list of earlier averages");
-            for (const auto& list : student->m_termAverages)
-                RequireClass(*list, "CStringArray");
-        }
     }
     for (const auto& subject : m_doc.m_subjects)
         m_ar.IoDwordList(subject->m_termWeights);
@@ -388,10 +375,8 @@ void ClassFileSerializer::Attendance()
     m_ar.IoOwnedList(m_doc.m_attendanceMonths);
     if (Loading()) {
         RequireNoNulls(m_doc.m_attendanceMonths, "attendance month");
-        for (const auto& month : m_doc.m_attendanceMonths) {
-            RequireClass(*month, "CGBAttendanceCategory");
+        for (const auto& month : m_doc.m_attendanceMonths)
             month->m_doc = &m_doc;
-        }
     }
     ForEachCategory(false, [&](CGBCategory& category) {
         for (const auto& record : category.m_assignRecords) {
@@ -644,12 +629,6 @@ void ClassFileSerializer::Validate()
         auto& categories = subject->m_categories;
         for (std::size_t k = 0; k < categories.size(); ++k) {
             CGBCategory& category = *categories[k];
-            for (const auto* list : {&category.m_cells, &category.m_headerCells}) {
-                for (const auto& cell : *list) {
-                    if (cell)
-                        RequireClass(*cell, "CGBCellRecord");
-                }
-            }
             // The summary holds computed results only: its grid follows the counts.
             if (k == 0)
                 SizeCellsToGrid(category);

@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <limits>
 
 class Archive;
 class CGBCategory;
@@ -32,6 +33,9 @@ public:
     static int VersionNumber(const QString& text);
 
 private:
+    // The version of a step that every reader runs, whatever number its header holds.
+    static constexpr int kEveryVersion = std::numeric_limits<int>::min();
+
     struct Block {
         int version;
         void (ClassFileSerializer::*io)();

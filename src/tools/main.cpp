@@ -16,21 +16,18 @@
 
 namespace {
 
-int Usage()
-{
-    std::fprintf(stderr,
-        "usage: marklow-tool resave IN OUT   open IN and save it as OUT\n"
-        "       marklow-tool calc IN OUT     open IN, calculate every subject, save as OUT\n"
-        "       marklow-tool dump IN         print the class as JSON\n");
-    return 2;
-}
-
-int Fail(const QString& what)
+// Every failure ends with one line on standard error.
+int Fail(const QString& what, int exitCode = 1)
 {
     QString line = what;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
     std::fprintf(stderr, "marklow-tool: %s\n", qUtf8Printable(line.simplified()));
-    return 1;
+    return exitCode;
+}
+
+int Usage()
+{
+    return Fail(QStringLiteral("usage: marklow-tool resave IN OUT | calc IN OUT | dump IN"), 2);
 }
 
 bool Open(CGDoc& doc, const QString& path)

@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace {
 
 class BlankCopyTest : public ::testing::Test
@@ -53,6 +55,7 @@ protected:
 
 TEST_F(BlankCopyTest, CloneIsAnEmptyCopyOfTheStructure)
 {
+    Category(*doc).AssignRecord(1)->m_spareText = QStringLiteral("kept only with the assignments");
     RecordingPane pane;
     AppState::Global().activePane = &pane;
     ASSERT_TRUE(doc->SaveClone(Path(QStringLiteral("Math(Clone).mkb")))) << doc->LastError().toStdString();
@@ -76,6 +79,7 @@ TEST_F(BlankCopyTest, CloneIsAnEmptyCopyOfTheStructure)
         for (const auto& header : category.m_headerCells)
             EXPECT_TRUE(header->m_text.isEmpty());
         EXPECT_TRUE(category.AssignRecord(0)->m_reportText.isEmpty());
+        EXPECT_TRUE(category.AssignRecord(1)->m_spareText.isEmpty());
         EXPECT_TRUE(d->m_attendanceMonths.empty());
         EXPECT_TRUE(d->m_attendanceMonthNames.isEmpty());
         EXPECT_EQ(d->m_attendanceSetUp, 0);
@@ -157,4 +161,69 @@ TEST_F(BlankCopyTest, NewGradingPeriodCarriesEachStudentsAverage)
     EXPECT_FALSE(doc->m_students[3]->m_name.isEmpty()); // averages carry the names
     EXPECT_EQ(Category(*doc).m_displayMode, DISPLAY_POINTS);
     EXPECT_TRUE(Category(*doc).Cell(3, 0)->m_text.isEmpty());
+}
+
+TEST_F(BlankCopyTest, GradeTotalsAreRefusedWhileACategoryDropsLowScores)
+{
+    Category(*doc).m_dropLowest = 1;
+    const int slot = doc->m_backupSlot;
+    const QByteArray before = Content(slot);
+    EXPECT_FALSE(doc->SaveNewGradingPeriod(Path(QStringLiteral("Math(Term1).mkb")), {.totals = true}));
+    EXPECT_EQ(doc->LastError(), QStringLiteral("Saving grade totals is not compatble with dropping low scores."));
+    EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Math(Term1).mkb"))));
+    EXPECT_EQ(doc->GetPathName(), Path(QStringLiteral("Math.mkb")));
+    EXPECT_EQ(Content(slot), before);
+
+    // Averages drop nothing from what they carry.
+    EXPECT_TRUE(doc->SaveNewGradingPeriod(Path(QStringLiteral("Math(Term2).mkb")), {.averages = true}))
+        << doc->LastError().toStdString();
+}
+
+// The summaries read back from a blank copy hold the results of the class before it was
+// blanked: the new class must not keep them as its own.
+TEST(BlankCopyResults, TheNewClassIsCalculatedAgain)
+{
+    TestEnvironment env;
+    const struct {
+        const char* name;
+        std::function<bool(CGDoc&, const QString&)> save;
+        std::size_t currentBefore;
+        std::size_t currentAfter;
+    } cases[] = {
+        // New Grading Period ends on the last subject, Clone keeps the subject shown.
+        {"new grading period", [](CGDoc& d, const QString& path) { return d.SaveNewGradingPeriod(path, {.names = true}); }, 0, 1},
+        {"clone", [](CGDoc& d, const QString& path) { return d.SaveClone(path); }, 1, 1},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = ClassGenerator::Generate({.students = 6, .subjects = 2, .categories = 2, .assignments = 3});
+        doc->m_pCurrentSubject = doc->m_subjects[c.currentBefore].get();
+        ASSERT_TRUE(doc->DoSave(QDir(env.dir()).filePath(QStringLiteral("Two.mkb"))));
+        ASSERT_TRUE(c.save(*doc, QDir(env.dir()).filePath(QStringLiteral("Two(Copy).mkb")))) << doc->LastError().toStdString();
+        EXPECT_EQ(doc->m_pCurrentSubject, doc->m_subjects[c.currentAfter].get());
+        EXPECT_EQ(doc->m_rebuildPanes, 1);
+        EXPECT_EQ(doc->m_gradesUpToDate, 0); // the next calculation replaces what was read
+    }
+}
+
+TEST(BlankCopyResults, NewGradingPeriodShowsTheResultsOfTheNewPeriod)
+{
+    TestEnvironment env;
+    auto doc = ClassGenerator::Generate({.students = 6, .subjects = 2, .categories = 2, .assignments = 3});
+    ASSERT_TRUE(doc->DoSave(QDir(env.dir()).filePath(QStringLiteral("Two.mkb"))));
+    ASSERT_TRUE(doc->SaveNewGradingPeriod(QDir(env.dir()).filePath(QStringLiteral("Two(Term1).mkb")), {.names = true}));
+    for (const auto& subject : doc->m_subjects) {
+        const CGBCategory& summary = *subject->m_categories[0];
+        auto texts = [&] {
+            QStringList list;
+            for (const auto& cell : summary.m_cells)
+                list << cell->m_text;
+            return list;
+        };
+        const QStringList shown = texts();
+        doc->m_pCurrentSubject = subject.get();
+        doc->m_gradesUpToDate = 0;
+        doc->CalculateGrades(false);
+        EXPECT_EQ(shown, texts()) << subject->m_name.toStdString();
+    }
 }

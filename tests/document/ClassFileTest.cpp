@@ -9,6 +9,7 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
+#include "platform/Archive.h"
 #include "support/RecordingPane.h"
 #include "support/TestEnvironment.h"
 
@@ -234,15 +235,23 @@ TEST_F(ClassFileTest, ReadingTellsNoPaneAndTouchesNoOtherClass)
 
 TEST_F(ClassFileTest, EveryTruncationFailsCleanly)
 {
-    auto doc = ClassGenerator::Generate({.students = 2, .categories = 1, .assignments = 2, .attendanceMarks = 1});
-    const QByteArray bytes = Bytes(*doc);
-    for (qsizetype size = 0; size < bytes.size(); ++size) {
-        CGDoc copy;
-        ASSERT_FALSE(copy.ReadClassFile(bytes.left(size))) << size;
-        EXPECT_FALSE(copy.LastError().isEmpty());
-        EXPECT_TRUE(copy.m_subjects.empty());
-        EXPECT_TRUE(copy.m_students.empty());
-        EXPECT_EQ(copy.m_pCurrentSubject, nullptr);
+    // A points class with attendance, and a standards-based class of two subjects whose
+    // scales are back references to the rubric, with a saved seating arrangement.
+    auto points = ClassGenerator::Generate({.students = 2, .categories = 1, .assignments = 2, .attendanceMarks = 1});
+    auto standards = ClassGenerator::Generate(
+        {.students = 1, .subjects = 2, .categories = 1, .assignments = 1, .standardsBased = true, .attendanceMarks = 0});
+    standards->m_seatArrangements.push_back(std::make_unique<CGBSeatArrangement>(2, 2, 0, 0));
+    for (CGDoc* doc : {points.get(), standards.get()}) {
+        const QByteArray bytes = Bytes(*doc);
+        for (qsizetype size = 0; size < bytes.size(); ++size) {
+            CGDoc copy;
+            ASSERT_FALSE(copy.ReadClassFile(bytes.left(size))) << size;
+            EXPECT_FALSE(copy.LastError().isEmpty());
+            EXPECT_TRUE(copy.m_subjects.empty());
+            EXPECT_TRUE(copy.m_students.empty());
+            EXPECT_EQ(copy.m_pCurrentSubject, nullptr);
+        }
+        EXPECT_TRUE(CGDoc().ReadClassFile(bytes));
     }
 }
 
@@ -262,4 +271,27 @@ TEST_F(ClassFileTest, DeeplyNestedObjectsFailCleanly)
     CGDoc doc;
     EXPECT_FALSE(doc.ReadClassFile(bytes));
     EXPECT_EQ(doc.LastError(), QStringLiteral("objects nested too deeply"));
+}
+
+TEST_F(ClassFileTest, ReadingAndWritingClearTheModifiedMarkerAndKeepTheGradesLatch)
+{
+    auto doc = ClassGenerator::Generate({.students = 2});
+    doc->m_gradesUpToDate = 1;
+    doc->SetModified(true, false);
+    EXPECT_EQ(doc->m_gradesUpToDate, 1);
+    Archive out;
+    doc->Serialize(out);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_EQ(doc->m_gradesUpToDate, 1);
+
+    CGDoc copy;
+    copy.m_gradesUpToDate = 1;
+    copy.SetModified(true, false);
+    ASSERT_TRUE(copy.ReadClassFile(out.TakeBytes()));
+    EXPECT_FALSE(copy.IsModified());
+    EXPECT_EQ(copy.m_gradesUpToDate, 1);
+
+    copy.SetModified(true, true);
+    EXPECT_TRUE(copy.IsModified());
+    EXPECT_EQ(copy.m_gradesUpToDate, 0);
 }

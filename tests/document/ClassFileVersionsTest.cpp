@@ -59,6 +59,9 @@ std::unique_ptr<CGDoc> SmallClass()
 
 // What the hand-written blocks put into the file.
 struct Extras {
+    QStringList emails = {QStringLiteral("ann@example.org"), QStringLiteral("sam@example.org")};
+    QStringList attendanceCodes = {QStringLiteral("Abs")};
+    std::uint8_t standardsMarker = 0;
     QStringList legacyAverages[2] = {{QStringLiteral("88.0%"), QStringLiteral("91.0%")}, {QStringLiteral("70.0%")}};
     QStringList monthNames;
     std::vector<std::uint16_t> meetingDays = {0, 1, 1, 1, 1, 1, 0};
@@ -152,19 +155,21 @@ private:
         }
     }
 
+    // Each score cell as the reader sees it: a missing one is an empty cell by then.
     void EachScoreCell(const std::function<void(CGBCellRecord&)>& f)
     {
-        for (auto& cell : Tests().m_cells)
-            f(*cell);
+        for (auto& cell : Tests().m_cells) {
+            CGBCellRecord empty;
+            f(cell ? *cell : empty);
+        }
     }
 
     std::vector<std::pair<int, std::function<void(Archive&)>>> Blocks()
     {
         return {
-            {600, [](Archive& ar) {
-                 ar.WriteCount(2);
-                 ar.WriteText(QStringLiteral("ann@example.org"));
-                 ar.WriteText(QStringLiteral("sam@example.org"));
+            {600, [this](Archive& ar) {
+                 QStringList emails = m_extras.emails;
+                 ar.IoTextList(emails);
              }},
             {606, [](Archive& ar) {
                  ar.WriteCount(4);
@@ -207,7 +212,7 @@ private:
                      ar.WriteWord(day);
                  ar.WriteCount(0);
                  for (auto& record : Tests().m_assignRecords)
-                     ar.WriteText(record->m_spareText);
+                     ar.WriteText(record ? record->m_spareText : QString());
              }},
             {753, [](Archive& ar) {
                  ar.WriteByte(1);
@@ -226,7 +231,7 @@ private:
                  for (const QString& percent : m_extras.percents)
                      ar.WriteText(percent);
                  for (auto& header : Tests().m_headerCells)
-                     ar.WriteText(header->m_percentText);
+                     ar.WriteText(header ? header->m_percentText : QString());
              }},
             {840, [](Archive& ar) { ar.WriteDword(1); }},
             {841, [](Archive& ar) {
@@ -255,10 +260,10 @@ private:
              }},
             {903, [](Archive& ar) { ar.WriteByte(0); }},
             {950, [](Archive& ar) { ar.WriteByte(0); }},
-            {1000, [](Archive& ar) {
-                 ar.WriteCount(1);
-                 ar.WriteText(QStringLiteral("Abs"));
-                 ar.WriteByte(0);
+            {1000, [this](Archive& ar) {
+                 QStringList codes = m_extras.attendanceCodes;
+                 ar.IoTextList(codes);
+                 ar.WriteByte(m_extras.standardsMarker);
                  ar.WriteCount(0);
                  ar.WriteByte(1);
              }},
@@ -395,7 +400,7 @@ TEST_F(ClassFileVersionsTest, Version829RecomputesPercentTextsWithItsOwnScale)
 
 TEST_F(ClassFileVersionsTest, FilesBefore700TakeTheirLegacyTermAverages)
 {
-    for (const QString& version : {QStringLiteral("699"), QStringLiteral("0"), QStringLiteral("old")}) {
+    for (const QString& version : {QStringLiteral("699"), QStringLiteral("0"), QStringLiteral("old"), QStringLiteral("-1")}) {
         SCOPED_TRACE(version.toStdString());
         auto doc = Open(File(version, true));
         EXPECT_EQ(doc->m_students[0]->GetTermAverage(0, 0), QStringLiteral("88.0%"));
@@ -445,6 +450,7 @@ TEST_F(ClassFileVersionsTest, DamagedStructuresFailCleanly)
         {"a missing subject", [](CGDoc& d, Extras&) { d.m_subjects.push_back(nullptr); }, "0"},
         {"a subject without its summary", [](CGDoc& d, Extras&) { d.m_subjects[0]->m_categories.clear(); }, "0"},
         {"a missing student", [](CGDoc& d, Extras&) { d.m_students.push_back(nullptr); }, "0"},
+        {"fewer e-mail addresses than students", [](CGDoc&, Extras& e) { e.emails.pop_back(); }, "600"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -490,4 +496,38 @@ TEST_F(ClassFileVersionsTest, MissingRecordsOfTheSummaryAreSkipped)
     EXPECT_EQ(doc->m_subjects[0]->m_categories[0]->m_assignRecords.size(), 1u);
     doc->m_backupSlot = 1;
     EXPECT_EQ(Written(*doc), bytes);
+}
+
+TEST_F(ClassFileVersionsTest, MissingRecordsAreMadeUpAndTheColumnsFollowTheHeaderCells)
+{
+    CGBCategory& source = Tests(*this->source);
+    source.m_cells[1].reset();
+    source.m_headerCells[2].reset();
+    source.m_assignRecords[0].reset();
+    source.m_columnCount = 7;
+    auto doc = Open(File(QStringLiteral("1201")));
+    CGBCategory& tests = Tests(*doc);
+    EXPECT_EQ(tests.m_columnCount, 2);
+    for (const auto* list : {&tests.m_cells, &tests.m_headerCells}) {
+        ASSERT_EQ(list->size(), 4u);
+        for (std::size_t i = 0; i < list->size(); ++i) {
+            ASSERT_TRUE((*list)[i]) << i;
+            EXPECT_EQ((*list)[i]->m_category, &tests);
+            EXPECT_EQ((*list)[i]->m_index, int(i));
+        }
+    }
+    EXPECT_TRUE(tests.m_cells[1]->m_text.isEmpty());
+    EXPECT_EQ(tests.m_cells[2]->m_text, QStringLiteral("e"));
+    ASSERT_TRUE(tests.AssignRecord(0));
+    EXPECT_EQ(tests.AssignRecord(0)->m_reportText, QStringLiteral("Chapter 1"));
+}
+
+TEST_F(ClassFileVersionsTest, CodesAndStandardsMarkerOfThe1000Block)
+{
+    extras.attendanceCodes.clear();
+    extras.standardsMarker = 1;
+    auto doc = Open(File(QStringLiteral("1201")));
+    EXPECT_EQ(doc->m_attendanceCodes, DefaultAttendanceCodes()); // the profile's, when the file has none
+    EXPECT_TRUE(doc->m_standardsBased);
+    EXPECT_EQ(doc->m_subjects[0]->m_gradeScale, doc->m_rubricScale); // the rubric, here empty
 }

@@ -1,5 +1,8 @@
 #include "bench/ClassGenerator.h"
 #include "document/CGDoc.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBSubject.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -78,7 +81,7 @@ TEST_F(MarklowToolTest, DumpPrintsTheClassAsJson)
     EXPECT_EQ(json.value(QStringLiteral("students")).toArray().size(), 5);
 }
 
-TEST_F(MarklowToolTest, FileThatDoesNotOpenGivesOneLineAndAnError)
+TEST_F(MarklowToolTest, FileThatDoesNotOpenOrSaveGivesOneLineAndAnError)
 {
     QFile bad(Path(QStringLiteral("bad.mkb")));
     ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
@@ -86,7 +89,8 @@ TEST_F(MarklowToolTest, FileThatDoesNotOpenGivesOneLineAndAnError)
     bad.close();
     const QStringList commands[] = {{QStringLiteral("dump"), Path(QStringLiteral("bad.mkb"))},
         {QStringLiteral("resave"), Path(QStringLiteral("bad.mkb")), Path(QStringLiteral("out.mkb"))},
-        {QStringLiteral("dump"), Path(QStringLiteral("missing.mkb"))}};
+        {QStringLiteral("dump"), Path(QStringLiteral("missing.mkb"))},
+        {QStringLiteral("resave"), SavedClass(QStringLiteral("in.mkb")), Path(QStringLiteral("no such folder/out.mkb"))}};
     for (const QStringList& command : commands) {
         const Run run = Tool(command);
         EXPECT_NE(run.exitCode, 0);
@@ -102,4 +106,46 @@ TEST_F(MarklowToolTest, QuestionsGoToStandardErrorAndAreAnsweredYes)
     EXPECT_EQ(run.exitCode, 0);
     EXPECT_TRUE(run.err.contains("uploaded to the FERRULE web site")) << run.err.constData();
     EXPECT_TRUE(run.err.contains("[Yes]"));
+}
+
+TEST_F(MarklowToolTest, CalcWorksOutEverySubject)
+{
+    // Saving works out the current subject only: the second subject's summary is stored
+    // empty until calc works it out.
+    auto doc = ClassGenerator::Generate({.students = 4, .subjects = 2, .categories = 2, .assignments = 3});
+    ASSERT_TRUE(doc->DoSave(Path(QStringLiteral("in.mkb"))));
+    auto summaryTexts = [](const CGDoc& d, std::size_t subject) {
+        QStringList texts;
+        for (const auto& cell : d.m_subjects[subject]->m_categories[0]->m_cells)
+            texts << cell->m_text;
+        return texts;
+    };
+    CGDoc in;
+    ASSERT_TRUE(in.OnOpenDocument(Path(QStringLiteral("in.mkb"))));
+    ASSERT_TRUE(summaryTexts(in, 1).join(QString()).isEmpty());
+
+    const Run run = Tool({QStringLiteral("calc"), Path(QStringLiteral("in.mkb")), Path(QStringLiteral("out.mkb"))});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    CGDoc out;
+    ASSERT_TRUE(out.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
+    for (std::size_t s = 0; s < 2; ++s) {
+        in.m_pCurrentSubject = in.m_subjects[s].get();
+        in.m_gradesUpToDate = 0;
+        in.CalculateGrades(false);
+        EXPECT_FALSE(summaryTexts(out, s).join(QString()).isEmpty());
+        EXPECT_EQ(summaryTexts(out, s), summaryTexts(in, s));
+    }
+}
+
+TEST_F(MarklowToolTest, WrongArgumentsGiveOneLineAndAnError)
+{
+    const QStringList commands[] = {{}, {QStringLiteral("dump")}, {QStringLiteral("resave"), QStringLiteral("only-in.mkb")},
+        {QStringLiteral("print"), QStringLiteral("x.mkb")}};
+    for (const QStringList& command : commands) {
+        const Run run = Tool(command);
+        EXPECT_NE(run.exitCode, 0) << command.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(run.err.startsWith("marklow-tool: usage:")) << run.err.constData();
+        EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
+        EXPECT_TRUE(run.out.isEmpty());
+    }
 }
