@@ -77,7 +77,7 @@ bool GradeCalculator::StoppedForMissingMaximum(GradeRun& run)
         const CategoryScores& scores = run.Scores(k);
         for (int c = 0; c < scores.Columns(); ++c) {
             const CategoryScores::Column& column = scores.ColumnAt(c);
-            if (column.hasHeader && !column.hasMaximum && column.hasScores) {
+            if (column.hasHeader && !column.maximumText && column.hasScores) {
                 doc.m_maxPointsWarned = 1;
                 if (Prompt* prompt = AppState::Global().prompt)
                     prompt->Inform(kTitle, kMissingMaximum, Prompt::Icon::Warning);

@@ -52,6 +52,16 @@ TEST_F(CategoryArithmetic, StudentTotalsSeparateScoredExcusedAndMissingWork)
     EXPECT_EQ(totals.excusedCount, 2);
 }
 
+TEST_F(CategoryArithmetic, AnExcusedCellWithoutMaximumIsNeitherScoredNorExcused)
+{
+    // Counting it as a scored 0 would lower the missing count of the other columns.
+    Build({"10", ""}, {{"8", "e"}});
+    const StudentTotals totals = Totals(0);
+    EXPECT_EQ(totals.scored, 1);
+    EXPECT_EQ(totals.excusedCount, 0);
+    EXPECT_FLOAT_EQ(totals.earned, 8);
+}
+
 TEST_F(CategoryArithmetic, ScoresCountWithTheirAssignmentWeightAndWholeAtNoDecimals)
 {
     Build({"20", "10"}, {{"7.5", "5"}});

@@ -105,6 +105,21 @@ TEST(TotalPointsGrading, ExcludedCategoriesAreGreyedAndLeftOutOfTheTotals)
     EXPECT_EQ(Category(*doc, 0).Cell(0, 6)->m_greyed, 0);
 }
 
+TEST(TotalPointsGrading, AnEmptyCategoryIsExcusedOnlyWhileTheClassExcusesThem)
+{
+    TestEnvironment env;
+    for (std::uint8_t excuseEmpty : {1, 0}) {
+        auto doc = Make({{{"10"}, {{"8"}}}, {{"10"}, {{""}}}});
+        doc->m_excuseEmptyCategories = excuseEmpty;
+        Calculate(*doc);
+        EXPECT_EQ(Category(*doc, 2).m_excusedEmpty, excuseEmpty);
+        EXPECT_EQ(Category(*doc, 1).m_excusedEmpty, 0);
+        EXPECT_EQ(Summary(*doc, 6), QString());
+        EXPECT_EQ(Summary(*doc, 7), QStringLiteral("E"));
+        EXPECT_EQ(Summary(*doc, 1), QStringLiteral("80.0%"));
+    }
+}
+
 TEST(TotalPointsGrading, LettersIncompleteStudentsAndAverages)
 {
     TestEnvironment env;
@@ -220,6 +235,56 @@ TEST_P(Weighted, CategoryAndOverallTexts)
 INSTANTIATE_TEST_SUITE_P(Cases, Weighted, ::testing::ValuesIn(kWeightedCases),
     [](const auto& info) { return CaseName(info.param.name); });
 
+// One category weighted 100%: its percent cell (column 2) and the overall average.
+struct WeightedCategoryCase {
+    const char* name;
+    CategorySpec category;
+    int drop;
+    bool excuseMissing;
+    const char* percent;
+    const char* overall;
+};
+
+const WeightedCategoryCase kWeightedCategoryCases[] = {
+    {"missing work counts as zero", {{"10", "10", "10"}, {{"8", "", "9"}, {"1", "1", "1"}}}, 0, false, "56.7%", "56.7%"},
+    {"missing work excused", {{"10", "10", "10"}, {{"8", "", "9"}, {"1", "1", "1"}}}, 0, true, "85.0%", "85.0%"},
+    {"excused work", {{"10", "10", "10"}, {{"8", "e", "9"}, {"1", "1", "1"}}}, 0, false, "85.0%", "85.0%"},
+    {"percent and letter scores", {{"10", "20"}, {{"90%", "B"}}}, 0, false, "87.0%", "87.0%"},
+    {"extra credit has no text of its own", {{"0"}, {{"5"}}}, 0, false, "500.0%", "500.0%"},
+    {"the lowest share is dropped, unequal maxima", {{"10", "50"}, {{"9", "40"}}}, 1, false, "90.0%", "90.0%"},
+    {"all work excused", {{"10", "10"}, {{"e", "e"}, {"5", "5"}}}, 0, false, "E", ""},
+    {"everything excused or dropped", {{"10", "10", "10"}, {{"5", "e", "7"}, {"1", "1", "1"}}}, 2, false, "E", ""},
+    {"a percent above 9999", {{"1"}, {{"500"}}}, 0, false, "???", ""},
+};
+
+class WeightedCategory : public ::testing::TestWithParam<WeightedCategoryCase> { };
+
+TEST_P(WeightedCategory, PercentAndOverallTexts)
+{
+    TestEnvironment env;
+    const WeightedCategoryCase& c = GetParam();
+    AppState::Global().excuseMissingAssignments = c.excuseMissing;
+    auto doc = Make({c.category}, {100});
+    Category(*doc, 1).m_dropCount = std::int16_t(c.drop);
+    Category(*doc, 1).m_dropLowest = c.drop != 0;
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 2), QString::fromLatin1(c.percent));
+    EXPECT_EQ(Summary(*doc, 0), QString::fromLatin1(c.overall));
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, WeightedCategory, ::testing::ValuesIn(kWeightedCategoryCases),
+    [](const auto& info) { return CaseName(info.param.name); });
+
+TEST(WeightedGrading, AnOverallAverageAboveTheLargestPercentShowsQuestionMarks)
+{
+    TestEnvironment env;
+    // Weights of an old file that total more than 100: 2 x 6000% is beyond what a percent shows.
+    auto doc = Make({{{"1"}, {{"60"}}}}, {200});
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 2), QStringLiteral("6000.0%"));
+    EXPECT_EQ(Summary(*doc, 0), QStringLiteral("???"));
+}
+
 TEST(WeightedGrading, RoundingFollowsThePrintedHalvesAwayFromZero)
 {
     TestEnvironment env;
@@ -278,6 +343,8 @@ struct StandardsCase {
     int decimals;
     const char* firstMean;
     const char* overall;
+    std::vector<const char*> columnWeights = {}; // assignment weights of category 1
+    bool excuseMissing = false;
 };
 
 const StandardsCase kStandardsCases[] = {
@@ -289,6 +356,16 @@ const StandardsCase kStandardsCases[] = {
     {"dropping beside an excused level", {{{"4", "4", "4"}, {{"4", "3", "e"}}}}, {}, 1, 2, "4.00", "3.50"},
     {"over all assessed levels together", {{{"4", "4"}, {{"4", "4"}}}, {{"4", "4"}, {{"1", ""}}}}, {}, 0, 1, "4.0", "3.0"},
     {"weighted subject", {{{"4"}, {{"4"}}}, {{"4"}, {{"2"}}}}, {75, 25}, 0, 1, "4.0", "3.5"},
+    {"a missing level counts as zero", {{{"4", "4"}, {{"4", ""}, {"1", "1"}}}}, {}, 0, 2, "2.00", "2.00"},
+    {"a missing level is excused", {{{"4", "4"}, {{"4", ""}, {"1", "1"}}}}, {}, 0, 2, "4.00", "4.00", {}, true},
+    {"a percent of the maximum", {{{"4", "4"}, {{"75%", "4"}}}}, {}, 0, 2, "3.50", "3.50"},
+    {"a level counts with its assignment weight", {{{"4", "4"}, {{"4", "1"}}}}, {}, 0, 2, "2.00", "2.00", {"1", "2"}},
+    {"an excused level's weight counts for nobody", {{{"4", "4"}, {{"4", "e"}}}}, {}, 0, 2, "4.00", "4.00", {"1", "2"}},
+    {"an excused missing level's weight counts for nobody", {{{"4", "4"}, {{"4", ""}, {"1", "1"}}}}, {}, 0, 2, "4.00",
+        "4.00", {"1", "2"}, true},
+    {"a dropped level leaves with its whole weight", {{{"4", "4"}, {{"4", "2"}}}}, {}, 1, 2, "4.00", "2.67", {"1", "2"}},
+    {"dropping compares shares of unequal maxima", {{{"4", "8", "4"}, {{"3", "5", "4"}}}}, {}, 1, 2, "3.50", "4.00"},
+    {"dropping with fractional weights", {{{"4", "4"}, {{"4", "2"}}}}, {}, 1, 2, "3.00", "2.25", {"1.5", "1.5"}},
 };
 
 class Standards : public ::testing::TestWithParam<StandardsCase> { };
@@ -297,9 +374,12 @@ TEST_P(Standards, MeanTexts)
 {
     TestEnvironment env;
     const StandardsCase& c = GetParam();
+    AppState::Global().excuseMissingAssignments = c.excuseMissing;
     auto doc = Make(c.categories, c.weights);
     MakeStandardsBased(*doc);
     doc->m_decimalPlaces = c.decimals;
+    for (std::size_t column = 0; column < c.columnWeights.size(); ++column)
+        Category(*doc, 1).AssignRecord(int(column))->SetWeightText(QString::fromLatin1(c.columnWeights[column]));
     Category(*doc, 1).m_dropCount = std::int16_t(c.drop);
     Category(*doc, 1).m_dropLowest = c.drop != 0;
     Calculate(*doc);
@@ -319,6 +399,68 @@ TEST(StandardsGrading, AnUnassessedColumnsWeightCountsForNobody)
     Calculate(*doc);
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("4.0"));
     EXPECT_EQ(Summary(*doc, 2), QStringLiteral("1")); // both assignments are labelled
+}
+
+TEST(StandardsGrading, ExcludedCategoriesLeaveTheMeansAndKeepTheirWeightSlot)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"4", "4"}, {{"4", "4"}}}, {{"4"}, {{"1"}}}});
+    MakeStandardsBased(*doc);
+    Category(*doc, 2).m_excluded = 1;
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 0), QStringLiteral("4.0"));
+
+    doc = Make({{{"4"}, {{"4"}}}, {{"4"}, {{"4"}}}, {{"4"}, {{"2"}}}}, {50, 25, 25});
+    MakeStandardsBased(*doc);
+    Category(*doc, 1).m_excluded = 1;
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 0), QStringLiteral("1.5")); // 0.25 x 4 + 0.25 x 2
+    EXPECT_EQ(Category(*doc, 0).Cell(0, 1)->m_greyed, 1);
+    EXPECT_EQ(Category(*doc, 0).Cell(0, 2)->m_greyed, 1);
+    EXPECT_EQ(Category(*doc, 0).Cell(0, 3)->m_greyed, 0);
+}
+
+TEST(StandardsGrading, AnEmptyCategoryKeepsItsWeightWhateverTheAnswer)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"4"}, {{"4"}}}, {{"4"}, {{""}}}}, {50, 50});
+    MakeStandardsBased(*doc);
+    env.prompt().QueueAnswer(Prompt::Answer::Yes);
+    Calculate(*doc);
+    ASSERT_EQ(env.prompt().Messages().size(), 1u);
+    EXPECT_EQ(env.prompt().Messages()[0].title, QStringLiteral("Excuse Empty Categories"));
+    EXPECT_EQ(Category(*doc, 2).m_excusedEmpty, 1);
+    EXPECT_EQ(Category(*doc, 1).m_excusedEmpty, 0);
+    EXPECT_EQ(Summary(*doc, 3), QString());
+    EXPECT_EQ(Summary(*doc, 0), QStringLiteral("2.0"));
+    Calculate(*doc);
+    EXPECT_EQ(env.prompt().Messages().size(), 1u);
+}
+
+TEST(StandardsGrading, AShortWeightListLeavesTheLastCategoriesWithoutWeight)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"4"}, {{"4"}}}, {{"4"}, {{"2"}}}}, {75, 25});
+    MakeStandardsBased(*doc);
+    doc->m_pCurrentSubject->m_weights.resize(1);
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 0), QStringLiteral("3.0"));
+}
+
+TEST(StandardsGrading, MissingCountsGoByTheLabelledAssignments)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"4", "4", "4", "4"}, {{"4", "", "e", ""}, {"1", "1", "1", ""}}}});
+    MakeStandardsBased(*doc);
+    Category(*doc, 1).HeaderCell(0, 3)->SetText(QString()); // an unlabelled column is not expected
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 2, 0), QStringLiteral("1"));
+    EXPECT_EQ(Summary(*doc, 2, 1), QString());
+
+    Category(*doc, 1).Cell(1, 0)->m_late = 1;
+    Calculate(*doc);
+    EXPECT_EQ(Summary(*doc, 2, 0), QStringLiteral("1/0"));
+    EXPECT_EQ(Summary(*doc, 2, 1), QStringLiteral("0/1"));
 }
 
 // ---- the driver
@@ -341,6 +483,16 @@ TEST(GradeCalculation, AScoreWithoutMaximumWarnsOnceAndCalculatesNothingThatTime
     Calculate(*doc);
     EXPECT_EQ(env.prompt().Messages().size(), 1u);
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("110.0%")); // the unmarked column is extra credit
+}
+
+TEST(GradeCalculation, AMaximumIsMissingOnlyWhenItsTextIsEmpty)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10", "10"}, {{"8", "3"}}}});
+    Category(*doc, 1).HeaderCell(1, 1)->m_length = 0; // a length an old file may carry
+    Calculate(*doc);
+    EXPECT_TRUE(env.prompt().Messages().empty());
+    EXPECT_EQ(doc->m_maxPointsWarned, 0);
 }
 
 TEST(GradeCalculation, ACalculationLeavesTheClassModifiedAndTheLatchOpen)
@@ -435,6 +587,22 @@ TEST(EarlierPeriods, TermCellsCombineThePeriodsByTheirWeights)
     doc->m_pCurrentSubject->m_termWeights = {40}; // the current period has no weight
     Calculate(*doc);
     EXPECT_EQ(cells[2]->m_text, QStringLiteral("32%"));
+}
+
+TEST(EarlierPeriods, AWeightedSubjectCombinesItsOverallAverage)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10"}, {{"9"}}}}, {100});
+    doc->m_decimalPlaces = 0;
+    doc->m_hasPreviousTerms = 1;
+    doc->m_previousTermCount = 1;
+    doc->m_pCurrentSubject->m_termWeights = {40, 60};
+    doc->m_students[0]->SetTermAverage(QStringLiteral("80%"), 0, 0);
+    Calculate(*doc);
+    const auto& cells = Category(*doc, 0).m_termCells;
+    ASSERT_EQ(cells.size(), 4u);
+    EXPECT_EQ(cells[2]->m_text, QStringLiteral("86%"));
+    EXPECT_EQ(cells[3]->m_text, QStringLiteral("B"));
 }
 
 TEST(EarlierPeriods, StandardsTermCellsCarryValuesWithoutLetters)
