@@ -14,6 +14,7 @@
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "resources/CommandIds.h"
+#include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandActions.h"
 
@@ -21,6 +22,8 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -54,6 +57,13 @@ constexpr int kDisplayButtons[] = {IDC_DISPLAY_PERCENTS, IDC_DISPLAY_LETTERS, ID
     IDC_DISPLAY_POINTS_LETTERS, IDC_DISPLAY_POINTS, ID_GRADING_COLOR_CODE_GRADES};
 
 int s_openFrames = 0;
+
+// The restricted start-up password mode keeps the grade summary out of sight.
+bool SummaryLocked()
+{
+    const CGApp* app = CGApp::Instance();
+    return app && app->Password().Mode() == PASSWORD_RESTRICTED;
+}
 
 } // namespace
 
@@ -100,8 +110,12 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
     FillTabs();
     if (m_doc)
         m_doc->m_rebuildPanes = 1;
-    const int category = m_doc && m_doc->m_currentCategory > 0 ? m_doc->m_currentCategory : 1;
-    ShowCategory(category);
+    const int category = m_doc ? m_doc->m_currentCategory : 1;
+    if (category > 1)
+        ShowCategory(category);
+    // A stored category that the subject lacks falls back as a new class does.
+    if (!m_split->Body())
+        ShowFirstCategory();
     SetContextBarShown(CONTEXT_BAR_GRID, true);
 
     connect(m_categoryTabs, &QTabBar::currentChanged, this, &CChildFrame::OnSelchangeCategoryTab);
@@ -134,7 +148,7 @@ CChildFrame* CChildFrame::Open(CMainFrame& mainFrame, std::unique_ptr<CGDoc> doc
     auto* frame = new CChildFrame(std::move(document), &mainFrame);
     QMdiSubWindow* window = mainFrame.MdiArea()->addSubWindow(frame);
     window->setAttribute(Qt::WA_DeleteOnClose);
-    window->setWindowTitle(frame->m_doc ? frame->m_doc->m_className : QString());
+    frame->UpdateFrameTitle();
     // The first activation shows the window maximised.
     frame->m_bActivated = true;
     window->showMaximized();
@@ -250,6 +264,11 @@ void CChildFrame::OnSelchangeCategoryTab(int index)
         return;
     m_doc->m_rebuildPanes = 1;
     const int t = index + 1;
+    if (t == 1 && SummaryLocked()) {
+        const QSignalBlocker block(m_categoryTabs);
+        m_categoryTabs->setCurrentIndex(std::max(0, m_doc->m_currentCategory - 1));
+        return;
+    }
     if (t <= RealCategoryCount() + 1) {
         ShowView(VIEW_GRID);
         ShowCategory(t);
@@ -283,7 +302,7 @@ void CChildFrame::OnSelchangeSubjectTab(int index)
     }
     m_doc->m_rebuildPanes = 1;
     ShowView(VIEW_GRID);
-    ShowCategory(1);
+    ShowFirstCategory();
     FillTabs();
     UpdateStatus();
 }
@@ -296,6 +315,8 @@ void CChildFrame::OnSelectCategory(int id)
         m_categoryTabs->setCurrentIndex(0);
         return;
     }
+    if (b == 1 && SummaryLocked())
+        return;
     ShowView(VIEW_GRID);
     ShowCategory(b);
     ActivateNames();
@@ -359,10 +380,19 @@ void CChildFrame::RouteCommand(int id)
 
 void CChildFrame::ShowCategory(int category)
 {
-    if (category < 0)
-        category = 0;
-    if (category == 0)
-        category = 1;
+    category = std::max(1, category);
+    if (category == 1 && SummaryLocked())
+        return;
+    ShowPanes(category);
+}
+
+void CChildFrame::ShowFirstCategory()
+{
+    ShowPanes(SummaryLocked() && RealCategoryCount() > 0 ? 2 : 1);
+}
+
+void CChildFrame::ShowPanes(int category)
+{
     if (!m_doc || !m_doc->m_pCurrentSubject)
         return;
     if (category == m_doc->m_currentCategory && !m_doc->m_rebuildPanes)
@@ -471,13 +501,67 @@ void CChildFrame::OnMdiActivate(QMdiSubWindow* window)
         window->showMaximized();
     }
     GridStyle::SetGridFont(CMainFrame::BaseFont());
+    UpdateFrameTitle();
     router.SetTarget(CommandRouter::Slot::ClassWindow, this);
     m_mainFrame->SetDisplayMode(m_currentView);
     FillTabs();
     if (CGBCellPane* pane = m_split->ActivePane())
         m_split->SetActivePane(pane);
     UpdateStatus();
+    UpdateMenus();
     m_mainFrame->Actions().RefreshAll();
+}
+
+void CChildFrame::UpdateFrameTitle()
+{
+    QWidget* window = parentWidget();
+    if (!window || !m_doc)
+        return;
+    const QString title = m_doc->GetTitle().isEmpty() ? m_doc->m_className : m_doc->GetTitle();
+    if (window->windowTitle() != title)
+        window->setWindowTitle(title);
+}
+
+QMenu* CChildFrame::ClassMenu(const QString& title) const
+{
+    for (QAction* top : m_mainFrame->menuBar()->actions()) {
+        if (top->menu() && top->menu()->title() == title)
+            return top->menu();
+    }
+    return nullptr;
+}
+
+void CChildFrame::UpdateMenus()
+{
+    // The short menu of the main window has no Grading menu.
+    if (!ClassMenu(QStringLiteral("&Grading")))
+        m_mainFrame->ShowClassMenu(true);
+    if (QMenu* classMenu = ClassMenu(QStringLiteral("&Class"))) {
+        for (QAction* item : classMenu->actions()) {
+            if (item->data().toInt() == ID_CLASS_RESET_SEATS)
+                classMenu->removeAction(item);
+        }
+    }
+    QMenu* grading = ClassMenu(QStringLiteral("&Grading"));
+    if (!grading)
+        return;
+    // The averages item and its separator belong to standards-based classes only.
+    const QList<QAction*> items = grading->actions();
+    const bool shown = !items.isEmpty() && items.back()->data().toInt() == ID_GRADING_DISPLAY_SUBJECT_AVERAGES;
+    const bool wanted = m_doc && m_doc->m_standardsBased;
+    if (shown == wanted)
+        return;
+    if (shown) {
+        delete items[items.size() - 2];
+        delete items.back();
+        return;
+    }
+    grading->addSeparator();
+    QAction* item = grading->addAction(QStringLiteral("Display Subject Averages on Reports"));
+    item->setData(int(ID_GRADING_DISPLAY_SUBJECT_AVERAGES));
+    CMainFrame* main = m_mainFrame;
+    connect(item, &QAction::triggered, main,
+        [main] { main->Actions().Run(ID_GRADING_DISPLAY_SUBJECT_AVERAGES); });
 }
 
 void CChildFrame::UpdateStatus()
@@ -535,6 +619,7 @@ bool CChildFrame::Save()
     } else {
         saved = m_doc->OnSaveDocument(path);
     }
+    UpdateFrameTitle();
     if (!saved && prompt && !m_doc->LastError().isEmpty())
         prompt->Inform(QStringLiteral("G"), m_doc->LastError(), Prompt::Icon::Error);
     return saved;

@@ -15,6 +15,7 @@ class CGBSplit;
 class CGDoc;
 class CMainFrame;
 class QMdiSubWindow;
+class QMenu;
 class QStackedWidget;
 class QTabBar;
 class QPushButton;
@@ -61,7 +62,8 @@ public:
 
     // Shows category number `category` of the current subject in the grid (1 = the
     // summary, 2.. the real categories). Nothing happens when it is shown already and the
-    // document asks for no rebuild.
+    // document asks for no rebuild, and the summary is refused in the restricted
+    // start-up password mode.
     void ShowCategory(int category);
     void RecreateNamePane();
     void ShowView(int view);
@@ -96,7 +98,17 @@ private:
     void OnSelchangeCategoryTab(int index);
     void OnSelchangeSubjectTab(int index);
     void OnMdiActivate(QMdiSubWindow* window);
+    // The summary, or in the restricted password mode the first category; a subject
+    // without categories shows its empty summary either way.
+    void ShowFirstCategory();
+    void ShowPanes(int category);
     void UpdateStatus();
+    // The main window shows the class menu, which follows the class: no Reset Seats
+    // item, and the subject-averages item of the Grading menu in a standards-based class.
+    void UpdateMenus();
+    // The window carries the class's title (its name and term).
+    void UpdateFrameTitle();
+    QMenu* ClassMenu(const QString& title) const;
     void UpdateGridBar(bool summary);
     void ActivateNames();
     int RealCategoryCount() const;

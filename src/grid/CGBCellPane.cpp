@@ -666,6 +666,12 @@ void CGBCellPane::mouseReleaseEvent(QMouseEvent* event)
         m_bDragging = false;
 }
 
+void CGBCellPane::OnLButtonDblClk(QPoint)
+{
+    if (m_split)
+        m_split->RouteCommand(ID_ASSIGNMENT_INFO);
+}
+
 void CGBCellPane::mouseDoubleClickEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton)

@@ -128,7 +128,8 @@ protected:
     void NoteEdited(int cell);
 
     virtual void OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point);
-    virtual void OnLButtonDblClk(QPoint point) { (void)point; }
+    // A double-click on a cell opens the Assignment Information of its column.
+    virtual void OnLButtonDblClk(QPoint point);
     virtual void OnMouseMove(QPoint point);
     virtual void OnContextMenu(QPoint globalPoint, QPoint viewportPoint);
     virtual void OnDeleteKey();

@@ -1,5 +1,6 @@
 #include "grid/CGBEditCell.h"
 
+#include "grid/AnsiTextValidator.h"
 #include "grid/CGBCellPane.h"
 #include "grid/GridStyle.h"
 #include "platform/AnsiCodec.h"
@@ -41,6 +42,7 @@ CGBEditCell::CGBEditCell(CGBCellPane* pane, QWidget* parent, Qt::Alignment align
     setAlignment(alignment | Qt::AlignVCenter);
     setFont(GridStyle::GridFont());
     setMaxLength(m_maxChars);
+    setValidator(new AnsiTextValidator(this));
     setStyleSheet(QStringLiteral("QLineEdit { color: black; background: rgb(150, 150, 150); }"));
 }
 

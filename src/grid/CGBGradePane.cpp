@@ -285,12 +285,12 @@ float CGBGradePane::PercentOf(const CGBCellRecord& record, QString& text) const
     if (IsNumericText(text)) {
         // A percent entry stands for its own number, a score for its share of the maximum.
         if (text.trimmed().endsWith(QLatin1Char('%')))
-            return float(TextToDouble(text));
+            return NarrowToFloat(TextToDouble(text));
         const CGBCellRecord* maximum = record.MaximumCell();
         const QString max = maximum ? maximum->m_text : QString();
         if (!IsNumericText(max) || TextToDouble(max) == 0)
             return NO_PERCENT;
-        return float(TextToDouble(text) / TextToDouble(max) * 100.0);
+        return NarrowToFloat(TextToDouble(text) / TextToDouble(max) * 100.0);
     }
     if (text.isEmpty() || (mode != DISPLAY_LETTERS && mode != DISPLAY_PERCENTS))
         return NO_PERCENT;

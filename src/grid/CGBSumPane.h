@@ -35,6 +35,7 @@ protected:
     void DrawCell(QPainter& painter, int cell, const QRect& rect) override;
     void OnLButtonDown(Qt::KeyboardModifiers, QPoint) override { }
     void OnMouseMove(QPoint) override { }
+    void OnLButtonDblClk(QPoint) override { }
     void OnContextMenu(QPoint globalPoint, QPoint viewportPoint) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -28,6 +28,7 @@ protected:
     void OnDraw(QPainter& painter, const QRect& visible) override;
     void OnLButtonDown(Qt::KeyboardModifiers, QPoint) override { }
     void OnMouseMove(QPoint) override { }
+    void OnLButtonDblClk(QPoint) override { }
     void OnContextMenu(QPoint, QPoint) override { }
     void keyPressEvent(QKeyEvent*) override { }
     void focusInEvent(QFocusEvent*) override { }

@@ -9,8 +9,11 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
+#include "platform/Profile.h"
 #include "platform/Prompt.h"
 #include "resources/CommandIds.h"
+#include "shell/CGApp.h"
+#include "shell/CommandRouter.h"
 #include "shell/ContextBarTable.h"
 #include "support/ClassBuilder.h"
 
@@ -20,6 +23,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -47,12 +51,32 @@ QStringList SummaryTexts(CGDoc& doc)
     return texts;
 }
 
+// Stands in for the class document's information commands.
+class InfoCommands : public CommandTarget
+{
+public:
+    bool Handles(int id) const override { return id == ID_STUDENT_INFO || id == ID_ASSIGNMENT_INFO; }
+    void Run(int id) override { ran.push_back(id); }
+
+    std::vector<int> ran;
+};
+
+void DoubleClick(GridWindow& window, CGBCellPane& pane, int cell)
+{
+    QTest::mouseDClick(pane.viewport(), Qt::LeftButton, Qt::NoModifier, window.CellCentre(pane, cell));
+}
+
 } // namespace
 
 TEST(GridClassWindow, OpensMaximisedWithItsTabsAndTheGridBar)
 {
-    GridWindow window(ClassBuilder().Students(5).Categories(2).Build());
+    auto doc = ClassBuilder().Students(5).Categories(2).Build();
+    doc->m_className = QStringLiteral("Algebra");
+    doc->m_termName = QStringLiteral("Fall");
+    doc->SetTitle(QString());
+    GridWindow window(std::move(doc));
     EXPECT_TRUE(window.Frame().parentWidget()->isMaximized());
+    EXPECT_EQ(window.Frame().parentWidget()->windowTitle(), "Algebra Fall");
     EXPECT_EQ(Tabs(window.Frame().SubjectTabs()), QStringList({"Subject"}));
     EXPECT_EQ(Tabs(window.Frame().CategoryTabs()),
         QStringList({"Grade Summary", "Category 1", "Category 2", "Report Card #1", "Report Card #2",
@@ -226,4 +250,104 @@ TEST(GridClassWindow, TheCellPopUpSetsMarksAndChoosesCategories)
     const QStringList categories = ChooseFromPopUp(window, window.Body(), 1, QStringLiteral("Category 1"));
     EXPECT_EQ(categories, QStringList({"Classroom", "Summary", "Category 1", "Category 2"}));
     EXPECT_EQ(window.Body().Category(), &window.Category(1));
+}
+
+TEST(GridClassWindow, TheRestrictedPasswordModeKeepsTheSummaryOutOfSight)
+{
+    GridWindow window(ClassBuilder().Students(3).Categories(2).Build());
+    window.Env().profile().WriteInt("scty", "file", PASSWORD_RESTRICTED);
+    CGApp app(CGApp::Services {&window.Env().profile(), &window.Env().prompt(), &window.Env().clock()});
+    app.SetSplashEnabled(false);
+    ASSERT_TRUE(app.InitInstance({}));
+
+    window.ShowTab(1);
+    window.ShowTab(0);
+    EXPECT_EQ(window.Doc().m_currentCategory, 2);
+    EXPECT_EQ(window.Frame().CategoryTabs()->currentIndex(), 1);
+    window.Frame().OnSelectCategory(ID_SHOW_CATEGORY_FIRST + 1);
+    window.Frame().ShowCategory(0);
+    EXPECT_EQ(window.Body().Category(), &window.Category(1));
+    EXPECT_EQ(window.Frame().CategoryTabs()->currentIndex(), 1);
+
+    // A class opened now starts on its first category instead of the summary.
+    CChildFrame* second = CChildFrame::Open(window.Main(), ClassBuilder().Students(2).Categories(1).Build());
+    EXPECT_EQ(second->Document()->m_currentCategory, 2);
+    EXPECT_NE(qobject_cast<CGBGradePane*>(second->Split()->Body()), nullptr);
+}
+
+TEST(GridClassWindow, DoubleClicksAskForTheInformationOfTheStudentOrTheAssignment)
+{
+    InfoCommands document;
+    GridWindow window(ClassBuilder().Students(3).Categories(1).Build());
+    window.Main().Router().SetTarget(CommandRouter::Slot::Document, &document);
+    DoubleClick(window, window.Body(), 1);
+    DoubleClick(window, window.Header(), 1);
+    EXPECT_TRUE(document.ran.empty());
+
+    window.ShowTab(1);
+    DoubleClick(window, window.Body(), 2);
+    DoubleClick(window, window.Header(), 1);
+    DoubleClick(window, window.Names(), 2);
+    EXPECT_EQ(document.ran, std::vector<int>({ID_ASSIGNMENT_INFO, ID_ASSIGNMENT_INFO, ID_STUDENT_INFO}));
+    window.Main().Router().SetTarget(CommandRouter::Slot::Document, nullptr);
+}
+
+TEST(GridClassWindow, TheMainWindowShowsTheClassMenuThatFollowsTheClass)
+{
+    const QString averages = QStringLiteral("Display Subject Averages on Reports");
+    const auto menuItems = [](CMainFrame& main, const QString& title) {
+        QStringList texts;
+        for (QAction* top : main.menuBar()->actions()) {
+            if (top->menu() && top->menu()->title() == title) {
+                for (QAction* item : top->menu()->actions())
+                    texts << item->text();
+            }
+        }
+        return texts;
+    };
+    TestEnvironment env;
+    QTemporaryDir dir;
+    const auto save = [&dir](const QString& name, bool standards) {
+        auto doc = ClassBuilder().Students(2).Categories(1).Build();
+        doc->m_standardsBased = standards;
+        doc->m_offerShortcut = 0;
+        const QString path = dir.filePath(name);
+        EXPECT_TRUE(doc->DoSave(path));
+        return path;
+    };
+    const QString traditional = save(QStringLiteral("traditional.mkb"), false);
+    const QString standards = save(QStringLiteral("standards.mkb"), true);
+
+    CMainFrame main;
+    main.show();
+    ClassWindowManager documents([&main] { return &main; });
+    EXPECT_TRUE(menuItems(main, QStringLiteral("&Grading")).isEmpty());
+
+    ASSERT_TRUE(documents.OpenDocumentFile(traditional));
+    EXPECT_TRUE(menuItems(main, QStringLiteral("&Grading")).contains(QStringLiteral("Auto Calc&ulate")));
+    EXPECT_FALSE(menuItems(main, QStringLiteral("&Grading")).contains(averages));
+    for (QAction* top : main.menuBar()->actions()) {
+        for (QAction* item : top->menu() ? top->menu()->actions() : QList<QAction*>())
+            EXPECT_NE(item->data().toInt(), ID_CLASS_RESET_SEATS);
+    }
+
+    // The averages item comes and goes with the standards-based class in front.
+    ASSERT_TRUE(documents.OpenDocumentFile(standards));
+    EXPECT_EQ(menuItems(main, QStringLiteral("&Grading")).count(averages), 1);
+    const QList<QMdiSubWindow*> windows = main.MdiArea()->subWindowList();
+    ASSERT_EQ(windows.size(), 2);
+    main.MdiArea()->setActiveSubWindow(windows[0]);
+    EXPECT_EQ(menuItems(main, QStringLiteral("&Grading")).count(averages), 0);
+    const int items = int(menuItems(main, QStringLiteral("&Grading")).size());
+    main.MdiArea()->setActiveSubWindow(windows[1]);
+    EXPECT_EQ(menuItems(main, QStringLiteral("&Grading")).count(averages), 1);
+    EXPECT_EQ(menuItems(main, QStringLiteral("&Grading")).size(), items + 2); // with its separator
+
+    // Once the last class has gone the short menu is back.
+    main.MdiArea()->closeAllSubWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QApplication::processEvents();
+    EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty());
+    EXPECT_TRUE(menuItems(main, QStringLiteral("&Grading")).isEmpty());
+    EXPECT_FALSE(menuItems(main, QStringLiteral("&File")).isEmpty());
 }

@@ -7,6 +7,9 @@
 #include "resources/CommandIds.h"
 #include "support/ClassBuilder.h"
 
+#include <QApplication>
+#include <QClipboard>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -131,4 +134,21 @@ TEST(GridTyping, EditCellOpensTheEditorThatKeepsTenCharactersAndMovesOnTab)
     EXPECT_EQ(window.Score(1, 1, 1)->m_text, "7512345678");
     EXPECT_EQ(window.Body().CurrentCell(), 5);
     EXPECT_EQ(window.Body().Editor(), nullptr);
+}
+
+TEST(GridTyping, TheEditorKeepsOutTextTheClassFileCannotStore)
+{
+    GridWindow window(SmallClass());
+    window.ShowTab(1);
+    window.Click(window.Body(), 6);
+    window.Command(ID_EDIT_CELL);
+    ASSERT_NE(window.Body().Editor(), nullptr);
+    window.Type(QString(QChar(0x2603)));
+    QApplication::clipboard()->setText(QStringLiteral("9") + QChar(0x2603));
+    window.Key(Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(window.Body().Editor()->text(), "75");
+    QApplication::clipboard()->setText(QStringLiteral("9"));
+    window.Key(Qt::Key_V, Qt::ControlModifier);
+    window.Key(Qt::Key_Tab);
+    EXPECT_EQ(window.Score(1, 1, 1)->m_text, "759");
 }
