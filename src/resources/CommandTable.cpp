@@ -228,7 +228,7 @@ constexpr CommandRow kRows[] = {
     {MENU_PRINT, "", CMD(ID_PRINT_WEEKLY_ATTENDANCE), "Print &Weekly Attendance", nullptr, nullptr},
     {MENU_PRINT, "", CMD(ID_PRINT_ATTENDANCE_SUMMARY), "Print A&ttendance Summary", nullptr, nullptr},
     {MENU_PRINT, "", CMD(ID_PRINT_MONTHLY_ATTENDANCE), "Print &Monthly Attendance", nullptr, nullptr},
-    {MENU_PRINT, "", CMD(ID_EMAIL_STUDENT_REPORTS), "Print Daily Journal", nullptr, nullptr},
+    {MENU_PRINT, "", CMD(ID_PRINT_DAILY_JOURNAL), "Print Daily Journal", nullptr, nullptr},
 
     // Drop-down of the Upload button.
     {MENU_UPLOAD, "", CMD(ID_WEB_UPLOAD_STUDENT_REPORTS), "Upload Student Reports to Web", nullptr, nullptr},

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "platform/UrlOpener.h"
+#include "resources/CommandIcons.h"
 #include "resources/CommandIds.h"
 #include "shell/CAboutDialog.h"
 #include "shell/CGBDialogBackupLocation.h"
@@ -29,6 +30,7 @@
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMimeDatabase>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QThread>
@@ -50,6 +52,18 @@ QColor ProfileColour(const Profile& profile, const QString& key, const QColor& b
     if (value == 0)
         return builtIn;
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
+}
+
+// The icon of a recent file's type; the class-file icon where the desktop knows none,
+// as for the program's own files before their type is installed.
+QIcon RecentFileIcon(const QString& path)
+{
+    const QIcon icon = QFileIconProvider().icon(QFileInfo(path));
+    if (!icon.isNull())
+        return icon;
+    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
+    return QIcon::fromTheme(QStringLiteral("application-x-marklow-class"),
+        QIcon::fromTheme(type.iconName(), CommandIcons::ApplicationIcon()));
 }
 
 } // namespace
@@ -141,6 +155,7 @@ bool CGApp::InitInstance(const QStringList& arguments)
 
     m_mainFrame = std::make_unique<CMainFrame>();
     m_mainFrame->Router().SetTarget(CommandRouter::Slot::Application, this);
+    m_mainFrame->RestoreBandState(*m_profile, QStringLiteral("RebarState"));
     m_mainFrame->showMaximized();
     ShowSplashAndWait();
     UpdateRecentFileMenu();
@@ -236,9 +251,8 @@ void CGApp::UpdateRecentFileMenu()
     if (!m_mainFrame)
         return;
     std::vector<CommandActions::RecentFile> files;
-    const QFileIconProvider icons;
     for (int i = 0; i < m_recentFiles->Files().size(); ++i)
-        files.push_back({m_recentFiles->MenuText(i), icons.icon(QFileInfo(m_recentFiles->Files()[i]))});
+        files.push_back({m_recentFiles->MenuText(i), RecentFileIcon(m_recentFiles->Files()[i])});
     m_mainFrame->Actions().SetRecentFiles(std::move(files));
 }
 

@@ -8,6 +8,7 @@
 #include "shell/CommandActions.h"
 #include "shell/ContextBarTable.h"
 #include "shell/ShellTexts.h"
+#include "shell/commandbars/RebarState.h"
 
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -50,6 +51,14 @@ CMainFrame::CMainFrame(QWidget* parent)
     CreateToolBars();
     CreateStatusBar();
     connect(m_mdiArea, &QMdiArea::subWindowActivated, m_actions, &CommandActions::RefreshAll);
+    // The short menu comes back once the last class window has gone.
+    connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
+        if (!window)
+            QMetaObject::invokeMethod(this, [this] {
+                if (m_mdiArea->subWindowList().isEmpty())
+                    ShowClassMenu(false);
+            }, Qt::QueuedConnection);
+    });
     m_actions->RefreshAll();
     resize(1024, 720);
 }
@@ -210,6 +219,18 @@ void CMainFrame::LockToolBars(bool locked)
         bar->setMovable(!locked);
 }
 
+void CMainFrame::RestoreBandState(const Profile& profile, const QString& section)
+{
+    const std::optional<RebarState> state = RebarState::Read(profile, section);
+    if (!state)
+        return;
+    LockToolBars(state->locked);
+    // The gradebook toolbar follows the display mode and the menu bar is no band: of the
+    // saved bands only the main toolbar's applies.
+    if (const RebarState::Band* band = state->Find(ID_VIEW_TOOLBAR))
+        m_wndToolBar->setVisible(!(band->style & RebarState::kHidden));
+}
+
 QMenu* CMainFrame::ToolBarMenu(CToolBarEx* under)
 {
     QMenu* menu = createPopupMenu();
@@ -230,7 +251,8 @@ void CMainFrame::contextMenuEvent(QContextMenuEvent* event)
     CToolBarEx* under = nullptr;
     for (QWidget* w = child; w && !under; w = w->parentWidget())
         under = qobject_cast<CToolBarEx*>(w);
-    if (!under && !qobject_cast<QToolBar*>(child)) {
+    // The menu bar shares the toolbar area and its menu.
+    if (!under && !qobject_cast<QToolBar*>(child) && !qobject_cast<QMenuBar*>(child)) {
         QMainWindow::contextMenuEvent(event);
         return;
     }

@@ -12,6 +12,7 @@ class ClassWindow;
 class CMainToolBar;
 class CommandActions;
 class CToolBarEx;
+class Profile;
 class QLabel;
 class QMdiArea;
 
@@ -66,6 +67,9 @@ public:
 
     bool ToolBarsLocked() const { return m_locked; }
     void LockToolBars(bool locked);
+    // Takes the lock and the main toolbar's hidden state from the layout that the profile
+    // section keeps; a section of another version changes nothing.
+    void RestoreBandState(const Profile& profile, const QString& section);
     // The menu of the toolbar area: the toolbars, the lock and the customize item.
     QMenu* ToolBarMenu(CToolBarEx* under);
 

@@ -72,6 +72,11 @@ QAction* CommandActions::Action(int id) const
 
 void CommandActions::BuildMenuBar(QMenuBar* bar, MenuResource menu)
 {
+    // The bar owns the menus it made; clear() only takes their actions away.
+    for (QAction* top : bar->actions()) {
+        if (top->menu())
+            top->menu()->deleteLater();
+    }
     bar->clear();
     std::map<QString, QMenu*> made;
     for (const CommandRow* row : CommandTable::MenuRows(menu))

@@ -7,15 +7,22 @@
 #include "resources/CommandIds.h"
 #include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
+#include "shell/CMainToolBar.h"
 #include "shell/ProfileScramble.h"
 #include "shell/RecentFileList.h"
 #include "support/TestEnvironment.h"
 
+#include <QAbstractEventDispatcher>
 #include <QEventLoop>
+#include <QFile>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -157,13 +164,13 @@ TEST_F(AppTest, ARestrictedPasswordIsNotAskedAtStartup)
 {
     SetStartupPassword(profile(), PASSWORD_RESTRICTED, "Secret");
     bool asked = false;
-    AnswerModalDialog([&asked](QDialog* dialog) {
+    const QPointer<QTimer> answering = AnswerModalDialog([&asked](QDialog* dialog) {
         asked = true;
         dialog->reject();
     });
     EXPECT_TRUE(Start());
-    QTest::qWait(20);
     EXPECT_FALSE(asked);
+    delete answering.data();
 }
 
 TEST_F(AppTest, FilePasswordAsksForTheOldPasswordThenStoresTheNewOne)
@@ -198,6 +205,18 @@ TEST_F(AppTest, AClassFileOnTheCommandLineOpensAndGoesIntoTheRecentFiles)
     EXPECT_EQ(documents.opened, QStringList{"/classes/math.mkb"});
     EXPECT_EQ(documents.newDocuments, 0);
     EXPECT_EQ(App().RecentFiles().Files(), QStringList{"/classes/math.mkb"});
+
+    // The Open button's drop-down lists it with the icon of its type.
+    QMenu* recent = App().MainFrame()->MainToolBar()->ButtonOf(ID_FILE_OPEN)->menu();
+    Q_EMIT recent->aboutToShow();
+    QAction* item = nullptr;
+    for (QAction* action : recent->actions()) {
+        if (action->isVisible() && action->data().toInt() == ID_FILE_MRU_FILE1)
+            item = action;
+    }
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("&1 /classes/math.mkb"));
+    EXPECT_FALSE(item->icon().isNull());
 }
 
 TEST_F(AppTest, AClassFileThatCannotBeOpenedEndsTheStartUp)
@@ -253,6 +272,61 @@ TEST_F(AppTest, TheEventLoopsIdleCallsAreCounted)
     EXPECT_GT(App().Idle().IdleCount(), before);
     // Refreshing the commands on idle does not keep the loop awake.
     EXPECT_LT(App().Idle().IdleCount(), before + 20);
+}
+
+namespace {
+
+// Runs the event loop, waking it every millisecond so that it goes idle again and again,
+// until `done` holds or the time is up.
+void RunIdleLoop(const std::function<bool()>& done, int milliseconds)
+{
+    QEventLoop loop;
+    QTimer tick;
+    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
+        if (done())
+            loop.quit();
+    });
+    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
+    tick.start(1);
+    loop.exec();
+}
+
+} // namespace
+
+TEST_F(AppTest, TheEventLoopSavesAChangedClassWhenItGoesIdleAndWarnsOnceForAReadOnlyFile)
+{
+    QTemporaryDir dir;
+    FakeDocuments documents;
+    App().SetDocumentManager(&documents);
+    for (const char* name : {"writable.mkb", "readonly.mkb"}) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        documents.classFiles.insert(file.fileName());
+    }
+    QFile::setPermissions(dir.filePath("readonly.mkb"), QFile::ReadOwner);
+    ASSERT_TRUE(Start({dir.filePath("writable.mkb")}));
+
+    FakeDocument* document = documents.active.get();
+    RunIdleLoop([&] { return App().Idle().IdleCount() > 10; }, 5000);
+    EXPECT_EQ(document->saves, 0) << "an unchanged class is not saved";
+    document->modified = true;
+    RunIdleLoop([&] { return document->saves > 0; }, 5000);
+    EXPECT_EQ(document->saves, 1);
+    EXPECT_FALSE(document->modified);
+    EXPECT_LT(App().Idle().IdleCount(), 10) << "the check restarts the count";
+
+    ASSERT_TRUE(App().OpenDocumentFile(dir.filePath("readonly.mkb")));
+    documents.active->modified = true;
+    RunIdleLoop([] { return !AppState::Global().autoSave; }, 5000);
+    int idleCalls = 0;
+    const QMetaObject::Connection counting = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, [&] { ++idleCalls; });
+    RunIdleLoop([&] { return idleCalls > 120; }, 5000);
+    QObject::disconnect(counting);
+    EXPECT_FALSE(AppState::Global().autoSave);
+    ASSERT_EQ(env.prompt().Messages().size(), 1u);
+    EXPECT_EQ(env.prompt().Messages().front().title, QStringLiteral("AutoSave Problem"));
+    EXPECT_EQ(documents.active->saves, 0);
 }
 
 TEST_F(AppTest, AutoSaveAndAutoCalculateSwitchAndAutoSaveMarksTheClassModified)

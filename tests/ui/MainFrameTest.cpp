@@ -1,4 +1,5 @@
 #include "platform/AppState.h"
+#include "platform/Profile.h"
 #include "resources/CommandIds.h"
 #include "shell/CMainFrame.h"
 #include "shell/CMainToolBar.h"
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QStatusBar>
+#include <QTest>
 #include <QToolButton>
 
 #include <gtest/gtest.h>
@@ -127,6 +129,24 @@ TEST(MainFrame, DropDownButtonsOpenTheirMenusAndTheirOwnCommandsStayEnabled)
     EXPECT_FALSE(frame.MainToolBar()->ButtonOf(ID_WEB_UPLOAD)->isEnabled());
 }
 
+TEST(MainFrame, ButtonsThatDoNotFitAreReachedThroughTheToolbarsChevron)
+{
+    CMainFrame frame;
+    frame.show();
+    frame.resize(1400, 400);
+    CMainToolBar& bar = *frame.MainToolBar();
+    auto* chevron = bar.findChild<QToolButton*>(QStringLiteral("qt_toolbar_ext_button"));
+    ASSERT_NE(chevron, nullptr);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.ButtonOf(ID_DISPLAY_GRAPHS)->isVisible(); }, 2000));
+    EXPECT_FALSE(chevron->isVisible());
+
+    frame.resize(260, 400);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return chevron->isVisible(); }, 2000));
+    EXPECT_FALSE(bar.ButtonOf(ID_DISPLAY_GRAPHS)->isVisible());
+    chevron->click();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return bar.ButtonOf(ID_DISPLAY_GRAPHS)->isVisible(); }, 2000));
+}
+
 TEST(MainFrame, TextOptionsDecideWhichButtonsShowLabelsAndWhichShowTips)
 {
     CMainFrame frame;
@@ -164,6 +184,37 @@ TEST(MainFrame, LockingTheToolbarsKeepsThemInPlace)
             items.append(action->text() + (action->isChecked() ? " [x]" : ""));
     }
     EXPECT_EQ(items, (QStringList{"&Main Toolbar [x]", "&Rudodiruv Toolbar", "&Lock the Toolbars [x]", "&Customize..."}));
+}
+
+TEST(MainFrame, TheSavedToolbarLayoutOfVersion1GivesTheLockAndTheMainToolbarsVisibility)
+{
+    TestEnvironment env;
+    Profile& profile = env.profile();
+    // The menu bar's band (E81A) comes first; the main toolbar (E800) is saved hidden.
+    const QString hidden = QStringLiteral("wID=E81A,cx=400,fStyle=00000004\nwID=E800,cx=812,fStyle=00000089");
+    CMainFrame frame;
+    frame.show();
+    for (const int version : {2, -1}) {
+        profile.WriteInt("RebarState", "Version", version);
+        profile.WriteInt("RebarState", "Locked", 1);
+        profile.WriteString("RebarState", "BandStateInfo", hidden);
+        frame.RestoreBandState(profile, "RebarState");
+        EXPECT_FALSE(frame.ToolBarsLocked()) << version;
+        EXPECT_TRUE(frame.MainToolBar()->isVisible()) << version;
+    }
+
+    profile.WriteInt("RebarState", "Version", 1);
+    frame.RestoreBandState(profile, "RebarState");
+    EXPECT_TRUE(frame.ToolBarsLocked());
+    EXPECT_FALSE(frame.MainToolBar()->isMovable());
+    EXPECT_FALSE(frame.MainToolBar()->isVisible());
+
+    profile.WriteInt("RebarState", "Locked", 0);
+    profile.WriteString("RebarState", "BandStateInfo", QStringLiteral("wID=E800,cx=812,fStyle=00000081"));
+    frame.RestoreBandState(profile, "RebarState");
+    EXPECT_FALSE(frame.ToolBarsLocked());
+    EXPECT_TRUE(frame.MainToolBar()->isVisible());
+    EXPECT_FALSE(frame.GradebookToolBar()->isVisible());
 }
 
 TEST(MainFrame, ViewCommandsShowAndHideTheToolbarAndStatusBar)
