@@ -4,6 +4,7 @@
 #include <QTimeZone>
 
 #include <array>
+#include <unordered_map>
 
 namespace {
 
@@ -35,7 +36,17 @@ QString EnglishDate::ShortDayName(int dayOfWeek)
 
 QDate EnglishDate::LocalDate(std::int64_t secondsSince1970)
 {
-    return QDateTime::fromSecsSinceEpoch(secondsSince1970).date();
+    // A class holds the same few hundred attendance times over and over, and every local
+    // conversion consults the system's time-zone files: remember the recent answers.
+    constexpr std::size_t kRemembered = 4096;
+    thread_local std::unordered_map<std::int64_t, QDate> recent;
+    if (const auto it = recent.find(secondsSince1970); it != recent.end())
+        return it->second;
+    if (recent.size() >= kRemembered)
+        recent.clear();
+    const QDate date = QDateTime::fromSecsSinceEpoch(secondsSince1970).date();
+    recent.emplace(secondsSince1970, date);
+    return date;
 }
 
 std::int64_t EnglishDate::LocalMidnight(const QDate& date)
