@@ -16,7 +16,8 @@ public:
 
     ShellDocument* ActiveDocument() override;
     // Classes are set up by the new-class wizard, which is not part of the class window;
-    // until it is installed no class results.
+    // until it is installed File > New stays disabled and no class results.
+    bool CanCreateClasses() const override { return false; }
     bool NewDocument() override;
     // A class already open comes to the front; a file that cannot be opened is reported
     // and opens no window.

@@ -343,6 +343,7 @@ bool CGApp::Handles(int id) const
     case ID_HELP_TOPICS:
         return !HelpFile().isEmpty();
     case ID_FILE_NEW:
+        return m_documents != nullptr && m_documents->CanCreateClasses();
     case ID_FILE_OPEN:
     case ID_FILE_OPEN_BACKUP_FOLDER:
         return m_documents != nullptr;

@@ -13,6 +13,8 @@ public:
     virtual ~DocumentManager() = default;
     // The class of the active class window, or null.
     virtual ShellDocument* ActiveDocument() = 0;
+    // Whether File > New can set up a class.
+    virtual bool CanCreateClasses() const = 0;
     // Starts the new-class flow; false when no class results.
     virtual bool NewDocument() = 0;
     // Opens the class file in a class window; false when it cannot be opened.

@@ -39,6 +39,7 @@ class FakeDocuments : public DocumentManager
 {
 public:
     ShellDocument* ActiveDocument() override { return active.get(); }
+    bool CanCreateClasses() const override { return true; }
     bool NewDocument() override
     {
         ++newDocuments;
