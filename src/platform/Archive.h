@@ -93,6 +93,10 @@ public:
     [[noreturn]] static void Fail(const std::string& what);
 
 private:
+    // A counted list of object references, each element read by `read`.
+    template <typename List, typename Read>
+    void IoObjectList(List& list, Read read);
+
     // One index of the table while reading: a class, whose name is kept in m_classNames,
     // or an object. Objects that several owners may hold are kept in m_sharedObjects.
     // Entries stay small: a class file holds an index for every cell.
@@ -196,8 +200,8 @@ std::shared_ptr<T> Archive::ReadShared()
     return typed;
 }
 
-template <typename T>
-void Archive::IoOwnedList(std::vector<std::unique_ptr<T>>& list)
+template <typename List, typename Read>
+void Archive::IoObjectList(List& list, Read read)
 {
     if (m_storing) {
         WriteCount(std::uint32_t(list.size()));
@@ -209,21 +213,17 @@ void Archive::IoOwnedList(std::vector<std::unique_ptr<T>>& list)
     list.clear();
     list.reserve(count);
     for (std::uint32_t i = 0; i < count; ++i)
-        list.push_back(ReadOwned<T>());
+        list.push_back(read());
+}
+
+template <typename T>
+void Archive::IoOwnedList(std::vector<std::unique_ptr<T>>& list)
+{
+    IoObjectList(list, [this] { return ReadOwned<T>(); });
 }
 
 template <typename T>
 void Archive::IoSharedList(std::vector<std::shared_ptr<T>>& list)
 {
-    if (m_storing) {
-        WriteCount(std::uint32_t(list.size()));
-        for (auto& item : list)
-            WriteObject(item.get());
-        return;
-    }
-    const std::uint32_t count = ReadCount(2);
-    list.clear();
-    list.reserve(count);
-    for (std::uint32_t i = 0; i < count; ++i)
-        list.push_back(ReadShared<T>());
+    IoObjectList(list, [this] { return ReadShared<T>(); });
 }
