@@ -7,6 +7,7 @@
 #include "grid/CGBSplit.h"
 #include "grid/CGBSumPane.h"
 #include "grid/CGBSumPaneHeader.h"
+#include "grid/ClassDocumentCommands.h"
 #include "grid/ContextBarButtons.h"
 #include "grid/GridStyle.h"
 #include "model/CGBCategory.h"
@@ -69,6 +70,7 @@ bool SummaryLocked()
 
 CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
     : m_doc(std::move(document))
+    , m_docCommands(std::make_unique<ClassDocumentCommands>(*this))
     , m_mainFrame(mainFrame)
     , m_subjectTabs(new QTabBar(this))
     , m_categoryTabs(new QTabBar(this))
@@ -130,6 +132,8 @@ CChildFrame::~CChildFrame()
         CommandRouter& router = m_mainFrame->Router();
         if (router.Target(CommandRouter::Slot::ClassWindow) == this)
             router.SetTarget(CommandRouter::Slot::ClassWindow, nullptr);
+        if (router.Target(CommandRouter::Slot::Document) == m_docCommands.get())
+            router.SetTarget(CommandRouter::Slot::Document, nullptr);
         if (m_split && router.Target(CommandRouter::Slot::Pane) == m_split->ActivePane())
             router.SetTarget(CommandRouter::Slot::Pane, nullptr);
     }
@@ -489,6 +493,8 @@ void CChildFrame::OnMdiActivate(QMdiSubWindow* window)
     if (window != parentWidget()) {
         if (router.Target(CommandRouter::Slot::ClassWindow) == this)
             router.SetTarget(CommandRouter::Slot::ClassWindow, nullptr);
+        if (router.Target(CommandRouter::Slot::Document) == m_docCommands.get())
+            router.SetTarget(CommandRouter::Slot::Document, nullptr);
         if (CGBCellPane* pane = m_split->ActivePane()) {
             if (router.Target(CommandRouter::Slot::Pane) == pane)
                 router.SetTarget(CommandRouter::Slot::Pane, nullptr);
@@ -503,6 +509,7 @@ void CChildFrame::OnMdiActivate(QMdiSubWindow* window)
     GridStyle::SetGridFont(CMainFrame::BaseFont());
     UpdateFrameTitle();
     router.SetTarget(CommandRouter::Slot::ClassWindow, this);
+    router.SetTarget(CommandRouter::Slot::Document, m_docCommands.get());
     m_mainFrame->SetDisplayMode(m_currentView);
     FillTabs();
     if (CGBCellPane* pane = m_split->ActivePane())
@@ -600,26 +607,40 @@ bool CChildFrame::Save()
 {
     if (!m_doc)
         return false;
+    if (m_doc->GetPathName().isEmpty())
+        return SaveAs();
+    if (m_split && m_split->ActivePane())
+        m_split->ActivePane()->EndEdit();
+    return ReportSave(m_doc->OnSaveDocument(m_doc->GetPathName()));
+}
+
+bool CChildFrame::SaveAs()
+{
+    if (!m_doc)
+        return false;
     if (m_split && m_split->ActivePane())
         m_split->ActivePane()->EndEdit();
     Prompt* prompt = AppState::Global().prompt;
-    QString path = m_doc->GetPathName();
-    bool saved = false;
-    if (path.isEmpty()) {
-        Prompt::FileRequest request;
-        request.save = true;
-        request.title = QStringLiteral("Save As");
-        request.filter = QStringLiteral("Marklow files (*.mkb)");
-        request.defaultName = m_doc->GetTitle();
-        request.defaultSuffix = QStringLiteral("mkb");
-        const std::optional<QString> chosen = prompt ? prompt->AskFileName(request) : std::nullopt;
-        if (!chosen)
-            return false;
-        saved = m_doc->DoSave(*chosen);
-    } else {
-        saved = m_doc->OnSaveDocument(path);
-    }
+    Prompt::FileRequest request;
+    request.save = true;
+    request.title = QStringLiteral("Save As");
+    request.filter = QStringLiteral("Marklow files (*.mkb)");
+    request.defaultName = m_doc->GetPathName().isEmpty() ? m_doc->GetTitle() : m_doc->GetPathName();
+    request.defaultSuffix = QStringLiteral("mkb");
+    const std::optional<QString> chosen = prompt ? prompt->AskFileName(request) : std::nullopt;
+    if (!chosen)
+        return false;
+    if (!ReportSave(m_doc->DoSave(*chosen)))
+        return false;
+    if (CGApp* app = CGApp::Instance())
+        app->AddToRecentFileList(*chosen);
+    return true;
+}
+
+bool CChildFrame::ReportSave(bool saved)
+{
     UpdateFrameTitle();
+    Prompt* prompt = AppState::Global().prompt;
     if (!saved && prompt && !m_doc->LastError().isEmpty())
         prompt->Inform(QStringLiteral("G"), m_doc->LastError(), Prompt::Icon::Error);
     return saved;

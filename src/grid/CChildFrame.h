@@ -11,6 +11,7 @@
 #include <memory>
 
 class CGBCellPane;
+class ClassDocumentCommands;
 class CGBSplit;
 class CGDoc;
 class CMainFrame;
@@ -55,6 +56,9 @@ public:
     // Saves in place, or asks for a file name when the class has none; a failure is
     // reported.
     bool Save() override;
+    // File > Save As: asks for a file name (cancel saves nothing) and saves the class
+    // there; the class then belongs to that file.
+    bool SaveAs();
 
     // CommandTarget: the category items of the pop-up menus (6500 .. 6520).
     bool Handles(int id) const override;
@@ -108,6 +112,8 @@ private:
     void UpdateMenus();
     // The window carries the class's title (its name and term).
     void UpdateFrameTitle();
+    // Shows the title of the class after a save, and reports a save that failed.
+    bool ReportSave(bool saved);
     QMenu* ClassMenu(const QString& title) const;
     void UpdateGridBar(bool summary);
     void ActivateNames();
@@ -115,6 +121,7 @@ private:
     int ReportCommandForTab(int t) const;
 
     std::unique_ptr<CGDoc> m_doc;
+    std::unique_ptr<ClassDocumentCommands> m_docCommands;
     CMainFrame* m_mainFrame;
     QTabBar* m_subjectTabs;
     QTabBar* m_categoryTabs;

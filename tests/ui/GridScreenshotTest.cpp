@@ -69,6 +69,7 @@ TEST(GridScreenshot, RendersACategoryGridAndTheSummaryOfEachGradingSystem)
         window.ShowTab(1);
         window.Click(window.Body(), 11);
         const QImage grid = Shot(window, QStringLiteral("category-%1").arg(QLatin1String(c.file)));
+        window.Main().grab().save(ShotPath(QStringLiteral("main-window-%1").arg(QLatin1String(c.file))));
         EXPECT_TRUE(HasColour(grid, *GridStyle::DarkStripe())) << c.file;
         window.ShowTab(0);
         const QImage summary = Shot(window, QLatin1String(c.file));
