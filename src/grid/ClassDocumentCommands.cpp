@@ -56,6 +56,8 @@ bool ClassDocumentCommands::Handles(int id) const
     switch (id) {
     case ID_FILE_SAVE:
     case ID_FILE_SAVE_AS:
+    case ID_FILE_AUTO_BACKUP:
+    case ID_FILE_SHORTCUT_ICON:
     case ID_CALCULATE_GRADES:
     case ID_GRADING_EXCUSE_EMPTY_CATEGORIES:
     case ID_GRADING_DONT_EXCUSE_MISSING:
@@ -68,7 +70,9 @@ bool ClassDocumentCommands::Handles(int id) const
 CommandState ClassDocumentCommands::State(int id) const
 {
     CommandState state;
-    if (id == ID_GRADING_EXCUSE_EMPTY_CATEGORIES)
+    if (id == ID_FILE_AUTO_BACKUP)
+        state.checked = Doc().m_autoBackup != 0;
+    else if (id == ID_GRADING_EXCUSE_EMPTY_CATEGORIES)
         state.checked = Doc().m_excuseEmptyCategories != 0;
     else if (id == ID_GRADING_DONT_EXCUSE_MISSING)
         state.checked = !AppState::Global().excuseMissingAssignments;
@@ -85,6 +89,12 @@ void ClassDocumentCommands::Run(int id)
         return;
     case ID_FILE_SAVE_AS:
         m_frame.SaveAs();
+        return;
+    case ID_FILE_AUTO_BACKUP:
+        Doc().OnFileAutoBackup();
+        return;
+    case ID_FILE_SHORTCUT_ICON:
+        Doc().OnFileShortcutIcon();
         return;
     case ID_CALCULATE_GRADES:
         return OnCalculateGrades();

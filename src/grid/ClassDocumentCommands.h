@@ -6,7 +6,7 @@ class CChildFrame;
 class CGDoc;
 
 // The class document's place in the command route, for the class window in front: File
-// Save and Save As, Calculate Grades, the Grading menu's switches that need no dialog, and
+// Save and Save As, Auto Backup and Shortcut Icon, Calculate Grades, the Grading menu's switches that need no dialog, and
 // the grid bar's display buttons. Each command changes the class through its core
 // operation and then brings the window up to date.
 class ClassDocumentCommands : public CommandTarget

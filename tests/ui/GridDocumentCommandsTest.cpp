@@ -6,6 +6,7 @@
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
+#include "platform/Prompt.h"
 #include "resources/CommandIds.h"
 #include "shell/CommandActions.h"
 #include "shell/CommandRouter.h"
@@ -142,4 +143,31 @@ TEST(GridDocumentCommands, TheGradingSwitchesToggleAndShowTheirCheckMarks)
     EXPECT_FALSE(AppState::Global().excuseMissingAssignments);
     EXPECT_EQ(router.State(ID_GRADING_DONT_EXCUSE_MISSING).checked, true);
     EXPECT_EQ(window.Env().profile().GetInt(QStringLiteral("Version"), QStringLiteral("HS"), 0), 1);
+}
+
+TEST(GridDocumentCommands, AutoBackupAsksBeforeItIsSuspended)
+{
+    GridWindow window(ClassBuilder().Students(2).Categories(1).Build());
+    CommandRouter& router = window.Main().Router();
+    window.Doc().m_autoBackup = 1;
+    window.Doc().SetModified(false, false);
+    EXPECT_EQ(router.State(ID_FILE_AUTO_BACKUP).checked, true);
+
+    window.Env().prompt().QueueAnswer(Prompt::Answer::No);
+    window.Command(ID_FILE_AUTO_BACKUP);
+    EXPECT_EQ(window.Doc().m_autoBackup, 1);
+    EXPECT_EQ(window.Env().prompt().Messages().back().text,
+        "Are you sure you want to suspend automatic backup of this class?");
+
+    window.Env().prompt().QueueAnswer(Prompt::Answer::Yes);
+    window.Command(ID_FILE_AUTO_BACKUP);
+    EXPECT_EQ(window.Doc().m_autoBackup, 0);
+    EXPECT_EQ(router.State(ID_FILE_AUTO_BACKUP).checked, false);
+    EXPECT_TRUE(window.Doc().IsModified());
+
+    // Switching it back on asks nothing.
+    const std::size_t asked = window.Env().prompt().Messages().size();
+    window.Command(ID_FILE_AUTO_BACKUP);
+    EXPECT_EQ(window.Doc().m_autoBackup, 1);
+    EXPECT_EQ(window.Env().prompt().Messages().size(), asked);
 }
