@@ -11,6 +11,7 @@
 #include "shell/commandbars/RebarState.h"
 
 #include <QClipboard>
+#include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -67,6 +68,17 @@ CMainFrame::~CMainFrame()
 {
     // Closing the class windows with the frame activates others: nothing is refreshed then.
     disconnect(m_mdiArea, nullptr, m_actions, nullptr);
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
+        if (!window->close()) {
+            event->ignore();
+            return;
+        }
+    }
+    QMainWindow::closeEvent(event);
 }
 
 int CMainFrame::FontPointSizeForScreenWidth(int width)

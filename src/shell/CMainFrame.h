@@ -78,6 +78,9 @@ public:
     CommandState State(int id) const override;
 
 protected:
+    // Each class window asks to save a changed class; the program stays open when the
+    // teacher cancels one of them.
+    void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:

@@ -186,13 +186,15 @@ TEST(GridClassWindow, OpensAClassFileOnceAndAsksBeforeClosingAModifiedClass)
     EXPECT_FALSE(documents.OpenDocumentFile(dir.filePath(QStringLiteral("missing.mkb"))));
     EXPECT_EQ(env.prompt().Messages().back().icon, Prompt::Icon::Error);
 
+    // Closing the main window asks for each changed class; Cancel keeps the program open.
     frame->SetModified(true, false);
     env.prompt().QueueAnswer(Prompt::Answer::Cancel);
-    main.MdiArea()->closeAllSubWindows();
+    EXPECT_FALSE(main.close());
+    EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.MdiArea()->subWindowList().size(), 1);
     EXPECT_TRUE(env.prompt().Messages().back().text.startsWith(QStringLiteral("Save changes to")));
     env.prompt().QueueAnswer(Prompt::Answer::No);
-    main.MdiArea()->closeAllSubWindows();
+    EXPECT_TRUE(main.close());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty());
 }
