@@ -30,12 +30,16 @@ QByteArray AnsiCodec::Encode(const QString& text)
 {
     QByteArray out;
     out.resize(text.size());
-    char* p = out.data();
+    EncodeInto(text, out.data());
+    return out;
+}
+
+void AnsiCodec::EncodeInto(const QString& text, char* out)
+{
     for (QChar ch : text) {
         const int b = EncodeChar(ch.unicode());
-        *p++ = char(b < 0 ? '?' : b);
+        *out++ = char(b < 0 ? '?' : b);
     }
-    return out;
 }
 
 QString AnsiCodec::Decode(const char* bytes, qsizetype length)

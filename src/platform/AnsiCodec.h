@@ -10,6 +10,8 @@ class AnsiCodec
 public:
     // Characters outside the code page become '?'.
     static QByteArray Encode(const QString& text);
+    // Encodes into `out`, which has room for text.size() bytes (one per UTF-16 unit).
+    static void EncodeInto(const QString& text, char* out);
     static QString Decode(const QByteArray& bytes);
     static QString Decode(const char* bytes, qsizetype length);
     static bool CanEncode(QChar c);

@@ -151,8 +151,8 @@ void Archive::WriteFloat(float v)
 
 void Archive::WriteText(const QString& text)
 {
-    const QByteArray bytes = AnsiCodec::Encode(text);
-    const auto length = std::uint32_t(bytes.size());
+    // One byte per UTF-16 unit, encoded straight into the stream.
+    const auto length = std::uint32_t(text.size());
     if (length < 0xFF) {
         WriteByte(std::uint8_t(length));
     } else if (length < 0xFFFE) {
@@ -163,7 +163,9 @@ void Archive::WriteText(const QString& text)
         WriteWord(0xFFFF);
         WriteDword(length);
     }
-    m_bytes.append(bytes);
+    const qsizetype start = m_bytes.size();
+    m_bytes.resize(start + qsizetype(length));
+    AnsiCodec::EncodeInto(text, m_bytes.data() + start);
 }
 
 void Archive::WriteCount(std::uint32_t count)
