@@ -122,8 +122,10 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
 
     connect(m_categoryTabs, &QTabBar::currentChanged, this, &CChildFrame::OnSelchangeCategoryTab);
     connect(m_subjectTabs, &QTabBar::currentChanged, this, &CChildFrame::OnSelchangeSubjectTab);
-    if (m_mainFrame)
+    if (m_mainFrame) {
         connect(m_mainFrame->MdiArea(), &QMdiArea::subWindowActivated, this, &CChildFrame::OnMdiActivate);
+        connect(&m_mainFrame->Actions(), &CommandActions::Refreshed, this, &CChildFrame::UpdateBarButtons);
+    }
 }
 
 CChildFrame::~CChildFrame()
@@ -362,6 +364,28 @@ void CChildFrame::OnDisplayStudentIds()
         names->SetDisplay(CGBNamePane::Display::Names);
         button->setText(QStringLiteral("Display\nStudent ID's"));
         break;
+    }
+}
+
+bool CChildFrame::CanRoute(int id) const
+{
+    if (Handles(id))
+        return State(id).enabled;
+    if (m_mainFrame)
+        return m_mainFrame->Router().State(id).enabled;
+    CGBCellPane* pane = m_split ? m_split->ActivePane() : nullptr;
+    return pane && pane->Handles(id) && pane->State(id).enabled;
+}
+
+void CChildFrame::UpdateBarButtons()
+{
+    if (!m_mainFrame || m_mainFrame->MdiArea()->activeSubWindow() != parentWidget())
+        return;
+    for (QWidget* bar : m_bars) {
+        for (QPushButton* button : bar->findChildren<QPushButton*>()) {
+            const int id = button->objectName().toInt();
+            button->setEnabled(id != 0 && CanRoute(id));
+        }
     }
 }
 

@@ -84,6 +84,8 @@ public:
     void PaneActivated(CGBCellPane* pane);
     // A command that a pane's pop-up menu offers and the pane does not answer.
     void RouteCommand(int id);
+    // Whether RouteCommand would run the command: somebody answers it and it is enabled.
+    bool CanRoute(int id) const;
 
     // Print options, set by the document's print commands.
     int m_printColumns = 0;
@@ -116,6 +118,8 @@ private:
     bool ReportSave(bool saved);
     QMenu* ClassMenu(const QString& title) const;
     void UpdateGridBar(bool summary);
+    // Each button of the context bars is enabled only while its command can run.
+    void UpdateBarButtons();
     void ActivateNames();
     int RealCategoryCount() const;
     int ReportCommandForTab(int t) const;

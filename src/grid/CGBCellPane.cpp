@@ -750,7 +750,8 @@ void CGBCellPane::ShowCellMenu(QPoint globalPoint)
         }
         QAction* action = menu.addAction(CommandTable::MenuLabel(row->text));
         action->setData(row->id);
-        action->setEnabled(!Handles(row->id) || State(row->id).enabled);
+        action->setEnabled(Handles(row->id) ? State(row->id).enabled
+                                            : m_split && m_split->Frame() && m_split->Frame()->CanRoute(row->id));
     }
     AddCategoryItems(menu);
     ExecMenu(menu, globalPoint);

@@ -132,6 +132,7 @@ void CommandActions::RefreshAll()
 {
     for (const auto& [id, action] : m_actions)
         Apply(action, m_router.State(id));
+    Q_EMIT Refreshed();
 }
 
 void CommandActions::RefreshMenu(QMenu* menu)

@@ -47,6 +47,10 @@ public:
     // Sends the command through the router, then refreshes the actions.
     bool Run(int id);
 
+Q_SIGNALS:
+    // Every action shows the router's state again; buttons outside the table follow.
+    void Refreshed();
+
 private:
     QMenu* Submenu(QWidget* root, std::map<QString, QMenu*>& made, const QString& path);
     void AddRow(QMenu* menu, const CommandRow& row);

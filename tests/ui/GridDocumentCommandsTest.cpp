@@ -171,3 +171,18 @@ TEST(GridDocumentCommands, AutoBackupAsksBeforeItIsSuspended)
     EXPECT_EQ(window.Doc().m_autoBackup, 1);
     EXPECT_EQ(window.Env().prompt().Messages().size(), asked);
 }
+
+TEST(GridDocumentCommands, BarButtonsAndPopUpItemsAreEnabledOnlyWhileTheirCommandCanRun)
+{
+    GridWindow window(ClassBuilder().Students(2).Categories(1).Build());
+    window.ShowTab(1);
+    window.Main().Actions().RefreshAll();
+    const int bar = window.Main().ContextBar();
+    // Nothing answers Student Information yet; the display buttons and the ID button are
+    // answered by the class and its window.
+    EXPECT_FALSE(window.Frame().BarButton(bar, ID_STUDENT_INFO)->isEnabled());
+    EXPECT_FALSE(window.Frame().CanRoute(ID_STUDENT_INFO));
+    EXPECT_TRUE(window.Frame().BarButton(bar, IDC_DISPLAY_PERCENTS)->isEnabled());
+    EXPECT_TRUE(window.Frame().BarButton(bar, IDC_DISPLAY_STUDENT_IDS)->isEnabled());
+    EXPECT_TRUE(window.Frame().CanRoute(ID_EDIT_COPY));
+}
