@@ -33,7 +33,7 @@ class Generator
 public:
     explicit Generator(const ClassShape& shape)
         : m_shape(shape)
-        , m_random(shape.seed)
+        , m_random(shape.variant)
     {
     }
 
@@ -41,7 +41,7 @@ public:
     {
         m_doc = std::make_unique<CGDoc>();
         CGDoc& doc = *m_doc;
-        doc.m_className = QStringLiteral("Generated %1").arg(m_shape.seed);
+        doc.m_className = QStringLiteral("Generated %1").arg(m_shape.variant);
         doc.m_termName = QStringLiteral("Fall");
         doc.m_period = QStringLiteral("3");
         doc.m_contactPhone = QStringLiteral("555-0100");

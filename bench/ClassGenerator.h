@@ -14,14 +14,14 @@ struct ClassShape {
     bool weighted = false;
     bool standardsBased = false;
     int attendanceMarks = 5; // marks per student, on consecutive school days
-    std::uint32_t seed = 1;
+    std::uint32_t variant = 1;
 };
 
 // Makes classes of any size in memory for benchmarks, fuzzing corpora and tests: students
 // with contact data and comments, subjects whose categories hold assignment IDs, maxima,
 // descriptions and scores (points, percents, letters, excused marks and gaps, with late,
 // incomplete and check marks), attendance marks and the class texts. The same shape and
-// seed always give the same class.
+// variant number always give the same class.
 class ClassGenerator
 {
 public:

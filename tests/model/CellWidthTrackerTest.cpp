@@ -21,7 +21,7 @@ TEST(CellWidthTracker, AnEditThatKeepsTheMaximaKeepsTheWidth)
     FixedWidthMeasurer font(7, 15);
     AppState::Global().gridFont = &font;
     AppState::Global().smallGridFont = &font;
-    auto doc = ClassBuilder().Students(12).Categories(1).Assignments(6).Seed(5).Build();
+    auto doc = ClassBuilder().Students(12).Categories(1).Assignments(6).Variant(5).Build();
     CGBCategory& category = *doc->m_pCurrentSubject->Category(1);
     category.RecalcCellWidth(false);
     CellWidthTracker tracker;

@@ -29,10 +29,10 @@ constexpr int kRaisesPerClass = 40;
 
 // A generated class of the shape. Dropping the lowest share only keeps results monotone
 // when the shares weigh the same, so with drops every column is worth 20 points.
-std::unique_ptr<CGDoc> Generate(const Shape& shape, std::uint32_t seed)
+std::unique_ptr<CGDoc> Generate(const Shape& shape, std::uint32_t variant)
 {
     ClassBuilder builder;
-    builder.Students(kStudents).Categories(kCategories).Assignments(kAssignments).Seed(seed);
+    builder.Students(kStudents).Categories(kCategories).Assignments(kAssignments).Variant(variant);
     if (shape.system == System::Weighted)
         builder.Weighted({50, 30, 20});
     for (int k = 1; k <= kCategories && shape.dropLowest; ++k) {
@@ -89,8 +89,8 @@ TEST_P(Monotonicity, RaisingAScoreNeverLowersAResult)
     const auto [system, dropLowest, excuseMissing] = GetParam();
     AppState::Global().excuseMissingAssignments = excuseMissing;
     std::mt19937 random(7);
-    for (std::uint32_t seed = 1; seed <= 3; ++seed) {
-        auto doc = Generate({system, dropLowest, excuseMissing}, seed);
+    for (std::uint32_t variant = 1; variant <= 3; ++variant) {
+        auto doc = Generate({system, dropLowest, excuseMissing}, variant);
         doc->m_excuseEmptyAsked = 1;
         Calculate(*doc);
         for (int raise = 0; raise < kRaisesPerClass; ++raise) {
@@ -112,7 +112,7 @@ TEST_P(Monotonicity, RaisingAScoreNeverLowersAResult)
                 const auto old = Shown(before[i]);
                 const auto now = Shown(Summary(*doc, columns[i], row));
                 if (old && now) {
-                    EXPECT_GE(*now, *old) << "seed " << seed << ", category " << k << ", row " << row << ", column "
+                    EXPECT_GE(*now, *old) << "variant " << variant << ", category " << k << ", row " << row << ", column "
                                           << column << ", summary column " << columns[i];
                 }
             }

@@ -85,9 +85,9 @@ ClassBuilder& ClassBuilder::Weighted(std::vector<int> percents)
     return *this;
 }
 
-ClassBuilder& ClassBuilder::Seed(std::uint32_t seed)
+ClassBuilder& ClassBuilder::Variant(std::uint32_t variant)
 {
-    m_seed = seed;
+    m_variant = variant;
     return *this;
 }
 
@@ -138,7 +138,7 @@ std::unique_ptr<CGDoc> ClassBuilder::Build() const
     doc->m_subjects.push_back(std::move(subject));
     doc->m_subjectCount = 1;
 
-    std::mt19937 random(m_seed);
+    std::mt19937 random(m_variant);
     for (int k = 1; k <= m_categories; ++k) {
         CGBCategory& category = *doc->m_pCurrentSubject->Category(k);
         for (int c = 0; c < category.m_columnCount; ++c) {

@@ -17,10 +17,10 @@ std::vector<std::shared_ptr<CGBGradeConverter>> DefaultLetterScale();
 
 // Assembles a class in memory for tests and benchmarks: one subject with the default
 // letter scale, its "Summary" and categories of assignment columns, students, maximum
-// points and scores. Scores come from a seeded generator, so one builder always makes the
-// same class: mostly points up to the column's maximum, some excused "e", some letters of
-// the scale and some left empty. Column c of every category has the maximum 10 + 5c unless
-// set otherwise.
+// points and scores. Scores come from a pseudo-random generator started from the variant
+// number (Variant), so one builder always makes the same class: mostly points up to the
+// column's maximum, some excused "e", some letters of the scale and some left empty.
+// Column c of every category has the maximum 10 + 5c unless set otherwise.
 //
 //     auto doc = ClassBuilder().Students(30).Categories(4).Assignments(12).Build();
 //
@@ -34,7 +34,7 @@ public:
     ClassBuilder& Assignments(int perCategory);
     // A weighted subject with these weights in whole percent, one per category.
     ClassBuilder& Weighted(std::vector<int> percents);
-    ClassBuilder& Seed(std::uint32_t seed);
+    ClassBuilder& Variant(std::uint32_t variant);
     // Every score cell empty (before the texts given with Score).
     ClassBuilder& NoScores();
     ClassBuilder& Score(int category, int row, int column, const QString& text);
@@ -49,7 +49,7 @@ private:
     int m_categories = 3;
     int m_assignments = 4;
     std::vector<int> m_weights;
-    std::uint32_t m_seed = 1;
+    std::uint32_t m_variant = 1;
     bool m_scores = true;
     std::map<Key, QString> m_scoreTexts;
     std::map<std::pair<int, int>, QString> m_maxima;

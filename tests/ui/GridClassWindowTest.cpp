@@ -138,9 +138,9 @@ TEST(GridClassWindow, ChoosingASubjectShowsItsSummaryAndTabs)
 
 TEST(GridClassWindow, TheSummaryWithAutoCalculateShowsFreshResults)
 {
-    auto expected = ClassBuilder().Students(6).Categories(3).Seed(3).Build();
+    auto expected = ClassBuilder().Students(6).Categories(3).Variant(3).Build();
     expected->CalculateGrades(false);
-    GridWindow window(ClassBuilder().Students(6).Categories(3).Seed(3).Build());
+    GridWindow window(ClassBuilder().Students(6).Categories(3).Variant(3).Build());
     window.ShowTab(1);
     AppState::Global().autoCalculate = true;
     window.ShowTab(0);

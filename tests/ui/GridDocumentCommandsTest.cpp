@@ -82,9 +82,9 @@ TEST(GridDocumentCommands, AFailedSaveIsReportedAndTheClassStaysModified)
 
 TEST(GridDocumentCommands, CalculateGradesFillsTheSummaryShown)
 {
-    auto expected = ClassBuilder().Students(5).Categories(2).Seed(4).Build();
+    auto expected = ClassBuilder().Students(5).Categories(2).Variant(4).Build();
     expected->CalculateGrades(true);
-    GridWindow window(ClassBuilder().Students(5).Categories(2).Seed(4).Build());
+    GridWindow window(ClassBuilder().Students(5).Categories(2).Variant(4).Build());
     AppState::Global().autoCalculate = false;
     window.ShowTab(0);
     EXPECT_TRUE(SummaryTexts(window.Doc()).join(QString()).isEmpty());

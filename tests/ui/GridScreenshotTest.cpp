@@ -59,7 +59,7 @@ TEST(GridScreenshot, RendersACategoryGridAndTheSummaryOfEachGradingSystem)
     };
     for (const auto& c : cases) {
         ClassBuilder builder;
-        builder.Students(24).Categories(3).Assignments(8).Seed(7);
+        builder.Students(24).Categories(3).Assignments(8).Variant(7);
         if (c.weighted)
             builder.Weighted({50, 30, 20});
         auto doc = builder.Build();
@@ -79,7 +79,7 @@ TEST(GridScreenshot, RendersACategoryGridAndTheSummaryOfEachGradingSystem)
 
 TEST(GridScreenshot, RendersCombinedDisplaysMarksAndColourCodedGrades)
 {
-    auto doc = ClassBuilder().Students(12).Categories(3).Assignments(6).Seed(11).Build();
+    auto doc = ClassBuilder().Students(12).Categories(3).Assignments(6).Variant(11).Build();
     // Colour-coded grades (colour values are 0x00BBGGRR): A in green, F in red.
     for (const auto& entry : doc->m_pCurrentSubject->m_gradeScale) {
         if (entry->m_letter.startsWith(QLatin1Char('A')))
