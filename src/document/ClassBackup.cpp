@@ -39,8 +39,9 @@ QString ClassBackup::DefaultFolder()
 
 QString ClassBackup::Folder(Profile& profile)
 {
+    // An unset or emptied location means the default folder, which is then written down.
     const QString stored = profile.GetString(kSection, kKey, kUnset);
-    if (stored != kUnset)
+    if (stored != kUnset && !stored.trimmed().isEmpty())
         return stored;
     const QString folder = DefaultFolder();
     profile.WriteString(kSection, kKey, folder);

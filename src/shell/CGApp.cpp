@@ -317,15 +317,13 @@ void CGApp::ResetPrintOrientation()
 
 QString CGApp::HelpFile()
 {
-    const QString installed = QDir(QCoreApplication::applicationDirPath())
-                                  .absoluteFilePath(QStringLiteral("../share/marklow/help/index.html"));
-    return QFileInfo::exists(installed) ? QDir::cleanPath(installed) : QString();
-}
-
-QString CGApp::BackupFolder() const
-{
-    const QString path = m_profile->GetString(QStringLiteral("BackupString"), QStringLiteral("Path"));
-    return path.isEmpty() ? ClassBackup::DefaultFolder() : path;
+    // Looked up once: the command state asks for it every time the event loop goes idle.
+    static const QString file = [] {
+        const QString installed = QDir(QCoreApplication::applicationDirPath())
+                                      .absoluteFilePath(QStringLiteral("../share/marklow/help/index.html"));
+        return QFileInfo::exists(installed) ? QDir::cleanPath(installed) : QString();
+    }();
+    return file;
 }
 
 bool CGApp::Handles(int id) const
@@ -460,14 +458,14 @@ void CGApp::OnFileOpenBackupFolder()
     Prompt::FileRequest request;
     request.title = QStringLiteral("Open");
     request.filter = kBackupFilter;
-    request.defaultName = BackupFolder();
+    request.defaultName = ClassBackup::Folder(*m_profile);
     if (const std::optional<QString> path = AppState::Global().prompt->AskFileName(request))
         OpenDocumentFile(*path);
 }
 
 void CGApp::OnFileChangeBackupLocation()
 {
-    CGBDialogBackupLocation dialog(BackupFolder(), m_mainFrame.get());
+    CGBDialogBackupLocation dialog(ClassBackup::Folder(*m_profile), m_mainFrame.get());
     if (dialog.exec() == QDialog::Accepted)
         m_profile->WriteString(QStringLiteral("BackupString"), QStringLiteral("Path"), dialog.Path());
 }

@@ -115,7 +115,6 @@ private:
     void WatchIdle();
     void OnEventLoopIdle();
     void UpdateRecentFileMenu();
-    QString BackupFolder() const;
 
     std::unique_ptr<Profile> m_ownProfile;
     std::unique_ptr<Prompt> m_ownPrompt;

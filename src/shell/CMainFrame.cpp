@@ -51,7 +51,6 @@ CMainFrame::CMainFrame(QWidget* parent)
     ShowClassMenu(false);
     CreateToolBars();
     CreateStatusBar();
-    connect(m_mdiArea, &QMdiArea::subWindowActivated, m_actions, &CommandActions::RefreshAll);
     // The short menu comes back once the last class window has gone.
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         if (!window)
@@ -60,14 +59,15 @@ CMainFrame::CMainFrame(QWidget* parent)
                     ShowClassMenu(false);
             }, Qt::QueuedConnection);
     });
+    // The actions start out enabled; until the first idle refresh they show the router's state.
     m_actions->RefreshAll();
     resize(1024, 720);
 }
 
 CMainFrame::~CMainFrame()
 {
-    // Closing the class windows with the frame activates others: nothing is refreshed then.
-    disconnect(m_mdiArea, nullptr, m_actions, nullptr);
+    // Closing the class windows with the frame activates others: the frame no longer follows.
+    disconnect(m_mdiArea, nullptr, this, nullptr);
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)

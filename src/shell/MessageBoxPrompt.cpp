@@ -1,6 +1,7 @@
 #include "shell/MessageBoxPrompt.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 
 namespace {
@@ -78,7 +79,10 @@ std::optional<QString> MessageBoxPrompt::AskFileName(const FileRequest& request)
     dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     dialog.setNameFilters(request.filter.split(QStringLiteral(";;")));
     dialog.setDefaultSuffix(request.defaultSuffix);
-    if (!request.defaultName.isEmpty())
+    // A folder is where the dialog starts; a file name is proposed inside its folder.
+    if (QFileInfo(request.defaultName).isDir())
+        dialog.setDirectory(request.defaultName);
+    else if (!request.defaultName.isEmpty())
         dialog.selectFile(request.defaultName);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;

@@ -191,8 +191,9 @@ TEST_F(ClassLifecycleTest, BackupFolderSetting)
     EXPECT_EQ(env.profile().GetString(QStringLiteral("BackupString"), QStringLiteral("Path")), folder);
     env.profile().WriteString(QStringLiteral("BackupString"), QStringLiteral("Path"), QStringLiteral("0"));
     EXPECT_EQ(ClassBackup::Folder(env.profile()), folder);
+    // An emptied location means the default folder, never the root of the file system.
     env.profile().WriteString(QStringLiteral("BackupString"), QStringLiteral("Path"), QString());
-    EXPECT_EQ(ClassBackup::Path(QStringLiteral("/c/Math.mkb"), 0, env.profile()), QStringLiteral("/Math_A.mkb"));
+    EXPECT_EQ(ClassBackup::Path(QStringLiteral("/c/Math.mkb"), 0, env.profile()), folder + QStringLiteral("/Math_A.mkb"));
 }
 
 TEST_F(ClassLifecycleTest, ClosingWritesTheRotatingBackupCopy)
