@@ -123,6 +123,10 @@ void ClassFileSerializer::Run()
     if (!Loading())
         return;
     Validate();
+    if (m_recalculate) {
+        m_doc.m_gradesUpToDate = 0;
+        m_doc.CalculateGrades(true);
+    }
     AppState& app = AppState::Global();
     app.autoSave = m_autoSave != 0;
     app.autoCalculate = m_autoCalculate != 0;
@@ -424,10 +428,10 @@ void ClassFileSerializer::ExcludedCategories()
         m_ar.Io(category.m_excluded);
         anyExcluded = anyExcluded || category.m_excluded;
     });
-    if (Loading() && anyExcluded) {
-        m_doc.m_gradesUpToDate = 0;
-        m_doc.CalculateGrades(true);
-    }
+    // The grades are calculated again once the whole class has been read: the decimal
+    // places, the links between cells and the scales come later in the file.
+    if (Loading() && anyExcluded)
+        m_recalculate = true;
 }
 
 void ClassFileSerializer::CheckMarks()

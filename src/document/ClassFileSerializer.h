@@ -108,4 +108,5 @@ private:
     std::uint8_t m_autoSave = 0;
     std::uint8_t m_autoCalculate = 0;
     qsizetype m_cellsAdded = 0; // cells the reader made up for missing ones
+    bool m_recalculate = false; // excluded categories: the grades are calculated after reading
 };

@@ -295,3 +295,22 @@ TEST_F(ClassFileTest, ReadingAndWritingClearTheModifiedMarkerAndKeepTheGradesLat
     EXPECT_TRUE(copy.IsModified());
     EXPECT_EQ(copy.m_gradesUpToDate, 0);
 }
+
+TEST_F(ClassFileTest, AClassWithAnExcludedCategoryReadsBackTheResultsItWasSavedWith)
+{
+    auto doc = ClassGenerator::Generate({.students = 4, .categories = 3, .assignments = 4});
+    doc->m_decimalPlaces = 2;
+    CGBCategory& first = *doc->m_pCurrentSubject->m_categories[1];
+    first.Cell(0, 0)->SetText(QStringLiteral("7.25"));
+    doc->m_pCurrentSubject->m_categories[2]->m_excluded = 1;
+    doc->m_gradesUpToDate = 0;
+    const QByteArray bytes = doc->WriteClassFile();
+    const auto texts = [](const CGDoc& d) {
+        QStringList list;
+        for (const auto& cell : d.m_subjects.front()->m_categories.front()->m_cells)
+            list << cell->m_text;
+        return list;
+    };
+    ASSERT_TRUE(texts(*doc).join(QString()).contains(QLatin1Char('.')));
+    EXPECT_EQ(texts(*Reread(bytes)), texts(*doc));
+}
