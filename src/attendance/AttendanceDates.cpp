@@ -3,8 +3,6 @@
 #include "model/FormatHelpers.h"
 #include "platform/EnglishDate.h"
 
-#include <QDate>
-
 #include <array>
 
 namespace {
@@ -52,5 +50,10 @@ std::optional<std::int64_t> ParseMarkDate(const QString& longDate)
 
 QString FormatShortDate(std::int64_t secondsSince1970)
 {
-    return EnglishDate::LocalDate(secondsSince1970).toString(QStringLiteral("MM/dd/yy"));
+    return FormatShortDate(EnglishDate::LocalDate(secondsSince1970));
+}
+
+QString FormatShortDate(const QDate& date)
+{
+    return date.toString(QStringLiteral("MM/dd/yy"));
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 
 #include <cstdint>
@@ -15,5 +16,6 @@
 // month is not recognised, the year lies outside 1900 to 3000 or the day does not exist.
 std::optional<std::int64_t> ParseMarkDate(const QString& longDate);
 
-// "%m/%d/%y" of the local date of the time.
+// "%m/%d/%y" of the local date of the time, or of the date; empty for an invalid date.
 QString FormatShortDate(std::int64_t secondsSince1970);
+QString FormatShortDate(const QDate& date);

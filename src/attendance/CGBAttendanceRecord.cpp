@@ -1,8 +1,8 @@
 #include "attendance/CGBAttendanceRecord.h"
 
 #include "attendance/AttendanceDates.h"
-#include "model/FormatHelpers.h"
 #include "platform/Archive.h"
+#include "platform/EnglishDate.h"
 
 std::unique_ptr<CGBAttendanceRecord> CGBAttendanceRecord::FromLongDate(const QString& longDate, const QString& code)
 {
@@ -30,6 +30,7 @@ void CGBAttendanceRecord::SetMark(std::int64_t day, const QString& code)
 void CGBAttendanceRecord::SetDate(std::int64_t day)
 {
     m_time = day;
-    m_longDate = FormatLongDate(day);
-    m_shortDate = FormatShortDate(day);
+    const QDate date = EnglishDate::LocalDate(day);
+    m_longDate = EnglishDate::LongDate(date);
+    m_shortDate = FormatShortDate(date);
 }

@@ -105,21 +105,6 @@ void CGBCategory::Serialize(Archive& ar)
     }
 }
 
-void CGBCategory::AddToAssignmentCount(std::int16_t n)
-{
-    m_columnCount = SaturateToInt16(double(m_columnCount) + n);
-}
-
-void CGBCategory::SetCellWidth(std::int16_t characters)
-{
-    if (characters == 0) {
-        m_autoWidth = 0;
-        return;
-    }
-    if (const int cw = CharWidth(); cw > 0)
-        m_cellWidth = SaturateToInt16(double(characters) * cw);
-}
-
 // ---- positions
 
 int CGBCategory::GetCellIndex(CellPos pos) const
@@ -536,6 +521,17 @@ void WarnDroppingEverything()
         profile->WriteInt(settings, key, 1);
 }
 
+// The first row of a run that drops scores asks whether the category drops as many scores
+// as it has scored columns; the answer holds for the run's other rows.
+void CheckDroppingEverything(CategoryScores& scores, int dropCount)
+{
+    if (scores.DropWarningChecked())
+        return;
+    scores.SetDropWarningChecked();
+    if (scores.ColumnsWithScores() <= dropCount)
+        WarnDroppingEverything();
+}
+
 // A score's share of its column's maximum, in hundred-thousandths cut toward zero, as
 // dropping compares scores; saturated at the limits of 32 bits.
 std::int32_t ShareOfMaximum(float value, float maximum)
@@ -600,8 +596,6 @@ CGBStudentRecord* StudentAt(const CGDoc& doc, int row)
 void FindLowest(const CategoryScores& scores, const CategoryScores::Cell* cells, int dropCount,
     std::vector<std::pair<std::int32_t, int>>& lowest)
 {
-    if (scores.ColumnsWithScores() <= dropCount)
-        WarnDroppingEverything();
     const bool excuseMissing = ExcuseMissing();
     // Kept in order of (share, column) while the row is read, so that of equal shares the
     // leftmost goes first.
@@ -716,8 +710,10 @@ DroppedScores CGBCategory::DropLowScores(int row, CategoryScores& scores, bool n
     scores.SetRowDropped(row);
     auto& lowest = scores.DropCandidates();
     lowest.clear();
-    if (m_dropLowest && !noDrop && m_dropCount > 0)
+    if (m_dropLowest && !noDrop && m_dropCount > 0) {
+        CheckDroppingEverything(scores, m_dropCount);
         FindLowest(scores, cells, m_dropCount, lowest);
+    }
     const auto dropsColumn = [&lowest](int c) {
         return std::any_of(lowest.begin(), lowest.end(), [c](const auto& low) { return low.second == c; });
     };
@@ -901,6 +897,15 @@ void StoreTermTexts(const CGBCategory& summary, CGDoc& doc, int subject, int per
 
 } // namespace
 
+void CGBCategory::EnsureTermCells(std::size_t count)
+{
+    m_termCells.resize(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        if (!m_termCells[i])
+            m_termCells[i] = NewCell(int(i));
+    }
+}
+
 void CGBCategory::BuildTermCells()
 {
     if (!m_doc || !m_doc->m_hasPreviousTerms || !m_doc->m_pCurrentSubject)
@@ -909,11 +914,7 @@ void CGBCategory::BuildTermCells()
     const int periods = std::max(doc.m_previousTermCount, 0);
     const int perRow = 2 + 2 * periods;
     const int rows = std::max<int>(doc.m_studentCount, 0);
-    m_termCells.resize(std::size_t(rows) * std::size_t(perRow));
-    for (std::size_t i = 0; i < m_termCells.size(); ++i) {
-        if (!m_termCells[i])
-            m_termCells[i] = NewCell(int(i));
-    }
+    EnsureTermCells(std::size_t(rows) * std::size_t(perRow));
     const CGBSubject& subject = *doc.m_pCurrentSubject;
     if (subject.m_termWeights.empty())
         return;
@@ -938,10 +939,11 @@ void CGBCategory::BuildStandardTermCells()
     const int periods = std::max(doc.m_previousTermCount, 0);
     const int perRow = periods + 1;
     const int rows = std::max<int>(doc.m_studentCount, 0);
-    m_termCells.clear();
-    for (int i = 0; i < rows * perRow; ++i)
-        m_termCells.push_back(NewCell(i));
     const CGBSubject& subject = *doc.m_pCurrentSubject;
+    // Without term weights the earlier periods of a standards-based class show nothing.
+    if (subject.m_termWeights.empty())
+        m_termCells.clear();
+    EnsureTermCells(std::size_t(rows) * std::size_t(perRow));
     if (subject.m_termWeights.empty())
         return;
     for (int r = 0; r < rows; ++r) {
@@ -969,4 +971,22 @@ bool CGBCategory::SaveTermTotals(int subject, int period)
         return false;
     StoreTermTexts(*this, *m_doc, subject, period, 0);
     return true;
+}
+
+void CGBCategory::FillMissingRecords(bool cellsOnly)
+{
+    for (std::size_t i = 0; i < m_cells.size(); ++i) {
+        if (!m_cells[i])
+            m_cells[i] = NewCell(int(i));
+    }
+    if (cellsOnly)
+        return;
+    for (std::size_t i = 0; i < m_headerCells.size(); ++i) {
+        if (!m_headerCells[i])
+            m_headerCells[i] = NewCell(int(i));
+    }
+    for (auto& record : m_assignRecords) {
+        if (!record)
+            record = std::make_unique<CGBAssignRecord>();
+    }
 }

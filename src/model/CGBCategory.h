@@ -49,11 +49,6 @@ public:
 
     void SetName(const QString& name) { m_name = name; }
     QString GetName() const { return m_name; }
-    void SetAssignmentCount(std::int16_t n) { m_columnCount = n; }
-    void AddToAssignmentCount(std::int16_t n);
-    // 0 switches the automatic width off and keeps the width; otherwise the width becomes
-    // that many grid characters.
-    void SetCellWidth(std::int16_t characters);
     void SetWeight(std::int16_t percent) { m_weight = percent; }
     void SetTotalPoints(std::int32_t points) { m_totalPoints = points; }
     std::int32_t GetTotalPoints() const { return m_totalPoints; }
@@ -74,6 +69,9 @@ public:
     void BuildGrid(std::int16_t rows, std::int16_t columns);
     // Every cell and header cell learns its owner and its position in its list.
     void LinkCells();
+    // Replaces every missing score cell by an empty one at its position and, unless
+    // cellsOnly, every missing header cell and assignment record by an empty one.
+    void FillMissingRecords(bool cellsOnly);
 
     // Rows and columns. Positions outside the grid and non-positive counts do nothing.
     void InsertStudentRows(int row, int count);
@@ -214,4 +212,6 @@ private:
     void ClearScores();
     void ClearHeaders();
     std::int16_t AutoWidthCharacters() const;
+    // Keeps the first count term cells, making the missing ones, and drops the rest.
+    void EnsureTermCells(std::size_t count);
 };

@@ -186,43 +186,9 @@ void CGBCellRecord::SetText(const QString& text)
     AppState::NotifyModified();
 }
 
-void CGBCellRecord::SetTextClipped(const QString& text)
-{
-    BeginEdit();
-    m_text = text.left(std::max<std::int16_t>(m_maxChars, 0));
-    SetLengthFromText();
-    AppState::NotifyModified();
-}
-
 void CGBCellRecord::SetUncurvedText(const QString& text)
 {
     m_uncurvedText = text.left(kUncurvedLimit);
-    AppState::NotifyModified();
-}
-
-void CGBCellRecord::SetPercentText(const QString& text)
-{
-    BeginEdit();
-    m_checkMark = 0;
-    if (text.isEmpty()) {
-        Clear();
-        return;
-    }
-    m_percentText = text;
-    if (m_category && m_category->m_columnCount > 0)
-        UpdatePointsText(MaximumCell());
-    AppState::NotifyModified();
-}
-
-void CGBCellRecord::ResetMaxChars()
-{
-    m_maxChars = kStoredMaxChars;
-    AppState::NotifyModified();
-}
-
-void CGBCellRecord::SetCategoryNumber(std::int16_t number)
-{
-    m_categoryNumber = number;
     AppState::NotifyModified();
 }
 

@@ -50,14 +50,8 @@ public:
     // Sets the text and recomputes the percent text against the column's maximum. In an
     // owner without columns nothing else happens and the pane is not told.
     void SetText(const QString& text);
-    // The text cut to the character limit.
-    void SetTextClipped(const QString& text);
     // The uncurved text, cut to 12 characters.
     void SetUncurvedText(const QString& text);
-    // The percent text, and the points text from it; an empty text clears the cell.
-    void SetPercentText(const QString& text);
-    void ResetMaxChars();
-    void SetCategoryNumber(std::int16_t number);
 
     // The points that the text stands for against the column's maximum (header may be
     // null). A letter without a maximum counts as its percent / 100, or 0 when

@@ -1,5 +1,6 @@
 #include "model/CGBStudentRecord.h"
 
+#include "attendance/AttendanceDates.h"
 #include "document/CGDoc.h"
 #include "model/FormatHelpers.h"
 #include "model/TransferText.h"
@@ -7,6 +8,7 @@
 #include "platform/Archive.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -326,8 +328,8 @@ void CGBStudentRecord::ParseTransferText(const QString& text, int& position)
         ReadInto(text, position, mark->m_code);
         // The time comes from the long date, so that the mark keeps its day when the class
         // file writes its time and a later load formats the date texts from it.
-        if (const std::int64_t day = ParseLongDate(mark->m_longDate); day != 0)
-            mark->SetDate(day);
+        if (const std::optional<std::int64_t> day = ParseMarkDate(mark->m_longDate))
+            mark->SetDate(*day);
         AddAttendance(std::move(mark));
     }
 

@@ -104,8 +104,8 @@ public:
     QString GetTransferText() const;
     // Resets the numbers and switches, then reads the fields from the position, moving it
     // past each field (not past the record end). The marks are replaced by the transferred
-    // ones, each dated from its long date; the comment switches are replaced; the earlier
-    // averages are emptied.
+    // ones, each dated from its long date as ParseMarkDate reads it; the comment switches
+    // are replaced; the earlier averages are emptied.
     void ParseTransferText(const QString& text, int& position);
 
     // ---- blank copies (new grading period, clone)

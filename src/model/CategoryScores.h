@@ -84,6 +84,9 @@ public:
     // Room for the (share of the maximum, column) pairs that dropping keeps of a row,
     // reused from row to row.
     std::vector<std::pair<std::int32_t, int>>& DropCandidates() { return m_dropCandidates; }
+    // Whether this run already checked that the category does not drop every scored column.
+    bool DropWarningChecked() const { return m_dropWarningChecked; }
+    void SetDropWarningChecked() { m_dropWarningChecked = true; }
 
 private:
     static const Cell kMissing;
@@ -99,6 +102,7 @@ private:
     bool m_anyDropped = false;
     bool m_wholeWeights = true;
     bool m_lettersWithoutMaximum = false;
+    bool m_dropWarningChecked = false;
     std::vector<std::pair<QString, float>> m_letterPercents;
     std::vector<std::pair<std::int32_t, int>> m_dropCandidates;
     std::vector<Column> m_columns;

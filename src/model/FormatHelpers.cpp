@@ -230,11 +230,6 @@ QString FormatOneDecimal(float value)
     return FormatFixed(value, 1);
 }
 
-QString FormatTwoDecimals(float value)
-{
-    return FormatFixed(value, 2);
-}
-
 float RoundToWhole(float value)
 {
     if (std::isnan(value))

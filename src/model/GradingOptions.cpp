@@ -188,9 +188,7 @@ bool GradingOptions::SetExcludedCategories(CGDoc& doc, const std::vector<bool>& 
         if (exclude)
             category->SetWeight(0);
     }
-    doc.SetModified(true, false);
-    doc.m_gradesUpToDate = 0;
-    doc.CalculateGrades(true);
+    Recalculate(doc);
     doc.m_rebuildPanes = 1;
     return changed && subject->m_weighted;
 }

@@ -115,11 +115,9 @@ void StandardsGrading::CalculateStandardWeightedMean(GradeRun& run)
                 continue;
             const bool excluded = run.Category(k).m_excluded != 0;
             run.Grey(r, 2 * k - 1, 2, excluded);
-            const QString& text = cell->m_text;
-            const bool readable = !text.isEmpty() && text != QLatin1String("???") && IsNumericText(text);
-            if (excluded || !readable || i >= weights.size())
+            if (excluded || i >= weights.size())
                 continue;
-            mean += float(weights[i]) / 100.0f / 100.0f * ParseFloatText(text);
+            mean += float(weights[i]) / 100.0f / 100.0f * ParseFloatText(cell->m_text);
         }
         GradeRun::SetText(run.Cell(0, r), mean != 0 ? run.NumberText(mean) : QString());
     }

@@ -83,9 +83,7 @@ void TotalPointsGrading::CalculateTotalPoints(GradeRun& run)
             if (excluded)
                 continue;
             possible += points->m_value;
-            const QString& text = points->m_text;
-            if (!text.isEmpty() && text != QLatin1String("???") && IsNumericText(text))
-                earned += ParseFloatText(text);
+            earned += ParseFloatText(points->m_text);
         }
         GradeRun::SetText(run.Cell(0, r), earned != 0 ? run.NumberText(earned) : QString());
         const float percent = earned * 100.0f / (possible > 1 ? possible : 1.0f);

@@ -53,8 +53,6 @@ void WeightedGrading::CalculateCategoryPercent(GradeRun& run, int k)
     CGBCategory& category = run.Category(k);
     CategoryScores& scores = run.Scores(k);
     const PointsPossible possible = run.Possible(k);
-    const bool excuseEmpty = run.Doc().m_excuseEmptyCategories != 0;
-    category.m_excusedEmpty = possible.count == 0 && excuseEmpty ? 1 : 0;
     for (int r = 0; r < run.Rows(); ++r) {
         if (!run.Counts(r))
             continue;
@@ -63,7 +61,7 @@ void WeightedGrading::CalculateCategoryPercent(GradeRun& run, int k)
             continue;
         const StudentTotals& totals = run.Totals(k, r);
         const bool allExcused = possible.total != 0 && totals.excusedPossible == possible.total;
-        if (allExcused || (category.m_excusedEmpty && excuseEmpty)) {
+        if (allExcused || category.m_excusedEmpty) {
             GradeRun::SetText(cell, kExcused);
             continue;
         }
@@ -97,11 +95,9 @@ void WeightedGrading::CalculateWeightedAverage(GradeRun& run)
                 continue;
             const bool excluded = run.Category(k).m_excluded != 0;
             run.Grey(r, 2 * k, 2, excluded);
-            const QString& text = cell->m_text;
-            const bool readable = !text.isEmpty() && text != QLatin1String("???") && (IsNumericText(text) || text == kExcused);
-            if (excluded || !readable || i >= weights.size())
+            if (excluded || i >= weights.size())
                 continue;
-            average += float(weights[i]) / 100.0f / 100.0f * ParseFloatText(text);
+            average += float(weights[i]) / 100.0f / 100.0f * ParseFloatText(cell->m_text);
         }
         GradeCalculator::SetLetterCell(run, r, average);
         GradeRun::SetText(run.Cell(0, r), average != 0 ? GradeRun::PercentText(average) : QString());

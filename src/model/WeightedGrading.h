@@ -13,7 +13,8 @@ public:
     // Asks about empty categories first, so that the answer holds for this calculation.
     static void Calculate(GradeRun& run);
 
-    // Category k's percent of every counting student.
+    // Category k's percent of every counting student; a category that Calculate marked
+    // excused-empty reads "E" for everyone.
     static void CalculateCategoryPercent(GradeRun& run, int k);
     // The average and letter of every counting student; an excluded category is greyed and
     // its weight is skipped. Then the earlier-period cells.

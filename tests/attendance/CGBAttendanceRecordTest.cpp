@@ -62,6 +62,7 @@ TEST(AttendanceDates, LongDatesOfMarks)
         {"January 05, 2009", QDate(2009, 1, 5)},
         {"December 31, 1999", QDate(1999, 12, 31)},
         {"March 5, 2024", QDate(2024, 3, 5)},     // one-digit day
+        {"May 01, 2075", QDate(2075, 5, 1)},      // a year past 2050 stays
         {"may 05, 2009", QDate()},                // month prefixes are case-sensitive
         {"Mai 05, 2009", QDate()},                // another language
         {"Mayo 05, 2009", QDate()},

@@ -284,6 +284,19 @@ TEST(CGBStudentRecord, TransferRoundTripKeepsEachMarksDayThroughSaveAndReload)
         QStringList({QStringLiteral("May 01, 2009=Exc Abs"), QStringLiteral("May 05, 2009=A")}));
 }
 
+TEST(CGBStudentRecord, APastedMarkKeepsItsYear)
+{
+    TestEnvironment env;
+    CGBStudentRecord source;
+    source.AddAttendance(Mark("May 01, 2075", "A"));
+    CGBStudentRecord target;
+    int position = 0;
+    target.ParseTransferText(source.GetTransferText(), position);
+    ASSERT_EQ(target.m_attendance.size(), 1u);
+    EXPECT_EQ(target.m_attendance[0]->m_time, EnglishDate::LocalMidnight(QDate(2075, 5, 1)));
+    EXPECT_EQ(MarkTexts(target), QStringList({QStringLiteral("May 01, 2075=A")}));
+}
+
 TEST(CGBStudentRecord, TransferOfForeignTextReadsAsFarAsItGoes)
 {
     CGBStudentRecord s;
