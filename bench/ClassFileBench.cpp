@@ -1,4 +1,4 @@
-#include "ClassGenerator.h"
+#include "bench/ClassGenerator.h"
 
 #include "document/AtomicFile.h"
 #include "document/CGDoc.h"
@@ -30,8 +30,9 @@ struct ClassFileFixture {
         , path(dir.filePath(QStringLiteral("class.mkb")))
         , outPath(dir.filePath(QStringLiteral("out.mkb")))
     {
+        QString error;
         doc->OnSaveDocument(path);
-        bytes = doc->WriteClassFile();
+        AtomicFile::Read(path, &bytes, &error);
     }
     QTemporaryDir dir;
     std::unique_ptr<CGDoc> doc;

@@ -1,4 +1,4 @@
-#include "ClassGenerator.h"
+#include "bench/ClassGenerator.h"
 
 #include "attendance/CGBAttendanceCategory.h"
 #include "attendance/CGBAttendanceRecord.h"

@@ -1,4 +1,4 @@
-#include "ClassGenerator.h"
+#include "bench/ClassGenerator.h"
 
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"

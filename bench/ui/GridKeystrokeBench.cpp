@@ -1,7 +1,7 @@
 // A keystroke in a score cell of a large class, handled and repainted offscreen: the
 // grid must answer within one frame whatever the size of the class.
 
-#include "ClassGenerator.h"
+#include "bench/ClassGenerator.h"
 #include "document/CGDoc.h"
 #include "grid/CChildFrame.h"
 #include "grid/CGBCellPane.h"

@@ -81,6 +81,15 @@ void CGDoc::CalculateGrades(bool invalidate)
     GradeCalculator::CalculateGrades(*this, invalidate);
 }
 
+void CGDoc::CalculateAllSubjects()
+{
+    for (const auto& subject : m_subjects) {
+        m_pCurrentSubject = subject.get();
+        m_gradesUpToDate = 0;
+        CalculateGrades(true);
+    }
+}
+
 bool CGDoc::IsGradeLetterChar(QChar c) const
 {
     return GradeScales::IsGradeLetterChar(*this, c);
@@ -232,7 +241,6 @@ void CGDoc::SetPathName(const QString& path)
 void CGDoc::Serialize(Archive& ar)
 {
     ClassFileSerializer(*this, ar).Run();
-    AppState::Global().fileVersion = ClassFileSerializer::kVersionText;
     SetModified(false, false);
 }
 
@@ -319,12 +327,10 @@ bool CGDoc::DoSave(const QString& path)
 
 // ---- closing, backup copies and shortcuts
 
-bool CGDoc::WriteBackupCopy()
+bool CGDoc::WriteBackupCopy(const QString& backupPath)
 {
-    Profile* profile = AppProfile();
-    if (!profile)
+    if (backupPath.isEmpty())
         return Fail(QStringLiteral("No profile names the backup folder."));
-    const QString backupPath = ClassBackup::Path(m_pathName, m_backupSlot, *profile);
     QDir().mkpath(QFileInfo(backupPath).absolutePath());
     SetModified(true, true);
     return OnSaveDocument(backupPath);
@@ -332,9 +338,11 @@ bool CGDoc::WriteBackupCopy()
 
 void CGDoc::OnCloseDocument()
 {
-    if (!m_pathName.isEmpty() && m_autoBackup && !WriteBackupCopy()) {
-        const QString backupPath = AppProfile() ? ClassBackup::Path(m_pathName, m_backupSlot, *AppProfile()) : QString();
-        Ask(kFrameworkTitle, SaveFailureText(backupPath, m_lastError), Prompt::Icon::Warning, Prompt::Buttons::Ok);
+    if (!m_pathName.isEmpty() && m_autoBackup) {
+        Profile* profile = AppProfile();
+        const QString backupPath = profile ? ClassBackup::Path(m_pathName, m_backupSlot, *profile) : QString();
+        if (!WriteBackupCopy(backupPath))
+            Ask(kFrameworkTitle, SaveFailureText(backupPath, m_lastError), Prompt::Icon::Warning, Prompt::Buttons::Ok);
     }
     DeleteContents();
 }
@@ -368,10 +376,8 @@ void CGDoc::CreateDesktopShortcut(const QString& path)
     const QString name = m_title.isEmpty() ? m_className + QLatin1Char(' ') + m_period + QLatin1Char(' ') + m_termName : m_title;
     const std::pair<bool, QString> places[] = {{choice.startMenu, env.menuFolder}, {choice.desktop, env.desktopFolder}};
     for (const auto& [wanted, folder] : places) {
-        if (wanted && DesktopShortcut::Write(folder, name, path)) {
+        if (wanted && DesktopShortcut::Write(folder, name, path))
             m_shortcutMade = 1;
-            SetModified(true, false);
-        }
     }
     SetModified(true, false);
 }
@@ -411,10 +417,10 @@ bool CGDoc::SaveBlankCopy(const QString& path, const BlankCopyChoice& choice, co
     CGDoc copy;
     if (!copy.ReadClassFile(snapshot))
         return Fail(copy.LastError());
-    const auto current = std::find_if(m_subjects.begin(), m_subjects.end(),
-        [&](const auto& subject) { return subject.get() == m_pCurrentSubject; });
-    if (current != m_subjects.end())
-        copy.m_pCurrentSubject = copy.m_subjects[std::size_t(current - m_subjects.begin())].get();
+    const std::size_t currentIndex = std::size_t(std::find_if(m_subjects.begin(), m_subjects.end(),
+        [&](const auto& subject) { return subject.get() == m_pCurrentSubject; }) - m_subjects.begin());
+    if (currentIndex < copy.m_subjects.size())
+        copy.m_pCurrentSubject = copy.m_subjects[currentIndex].get();
     copy.m_blankCopy = 1;
     copy.m_carryNames = choice.names || choice.totals || choice.averages;
     copy.m_carryTotals = choice.totals;
@@ -432,7 +438,6 @@ bool CGDoc::SaveBlankCopy(const QString& path, const BlankCopyChoice& choice, co
     CGDoc check;
     if (!check.ReadClassFile(written))
         return Fail(check.LastError());
-    const std::size_t currentIndex = std::size_t(current - m_subjects.begin());
     ReadClassFile(written);
     if (currentIndex < m_subjects.size())
         m_pCurrentSubject = m_subjects[currentIndex].get();
@@ -502,12 +507,7 @@ bool CGDoc::SaveNewGradingPeriod(const QString& path, const BlankCopyChoice& cho
     });
     if (!saved)
         return false;
-    for (const auto& subject : m_subjects) {
-        m_pCurrentSubject = subject.get();
-        m_gradesUpToDate = 0;
-        m_rebuildPanes = 1;
-        CalculateGrades(true);
-    }
+    CalculateAllSubjects();
     return true;
 }
 

@@ -65,9 +65,6 @@ public:
     // Closing the class window: the backup copy when the class has a file and automatic
     // backup is on (a failure is reported), then the contents are deleted.
     void OnCloseDocument();
-    // Writes the backup copy into the backup folder under the slot's letter; the class
-    // keeps its own path. False with LastError() when it cannot be written.
-    bool WriteBackupCopy();
     // Offers shortcuts to the class file (desktop, applications menu) unless the class or
     // the profile declined them or one was made.
     void CreateDesktopShortcut(const QString& path);
@@ -105,14 +102,14 @@ public:
 
     // ---- the class file
     // Writes or reads the whole class; reading throws ArchiveException on a malformed or
-    // damaged stream. Leaves the class unmodified without touching the grades latch, and
-    // the application's file version back at this build's.
+    // damaged stream. Leaves the class unmodified without touching the grades latch.
     void Serialize(Archive& ar);
     // The class-file bytes of the class, the current subject's grades calculated first;
     // advances the backup slot like every write.
     QByteArray WriteClassFile();
-    // Replaces the contents by the class the bytes hold. False with LastError() when they
-    // do not hold a sound class; the contents are then deleted.
+    // Replaces the contents by the class the bytes hold, leaving the application's file
+    // version back at this build's. False with LastError() when they do not hold a sound
+    // class; the contents are then deleted.
     bool ReadClassFile(const QByteArray& bytes);
 
     // ---- modified marker, title, path
@@ -144,6 +141,9 @@ public:
     // Recalculates the current subject's grades into its "Summary"; with invalidate the
     // class window is repainted when it shows the summary.
     void CalculateGrades(bool invalidate);
+    // Recalculates every subject's grades afresh, each made current in turn; the last
+    // subject stays current.
+    void CalculateAllSubjects();
     bool IsGradeLetterChar(QChar c) const;
     QString GetGradingScaleText(bool secondLanguage) const;
     void LoadDefaultGradeScales();
@@ -151,7 +151,6 @@ public:
 
     QString m_contactPhone;
     std::int16_t m_currentCategory = 1; // 1-based; 1 is "Summary"
-    std::int16_t m_reportCategory = 0;
     std::int16_t m_nameMaxChars = 35;
     std::int16_t m_subjectCount = 0;
     std::int16_t m_studentCount = 0;
@@ -173,8 +172,6 @@ public:
     std::uint8_t m_hasPreviousTerms = 0;
     std::uint8_t m_gradesUpToDate = 0;
     std::uint8_t m_curveRoundToWholes = 0;
-    std::uint8_t m_seatsReset = 0;
-    std::uint8_t m_printSelectedStudentOnly = 0;
     std::uint8_t m_hasLateMarks = 0;
     std::uint8_t m_showIdsOnReports = 0;
     std::vector<std::unique_ptr<CGBSubject>> m_subjects;
@@ -191,29 +188,21 @@ public:
     int m_printRowsPerPage = 0;
     int m_printColumnsPerPage = 0;
     int m_printPagesAcross = 0;
-    std::uint8_t m_printingGradebook = 0;
     std::uint8_t m_attendanceSetUp = 0;
     std::uint8_t m_excuseEmptyCategories = 1;
     CGBSubject* m_pCurrentSubject = nullptr;
     QStringList m_attendanceMonthNames;
     std::vector<std::int16_t> m_meetingDays; // 7 weekday flags, Sunday first
     std::vector<std::unique_ptr<CGBAttendanceCategory>> m_attendanceMonths;
-    int m_currentAttendanceMonth = 0;
     std::uint8_t m_excuseEmptyAsked = 0;
-    std::uint8_t m_printingWeek = 0;
     std::uint8_t m_postedToPortal = 0;
     std::uint8_t m_smallSeats = 0;
-    std::uint8_t m_deletingAttendance = 0;
-    int m_printFirstDay = 0;
-    int m_printLastDay = 0;
     int m_decimalPlaces = 0;
-    std::uint8_t m_printStudentInfoRequested = 0;
     std::uint8_t m_autoBackup = 1;
     int m_backupSlot = 0;
     std::uint8_t m_maxPointsWarned = 0;
     std::uint8_t m_offerShortcut = 1;
     std::uint8_t m_shortcutMade = 0;
-    QString m_webClassTitle;
     QString m_webClassKey;
     bool m_standardsBased = false;
     // Owned here; the subjects of a standards-based class hold the same entries.
@@ -237,6 +226,10 @@ private:
     bool DropsLowScores() const;
     bool Fail(const QString& reason);
     bool WriteFile(const QString& path, QByteArray* written);
+    // Writes the backup copy to backupPath, the backup folder's file under the slot's
+    // letter (empty without a profile); the class keeps its own path. False with
+    // LastError() when it cannot be written.
+    bool WriteBackupCopy(const QString& backupPath);
 
     bool m_modified = false;
     QString m_pathName;

@@ -247,19 +247,8 @@ void ClassFileSerializer::RepairRecords()
 
 void ClassFileSerializer::RepairCategory(CGBCategory& category, bool summary)
 {
-    for (std::size_t i = 0; i < category.m_cells.size(); ++i) {
-        if (!category.m_cells[i])
-            category.m_cells[i] = std::make_unique<CGBCellRecord>(&m_doc, &category, int(i));
-    }
+    category.FillMissingRecords(summary);
     if (!summary) {
-        for (std::size_t i = 0; i < category.m_headerCells.size(); ++i) {
-            if (!category.m_headerCells[i])
-                category.m_headerCells[i] = std::make_unique<CGBCellRecord>(&m_doc, &category, int(i));
-        }
-        for (auto& record : category.m_assignRecords) {
-            if (!record)
-                record = std::make_unique<CGBAssignRecord>();
-        }
         const std::size_t columns = category.m_headerCells.size() / 2;
         if (columns > std::size_t(kMaxRows))
             Damaged("too many assignment columns");
@@ -618,15 +607,6 @@ void ClassFileSerializer::SizeCellsToGrid(CGBCategory& category)
     cells.resize(wanted);
 }
 
-void ClassFileSerializer::FillMissingCells(CGBCategory& category)
-{
-    auto& cells = category.m_cells;
-    for (std::size_t i = 0; i < cells.size(); ++i) {
-        if (!cells[i])
-            cells[i] = std::make_unique<CGBCellRecord>(&m_doc, &category, int(i));
-    }
-}
-
 void ClassFileSerializer::Validate()
 {
     for (const auto& subject : m_doc.m_subjects) {
@@ -636,7 +616,7 @@ void ClassFileSerializer::Validate()
             // The summary holds computed results only: its grid follows the counts.
             if (k == 0)
                 SizeCellsToGrid(category);
-            FillMissingCells(category);
+            category.FillMissingRecords(true);
             if (k == 0)
                 continue;
             if (category.m_headerCells.size() != 2 * std::size_t(category.m_columnCount)

@@ -97,7 +97,6 @@ private:
     void SelectedForReports();     // 1201
 
     void SizeCellsToGrid(CGBCategory& category);
-    void FillMissingCells(CGBCategory& category);
     void Validate();
 
     CGDoc& m_doc;

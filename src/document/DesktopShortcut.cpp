@@ -1,11 +1,12 @@
 #include "document/DesktopShortcut.h"
 
+#include "document/AtomicFile.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 
 #include <QCoreApplication>
 #include <QDir>
-#include <QSaveFile>
+#include <QFile>
 #include <QStandardPaths>
 
 namespace {
@@ -95,16 +96,13 @@ bool DesktopShortcut::Write(const QString& folder, const QString& name, const QS
 {
     if (folder.isEmpty() || !QDir().mkpath(folder))
         return false;
-    QSaveFile file(QDir(folder).filePath(EntryFileName(name)));
-    if (!file.open(QIODevice::WriteOnly))
-        return false;
+    const QString path = QDir(folder).filePath(EntryFileName(name));
     const QString entry = QStringLiteral("[Desktop Entry]\nType=Application\nVersion=1.0\nName=%1\nExec=%2 %3\nTerminal=false\n")
                               .arg(EntryValue(name), ExecArgument(Current().program), ExecArgument(classPath));
-    file.write(entry.toUtf8());
-    if (!file.commit())
+    QString error;
+    if (!AtomicFile::Write(path, entry.toUtf8(), &error))
         return false;
     // Desktops start only entries that are executable.
-    QFile::setPermissions(file.fileName(),
-        QFile::permissions(file.fileName()) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
+    QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ExeOwner | QFileDevice::ExeUser);
     return true;
 }

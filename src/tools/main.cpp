@@ -2,7 +2,6 @@
 // recalculates every subject, or prints the class as JSON. It never waits for input.
 
 #include "document/CGDoc.h"
-#include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
@@ -58,11 +57,7 @@ int Calc(const QString& in, const QString& out)
     CGDoc doc;
     if (!Open(doc, in))
         return 1;
-    for (const auto& subject : doc.m_subjects) {
-        doc.m_pCurrentSubject = subject.get();
-        doc.m_gradesUpToDate = 0;
-        doc.CalculateGrades(true);
-    }
+    doc.CalculateAllSubjects();
     return Save(doc, out);
 }
 
