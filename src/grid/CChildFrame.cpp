@@ -18,6 +18,7 @@
 #include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandActions.h"
+#include "shell/ShellTexts.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -97,7 +98,6 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
     for (QWidget* bar : m_bars)
         layout->addWidget(bar);
 
-    m_headerHeight = 2 * GridStyle::RowHeight() + 5;
     m_split = new CGBSplit(m_doc.get(), this);
     auto* other = new QWidget(this);
     other->setObjectName(QStringLiteral("CGBView"));
@@ -155,11 +155,8 @@ CChildFrame* CChildFrame::Open(CMainFrame& mainFrame, std::unique_ptr<CGDoc> doc
     QMdiSubWindow* window = mainFrame.MdiArea()->addSubWindow(frame);
     window->setAttribute(Qt::WA_DeleteOnClose);
     frame->UpdateFrameTitle();
-    // The first activation shows the window maximised.
-    frame->m_bActivated = true;
     window->showMaximized();
     mainFrame.MdiArea()->setActiveSubWindow(window);
-    frame->OnMdiActivate(window);
     return frame;
 }
 
@@ -215,15 +212,16 @@ void CChildFrame::SetContextBarShown(int bar, bool shown)
         widget->setVisible(shown);
         widget->setEnabled(shown);
     }
+    if (shown)
+        RefreshBarButtons(bar);
 }
 
 // ---- tab strips
 
-int CChildFrame::RealCategoryCount() const
+int CChildFrame::RealCategoryCount(const CGDoc* doc)
 {
-    return m_doc && m_doc->m_pCurrentSubject
-        ? std::max(0, int(m_doc->m_pCurrentSubject->m_categories.size()) - 1)
-        : 0;
+    return doc && doc->m_pCurrentSubject ? std::max(0, int(doc->m_pCurrentSubject->m_categories.size()) - 1)
+                                         : 0;
 }
 
 void CChildFrame::FillTabs()
@@ -247,7 +245,7 @@ void CChildFrame::FillTabs()
     if (!subject || subject->m_categories.empty())
         return;
     m_categoryTabs->addTab(QStringLiteral("Grade Summary"));
-    for (int k = 1; k <= RealCategoryCount(); ++k)
+    for (int k = 1; k <= RealCategoryCount(m_doc.get()); ++k)
         m_categoryTabs->addTab(subject->m_categories[std::size_t(k)]->GetName());
     for (const QString& tab : m_doc->m_standardsBased ? kStandardsReportTabs : kTraditionalReportTabs)
         m_categoryTabs->addTab(tab);
@@ -257,7 +255,7 @@ void CChildFrame::FillTabs()
 int CChildFrame::ReportCommandForTab(int t) const
 {
     const QStringList& tabs = m_doc->m_standardsBased ? kStandardsReportTabs : kTraditionalReportTabs;
-    const int report = t - RealCategoryCount() - 2;
+    const int report = t - RealCategoryCount(m_doc.get()) - 2;
     return report >= 0 && report < tabs.size() ? ReportCommand(tabs[report]) : 0;
 }
 
@@ -275,7 +273,7 @@ void CChildFrame::OnSelchangeCategoryTab(int index)
         m_categoryTabs->setCurrentIndex(std::max(0, m_doc->m_currentCategory - 1));
         return;
     }
-    if (t <= RealCategoryCount() + 1) {
+    if (t <= RealCategoryCount(m_doc.get()) + 1) {
         ShowView(VIEW_GRID);
         ShowCategory(t);
         ActivateNames();
@@ -379,13 +377,18 @@ bool CChildFrame::CanRoute(int id) const
 
 void CChildFrame::UpdateBarButtons()
 {
-    if (!m_mainFrame || m_mainFrame->MdiArea()->activeSubWindow() != parentWidget())
+    if (m_mainFrame)
+        RefreshBarButtons(m_mainFrame->ContextBar());
+}
+
+void CChildFrame::RefreshBarButtons(int index)
+{
+    QWidget* bar = Bar(index);
+    if (!bar || !m_mainFrame || m_mainFrame->MdiArea()->activeSubWindow() != parentWidget())
         return;
-    for (QWidget* bar : m_bars) {
-        for (QPushButton* button : bar->findChildren<QPushButton*>()) {
-            const int id = button->objectName().toInt();
-            button->setEnabled(id != 0 && CanRoute(id));
-        }
+    for (QPushButton* button : bar->findChildren<QPushButton*>()) {
+        const int id = button->objectName().toInt();
+        button->setEnabled(id != 0 && CanRoute(id));
     }
 }
 
@@ -416,7 +419,7 @@ void CChildFrame::ShowCategory(int category)
 
 void CChildFrame::ShowFirstCategory()
 {
-    ShowPanes(SummaryLocked() && RealCategoryCount() > 0 ? 2 : 1);
+    ShowPanes(SummaryLocked() && RealCategoryCount(m_doc.get()) > 0 ? 2 : 1);
 }
 
 void CChildFrame::ShowPanes(int category)
@@ -425,7 +428,7 @@ void CChildFrame::ShowPanes(int category)
         return;
     if (category == m_doc->m_currentCategory && !m_doc->m_rebuildPanes)
         return;
-    if (category > RealCategoryCount() + 1)
+    if (category > RealCategoryCount(m_doc.get()) + 1)
         return;
     m_split->ScrollHome(Qt::Horizontal);
     m_split->ScrollHome(Qt::Vertical);
@@ -470,11 +473,6 @@ void CChildFrame::ActivateNames()
     }
 }
 
-void CChildFrame::RecreateNamePane()
-{
-    m_split->ReplaceView(CGBSplit::NamesSlot, new CGBNamePane(m_doc.get(), m_split));
-}
-
 void CChildFrame::ShowView(int view)
 {
     if (view == m_views->currentIndex() && (!m_mainFrame || view == m_mainFrame->DisplayMode()))
@@ -483,20 +481,6 @@ void CChildFrame::ShowView(int view)
     if (m_mainFrame)
         m_mainFrame->SetDisplayMode(view);
     m_currentView = view;
-}
-
-bool CChildFrame::SwitchView(QWidget* view)
-{
-    if (!view)
-        return false;
-    if (m_otherView) {
-        m_views->removeWidget(m_otherView);
-        m_otherView->deleteLater();
-    }
-    m_otherView = view;
-    m_views->addWidget(view);
-    ShowView(VIEW_OTHER);
-    return true;
 }
 
 // ---- activation
@@ -526,18 +510,16 @@ void CChildFrame::OnMdiActivate(QMdiSubWindow* window)
         }
         return;
     }
-    if (!m_bActivated) {
-        m_bActivated = true;
-        window->showMaximized();
-    }
     GridStyle::SetGridFont(CMainFrame::BaseFont());
     UpdateFrameTitle();
     router.SetTarget(CommandRouter::Slot::ClassWindow, this);
     router.SetTarget(CommandRouter::Slot::Document, m_docCommands.get());
     m_mainFrame->SetDisplayMode(m_currentView);
     FillTabs();
-    if (CGBCellPane* pane = m_split->ActivePane())
-        m_split->SetActivePane(pane);
+    if (CGBCellPane* pane = m_split->ActivePane()) {
+        pane->Activate(true);
+        router.SetTarget(CommandRouter::Slot::Pane, pane);
+    }
     UpdateStatus();
     UpdateMenus();
     m_mainFrame->Actions().RefreshAll();
@@ -635,7 +617,7 @@ bool CChildFrame::Save()
         return SaveAs();
     if (m_split && m_split->ActivePane())
         m_split->ActivePane()->EndEdit();
-    return ReportSave(m_doc->OnSaveDocument(m_doc->GetPathName()));
+    return ReportSave(m_doc->OnSaveDocument(m_doc->GetPathName()), m_doc->GetPathName());
 }
 
 bool CChildFrame::SaveAs()
@@ -654,19 +636,20 @@ bool CChildFrame::SaveAs()
     const std::optional<QString> chosen = prompt ? prompt->AskFileName(request) : std::nullopt;
     if (!chosen)
         return false;
-    if (!ReportSave(m_doc->DoSave(*chosen)))
+    if (!ReportSave(m_doc->DoSave(*chosen), *chosen))
         return false;
     if (CGApp* app = CGApp::Instance())
         app->AddToRecentFileList(*chosen);
     return true;
 }
 
-bool CChildFrame::ReportSave(bool saved)
+bool CChildFrame::ReportSave(bool saved, const QString& path)
 {
     UpdateFrameTitle();
     Prompt* prompt = AppState::Global().prompt;
     if (!saved && prompt && !m_doc->LastError().isEmpty())
-        prompt->Inform(QStringLiteral("G"), m_doc->LastError(), Prompt::Icon::Error);
+        prompt->Inform(ShellTexts::kApplicationTitle, CGDoc::SaveFailureText(path, m_doc->LastError()),
+            Prompt::Icon::Error);
     return saved;
 }
 
@@ -681,9 +664,9 @@ void CChildFrame::closeEvent(QCloseEvent* event)
     m_doc->CreateDesktopShortcut(m_doc->GetPathName());
     Prompt* prompt = AppState::Global().prompt;
     if (m_doc->IsModified() && prompt) {
-        const Prompt::Answer answer
-            = prompt->Ask(QStringLiteral("G"), QStringLiteral("Save changes to %1?").arg(m_doc->GetTitle()),
-                Prompt::Icon::Warning, Prompt::Buttons::YesNoCancel);
+        const Prompt::Answer answer = prompt->Ask(ShellTexts::kApplicationTitle,
+            QStringLiteral("Save changes to %1?").arg(m_doc->GetTitle()), Prompt::Icon::Warning,
+            Prompt::Buttons::YesNoCancel);
         if (answer == Prompt::Answer::Cancel || (answer == Prompt::Answer::Yes && !Save())) {
             event->ignore();
             return;

@@ -35,6 +35,8 @@ public:
 
     // Puts a class in a new window of the main window's MDI area and shows it.
     static CChildFrame* Open(CMainFrame& mainFrame, std::unique_ptr<CGDoc> document);
+    // The categories of the class's current subject, not counting the summary.
+    static int RealCategoryCount(const CGDoc* doc);
 
     CGDoc* Document() const { return m_doc.get(); }
     CGBSplit* Split() const { return m_split; }
@@ -69,10 +71,7 @@ public:
     // document asks for no rebuild, and the summary is refused in the restricted
     // start-up password mode.
     void ShowCategory(int category);
-    void RecreateNamePane();
     void ShowView(int view);
-    // Puts a report, graph or tool view in the second slot and shows it.
-    bool SwitchView(QWidget* view);
     void OnSelectCategory(int id);
     // The grid bar's "Display\nStudent ID's": the name column cycles through names, ID
     // numbers and both.
@@ -92,7 +91,6 @@ public:
     bool m_printAllColumns = false;
     bool m_printIdNumbers = false;
     bool m_printEmptyGrid = false;
-    int m_headerHeight = 0;
 
 protected:
     // Offers the shortcut and asks to save a modified class (Cancel keeps the window);
@@ -115,13 +113,13 @@ private:
     // The window carries the class's title (its name and term).
     void UpdateFrameTitle();
     // Shows the title of the class after a save, and reports a save that failed.
-    bool ReportSave(bool saved);
+    bool ReportSave(bool saved, const QString& path);
     QMenu* ClassMenu(const QString& title) const;
     void UpdateGridBar(bool summary);
-    // Each button of the context bars is enabled only while its command can run.
+    // Each button of the shown context bar is enabled only while its command can run.
     void UpdateBarButtons();
+    void RefreshBarButtons(int index);
     void ActivateNames();
-    int RealCategoryCount() const;
     int ReportCommandForTab(int t) const;
 
     std::unique_ptr<CGDoc> m_doc;
@@ -134,7 +132,5 @@ private:
     CGBSplit* m_split;
     QPointer<QWidget> m_otherView;
     QWidget* m_classroom;
-    int m_savedView = 1;
     int m_currentView = 1;
-    bool m_bActivated = false;
 };

@@ -9,17 +9,12 @@
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "resources/CommandIds.h"
+#include "shell/ShellTexts.h"
 
 #include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
-
-namespace {
-
-const QString kTitle = QStringLiteral("Marklow Rudodiruv");
-
-} // namespace
 
 CGBAssignPane::CGBAssignPane(CGDoc* doc, CGBSplit* split, QWidget* parent)
     : CGBGradePane(doc, split, PANE_KIND_ASSIGN, parent)
@@ -78,7 +73,7 @@ void CGBAssignPane::OnChar(QChar c)
             return;
         if (m_pCategory && m_pCategory->m_displayMode != DISPLAY_POINTS) {
             if (Prompt* prompt = AppState::Global().prompt) {
-                prompt->Inform(kTitle,
+                prompt->Inform(ShellTexts::kProgramTitle,
                     QStringLiteral("Please click the Points button before changing the assignment value."),
                     Prompt::Icon::Warning);
             }
@@ -91,7 +86,7 @@ void CGBAssignPane::OnChar(QChar c)
 void CGBAssignPane::CellTextLimitReached()
 {
     if (Prompt* prompt = AppState::Global().prompt) {
-        prompt->Inform(kTitle,
+        prompt->Inform(ShellTexts::kProgramTitle,
             QStringLiteral(
                 "Assignment ID is limited to 10 characters so that columns do not become too wide.\n"
                 "Long titles can be entered in the Full Description box and will appear on reports."));

@@ -17,9 +17,9 @@
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
 #include "shell/CGApp.h"
+#include "shell/CMainFrame.h"
 
 #include <QKeyEvent>
-#include <QMainWindow>
 #include <QMenu>
 #include <QPainter>
 #include <QPrinter>
@@ -155,11 +155,6 @@ void CGBCellPane::Activate(bool active)
 QPoint CGBCellPane::ContentOffset() const
 {
     return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
-}
-
-QRect CGBCellPane::VisibleContent() const
-{
-    return viewport()->rect().translated(ContentOffset());
 }
 
 QRect CGBCellPane::GetCellRect(int cell) const
@@ -437,11 +432,9 @@ void CGBCellPane::OnFilePrint()
 
 void CGBCellPane::ShowStatus(const QString& text) const
 {
-    auto* frame = qobject_cast<QMainWindow*>(window());
-    if (!frame)
-        return;
-    if (auto* bar = frame->findChild<QStatusBar*>())
-        bar->showMessage(text);
+    CChildFrame* child = m_split ? m_split->Frame() : nullptr;
+    if (CMainFrame* frame = child ? child->MainFrame() : nullptr)
+        frame->statusBar()->showMessage(text);
 }
 
 // ---- drawing
@@ -601,12 +594,10 @@ void CGBCellPane::keyPressEvent(QKeyEvent* event)
 
 void CGBCellPane::OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point)
 {
-    m_bExtending = false;
     const CellPos pos = CellFromPoint(point);
     if (modifiers & Qt::ShiftModifier) {
         // A Shift-click extends the block from the current cell; without one nothing
         // happens.
-        m_bExtending = true;
         if (m_currentCell == 0)
             return;
         EndEdit();
@@ -632,7 +623,6 @@ void CGBCellPane::OnMouseMove(QPoint point)
     const int cell = Geometry().CellIndex(pos);
     if (!IsInsideGrid(pos) || cell == 0 || m_currentCell == 0)
         return;
-    m_bDragging = true;
     if (m_split) {
         const QRect anchor = GetCellRect(cell);
         m_split->ScrollToward(this, QRect(anchor.topLeft() + QPoint(40, 40), QSize(1, 1)), false);
@@ -646,11 +636,11 @@ void CGBCellPane::mousePressEvent(QMouseEvent* event)
         QAbstractScrollArea::mousePressEvent(event);
         return;
     }
-    setFocus(Qt::MouseFocusReason);
     if (m_split)
         m_split->SetActivePane(this);
     else
         Activate(true);
+    setFocus(Qt::MouseFocusReason);
     OnLButtonDown(event->modifiers(), event->position().toPoint());
 }
 
@@ -658,12 +648,6 @@ void CGBCellPane::mouseMoveEvent(QMouseEvent* event)
 {
     if (event->buttons() & Qt::LeftButton)
         OnMouseMove(event->position().toPoint());
-}
-
-void CGBCellPane::mouseReleaseEvent(QMouseEvent* event)
-{
-    if (event->button() == Qt::LeftButton)
-        m_bDragging = false;
 }
 
 void CGBCellPane::OnLButtonDblClk(QPoint)

@@ -62,7 +62,6 @@ public:
     int RowHeight() const { return m_rowHeight; }
     int ColumnWidth() const { return m_columnWidth; }
     int TotalWidth() const { return m_totalWidth; }
-    int TotalHeight() const { return m_totalHeight; }
     GridGeometry Geometry() const;
 
     // The selected block; empty when only the current cell is selected.
@@ -88,7 +87,6 @@ public:
     virtual QRect GetCellRect(int cell) const;
     CellPos CellFromPoint(QPoint viewportPoint) const;
     QPoint ContentOffset() const;
-    QRect VisibleContent() const;
 
     // CommandTarget: the commands of the Edit menu and the cell pop-up that the pane
     // answers.
@@ -162,7 +160,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
@@ -184,8 +181,6 @@ protected:
     int m_columnWidth = 1;
     CellBlock m_selected;
     bool m_replaceOnType = false;
-    bool m_bExtending = false;
-    bool m_bDragging = false;
     int m_printHeight = 0;
     int m_extraWidth = 0;
     QPointer<CGBEditCell> m_pEditCell;

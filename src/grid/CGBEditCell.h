@@ -17,7 +17,6 @@ public:
     void SetCell(int cell) { m_cell = cell; }
     int Cell() const { return m_cell; }
     void SetNameLimit();
-    int MaxChars() const { return m_maxChars; }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -15,6 +15,7 @@
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "resources/CommandIds.h"
+#include "shell/ShellTexts.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -24,14 +25,8 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Marklow Rudodiruv");
 const QString kNotAScore = QStringLiteral("Something other than a score or grade has been entered.");
 constexpr char16_t kBackspace = 8;
-
-QColor FromColorRef(std::uint32_t colour)
-{
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-}
 
 QString MarkOf(const CGBCellRecord& record)
 {
@@ -154,7 +149,7 @@ void CGBGradePane::OnChar(QChar c)
     if (!AcceptsTypedChar(rule, c, isLetter)) {
         GridStyle::Beep();
         if (rule != TypedCharRule::FreeText && AppState::Global().prompt)
-            AppState::Global().prompt->Inform(kTitle, kNotAScore, Prompt::Icon::Warning);
+            AppState::Global().prompt->Inform(ShellTexts::kProgramTitle, kNotAScore, Prompt::Icon::Warning);
         return;
     }
     if (m_paneKind == PANE_KIND_GRADE && (!StudentOfCell(m_currentCell) || RowIsLocked(m_currentCell)))
@@ -356,21 +351,25 @@ void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, con
             return letter;
         };
         // Colour-coded grades: the scale's colour, in bold when it has one.
-        const auto gradeColour = [&](float p) {
+        const auto applyColour = [&](std::uint32_t colour) {
             if (m_doc->m_standardsBased)
                 return;
-            std::uint32_t colour = 0;
-            letterOf(p, colour);
-            painter.setPen(FromColorRef(colour));
+            painter.setPen(GridStyle::FromColorRef(colour));
             if (colour != 0)
                 select(m_boldFont, m_boldMetrics);
+        };
+        const auto gradeColour = [&](float p) {
+            std::uint32_t colour = 0;
+            if (!m_doc->m_standardsBased)
+                letterOf(p, colour);
+            applyColour(colour);
         };
         const int mode = m_pCategory->m_displayMode;
         if (mode == DISPLAY_LETTERS && hasPercent) {
             if (IsNumericText(text)) {
-                gradeColour(percent);
                 std::uint32_t colour = 0;
                 const QString shown = letterOf(percent, colour) + mark;
+                applyColour(colour);
                 drawAt(right - gridWidth(fDigits) - gridWidth(mark), top + 2, shown);
                 drawnWidth = current->horizontalAdvance(shown);
             }

@@ -125,8 +125,8 @@ void CGBSplit::ReplaceView(Slot slot, CGBCellPane* pane)
     pane->OnInitialUpdate();
     RecalcLayout();
     if (wasActive) {
-        pane->setFocus();
         SetActivePane(pane);
+        pane->setFocus();
     }
     m_corner->update();
 }
@@ -203,6 +203,8 @@ void CGBSplit::RefreshGeometry()
 
 void CGBSplit::SetActivePane(CGBCellPane* pane)
 {
+    if (pane && pane == m_active && pane->IsActive())
+        return;
     if (m_active && m_active != pane)
         m_active->Activate(false);
     m_active = pane;
@@ -232,8 +234,6 @@ void CGBSplit::SwitchTo(CGBCellPane* from, GridNavigator::Target target, int cel
     }
     if (!to)
         return;
-    if (from && from != to)
-        from->Activate(false);
     SetActivePane(to);
     to->setFocus();
     to->SelectCell(cell);

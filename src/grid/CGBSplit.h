@@ -33,7 +33,6 @@ public:
     CGBCellPane* Body() const { return m_body; }
     CGBCellPane* Pane(Slot slot) const;
     QScrollBar* HorizontalBar() const { return m_hbar; }
-    QScrollBar* VerticalBar() const { return m_vbar; }
     // Height of the header row: two grid rows + 5.
     int HeaderHeight() const;
 
@@ -64,9 +63,6 @@ public:
 
     // A command chosen from a pane's pop-up menu that the pane does not answer.
     void RouteCommand(int id);
-
-    // Set once the header line of a print job has been printed.
-    bool m_headerPrinted = false;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

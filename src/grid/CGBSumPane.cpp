@@ -1,6 +1,7 @@
 #include "grid/CGBSumPane.h"
 
 #include "document/CGDoc.h"
+#include "grid/CChildFrame.h"
 #include "grid/CGBSplit.h"
 #include "grid/GridPrintContext.h"
 #include "grid/GridStyle.h"
@@ -19,20 +20,9 @@
 
 namespace {
 
-QColor FromColorRef(std::uint32_t colour)
-{
-    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
-}
-
 std::uint32_t KindOf(SummaryLayout::System system)
 {
     return system == SummaryLayout::System::Weighted ? PANE_KIND_SUMMARY_W : PANE_KIND_SUMMARY_T;
-}
-
-int CategoryCount(const CGDoc* doc)
-{
-    return doc && doc->m_pCurrentSubject ? std::max(0, int(doc->m_pCurrentSubject->m_categories.size()) - 1)
-                                         : 0;
 }
 
 } // namespace
@@ -57,8 +47,8 @@ int CGBSumPane::PointsWidth(int decimals)
 SummaryLayout CGBSumPane::LayoutFor(const CGDoc& doc, SummaryLayout::System system)
 {
     const int terms = doc.m_hasPreviousTerms ? doc.m_previousTermCount + 1 : 0;
-    return SummaryLayout(
-        system, CategoryCount(&doc), PercentWidth(), PointsWidth(doc.m_decimalPlaces), terms);
+    return SummaryLayout(system, CChildFrame::RealCategoryCount(&doc), PercentWidth(),
+        PointsWidth(doc.m_decimalPlaces), terms);
 }
 
 void CGBSumPane::OnInitialUpdate()
@@ -209,14 +199,14 @@ void CGBSumPane::DrawCell(QPainter& painter, int cell, const QRect& rect)
     if (pos.column == m_layout->OverallPercentColumn()) {
         QString letter;
         m_doc->PercentToLetter(ParseFloatText(record->m_text), letter, colour);
-        painter.setPen(FromColorRef(colour));
+        painter.setPen(GridStyle::FromColorRef(colour));
     } else if (pos.column == m_layout->OverallLetterColumn()) {
         float percent = 0;
         QString letter = record->m_text;
         if (m_system == SummaryLayout::System::Weighted)
             letter.remove(QLatin1Char('%'));
         m_doc->LetterToPercent(percent, letter, colour);
-        painter.setPen(FromColorRef(colour));
+        painter.setPen(GridStyle::FromColorRef(colour));
     }
     const QString text = record->m_text.left(std::max<int>(0, record->m_length));
     DrawTextBottom(painter, box, text, pos.column == m_layout->OverallLetterColumn(), 3);

@@ -5,6 +5,7 @@
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "shell/CMainFrame.h"
+#include "shell/ShellTexts.h"
 
 #include <QFileInfo>
 #include <QMdiArea>
@@ -43,8 +44,8 @@ bool ClassWindowManager::OpenDocumentFile(const QString& path)
     auto document = std::make_unique<CGDoc>();
     if (!document->OnOpenDocument(path)) {
         if (!document->LastError().isEmpty() && AppState::Global().prompt)
-            AppState::Global().prompt->Inform(
-                QStringLiteral("G"), document->LastError(), Prompt::Icon::Error);
+            AppState::Global().prompt->Inform(ShellTexts::kApplicationTitle,
+                CGDoc::OpenFailureText(path, document->LastError()), Prompt::Icon::Error);
         return false;
     }
     CChildFrame::Open(*main, std::move(document));

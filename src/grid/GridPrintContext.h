@@ -8,10 +8,8 @@ struct GridPrintContext {
     int page = 1; // 1-based
     GridPrintLayout layout;
     int printColumns = 0; // assignment columns the printed grid shows
-    bool printAllColumns = false;
     bool printIdNumbers = false; // the name column prints ID numbers
     bool emptyGrid = false; // a blank form of 15 columns of 50 pixels
-    int nameWidth = 0;
     int bodyColumnWidth = 0;
 
     static constexpr int kEmptyGridColumns = 15;

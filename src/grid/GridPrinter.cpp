@@ -109,10 +109,8 @@ bool GridPrinter::Print(QPrinter& printer, bool ask)
     GridPrintContext context;
     context.layout = Prepare(printer, true);
     context.printColumns = PrintedColumns();
-    context.printAllColumns = m_frame.m_printAllColumns;
     context.printIdNumbers = m_frame.m_printIdNumbers;
     context.emptyGrid = m_frame.m_printEmptyGrid;
-    context.nameWidth = m_frame.Document()->m_nameColumnWidth;
     context.bodyColumnWidth = split->Body()->ColumnWidth();
     printer.setFromTo(1, context.layout.PageCount());
     if (ask) {
@@ -123,7 +121,6 @@ bool GridPrinter::Print(QPrinter& printer, bool ask)
     QPainter painter;
     if (!painter.begin(&printer))
         return false;
-    split->m_headerPrinted = false;
     const int first = std::max(1, printer.fromPage());
     const int last = std::min(
         context.layout.PageCount(), printer.toPage() > 0 ? printer.toPage() : context.layout.PageCount());
@@ -131,14 +128,13 @@ bool GridPrinter::Print(QPrinter& printer, bool ask)
         if (page > first)
             printer.newPage();
         context.page = page;
-        PrintGrid(painter, context);
+        PrintGrid(painter, context, page == first);
     }
     painter.end();
-    split->m_headerPrinted = false;
     return true;
 }
 
-void GridPrinter::PrintGrid(QPainter& painter, const GridPrintContext& context)
+void GridPrinter::PrintGrid(QPainter& painter, const GridPrintContext& context, bool firstPage)
 {
     CGBSplit* split = m_frame.Split();
     CGDoc* doc = m_frame.Document();
@@ -150,13 +146,12 @@ void GridPrinter::PrintGrid(QPainter& painter, const GridPrintContext& context)
     painter.setPen(Qt::black);
 
     const int rowHeight = split->Body()->RowHeight();
-    if (!split->m_headerPrinted) {
+    if (firstPage) {
         QString line = doc->m_className + QStringLiteral("    ");
         if (doc->m_pCurrentSubject)
             line += doc->m_pCurrentSubject->m_name + QStringLiteral("    ");
         line += doc->m_termName + QStringLiteral("    ") + TodayLongDate();
         painter.drawText(50, QFontMetrics(painter.font()).ascent(), line);
-        split->m_headerPrinted = true;
     }
     const int top = 2 * rowHeight;
     const int nameWidth = doc->m_nameColumnWidth;

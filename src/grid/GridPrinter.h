@@ -33,7 +33,8 @@ private:
     static GridPrintPage PageOf(QPrinter& printer);
     int PrintedColumns() const;
     int PrintedWidth() const;
-    void PrintGrid(QPainter& painter, const GridPrintContext& context);
+    // The header line of the class goes on the first printed page only.
+    void PrintGrid(QPainter& painter, const GridPrintContext& context, bool firstPage);
 
     CChildFrame& m_frame;
     std::function<void()> m_offerLandscape;

@@ -113,6 +113,11 @@ QColor GridStyle::ButtonFace()
     return QApplication::palette().color(QPalette::Button);
 }
 
+QColor GridStyle::FromColorRef(std::uint32_t colour)
+{
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
 std::array<QColor, 5> GridStyle::EdgeColours()
 {
     const QPalette palette = QApplication::palette();

@@ -4,6 +4,7 @@
 #include <QFont>
 
 #include <array>
+#include <cstdint>
 #include <optional>
 
 class QPainter;
@@ -33,6 +34,8 @@ public:
     static std::optional<QColor> LightStripe();
     static std::optional<QColor> StripeForRow(int row);
     static QColor ButtonFace();
+    // A colour stored as 0x00BBGGRR.
+    static QColor FromColorRef(std::uint32_t colour);
 
     // A 3-D edge from the outside in: window frame, shadow, face, highlight, face, or
     // the reverse order as the panes list it.
