@@ -267,7 +267,7 @@ QIcon CommandIcons::Icon(const QString& name)
 {
     if (name.isEmpty())
         return {};
-    return QIcon::fromTheme(name, Drawn(name));
+    return QIcon::hasThemeIcon(name) ? QIcon::fromTheme(name) : Drawn(name);
 }
 
 QIcon CommandIcons::ApplicationIcon()

@@ -13,7 +13,7 @@ public:
     static void UseDesktopTheme();
     // Empty when neither the theme nor the program has the icon.
     static QIcon Icon(const QString& name);
-    // The program's own drawing, at 16 and 24 pixels; empty for a name it does not draw.
+    // The program's own drawing, at 16, 24, 32 and 48 pixels; empty for a name it does not draw.
     static QIcon Drawn(const QString& name);
     // The program's icon, for windows and the About box.
     static QIcon ApplicationIcon();

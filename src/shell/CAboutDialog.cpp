@@ -17,7 +17,7 @@ CAboutDialog::CAboutDialog(QWidget* parent)
     : QDialog(parent)
     , m_mailLink(new CHyperLink(kSupportAddress, this))
     , m_webLink(new CHyperLink(QStringLiteral("www.quorvelsoftware.example"), this))
-    , m_versionLine(new QLineEdit(QStringLiteral("Version ") + ShellTexts::kVersionText, this))
+    , m_versionLine(new QLineEdit(ShellTexts::VersionLine(), this))
 {
     setWindowTitle(QStringLiteral("About Marklow Rudodiruv"));
     m_mailLink->setObjectName(QStringLiteral("1110"));

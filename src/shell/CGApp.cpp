@@ -26,11 +26,9 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
-#include <QFileIconProvider>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMimeDatabase>
 #include <QPageSetupDialog>
 #include <QPrinter>
 #include <QThread>
@@ -54,16 +52,11 @@ QColor ProfileColour(const Profile& profile, const QString& key, const QColor& b
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
 }
 
-// The icon of a recent file's type; the class-file icon where the desktop knows none,
-// as for the program's own files before their type is installed.
-QIcon RecentFileIcon(const QString& path)
+// The icon of the class files the recent-file list holds: the desktop's icon of their type,
+// the program's icon where that type is not installed.
+QIcon ClassFileIcon()
 {
-    const QIcon icon = QFileIconProvider().icon(QFileInfo(path));
-    if (!icon.isNull())
-        return icon;
-    const QMimeType type = QMimeDatabase().mimeTypeForFile(path, QMimeDatabase::MatchExtension);
-    return QIcon::fromTheme(QStringLiteral("application-x-marklow-class"),
-        QIcon::fromTheme(type.iconName(), CommandIcons::ApplicationIcon()));
+    return QIcon::fromTheme(QStringLiteral("application-x-marklow-class"), CommandIcons::ApplicationIcon());
 }
 
 } // namespace
@@ -250,9 +243,10 @@ void CGApp::UpdateRecentFileMenu()
 {
     if (!m_mainFrame)
         return;
+    const QIcon icon = ClassFileIcon();
     std::vector<CommandActions::RecentFile> files;
     for (int i = 0; i < m_recentFiles->Files().size(); ++i)
-        files.push_back({m_recentFiles->MenuText(i), RecentFileIcon(m_recentFiles->Files()[i])});
+        files.push_back({m_recentFiles->MenuText(i), icon});
     m_mainFrame->Actions().SetRecentFiles(std::move(files));
 }
 

@@ -64,7 +64,6 @@ public:
     void SetSplashEnabled(bool enabled) { m_splashEnabled = enabled; }
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
-    Profile& GetProfile() const { return *m_profile; }
     const StartupPassword& Password() const { return m_password; }
     const SharedBrushes& Brushes() const { return m_brushes; }
     IdleAutoSave& Idle() { return m_idle; }
@@ -74,7 +73,6 @@ public:
     // The class document installs its manager; until then opening and creating classes is
     // disabled.
     void SetDocumentManager(DocumentManager* documents) { m_documents = documents; }
-    DocumentManager* Documents() const { return m_documents; }
     // Opens a class file as File > Open does; a file that opens goes first in the list.
     bool OpenDocumentFile(const QString& path);
     void AddToRecentFileList(const QString& path);

@@ -9,7 +9,6 @@
 #include <QEnterEvent>
 #include <QMouseEvent>
 
-
 CHyperLink::CHyperLink(const QString& text, QWidget* parent)
     : QLabel(text, parent)
 {
@@ -28,14 +27,6 @@ void CHyperLink::SetTarget(const QString& target)
 QString CHyperLink::GetTarget() const
 {
     return m_target.isEmpty() ? text() : m_target;
-}
-
-void CHyperLink::SetLinkColors(const QColor& link, const QColor& visited, const QColor& hover)
-{
-    m_linkColor = link;
-    m_visitedColor = visited;
-    m_hoverColor = hover.isValid() ? hover : palette().color(QPalette::Highlight);
-    UpdateLook();
 }
 
 void CHyperLink::SetVisited(bool visited)

@@ -10,23 +10,16 @@ class CHyperLink : public QLabel
 {
     Q_OBJECT
 public:
-    enum UnderlineMode { HYPERLINK_UNDERLINE_HOVER = -1, HYPERLINK_UNDERLINE_NEVER = 0, HYPERLINK_UNDERLINE_ALWAYS = 1 };
+    enum UnderlineMode { HYPERLINK_UNDERLINE_HOVER = -1, HYPERLINK_UNDERLINE_ALWAYS = 1 };
 
     explicit CHyperLink(const QString& text, QWidget* parent = nullptr);
 
     // An empty target opens the link's own text.
     void SetTarget(const QString& target);
     QString GetTarget() const;
-    // An invalid hover colour takes the palette's highlight colour.
-    void SetLinkColors(const QColor& link, const QColor& visited, const QColor& hover = QColor());
-    QColor GetLinkColor() const { return m_linkColor; }
-    QColor GetVisitedColor() const { return m_visitedColor; }
-    QColor GetHoverColor() const { return m_hoverColor; }
     void SetVisited(bool visited);
     bool GetVisited() const { return m_visited; }
     void SetUnderlineMode(UnderlineMode mode);
-    UnderlineMode GetUnderlineMode() const { return m_underlineMode; }
-    bool IsHovering() const { return m_hovering; }
     bool IsUnderlined() const { return font().underline(); }
 
     // Opens the target; on failure beeps and shows why. True when it opened.

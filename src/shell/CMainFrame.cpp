@@ -30,7 +30,6 @@
 namespace {
 
 std::optional<QFont> s_baseFont;
-int s_fontPointSize = 8;
 
 // The status-bar indicators and the text each is sized for.
 const QString kIndicatorTexts[] = {QStringLiteral("Unweighted Categories"), QStringLiteral("Drop Lowest Score")};
@@ -86,11 +85,6 @@ int CMainFrame::FontPointSizeForScreenWidth(int width)
     return width <= 1000 ? 8 : 10;
 }
 
-int CMainFrame::FontPointSize()
-{
-    return s_fontPointSize;
-}
-
 QFont CMainFrame::BaseFont()
 {
     return s_baseFont.value_or(QFont(QStringLiteral("Arial")));
@@ -100,10 +94,10 @@ void CMainFrame::CreateAppFont()
 {
     if (!s_baseFont) {
         const QScreen* screen = QGuiApplication::primaryScreen();
-        s_fontPointSize = FontPointSizeForScreenWidth(screen ? screen->size().width() : 0);
+        const int pointSize = FontPointSizeForScreenWidth(screen ? screen->size().width() : 0);
         QFont font(QStringLiteral("Arial"));
         font.setStyleHint(QFont::SansSerif);
-        font.setPixelSize(qRound(s_fontPointSize * logicalDpiY() / 72.0));
+        font.setPixelSize(qRound(pointSize * logicalDpiY() / 72.0));
         s_baseFont = font;
     }
     const QFontMetrics metrics(*s_baseFont);
@@ -123,18 +117,12 @@ void CMainFrame::CreateToolBars()
     addToolBar(Qt::TopToolBarArea, m_wndToolBar);
     addToolBarBreak(Qt::TopToolBarArea);
 
-    auto* gradebook = new CMainToolBar(QStringLiteral("&Rudodiruv Toolbar"), *m_actions, this);
-    gradebook->setObjectName(QStringLiteral("59394"));
-    gradebook->InitGradebookButtons();
-    gradebook->SetDropDownMenu(ID_SORT_GRADEBOOK, m_actions->BuildMenu(MENU_SORT, this));
-    addToolBar(Qt::TopToolBarArea, gradebook);
-    gradebook->hide();
-    m_toolBars[VIEW_GRID] = gradebook;
-}
-
-CMainToolBar* CMainFrame::GradebookToolBar() const
-{
-    return m_toolBars[VIEW_GRID];
+    m_gradebookToolBar = new CMainToolBar(QStringLiteral("&Rudodiruv Toolbar"), *m_actions, this);
+    m_gradebookToolBar->setObjectName(QStringLiteral("59394"));
+    m_gradebookToolBar->InitGradebookButtons();
+    m_gradebookToolBar->SetDropDownMenu(ID_SORT_GRADEBOOK, m_actions->BuildMenu(MENU_SORT, this));
+    addToolBar(Qt::TopToolBarArea, m_gradebookToolBar);
+    m_gradebookToolBar->hide();
 }
 
 void CMainFrame::CreateStatusBar()
@@ -181,19 +169,19 @@ void CMainFrame::SetDisplayMode(int mode)
     QObject* view = window ? window->View(mode) : nullptr;
     if (!view)
         return;
+    const int previous = m_contextBar;
     if (const std::optional<int> bar = ContextBarTable::ForView(view))
         m_contextBar = *bar;
-    if (m_shownContextBar != CONTEXT_BAR_NONE)
-        window->SetContextBarShown(m_shownContextBar, false);
+    if (previous != CONTEXT_BAR_NONE)
+        window->SetContextBarShown(previous, false);
     if (m_contextBar != CONTEXT_BAR_NONE)
         window->SetContextBarShown(m_contextBar, true);
-    if (m_displayMode >= 0 && m_displayMode < 2 && m_toolBars[std::size_t(m_displayMode)])
-        m_toolBars[std::size_t(m_displayMode)]->hide();
-    if (mode >= 0 && mode < 2 && m_toolBars[std::size_t(mode)])
-        m_toolBars[std::size_t(mode)]->show();
+    if (m_displayMode == VIEW_GRID)
+        m_gradebookToolBar->hide();
+    if (mode == VIEW_GRID)
+        m_gradebookToolBar->show();
     statusBar()->setVisible(mode == VIEW_GRID);
     m_displayMode = mode;
-    m_shownContextBar = m_contextBar;
 }
 
 void CMainFrame::CopyToClipboard(const QString& text)

@@ -31,7 +31,7 @@ public:
     CommandRouter& Router() { return m_router; }
     CommandActions& Actions() { return *m_actions; }
     CMainToolBar* MainToolBar() const { return m_wndToolBar; }
-    CMainToolBar* GradebookToolBar() const;
+    CMainToolBar* GradebookToolBar() const { return m_gradebookToolBar; }
 
     // The menu bar of an open class, or the short one while no class is open.
     void ShowClassMenu(bool classOpen);
@@ -39,7 +39,6 @@ public:
     // The application font, "Arial" of 8 points on a screen up to 1000 pixels wide and of
     // 10 points on a wider one, made by the first main window.
     static int FontPointSizeForScreenWidth(int width);
-    static int FontPointSize();
     static QFont BaseFont();
     // Grid row height (the text height of "Y" + 3) and character unit (the width of "Y").
     int RowHeight() const { return m_rowHeight; }
@@ -54,7 +53,6 @@ public:
     void SetDisplayMode(int mode);
     int DisplayMode() const { return m_displayMode; }
     int ContextBar() const { return m_contextBar; }
-    int ShownContextBar() const { return m_shownContextBar; }
     ClassWindow* ActiveClassWindow() const;
 
     // The clipboard's text as the transfers exchange it, in Windows-1252.
@@ -92,13 +90,12 @@ private:
     CommandRouter m_router;
     CommandActions* m_actions;
     CMainToolBar* m_wndToolBar = nullptr;
-    // Per display mode; only the grid's exists.
-    std::array<CMainToolBar*, 4> m_toolBars{};
+    // Shown with the grid view.
+    CMainToolBar* m_gradebookToolBar = nullptr;
     std::array<QLabel*, 3> m_panes{};
     CToolBarEx* m_customizing = nullptr;
     int m_displayMode = 0;
     int m_contextBar = 0;
-    int m_shownContextBar = 0;
     int m_rowHeight = 0;
     int m_charWidth = 0;
     bool m_locked = false;

@@ -68,11 +68,6 @@ int CSplashWnd::VersionLeft(int pictureWidth, int textWidth)
     return (pictureWidth - textWidth) / 2;
 }
 
-QString CSplashWnd::VersionLine()
-{
-    return QStringLiteral("Version ") + ShellTexts::kVersionText;
-}
-
 CSplashWnd::CSplashWnd(QWidget* parent)
     : QSplashScreen(Picture())
 {
@@ -119,7 +114,7 @@ void CSplashWnd::drawContents(QPainter* painter)
     font.setPixelSize(qRound(8 * logicalDpiY() / 72.0));
     painter->setFont(font);
     painter->setPen(kVersionColour);
-    const QString line = VersionLine();
+    const QString line = ShellTexts::VersionLine();
     const QFontMetrics metrics(font);
     painter->drawText(VersionLeft(width(), metrics.horizontalAdvance(line)), height() - 18 + metrics.ascent(), line);
 }

@@ -20,8 +20,6 @@ public:
 
     // The version line's left edge: centred on the picture, negative when wider.
     static int VersionLeft(int pictureWidth, int textWidth);
-    // The text drawn under the picture: "Version " and the program's version.
-    static QString VersionLine();
 
     ~CSplashWnd() override;
 

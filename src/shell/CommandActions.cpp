@@ -120,7 +120,7 @@ void CommandActions::AddRow(QMenu* menu, const CommandRow& row)
     }
     const CommandInfo* info = CommandTable::Find(row.id);
     const QString text = QString::fromLatin1(row.text);
-    auto* action = menu->addAction(CommandIcons::Icon(info->icon), text);
+    auto* action = menu->addAction(Action(row.id)->icon(), text);
     action->setData(row.id);
     action->setProperty(kDefaultText, text);
     action->setStatusTip(info->prompt);

@@ -63,9 +63,3 @@ void IdleAutoSave::Check()
     if (document->IsModified())
         document->Save();
 }
-
-void IdleAutoSave::OnIdle()
-{
-    if (Count() == Tick::CheckDue)
-        Check();
-}

@@ -23,8 +23,6 @@ public:
     Tick Count();
     // The check of a due call: the warning or the save.
     void Check();
-    // One idle call with its check, as the event loop's idle watcher runs them.
-    void OnIdle();
 
     int IdleCount() const { return m_idleCount; }
 

@@ -10,6 +10,11 @@ inline const QString kApplicationTitle = QStringLiteral("G");
 inline const QString kProgramTitle = QStringLiteral("Marklow Rudodiruv");
 // The main window's caption before the name of the class in front.
 inline const QString kFrameTitle = QStringLiteral("Marklow");
-// The program's version, shown by the splash window and the About box.
+// The program's version.
 inline const QString kVersionText = QStringLiteral("12.4.0");
+// "Version " and the program's version, as the splash window and the About box show it.
+inline QString VersionLine()
+{
+    return QStringLiteral("Version ") + kVersionText;
+}
 } // namespace ShellTexts

@@ -36,6 +36,13 @@ protected:
         return *documents.active;
     }
 
+    // One idle call with its check, as the program's idle watcher runs them.
+    void IdleCall()
+    {
+        if (idle.Count() == IdleAutoSave::Tick::CheckDue)
+            idle.Check();
+    }
+
     // The numbers of the idle calls, counted from 1, on which the class was saved.
     std::vector<int> SavingCalls(int calls)
     {
@@ -43,7 +50,7 @@ protected:
         for (int call = 1; call <= calls; ++call) {
             const int before = documents.active->saves;
             documents.active->modified = true;
-            idle.OnIdle();
+            IdleCall();
             if (documents.active->saves > before)
                 saved.push_back(call);
         }
@@ -70,7 +77,7 @@ TEST_F(IdleAutoSaveTest, NothingIsSavedWhenTheClassIsUnchangedOrAutoSaveIsOff)
 {
     FakeDocument& document = OpenClass(true);
     for (int call = 0; call < 52; ++call)
-        idle.OnIdle();
+        IdleCall();
     EXPECT_EQ(document.saves, 0);
 
     AppState::Global().autoSave = false;
@@ -88,7 +95,7 @@ TEST_F(IdleAutoSaveTest, TheFirstIdleCallAfterANewClassSwitchesAutoSaveOffAndCou
     EXPECT_EQ(switches, 0);
     document.modified = true;
     for (int call = 0; call < 120; ++call)
-        idle.OnIdle();
+        IdleCall();
     EXPECT_EQ(document.saves, 0);
 }
 
@@ -126,7 +133,7 @@ TEST_F(IdleAutoSaveTest, AClassWithoutAFileOrWhoseFileIsGoneCountsAsReadOnly)
         documents.active->path = path;
         documents.active->modified = true;
         for (int call = 0; call < 52; ++call)
-            idle.OnIdle();
+            IdleCall();
         EXPECT_EQ(documents.active->saves, 0);
         EXPECT_FALSE(AppState::Global().autoSave);
     }

@@ -267,7 +267,7 @@ TEST(ContextBars, TheGridShowsTheGradebookToolbarAndStatusBarAndAReportHidesThem
     EXPECT_FALSE(frame.GradebookToolBar()->isVisible());
     EXPECT_FALSE(frame.statusBar()->isVisible());
     EXPECT_EQ(frame.DisplayMode(), VIEW_OTHER);
-    EXPECT_EQ(frame.ShownContextBar(), CONTEXT_BAR_CUTOFF_REPORT);
+    EXPECT_EQ(frame.ContextBar(), CONTEXT_BAR_CUTOFF_REPORT);
     EXPECT_FALSE(window->barsShown[CONTEXT_BAR_GRID]);
     EXPECT_TRUE(window->barsShown[CONTEXT_BAR_CUTOFF_REPORT]);
 }
@@ -285,12 +285,12 @@ TEST(ContextBars, AClassroomViewShowsNoBarAndAnUnlistedViewKeepsTheBarShown)
     window->views = {{VIEW_GRID, &grid}, {VIEW_OTHER, &unlisted}};
     frame.SetDisplayMode(VIEW_GRID);
     frame.SetDisplayMode(VIEW_OTHER);
-    EXPECT_EQ(frame.ShownContextBar(), CONTEXT_BAR_GRID);
+    EXPECT_EQ(frame.ContextBar(), CONTEXT_BAR_GRID);
     EXPECT_TRUE(window->barsShown[CONTEXT_BAR_GRID]);
 
     window->views[VIEW_OTHER] = &classroom;
     frame.SetDisplayMode(VIEW_OTHER);
-    EXPECT_EQ(frame.ShownContextBar(), CONTEXT_BAR_NONE);
+    EXPECT_EQ(frame.ContextBar(), CONTEXT_BAR_NONE);
     EXPECT_FALSE(window->barsShown[CONTEXT_BAR_GRID]);
 }
 

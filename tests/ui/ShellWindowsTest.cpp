@@ -4,6 +4,7 @@
 #include "shell/CGBDialogProgressBar.h"
 #include "shell/CHyperLink.h"
 #include "shell/CSplashWnd.h"
+#include "shell/ShellTexts.h"
 #include "support/TestEnvironment.h"
 
 #include <QLineEdit>
@@ -62,7 +63,7 @@ TEST(Splash, AKeyClosesTheSplashAndGoesNoFurther)
 
 TEST(Splash, TheVersionLineIsCentredEvenWhenWiderThanThePicture)
 {
-    EXPECT_EQ(CSplashWnd::VersionLine(), QStringLiteral("Version 12.4.0"));
+    EXPECT_EQ(ShellTexts::VersionLine(), QStringLiteral("Version 12.4.0"));
     EXPECT_EQ(CSplashWnd::VersionLeft(420, 100), 160);
     EXPECT_EQ(CSplashWnd::VersionLeft(100, 141), -20);
 }

@@ -27,10 +27,8 @@ void CToolBarEx::SetButtons(std::vector<Button> buttons, TextOption textOption)
     m_defaultTextOption = textOption;
     m_textOption = textOption;
     m_shown.clear();
-    for (const Button& button : m_buttons) {
-        if (button.initiallyVisible)
-            m_shown.push_back(button.command);
-    }
+    for (const Button& button : m_buttons)
+        m_shown.push_back(button.command);
     ReloadButtons();
 }
 
@@ -43,7 +41,10 @@ void CToolBarEx::SetDefaultIconOption(IconOption option)
 void CToolBarEx::SetDropDownMenu(int command, QMenu* menu)
 {
     m_dropDowns[command] = menu;
-    ReloadButtons();
+    const Button* button = Find(command);
+    QToolButton* tool = ButtonOf(command);
+    if (button && button->style != ButtonStyle::Button && tool)
+        tool->setMenu(menu);
 }
 
 void CToolBarEx::SetShown(std::vector<int> commands)

@@ -25,7 +25,6 @@ public:
     struct Button {
         int command = 0;
         ButtonStyle style = ButtonStyle::Button;
-        bool initiallyVisible = true;
     };
     // Labels under every icon; to the right of the icons whose command has button text;
     // none.
@@ -34,8 +33,8 @@ public:
 
     CToolBarEx(const QString& title, CommandActions& actions, QWidget* parent);
 
-    // Sets the table and the text option that Reset brings back; shows the initially
-    // visible buttons.
+    // Sets the table and the text option that Reset brings back; shows every button of
+    // the table.
     void SetButtons(std::vector<Button> buttons, TextOption textOption);
     void SetDefaultIconOption(IconOption option);
     // The menu that a Drop or WholeDrop button of the command opens.
@@ -52,7 +51,7 @@ public:
     void SetIconOption(IconOption option);
     // 16 or 24 pixels.
     int IconSize() const;
-    // The initially visible buttons and the default options again.
+    // Every button of the table and the default options again.
     void Reset();
     // The customize dialog, modal.
     void Customize();
