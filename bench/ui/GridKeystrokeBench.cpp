@@ -3,9 +3,9 @@
 
 #include "bench/ClassGenerator.h"
 #include "document/CGDoc.h"
-#include "grid/CChildFrame.h"
-#include "grid/CGBCellPane.h"
-#include "grid/CGBSplit.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/CGBCellPane.h"
+#include "grid/ui/CGBSplit.h"
 #include "shell/CMainFrame.h"
 
 #include <QApplication>

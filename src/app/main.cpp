@@ -1,4 +1,4 @@
-#include "grid/ClassWindowManager.h"
+#include "grid/ui/ClassWindowManager.h"
 #include "resources/CommandIcons.h"
 #include "shell/CGApp.h"
 

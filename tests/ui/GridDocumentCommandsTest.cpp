@@ -1,6 +1,6 @@
 #include "GridWindow.h"
 #include "document/CGDoc.h"
-#include "grid/ContextBarButtons.h"
+#include "grid/ui/ContextBarButtons.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"

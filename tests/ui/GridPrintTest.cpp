@@ -1,6 +1,6 @@
 #include "GridWindow.h"
 #include "document/CGDoc.h"
-#include "grid/GridPrinter.h"
+#include "grid/ui/GridPrinter.h"
 #include "model/CGBStudentRecord.h"
 #include "support/ClassBuilder.h"
 

@@ -1,6 +1,6 @@
 #include "GridWindow.h"
 #include "document/CGDoc.h"
-#include "grid/GridStyle.h"
+#include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBGradeConverter.h"

@@ -1,6 +1,6 @@
 #include "GridWindow.h"
 #include "document/CGDoc.h"
-#include "grid/CGBDialogStudentColumn.h"
+#include "grid/ui/CGBDialogStudentColumn.h"
 #include "support/ClassBuilder.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "GridWindow.h"
 #include "document/CGDoc.h"
-#include "grid/CGBGradePane.h"
+#include "grid/ui/CGBGradePane.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"

@@ -1,8 +1,8 @@
 #include "GridWindow.h"
 
 #include "document/CGDoc.h"
-#include "grid/CGBEditCell.h"
-#include "grid/GridStyle.h"
+#include "grid/ui/CGBEditCell.h"
+#include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"

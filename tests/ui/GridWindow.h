@@ -1,8 +1,8 @@
 #pragma once
 
-#include "grid/CChildFrame.h"
-#include "grid/CGBCellPane.h"
-#include "grid/CGBSplit.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/CGBCellPane.h"
+#include "grid/ui/CGBSplit.h"
 #include "shell/CMainFrame.h"
 #include "support/TestEnvironment.h"
 

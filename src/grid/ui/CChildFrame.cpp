@@ -1,0 +1,676 @@
+#include "grid/ui/CChildFrame.h"
+
+#include "document/CGDoc.h"
+#include "grid/ui/CGBAssignPane.h"
+#include "grid/ui/CGBGradePane.h"
+#include "grid/ui/CGBNamePane.h"
+#include "grid/ui/CGBSplit.h"
+#include "grid/ui/CGBSumPane.h"
+#include "grid/ui/CGBSumPaneHeader.h"
+#include "grid/ui/ClassDocumentCommands.h"
+#include "grid/ui/ContextBarButtons.h"
+#include "grid/ui/GridStyle.h"
+#include "model/CGBCategory.h"
+#include "model/CGBSubject.h"
+#include "platform/AppState.h"
+#include "platform/Prompt.h"
+#include "resources/CommandIds.h"
+#include "shell/CGApp.h"
+#include "shell/CMainFrame.h"
+#include "shell/CommandActions.h"
+#include "shell/ShellTexts.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace {
+
+const QStringList kTraditionalReportTabs
+    = {QStringLiteral("Report Card #1"), QStringLiteral("Report Card #2"), QStringLiteral("Student Report"),
+        QStringLiteral("Subject Report"), QStringLiteral("Proficiency"), QStringLiteral("Deficiency"),
+        QStringLiteral("Assignment Report"), QStringLiteral("Missing Assignments")};
+const QStringList kStandardsReportTabs = {QStringLiteral("Report Card"), QStringLiteral("Student Report"),
+    QStringLiteral("Subject Report"), QStringLiteral("Proficiency"), QStringLiteral("Deficiency"),
+    QStringLiteral("Assignment Report"), QStringLiteral("Missing Assignments")};
+
+// The command behind each report tab; 0 where the report is shown only by its tab.
+int ReportCommand(const QString& tab)
+{
+    if (tab == QLatin1String("Subject Report"))
+        return ID_SUBJECT_REPORT;
+    if (tab == QLatin1String("Proficiency"))
+        return ID_PROFICIENCY_REPORT;
+    if (tab == QLatin1String("Deficiency"))
+        return ID_DEFICIENCY_REPORT;
+    if (tab == QLatin1String("Assignment Report"))
+        return ID_ASSIGNMENT_REPORT;
+    return 0;
+}
+
+constexpr int kDisplayButtons[] = {IDC_DISPLAY_PERCENTS, IDC_DISPLAY_LETTERS, IDC_DISPLAY_POINTS_PERCENTS,
+    IDC_DISPLAY_POINTS_LETTERS, IDC_DISPLAY_POINTS, ID_GRADING_COLOR_CODE_GRADES};
+
+int s_openFrames = 0;
+
+// The restricted start-up password mode keeps the grade summary out of sight.
+bool SummaryLocked()
+{
+    const CGApp* app = CGApp::Instance();
+    return app && app->Password().Mode() == PASSWORD_RESTRICTED;
+}
+
+} // namespace
+
+CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
+    : m_doc(std::move(document))
+    , m_docCommands(std::make_unique<ClassDocumentCommands>(*this))
+    , m_mainFrame(mainFrame)
+    , m_subjectTabs(new QTabBar(this))
+    , m_categoryTabs(new QTabBar(this))
+    , m_views(new QStackedWidget(this))
+    , m_split(nullptr)
+    , m_classroom(new QWidget(this))
+{
+    setObjectName(QStringLiteral("ChildFrame"));
+    if (m_mainFrame)
+        GridStyle::SetGridFont(CMainFrame::BaseFont());
+    if (s_openFrames++ == 0)
+        GridStyle::InstallMeasurers();
+    m_subjectTabs->setObjectName(QStringLiteral("1113"));
+    m_categoryTabs->setObjectName(QStringLiteral("1087"));
+    m_subjectTabs->setExpanding(false);
+    m_categoryTabs->setExpanding(false);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(m_subjectTabs);
+    layout->addWidget(m_categoryTabs);
+    CreateBars();
+    for (QWidget* bar : m_bars)
+        layout->addWidget(bar);
+
+    m_split = new CGBSplit(m_doc.get(), this);
+    auto* other = new QWidget(this);
+    other->setObjectName(QStringLiteral("CGBView"));
+    m_otherView = other;
+    m_views->addWidget(m_classroom);
+    m_views->addWidget(m_split);
+    m_views->addWidget(other);
+    m_views->setCurrentIndex(VIEW_GRID);
+    layout->addWidget(m_views, 1);
+
+    m_split->ReplaceView(CGBSplit::NamesSlot, new CGBNamePane(m_doc.get(), m_split));
+    FillTabs();
+    if (m_doc)
+        m_doc->m_rebuildPanes = 1;
+    const int category = m_doc ? m_doc->m_currentCategory : 1;
+    if (category > 1)
+        ShowCategory(category);
+    // A stored category that the subject lacks falls back as a new class does.
+    if (!m_split->Body())
+        ShowFirstCategory();
+    SetContextBarShown(CONTEXT_BAR_GRID, true);
+
+    connect(m_categoryTabs, &QTabBar::currentChanged, this, &CChildFrame::OnSelchangeCategoryTab);
+    connect(m_subjectTabs, &QTabBar::currentChanged, this, &CChildFrame::OnSelchangeSubjectTab);
+    if (m_mainFrame) {
+        connect(m_mainFrame->MdiArea(), &QMdiArea::subWindowActivated, this, &CChildFrame::OnMdiActivate);
+        connect(&m_mainFrame->Actions(), &CommandActions::Refreshed, this, &CChildFrame::UpdateBarButtons);
+    }
+}
+
+CChildFrame::~CChildFrame()
+{
+    if (m_mainFrame) {
+        CommandRouter& router = m_mainFrame->Router();
+        if (router.Target(CommandRouter::Slot::ClassWindow) == this)
+            router.SetTarget(CommandRouter::Slot::ClassWindow, nullptr);
+        if (router.Target(CommandRouter::Slot::Document) == m_docCommands.get())
+            router.SetTarget(CommandRouter::Slot::Document, nullptr);
+        if (m_split && router.Target(CommandRouter::Slot::Pane) == m_split->ActivePane())
+            router.SetTarget(CommandRouter::Slot::Pane, nullptr);
+    }
+    // The panes go before the records they show; then the class is closed (its backup
+    // copy written) and emptied.
+    delete m_split;
+    m_split = nullptr;
+    if (m_doc)
+        m_doc->OnCloseDocument();
+    if (--s_openFrames == 0)
+        GridStyle::RemoveMeasurers();
+}
+
+CChildFrame* CChildFrame::Open(CMainFrame& mainFrame, std::unique_ptr<CGDoc> document)
+{
+    auto* frame = new CChildFrame(std::move(document), &mainFrame);
+    QMdiSubWindow* window = mainFrame.MdiArea()->addSubWindow(frame);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    frame->UpdateFrameTitle();
+    window->showMaximized();
+    mainFrame.MdiArea()->setActiveSubWindow(window);
+    return frame;
+}
+
+void CChildFrame::CreateBars()
+{
+    for (const ContextBarDef& def : ContextBarButtonTable()) {
+        auto* bar = new QWidget(this);
+        bar->setObjectName(QString::number(def.templateId));
+        auto* row = new QHBoxLayout(bar);
+        row->setContentsMargins(2, 2, 2, 2);
+        for (const ContextBarButtonDef& button : def.buttons) {
+            auto* push = new QPushButton(button.caption, bar);
+            push->setObjectName(QString::number(button.id));
+            push->setFocusPolicy(Qt::NoFocus);
+            push->setEnabled(button.id != 0);
+            const int id = button.id;
+            connect(push, &QPushButton::clicked, this, [this, id] { RouteCommand(id); });
+            row->addWidget(push);
+        }
+        row->addStretch(1);
+        bar->hide();
+        bar->setEnabled(false);
+        m_bars[std::size_t(def.index)] = bar;
+    }
+}
+
+QWidget* CChildFrame::Bar(int index) const
+{
+    return index >= 0 && index < CONTEXT_BAR_COUNT ? m_bars[std::size_t(index)] : nullptr;
+}
+
+QPushButton* CChildFrame::BarButton(int bar, int id) const
+{
+    QWidget* widget = Bar(bar);
+    return widget ? widget->findChild<QPushButton*>(QString::number(id)) : nullptr;
+}
+
+QObject* CChildFrame::View(int index) const
+{
+    switch (index) {
+    case VIEW_GRID:
+        return m_split;
+    case VIEW_OTHER:
+        return m_otherView;
+    default:
+        return nullptr;
+    }
+}
+
+void CChildFrame::SetContextBarShown(int bar, bool shown)
+{
+    if (QWidget* widget = Bar(bar)) {
+        widget->setVisible(shown);
+        widget->setEnabled(shown);
+    }
+    if (shown)
+        RefreshBarButtons(bar);
+}
+
+// ---- tab strips
+
+int CChildFrame::RealCategoryCount(const CGDoc* doc)
+{
+    return doc && doc->m_pCurrentSubject ? std::max(0, int(doc->m_pCurrentSubject->m_categories.size()) - 1)
+                                         : 0;
+}
+
+void CChildFrame::FillTabs()
+{
+    const QSignalBlocker subjects(m_subjectTabs);
+    const QSignalBlocker categories(m_categoryTabs);
+    while (m_subjectTabs->count() > 0)
+        m_subjectTabs->removeTab(0);
+    while (m_categoryTabs->count() > 0)
+        m_categoryTabs->removeTab(0);
+    if (!m_doc)
+        return;
+    int currentSubject = 0;
+    for (std::size_t i = 0; i < m_doc->m_subjects.size(); ++i) {
+        m_subjectTabs->addTab(m_doc->m_subjects[i]->m_name);
+        if (m_doc->m_subjects[i].get() == m_doc->m_pCurrentSubject)
+            currentSubject = int(i);
+    }
+    m_subjectTabs->setCurrentIndex(currentSubject);
+    const CGBSubject* subject = m_doc->m_pCurrentSubject;
+    if (!subject || subject->m_categories.empty())
+        return;
+    m_categoryTabs->addTab(QStringLiteral("Grade Summary"));
+    for (int k = 1; k <= RealCategoryCount(m_doc.get()); ++k)
+        m_categoryTabs->addTab(subject->m_categories[std::size_t(k)]->GetName());
+    for (const QString& tab : m_doc->m_standardsBased ? kStandardsReportTabs : kTraditionalReportTabs)
+        m_categoryTabs->addTab(tab);
+    m_categoryTabs->setCurrentIndex(std::max(0, m_doc->m_currentCategory - 1));
+}
+
+int CChildFrame::ReportCommandForTab(int t) const
+{
+    const QStringList& tabs = m_doc->m_standardsBased ? kStandardsReportTabs : kTraditionalReportTabs;
+    const int report = t - RealCategoryCount(m_doc.get()) - 2;
+    return report >= 0 && report < tabs.size() ? ReportCommand(tabs[report]) : 0;
+}
+
+void CChildFrame::OnSelchangeCategoryTab(int index)
+{
+    if (!m_doc)
+        return;
+    m_doc->m_reportCardMode = 0;
+    if (index < 0)
+        return;
+    m_doc->m_rebuildPanes = 1;
+    const int t = index + 1;
+    if (t == 1 && SummaryLocked()) {
+        const QSignalBlocker block(m_categoryTabs);
+        m_categoryTabs->setCurrentIndex(std::max(0, m_doc->m_currentCategory - 1));
+        return;
+    }
+    if (t <= RealCategoryCount(m_doc.get()) + 1) {
+        ShowView(VIEW_GRID);
+        ShowCategory(t);
+        ActivateNames();
+        return;
+    }
+    // A report tab hands over to its report; while none is there the grid stays and
+    // so does the tab of the category it shows.
+    const int id = ReportCommandForTab(t);
+    CommandTarget* document
+        = m_mainFrame ? m_mainFrame->Router().Target(CommandRouter::Slot::Document) : nullptr;
+    if (id != 0 && document && document->Handles(id)) {
+        document->Run(id);
+        return;
+    }
+    const QSignalBlocker block(m_categoryTabs);
+    m_categoryTabs->setCurrentIndex(std::max(0, m_doc->m_currentCategory - 1));
+}
+
+void CChildFrame::OnSelchangeSubjectTab(int index)
+{
+    if (index < 0 || !m_doc || std::size_t(index) >= m_doc->m_subjects.size())
+        return;
+    m_doc->m_pCurrentSubject = m_doc->m_subjects[std::size_t(index)].get();
+    m_doc->m_reportSubject = index;
+    if (m_doc->m_pCurrentSubject->m_categories.empty()) {
+        const QSignalBlocker block(m_categoryTabs);
+        while (m_categoryTabs->count() > 0)
+            m_categoryTabs->removeTab(0);
+        return;
+    }
+    m_doc->m_rebuildPanes = 1;
+    ShowView(VIEW_GRID);
+    ShowFirstCategory();
+    FillTabs();
+    UpdateStatus();
+}
+
+void CChildFrame::OnSelectCategory(int id)
+{
+    const int b = id - ID_SHOW_CATEGORY_FIRST;
+    if (b == 0) {
+        const QSignalBlocker block(m_categoryTabs);
+        m_categoryTabs->setCurrentIndex(0);
+        return;
+    }
+    if (b == 1 && SummaryLocked())
+        return;
+    ShowView(VIEW_GRID);
+    ShowCategory(b);
+    ActivateNames();
+    const QSignalBlocker block(m_categoryTabs);
+    m_categoryTabs->setCurrentIndex(b - 1);
+}
+
+bool CChildFrame::Handles(int id) const
+{
+    return (id >= ID_SHOW_CATEGORY_FIRST && id <= ID_SHOW_CATEGORY_LAST) || id == IDC_DISPLAY_STUDENT_IDS;
+}
+
+void CChildFrame::Run(int id)
+{
+    if (id == IDC_DISPLAY_STUDENT_IDS)
+        OnDisplayStudentIds();
+    else if (Handles(id))
+        OnSelectCategory(id);
+}
+
+void CChildFrame::OnDisplayStudentIds()
+{
+    const int bar = m_mainFrame ? m_mainFrame->ContextBar() : CONTEXT_BAR_GRID;
+    QPushButton* button = BarButton(bar, IDC_DISPLAY_STUDENT_IDS);
+    auto* names = qobject_cast<CGBNamePane*>(m_split->NamePane());
+    if (!button || !names)
+        return;
+    // Names, then ID numbers, then both, then names again; the button names the next.
+    switch (names->GetDisplay()) {
+    case CGBNamePane::Display::Names:
+        names->SetDisplay(CGBNamePane::Display::IdNumbers);
+        button->setText(QStringLiteral("Display\nNames/ID's"));
+        break;
+    case CGBNamePane::Display::IdNumbers:
+        names->SetDisplay(CGBNamePane::Display::NamesAndIds);
+        button->setText(QStringLiteral("Display\nStudent Names"));
+        break;
+    case CGBNamePane::Display::NamesAndIds:
+        names->SetDisplay(CGBNamePane::Display::Names);
+        button->setText(QStringLiteral("Display\nStudent ID's"));
+        break;
+    }
+}
+
+bool CChildFrame::CanRoute(int id) const
+{
+    if (Handles(id))
+        return State(id).enabled;
+    if (m_mainFrame)
+        return m_mainFrame->Router().State(id).enabled;
+    CGBCellPane* pane = m_split ? m_split->ActivePane() : nullptr;
+    return pane && pane->Handles(id) && pane->State(id).enabled;
+}
+
+void CChildFrame::UpdateBarButtons()
+{
+    if (m_mainFrame)
+        RefreshBarButtons(m_mainFrame->ContextBar());
+}
+
+void CChildFrame::RefreshBarButtons(int index)
+{
+    QWidget* bar = Bar(index);
+    if (!bar || !m_mainFrame || m_mainFrame->MdiArea()->activeSubWindow() != parentWidget())
+        return;
+    for (QPushButton* button : bar->findChildren<QPushButton*>()) {
+        const int id = button->objectName().toInt();
+        button->setEnabled(id != 0 && CanRoute(id));
+    }
+}
+
+void CChildFrame::RouteCommand(int id)
+{
+    if (Handles(id)) {
+        Run(id);
+        return;
+    }
+    if (m_mainFrame) {
+        m_mainFrame->Actions().Run(id);
+        return;
+    }
+    CGBCellPane* pane = m_split ? m_split->ActivePane() : nullptr;
+    if (pane && pane->Handles(id) && pane->State(id).enabled)
+        pane->Run(id);
+}
+
+// ---- views and panes
+
+void CChildFrame::ShowCategory(int category)
+{
+    category = std::max(1, category);
+    if (category == 1 && SummaryLocked())
+        return;
+    ShowPanes(category);
+}
+
+void CChildFrame::ShowFirstCategory()
+{
+    ShowPanes(SummaryLocked() && RealCategoryCount(m_doc.get()) > 0 ? 2 : 1);
+}
+
+void CChildFrame::ShowPanes(int category)
+{
+    if (!m_doc || !m_doc->m_pCurrentSubject)
+        return;
+    if (category == m_doc->m_currentCategory && !m_doc->m_rebuildPanes)
+        return;
+    if (category > RealCategoryCount(m_doc.get()) + 1)
+        return;
+    m_split->ScrollHome(Qt::Horizontal);
+    m_split->ScrollHome(Qt::Vertical);
+    m_doc->m_currentCategory = std::int16_t(category);
+    const bool summary = category == 1;
+    if (summary) {
+        if (AppState::Global().autoCalculate)
+            m_doc->CalculateGrades(true);
+        const SummaryLayout::System system = m_doc->m_standardsBased ? SummaryLayout::System::Rubric
+            : m_doc->m_pCurrentSubject->m_weighted                   ? SummaryLayout::System::Weighted
+                                                                     : SummaryLayout::System::TotalPoints;
+        m_split->ReplaceView(CGBSplit::HeaderSlot, new CGBSumPaneHeader(m_doc.get(), m_split, system));
+        m_split->ReplaceView(CGBSplit::BodySlot, new CGBSumPane(m_doc.get(), m_split, system));
+    } else {
+        m_split->ReplaceView(CGBSplit::HeaderSlot, new CGBAssignPane(m_doc.get(), m_split));
+        m_split->ReplaceView(CGBSplit::BodySlot, new CGBGradePane(m_doc.get(), m_split));
+    }
+    m_doc->m_rebuildPanes = 0;
+    if (m_mainFrame && m_mainFrame->ContextBar() == CONTEXT_BAR_ATTENDANCE)
+        m_mainFrame->SetDisplayMode(VIEW_GRID);
+    UpdateGridBar(summary);
+}
+
+void CChildFrame::UpdateGridBar(bool summary)
+{
+    QPushButton* info = BarButton(CONTEXT_BAR_GRID, ID_ASSIGNMENT_INFO);
+    if (!info)
+        return;
+    info->setText(summary ? QStringLiteral("Class Statistics") : QStringLiteral("Assignment Information"));
+    const bool hidden = summary || m_doc->m_standardsBased;
+    for (int id : kDisplayButtons) {
+        if (QPushButton* button = BarButton(CONTEXT_BAR_GRID, id))
+            button->setVisible(!hidden);
+    }
+}
+
+void CChildFrame::ActivateNames()
+{
+    if (CGBCellPane* names = m_split->NamePane()) {
+        names->setFocus();
+        m_split->SetActivePane(names);
+    }
+}
+
+void CChildFrame::ShowView(int view)
+{
+    if (view == m_views->currentIndex() && (!m_mainFrame || view == m_mainFrame->DisplayMode()))
+        return;
+    m_views->setCurrentIndex(view);
+    if (m_mainFrame)
+        m_mainFrame->SetDisplayMode(view);
+    m_currentView = view;
+}
+
+// ---- activation
+
+void CChildFrame::PaneActivated(CGBCellPane* pane)
+{
+    if (!m_mainFrame || m_mainFrame->MdiArea()->activeSubWindow() != parentWidget())
+        return;
+    m_mainFrame->Router().SetTarget(CommandRouter::Slot::Pane, pane);
+    m_mainFrame->Actions().RefreshAll();
+}
+
+void CChildFrame::OnMdiActivate(QMdiSubWindow* window)
+{
+    if (!m_mainFrame)
+        return;
+    CommandRouter& router = m_mainFrame->Router();
+    if (window != parentWidget()) {
+        if (router.Target(CommandRouter::Slot::ClassWindow) == this)
+            router.SetTarget(CommandRouter::Slot::ClassWindow, nullptr);
+        if (router.Target(CommandRouter::Slot::Document) == m_docCommands.get())
+            router.SetTarget(CommandRouter::Slot::Document, nullptr);
+        if (CGBCellPane* pane = m_split->ActivePane()) {
+            if (router.Target(CommandRouter::Slot::Pane) == pane)
+                router.SetTarget(CommandRouter::Slot::Pane, nullptr);
+            pane->Activate(false);
+        }
+        return;
+    }
+    GridStyle::SetGridFont(CMainFrame::BaseFont());
+    UpdateFrameTitle();
+    router.SetTarget(CommandRouter::Slot::ClassWindow, this);
+    router.SetTarget(CommandRouter::Slot::Document, m_docCommands.get());
+    m_mainFrame->SetDisplayMode(m_currentView);
+    FillTabs();
+    if (CGBCellPane* pane = m_split->ActivePane()) {
+        pane->Activate(true);
+        router.SetTarget(CommandRouter::Slot::Pane, pane);
+    }
+    UpdateStatus();
+    UpdateMenus();
+    m_mainFrame->Actions().RefreshAll();
+}
+
+void CChildFrame::UpdateFrameTitle()
+{
+    QWidget* window = parentWidget();
+    if (!window || !m_doc)
+        return;
+    const QString title = m_doc->GetTitle().isEmpty() ? m_doc->m_className : m_doc->GetTitle();
+    if (window->windowTitle() != title)
+        window->setWindowTitle(title);
+}
+
+QMenu* CChildFrame::ClassMenu(const QString& title) const
+{
+    for (QAction* top : m_mainFrame->menuBar()->actions()) {
+        if (top->menu() && top->menu()->title() == title)
+            return top->menu();
+    }
+    return nullptr;
+}
+
+void CChildFrame::UpdateMenus()
+{
+    // The short menu of the main window has no Grading menu.
+    if (!ClassMenu(QStringLiteral("&Grading")))
+        m_mainFrame->ShowClassMenu(true);
+    if (QMenu* classMenu = ClassMenu(QStringLiteral("&Class"))) {
+        for (QAction* item : classMenu->actions()) {
+            if (item->data().toInt() == ID_CLASS_RESET_SEATS)
+                classMenu->removeAction(item);
+        }
+    }
+    QMenu* grading = ClassMenu(QStringLiteral("&Grading"));
+    if (!grading)
+        return;
+    // The averages item and its separator belong to standards-based classes only.
+    const QList<QAction*> items = grading->actions();
+    const bool shown = !items.isEmpty() && items.back()->data().toInt() == ID_GRADING_DISPLAY_SUBJECT_AVERAGES;
+    const bool wanted = m_doc && m_doc->m_standardsBased;
+    if (shown == wanted)
+        return;
+    if (shown) {
+        delete items[items.size() - 2];
+        delete items.back();
+        return;
+    }
+    grading->addSeparator();
+    QAction* item = grading->addAction(QStringLiteral("Display Subject Averages on Reports"));
+    item->setData(int(ID_GRADING_DISPLAY_SUBJECT_AVERAGES));
+    CMainFrame* main = m_mainFrame;
+    connect(item, &QAction::triggered, main,
+        [main] { main->Actions().Run(ID_GRADING_DISPLAY_SUBJECT_AVERAGES); });
+}
+
+void CChildFrame::UpdateStatus()
+{
+    if (!m_mainFrame || !m_doc || !m_doc->m_pCurrentSubject)
+        return;
+    const CGBSubject* subject = m_doc->m_pCurrentSubject;
+    m_mainFrame->SetIndicatorText(1,
+        subject->m_weighted ? QStringLiteral("  Weighted Categories")
+                            : QStringLiteral(" Unweighted Points "));
+    bool drops = false;
+    for (std::size_t k = 1; k < subject->m_categories.size(); ++k)
+        drops = drops || (subject->m_categories[k] && subject->m_categories[k]->m_dropLowest);
+    m_mainFrame->SetIndicatorText(2, drops ? QStringLiteral("Drop Lowest Score") : QStringLiteral(" "));
+}
+
+// ---- the class as a document
+
+QString CChildFrame::PathName() const
+{
+    return m_doc ? m_doc->GetPathName() : QString();
+}
+
+bool CChildFrame::IsModified() const
+{
+    return m_doc && m_doc->IsModified();
+}
+
+void CChildFrame::SetModified(bool modified, bool invalidateGrades)
+{
+    if (m_doc)
+        m_doc->SetModified(modified, invalidateGrades);
+}
+
+bool CChildFrame::Save()
+{
+    if (!m_doc)
+        return false;
+    if (m_doc->GetPathName().isEmpty())
+        return SaveAs();
+    if (m_split && m_split->ActivePane())
+        m_split->ActivePane()->EndEdit();
+    return ReportSave(m_doc->OnSaveDocument(m_doc->GetPathName()), m_doc->GetPathName());
+}
+
+bool CChildFrame::SaveAs()
+{
+    if (!m_doc)
+        return false;
+    if (m_split && m_split->ActivePane())
+        m_split->ActivePane()->EndEdit();
+    Prompt* prompt = AppState::Global().prompt;
+    Prompt::FileRequest request;
+    request.save = true;
+    request.title = QStringLiteral("Save As");
+    request.filter = QStringLiteral("Marklow files (*.mkb)");
+    request.defaultName = m_doc->GetPathName().isEmpty() ? m_doc->GetTitle() : m_doc->GetPathName();
+    request.defaultSuffix = QStringLiteral("mkb");
+    const std::optional<QString> chosen = prompt ? prompt->AskFileName(request) : std::nullopt;
+    if (!chosen)
+        return false;
+    if (!ReportSave(m_doc->DoSave(*chosen), *chosen))
+        return false;
+    if (CGApp* app = CGApp::Instance())
+        app->AddToRecentFileList(*chosen);
+    return true;
+}
+
+bool CChildFrame::ReportSave(bool saved, const QString& path)
+{
+    UpdateFrameTitle();
+    Prompt* prompt = AppState::Global().prompt;
+    if (!saved && prompt && !m_doc->LastError().isEmpty())
+        prompt->Inform(ShellTexts::kApplicationTitle, CGDoc::SaveFailureText(path, m_doc->LastError()),
+            Prompt::Icon::Error);
+    return saved;
+}
+
+void CChildFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_split && m_split->ActivePane())
+        m_split->ActivePane()->EndEdit();
+    if (!m_doc) {
+        event->accept();
+        return;
+    }
+    m_doc->CreateDesktopShortcut(m_doc->GetPathName());
+    Prompt* prompt = AppState::Global().prompt;
+    if (m_doc->IsModified() && prompt) {
+        const Prompt::Answer answer = prompt->Ask(ShellTexts::kApplicationTitle,
+            QStringLiteral("Save changes to %1?").arg(m_doc->GetTitle()), Prompt::Icon::Warning,
+            Prompt::Buttons::YesNoCancel);
+        if (answer == Prompt::Answer::Cancel || (answer == Prompt::Answer::Yes && !Save())) {
+            event->ignore();
+            return;
+        }
+    }
+    event->accept();
+}

@@ -1,0 +1,797 @@
+#include "grid/ui/CGBCellPane.h"
+
+#include "document/CGDoc.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/CGBEditCell.h"
+#include "grid/ui/CGBSplit.h"
+#include "grid/ui/GridClipboard.h"
+#include "grid/ui/GridPrintContext.h"
+#include "grid/ui/GridPrinter.h"
+#include "grid/ui/GridStyle.h"
+#include "model/CGBAbstractCell.h"
+#include "model/CGBCategory.h"
+#include "model/CGBSubject.h"
+#include "grid/CellBlockText.h"
+#include "grid/GridNavigator.h"
+#include "platform/AppState.h"
+#include "resources/CommandIds.h"
+#include "resources/CommandTable.h"
+#include "shell/CGApp.h"
+#include "shell/CMainFrame.h"
+
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+#include <QPrinter>
+#include <QScrollBar>
+#include <QStatusBar>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMaxCategoryItems = 20;
+
+} // namespace
+
+CGBCellPane::CGBCellPane(CGDoc* doc, CGBSplit* split, std::uint32_t kind, QWidget* parent)
+    : QAbstractScrollArea(parent)
+    , m_doc(doc)
+    , m_split(split)
+    , m_paneKind(kind)
+{
+    setFrameShape(QFrame::NoFrame);
+    setFocusPolicy(Qt::StrongFocus);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    viewport()->setAutoFillBackground(false);
+    viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+CGBCellPane::~CGBCellPane()
+{
+    if (AppState::Global().activePane == this)
+        AppState::Global().activePane = nullptr;
+}
+
+void CGBCellPane::SetModified(bool modified)
+{
+    if (!modified || !m_doc)
+        return;
+    const bool scores = m_paneKind == PANE_KIND_GRADE || m_paneKind == PANE_KIND_ATTEND;
+    const bool maximum = m_paneKind == PANE_KIND_ASSIGN && m_currentCell > m_columns;
+    m_doc->SetModified(true, scores || maximum);
+}
+
+void CGBCellPane::InvalidateWindow()
+{
+    QWidget* window = m_split ? static_cast<QWidget*>(m_split) : this;
+    for (QWidget* child : window->findChildren<QWidget*>())
+        child->update();
+    window->update();
+}
+
+GridGeometry CGBCellPane::Geometry() const
+{
+    return GridGeometry(m_rows, m_columns, m_rowHeight, m_columnWidth);
+}
+
+void CGBCellPane::OnInitialUpdate()
+{
+    m_rowHeight = std::max(1, GridStyle::RowHeight());
+    if (m_paneKind == PANE_KIND_NAME) {
+        m_pCategory = nullptr;
+        m_columns = 1;
+        m_rows = m_doc ? m_doc->m_studentCount : 0;
+        m_columnWidth = m_doc ? m_doc->m_nameColumnWidth : 125;
+    } else if (m_doc && m_doc->m_pCurrentSubject) {
+        const auto& categories = m_doc->m_pCurrentSubject->m_categories;
+        const std::size_t index
+            = m_doc->m_currentCategory < 2 ? 0 : std::size_t(m_doc->m_currentCategory - 1);
+        m_pCategory = index < categories.size() ? categories[index].get() : nullptr;
+        // The automatic cell width is measured once per showing, not at every paint.
+        if (m_pCategory && !m_pCategory->IsSummary())
+            m_pCategory->RecalcCellWidth(false);
+        if (m_pCategory) {
+            m_columnWidth = std::max<int>(4 * GridStyle::CharWidth(), m_pCategory->m_cellWidth);
+            m_rows = m_pCategory->m_rowCount;
+            m_columns = m_pCategory->m_columnCount;
+        }
+    }
+    if (m_paneKind == PANE_KIND_ASSIGN) {
+        m_rows = 2;
+        m_totalHeight = 2 * m_rowHeight + 5;
+    } else {
+        m_totalHeight = m_rowHeight * m_rows;
+    }
+    m_totalWidth = m_columnWidth * m_columns;
+    m_printHeight = viewport()->height();
+    UpdateScrollSizes();
+    viewport()->update();
+}
+
+QSize CGBCellPane::ScrollTotal() const
+{
+    if (m_paneKind == PANE_KIND_NAME)
+        return {m_columnWidth, m_totalHeight + 20};
+    return {m_totalWidth + 25, m_totalHeight + 20};
+}
+
+void CGBCellPane::UpdateScrollSizes()
+{
+    const QSize total = ScrollTotal();
+    const QSize view = viewport()->size();
+    QScrollBar* h = horizontalScrollBar();
+    h->setRange(0, std::max(0, total.width() - view.width()));
+    h->setSingleStep(m_paneKind == PANE_KIND_NAME ? 0 : std::max(1, m_columnWidth));
+    h->setPageStep(std::max(1, 10 * m_columnWidth));
+    QScrollBar* v = verticalScrollBar();
+    v->setRange(0, std::max(0, total.height() - view.height()));
+    v->setSingleStep(std::max(1, m_rowHeight));
+    v->setPageStep(std::max(1, 10 * m_rowHeight));
+}
+
+void CGBCellPane::Activate(bool active)
+{
+    if (active) {
+        m_active = true;
+        AppState::Global().activePane = this;
+        return;
+    }
+    if (!m_active)
+        return;
+    EndEdit();
+    ClearSelection();
+    if (m_currentCell != 0) {
+        RepaintCell(std::min(m_currentCell, std::max(1, m_rows * m_columns)));
+        m_currentCell = 0;
+        ShowStatus(QString());
+    }
+    if (AppState::Global().activePane == this)
+        AppState::Global().activePane = nullptr;
+    m_active = false;
+}
+
+QPoint CGBCellPane::ContentOffset() const
+{
+    return {horizontalScrollBar()->value(), verticalScrollBar()->value()};
+}
+
+QRect CGBCellPane::GetCellRect(int cell) const
+{
+    return Geometry().CellRect(cell);
+}
+
+CellPos CGBCellPane::CellFromPoint(QPoint viewportPoint) const
+{
+    return Geometry().CellFromPoint(viewportPoint + ContentOffset());
+}
+
+void CGBCellPane::RepaintCell(int cell)
+{
+    if (cell <= 0)
+        return;
+    viewport()->update(GetCellRect(cell).translated(-ContentOffset()).adjusted(-3, -3, 3, 3));
+}
+
+void CGBCellPane::SelectCell(int cell)
+{
+    if (cell == m_currentCell)
+        return;
+    EndEdit();
+    if (cell > 0 && m_split)
+        m_split->ScrollToward(this, GetCellRect(cell), cell < m_currentCell);
+    RepaintCell(m_currentCell);
+    m_currentCell = cell;
+    if (m_split)
+        m_split->FollowCurrentCell(this, cell);
+    if (cell == 0)
+        return;
+    RepaintCell(cell);
+    ShowCellStatus(Geometry().CellIndexToPos(cell));
+    m_replaceOnType = true;
+    if (m_doc)
+        m_doc->m_currentStudent
+            = m_paneKind == PANE_KIND_ASSIGN ? -1 : std::int16_t(Geometry().CellIndexToPos(cell).row);
+}
+
+void CGBCellPane::MoveSelection(int columns, int rows)
+{
+    const CGBCellPane* body = m_split ? m_split->Body() : nullptr;
+    const GridNavigator navigator(
+        {m_paneKind, m_rows, m_columns}, body ? body->Kind() : 0, body ? body->Columns() : 0);
+    const GridNavigator::Move move = navigator.Step(m_currentCell, columns, rows);
+    for (int i = 0; i < move.beeps; ++i)
+        GridStyle::Beep();
+    if (move.scrollLeft && m_split)
+        m_split->ScrollHome(Qt::Horizontal);
+    if (move.scrollTop && m_split)
+        m_split->ScrollHome(Qt::Vertical);
+    switch (move.target) {
+    case GridNavigator::Target::None:
+        return;
+    case GridNavigator::Target::Self:
+        SelectCell(move.cell);
+        return;
+    case GridNavigator::Target::Names:
+    case GridNavigator::Target::Header:
+    case GridNavigator::Target::Body:
+        if (m_split)
+            m_split->SwitchTo(this, move.target, move.cell);
+        return;
+    }
+}
+
+void CGBCellPane::SetSelectedBlock(const CellBlock& block)
+{
+    if (block == m_selected)
+        return;
+    m_selected = block;
+    viewport()->update();
+}
+
+void CGBCellPane::ClearSelection()
+{
+    SetSelectedBlock(CellBlock {});
+}
+
+CellBlock CGBCellPane::WorkingBlock() const
+{
+    if (!m_selected.IsEmpty())
+        return m_selected;
+    if (m_currentCell == 0)
+        return {};
+    return {m_currentCell, 1, 1};
+}
+
+void CGBCellPane::SetHighlight(int index)
+{
+    if (index == m_highlight)
+        return;
+    EndEdit();
+    if (m_highlight)
+        viewport()->update();
+    m_highlight = index;
+    if (index)
+        viewport()->update();
+}
+
+bool CGBCellPane::BeginEdit(int cell)
+{
+    (void)cell;
+    return false;
+}
+
+CGBAbstractCell* CGBCellPane::ExistingCell(int cell) const
+{
+    (void)cell;
+    return nullptr;
+}
+
+void CGBCellPane::NoteEdited(int cell)
+{
+    if (std::find(m_editedCells.begin(), m_editedCells.end(), cell) == m_editedCells.end())
+        m_editedCells.push_back(cell);
+}
+
+void CGBCellPane::ResetUndo()
+{
+    for (int cell : m_editedCells) {
+        if (CGBAbstractCell* record = ExistingCell(cell))
+            record->EndEdit();
+    }
+    m_editedCells.clear();
+}
+
+void CGBCellPane::OnEditUndo()
+{
+    ClearSelection();
+    for (int cell : m_editedCells) {
+        if (CGBAbstractCell* record = ExistingCell(cell)) {
+            record->CancelEdit();
+            RepaintCell(cell);
+        }
+    }
+}
+
+void CGBCellPane::OnDeleteKey()
+{
+    CGBAbstractCell* record = ExistingCell(m_currentCell);
+    if (!record)
+        return;
+    ResetUndo();
+    record->Clear();
+    NoteEdited(m_currentCell);
+    RepaintCell(m_currentCell);
+}
+
+void CGBCellPane::OnEditSelectAll()
+{
+    EndEdit();
+    ClearSelection();
+    SelectCell(1);
+    // A block begins outside the current cell, so a single row selects nothing.
+    if (m_rows > 1)
+        SetSelectedBlock({1, m_columns, m_rows});
+}
+
+bool CGBCellPane::Handles(int id) const
+{
+    switch (id) {
+    case ID_EDIT_UNDO:
+    case ID_EDIT_CELL:
+    case ID_EDIT_SELECT_ALL_CELLS:
+    case ID_EDIT_FILL_RIGHT:
+    case ID_EDIT_FILL_DOWN:
+    case ID_EDIT_FILL_THIS_DAY:
+    case ID_EDIT_FILL_SELECTION:
+    case ID_EDIT_CUT:
+    case ID_EDIT_COPY:
+    case ID_EDIT_PASTE:
+    case ID_EDIT_CLEAR_SELECTION:
+    case ID_FILE_PRINT:
+        return true;
+    default:
+        return false;
+    }
+}
+
+CommandState CGBCellPane::State(int id) const
+{
+    CommandState state;
+    switch (id) {
+    case ID_EDIT_UNDO:
+        state.enabled = std::any_of(m_editedCells.begin(), m_editedCells.end(), [this](int cell) {
+            const CGBAbstractCell* record = ExistingCell(cell);
+            return record && record->m_editing == 1;
+        });
+        break;
+    case ID_EDIT_FILL_RIGHT:
+    case ID_EDIT_FILL_DOWN:
+    case ID_EDIT_FILL_THIS_DAY:
+        state.enabled = false;
+        break;
+    default:
+        break;
+    }
+    return state;
+}
+
+void CGBCellPane::Run(int id)
+{
+    switch (id) {
+    case ID_EDIT_UNDO:
+        OnEditUndo();
+        return;
+    case ID_EDIT_CELL:
+        if (!m_pEditCell)
+            BeginEdit(m_currentCell);
+        return;
+    case ID_EDIT_SELECT_ALL_CELLS:
+        OnEditSelectAll();
+        return;
+    case ID_EDIT_COPY:
+        OnEditCopy();
+        return;
+    case ID_EDIT_CUT:
+        OnEditCopy();
+        OnEditClearSelection();
+        return;
+    case ID_EDIT_PASTE:
+        OnEditPaste();
+        return;
+    case ID_EDIT_CLEAR_SELECTION:
+        OnEditClearSelection();
+        return;
+    case ID_EDIT_FILL_SELECTION:
+        OnEditFillSelection();
+        return;
+    case ID_FILE_PRINT:
+        OnFilePrint();
+        return;
+    default:
+        return;
+    }
+}
+
+void CGBCellPane::CopyBlock(const std::function<QString(int cell)>& textOf)
+{
+    if (m_currentCell == 0 && m_selected.IsEmpty())
+        return;
+    ResetUndo();
+    EndEdit();
+    const CellBlock block = WorkingBlock();
+    const GridGeometry grid = Geometry();
+    const CellPos start = grid.CellIndexToPos(block.first);
+    QList<QStringList> rows;
+    for (int r = 0; r < block.rows; ++r) {
+        QStringList row;
+        for (int c = 0; c < block.columns; ++c)
+            row.append(textOf(grid.CellIndex({start.column + c, start.row + r})));
+        rows.append(row);
+    }
+    GridClipboard::SetText(CellBlockText::Format(rows));
+}
+
+void CGBCellPane::OnFilePrint()
+{
+    if (!m_split || !m_split->Frame())
+        return;
+    GridPrinter grid(*m_split->Frame());
+    CGApp* app = CGApp::Instance();
+    if (!app) {
+        QPrinter printer(QPrinter::HighResolution);
+        grid.Print(printer, true);
+        return;
+    }
+    // The application's printer keeps the user's settings; landscape lasts one print run.
+    grid.SetLandscapeOffer([app] { app->OfferLandscapePrinting(); });
+    grid.Print(app->Printer(), true);
+    app->ResetPrintOrientation();
+}
+
+void CGBCellPane::ShowStatus(const QString& text) const
+{
+    CChildFrame* child = m_split ? m_split->Frame() : nullptr;
+    if (CMainFrame* frame = child ? child->MainFrame() : nullptr)
+        frame->statusBar()->showMessage(text);
+}
+
+// ---- drawing
+
+void CGBCellPane::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(viewport());
+    const QPoint offset = ContentOffset();
+    painter.translate(-offset);
+    const QRect visible = event->rect().translated(offset);
+    painter.setClipRect(visible);
+    painter.setFont(GridStyle::GridFont());
+    OnDraw(painter, visible);
+}
+
+void CGBCellPane::DrawStripes(QPainter& painter, const QRect& visible, int width) const
+{
+    const int first = std::max(0, visible.top() / m_rowHeight);
+    const int last = std::min(m_rows - 1, visible.bottom() / m_rowHeight);
+    for (int row = first; row <= last; ++row)
+        GridStyle::FillIfSet(
+            painter, QRect(0, row * m_rowHeight, width, m_rowHeight), GridStyle::StripeForRow(row));
+}
+
+std::vector<int> CGBCellPane::CellsIn(const QRect& visible) const
+{
+    std::vector<int> cells;
+    if (m_rows <= 0 || m_columns <= 0)
+        return cells;
+    const int firstRow = std::max(0, visible.top() / m_rowHeight);
+    const int lastRow = std::min(m_rows - 1, visible.bottom() / m_rowHeight);
+    const int firstColumn = std::max(0, visible.left() / m_columnWidth);
+    const int lastColumn = std::min(m_columns - 1, visible.right() / m_columnWidth);
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column)
+            cells.push_back(row * m_columns + column + 1);
+    }
+    return cells;
+}
+
+void CGBCellPane::DrawVisibleCells(QPainter& painter, const QRect& visible)
+{
+    for (int cell : CellsIn(visible))
+        DrawCell(painter, cell, GetCellRect(cell));
+}
+
+void CGBCellPane::DrawSelection(QPainter& painter) const
+{
+    if (m_selected.IsEmpty())
+        return;
+    const GridGeometry grid = Geometry();
+    const CellPos start = grid.CellIndexToPos(m_selected.first);
+    const CellPos end {std::min(start.column + m_selected.columns, m_columns) - 1,
+        std::min(start.row + m_selected.rows, m_rows) - 1};
+    QRegion region(GetCellRect(m_selected.first).united(GetCellRect(grid.CellIndex(end))));
+    if (m_currentCell)
+        region = region.xored(QRegion(GetCellRect(m_currentCell).translated(1, 0)));
+    painter.save();
+    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
+    for (const QRect& rect : region)
+        painter.fillRect(rect, Qt::white);
+    painter.restore();
+}
+
+void CGBCellPane::OnDraw(QPainter& painter, const QRect& visible)
+{
+    painter.fillRect(visible, GridStyle::ButtonFace());
+    DrawStripes(painter, visible, m_totalWidth);
+    DrawVisibleCells(painter, visible);
+    DrawSelection(painter);
+    if (m_highlight)
+        DrawHighlight(painter, m_highlight);
+    if (m_currentCell && isEnabled())
+        DrawCellFocus(painter, m_currentCell);
+}
+
+void CGBCellPane::DrawCell(QPainter& painter, int cell, const QRect& rect)
+{
+    (void)painter;
+    (void)cell;
+    (void)rect;
+}
+
+QRect CGBCellPane::MarkRect(int cell) const
+{
+    return GetCellRect(cell).adjusted(0, 0, 0, -1);
+}
+
+void CGBCellPane::DrawCellFocus(QPainter& painter, int cell)
+{
+    if (cell > 0)
+        GridStyle::DrawFrame(painter, MarkRect(cell), Qt::black);
+}
+
+void CGBCellPane::DrawHighlight(QPainter& painter, int index)
+{
+    if (index > 0)
+        GridStyle::DrawFrame(painter, MarkRect(index), QColor(0, 128, 0));
+}
+
+void CGBCellPane::PrintPage(QPainter& painter, const GridPrintContext& context)
+{
+    const int first = context.layout.FirstRow(context.page);
+    const int last = std::min(first + context.layout.rowsPerPage, m_rows);
+    for (int row = first; row < last; ++row) {
+        for (int column = 0; column < m_columns; ++column) {
+            const int cell = row * m_columns + column + 1;
+            DrawCell(painter, cell, GetCellRect(cell));
+        }
+    }
+}
+
+// ---- keys and mouse
+
+void CGBCellPane::HandleKey(QKeyEvent* event)
+{
+    switch (event->key()) {
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Right:
+        ClearSelection();
+        MoveSelection(1, 0);
+        return;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down:
+        ClearSelection();
+        MoveSelection(0, 1);
+        return;
+    case Qt::Key_Left:
+        ClearSelection();
+        MoveSelection(-1, 0);
+        return;
+    case Qt::Key_Up:
+        ClearSelection();
+        MoveSelection(0, -1);
+        return;
+    case Qt::Key_Delete:
+        OnDeleteKey();
+        return;
+    case Qt::Key_Backspace:
+        OnChar(QChar(8));
+        return;
+    default:
+        break;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return;
+    for (QChar c : event->text())
+        OnChar(c);
+}
+
+void CGBCellPane::keyPressEvent(QKeyEvent* event)
+{
+    HandleKey(event);
+}
+
+void CGBCellPane::OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point)
+{
+    const CellPos pos = CellFromPoint(point);
+    if (modifiers & Qt::ShiftModifier) {
+        // A Shift-click extends the block from the current cell; without one nothing
+        // happens.
+        if (m_currentCell == 0)
+            return;
+        EndEdit();
+        ClearSelection();
+        const int cell = Geometry().CellIndex(pos);
+        if (IsInsideGrid(pos) && cell != m_currentCell)
+            SetSelectedBlock(Geometry().Spanning(m_currentCell, cell));
+        return;
+    }
+    if (!IsInsideGrid(pos)) {
+        ShowStatus(QString());
+        ClearSelection();
+        SelectCell(0);
+        return;
+    }
+    ClearSelection();
+    SelectCell(Geometry().CellIndex(pos));
+}
+
+void CGBCellPane::OnMouseMove(QPoint point)
+{
+    const CellPos pos = CellFromPoint(point);
+    const int cell = Geometry().CellIndex(pos);
+    if (!IsInsideGrid(pos) || cell == 0 || m_currentCell == 0)
+        return;
+    if (m_split) {
+        const QRect anchor = GetCellRect(cell);
+        m_split->ScrollToward(this, QRect(anchor.topLeft() + QPoint(40, 40), QSize(1, 1)), false);
+    }
+    SetSelectedBlock(cell == m_currentCell ? CellBlock {} : Geometry().Spanning(m_currentCell, cell));
+}
+
+void CGBCellPane::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QAbstractScrollArea::mousePressEvent(event);
+        return;
+    }
+    if (m_split)
+        m_split->SetActivePane(this);
+    else
+        Activate(true);
+    setFocus(Qt::MouseFocusReason);
+    OnLButtonDown(event->modifiers(), event->position().toPoint());
+}
+
+void CGBCellPane::mouseMoveEvent(QMouseEvent* event)
+{
+    if (event->buttons() & Qt::LeftButton)
+        OnMouseMove(event->position().toPoint());
+}
+
+void CGBCellPane::OnLButtonDblClk(QPoint)
+{
+    if (m_split)
+        m_split->RouteCommand(ID_ASSIGNMENT_INFO);
+}
+
+void CGBCellPane::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        OnLButtonDblClk(event->position().toPoint());
+}
+
+void CGBCellPane::wheelEvent(QWheelEvent* event)
+{
+    if (m_split)
+        m_split->ScrollByWheel(event->angleDelta().y());
+    event->accept();
+}
+
+void CGBCellPane::focusInEvent(QFocusEvent* event)
+{
+    QAbstractScrollArea::focusInEvent(event);
+    if (m_split)
+        m_split->SetActivePane(this);
+    else
+        Activate(true);
+}
+
+void CGBCellPane::resizeEvent(QResizeEvent* event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    UpdateScrollSizes();
+}
+
+void CGBCellPane::scrollContentsBy(int, int)
+{
+    if (m_pEditCell) {
+        const QRect rect = GetCellRect(m_pEditCell->Cell()).translated(-ContentOffset());
+        m_pEditCell->move(rect.topLeft() + QPoint(2, 2));
+    }
+    viewport()->update();
+}
+
+// ---- pop-up menus
+
+void CGBCellPane::AddCategoryItems(QMenu& menu) const
+{
+    if (!m_doc || !m_doc->m_pCurrentSubject)
+        return;
+    const auto& categories = m_doc->m_pCurrentSubject->m_categories;
+    const int count = std::min<int>(int(categories.size()), kMaxCategoryItems);
+    for (int i = 0; i < count; ++i) {
+        QAction* action = menu.addAction(categories[std::size_t(i)]->GetName());
+        action->setData(ID_SHOW_CATEGORY_FIRST + 1 + i);
+    }
+}
+
+void CGBCellPane::ExecMenu(QMenu& menu, QPoint globalPoint)
+{
+    QAction* chosen = menu.exec(globalPoint);
+    if (!chosen || !chosen->data().isValid())
+        return;
+    const int id = chosen->data().toInt();
+    if (Handles(id)) {
+        if (State(id).enabled)
+            Run(id);
+        return;
+    }
+    if (m_split)
+        m_split->RouteCommand(id);
+}
+
+void CGBCellPane::ShowCellMenu(QPoint globalPoint)
+{
+    if (!m_doc || !m_doc->m_pCurrentSubject)
+        return;
+    QMenu menu(this);
+    for (const CommandRow* row : CommandTable::MenuRows(MENU_CELL_POPUP)) {
+        if (row->id == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(CommandTable::MenuLabel(row->text));
+        action->setData(row->id);
+        action->setEnabled(Handles(row->id) ? State(row->id).enabled
+                                            : m_split && m_split->Frame() && m_split->Frame()->CanRoute(row->id));
+    }
+    AddCategoryItems(menu);
+    ExecMenu(menu, globalPoint);
+}
+
+void CGBCellPane::OpenEditor(
+    int cell, const QRect& content, Qt::Alignment alignment, const QString& text, bool nameLimit)
+{
+    if (!m_pEditCell) {
+        m_pEditCell = new CGBEditCell(this, viewport(), alignment);
+        if (nameLimit)
+            m_pEditCell->SetNameLimit();
+        m_pEditCell->setGeometry(content.translated(-ContentOffset()));
+        m_pEditCell->setText(text);
+        m_pEditCell->setCursorPosition(int(text.size()));
+        m_pEditCell->show();
+        m_pEditCell->setFocus();
+    }
+    m_pEditCell->SetCell(cell);
+}
+
+void CGBCellPane::CloseEditor(const std::function<void(int cell, const QString& text)>& store)
+{
+    if (!m_pEditCell)
+        return;
+    CGBEditCell* editor = m_pEditCell;
+    m_pEditCell = nullptr;
+    store(editor->Cell(), editor->text());
+    NoteEdited(editor->Cell());
+    RepaintCell(editor->Cell());
+    // The editor may be handling the key that closes it.
+    editor->hide();
+    editor->deleteLater();
+    if (isVisible())
+        setFocus();
+}
+
+void CGBCellPane::OnContextMenu(QPoint globalPoint, QPoint viewportPoint)
+{
+    const CellPos pos = CellFromPoint(viewportPoint);
+    if (!IsInsideGrid(pos)) {
+        ShowStatus(QString());
+        SelectCell(0);
+        return;
+    }
+    SelectCell(Geometry().CellIndex(pos));
+    ShowCellMenu(globalPoint);
+}
+
+void CGBCellPane::contextMenuEvent(QContextMenuEvent* event)
+{
+    QPoint point = event->pos();
+    QPoint global = event->globalPos();
+    if (event->reason() == QContextMenuEvent::Keyboard) {
+        point = QPoint(5, 5);
+        global = viewport()->mapToGlobal(point);
+    }
+    OnContextMenu(global, point);
+}

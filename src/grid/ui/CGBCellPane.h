@@ -1,0 +1,191 @@
+#pragma once
+
+#include "grid/ui/CGBEditCell.h"
+#include "grid/GridGeometry.h"
+#include "platform/ActivePane.h"
+#include "shell/CommandTarget.h"
+
+#include <QAbstractScrollArea>
+#include <QPointer>
+
+#include <cstdint>
+#include <functional>
+#include <vector>
+
+class CGBAbstractCell;
+class CGBCategory;
+class CGBEditCell;
+class CGBSplit;
+class CGDoc;
+class QMenu;
+struct GridPrintContext;
+
+// Base of every grid pane of a class window: a block of equal cells numbered 1.. row by
+// row, a current cell, a selected block, keyboard movement within the pane and across
+// the splitter's panes, the stripes and cells of the screen drawing, Undo over the
+// pane's cells and the entry point of grid printing. Drawing works in content
+// coordinates (the scroll position is applied by the painter) and paints only the
+// cells that are visible.
+class CGBCellPane : public QAbstractScrollArea, public ActivePane, public CommandTarget
+{
+    Q_OBJECT
+public:
+    CGBCellPane(CGDoc* doc, CGBSplit* split, std::uint32_t kind, QWidget* parent = nullptr);
+    ~CGBCellPane() override;
+
+    // ActivePane
+    std::uint32_t Kind() const override { return m_paneKind; }
+    // Marks the class modified; scores, attendance and maximum points also clear the
+    // grades-up-to-date latch.
+    void SetModified(bool modified) override;
+    void CellTextLimitReached() override { }
+    // Repaints every pane of the class window (the grades were calculated afresh).
+    void InvalidateWindow() override;
+
+    CGDoc* Document() const { return m_doc; }
+    CGBSplit* Split() const { return m_split; }
+    CGBCategory* Category() const { return m_pCategory; }
+
+    // Geometry from the document; panes override and call the base first.
+    virtual void OnInitialUpdate();
+    // Becoming the pane in front, or giving that up (which ends the edit, clears the
+    // selection and makes no cell current).
+    void Activate(bool active);
+    bool IsActive() const { return m_active; }
+
+    int CurrentCell() const { return m_currentCell; }
+    void SetCurrentCell(int cell) { m_currentCell = cell; }
+    virtual void SelectCell(int cell);
+    virtual void MoveSelection(int columns, int rows);
+    int Rows() const { return m_rows; }
+    int Columns() const { return m_columns; }
+    int RowHeight() const { return m_rowHeight; }
+    int ColumnWidth() const { return m_columnWidth; }
+    int TotalWidth() const { return m_totalWidth; }
+    GridGeometry Geometry() const;
+
+    // The selected block; empty when only the current cell is selected.
+    const CellBlock& SelectedBlock() const { return m_selected; }
+    void SetSelectedBlock(const CellBlock& block);
+    void ClearSelection() override;
+    // The block an Edit command works on: the selected block, or the current cell alone.
+    CellBlock WorkingBlock() const;
+
+    // Row (name pane) or column (assignment header) that shows the highlight of the
+    // body's current cell; 0 none.
+    void SetHighlight(int index);
+    int Highlight() const { return m_highlight; }
+
+    virtual bool BeginEdit(int cell);
+    void EndEdit() override { }
+    CGBEditCell* Editor() const { return m_pEditCell; }
+    // Ends the pending edit of every cell this pane changed, so that the next change
+    // starts a new undo step.
+    void ResetUndo();
+
+    // Rectangle of a cell in content coordinates.
+    virtual QRect GetCellRect(int cell) const;
+    CellPos CellFromPoint(QPoint viewportPoint) const;
+    QPoint ContentOffset() const;
+
+    // CommandTarget: the commands of the Edit menu and the cell pop-up that the pane
+    // answers.
+    bool Handles(int id) const override;
+    void Run(int id) override;
+    CommandState State(int id) const override;
+
+    // Key handling, shared with the in-place editor.
+    void HandleKey(QKeyEvent* event);
+    // One typed character (WM_CHAR); backspace is character 8.
+    virtual void OnChar(QChar c) { (void)c; }
+
+    // Prints this pane's part of one page.
+    virtual void PrintPage(QPainter& painter, const GridPrintContext& context);
+
+    void UpdateScrollSizes();
+
+protected:
+    // The record of a cell when it exists (no creation).
+    virtual CGBAbstractCell* ExistingCell(int cell) const;
+    virtual void OnDraw(QPainter& painter, const QRect& visible);
+    void DrawStripes(QPainter& painter, const QRect& visible, int width) const;
+    void DrawVisibleCells(QPainter& painter, const QRect& visible);
+    void DrawSelection(QPainter& painter) const;
+    virtual void DrawCell(QPainter& painter, int cell, const QRect& rect);
+    // The current cell's mark (black) and the highlight (green) frame this rectangle.
+    virtual QRect MarkRect(int cell) const;
+    void DrawCellFocus(QPainter& painter, int cell);
+    void DrawHighlight(QPainter& painter, int index);
+    virtual void ShowCellStatus(CellPos pos) { (void)pos; }
+    void ShowStatus(const QString& text) const;
+    // Scroll size of the content: width and height past the cells.
+    virtual QSize ScrollTotal() const;
+    // The cells a paint of the visible content must draw.
+    virtual std::vector<int> CellsIn(const QRect& visible) const;
+    void RepaintCell(int cell);
+    void NoteEdited(int cell);
+
+    virtual void OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point);
+    // A double-click on a cell opens the Assignment Information of its column.
+    virtual void OnLButtonDblClk(QPoint point);
+    virtual void OnMouseMove(QPoint point);
+    virtual void OnContextMenu(QPoint globalPoint, QPoint viewportPoint);
+    virtual void OnDeleteKey();
+    virtual void OnEditUndo();
+    void OnEditSelectAll();
+    void OnFilePrint();
+    // The Edit commands over the current cell and the selected block, which the panes
+    // with cells answer; Cut is Copy, then Clear.
+    virtual void OnEditCopy() { }
+    virtual void OnEditPaste() { }
+    virtual void OnEditClearSelection() { }
+    virtual void OnEditFillSelection() { }
+    // Puts the texts of the block (or of the current cell) on the clipboard, every text
+    // followed by a tab and every row by a carriage return.
+    void CopyBlock(const std::function<QString(int cell)>& textOf);
+    // Appends the current subject's categories ("Summary" first, at most 20) to a menu.
+    void AddCategoryItems(QMenu& menu) const;
+    // The cell pop-up: the Edit and mark commands, then the categories.
+    void ShowCellMenu(QPoint globalPoint);
+    // Lays the in-place editor over a content rectangle with the cell's text, the caret
+    // at its end; an editor already open only takes the cell.
+    void OpenEditor(
+        int cell, const QRect& content, Qt::Alignment alignment, const QString& text, bool nameLimit);
+    // Closes the editor, handing its cell and text to `store`.
+    void CloseEditor(const std::function<void(int cell, const QString& text)>& store);
+    // Shows a pop-up menu and sends the chosen command on its way.
+    void ExecMenu(QMenu& menu, QPoint globalPoint);
+
+    void paintEvent(QPaintEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void scrollContentsBy(int dx, int dy) override;
+    bool focusNextPrevChild(bool) override { return false; }
+
+    CGDoc* m_doc;
+    CGBSplit* m_split;
+    CGBCategory* m_pCategory = nullptr;
+    std::uint32_t m_paneKind;
+    int m_currentCell = 0;
+    int m_totalHeight = 0;
+    int m_totalWidth = 0;
+    int m_rows = 0;
+    int m_columns = 0;
+    int m_rowHeight = 1;
+    int m_columnWidth = 1;
+    CellBlock m_selected;
+    bool m_replaceOnType = false;
+    int m_printHeight = 0;
+    int m_extraWidth = 0;
+    QPointer<CGBEditCell> m_pEditCell;
+    bool m_inClear = false;
+    int m_highlight = 0;
+    bool m_active = false;
+    std::vector<int> m_editedCells;
+};

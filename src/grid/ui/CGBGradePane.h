@@ -1,0 +1,95 @@
+#pragma once
+
+#include "grid/ui/CGBCellPane.h"
+#include "grid/CellWidthTracker.h"
+#include "grid/TypedCharRules.h"
+
+#include <QFont>
+#include <QFontMetrics>
+
+#include <memory>
+#include <vector>
+
+class CGBCellRecord;
+class CGBStudentRecord;
+
+// The score grid of a category: one row per student, one column per assignment. It
+// draws each score in the category's display mode and grading-scale colour with its
+// late, incomplete, check and dropped marks, takes typed characters straight into the
+// current cell, opens the in-place editor from the cell pop-up and carries the Edit
+// commands over blocks of cells. The column header and the summary grids derive from it.
+class CGBGradePane : public CGBCellPane
+{
+    Q_OBJECT
+public:
+    static constexpr int NO_PERCENT = 32000;
+    // Text of a check-marked cell (a check mark in the symbol font).
+    static constexpr char16_t CHECK_MARK_CHAR = 0xD6;
+
+    CGBGradePane(CGDoc* doc, CGBSplit* split, QWidget* parent = nullptr);
+
+    void OnInitialUpdate() override;
+    bool BeginEdit(int cell) override;
+    void EndEdit() override;
+    void OnChar(QChar c) override;
+
+    // The record of a cell, created when it is missing; null outside the pane.
+    virtual CGBCellRecord* GetCellRecord(int cell);
+    CGBCellRecord* CellRecord(int cell) const;
+    // Width of "Y" in the small bold font, which the automatic cell width reads.
+    int SmallCharWidth() const { return m_smallCharWidth; }
+
+    bool Handles(int id) const override;
+    void Run(int id) override;
+    CommandState State(int id) const override;
+
+    void PrintPage(QPainter& painter, const GridPrintContext& context) override;
+
+protected:
+    CGBGradePane(CGDoc* doc, CGBSplit* split, std::uint32_t kind, QWidget* parent);
+
+    // The list the pane's cells live in: the category's score cells here.
+    virtual std::vector<std::unique_ptr<CGBCellRecord>>* CellList() const;
+    CGBAbstractCell* ExistingCell(int cell) const override;
+    // The student of a cell's row; null without one.
+    CGBStudentRecord* StudentOfCell(int cell) const;
+    // Rows of archived students are never changed, except in the column header.
+    bool RowIsLocked(int cell) const;
+    virtual TypedCharRule TypingRule(int cell) const;
+    // Typing into the current cell once the character is accepted.
+    void TypeIntoCell(QChar c);
+
+    void OnDraw(QPainter& painter, const QRect& visible) override;
+    void DrawCell(QPainter& painter, int cell, const QRect& rect) override;
+    void ShowCellStatus(CellPos pos) override;
+    void DrawRowSeparators(QPainter& painter, const QRect& visible, int columnWidth, int columns) const;
+    void DrawEdge(QPainter& painter, int width, int height) const;
+
+    // Edit commands over the current cell and the selected block.
+    void OnEditCopy() override;
+    void OnEditPaste() override;
+    void OnEditClearSelection() override;
+    void OnEditFillSelection() override;
+    void OnEditFill(bool right);
+    void SetMark(int id);
+    void CopyCell(const CGBCellRecord& source, CGBCellRecord& target, bool byDisplayMode);
+    // The category's automatic cell width after an edit: a walk over its cells after a
+    // command, and after one typed cell only when the longest texts changed.
+    void RecalcWidth();
+    void RecalcWidthAfter(CellWidthTracker::Key before, const CGBCellRecord* cell);
+    void OnDeleteKey() override;
+    void OnEditUndo() override;
+
+    QFont m_gridFont;
+    QFont m_smallBoldFont;
+    QFont m_boldFont;
+    QFontMetrics m_gridMetrics {QFont()};
+    QFontMetrics m_smallMetrics {QFont()};
+    QFontMetrics m_boldMetrics {QFont()};
+    int m_smallCharWidth = 0;
+    CellWidthTracker m_widths;
+
+private:
+    void DrawScore(QPainter& painter, const CGBCellRecord& record, const QRect& rect);
+    float PercentOf(const CGBCellRecord& record, QString& text) const;
+};

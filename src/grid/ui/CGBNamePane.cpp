@@ -1,0 +1,275 @@
+#include "grid/ui/CGBNamePane.h"
+
+#include "document/CGDoc.h"
+#include "grid/ui/CGBSplit.h"
+#include "grid/ui/GridClipboard.h"
+#include "grid/ui/GridPrintContext.h"
+#include "grid/ui/GridStyle.h"
+#include "model/CGBStudentRecord.h"
+#include "grid/CellBlockText.h"
+#include "platform/AnsiCodec.h"
+#include "resources/CommandIds.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+void DrawTextTop(QPainter& painter, int x, int top, const QString& text)
+{
+    painter.drawText(x, top + QFontMetrics(painter.font()).ascent(), text);
+}
+
+} // namespace
+
+CGBNamePane::CGBNamePane(CGDoc* doc, CGBSplit* split, QWidget* parent)
+    : CGBCellPane(doc, split, PANE_KIND_NAME, parent)
+{
+}
+
+void CGBNamePane::OnInitialUpdate()
+{
+    CGBCellPane::OnInitialUpdate();
+    SetDisplay(m_display);
+}
+
+void CGBNamePane::SetDisplay(Display display)
+{
+    m_display = display;
+    if (m_doc) {
+        for (const auto& student : m_doc->m_students) {
+            if (student)
+                student->m_editable = display == Display::Names;
+        }
+    }
+    viewport()->update();
+}
+
+CGBStudentRecord* CGBNamePane::Student(int row) const
+{
+    if (!m_doc || row < 1 || std::size_t(row) > m_doc->m_students.size())
+        return nullptr;
+    return m_doc->m_students[std::size_t(row - 1)].get();
+}
+
+CGBStudentRecord* CGBNamePane::GetCellRecord(int row)
+{
+    if (!m_doc || row < 1 || row > m_rows * m_columns || std::size_t(row) > m_doc->m_students.size())
+        return nullptr;
+    auto& slot = m_doc->m_students[std::size_t(row - 1)];
+    if (!slot)
+        slot = std::make_unique<CGBStudentRecord>();
+    return slot.get();
+}
+
+CGBAbstractCell* CGBNamePane::ExistingCell(int cell) const
+{
+    return Student(cell);
+}
+
+bool CGBNamePane::IsArchived(int row) const
+{
+    const CGBStudentRecord* student = Student(row);
+    return student && student->m_archived;
+}
+
+QString CGBNamePane::RowText(const CGBStudentRecord& student, bool idNumbers) const
+{
+    if (idNumbers)
+        return student.GetIdNumber();
+    switch (m_display) {
+    case Display::IdNumbers:
+        return student.GetIdNumber();
+    case Display::NamesAndIds:
+        return student.GetName() + QLatin1Char('/') + student.GetIdNumber();
+    case Display::Names:
+        break;
+    }
+    return student.GetName();
+}
+
+// ---- drawing
+
+void CGBNamePane::OnDraw(QPainter& painter, const QRect& visible)
+{
+    CGBCellPane::OnDraw(painter, visible);
+    const int first = std::max(1, visible.top() / m_rowHeight);
+    const int last = std::min(m_rows - 1, visible.bottom() / m_rowHeight + 1);
+    for (int row = first; row <= last; ++row)
+        GridStyle::HLine(painter, 0, m_rowHeight * row - 1, m_totalWidth, Qt::black);
+    const auto colours = GridStyle::EdgeColours();
+    for (int i = 0; i < 5; ++i) {
+        GridStyle::HLine(painter, 0, m_totalHeight + i, m_totalWidth + 10, colours[std::size_t(i)]);
+        GridStyle::VLine(painter, 4 - i, 0, m_totalHeight + 1 + i, colours[std::size_t(i)]);
+    }
+}
+
+void CGBNamePane::DrawCell(QPainter& painter, int cell, const QRect& rect)
+{
+    const CGBStudentRecord* student = Student(cell);
+    if (!student)
+        return;
+    painter.setPen(Qt::black);
+    DrawTextTop(painter, rect.left() + 7, rect.top() + 2, RowText(*student, false));
+}
+
+QRect CGBNamePane::MarkRect(int cell) const
+{
+    return GetCellRect(cell).adjusted(5, 0, 0, -1);
+}
+
+void CGBNamePane::ShowCellStatus(CellPos pos)
+{
+    const CGBStudentRecord* student = Student(pos.row + 1);
+    ShowStatus(student ? student->GetName() : QString());
+}
+
+// ---- mouse and typing
+
+void CGBNamePane::OnLButtonDblClk(QPoint)
+{
+    if (m_split)
+        m_split->RouteCommand(ID_STUDENT_INFO);
+}
+
+void CGBNamePane::OnChar(QChar c)
+{
+    if (m_currentCell == 0 || c == QChar('\t') || c == QChar('\r') || c == QChar('\n'))
+        return;
+    CGBStudentRecord* student = GetCellRecord(m_currentCell);
+    if (!student || student->m_archived)
+        return;
+    if (c.unicode() != 8 && (c.unicode() < 0x20 || !AnsiCodec::CanEncode(c))) {
+        GridStyle::Beep();
+        return;
+    }
+    ResetUndo();
+    if (m_replaceOnType)
+        student->Clear();
+    student->TypeNameChar(c);
+    NoteEdited(m_currentCell);
+    RepaintCell(m_currentCell);
+    m_replaceOnType = false;
+    SetModified(true);
+}
+
+bool CGBNamePane::BeginEdit(int cell)
+{
+    CGBStudentRecord* student = GetCellRecord(cell);
+    if (!m_doc || !student || student->m_archived)
+        return false;
+    const QRect rect = GetCellRect(cell).adjusted(7, 0, -2, -5).translated(-1, 2);
+    OpenEditor(cell, rect, Qt::AlignLeft, student->GetName(), true);
+    return true;
+}
+
+void CGBNamePane::EndEdit()
+{
+    CloseEditor([this](int cell, const QString& text) {
+        if (CGBStudentRecord* student = GetCellRecord(cell))
+            student->SetName(text);
+    });
+}
+
+// ---- Edit commands over names
+
+void CGBNamePane::OnEditCopy()
+{
+    CopyBlock([this](int row) {
+        const CGBStudentRecord* student = Student(row);
+        return student ? student->GetName() : QString();
+    });
+}
+
+void CGBNamePane::OnEditPaste()
+{
+    if (m_currentCell == 0)
+        return;
+    ResetUndo();
+    const auto block = CellBlockText::Parse(GridClipboard::Text());
+    if (!block || block->Columns() > m_columns || m_currentCell - 1 + block->Rows() > m_rows)
+        return;
+    ClearSelection();
+    for (int r = 0; r < block->Rows(); ++r) {
+        CGBStudentRecord* student = GetCellRecord(m_currentCell + r);
+        if (!student || student->m_archived)
+            break;
+        student->Clear();
+        student->SetName(block->Cell(r, 0));
+        NoteEdited(m_currentCell + r);
+        RepaintCell(m_currentCell + r);
+    }
+    SetModified(true);
+}
+
+void CGBNamePane::OnEditClearSelection()
+{
+    if (m_currentCell == 0)
+        return;
+    ResetUndo();
+    CGBStudentRecord* student = GetCellRecord(m_currentCell);
+    if (!student || student->m_archived)
+        return;
+    EndEdit();
+    student->Clear();
+    NoteEdited(m_currentCell);
+    RepaintCell(m_currentCell);
+    m_inClear = true;
+    OnEditFillSelection();
+    m_inClear = false;
+    SetModified(true);
+}
+
+void CGBNamePane::OnEditFillSelection()
+{
+    if (m_currentCell == 0 || m_selected.IsEmpty())
+        return;
+    if (!m_inClear)
+        ResetUndo();
+    const CGBStudentRecord* source = Student(m_currentCell);
+    if (!source)
+        return;
+    const QString name = source->GetName();
+    const CellBlock block = m_selected;
+    ClearSelection();
+    for (int row : Geometry().BlockCells(block)) {
+        CGBStudentRecord* student = GetCellRecord(row);
+        if (!student || student->m_archived || student->GetName() == name)
+            continue;
+        student->SetName(name);
+        NoteEdited(row);
+        RepaintCell(row);
+    }
+    SetModified(true);
+}
+
+// ---- printing
+
+void CGBNamePane::PrintPage(QPainter& painter, const GridPrintContext& context)
+{
+    const int first = context.layout.FirstRow(context.page);
+    const int last = std::min(first + context.layout.rowsPerPage, m_rows);
+    const int printed = std::max(0, last - first);
+    painter.setFont(GridStyle::GridFont());
+    painter.setPen(Qt::black);
+    for (int k = 0; k < printed; ++k) {
+        const QRect rect = GetCellRect(k + 1);
+        if (const CGBStudentRecord* student = Student(first + k + 1))
+            DrawTextTop(painter, rect.left() + 7, rect.top() + 4, RowText(*student, context.printIdNumbers));
+        if (k + 1 < printed)
+            GridStyle::HLine(painter, 0, rect.bottom(), m_columnWidth, Qt::black);
+    }
+    GridStyle::VLine(painter, m_totalWidth - 1, 0, printed * m_rowHeight, Qt::black);
+    const int columns = context.emptyGrid
+        ? GridPrintContext::kEmptyGridColumns * GridPrintContext::kEmptyGridColumnWidth
+        : context.bodyColumnWidth * std::min(context.printColumns, 1);
+    const int edge = m_columnWidth + columns - 5;
+    const auto colours = GridStyle::EdgeColours();
+    const int height = printed * m_rowHeight;
+    for (int i = 0; i < 5; ++i) {
+        GridStyle::HLine(painter, 0, height + i, edge + 10, colours[std::size_t(i)]);
+        GridStyle::VLine(painter, 4 - i, 0, height + 1 + i, colours[std::size_t(i)]);
+    }
+}

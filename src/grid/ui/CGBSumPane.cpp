@@ -1,0 +1,289 @@
+#include "grid/ui/CGBSumPane.h"
+
+#include "document/CGDoc.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/CGBSplit.h"
+#include "grid/ui/GridPrintContext.h"
+#include "grid/ui/GridStyle.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBSubject.h"
+#include "model/FormatHelpers.h"
+#include "resources/CommandIds.h"
+
+#include <QFontMetrics>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+std::uint32_t KindOf(SummaryLayout::System system)
+{
+    return system == SummaryLayout::System::Weighted ? PANE_KIND_SUMMARY_W : PANE_KIND_SUMMARY_T;
+}
+
+} // namespace
+
+CGBSumPane::CGBSumPane(CGDoc* doc, CGBSplit* split, SummaryLayout::System system, QWidget* parent)
+    : CGBGradePane(doc, split, KindOf(system), parent)
+    , m_system(system)
+{
+}
+
+int CGBSumPane::PercentWidth()
+{
+    return QFontMetrics(GridStyle::GridFont()).horizontalAdvance(QStringLiteral("00000.0%")) + 3;
+}
+
+int CGBSumPane::PointsWidth(int decimals)
+{
+    const QString digits = QStringLiteral("0000000").left(std::clamp(decimals + 5, 0, 7));
+    return QFontMetrics(GridStyle::GridFont()).horizontalAdvance(digits) + 3;
+}
+
+SummaryLayout CGBSumPane::LayoutFor(const CGDoc& doc, SummaryLayout::System system)
+{
+    const int terms = doc.m_hasPreviousTerms ? doc.m_previousTermCount + 1 : 0;
+    return SummaryLayout(system, CChildFrame::RealCategoryCount(&doc), PercentWidth(),
+        PointsWidth(doc.m_decimalPlaces), terms);
+}
+
+void CGBSumPane::OnInitialUpdate()
+{
+    m_rowHeight = std::max(1, GridStyle::RowHeight());
+    if (!m_doc || !m_doc->m_pCurrentSubject || m_doc->m_pCurrentSubject->m_categories.empty())
+        return;
+    m_pCategory = m_doc->m_pCurrentSubject->m_categories.front().get();
+    m_layout = LayoutFor(*m_doc, m_system);
+    m_columns = m_layout->Columns();
+    m_rows = m_doc->m_studentCount;
+    m_columnWidth = m_layout->GroupWidth();
+    m_pCategory->m_cellWidth = std::int16_t(m_columnWidth);
+    if (m_system == SummaryLayout::System::Rubric)
+        m_pCategory->m_columnCount = std::int16_t(m_columns);
+    m_extraWidth = m_layout->ExtraWidth();
+    m_totalWidth = m_layout->TotalWidth();
+    m_totalHeight = m_rowHeight * m_rows;
+    m_printHeight = viewport()->height();
+    UpdateScrollSizes();
+    viewport()->update();
+}
+
+QSize CGBSumPane::ScrollTotal() const
+{
+    const int extra = m_system == SummaryLayout::System::Weighted ? 20 : 0;
+    return {m_totalWidth + 20, m_totalHeight + extra};
+}
+
+QRect CGBSumPane::GetCellRect(int cell) const
+{
+    if (!m_layout)
+        return {};
+    const CellPos pos = Geometry().CellIndexToPos(cell);
+    return {
+        m_layout->ColumnX(pos.column), pos.row * m_rowHeight, m_layout->ColumnWidth(pos.column), m_rowHeight};
+}
+
+QRect CGBSumPane::TermCellRect(int index) const
+{
+    const int perRow = m_layout->TermCellsPerRow();
+    const int row = index / perRow;
+    const int within = index % perRow;
+    return QRect(m_layout->TermCellX(within), row * m_rowHeight, m_layout->TermCellWidth(within), m_rowHeight)
+        .adjusted(1, 1, 0, -1);
+}
+
+std::vector<int> CGBSumPane::CellsIn(const QRect& visible) const
+{
+    std::vector<int> cells;
+    if (!m_layout || m_rows <= 0)
+        return cells;
+    const int firstRow = std::max(0, visible.top() / m_rowHeight);
+    const int lastRow = std::min(m_rows - 1, visible.bottom() / m_rowHeight);
+    std::vector<int> columns;
+    for (int c = 0; c < m_columns; ++c) {
+        const int x = m_layout->ColumnX(c);
+        if (x <= visible.right() && x + m_layout->ColumnWidth(c) >= visible.left())
+            columns.push_back(c);
+    }
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int c : columns)
+            cells.push_back(row * m_columns + c + 1);
+    }
+    return cells;
+}
+
+void CGBSumPane::DrawBands(QPainter& painter, const QRect& visible) const
+{
+    if (m_rows == 1) {
+        GridStyle::FillIfSet(painter, QRect(0, 0, m_totalWidth, m_rowHeight), GridStyle::DarkStripe());
+        return;
+    }
+    const int first = std::max(0, visible.top() / m_rowHeight);
+    const int last = std::min(m_rows - 1, visible.bottom() / m_rowHeight);
+    for (int row = first; row <= last; ++row)
+        GridStyle::FillIfSet(
+            painter, QRect(0, row * m_rowHeight, m_totalWidth, m_rowHeight), GridStyle::StripeForRow(row));
+}
+
+void CGBSumPane::DrawColumnLines(
+    QPainter& painter, int firstColumn, int endColumn, bool terms, int height) const
+{
+    const int origin = m_layout->ColumnX(firstColumn);
+    for (int c = firstColumn + 1; c < endColumn; ++c)
+        GridStyle::VLine(painter, m_layout->ColumnX(c) - origin, 0, height, Qt::black);
+    const int end = endColumn < m_columns ? m_layout->ColumnX(endColumn) : m_layout->TermsX();
+    GridStyle::VLine(painter, end - origin, 0, height, Qt::black);
+    if (!terms)
+        return;
+    for (int i = 0; i < m_layout->TermCellsPerRow(); ++i) {
+        const int x = m_layout->TermCellX(i) - m_layout->TermsX() + end - origin;
+        GridStyle::VLine(painter, x, 0, height, Qt::black);
+        GridStyle::VLine(painter, x + m_layout->TermCellWidth(i), 0, height, Qt::black);
+    }
+}
+
+void CGBSumPane::OnDraw(QPainter& painter, const QRect& visible)
+{
+    painter.fillRect(visible, GridStyle::ButtonFace());
+    if (!m_layout)
+        return;
+    DrawBands(painter, visible);
+    DrawColumnLines(painter, 0, m_columns, m_extraWidth != 0, m_totalHeight - 2);
+    DrawVisibleCells(painter, visible);
+    if (m_extraWidth != 0 && m_pCategory) {
+        const int firstRow = std::max(0, visible.top() / m_rowHeight);
+        const int lastRow = std::min(m_rows - 1, visible.bottom() / m_rowHeight);
+        const int perRow = m_layout->TermCellsPerRow();
+        for (int row = firstRow; row <= lastRow; ++row) {
+            for (int i = row * perRow; i < (row + 1) * perRow; ++i)
+                DrawTermCell(painter, i, TermCellRect(i), false);
+        }
+    }
+    DrawSelection(painter);
+    if (m_currentCell)
+        DrawCellFocus(painter, m_currentCell);
+    DrawEdge(painter, m_totalWidth, m_totalHeight);
+}
+
+void CGBSumPane::DrawTextBottom(
+    QPainter& painter, const QRect& rect, const QString& text, bool left, int inset) const
+{
+    const QFontMetrics metrics(painter.font());
+    const int x
+        = left ? rect.left() + 6 : rect.left() + rect.width() - metrics.horizontalAdvance(text) - inset;
+    painter.drawText(x, rect.top() + rect.height() - metrics.descent(), text);
+}
+
+void CGBSumPane::DrawCell(QPainter& painter, int cell, const QRect& rect)
+{
+    const CGBCellRecord* record = CellRecord(cell);
+    if (!m_layout || !m_doc || cell < 1)
+        return;
+    const CellPos pos = Geometry().CellIndexToPos(cell);
+    QRect box = rect;
+    const bool printing = painter.device()->devType() != QInternal::Widget;
+    if (m_system != SummaryLayout::System::Rubric) {
+        box.adjust(1, 1, 0, 0);
+        if (!printing)
+            GridStyle::FillIfSet(painter, box, GridStyle::StripeForRow(pos.row));
+    }
+    if (!record)
+        return;
+    painter.save();
+    painter.setPen(record->m_greyed ? QColor(128, 128, 128) : QColor(Qt::black));
+    std::uint32_t colour = 0;
+    if (pos.column == m_layout->OverallPercentColumn()) {
+        QString letter;
+        m_doc->PercentToLetter(ParseFloatText(record->m_text), letter, colour);
+        painter.setPen(GridStyle::FromColorRef(colour));
+    } else if (pos.column == m_layout->OverallLetterColumn()) {
+        float percent = 0;
+        QString letter = record->m_text;
+        if (m_system == SummaryLayout::System::Weighted)
+            letter.remove(QLatin1Char('%'));
+        m_doc->LetterToPercent(percent, letter, colour);
+        painter.setPen(GridStyle::FromColorRef(colour));
+    }
+    const QString text = record->m_text.left(std::max<int>(0, record->m_length));
+    DrawTextBottom(painter, box, text, pos.column == m_layout->OverallLetterColumn(), 3);
+    painter.restore();
+}
+
+void CGBSumPane::DrawTermCell(QPainter& painter, int index, const QRect& rect, bool printing) const
+{
+    const auto& cells = m_pCategory->m_termCells;
+    if (index < 0 || std::size_t(index) >= cells.size())
+        return;
+    if (!printing)
+        GridStyle::FillIfSet(painter, rect, GridStyle::StripeForRow(index / m_layout->TermCellsPerRow()));
+    const CGBCellRecord* record = cells[std::size_t(index)].get();
+    if (!record)
+        return;
+    painter.setPen(Qt::black);
+    const bool letter = m_layout->TermCellsPerBlock() == 2 && index % 2 == 1;
+    DrawTextBottom(painter, rect, record->m_text, letter, 1);
+}
+
+void CGBSumPane::OnContextMenu(QPoint globalPoint, QPoint)
+{
+    QMenu menu(this);
+    menu.addAction(QStringLiteral("Classroom"))->setData(int(ID_SHOW_CATEGORY_FIRST));
+    AddCategoryItems(menu);
+    ExecMenu(menu, globalPoint);
+}
+
+void CGBSumPane::keyPressEvent(QKeyEvent* event)
+{
+    // The movement keys select nothing here; typed characters reach the cells that
+    // Select All made current.
+    if (event->key() == Qt::Key_Backspace) {
+        OnChar(QChar(8));
+        return;
+    }
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return;
+    for (QChar c : event->text()) {
+        if (c.unicode() >= 0x20)
+            OnChar(c);
+    }
+}
+
+void CGBSumPane::PrintPage(QPainter& painter, const GridPrintContext& context)
+{
+    if (!m_layout || !m_doc)
+        return;
+    const GridPrintLayout& layout = context.layout;
+    const int firstRow = layout.FirstRow(context.page);
+    const int lastRow = std::min(firstRow + layout.rowsPerPage, m_rows);
+    const int first = layout.FirstColumn(context.page);
+    const int end = std::min(first + layout.columnsPerPage, m_columns);
+    const int origin = m_layout->ColumnX(first);
+    const bool terms = m_extraWidth != 0 && layout.IsLastAcross(context.page)
+        && layout.columnsPerPage >= m_layout->TermCellsPerRow() + 2;
+    const int termsAt = (end < m_columns ? m_layout->ColumnX(end) : m_layout->TermsX()) - origin;
+    const int width = termsAt + (terms ? m_layout->ExtraWidth() : 0);
+    const int height = (lastRow - firstRow) * m_rowHeight;
+    painter.setFont(GridStyle::GridFont());
+    for (int row = firstRow; row < lastRow; ++row) {
+        const int k = row - firstRow;
+        for (int c = first; c < end; ++c) {
+            const int cell = row * m_columns + c + 1;
+            const QRect own = GetCellRect(cell);
+            DrawCell(
+                painter, cell, QRect(own.left() - origin, k * m_rowHeight, own.width(), m_rowHeight - 2));
+        }
+        for (int i = 0; terms && i < m_layout->TermCellsPerRow(); ++i) {
+            const int index = row * m_layout->TermCellsPerRow() + i;
+            const QRect own = TermCellRect(index);
+            const int x = m_layout->TermCellX(i) - m_layout->TermsX() + termsAt;
+            DrawTermCell(painter, index, QRect(x + 1, k * m_rowHeight + 1, own.width(), own.height()), true);
+        }
+        GridStyle::HLine(painter, 0, k * m_rowHeight, width, Qt::black);
+    }
+    DrawColumnLines(painter, first, end, terms, height - 2);
+    DrawEdge(painter, width, height);
+}

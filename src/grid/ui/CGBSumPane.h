@@ -1,0 +1,52 @@
+#pragma once
+
+#include "grid/ui/CGBGradePane.h"
+#include "grid/SummaryLayout.h"
+
+#include <optional>
+
+// The summary grid of a subject ("Grade Summary" tab): per student the overall result,
+// a group of columns per category and, when the class carries earlier grading periods,
+// their averages and the combined one, as the grade calculation wrote them into the
+// "Summary" category. One class serves the three grading systems. The mouse and the
+// movement keys select nothing; only Select All makes the cells current for the Edit
+// commands.
+class CGBSumPane : public CGBGradePane
+{
+    Q_OBJECT
+public:
+    CGBSumPane(CGDoc* doc, CGBSplit* split, SummaryLayout::System system, QWidget* parent = nullptr);
+
+    SummaryLayout::System GetSystem() const { return m_system; }
+    const SummaryLayout& Layout() const { return *m_layout; }
+    void OnInitialUpdate() override;
+    QRect GetCellRect(int cell) const override;
+    void PrintPage(QPainter& painter, const GridPrintContext& context) override;
+
+    // The grid font's widths behind the layout: "00000.0%" + 3, and the points text + 3.
+    static int PercentWidth();
+    static int PointsWidth(int decimals);
+    static SummaryLayout LayoutFor(const CGDoc& doc, SummaryLayout::System system);
+
+protected:
+    QSize ScrollTotal() const override;
+    std::vector<int> CellsIn(const QRect& visible) const override;
+    void OnDraw(QPainter& painter, const QRect& visible) override;
+    void DrawCell(QPainter& painter, int cell, const QRect& rect) override;
+    void OnLButtonDown(Qt::KeyboardModifiers, QPoint) override { }
+    void OnMouseMove(QPoint) override { }
+    void OnLButtonDblClk(QPoint) override { }
+    void OnContextMenu(QPoint globalPoint, QPoint viewportPoint) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void DrawBands(QPainter& painter, const QRect& visible) const;
+    void DrawColumnLines(QPainter& painter, int firstColumn, int endColumn, bool terms, int height) const;
+    void DrawTermCell(QPainter& painter, int index, const QRect& rect, bool printing) const;
+    QRect TermCellRect(int index) const;
+    void DrawTextBottom(
+        QPainter& painter, const QRect& rect, const QString& text, bool left, int inset) const;
+
+    SummaryLayout::System m_system;
+    std::optional<SummaryLayout> m_layout;
+};

@@ -1,0 +1,53 @@
+#include "grid/ui/ClassWindowManager.h"
+
+#include "document/CGDoc.h"
+#include "grid/ui/CChildFrame.h"
+#include "platform/AppState.h"
+#include "platform/Prompt.h"
+#include "shell/CMainFrame.h"
+#include "shell/ShellTexts.h"
+
+#include <QFileInfo>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+
+ClassWindowManager::ClassWindowManager(std::function<CMainFrame*()> mainFrame)
+    : m_mainFrame(std::move(mainFrame))
+{
+}
+
+ShellDocument* ClassWindowManager::ActiveDocument()
+{
+    CMainFrame* main = m_mainFrame();
+    QMdiSubWindow* window = main ? main->MdiArea()->activeSubWindow() : nullptr;
+    return window ? qobject_cast<CChildFrame*>(window->widget()) : nullptr;
+}
+
+bool ClassWindowManager::NewDocument()
+{
+    return false;
+}
+
+bool ClassWindowManager::OpenDocumentFile(const QString& path)
+{
+    CMainFrame* main = m_mainFrame();
+    if (!main)
+        return false;
+    const QString wanted = QFileInfo(path).absoluteFilePath();
+    for (QMdiSubWindow* window : main->MdiArea()->subWindowList()) {
+        auto* frame = qobject_cast<CChildFrame*>(window->widget());
+        if (frame && QFileInfo(frame->PathName()).absoluteFilePath() == wanted) {
+            main->MdiArea()->setActiveSubWindow(window);
+            return true;
+        }
+    }
+    auto document = std::make_unique<CGDoc>();
+    if (!document->OnOpenDocument(path)) {
+        if (!document->LastError().isEmpty() && AppState::Global().prompt)
+            AppState::Global().prompt->Inform(ShellTexts::kApplicationTitle,
+                CGDoc::OpenFailureText(path, document->LastError()), Prompt::Icon::Error);
+        return false;
+    }
+    CChildFrame::Open(*main, std::move(document));
+    return true;
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "grid/GridPrintLayout.h"
+
+// What every pane needs to print its part of one page of the grid. The painter draws in
+// screen pixels; each pane's part starts at its own origin, set by the printer.
+struct GridPrintContext {
+    int page = 1; // 1-based
+    GridPrintLayout layout;
+    int printColumns = 0; // assignment columns the printed grid shows
+    bool printIdNumbers = false; // the name column prints ID numbers
+    bool emptyGrid = false; // a blank form of 15 columns of 50 pixels
+    int bodyColumnWidth = 0;
+
+    static constexpr int kEmptyGridColumns = 15;
+    static constexpr int kEmptyGridColumnWidth = 50;
+
+    int ColumnWidth(int paneColumnWidth) const { return emptyGrid ? kEmptyGridColumnWidth : paneColumnWidth; }
+    int ColumnsPerPage() const { return emptyGrid ? kEmptyGridColumns : layout.columnsPerPage; }
+};

@@ -1,0 +1,175 @@
+#include "grid/ui/GridPrinter.h"
+
+#include "document/CGDoc.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/CGBCellPane.h"
+#include "grid/ui/CGBSplit.h"
+#include "grid/ui/CGBSumPane.h"
+#include "grid/ui/CGBView.h"
+#include "grid/ui/GridPrintContext.h"
+#include "grid/ui/GridStyle.h"
+#include "model/CGBSubject.h"
+#include "model/FormatHelpers.h"
+
+#include <QFontMetrics>
+#include <QGuiApplication>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kLeftMargin = 20;
+
+int ScreenDpi(bool vertical)
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    if (!screen)
+        return 96;
+    return int(vertical ? screen->logicalDotsPerInchY() : screen->logicalDotsPerInchX());
+}
+
+} // namespace
+
+GridPrinter::GridPrinter(CChildFrame& frame)
+    : m_frame(frame)
+{
+}
+
+GridPrintPage GridPrinter::PageOf(QPrinter& printer)
+{
+    const QRectF inches = printer.pageLayout().paintRect(QPageLayout::Inch);
+    return {std::max(1, int(inches.width())), std::max(1, int(inches.height())), ScreenDpi(false),
+        ScreenDpi(true)};
+}
+
+int GridPrinter::PrintedColumns() const
+{
+    const CGBCellPane* body = m_frame.Split()->Body();
+    const int columns = body ? body->Columns() : 0;
+    if (m_frame.m_printEmptyGrid)
+        return GridPrintContext::kEmptyGridColumns;
+    // No column count chosen prints every column.
+    if (m_frame.m_printAllColumns || m_frame.m_printColumns <= 0)
+        return columns;
+    return std::min(m_frame.m_printColumns, columns);
+}
+
+int GridPrinter::PrintedWidth() const
+{
+    const CGDoc* doc = m_frame.Document();
+    const CGBCellPane* body = m_frame.Split()->Body();
+    const int nameWidth = doc ? doc->m_nameColumnWidth : 125;
+    if (const auto* summary = qobject_cast<const CGBSumPane*>(body))
+        return nameWidth + summary->TotalWidth() + 20;
+    const int columnWidth = m_frame.m_printEmptyGrid ? GridPrintContext::kEmptyGridColumnWidth
+                                                     : (body ? body->ColumnWidth() : 0);
+    return nameWidth + columnWidth * PrintedColumns() + 10;
+}
+
+GridPrintLayout GridPrinter::Prepare(QPrinter& printer, bool offerLandscape)
+{
+    CGDoc* doc = m_frame.Document();
+    const CGBCellPane* body = m_frame.Split()->Body();
+    if (!doc || !body)
+        return {};
+    GridPrintPage page = PageOf(printer);
+    if (offerLandscape && m_offerLandscape && GridPrintLayout::IsWiderThanPage(page, PrintedWidth())) {
+        m_offerLandscape();
+        page = PageOf(printer);
+    }
+    GridPrintLayout layout;
+    if (const auto* summary = qobject_cast<const CGBSumPane*>(body)) {
+        layout = GridPrintLayout::ForSummary(page, summary->Layout().GroupWidth(),
+            summary->Layout().GroupColumns(), body->RowHeight(), doc->m_nameColumnWidth, doc->m_studentCount,
+            body->Columns());
+    } else {
+        const int columnWidth
+            = m_frame.m_printEmptyGrid ? GridPrintContext::kEmptyGridColumnWidth : body->ColumnWidth();
+        layout = GridPrintLayout::ForGrid(page, columnWidth, body->RowHeight(), doc->m_nameColumnWidth,
+            doc->m_studentCount, PrintedColumns(), m_frame.m_printEmptyGrid);
+    }
+    doc->m_printRowsPerPage = layout.rowsPerPage;
+    doc->m_printColumnsPerPage = layout.columnsPerPage;
+    doc->m_printPagesAcross = layout.pagesAcross;
+    return layout;
+}
+
+bool GridPrinter::Print(QPrinter& printer, bool ask)
+{
+    CGBSplit* split = m_frame.Split();
+    if (!m_frame.Document() || !split->Body())
+        return false;
+    if (CGBCellPane* active = split->ActivePane())
+        active->EndEdit();
+    GridPrintContext context;
+    context.layout = Prepare(printer, true);
+    context.printColumns = PrintedColumns();
+    context.printIdNumbers = m_frame.m_printIdNumbers;
+    context.emptyGrid = m_frame.m_printEmptyGrid;
+    context.bodyColumnWidth = split->Body()->ColumnWidth();
+    printer.setFromTo(1, context.layout.PageCount());
+    if (ask) {
+        QPrintDialog dialog(&printer, &m_frame);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+    }
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return false;
+    const int first = std::max(1, printer.fromPage());
+    const int last = std::min(
+        context.layout.PageCount(), printer.toPage() > 0 ? printer.toPage() : context.layout.PageCount());
+    for (int page = first; page <= last; ++page) {
+        if (page > first)
+            printer.newPage();
+        context.page = page;
+        PrintGrid(painter, context, page == first);
+    }
+    painter.end();
+    return true;
+}
+
+void GridPrinter::PrintGrid(QPainter& painter, const GridPrintContext& context, bool firstPage)
+{
+    CGBSplit* split = m_frame.Split();
+    CGDoc* doc = m_frame.Document();
+    painter.save();
+    const QPaintDevice* device = painter.device();
+    painter.scale(
+        double(device->logicalDpiX()) / ScreenDpi(false), double(device->logicalDpiY()) / ScreenDpi(true));
+    painter.setFont(GridStyle::GridFont());
+    painter.setPen(Qt::black);
+
+    const int rowHeight = split->Body()->RowHeight();
+    if (firstPage) {
+        QString line = doc->m_className + QStringLiteral("    ");
+        if (doc->m_pCurrentSubject)
+            line += doc->m_pCurrentSubject->m_name + QStringLiteral("    ");
+        line += doc->m_termName + QStringLiteral("    ") + TodayLongDate();
+        painter.drawText(50, QFontMetrics(painter.font()).ascent(), line);
+    }
+    const int top = 2 * rowHeight;
+    const int nameWidth = doc->m_nameColumnWidth;
+    const int headerHeight = split->HeaderHeight();
+    const auto part = [&](int x, int y, const auto& draw) {
+        painter.save();
+        painter.translate(x, y);
+        draw();
+        painter.restore();
+    };
+    part(kLeftMargin + nameWidth, top + headerHeight, [&] { split->Body()->PrintPage(painter, context); });
+    const int edgeExtra
+        = context.emptyGrid ? GridPrintContext::kEmptyGridColumnWidth : context.bodyColumnWidth;
+    part(kLeftMargin, top,
+        [&] { split->CornerView()->Draw(painter, QSize(nameWidth, headerHeight), true, edgeExtra); });
+    if (CGBCellPane* header = split->HeaderPane())
+        part(kLeftMargin + nameWidth, top, [&] { header->PrintPage(painter, context); });
+    if (CGBCellPane* names = split->NamePane())
+        part(kLeftMargin, top + headerHeight, [&] { names->PrintPage(painter, context); });
+    painter.restore();
+}

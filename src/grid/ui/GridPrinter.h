@@ -1,0 +1,41 @@
+#pragma once
+
+#include "grid/GridPrintLayout.h"
+
+#include <functional>
+
+class CChildFrame;
+class QPainter;
+class QPrinter;
+struct GridPrintContext;
+
+// Prints the grade grid of a class window as one picture per page: the header line on
+// the first page, then on every page the corner labels, the name column, the column
+// header and the body rows and columns of that page. The panes draw in screen pixels;
+// the page maps a screen inch to a paper inch through both devices' logical DPI.
+class GridPrinter
+{
+public:
+    explicit GridPrinter(CChildFrame& frame);
+
+    // Called when the grid is wider than the paper; it may turn the printer to
+    // landscape, after which the pages are worked out again.
+    void SetLandscapeOffer(std::function<void()> offer) { m_offerLandscape = std::move(offer); }
+
+    // Works out the pages for the printer (offering landscape when the grid is wider
+    // than the paper), asks with the print dialog when `ask` is set, and prints.
+    // False when there is nothing to print or the dialog was cancelled.
+    bool Print(QPrinter& printer, bool ask);
+    // The page layout for a printer, without printing.
+    GridPrintLayout Prepare(QPrinter& printer, bool offerLandscape);
+
+private:
+    static GridPrintPage PageOf(QPrinter& printer);
+    int PrintedColumns() const;
+    int PrintedWidth() const;
+    // The header line of the class goes on the first printed page only.
+    void PrintGrid(QPainter& painter, const GridPrintContext& context, bool firstPage);
+
+    CChildFrame& m_frame;
+    std::function<void()> m_offerLandscape;
+};

@@ -1,0 +1,162 @@
+#include "grid/ui/GridStyle.h"
+
+#include "grid/GridGeometry.h"
+#include "platform/AppState.h"
+#include "platform/TextMeasurer.h"
+#include "shell/CGApp.h"
+
+#include <QApplication>
+#include <QFontInfo>
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPalette>
+
+namespace {
+
+// Widths of texts in a font, for the core's cell widths.
+class FontMeasurer : public TextMeasurer
+{
+public:
+    explicit FontMeasurer(bool smallBold)
+        : m_smallBold(smallBold)
+    {
+    }
+    int Width(const QString& text) const override { return Metrics().horizontalAdvance(text); }
+    int Height() const override { return Metrics().height(); }
+
+private:
+    QFontMetrics Metrics() const
+    {
+        return QFontMetrics(m_smallBold ? GridStyle::SmallBoldFont() : GridStyle::GridFont());
+    }
+    bool m_smallBold;
+};
+
+struct Style {
+    QFont font {QStringLiteral("Arial"), 8};
+    std::optional<QColor> dark = CGApp::kDarkStripe;
+    std::optional<QColor> light = CGApp::kLightStripe;
+    int beeps = 0;
+    FontMeasurer gridMeasurer {false};
+    FontMeasurer smallMeasurer {true};
+};
+
+Style& State()
+{
+    static Style style;
+    return style;
+}
+
+} // namespace
+
+QFont GridStyle::GridFont()
+{
+    return State().font;
+}
+
+void GridStyle::SetGridFont(const QFont& font)
+{
+    State().font = font;
+}
+
+QFont GridStyle::SmallBoldFont()
+{
+    QFont font = GridFont();
+    font.setPixelSize(std::max(1, QFontInfo(font).pixelSize() - 2));
+    font.setWeight(QFont::DemiBold);
+    return font;
+}
+
+void GridStyle::InstallMeasurers()
+{
+    AppState::Global().gridFont = &State().gridMeasurer;
+    AppState::Global().smallGridFont = &State().smallMeasurer;
+}
+
+void GridStyle::RemoveMeasurers()
+{
+    AppState::Global().gridFont = nullptr;
+    AppState::Global().smallGridFont = nullptr;
+}
+
+int GridStyle::RowHeight()
+{
+    return QFontMetrics(GridFont()).height() + 3;
+}
+
+int GridStyle::CharWidth()
+{
+    return QFontMetrics(GridFont()).horizontalAdvance(QStringLiteral("Y"));
+}
+
+std::optional<QColor> GridStyle::DarkStripe()
+{
+    if (const CGApp* app = CGApp::Instance())
+        return app->Brushes().darkStripe;
+    return State().dark;
+}
+
+std::optional<QColor> GridStyle::LightStripe()
+{
+    if (const CGApp* app = CGApp::Instance())
+        return app->Brushes().lightStripe;
+    return State().light;
+}
+
+std::optional<QColor> GridStyle::StripeForRow(int row)
+{
+    return GridGeometry::IsDarkRow(row) ? DarkStripe() : LightStripe();
+}
+
+QColor GridStyle::ButtonFace()
+{
+    return QApplication::palette().color(QPalette::Button);
+}
+
+QColor GridStyle::FromColorRef(std::uint32_t colour)
+{
+    return QColor(int(colour & 0xFF), int((colour >> 8) & 0xFF), int((colour >> 16) & 0xFF));
+}
+
+std::array<QColor, 5> GridStyle::EdgeColours()
+{
+    const QPalette palette = QApplication::palette();
+    const QColor face = palette.color(QPalette::Button);
+    return {face, palette.color(QPalette::Light), face, palette.color(QPalette::Dark),
+        palette.color(QPalette::Shadow)};
+}
+
+void GridStyle::FillIfSet(QPainter& painter, const QRect& rect, const std::optional<QColor>& colour)
+{
+    if (colour)
+        painter.fillRect(rect, *colour);
+}
+
+void GridStyle::HLine(QPainter& painter, int x, int y, int length, const QColor& colour)
+{
+    painter.fillRect(QRect(x, y, length, 1), colour);
+}
+
+void GridStyle::VLine(QPainter& painter, int x, int y, int length, const QColor& colour)
+{
+    painter.fillRect(QRect(x, y, 1, length), colour);
+}
+
+void GridStyle::DrawFrame(QPainter& painter, const QRect& rect, const QColor& colour)
+{
+    painter.fillRect(QRect(rect.left(), rect.top(), 2, rect.height()), colour);
+    painter.fillRect(QRect(rect.right() - 1, rect.top(), 2, rect.height()), colour);
+    painter.fillRect(QRect(rect.left(), rect.top(), rect.width(), 1), colour);
+    painter.fillRect(QRect(rect.left(), rect.bottom(), rect.width(), 1), colour);
+}
+
+void GridStyle::Beep()
+{
+    ++State().beeps;
+    QApplication::beep();
+}
+
+int GridStyle::BeepCount()
+{
+    return State().beeps;
+}
