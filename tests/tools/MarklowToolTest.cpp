@@ -149,3 +149,18 @@ TEST_F(MarklowToolTest, WrongArgumentsGiveOneLineAndAnError)
         EXPECT_TRUE(run.out.isEmpty());
     }
 }
+
+TEST_F(MarklowToolTest, HelpListsEveryVerbAndDocumentsEachOne)
+{
+    const Run list = Tool({QStringLiteral("help")});
+    ASSERT_EQ(list.exitCode, 0);
+    for (const char* verb : {"resave IN OUT", "calc IN OUT", "dump IN"})
+        EXPECT_TRUE(list.out.contains(verb)) << verb;
+
+    const Run calc = Tool({QStringLiteral("help"), QStringLiteral("calc")});
+    EXPECT_EQ(calc.exitCode, 0);
+    EXPECT_TRUE(calc.out.startsWith("usage: marklow-tool calc IN OUT\n")) << calc.out.constData();
+
+    EXPECT_EQ(Tool({QStringLiteral("help"), QStringLiteral("nosuchverb")}).exitCode, 2);
+    EXPECT_EQ(Tool({QStringLiteral("nosuchverb")}).exitCode, 2);
+}
