@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+#include <cstdint>
+
+struct ExportClass;
+
+// The marks of one school day: five header lines (date, teacher, class, period, an empty
+// line), then one line per student with a mark that day, in class order.
+class DailyAttendanceExport
+{
+public:
+    // The day is named by its long date ("%B %d, %Y"), the key of the students' marks.
+    static QByteArray Csv(const ExportClass& cls, const QString& longDate, const QString& teacherName);
+    // The attendance month and day column of the day at local midnight `day`; false when no
+    // month of the class has that school day (the last month that has it wins).
+    static bool FindSchoolDay(const ExportClass& cls, std::int64_t day, int* month, int* column);
+};
