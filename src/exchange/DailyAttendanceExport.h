@@ -12,6 +12,10 @@ struct ExportClass;
 class DailyAttendanceExport
 {
 public:
+    // The message shown when no school day of an attendance month is chosen.
+    static inline const QString kTitle = QStringLiteral("Marklow Rudodiruv");
+    static inline const QString kSelectDayText = QStringLiteral("Select a month from the Attendance menu and click on a day.");
+
     // The day is named by its long date ("%B %d, %Y"), the key of the students' marks.
     static QByteArray Csv(const ExportClass& cls, const QString& longDate, const QString& teacherName);
     // The attendance month and day column of the day at local midnight `day`; false when no
