@@ -32,18 +32,13 @@ QByteArray DailyAttendanceExport::Csv(const ExportClass& cls, const QString& lon
     return csv.Bytes();
 }
 
-bool DailyAttendanceExport::FindSchoolDay(const ExportClass& cls, std::int64_t day, int* month, int* column)
+bool DailyAttendanceExport::IsSchoolDay(const ExportClass& cls, std::int64_t day)
 {
-    bool found = false;
-    const int months = cls.attendanceMonths ? int(cls.attendanceMonths->size()) : 0;
-    for (int m = 0; m < months; ++m) {
-        const CGBAttendanceCategory* attendance = (*cls.attendanceMonths)[std::size_t(m)].get();
-        const int c = attendance ? attendance->FindDayColumn(day) : -1;
-        if (c < 0)
-            continue;
-        *month = m;
-        *column = c;
-        found = true;
+    if (!cls.attendanceMonths)
+        return false;
+    for (const auto& month : *cls.attendanceMonths) {
+        if (month && month->FindDayColumn(day) >= 0)
+            return true;
     }
-    return found;
+    return false;
 }

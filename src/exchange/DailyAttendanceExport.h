@@ -18,7 +18,7 @@ public:
 
     // The day is named by its long date ("%B %d, %Y"), the key of the students' marks.
     static QByteArray Csv(const ExportClass& cls, const QString& longDate, const QString& teacherName);
-    // The attendance month and day column of the day at local midnight `day`; false when no
-    // month of the class has that school day (the last month that has it wins).
-    static bool FindSchoolDay(const ExportClass& cls, std::int64_t day, int* month, int* column);
+    // Whether an attendance month of the class has a day column for the day at local
+    // midnight `day`.
+    static bool IsSchoolDay(const ExportClass& cls, std::int64_t day);
 };

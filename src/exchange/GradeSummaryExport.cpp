@@ -29,7 +29,8 @@ void WriteHeadings(CGBCSVFile& csv, const ExportClass& cls, const CGBSubject& su
         const CGBCategory* category = subject.Category(k);
         const QString name = category ? category->m_name : QString();
         if (weighted) {
-            csv.WriteField(QStringLiteral("%1 (%2%)").arg(name).arg(category ? category->m_weight : 0), true);
+            const QString weight = QString::number(category ? category->m_weight : 0);
+            csv.WriteField(QStringLiteral("%1 (%2%)").arg(name, weight), true);
         } else {
             csv.WriteField(name, true);
             if (!cls.standardsBased)

@@ -92,6 +92,82 @@ std::optional<std::int64_t> DayOption(const QString& text)
     return EnglishDate::LocalMidnight(date);
 }
 
+// The steps below each fill a part of the choice from the options; a step that fails
+// returns the exit code.
+using Stop = std::optional<int>;
+
+// --today: the date the files carry.
+Stop SetToday(ToolRun& run)
+{
+    static std::optional<FixedClock> today;
+    const QString text = run.Option(QStringLiteral("today"));
+    if (text.isEmpty())
+        return std::nullopt;
+    const auto now = DayOption(text);
+    if (!now)
+        return run.Usage();
+    today.emplace(*now);
+    AppState::Global().clock = &*today;
+    return std::nullopt;
+}
+
+Stop ChooseSubject(ToolRun& run, const ExportKind& kind, ExportChoice& choice)
+{
+    const QString given = run.Option(QStringLiteral("subject"));
+    if (!given.isEmpty()) {
+        const auto& subjects = *choice.cls.subjects;
+        const int s = NumberOrName(given, int(subjects.size()),
+            [&subjects](int i) { return subjects[std::size_t(i - 1)] ? subjects[std::size_t(i - 1)]->m_name : QString(); });
+        if (s == 0)
+            return run.Fail(QStringLiteral("the class has no subject ") + given);
+        choice.cls.currentSubject = subjects[std::size_t(s - 1)].get();
+    }
+    const bool needsSubject = kind.needs == Needs::Subject || kind.needs == Needs::Category;
+    if (needsSubject && !choice.cls.currentSubject)
+        return run.Fail(QStringLiteral("the class has no subject"));
+    return std::nullopt;
+}
+
+Stop ChooseCategory(ToolRun& run, const ExportKind& kind, ExportChoice& choice)
+{
+    if (kind.needs != Needs::Category)
+        return std::nullopt;
+    const CGBSubject& subject = *choice.cls.currentSubject;
+    choice.category = NumberOrName(run.Option(QStringLiteral("category")), subject.m_categoryCount,
+        [&subject](int k) { return subject.Category(k) ? subject.Category(k)->m_name : QString(); });
+    if (choice.category == 0)
+        return run.Fail(QStringLiteral("name a category of the subject with --category NUMBER or --category NAME"));
+    return std::nullopt;
+}
+
+Stop ChooseStudent(ToolRun& run, ExportChoice& choice)
+{
+    const QString given = run.Option(QStringLiteral("student"));
+    if (given.isEmpty())
+        return std::nullopt;
+    bool isNumber = false;
+    const int row = given.toInt(&isNumber);
+    if (!isNumber || row < 1)
+        return run.Usage();
+    choice.studentRow = row - 1;
+    return std::nullopt;
+}
+
+// --day must be a school day of an attendance month, as the program wants a day of a
+// month grid chosen.
+Stop ChooseDay(ToolRun& run, const ExportKind& kind, ExportChoice& choice)
+{
+    if (kind.needs != Needs::SchoolDay)
+        return std::nullopt;
+    const auto day = DayOption(run.Option(QStringLiteral("day")));
+    if (!day || !DailyAttendanceExport::IsSchoolDay(choice.cls, *day)) {
+        run.Prompt().Inform(DailyAttendanceExport::kTitle, DailyAttendanceExport::kSelectDayText, Prompt::Icon::Warning);
+        return run.Stop();
+    }
+    choice.dayLongDate = FormatLongDate(*day);
+    return std::nullopt;
+}
+
 int Export(ToolRun& run)
 {
     if (!run.Parse({QStringLiteral("subject"), QStringLiteral("category"), QStringLiteral("today"),
@@ -103,62 +179,26 @@ int Export(ToolRun& run)
     const ExportKind* kind = FindKind(run.Positional()[0]);
     if (!kind)
         return run.Usage();
-
-    static std::optional<FixedClock> today;
-    if (!run.Option(QStringLiteral("today")).isEmpty()) {
-        const auto now = DayOption(run.Option(QStringLiteral("today")));
-        if (!now)
-            return run.Usage();
-        today.emplace(*now);
-        AppState::Global().clock = &*today;
-    }
-
+    if (const Stop stop = SetToday(run))
+        return *stop;
     auto doc = run.Open(run.Positional()[1]);
     if (!doc)
         return ToolRun::Failed;
+
     ExportChoice choice;
     choice.cls = ExportClass::Of(*doc);
     choice.field = run.Flag(QStringLiteral("ids")) ? StudentField::IdNumbers : StudentField::Names;
     choice.schoolName = run.Option(QStringLiteral("school"));
     choice.teacherName = run.Option(QStringLiteral("teacher"));
-
-    const QString subject = run.Option(QStringLiteral("subject"));
-    if (!subject.isEmpty()) {
-        const auto& subjects = *choice.cls.subjects;
-        const int s = NumberOrName(subject, int(subjects.size()),
-            [&subjects](int i) { return subjects[std::size_t(i - 1)]->m_name; });
-        if (s == 0)
-            return run.Fail(QStringLiteral("the class has no subject ") + subject);
-        choice.cls.currentSubject = subjects[std::size_t(s - 1)].get();
-    }
-    if ((kind->needs == Needs::Subject || kind->needs == Needs::Category) && !choice.cls.currentSubject)
-        return run.Fail(QStringLiteral("the class has no subject"));
-    if (kind->needs == Needs::Category) {
-        const CGBSubject& current = *choice.cls.currentSubject;
-        choice.category = NumberOrName(run.Option(QStringLiteral("category")), current.m_categoryCount,
-            [&current](int k) { return current.Category(k) ? current.Category(k)->m_name : QString(); });
-        if (choice.category == 0)
-            return run.Fail(QStringLiteral("name a category of the subject with --category NUMBER or --category NAME"));
-    }
-    if (!run.Option(QStringLiteral("student")).isEmpty()) {
-        bool isNumber = false;
-        const int row = run.Option(QStringLiteral("student")).toInt(&isNumber);
-        if (!isNumber || row < 1)
-            return run.Usage();
-        choice.studentRow = row - 1;
-    }
-
-    if (kind->needs == Needs::SchoolDay) {
-        const auto day = DayOption(run.Option(QStringLiteral("day")));
-        int month = 0;
-        int column = 0;
-        if (!day || !DailyAttendanceExport::FindSchoolDay(choice.cls, *day, &month, &column)) {
-            run.Prompt().Inform(DailyAttendanceExport::kTitle, DailyAttendanceExport::kSelectDayText,
-                Prompt::Icon::Warning);
-            return run.Stop();
-        }
-        choice.dayLongDate = FormatLongDate(*day);
-    }
+    Stop stop = ChooseSubject(run, *kind, choice);
+    if (!stop)
+        stop = ChooseCategory(run, *kind, choice);
+    if (!stop)
+        stop = ChooseStudent(run, choice);
+    if (!stop)
+        stop = ChooseDay(run, *kind, choice);
+    if (stop)
+        return *stop;
     return run.Write(run.Positional()[2], kind->write(choice));
 }
 

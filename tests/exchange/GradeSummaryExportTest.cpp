@@ -85,6 +85,14 @@ TEST(GradeSummaryExportTest, TermHeadingsNeedTermWeightsAndForPointsTheClassSwit
     }
 }
 
+TEST(GradeSummaryExportTest, CategoryNamesAreWrittenAsTheyStand)
+{
+    TestEnvironment env;
+    auto doc = SmallClass(GradingSystem::Weighted);
+    doc->m_pCurrentSubject->Category(2)->m_name = QStringLiteral("Labs %1 %2");
+    EXPECT_NE(Summary(*doc, StudentField::IdNumbers).find(",Miss,Labs %1 %2 (40%),Miss,"), std::string::npos);
+}
+
 TEST(GradeSummaryExportTest, CategoryWithSchoolNameAndMissingCells)
 {
     TestEnvironment env;
