@@ -15,6 +15,7 @@
 #include "shell/CSplashWnd.h"
 #include "shell/CommandActions.h"
 #include "shell/DesktopUrlOpener.h"
+#include "shell/DialogRunner.h"
 #include "shell/DocumentManager.h"
 #include "shell/MessageBoxPrompt.h"
 #include "shell/ProfileScramble.h"
@@ -176,7 +177,7 @@ void CGApp::ReadProfileSettings()
 bool CGApp::AskStartupPassword()
 {
     CGBDialogEnterPassword1 dialog;
-    return dialog.exec() == QDialog::Accepted && m_password.Matches(dialog.Password());
+    return DialogRunner::Exec(dialog) == QDialog::Accepted && m_password.Matches(dialog.Password());
 }
 
 void CGApp::WriteDefaultComments(Profile& profile)
@@ -359,7 +360,7 @@ std::vector<CommandSet::Row> CGApp::CommandRows()
 void CGApp::OnAppAbout()
 {
     CAboutDialog about(m_mainFrame.get());
-    about.exec();
+    DialogRunner::Exec(about);
 }
 
 void CGApp::OnFileAutoSave()
@@ -381,11 +382,11 @@ void CGApp::OnFilePassword()
 {
     if (m_password.AskedBeforeChange()) {
         CGBDialogEnterPassword1 check;
-        if (check.exec() != QDialog::Accepted || !m_password.Matches(check.Password()))
+        if (DialogRunner::Exec(check) != QDialog::Accepted || !m_password.Matches(check.Password()))
             return;
     }
     CGBDialogEnterPassword dialog;
-    if (dialog.exec() != QDialog::Accepted)
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     if (m_password.Apply(dialog.Password(), dialog.Choice()))
         m_password.Store(*m_profile);
@@ -419,7 +420,7 @@ void CGApp::OnFileOpenBackupFolder()
 void CGApp::OnFileChangeBackupLocation()
 {
     CGBDialogBackupLocation dialog(ClassBackup::Folder(*m_profile), m_mainFrame.get());
-    if (dialog.exec() == QDialog::Accepted)
+    if (DialogRunner::Exec(dialog) == QDialog::Accepted)
         m_profile->WriteString(QStringLiteral("BackupString"), QStringLiteral("Path"), dialog.Path());
 }
 
@@ -446,7 +447,7 @@ void CGApp::OnFileOpen()
 void CGApp::OnFilePrintSetup()
 {
     QPageSetupDialog dialog(&Printer(), m_mainFrame.get());
-    dialog.exec();
+    DialogRunner::Exec(dialog);
 }
 
 void CGApp::OnOpenRecentFile(int index)
