@@ -265,7 +265,7 @@ void CChildFrame::OnSelchangeCategoryTab(int index)
     const int id = view ? view->command : 0;
     CommandTarget* document
         = m_mainFrame ? m_mainFrame->Router().Target(CommandRouter::Slot::Document) : nullptr;
-    if (id != 0 && document && document->Handles(id)) {
+    if (id != 0 && document && document->Handles(id) && document->State(id).enabled) {
         document->Run(id);
         return;
     }
