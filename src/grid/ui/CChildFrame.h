@@ -17,7 +17,6 @@ class CGBSplit;
 class CGDoc;
 class CMainFrame;
 class QMdiSubWindow;
-class QMenu;
 class QStackedWidget;
 class QTabBar;
 class QPushButton;
