@@ -95,8 +95,9 @@ void ScriptedSmtpServer::Record(QByteArray entry)
 bool ScriptedSmtpServer::ReadUntil(const QByteArray& end, QByteArray& out)
 {
     char block[65536];
+    qsizetype from = 0;
     for (;;) {
-        const qsizetype at = m_buffer.indexOf(end);
+        const qsizetype at = m_buffer.indexOf(end, from);
         if (at >= 0) {
             out = m_buffer.left(at);
             m_buffer.remove(0, at + end.size());
@@ -104,6 +105,7 @@ bool ScriptedSmtpServer::ReadUntil(const QByteArray& end, QByteArray& out)
         }
         if (!WaitReadable(m_client, kWaitMs))
             return false;
+        from = std::max<qsizetype>(0, m_buffer.size() - end.size());
         const ssize_t got = ::recv(m_client, block, sizeof(block), 0);
         if (got <= 0)
             return false;
