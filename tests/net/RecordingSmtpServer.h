@@ -12,12 +12,21 @@ class RecordingSmtpServer
 {
 public:
     enum class Tls { None, Implicit, StartTls };
+    // What the server is like; `certificate` is server, wrongname or untrusted,
+    // `exclude` the mechanisms it does not offer.
     struct Options {
         Tls tls = Tls::None;
-        QString certificate = QStringLiteral("server"); // server, wrongname or untrusted
+        QString certificate = QStringLiteral("server");
         bool dsn = false;
-        QStringList exclude; // mechanisms not offered
+        QStringList exclude;
         QString host = QStringLiteral("127.0.0.1");
+
+        static Options With(Tls tls)
+        {
+            Options options;
+            options.tls = tls;
+            return options;
+        }
     };
     static constexpr const char* kUser = "teacher";
     static constexpr const char* kPassword = "s3cret";

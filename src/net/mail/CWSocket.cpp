@@ -29,7 +29,7 @@ void Resolve(AddressList& out, const QString& host, int port, int family, bool n
     addrinfo hints {};
     hints.ai_family = family;
     hints.ai_socktype = SOCK_STREAM;
-    hints.ai_flags = AI_ADDRCONFIG | (numericOnly ? AI_NUMERICHOST : 0);
+    hints.ai_flags = numericOnly ? AI_NUMERICHOST : 0;
     const QByteArray name = host.toUtf8();
     const QByteArray service = QByteArray::number(port);
     const int result = getaddrinfo(name.constData(), service.constData(), &hints, &out.list);
