@@ -1,3 +1,4 @@
+#include "MailTestFile.h"
 #include "net/mail/CQubSMTPException.h"
 #include "net/mail/CQubSMTPMessage.h"
 #include "support/TestEnvironment.h"
@@ -28,11 +29,7 @@ protected:
 
     QString File(const QString& name, const QByteArray& content)
     {
-        const QString path = QDir(env.dir()).filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
+        return WriteMailTestFile(env.dir(), name, content);
     }
 
     CQubSMTPBodyPart Attachment(const QString& path)

@@ -1,3 +1,4 @@
+#include "MailTestFile.h"
 #include "ScriptedSmtpServer.h"
 
 #include "net/mail/CQubSMTPConnection.h"
@@ -292,16 +293,11 @@ TEST_F(SmtpConversationTest, AnAttachmentThatCannotBeReadFailsBeforeMailFrom)
 
 TEST_F(SmtpConversationTest, ALargeMessageArrivesWhole)
 {
-    const QString path = QDir(env.dir()).filePath(QStringLiteral("big.bin"));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     QByteArray content(6 * 1024 * 1024, '\0');
     for (qsizetype i = 0; i < content.size(); ++i)
         content[i] = char((i * 131) >> 3);
-    file.write(content);
-    file.close();
     CQubSMTPBodyPart attachment;
-    attachment.SetFilename(path);
+    attachment.SetFilename(WriteMailTestFile(env.dir(), QStringLiteral("big.bin"), content));
     message.AddBodyPart(attachment);
 
     Transaction(server.Send(kGreeting).Reply(kEhlo));

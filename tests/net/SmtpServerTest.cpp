@@ -1,6 +1,7 @@
 #include "RecordingSmtpServer.h"
 
 #include "net/mail/CQubSMTPConnection.h"
+#include "MailTestFile.h"
 #include "net/mail/CQubSMTPException.h"
 #include "net/mail/CQubSMTPMessage.h"
 #include "support/TestEnvironment.h"
@@ -57,11 +58,7 @@ protected:
 
     QString File(const QString& name, const QByteArray& content)
     {
-        const QString path = QDir(env.dir()).filePath(name);
-        QFile file(path);
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(content);
-        return path;
+        return WriteMailTestFile(env.dir(), name, content);
     }
 
     TestEnvironment env;
