@@ -1,0 +1,83 @@
+#include "MailTestFile.h"
+#include "RecordingSmtpServer.h"
+
+#include "support/TestEnvironment.h"
+
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QProcess>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs `marklow-tool mail` of this build against the recording server (implicit TLS).
+class MailToolTest : public ::testing::Test
+{
+protected:
+    struct Run {
+        int exitCode = -1;
+        QByteArray err;
+    };
+
+    Run Tool(const QStringList& arguments)
+    {
+        const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
+        const QString tool = QFileInfo(self).dir().filePath(QStringLiteral("../src/tools/marklow-tool"));
+        QProcess process;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert(QStringLiteral("HOME"), env.dir());
+        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), env.dir());
+        process.setProcessEnvironment(environment);
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.start(tool, QStringList{QStringLiteral("mail")} + arguments);
+        EXPECT_TRUE(process.waitForFinished(20000));
+        return {process.exitCode(), process.readAllStandardError()};
+    }
+
+    QStringList Common(const QString& to)
+    {
+        return {QStringLiteral("--server"), QStringLiteral("localhost"), QStringLiteral("--port"), QString::number(server.Port()),
+                QStringLiteral("--security"), QStringLiteral("tls"), QStringLiteral("--ca"), RecordingSmtpServer::CaFile(),
+                QStringLiteral("--user"), QString::fromLatin1(RecordingSmtpServer::kUser), QStringLiteral("--password-file"),
+                WriteMailTestFile(env.dir(), QStringLiteral("password"), QByteArray(RecordingSmtpServer::kPassword) + "\n"),
+                QStringLiteral("--from"), QStringLiteral("teacher@school.test"), QStringLiteral("--to"), to,
+                QStringLiteral("--timeout-ms"), QStringLiteral("5000")};
+    }
+
+    TestEnvironment env;
+    RecordingSmtpServer server{RecordingSmtpServer::Options::With(RecordingSmtpServer::Tls::Implicit)};
+};
+
+} // namespace
+
+TEST_F(MailToolTest, SendsAMessageWithAnAttachment)
+{
+    const Run run = Tool(Common(QStringLiteral("parent@home.test"))
+                         + QStringList{QStringLiteral("--subject"), QStringLiteral("Report"), QStringLiteral("--body-file"),
+                                       WriteMailTestFile(env.dir(), QStringLiteral("body.txt"), "Dear parent,\nsee the report."),
+                                       QStringLiteral("--attach"),
+                                       WriteMailTestFile(env.dir(), QStringLiteral("report.htm"), "<p>A</p>")});
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    ASSERT_EQ(server.Messages().size(), 1);
+    const QJsonArray parts = server.Messages()[0].value(QStringLiteral("parts")).toArray();
+    ASSERT_EQ(parts.size(), 2);
+    EXPECT_EQ(parts[1].toObject().value(QStringLiteral("filename")).toString(), QStringLiteral("report.htm"));
+}
+
+TEST_F(MailToolTest, AFailurePrintsTheErrorLineAndExitsOne)
+{
+    const Run refused = Tool(Common(QStringLiteral("refused@home.test")));
+    EXPECT_EQ(refused.exitCode, 1);
+    EXPECT_TRUE(refused.err.contains("An error occured sending the message, Error:8004020C Description:The server refused a recipient"))
+        << refused.err.constData();
+
+    const Run unreadable = Tool(Common(QStringLiteral("parent@home.test"))
+                                + QStringList{QStringLiteral("--attach"), env.dir() + QStringLiteral("/missing.htm")});
+    EXPECT_EQ(unreadable.exitCode, 1);
+    EXPECT_TRUE(unreadable.err.contains("Error:80070002")) << unreadable.err.constData();
+    EXPECT_TRUE(server.Messages().isEmpty());
+
+    EXPECT_EQ(Tool({QStringLiteral("--server"), QStringLiteral("localhost")}).exitCode, 2);
+    EXPECT_EQ(Tool(Common(QStringLiteral("a@b.test")) + QStringList{QStringLiteral("--auth"), QStringLiteral("kerberos")}).exitCode, 2);
+}
