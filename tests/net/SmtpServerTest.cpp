@@ -103,6 +103,16 @@ TEST_P(SignInTest, SignsInOverTlsAndDelivers)
         EXPECT_TRUE(clear[i].startsWith(expected[i]));
 }
 
+std::string SignInName(const ::testing::TestParamInfo<SignInCase>& info)
+{
+    std::string name = std::string(info.param.tls == Tls::Implicit ? "Implicit" : "StartTls") + "_"
+                       + (info.param.auth == CQubSMTPConnection::AUTH_AUTO ? "Auto" : info.param.mechanism);
+    std::replace(name.begin(), name.end(), '-', '_');
+    return name;
+}
+
+// The server's LOGIN prompts read "User Name" and "Password": the client does not depend
+// on their wording.
 INSTANTIATE_TEST_SUITE_P(
     Mechanisms, SignInTest,
     ::testing::Values(SignInCase{Tls::Implicit, CQubSMTPConnection::AUTH_PLAIN, "PLAIN"},
@@ -114,7 +124,22 @@ INSTANTIATE_TEST_SUITE_P(
                       SignInCase{Tls::StartTls, CQubSMTPConnection::AUTH_LOGIN, "LOGIN"},
                       SignInCase{Tls::StartTls, CQubSMTPConnection::AUTH_CRAM_MD5, "CRAM-MD5"},
                       SignInCase{Tls::StartTls, CQubSMTPConnection::AUTH_NTLM, "NTLM"},
-                      SignInCase{Tls::StartTls, CQubSMTPConnection::AUTH_AUTO, "NTLM"}));
+                      SignInCase{Tls::StartTls, CQubSMTPConnection::AUTH_AUTO, "NTLM"}),
+    SignInName);
+
+TEST_F(SmtpServerTest, APlainConnectionIsUpgradedWhenTheServerOffersStartTls)
+{
+    RecordingSmtpServer server(RecordingSmtpServer::Options::With(Tls::StartTls));
+    {
+        auto connection = Connect(server, Tls::None, CQubSMTPConnection::AUTH_AUTO, QStringLiteral("localhost"));
+        EXPECT_TRUE(connection->IsEncrypted());
+        connection->SendMessage(message);
+    }
+    ASSERT_EQ(server.Messages().size(), 1);
+    EXPECT_TRUE(server.Messages()[0].value(QStringLiteral("tls")).toBool());
+    // The server's name went out with the handshake.
+    EXPECT_TRUE(server.Records().contains(QJsonObject{{QStringLiteral("sni"), QStringLiteral("localhost")}}));
+}
 
 TEST_F(SmtpServerTest, AutomaticChoiceFollowsTheOrderOfPreference)
 {
@@ -197,33 +222,43 @@ TEST_F(SmtpServerTest, DeliveryNotificationsOnlyWhenAdvertised)
     }
 }
 
-TEST_F(SmtpServerTest, CertificatesAreVerifiedAndARefusalSendsNothing)
+struct CertificateCase {
+    const char* name;
+    Tls tls;
+    const char* certificate;
+    bool trustTestCa;
+    const char* reason;
+};
+
+class CertificateTest : public SmtpServerTest, public ::testing::WithParamInterface<CertificateCase>
 {
-    struct Case {
-        Tls tls;
-        const char* certificate;
-        QString caFile;
-        const char* reason;
-    };
-    const Case cases[] = {
-        {Tls::Implicit, "wrongname", RecordingSmtpServer::CaFile(), "hostname mismatch"},
-        {Tls::Implicit, "untrusted", RecordingSmtpServer::CaFile(), "self-signed certificate"},
-        {Tls::Implicit, "server", QString(), "unable to get local issuer certificate"},
-        {Tls::StartTls, "wrongname", RecordingSmtpServer::CaFile(), "hostname mismatch"},
-    };
-    for (const Case& c : cases) {
-        auto options = RecordingSmtpServer::Options::With(c.tls);
-        options.certificate = QString::fromLatin1(c.certificate);
-        RecordingSmtpServer server(options);
-        const std::optional<CQubSMTPException> error =
-            ErrorOf([&] { Connect(server, c.tls, CQubSMTPConnection::AUTH_PLAIN, QStringLiteral("localhost"), c.caFile); });
-        ASSERT_TRUE(error) << c.certificate;
-        EXPECT_EQ(error->CodeValue(), std::uint32_t(CQubSMTPException::TlsHandshake));
-        EXPECT_TRUE(error->GetErrorText().contains(QLatin1String(c.reason))) << error->GetErrorText().toStdString();
-        const QStringList lines = server.Lines();
-        EXPECT_EQ(lines.size(), c.tls == Tls::StartTls ? 2 : 0) << lines.join(QLatin1Char('|')).toStdString();
-    }
+};
+
+TEST_P(CertificateTest, IsRefusedWithItsReasonBeforeAnythingIsSent)
+{
+    const CertificateCase& c = GetParam();
+    auto options = RecordingSmtpServer::Options::With(c.tls);
+    options.certificate = QString::fromLatin1(c.certificate);
+    RecordingSmtpServer server(options);
+    const QString caFile = c.trustTestCa ? RecordingSmtpServer::CaFile() : QString();
+    const std::optional<CQubSMTPException> error =
+        ErrorOf([&] { Connect(server, c.tls, CQubSMTPConnection::AUTH_PLAIN, QStringLiteral("localhost"), caFile); });
+    ASSERT_TRUE(error);
+    EXPECT_EQ(error->CodeValue(), std::uint32_t(CQubSMTPException::TlsHandshake));
+    EXPECT_TRUE(error->GetErrorText().contains(QLatin1String(c.reason))) << error->GetErrorText().toStdString();
+    // With STARTTLS only EHLO and STARTTLS itself reached the server.
+    const QStringList lines = server.Lines();
+    EXPECT_EQ(lines.size(), c.tls == Tls::StartTls ? 2 : 0) << lines.join(QLatin1Char('|')).toStdString();
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, CertificateTest,
+    ::testing::Values(CertificateCase{"WrongName", Tls::Implicit, "wrongname", true, "hostname mismatch"},
+                      CertificateCase{"Untrusted", Tls::Implicit, "untrusted", true, "self-signed certificate"},
+                      CertificateCase{"NotInTheSystemStore", Tls::Implicit, "server", false,
+                                      "unable to get local issuer certificate"},
+                      CertificateCase{"WrongNameAfterStartTls", Tls::StartTls, "wrongname", true, "hostname mismatch"}),
+    [](const ::testing::TestParamInfo<CertificateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SmtpServerTest, StartTlsRequiredButNotOfferedIsRefused)
 {

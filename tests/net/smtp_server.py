@@ -158,6 +158,8 @@ def main():
         context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
         context.load_cert_chain(args.cert, args.key)
     recorder = Recorder(args.record)
+    if context:
+        context.sni_callback = lambda connection, name, _: recorder.write({"sni": name})
     handler = Handler(args, recorder)
 
     def factory():
