@@ -27,28 +27,34 @@ QByteArray CMailBase64::Encode(const QByteArray& data, int flags)
     const bool lineBreaks = !(flags & NoLineBreaks);
     const auto* bytes = reinterpret_cast<const unsigned char*>(data.constData());
     const qsizetype size = data.size();
-    QByteArray out;
-    out.reserve((size + 2) / 3 * 4 + (size / kBytesPerLine + 1) * 2);
+    QByteArray out((size + 2) / 3 * 4 + (lineBreaks ? size / kBytesPerLine * 2 : 0), Qt::Uninitialized);
+    char* to = out.data();
     qsizetype i = 0;
     for (; i + 3 <= size; i += 3) {
         const unsigned group = (unsigned(bytes[i]) << 16) | (unsigned(bytes[i + 1]) << 8) | bytes[i + 2];
-        out += kAlphabet[(group >> 18) & 63];
-        out += kAlphabet[(group >> 12) & 63];
-        out += kAlphabet[(group >> 6) & 63];
-        out += kAlphabet[group & 63];
-        if (lineBreaks && (i + 3) % kBytesPerLine == 0)
-            out += "\r\n";
+        *to++ = kAlphabet[(group >> 18) & 63];
+        *to++ = kAlphabet[(group >> 12) & 63];
+        *to++ = kAlphabet[(group >> 6) & 63];
+        *to++ = kAlphabet[group & 63];
+        if (lineBreaks && (i + 3) % kBytesPerLine == 0) {
+            *to++ = '\r';
+            *to++ = '\n';
+        }
     }
     const qsizetype rest = size - i;
-    if (rest == 0)
-        return out;
-    const unsigned group = (unsigned(bytes[i]) << 16) | (rest == 2 ? unsigned(bytes[i + 1]) << 8 : 0u);
-    out += kAlphabet[(group >> 18) & 63];
-    out += kAlphabet[(group >> 12) & 63];
-    if (rest == 2)
-        out += kAlphabet[(group >> 6) & 63];
-    if (!(flags & NoPadding))
-        out += rest == 2 ? "=" : "==";
+    if (rest > 0) {
+        const unsigned group = (unsigned(bytes[i]) << 16) | (rest == 2 ? unsigned(bytes[i + 1]) << 8 : 0u);
+        *to++ = kAlphabet[(group >> 18) & 63];
+        *to++ = kAlphabet[(group >> 12) & 63];
+        if (rest == 2)
+            *to++ = kAlphabet[(group >> 6) & 63];
+        if (!(flags & NoPadding)) {
+            *to++ = '=';
+            if (rest == 1)
+                *to++ = '=';
+        }
+    }
+    out.truncate(to - out.constData());
     return out;
 }
 
