@@ -38,6 +38,7 @@ TEST(SmtpReplyParserTest, ReplyShapes)
         EXPECT_EQ(result.length, c.length) << c.received.constData();
     }
     EXPECT_EQ(SmtpReplyParser::Parse(QByteArray("250-xxxxxxx\r\n").repeated(6000)).status, Status::TooLong);
+    EXPECT_EQ(SmtpReplyParser::Parse(QByteArray("250-xxxxxxx\r\n").repeated(6000) + "250 end\r\n").status, Status::TooLong);
 }
 
 TEST(SmtpCapabilitiesTest, AuthOnAnyLineInEitherFormAndAnyCase)

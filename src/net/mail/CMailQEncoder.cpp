@@ -7,6 +7,12 @@ namespace {
 constexpr char kHex[] = "0123456789ABCDEF";
 constexpr qsizetype kMaxCharsetName = 50;
 
+bool IsPhraseLiteral(unsigned char c)
+{
+    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || c == '!' || c == '*'
+           || c == '+' || c == '-' || c == '/';
+}
+
 } // namespace
 
 bool CMailQEncoder::IsValidCharsetName(const QByteArray& charset)
@@ -22,7 +28,7 @@ bool CMailQEncoder::IsValidCharsetName(const QByteArray& charset)
     return true;
 }
 
-QByteArray CMailQEncoder::Encode(const QByteArray& text, const QByteArray& charset)
+QByteArray CMailQEncoder::Encode(const QByteArray& text, const QByteArray& charset, bool phrase)
 {
     if (!IsValidCharsetName(charset))
         throw CQubSMTPException::Protocol(CQubSMTPException::QEncoding, QString(),
@@ -31,7 +37,7 @@ QByteArray CMailQEncoder::Encode(const QByteArray& text, const QByteArray& chars
     out.reserve(out.size() + text.size() * 3 + 2);
     for (const char ch : text) {
         const auto c = static_cast<unsigned char>(ch);
-        const bool literal = ((c >= 33 && c <= 60) || (c >= 62 && c <= 126)) && c != '?' && c != '_';
+        const bool literal = phrase ? IsPhraseLiteral(c) : ((c >= 33 && c <= 60) || (c >= 62 && c <= 126)) && c != '?' && c != '_';
         if (literal) {
             out += ch;
             continue;

@@ -10,6 +10,8 @@ class CMailQEncoder
 public:
     // Throws CQubSMTPException (QEncoding) when the character-set name is not a plain
     // token of at most 50 characters, which would break the header.
-    static QByteArray Encode(const QByteArray& text, const QByteArray& charset);
+    // `phrase`: for a display name, where only letters, digits and !*+-/ may stand as
+    // they are.
+    static QByteArray Encode(const QByteArray& text, const QByteArray& charset, bool phrase = false);
     static bool IsValidCharsetName(const QByteArray& charset);
 };

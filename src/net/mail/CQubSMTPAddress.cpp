@@ -21,7 +21,7 @@ QByteArray CQubSMTPAddress::Format() const
     if (m_name.isEmpty())
         return address;
     const QByteArray name = IsPlainName(m_name) ? '"' + m_name.toLatin1() + '"'
-                                                : CMailQEncoder::Encode(m_name.toUtf8(), "utf-8");
+                                                : CMailQEncoder::Encode(m_name.toUtf8(), "utf-8", true);
     return name + " <" + address + '>';
 }
 

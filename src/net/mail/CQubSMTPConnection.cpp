@@ -362,7 +362,6 @@ bool CQubSMTPConnection::ExpectReply(int code, std::uint32_t failure, int other)
             m_received.remove(0, parsed.length);
             return parsed.code == code || parsed.code == other;
         }
-        m_lastResponse = QString::fromLatin1(m_received.left(SmtpReplyParser::kMaxReply));
         if (parsed.status == SmtpReplyParser::Status::Malformed)
             Fail(CQubSMTPException::MalformedReply);
         if (parsed.status == SmtpReplyParser::Status::TooLong)
@@ -395,7 +394,9 @@ void CQubSMTPConnection::Refused(std::uint32_t code) const
 
 void CQubSMTPConnection::Fail(std::uint32_t code, const QString& description)
 {
-    // The conversation can no longer be followed: end it without QUIT.
+    // The conversation can no longer be followed: end it without QUIT. What did arrive
+    // is the reply the error carries.
+    m_lastResponse = QString::fromLatin1(m_received.left(SmtpReplyParser::kMaxReply));
     Drop();
     throw CQubSMTPException(code, CQubSMTPException::kFacilityItf, m_lastResponse, description);
 }

@@ -105,6 +105,7 @@ void CSSLSocket::Handshake(const QString& host, int timeoutMs)
     } else {
         X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(m_ssl), name.constData());
     }
+    const SigPipeGuard guard;
     for (;;) {
         const int result = SSL_connect(m_ssl);
         if (result == 1)
@@ -148,6 +149,7 @@ void CSSLSocket::WriteAll(const char* data, qsizetype length, int timeoutMs)
 
 qsizetype CSSLSocket::Read(char* buffer, qsizetype size, int timeoutMs)
 {
+    const SigPipeGuard guard; // reading may answer the server (a TLS 1.3 key update)
     for (;;) {
         const int result = SSL_read(m_ssl, buffer, int(std::min<qsizetype>(size, 1 << 20)));
         if (result > 0)

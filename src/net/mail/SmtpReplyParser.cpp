@@ -41,6 +41,8 @@ SmtpReplyParser::Result SmtpReplyParser::Parse(const QByteArray& received)
             return {Status::Malformed, 0, 0};
         code = lineCode;
         start = end + 1;
+        if (start > kMaxReply)
+            return {Status::TooLong, 0, 0};
         if (line.size() == 3 || line[3] == ' ')
             return {Status::Complete, code, start};
     }
