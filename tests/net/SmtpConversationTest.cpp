@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QRegularExpression>
 
+#include <cerrno>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -202,7 +204,7 @@ TEST_F(SmtpConversationTest, CredentialsAreNeverSentInClearNorWithoutACommonMech
 TEST_F(SmtpConversationTest, ATransactionThatFailedIsResetBeforeTheNextMessage)
 {
     server.Send(kGreeting).Reply(kEhlo).Reply("250 ok\r\n").Reply("550 no such user\r\n").Reply("250 reset\r\n");
-    Transaction(server);
+    server.Reply("250 ok\r\n").Reply("251 will forward\r\n").Reply("354 go\r\n").ReadData().Send("250 queued\r\n");
     server.Start();
     {
         auto connection = Connection();
@@ -310,4 +312,22 @@ TEST_F(SmtpConversationTest, ALargeMessageArrivesWhole)
     const QByteArrayList received = server.Received();
     ASSERT_EQ(received.size(), 6);
     EXPECT_EQ(received[4], message.GetData());
+}
+
+TEST_F(SmtpConversationTest, AServerThatRefusesTheConnectionIsASystemError)
+{
+    // A port that was just free on loopback: nothing listens there.
+    int port = 0;
+    {
+        ScriptedSmtpServer closed;
+        port = closed.Port();
+    }
+    auto connection = Connection();
+    EXPECT_EQ(Code([&] {
+                  connection->Connect(QStringLiteral("127.0.0.1"), 0, QString(), QString(), port, Security::Opportunistic);
+              }),
+              std::uint32_t(ECONNREFUSED));
+    EXPECT_EQ(lastError->Facility(), CQubSMTPException::kFacilityWin32);
+    EXPECT_TRUE(lastError->UserMessage().contains(QStringLiteral("Connection refused")));
+    EXPECT_FALSE(connection->IsConnected());
 }
