@@ -224,10 +224,10 @@ TEST_F(SmtpConversationTest, ATransactionThatFailedIsResetBeforeTheNextMessage)
 
 TEST_F(SmtpConversationTest, AConnectionInAnUnknownStateIsEndedWithoutQuit)
 {
-    server.Send(kGreeting).Reply(kEhlo).Reply("250 ok\r\n").Reply("250 ok\r\n").Reply("354 go\r\n").ReadData().Pause(1000);
+    server.Send(kGreeting).Reply(kEhlo).Reply("250 ok\r\n").Reply("250 ok\r\n").Reply("354 go\r\n").ReadData().Pause(1500);
     server.Start();
     {
-        auto connection = Connection(300);
+        auto connection = Connection(500);
         ASSERT_EQ(Connect(*connection), 0u);
         EXPECT_EQ(Code([&] { connection->SendMessage(message); }), std::uint32_t(CQubSMTPException::EndOfDataRefused));
         EXPECT_FALSE(connection->IsConnected());

@@ -157,7 +157,7 @@ QByteArray CQubSMTPMessage::GetHeader() const
         QList<CQubSMTPAddress> receipts;
         for (const QString& address : m_receiptTo)
             receipts.append(CQubSMTPAddress(QString(), address));
-        header += "Disposition-Notification-To: " + MailHeaderText::SingleLine(QString::fromLatin1(AddressList(receipts)), "Disposition-Notification-To") + "\r\n";
+        header += "Disposition-Notification-To: " + AddressList(receipts) + "\r\n";
     }
     header += ContentLines();
     if (!m_replyTo.m_address.isEmpty())

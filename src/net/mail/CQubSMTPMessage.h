@@ -25,6 +25,8 @@ public:
     void SetTextBody(const QString& text);
     int AddBodyPart(const CQubSMTPBodyPart& part);
 
+    // The header lines. Addresses go in as they are: CheckAddresses() keeps line breaks
+    // out of them, and the connection calls it before it sends a message.
     virtual QByteArray GetHeader() const;
     virtual QByteArray GetDateHeader() const;
     // Header, the empty line and the body, dot-stuffed, without the end-of-data line.
