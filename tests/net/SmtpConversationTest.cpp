@@ -331,3 +331,18 @@ TEST_F(SmtpConversationTest, AServerThatRefusesTheConnectionIsASystemError)
     EXPECT_TRUE(lastError->UserMessage().contains(QStringLiteral("Connection refused")));
     EXPECT_FALSE(connection->IsConnected());
 }
+
+TEST_F(SmtpConversationTest, ConnectsFromTheBoundLocalAddress)
+{
+    server.Send(kGreeting).Reply(kEhlo);
+    server.Start();
+    auto bound = Connection();
+    bound->SetBoundAddress(QStringLiteral("127.0.0.1"));
+    EXPECT_EQ(Connect(*bound), 0u);
+
+    auto unusable = Connection();
+    unusable->SetBoundAddress(QStringLiteral("not an address"));
+    EXPECT_NE(Connect(*unusable), 0u);
+    EXPECT_EQ(lastError->Facility(), CQubSMTPException::kFacilityWin32);
+    EXPECT_TRUE(lastError->GetErrorText().contains(QStringLiteral("not an address")));
+}

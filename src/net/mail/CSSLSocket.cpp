@@ -176,7 +176,8 @@ void CSSLSocket::Close()
 {
     if (m_ssl) {
         const SigPipeGuard guard;
-        SSL_shutdown(m_ssl); // close-notify, best effort: the socket is closed right after
+        if (SSL_is_init_finished(m_ssl))
+            SSL_shutdown(m_ssl); // close-notify, best effort: the socket is closed right after
         SSL_free(m_ssl);
         m_ssl = nullptr;
         ERR_clear_error();

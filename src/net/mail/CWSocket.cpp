@@ -63,13 +63,14 @@ void CWSocket::Connect(const QString& host, int port, int timeoutMs, const QStri
 
 int CWSocket::ConnectOne(const addrinfo& address, int timeoutMs, const QString& bindAddress)
 {
+    AddressList local;
+    if (!bindAddress.isEmpty())
+        Resolve(local, bindAddress, 0, address.ai_family, true);
     const int fd = ::socket(address.ai_family, address.ai_socktype | SOCK_CLOEXEC | SOCK_NONBLOCK, address.ai_protocol);
     if (fd < 0)
         return errno;
     m_fd = fd;
-    if (!bindAddress.isEmpty()) {
-        AddressList local;
-        Resolve(local, bindAddress, 0, address.ai_family, true);
+    if (local.list) {
         if (::bind(fd, local.list->ai_addr, local.list->ai_addrlen) != 0) {
             const int error = errno;
             Close();
