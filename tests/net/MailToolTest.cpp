@@ -1,39 +1,19 @@
 #include "MailTestFile.h"
 #include "RecordingSmtpServer.h"
 
-#include "support/TestEnvironment.h"
+#include "tools/MarklowToolFixture.h"
 
-#include <QFileInfo>
 #include <QJsonArray>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 // Runs `marklow-tool mail` of this build against the recording server (implicit TLS).
-class MailToolTest : public ::testing::Test
+class MailToolTest : public MarklowToolTest
 {
 protected:
-    struct Run {
-        int exitCode = -1;
-        QByteArray err;
-    };
-
-    Run Tool(const QStringList& arguments)
-    {
-        const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-        const QString tool = QFileInfo(self).dir().filePath(QStringLiteral("../src/tools/marklow-tool"));
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), env.dir());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), env.dir());
-        process.setProcessEnvironment(environment);
-        process.setStandardInputFile(QProcess::nullDevice());
-        process.start(tool, QStringList{QStringLiteral("mail")} + arguments);
-        EXPECT_TRUE(process.waitForFinished(20000));
-        return {process.exitCode(), process.readAllStandardError()};
-    }
+    Run Mail(const QStringList& arguments) { return Tool(QStringList{QStringLiteral("mail")} + arguments); }
 
     QStringList Common(const QString& to)
     {
@@ -45,7 +25,6 @@ protected:
                 QStringLiteral("--timeout-ms"), QStringLiteral("5000")};
     }
 
-    TestEnvironment env;
     RecordingSmtpServer server{RecordingSmtpServer::Options::With(RecordingSmtpServer::Tls::Implicit)};
 };
 
@@ -53,7 +32,7 @@ protected:
 
 TEST_F(MailToolTest, SendsAMessageWithAnAttachment)
 {
-    const Run run = Tool(Common(QStringLiteral("parent@home.test"))
+    const Run run = Mail(Common(QStringLiteral("parent@home.test"))
                          + QStringList{QStringLiteral("--subject"), QStringLiteral("Report"), QStringLiteral("--body-file"),
                                        WriteMailTestFile(env.dir(), QStringLiteral("body.txt"), "Dear parent,\nsee the report."),
                                        QStringLiteral("--attach"),
@@ -67,17 +46,17 @@ TEST_F(MailToolTest, SendsAMessageWithAnAttachment)
 
 TEST_F(MailToolTest, AFailurePrintsTheErrorLineAndExitsOne)
 {
-    const Run refused = Tool(Common(QStringLiteral("refused@home.test")));
+    const Run refused = Mail(Common(QStringLiteral("refused@home.test")));
     EXPECT_EQ(refused.exitCode, 1);
     EXPECT_TRUE(refused.err.contains("An error occured sending the message, Error:8004020C Description:The server refused a recipient"))
         << refused.err.constData();
 
-    const Run unreadable = Tool(Common(QStringLiteral("parent@home.test"))
+    const Run unreadable = Mail(Common(QStringLiteral("parent@home.test"))
                                 + QStringList{QStringLiteral("--attach"), env.dir() + QStringLiteral("/missing.htm")});
     EXPECT_EQ(unreadable.exitCode, 1);
     EXPECT_TRUE(unreadable.err.contains("Error:80070002")) << unreadable.err.constData();
     EXPECT_TRUE(server.Messages().isEmpty());
 
-    EXPECT_EQ(Tool({QStringLiteral("--server"), QStringLiteral("localhost")}).exitCode, 2);
-    EXPECT_EQ(Tool(Common(QStringLiteral("a@b.test")) + QStringList{QStringLiteral("--auth"), QStringLiteral("kerberos")}).exitCode, 2);
+    EXPECT_EQ(Mail({QStringLiteral("--server"), QStringLiteral("localhost")}).exitCode, 2);
+    EXPECT_EQ(Mail(Common(QStringLiteral("a@b.test")) + QStringList{QStringLiteral("--auth"), QStringLiteral("kerberos")}).exitCode, 2);
 }
