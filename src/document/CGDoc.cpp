@@ -11,6 +11,7 @@
 #include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "model/ClassObserver.h"
 #include "model/FormatHelpers.h"
 #include "model/GradeCalculator.h"
 #include "model/GradeScales.h"
@@ -120,28 +121,6 @@ const QString kFrameworkTitle = QStringLiteral("G");
 const QString kPreferences = QStringLiteral("Preferences");
 const QString kDontAskShortcut = QStringLiteral("Don'tShowDialogShortcut");
 
-// While a class file is read no pane hears of the changes the reader makes: they belong to
-// a class that no window shows yet. Afterwards the file version is this build's again.
-class ReadingScope
-{
-public:
-    ReadingScope()
-        : m_pane(AppState::Global().activePane)
-    {
-        AppState::Global().activePane = nullptr;
-    }
-    ~ReadingScope()
-    {
-        AppState::Global().activePane = m_pane;
-        AppState::Global().fileVersion = ClassFileSerializer::kVersionText;
-    }
-    ReadingScope(const ReadingScope&) = delete;
-    ReadingScope& operator=(const ReadingScope&) = delete;
-
-private:
-    ActivePane* m_pane;
-};
-
 Profile* AppProfile()
 {
     return AppState::Global().profile;
@@ -205,6 +184,15 @@ void CGDoc::MakeEmptyStudentRows(int count)
         student->SetSeat(std::int16_t(row + 1));
         m_students.push_back(std::move(student));
     }
+    LinkStudents();
+}
+
+void CGDoc::LinkStudents()
+{
+    for (const auto& student : m_students) {
+        if (student)
+            student->m_doc = this;
+    }
 }
 
 void CGDoc::LoadStandardComments()
@@ -218,11 +206,49 @@ void CGDoc::LoadStandardComments()
     }
 }
 
+// While a class file is read its records report no edits: they are being made, not
+// changed. Afterwards the file version is this build's again.
+class CGDoc::ReadingScope
+{
+public:
+    explicit ReadingScope(CGDoc& doc)
+        : m_doc(doc)
+        , m_wasReading(doc.m_reading)
+    {
+        doc.m_reading = true;
+    }
+    ~ReadingScope()
+    {
+        m_doc.m_reading = m_wasReading;
+        AppState::Global().fileVersion = ClassFileSerializer::kVersionText;
+    }
+    ReadingScope(const ReadingScope&) = delete;
+    ReadingScope& operator=(const ReadingScope&) = delete;
+
+private:
+    CGDoc& m_doc;
+    bool m_wasReading;
+};
+
 void CGDoc::SetModified(bool modified, bool invalidate)
 {
     m_modified = modified;
     if (invalidate)
         m_gradesUpToDate = 0;
+    if (modified)
+        Observer().ClassModified();
+}
+
+void CGDoc::RecordEdited(bool scores)
+{
+    if (!m_reading)
+        SetModified(true, scores);
+}
+
+ClassObserver& CGDoc::Observer() const
+{
+    static ClassObserver none;
+    return m_observer && !m_reading ? *m_observer : none;
 }
 
 void CGDoc::SetTitle(const QString& title)
@@ -241,6 +267,7 @@ void CGDoc::SetPathName(const QString& path)
 void CGDoc::Serialize(Archive& ar)
 {
     ClassFileSerializer(*this, ar).Run();
+    LinkStudents();
     SetModified(false, false);
 }
 
@@ -254,7 +281,7 @@ QByteArray CGDoc::WriteClassFile()
 
 bool CGDoc::ReadClassFile(const QByteArray& bytes)
 {
-    ReadingScope scope;
+    ReadingScope scope(*this);
     DeleteContents();
     try {
         Archive ar(bytes, ClassFileRegistry());
@@ -431,7 +458,7 @@ bool CGDoc::SaveBlankCopy(const QString& path, const BlankCopyChoice& choice, co
 
     QByteArray written;
     {
-        ReadingScope quiet; // the copy's records tell no pane of the blanking
+        ReadingScope quiet(copy); // the blanking is no edit of the copy
         if (!copy.WriteFile(path, &written))
             return Fail(copy.LastError());
     }

@@ -12,6 +12,7 @@
 #include <vector>
 
 class Archive;
+class ClassObserver;
 class CGBAttendanceCategory;
 class CGBGradeConverter;
 class CGBStudentRecord;
@@ -45,6 +46,8 @@ public:
     // Replaces the student rows by count empty ones, each with 35 unchosen comments and
     // the seat of its row number + 1.
     void MakeEmptyStudentRows(int count);
+    // Tells every student that it belongs to this class (so that its edits mark it).
+    void LinkStudents();
     // The 35 standard comments from the profile ("comments"/"0".."34"); the value "0" or
     // a missing one gives an empty comment.
     void LoadStandardComments();
@@ -116,6 +119,14 @@ public:
     // Sets the modified marker; with invalidate the grades-up-to-date latch is cleared.
     void SetModified(bool modified, bool invalidate);
     bool IsModified() const { return m_modified; }
+    // A record of the class was edited: the class is marked modified and, when scores
+    // changed (what the grades are calculated from), the grades latch is cleared. Nothing
+    // happens while the class file is being read.
+    void RecordEdited(bool scores);
+    // The window that shows the class, told of what the core does to it; a class without
+    // one, or one whose file is being read, answers an observer that does nothing.
+    void SetObserver(ClassObserver* observer) { m_observer = observer; }
+    ClassObserver& Observer() const;
     // The window title: the class name (or the given title when the class has no name),
     // then a blank and the term name when there is one.
     void SetTitle(const QString& title);
@@ -221,6 +232,8 @@ public:
     QString m_reportCityStateZip;
 
 private:
+    class ReadingScope;
+
     const std::vector<std::shared_ptr<CGBGradeConverter>>* CurrentScale() const;
     // Whether any real category of any subject drops its low scores.
     bool DropsLowScores() const;
@@ -232,6 +245,8 @@ private:
     bool WriteBackupCopy(const QString& backupPath);
 
     bool m_modified = false;
+    bool m_reading = false;
+    ClassObserver* m_observer = nullptr;
     QString m_pathName;
     QString m_title;
     QString m_lastError;

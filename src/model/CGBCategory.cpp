@@ -7,8 +7,8 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/CategoryScores.h"
+#include "model/ClassObserver.h"
 #include "model/TransferText.h"
-#include "platform/ActivePane.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
 #include "platform/Profile.h"
@@ -30,10 +30,11 @@ int WidthOfY(const TextMeasurer* font)
     return font ? font->Width(QStringLiteral("Y")) : 0;
 }
 
-void EndPaneEdit()
+// A half-typed text in the class window counts before records change.
+void EndWindowEdit(const CGDoc* doc)
 {
-    if (ActivePane* pane = AppState::Global().activePane)
-        pane->EndEdit();
+    if (doc)
+        doc->Observer().EndEdit();
 }
 
 template <typename T>
@@ -107,14 +108,11 @@ void CGBCategory::Serialize(Archive& ar)
 
 // ---- positions
 
-int CGBCategory::GetCellIndex(CellPos pos) const
+int CGBCategory::GetCellIndex(CellPos pos, bool inHeader) const
 {
     int rows = m_rowCount;
-    if (rows == 1) {
-        const ActivePane* pane = AppState::Global().activePane;
-        if (pane && pane->Kind() == PANE_KIND_ASSIGN)
-            rows = 2;
-    }
+    if (rows == 1 && inHeader)
+        rows = 2;
     if (pos.column < 0 || pos.column >= m_columnCount || pos.row < 0 || pos.row >= rows)
         return 0;
     return pos.row * m_columnCount + pos.column + 1;
@@ -262,7 +260,7 @@ void CGBCategory::DeleteAssignments(int column, int count)
 
 void CGBCategory::SetCellText(int column, int row, const QString& text)
 {
-    EndPaneEdit();
+    EndWindowEdit(m_doc);
     if (CGBCellRecord* cell = Cell(row - 1, column))
         cell->SetText(text);
 }
@@ -284,9 +282,9 @@ void CGBCategory::FillColumns(int firstColumn, const QStringList& texts,
 
 void CGBCategory::SetRowScores(int row, int firstColumn, const QStringList& texts)
 {
-    EndPaneEdit();
-    if (ActivePane* pane = AppState::Global().activePane)
-        pane->ClearSelection();
+    EndWindowEdit(m_doc);
+    if (m_doc)
+        m_doc->Observer().ClearSelection();
     if (row < 0 || row >= m_rowCount)
         return;
     FillColumns(firstColumn, texts, [this, row](int column, const QString& text) {
@@ -299,7 +297,7 @@ void CGBCategory::SetRowScores(int row, int firstColumn, const QStringList& text
 
 void CGBCategory::SetHeaderTexts(int headerRow, int firstColumn, const QStringList& texts)
 {
-    EndPaneEdit();
+    EndWindowEdit(m_doc);
     if (IsSummary() || headerRow < 0 || headerRow > 1)
         return;
     FillColumns(firstColumn, texts, [this, headerRow](int column, const QString& text) {
@@ -759,7 +757,7 @@ void CGBCategory::ClearStaleDropMarks(CategoryScores& scores)
 
 AssignmentSum CGBCategory::GetAssignmentSum(int column) const
 {
-    EndPaneEdit();
+    EndWindowEdit(m_doc);
     AssignmentSum result;
     const CGBCellRecord* header = HeaderCell(1, column - 1);
     for (int r = 0; r < m_rowCount; ++r) {
@@ -797,7 +795,7 @@ float CGBCategory::GetAssignmentStdDev(int column) const
 
 float CGBCategory::GetAssignmentMax(int column) const
 {
-    EndPaneEdit();
+    EndWindowEdit(m_doc);
     const CGBCellRecord* header = HeaderCell(1, column - 1);
     float largest = 0;
     for (int r = 0; r < m_rowCount; ++r) {
@@ -810,7 +808,7 @@ float CGBCategory::GetAssignmentMax(int column) const
 
 float CGBCategory::GetAssignmentMin(int column) const
 {
-    EndPaneEdit();
+    EndWindowEdit(m_doc);
     const CGBCellRecord* header = HeaderCell(1, column - 1);
     float smallest = kNoMinimum;
     for (int r = 0; r < m_rowCount; ++r) {
@@ -823,7 +821,7 @@ float CGBCategory::GetAssignmentMin(int column) const
 
 StudentGraphData CGBCategory::GetStudentGraphData(int row) const
 {
-    EndPaneEdit();
+    EndWindowEdit(m_doc);
     StudentGraphData data;
     if (!m_doc)
         return data;

@@ -4,8 +4,6 @@
 #include "model/CGBCategory.h"
 #include "model/FormatHelpers.h"
 #include "model/TransferText.h"
-#include "platform/ActivePane.h"
-#include "platform/AppState.h"
 #include "platform/Archive.h"
 
 #include <utility>
@@ -83,6 +81,16 @@ CGBCellRecord* CGBCellRecord::MaximumCell() const
     return m_category->HeaderCell(1, m_index % m_category->m_columnCount);
 }
 
+void CGBCellRecord::Edited() const
+{
+    CGDoc* doc = Document();
+    if (!doc)
+        return;
+    const bool assignmentId = m_category->m_columnCount > 0 && m_index >= 0
+        && m_category->HeaderCell(0, m_index % m_category->m_columnCount) == this;
+    doc->RecordEdited(!assignmentId && !m_category->IsSummary());
+}
+
 void CGBCellRecord::ClearScoreMarks()
 {
     m_late = 0;
@@ -127,16 +135,17 @@ void CGBCellRecord::Clear()
     m_length = 0;
     m_value = 0;
     ClearScoreMarks();
-    AppState::NotifyModified();
+    Edited();
 }
 
-void CGBCellRecord::TypeChar(QChar c, const CGBCellRecord* header, bool percentMode)
+bool CGBCellRecord::TypeChar(QChar c, const CGBCellRecord* header, bool percentMode)
 {
     if (c.unicode() == kBackspace) {
         Backspace(percentMode, header);
-        return;
+        return true;
     }
-    if (m_length < kTypedLimit) {
+    const bool accepted = m_length < kTypedLimit;
+    if (accepted) {
         if (percentMode) {
             m_percentText += c;
             UpdatePointsText(header);
@@ -146,12 +155,11 @@ void CGBCellRecord::TypeChar(QChar c, const CGBCellRecord* header, bool percentM
             SetLengthFromText();
             UpdatePercentText(header);
         }
-    } else if (ActivePane* pane = AppState::Global().activePane; pane && pane->Kind() == PANE_KIND_ASSIGN) {
-        pane->CellTextLimitReached();
     }
     // The length follows the text even when no percent could be worked out.
     SetLengthFromText();
-    AppState::NotifyModified();
+    Edited();
+    return accepted;
 }
 
 void CGBCellRecord::Backspace(bool percentMode, const CGBCellRecord* header)
@@ -168,7 +176,7 @@ void CGBCellRecord::Backspace(bool percentMode, const CGBCellRecord* header)
         }
         SetLengthFromText();
     }
-    AppState::NotifyModified();
+    Edited();
 }
 
 void CGBCellRecord::SetText(const QString& text)
@@ -183,13 +191,13 @@ void CGBCellRecord::SetText(const QString& text)
         if (const CGBCellRecord* header = MaximumCell())
             UpdatePercentText(header);
     }
-    AppState::NotifyModified();
+    Edited();
 }
 
 void CGBCellRecord::SetUncurvedText(const QString& text)
 {
     m_uncurvedText = text.left(kUncurvedLimit);
-    AppState::NotifyModified();
+    Edited();
 }
 
 // ---- percents and points

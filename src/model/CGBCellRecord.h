@@ -19,8 +19,8 @@ class CGDoc;
 // owner category. The class document stands behind the owner (CGBCategory::m_doc); a cell
 // without one converts no letters and leaves its percent text alone.
 //
-// Every setter except BeginEdit, EndEdit and CancelEdit tells the pane in front that the
-// class was modified.
+// Every setter except BeginEdit, EndEdit and CancelEdit marks the owner's class modified; an
+// edit of a score, a maximum or an attendance mark also clears its grades latch.
 class CGBCellRecord : public CGBAbstractCell
 {
 public:
@@ -44,8 +44,8 @@ public:
     // A keystroke of the grid, against the column's maximum-points cell. Backspace (8)
     // removes the last character; other characters are added while the text is shorter
     // than 10 characters, to the percent text in percent mode. An eleventh character is
-    // refused and the assignment header pane in front is told so.
-    void TypeChar(QChar c, const CGBCellRecord* header, bool percentMode);
+    // refused: false then.
+    bool TypeChar(QChar c, const CGBCellRecord* header, bool percentMode);
     void Backspace(bool percentMode, const CGBCellRecord* header);
     // Sets the text and recomputes the percent text against the column's maximum. In an
     // owner without columns nothing else happens and the pane is not told.
@@ -97,6 +97,9 @@ public:
     CGBCategory* m_category = nullptr; // owner, not owned
 
 private:
+    // Marks the owner's class modified; the grades latch is cleared unless the cell is an
+    // assignment ID or a calculated summary cell.
+    void Edited() const;
     void SetLengthFromText();
     void ClearScoreMarks();
     float LetterPercent(const QString& letter) const;

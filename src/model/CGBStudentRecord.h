@@ -17,8 +17,9 @@ class CGDoc;
 // column. The document keeps one record per student row, parallel to the rows of every
 // category's cells.
 //
-// The name editing operations (TypeNameChar, BackspaceName, SetName, Clear) tell the pane
-// in front that the class was modified.
+// The name editing operations (TypeNameChar, BackspaceName, SetName, Clear) and a new
+// attendance mark mark the student's class modified; a student that belongs to no class
+// (m_doc null) marks nothing.
 class CGBStudentRecord : public CGBAbstractCell
 {
 public:
@@ -142,9 +143,13 @@ public:
     QStringList m_extraStrings;
     QString m_infractions;
     std::uint8_t m_markIncomplete = 0; // the letter grade shows "I"
+    CGDoc* m_doc = nullptr; // the class the student belongs to, not owned; not stored
 
 private:
     void SetNameLength(int length);
+    // An edit of the name (no score) or of the attendance marks, which the attendance
+    // view counts with the scores.
+    void Edited(bool scores) const;
     // The subject's list of earlier averages, created with those of the subjects before it
     // when missing; the subject is not negative.
     QStringList& TermList(int subject);

@@ -5,11 +5,11 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "model/ClassObserver.h"
 #include "model/GradeRun.h"
 #include "model/StandardsGrading.h"
 #include "model/TotalPointsGrading.h"
 #include "model/WeightedGrading.h"
-#include "platform/ActivePane.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 
@@ -46,8 +46,7 @@ void GradeCalculator::CalculateGrades(CGDoc& doc, bool invalidate)
     if (!Calculable(doc.m_pCurrentSubject) || doc.m_gradesUpToDate)
         return;
     doc.m_gradesUpToDate = 1;
-    if (ActivePane* pane = AppState::Global().activePane)
-        pane->ClearSelection();
+    doc.Observer().ClearSelection();
     doc.m_hasLateMarks = 0;
     GradeRun run(doc);
     if (doc.m_standardsBased) {
@@ -90,10 +89,8 @@ bool GradeCalculator::StoppedForMissingMaximum(GradeRun& run)
 
 void GradeCalculator::Finish(GradeRun& run, int overallColumn, bool invalidate)
 {
-    if (invalidate && run.Doc().m_currentCategory == 1) {
-        if (ActivePane* pane = AppState::Global().activePane)
-            pane->InvalidateWindow();
-    }
+    if (invalidate && run.Doc().m_currentCategory == 1)
+        run.Doc().Observer().Repaint();
     for (int r = 0; r < run.Rows(); ++r) {
         CGBStudentRecord* student = run.Student(r);
         const CGBCellRecord* overall = run.Cell(overallColumn, r);

@@ -5,9 +5,8 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "model/ClassObserver.h"
 #include "model/FormatHelpers.h"
-#include "platform/ActivePane.h"
-#include "platform/AppState.h"
 
 namespace {
 
@@ -21,8 +20,7 @@ GradeRun::GradeRun(CGDoc& doc)
     , m_summary(*m_subject.Category(0))
 {
     // A half-typed score counts.
-    if (ActivePane* pane = AppState::Global().activePane)
-        pane->EndEdit();
+    doc.Observer().EndEdit();
     const int n = int(m_subject.m_categories.size()) - 1;
     m_scores.reserve(std::size_t(std::max(n, 0)));
     for (int k = 1; k <= n; ++k) {

@@ -4,9 +4,9 @@
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "model/CategoryScores.h"
+#include "model/ClassObserver.h"
 #include "model/FormatHelpers.h"
 #include "model/GradeRun.h"
-#include "platform/ActivePane.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 
@@ -46,8 +46,7 @@ float WhatIfProjection::ProjectWhatIf(CGDoc& doc, int k, float target, int added
 {
     if (CategoryCount(doc) < 1 || doc.m_currentStudent < 0)
         return 0;
-    if (ActivePane* pane = AppState::Global().activePane)
-        pane->ClearSelection();
+    doc.Observer().ClearSelection();
     doc.CalculateGrades(false);
     const int n = CategoryCount(doc);
     if (!doc.m_pCurrentSubject->m_weighted) {

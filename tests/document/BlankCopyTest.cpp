@@ -5,7 +5,7 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
-#include "support/RecordingPane.h"
+#include "support/RecordingWindow.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -56,8 +56,8 @@ protected:
 TEST_F(BlankCopyTest, CloneIsAnEmptyCopyOfTheStructure)
 {
     Category(*doc).AssignRecord(1)->m_spareText = QStringLiteral("kept only with the assignments");
-    RecordingPane pane;
-    AppState::Global().activePane = &pane;
+    RecordingWindow pane;
+    doc->SetObserver(&pane);
     ASSERT_TRUE(doc->SaveClone(Path(QStringLiteral("Math(Clone).mkb")))) << doc->LastError().toStdString();
     EXPECT_EQ(pane.modified, 0);
     EXPECT_EQ(ReadAll(Path(QStringLiteral("Math.mkb"))), original);

@@ -10,7 +10,7 @@
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
-#include "support/RecordingPane.h"
+#include "support/RecordingWindow.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -219,18 +219,22 @@ TEST_F(ClassFileTest, SavingAdvancesTheBackupSlotAndWrapsAfterThree)
     EXPECT_EQ(doc->m_backupSlot, 0);
 }
 
-TEST_F(ClassFileTest, ReadingTellsNoPaneAndTouchesNoOtherClass)
+TEST_F(ClassFileTest, ReadingTellsNoWindowAndTouchesNoOtherClass)
 {
     auto doc = ClassGenerator::Generate({.students = 3});
     const QByteArray bytes = Bytes(*doc);
-    RecordingPane pane;
-    AppState::Global().activePane = &pane;
+    RecordingWindow window;
+    RecordingWindow otherWindow;
+    CGDoc read;
+    read.SetObserver(&window);
     CGDoc other;
-    auto copy = Reread(bytes);
-    EXPECT_EQ(pane.modified, 0);
-    EXPECT_EQ(pane.selectionsCleared, 0);
+    other.SetObserver(&otherWindow);
+    ASSERT_TRUE(read.ReadClassFile(bytes)) << read.LastError().toStdString();
+    EXPECT_EQ(window.modified, 0);
+    EXPECT_EQ(window.selectionsCleared, 0);
+    EXPECT_FALSE(read.IsModified());
+    EXPECT_EQ(otherWindow.modified + otherWindow.selectionsCleared + otherWindow.editsEnded, 0);
     EXPECT_FALSE(other.IsModified());
-    EXPECT_EQ(AppState::Global().activePane, &pane);
 }
 
 TEST_F(ClassFileTest, EveryTruncationFailsCleanly)

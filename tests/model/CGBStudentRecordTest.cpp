@@ -4,7 +4,7 @@
 #include "model/TransferText.h"
 #include "platform/EnglishDate.h"
 #include "support/RecordBytes.h"
-#include "support/RecordingPane.h"
+#include "support/RecordingWindow.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -82,10 +82,12 @@ TEST(CGBStudentRecord, NullAttendanceMarkFailsTheLoad)
 TEST(CGBStudentRecord, NameCellEditing)
 {
     TestEnvironment env;
-    RecordingPane pane;
-    AppState::Global().activePane = &pane;
+    RecordingWindow pane;
+    CGDoc doc;
+    doc.SetObserver(&pane);
 
     CGBStudentRecord s;
+    s.m_doc = &doc;
     s.SetName(QString(40, QLatin1Char('x')));
     EXPECT_EQ(s.m_name.size(), 35);
     EXPECT_EQ(s.m_nameLength, 35);
@@ -159,10 +161,12 @@ TEST(CGBStudentRecord, ArchivingMarksTheNameOnce)
 TEST(CGBStudentRecord, MarksStayInDateOrderAndMergeByDay)
 {
     TestEnvironment env;
-    RecordingPane pane;
-    AppState::Global().activePane = &pane;
+    RecordingWindow pane;
+    CGDoc doc;
+    doc.SetObserver(&pane);
 
     CGBStudentRecord s;
+    s.m_doc = &doc;
     s.AddAttendance(Mark("March 10, 2024", "A"));
     s.AddAttendance(Mark("March 02, 2024", "B"));
     s.AddAttendance(Mark("March 05, 2024", "Exc Abs"));

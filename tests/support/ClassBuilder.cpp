@@ -122,6 +122,7 @@ std::unique_ptr<CGDoc> ClassBuilder::Build() const
         student->m_commentFlags.assign(kCommentCount, 0);
         doc->m_students.push_back(std::move(student));
     }
+    doc->LinkStudents();
     doc->m_standardComments = QStringList(kCommentCount, QString());
 
     auto subject = std::make_unique<CGBSubject>();
@@ -156,5 +157,7 @@ std::unique_ptr<CGDoc> ClassBuilder::Build() const
         if (CGBCategory* category = doc->m_pCurrentSubject->Category(k))
             SetScore(category->Cell(r, c), text);
     }
+    // Built as a class just opened: unmodified.
+    doc->SetModified(false, false);
     return doc;
 }

@@ -13,7 +13,6 @@
 #include "model/CGBSubject.h"
 #include "grid/CellBlockText.h"
 #include "grid/GridNavigator.h"
-#include "platform/AppState.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
 #include "shell/CGApp.h"
@@ -48,11 +47,7 @@ CGBCellPane::CGBCellPane(CGDoc* doc, CGBSplit* split, std::uint32_t kind, QWidge
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-CGBCellPane::~CGBCellPane()
-{
-    if (AppState::Global().activePane == this)
-        AppState::Global().activePane = nullptr;
-}
+CGBCellPane::~CGBCellPane() = default;
 
 void CGBCellPane::SetModified(bool modified)
 {
@@ -135,7 +130,6 @@ void CGBCellPane::Activate(bool active)
 {
     if (active) {
         m_active = true;
-        AppState::Global().activePane = this;
         return;
     }
     if (!m_active)
@@ -147,8 +141,6 @@ void CGBCellPane::Activate(bool active)
         m_currentCell = 0;
         ShowStatus(QString());
     }
-    if (AppState::Global().activePane == this)
-        AppState::Global().activePane = nullptr;
     m_active = false;
 }
 

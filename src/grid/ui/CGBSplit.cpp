@@ -47,9 +47,33 @@ CGBSplit::CGBSplit(CGDoc* doc, CChildFrame* frame, QWidget* parent)
                 pane->verticalScrollBar()->setValue(value);
         }
     });
+    if (m_doc)
+        m_doc->SetObserver(this);
 }
 
-CGBSplit::~CGBSplit() = default;
+CGBSplit::~CGBSplit()
+{
+    if (m_doc)
+        m_doc->SetObserver(nullptr);
+}
+
+void CGBSplit::EndEdit()
+{
+    if (m_active)
+        m_active->EndEdit();
+}
+
+void CGBSplit::ClearSelection()
+{
+    if (m_active)
+        m_active->ClearSelection();
+}
+
+void CGBSplit::Repaint()
+{
+    if (m_active)
+        m_active->InvalidateWindow();
+}
 
 CGBCellPane* CGBSplit::Pane(Slot slot) const
 {
