@@ -1,7 +1,7 @@
 #include "bench/ClassGenerator.h"
 
 #include "attendance/CGBAttendanceCategory.h"
-#include "attendance/CGBAttendanceRecord.h"
+#include "model/CGBAttendanceRecord.h"
 #include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCategory.h"

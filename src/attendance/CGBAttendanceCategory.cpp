@@ -1,7 +1,7 @@
 #include "attendance/CGBAttendanceCategory.h"
 
-#include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
+#include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
@@ -24,7 +24,7 @@ int WeekdayIndex(const QDate& date)
 
 } // namespace
 
-CGBAttendanceCategory::CGBAttendanceCategory(std::int32_t start, std::int32_t end, CGDoc* doc)
+CGBAttendanceCategory::CGBAttendanceCategory(std::int32_t start, std::int32_t end, ClassRecords* doc)
 {
     m_doc = doc;
     BuildMonth(start, end);

@@ -32,85 +32,6 @@ CGDoc::CGDoc()
 
 CGDoc::~CGDoc() = default;
 
-const std::vector<std::shared_ptr<CGBGradeConverter>>* CGDoc::CurrentScale() const
-{
-    if (!m_pCurrentSubject || m_pCurrentSubject->m_gradeScale.empty())
-        return nullptr;
-    return &m_pCurrentSubject->m_gradeScale;
-}
-
-bool CGDoc::LetterToPercent(float& percent, const QString& letter, std::uint32_t& colour) const
-{
-    const auto* scale = CurrentScale();
-    if (!scale)
-        return false;
-    float low = 0;
-    float high = 100;
-    for (std::size_t i = 0; i < scale->size(); ++i) {
-        const CGBGradeConverter* entry = (*scale)[i].get();
-        if (!entry)
-            continue;
-        if (entry->MatchLetter(letter, low, colour) || i + 1 == scale->size())
-            break;
-        high = low;
-    }
-    if (low != 0) {
-        percent = (low + high) / 2;
-        return true;
-    }
-    if (high != 0) {
-        percent = high - 10;
-        return true;
-    }
-    percent = 0;
-    return false;
-}
-
-void CGDoc::PercentToLetter(float percent, QString& letter, std::uint32_t& colour) const
-{
-    const auto* scale = CurrentScale();
-    if (!scale)
-        return;
-    for (const auto& entry : *scale) {
-        if (entry && entry->LetterForPercent(letter, percent, colour))
-            return;
-    }
-}
-
-void CGDoc::CalculateGrades(bool invalidate)
-{
-    GradeCalculator::CalculateGrades(*this, invalidate);
-}
-
-void CGDoc::CalculateAllSubjects()
-{
-    for (const auto& subject : m_subjects) {
-        m_pCurrentSubject = subject.get();
-        m_gradesUpToDate = 0;
-        CalculateGrades(true);
-    }
-}
-
-bool CGDoc::IsGradeLetterChar(QChar c) const
-{
-    return GradeScales::IsGradeLetterChar(*this, c);
-}
-
-QString CGDoc::GetGradingScaleText(bool secondLanguage) const
-{
-    return GradeScales::GetGradingScaleText(*this, secondLanguage);
-}
-
-void CGDoc::LoadDefaultGradeScales()
-{
-    GradeScales::LoadDefaultGradeScales(*this);
-}
-
-void CGDoc::SaveDefaultGradeScales() const
-{
-    GradeScales::SaveDefaultGradeScales(*this);
-}
-
 // ---- life cycle
 
 namespace {
@@ -187,14 +108,6 @@ void CGDoc::MakeEmptyStudentRows(int count)
     LinkStudents();
 }
 
-void CGDoc::LinkStudents()
-{
-    for (const auto& student : m_students) {
-        if (student)
-            student->m_doc = this;
-    }
-}
-
 void CGDoc::LoadStandardComments()
 {
     m_standardComments.clear();
@@ -229,27 +142,6 @@ private:
     CGDoc& m_doc;
     bool m_wasReading;
 };
-
-void CGDoc::SetModified(bool modified, bool invalidate)
-{
-    m_modified = modified;
-    if (invalidate)
-        m_gradesUpToDate = 0;
-    if (modified)
-        Observer().ClassModified();
-}
-
-void CGDoc::RecordEdited(bool scores)
-{
-    if (!m_reading)
-        SetModified(true, scores);
-}
-
-ClassObserver& CGDoc::Observer() const
-{
-    static ClassObserver none;
-    return m_observer && !m_reading ? *m_observer : none;
-}
 
 void CGDoc::SetTitle(const QString& title)
 {

@@ -1,6 +1,5 @@
 #include "model/CGBCategory.h"
 
-#include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBGradeConverter.h"
@@ -8,6 +7,7 @@
 #include "model/CGBSubject.h"
 #include "model/CategoryScores.h"
 #include "model/ClassObserver.h"
+#include "model/ClassRecords.h"
 #include "model/TransferText.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
@@ -31,7 +31,7 @@ int WidthOfY(const TextMeasurer* font)
 }
 
 // A half-typed text in the class window counts before records change.
-void EndWindowEdit(const CGDoc* doc)
+void EndWindowEdit(const ClassRecords* doc)
 {
     if (doc)
         doc->Observer().EndEdit();
@@ -50,7 +50,7 @@ void EraseRange(std::vector<std::unique_ptr<T>>& list, std::size_t from, std::si
     list.erase(first, first + std::ptrdiff_t(count));
 }
 
-int LongestLetter(const CGDoc& doc)
+int LongestLetter(const ClassRecords& doc)
 {
     int longest = 0;
     for (const auto& entry : doc.m_pCurrentSubject->m_gradeScale) {
@@ -454,7 +454,7 @@ void CGBCategory::PrepareBlankCopy()
 {
     if (!m_doc)
         return;
-    const CGDoc& doc = *m_doc;
+    const ClassRecords& doc = *m_doc;
     const bool blank = doc.m_blankCopy != 0;
     if (blank && !doc.m_carryTotals && !doc.m_carryAssignments && !doc.m_carryAverages) {
         ClearScores();
@@ -497,7 +497,7 @@ bool IsExcuseText(const QString& text)
     return text == QLatin1String("e") || text == QLatin1String("E");
 }
 
-void CountLate(StudentTotals& totals, CGDoc* doc)
+void CountLate(StudentTotals& totals, ClassRecords* doc)
 {
     if (!doc)
         return;
@@ -557,7 +557,7 @@ float PeriodValue(const QString& text)
     return ParseFloatText(text.contains(QLatin1Char('%')) ? text.chopped(1) : text);
 }
 
-QString LetterFor(const CGDoc& doc, float percent)
+QString LetterFor(const ClassRecords& doc, float percent)
 {
     QString letter;
     std::uint32_t colour = 0;
@@ -580,12 +580,12 @@ QString FormattedNumber(float value, int decimals)
     return text;
 }
 
-int SubjectIndex(const CGDoc& doc)
+int SubjectIndex(const ClassRecords& doc)
 {
     return FindObjectIndex(doc.m_subjects, static_cast<const CGBSubject*>(doc.m_pCurrentSubject));
 }
 
-CGBStudentRecord* StudentAt(const CGDoc& doc, int row)
+CGBStudentRecord* StudentAt(const ClassRecords& doc, int row)
 {
     return row >= 0 && std::size_t(row) < doc.m_students.size() ? doc.m_students[std::size_t(row)].get() : nullptr;
 }
@@ -859,7 +859,7 @@ using TermCellCursor = std::vector<std::unique_ptr<CGBCellRecord>>::iterator;
 
 // Fills a student's cells of the earlier periods (each stored average, with its letter when
 // asked) and returns their weighted sum.
-float FillEarlierPeriods(const CGDoc& doc, CGBStudentRecord* student, float divisor, bool withLetters,
+float FillEarlierPeriods(const ClassRecords& doc, CGBStudentRecord* student, float divisor, bool withLetters,
     TermCellCursor& next)
 {
     const CGBSubject& subject = *doc.m_pCurrentSubject;
@@ -878,13 +878,13 @@ float FillEarlierPeriods(const CGDoc& doc, CGBStudentRecord* student, float divi
     return combined;
 }
 
-bool CarriesAverages(const CGDoc* doc, int subject)
+bool CarriesAverages(const ClassRecords* doc, int subject)
 {
     return doc && doc->m_carryAverages && subject >= 0 && std::size_t(subject) < doc->m_subjects.size();
 }
 
 // Stores the text of a summary column as each student's average of an earlier period.
-void StoreTermTexts(const CGBCategory& summary, CGDoc& doc, int subject, int period, int column)
+void StoreTermTexts(const CGBCategory& summary, ClassRecords& doc, int subject, int period, int column)
 {
     for (int r = 0; r < summary.m_rowCount; ++r) {
         const CGBCellRecord* cell = summary.Cell(r, column);
@@ -908,7 +908,7 @@ void CGBCategory::BuildTermCells()
 {
     if (!m_doc || !m_doc->m_hasPreviousTerms || !m_doc->m_pCurrentSubject)
         return;
-    CGDoc& doc = *m_doc;
+    ClassRecords& doc = *m_doc;
     const int periods = std::max(doc.m_previousTermCount, 0);
     const int perRow = 2 + 2 * periods;
     const int rows = std::max<int>(doc.m_studentCount, 0);
@@ -933,7 +933,7 @@ void CGBCategory::BuildStandardTermCells()
 {
     if (!m_doc || !m_doc->m_hasPreviousTerms || !m_doc->m_pCurrentSubject)
         return;
-    CGDoc& doc = *m_doc;
+    ClassRecords& doc = *m_doc;
     const int periods = std::max(doc.m_previousTermCount, 0);
     const int perRow = periods + 1;
     const int rows = std::max<int>(doc.m_studentCount, 0);

@@ -14,7 +14,7 @@
 
 class CGBAssignRecord;
 class CGBCellRecord;
-class CGDoc;
+class ClassRecords;
 class CategoryScores;
 
 // Score display of a category's grid.
@@ -198,7 +198,7 @@ public:
     std::uint8_t m_autoWidth = 1;
 
     // The class this category belongs to; set by whoever creates or loads it. Not owned.
-    CGDoc* m_doc = nullptr;
+    ClassRecords* m_doc = nullptr;
 
 private:
     std::unique_ptr<CGBCellRecord> NewCell(int position);

@@ -1,7 +1,7 @@
 #include "model/CGBCellRecord.h"
 
-#include "document/CGDoc.h"
 #include "model/CGBCategory.h"
+#include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
 #include "model/TransferText.h"
 #include "platform/Archive.h"
@@ -37,7 +37,7 @@ QString DisplayTextOf(const QString& text, int decimals)
     return out;
 }
 
-int DecimalPlaces(const CGDoc* doc)
+int DecimalPlaces(const ClassRecords* doc)
 {
     return doc ? doc->m_decimalPlaces : 0;
 }
@@ -46,7 +46,7 @@ int DecimalPlaces(const CGDoc* doc)
 
 CGBCellRecord::CGBCellRecord() = default;
 
-CGBCellRecord::CGBCellRecord(CGDoc*, CGBCategory* owner, int index)
+CGBCellRecord::CGBCellRecord(ClassRecords*, CGBCategory* owner, int index)
     : m_maxChars(kFreeMaxChars)
     , m_index(index)
     , m_category(owner)
@@ -69,7 +69,7 @@ void CGBCellRecord::Serialize(Archive& ar)
     m_maxChars = kStoredMaxChars;
 }
 
-CGDoc* CGBCellRecord::Document() const
+ClassRecords* CGBCellRecord::Document() const
 {
     return m_category ? m_category->m_doc : nullptr;
 }
@@ -83,7 +83,7 @@ CGBCellRecord* CGBCellRecord::MaximumCell() const
 
 void CGBCellRecord::Edited() const
 {
-    CGDoc* doc = Document();
+    ClassRecords* doc = Document();
     if (!doc)
         return;
     const bool assignmentId = m_category->m_columnCount > 0 && m_index >= 0
@@ -206,7 +206,7 @@ float CGBCellRecord::LetterPercent(const QString& letter) const
 {
     float percent = 0;
     std::uint32_t colour = 0;
-    if (const CGDoc* doc = Document(); !doc || !doc->LetterToPercent(percent, letter, colour))
+    if (const ClassRecords* doc = Document(); !doc || !doc->LetterToPercent(percent, letter, colour))
         return 0;
     return percent;
 }
@@ -278,7 +278,7 @@ float CGBCellRecord::GetValue(const CGBCellRecord* header, bool noMaximumIsZero)
 
 // ---- texts
 
-QString CGBCellRecord::GetDisplayText(const CGDoc* doc) const
+QString CGBCellRecord::GetDisplayText(const ClassRecords* doc) const
 {
     return DisplayTextOf(m_text, DecimalPlaces(doc ? doc : Document()));
 }

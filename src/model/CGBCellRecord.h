@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class CGBCategory;
-class CGDoc;
+class ClassRecords;
 
 // One editable cell of a grid: a score cell, a header cell (assignment ID, maximum points)
 // or a computed summary or term cell. A score cell keeps what the teacher typed as text:
@@ -28,7 +28,7 @@ public:
     CGBCellRecord();
     // A cell of the owner at a position of its list. With an owner the character limit is
     // the owner's cell width, at least 4; without one it is 35.
-    CGBCellRecord(CGDoc* doc, CGBCategory* owner, int index);
+    CGBCellRecord(ClassRecords* doc, CGBCategory* owner, int index);
 
     const char* ClassName() const override { return "CGBCellRecord"; }
     // Limit, category number, stored mark, length, value, text, uncurved text; the limit
@@ -59,7 +59,7 @@ public:
     float GetValue(const CGBCellRecord* header, bool noMaximumIsZero) const;
     // A numeric text rounded and written with the document's decimal places (the owner's
     // document when none is given, 0 decimals without one); any other text unchanged.
-    QString GetDisplayText(const CGDoc* doc = nullptr) const;
+    QString GetDisplayText(const ClassRecords* doc = nullptr) const;
     QString GetUncurvedDisplayText() const;
 
     // The cell as one item of the clipboard transfer text (13 tab-ended fields), and back:
@@ -75,7 +75,7 @@ public:
     // The maximum-points header cell of this cell's column; null without an owner with
     // columns or when it is missing.
     CGBCellRecord* MaximumCell() const;
-    CGDoc* Document() const;
+    ClassRecords* Document() const;
 
     QString m_text;
     QString m_uncurvedText; // the score as entered before curving

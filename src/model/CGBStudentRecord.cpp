@@ -1,7 +1,7 @@
 #include "model/CGBStudentRecord.h"
 
-#include "attendance/AttendanceDates.h"
-#include "document/CGDoc.h"
+#include "model/AttendanceDates.h"
+#include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
 #include "model/TransferText.h"
 #include "platform/Archive.h"
@@ -351,7 +351,7 @@ void CGBStudentRecord::ParseTransferText(const QString& text, int& position)
 
 // ---- blank copies
 
-void CGBStudentRecord::PrepareBlankCopy(const CGDoc& doc)
+void CGBStudentRecord::PrepareBlankCopy(const ClassRecords& doc)
 {
     if (!doc.m_blankCopy)
         return;

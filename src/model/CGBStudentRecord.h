@@ -1,7 +1,7 @@
 #pragma once
 
-#include "attendance/CGBAttendanceRecord.h"
 #include "model/CGBAbstractCell.h"
+#include "model/CGBAttendanceRecord.h"
 #include "model/CStringArray.h"
 
 #include <QString>
@@ -11,7 +11,7 @@
 #include <memory>
 #include <vector>
 
-class CGDoc;
+class ClassRecords;
 
 // One student of a class and, at the same time, the editable name cell of the grid's name
 // column. The document keeps one record per student row, parallel to the rows of every
@@ -114,7 +114,7 @@ public:
     // switches: without student names the name, contact texts, numbers other than the
     // seat and the name limit, comment switches and marks are emptied; with averages
     // carried only the marks are.
-    void PrepareBlankCopy(const CGDoc& doc);
+    void PrepareBlankCopy(const ClassRecords& doc);
 
     QString m_name;
     QString m_idNumber;
@@ -143,7 +143,7 @@ public:
     QStringList m_extraStrings;
     QString m_infractions;
     std::uint8_t m_markIncomplete = 0; // the letter grade shows "I"
-    CGDoc* m_doc = nullptr; // the class the student belongs to, not owned; not stored
+    ClassRecords* m_doc = nullptr; // the class the student belongs to, not owned; not stored
 
 private:
     void SetNameLength(int length);

@@ -1,11 +1,11 @@
 #include "model/GradeCalculator.h"
 
-#include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/ClassObserver.h"
+#include "model/ClassRecords.h"
 #include "model/GradeRun.h"
 #include "model/StandardsGrading.h"
 #include "model/TotalPointsGrading.h"
@@ -41,7 +41,7 @@ bool Calculable(const CGBSubject* subject)
 
 } // namespace
 
-void GradeCalculator::CalculateGrades(CGDoc& doc, bool invalidate)
+void GradeCalculator::CalculateGrades(ClassRecords& doc, bool invalidate)
 {
     if (!Calculable(doc.m_pCurrentSubject) || doc.m_gradesUpToDate)
         return;
@@ -67,7 +67,7 @@ void GradeCalculator::CalculateGrades(CGDoc& doc, bool invalidate)
 
 bool GradeCalculator::StoppedForMissingMaximum(GradeRun& run)
 {
-    CGDoc& doc = run.Doc();
+    ClassRecords& doc = run.Doc();
     if (doc.m_maxPointsWarned)
         return false;
     for (int k = 1; k <= run.CategoryCount(); ++k) {
@@ -131,7 +131,7 @@ void GradeCalculator::SetLetterCell(GradeRun& run, int row, float percent)
 
 void GradeCalculator::MarkEmptyCategories(GradeRun& run, const std::vector<bool>& empty)
 {
-    CGDoc& doc = run.Doc();
+    ClassRecords& doc = run.Doc();
     const bool anyCounted = std::find(empty.begin(), empty.end(), false) != empty.end();
     for (int k = 1; k <= run.CategoryCount(); ++k) {
         const bool isEmpty = empty[std::size_t(k - 1)];

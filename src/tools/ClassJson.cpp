@@ -1,6 +1,6 @@
 #include "tools/ClassJson.h"
 
-#include "attendance/CGBAttendanceRecord.h"
+#include "model/CGBAttendanceRecord.h"
 #include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCategory.h"

@@ -1,5 +1,5 @@
-#include "attendance/CGBAttendanceRecord.h"
 #include "document/CGDoc.h"
+#include "model/CGBAttendanceRecord.h"
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
