@@ -24,10 +24,10 @@
 #include <QFileInfo>
 
 CGDoc::CGDoc()
-    : m_currentDate(TodayLongDate())
 {
+    m_attendance.currentDate = TodayLongDate();
     Profile* profile = AppState::Global().profile;
-    m_attendanceCodes = profile ? LoadAttendanceCodes(*profile) : DefaultAttendanceCodes();
+    m_attendance.codes = profile ? LoadAttendanceCodes(*profile) : DefaultAttendanceCodes();
 }
 
 CGDoc::~CGDoc() = default;
@@ -110,12 +110,12 @@ void CGDoc::MakeEmptyStudentRows(int count)
 
 void CGDoc::LoadStandardComments()
 {
-    m_standardComments.clear();
+    m_reports.standardComments.clear();
     Profile* profile = AppProfile();
     for (int i = 0; i < kStandardComments; ++i) {
         const QString text = profile ? profile->GetString(QStringLiteral("comments"), QString::number(i), QStringLiteral("0"))
                                      : QString();
-        m_standardComments.append(text == QLatin1String("0") ? QString() : text);
+        m_reports.standardComments.append(text == QLatin1String("0") ? QString() : text);
     }
 }
 
@@ -145,9 +145,9 @@ private:
 
 void CGDoc::SetTitle(const QString& title)
 {
-    m_title = m_className.isEmpty() ? title : m_className;
-    if (!m_termName.isEmpty())
-        m_title += QLatin1Char(' ') + m_termName;
+    m_title = m_info.className.isEmpty() ? title : m_info.className;
+    if (!m_info.termName.isEmpty())
+        m_title += QLatin1Char(' ') + m_info.termName;
 }
 
 void CGDoc::SetPathName(const QString& path)
@@ -199,7 +199,7 @@ bool CGDoc::OnOpenDocument(const QString& path)
         if (profile->GetInt(QStringLiteral("comments"), QStringLiteral("ApplyToAll"), 0) != 0)
             LoadStandardComments();
     }
-    if (m_postedToPortal
+    if (m_info.postedToPortal
         && Ask(kAppTitle,
                QStringLiteral("This class has been uploaded to the FERRULE web site. That file may be more recent.\n\n"
                               "Do you wish to continue opening this version?"),
@@ -214,12 +214,12 @@ bool CGDoc::OnOpenDocument(const QString& path)
 
 bool CGDoc::WriteFile(const QString& path, QByteArray* written)
 {
-    const int slot = m_backupSlot;
+    const int slot = m_file.backupSlot;
     const bool modified = m_modified;
     QByteArray bytes = WriteClassFile();
     QString error;
     if (!AtomicFile::Write(path, bytes, &error)) {
-        m_backupSlot = slot;
+        m_file.backupSlot = slot;
         m_modified = modified;
         return Fail(error);
     }
@@ -257,9 +257,9 @@ bool CGDoc::WriteBackupCopy(const QString& backupPath)
 
 void CGDoc::OnCloseDocument()
 {
-    if (!m_pathName.isEmpty() && m_autoBackup) {
+    if (!m_pathName.isEmpty() && m_file.autoBackup) {
         Profile* profile = AppProfile();
-        const QString backupPath = profile ? ClassBackup::Path(m_pathName, m_backupSlot, *profile) : QString();
+        const QString backupPath = profile ? ClassBackup::Path(m_pathName, m_file.backupSlot, *profile) : QString();
         if (!WriteBackupCopy(backupPath))
             Ask(kFrameworkTitle, SaveFailureText(backupPath, m_lastError), Prompt::Icon::Warning, Prompt::Buttons::Ok);
     }
@@ -268,19 +268,19 @@ void CGDoc::OnCloseDocument()
 
 void CGDoc::OnFileAutoBackup()
 {
-    if (m_autoBackup
+    if (m_file.autoBackup
         && Ask(kAppTitle, QStringLiteral("Are you sure you want to suspend automatic backup of this class?"),
                Prompt::Icon::Warning, Prompt::Buttons::YesNo)
             == Prompt::Answer::No)
         return;
-    m_autoBackup = m_autoBackup ? 0 : 1;
+    m_file.autoBackup = m_file.autoBackup ? 0 : 1;
     SetModified(true, false);
 }
 
 void CGDoc::CreateDesktopShortcut(const QString& path)
 {
     Profile* profile = AppProfile();
-    if (path.isEmpty() || !m_offerShortcut || m_shortcutMade
+    if (path.isEmpty() || !m_file.offerShortcut || m_file.shortcutMade
         || (profile && profile->GetInt(kPreferences, kDontAskShortcut, 0) != 0))
         return;
     const DesktopShortcut::Environment& env = DesktopShortcut::Current();
@@ -288,15 +288,15 @@ void CGDoc::CreateDesktopShortcut(const QString& path)
     if (choice.dontAskAgain && profile)
         profile->WriteInt(kPreferences, kDontAskShortcut, 1);
     if (!choice.accepted || (!choice.desktop && !choice.startMenu)) {
-        m_offerShortcut = 0;
+        m_file.offerShortcut = 0;
         SetModified(true, false);
         return;
     }
-    const QString name = m_title.isEmpty() ? m_className + QLatin1Char(' ') + m_period + QLatin1Char(' ') + m_termName : m_title;
+    const QString name = m_title.isEmpty() ? m_info.className + QLatin1Char(' ') + m_info.period + QLatin1Char(' ') + m_info.termName : m_title;
     const std::pair<bool, QString> places[] = {{choice.startMenu, env.menuFolder}, {choice.desktop, env.desktopFolder}};
     for (const auto& [wanted, folder] : places) {
         if (wanted && DesktopShortcut::Write(folder, name, path))
-            m_shortcutMade = 1;
+            m_file.shortcutMade = 1;
     }
     SetModified(true, false);
 }
@@ -307,14 +307,14 @@ void CGDoc::OnFileShortcutIcon()
     const int dontAsk = profile ? profile->GetInt(kPreferences, kDontAskShortcut, 0) : 0;
     if (profile)
         profile->WriteInt(kPreferences, kDontAskShortcut, 0);
-    const std::uint8_t made = m_shortcutMade;
-    m_offerShortcut = 1;
-    m_shortcutMade = 0;
+    const std::uint8_t made = m_file.shortcutMade;
+    m_file.offerShortcut = 1;
+    m_file.shortcutMade = 0;
     CreateDesktopShortcut(m_pathName);
     if (profile)
         profile->WriteInt(kPreferences, kDontAskShortcut, dontAsk);
-    if (!m_shortcutMade)
-        m_shortcutMade = made;
+    if (!m_file.shortcutMade)
+        m_file.shortcutMade = made;
 }
 
 // ---- blank copies
@@ -323,14 +323,14 @@ bool CGDoc::SaveBlankCopy(const QString& path, const BlankCopyChoice& choice, co
 {
     // The copy is read from the class's own bytes, written without moving its backup slot
     // or its modified marker.
-    const int slot = m_backupSlot;
+    const int slot = m_file.backupSlot;
     const bool modified = m_modified;
     const QByteArray snapshot = [&] {
         Archive ar;
         Serialize(ar);
         return ar.TakeBytes();
     }();
-    m_backupSlot = slot;
+    m_file.backupSlot = slot;
     m_modified = modified;
 
     CGDoc copy;
@@ -340,11 +340,11 @@ bool CGDoc::SaveBlankCopy(const QString& path, const BlankCopyChoice& choice, co
         [&](const auto& subject) { return subject.get() == m_pCurrentSubject; }) - m_subjects.begin());
     if (currentIndex < copy.m_subjects.size())
         copy.m_pCurrentSubject = copy.m_subjects[currentIndex].get();
-    copy.m_blankCopy = 1;
-    copy.m_carryNames = choice.names || choice.totals || choice.averages;
-    copy.m_carryTotals = choice.totals;
-    copy.m_carryAverages = choice.averages;
-    copy.m_carryAssignments = choice.assignments;
+    copy.m_blank.blankCopy = 1;
+    copy.m_blank.carryNames = choice.names || choice.totals || choice.averages;
+    copy.m_blank.carryTotals = choice.totals;
+    copy.m_blank.carryAverages = choice.averages;
+    copy.m_blank.carryAssignments = choice.assignments;
     if (prepare)
         prepare(copy);
 

@@ -1,5 +1,9 @@
 #pragma once
 
+#include "document/ClassInfo.h"
+#include "document/FileSettings.h"
+#include "document/ReportSettings.h"
+#include "document/ViewState.h"
 #include "model/ClassRecords.h"
 #include "seating/CGBSeatArrangement.h"
 
@@ -122,50 +126,14 @@ public:
     static QString OpenFailureText(const QString& path, const QString& reason);
     static QString SaveFailureText(const QString& path, const QString& reason);
 
-    QString m_contactPhone;
-    std::int16_t m_nameMaxChars = 35;
-    std::int16_t m_nameColumnWidth = 125;
-    int m_seatScreenWidth = 0;
-    int m_seatScreenHeight = 0;
-    int m_seatFontHeight = 0;
-    float m_proficiencyCutoff = 90.0f;
-    float m_deficiencyCutoff = 60.0f;
-    std::uint8_t m_curveRoundToWholes = 0;
-    std::uint8_t m_showIdsOnReports = 0;
+    ClassInfo m_info;
+    ReportSettings m_reports;
+    ViewState m_view;
+    FileSettings m_file;
+    std::uint8_t m_curveRoundToWholes = 0; // the curving tool rounds to whole points
     std::vector<std::unique_ptr<CGBSeatArrangement>> m_seatArrangements;
     CGBSeatArrangement m_seating;
-    QStringList m_standardComments;
-    QString m_className;
-    QString m_termName;
-    QString m_sectionId;
-    QString m_period;
-    QStringList m_attendanceCodes;
-    QString m_currentDate; // working date, long form
-    int m_printRowsPerPage = 0;
-    int m_printColumnsPerPage = 0;
-    int m_printPagesAcross = 0;
-    std::uint8_t m_attendanceSetUp = 0;
-    QStringList m_attendanceMonthNames;
     std::vector<std::unique_ptr<CGBAttendanceCategory>> m_attendanceMonths;
-    std::uint8_t m_postedToPortal = 0;
-    std::uint8_t m_smallSeats = 0;
-    std::uint8_t m_autoBackup = 1;
-    int m_backupSlot = 0;
-    std::uint8_t m_offerShortcut = 1;
-    std::uint8_t m_shortcutMade = 0;
-    QString m_webClassKey;
-    int m_reportSubject = 0;
-    int m_reportCardMode = 0;
-    std::uint8_t m_showSubjectAverages = 0;
-    QString m_reportSchoolName;
-    QString m_reportPrincipalName;
-    QString m_reportCounselorName;
-    QString m_reportGradingPeriod;
-    QString m_reportSchoolPhone;
-    QString m_reportSchoolMessage;
-    QString m_reportSchoolYear;
-    QString m_reportSchoolAddress;
-    QString m_reportCityStateZip;
 
 private:
     class ReadingScope;

@@ -455,19 +455,19 @@ void CGBCategory::PrepareBlankCopy()
     if (!m_doc)
         return;
     const ClassRecords& doc = *m_doc;
-    const bool blank = doc.m_blankCopy != 0;
-    if (blank && !doc.m_carryTotals && !doc.m_carryAssignments && !doc.m_carryAverages) {
+    const bool blank = doc.m_blank.blankCopy != 0;
+    if (blank && !doc.m_blank.carryTotals && !doc.m_blank.carryAssignments && !doc.m_blank.carryAverages) {
         ClearScores();
         ClearHeaders();
         m_spareCells.clear();
         m_termCells.clear();
-    } else if (blank && doc.m_carryTotals && !IsSummary()) {
+    } else if (blank && doc.m_blank.carryTotals && !IsSummary()) {
         // With totals carried, a real category keeps its scores and headers here.
-    } else if ((blank && doc.m_carryAverages) || (doc.m_carryNames && !doc.m_carryAssignments)) {
+    } else if ((blank && doc.m_blank.carryAverages) || (doc.m_blank.carryNames && !doc.m_blank.carryAssignments)) {
         ClearScores();
         ClearHeaders();
     }
-    if (blank && doc.m_carryAssignments)
+    if (blank && doc.m_blank.carryAssignments)
         ClearScores();
 }
 
@@ -880,7 +880,7 @@ float FillEarlierPeriods(const ClassRecords& doc, CGBStudentRecord* student, flo
 
 bool CarriesAverages(const ClassRecords* doc, int subject)
 {
-    return doc && doc->m_carryAverages && subject >= 0 && std::size_t(subject) < doc->m_subjects.size();
+    return doc && doc->m_blank.carryAverages && subject >= 0 && std::size_t(subject) < doc->m_subjects.size();
 }
 
 // Stores the text of a summary column as each student's average of an earlier period.

@@ -353,11 +353,11 @@ void CGBStudentRecord::ParseTransferText(const QString& text, int& position)
 
 void CGBStudentRecord::PrepareBlankCopy(const ClassRecords& doc)
 {
-    if (!doc.m_blankCopy)
+    if (!doc.m_blank.blankCopy)
         return;
-    if (doc.m_carryAverages || !doc.m_carryNames)
+    if (doc.m_blank.carryAverages || !doc.m_blank.carryNames)
         m_attendance.clear();
-    if (doc.m_carryNames)
+    if (doc.m_blank.carryNames)
         return;
     m_name.clear();
     m_nameLength = 0;

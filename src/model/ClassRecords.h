@@ -1,5 +1,8 @@
 #pragma once
 
+#include "model/AttendanceSetUp.h"
+#include "model/BlankCopyState.h"
+
 #include <QChar>
 #include <QString>
 
@@ -64,32 +67,33 @@ public:
     void LoadDefaultGradeScales();
     void SaveDefaultGradeScales() const;
 
-    std::int16_t m_currentCategory = 1; // 1-based; 1 is "Summary"
-    std::int16_t m_subjectCount = 0;
-    std::int16_t m_studentCount = 0;
-    std::int16_t m_currentStudent = 0; // -1 none
-    int m_previousTermCount = 0;
-    std::uint8_t m_rebuildPanes = 0;
-    // Blank-copy switches: set only while a new grading period or a clone is written.
-    std::uint8_t m_carryNames = 0;
-    std::uint8_t m_blankCopy = 0;
-    std::uint8_t m_carryTotals = 0;
-    std::uint8_t m_carryAssignments = 0;
-    std::uint8_t m_carryAverages = 0;
-    std::uint8_t m_hasPreviousTerms = 0;
-    std::uint8_t m_gradesUpToDate = 0;
-    std::uint8_t m_hasLateMarks = 0;
+    // ---- the records
     std::vector<std::unique_ptr<CGBSubject>> m_subjects;
     std::vector<std::unique_ptr<CGBStudentRecord>> m_students;
-    std::uint8_t m_excuseEmptyCategories = 1;
-    CGBSubject* m_pCurrentSubject = nullptr;
-    std::vector<std::int16_t> m_meetingDays; // 7 weekday flags, Sunday first
-    std::uint8_t m_excuseEmptyAsked = 0;
-    int m_decimalPlaces = 0;
-    std::uint8_t m_maxPointsWarned = 0;
-    bool m_standardsBased = false;
+    std::int16_t m_subjectCount = 0;
+    std::int16_t m_studentCount = 0;
     // Owned here; the subjects of a standards-based class hold the same entries.
     std::vector<std::shared_ptr<CGBGradeConverter>> m_rubricScale;
+
+    // ---- the grading system and its state
+    bool m_standardsBased = false;
+    int m_decimalPlaces = 0;
+    int m_previousTermCount = 0;
+    std::uint8_t m_hasPreviousTerms = 0;
+    std::uint8_t m_excuseEmptyCategories = 1;
+    std::uint8_t m_excuseEmptyAsked = 0;
+    std::uint8_t m_maxPointsWarned = 0;
+    std::uint8_t m_gradesUpToDate = 0;
+    std::uint8_t m_hasLateMarks = 0;
+
+    // ---- where the teacher works
+    CGBSubject* m_pCurrentSubject = nullptr;
+    std::int16_t m_currentCategory = 1; // 1-based; 1 is "Summary"
+    std::int16_t m_currentStudent = 0;  // -1 none
+    std::uint8_t m_rebuildPanes = 0;    // the class window makes its panes anew
+
+    AttendanceSetUp m_attendance;
+    BlankCopyState m_blank;
 
 protected:
     bool m_modified = false;

@@ -453,11 +453,11 @@ TEST_F(CategoryTest, BlankCopiesClearWhatIsNotCarried)
         if (c.summary)
             category->m_number = 1;
         category->m_termCells.push_back(std::make_unique<CGBCellRecord>());
-        doc.m_blankCopy = c.blank;
-        doc.m_carryNames = c.names;
-        doc.m_carryTotals = c.totals;
-        doc.m_carryAssignments = c.assignments;
-        doc.m_carryAverages = c.averages;
+        doc.m_blank.blankCopy = c.blank;
+        doc.m_blank.carryNames = c.names;
+        doc.m_blank.carryTotals = c.totals;
+        doc.m_blank.carryAssignments = c.assignments;
+        doc.m_blank.carryAverages = c.averages;
         ObjectBytes(*category); // writing applies the blank form
         EXPECT_EQ(category->Cell(1, 1)->m_text.isEmpty(), c.scoresCleared);
         EXPECT_EQ(category->HeaderCell(0, 1)->m_text.isEmpty(), c.headersCleared);

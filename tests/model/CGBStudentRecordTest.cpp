@@ -323,7 +323,7 @@ TEST(CGBStudentRecord, BlankCopyForms)
 {
     TestEnvironment env;
     CGDoc doc;
-    doc.m_blankCopy = 1;
+    doc.m_blank.blankCopy = 1;
     CGBStudentRecord s = SmallStudent();
     s.m_email = QStringLiteral("kept@x.org");
     s.PrepareBlankCopy(doc);
@@ -339,15 +339,15 @@ TEST(CGBStudentRecord, BlankCopyForms)
     EXPECT_EQ(copy->m_average, 0.0f);
     EXPECT_EQ(copy->m_secondLanguage, 0);
 
-    doc.m_carryNames = 1;
-    doc.m_carryAverages = 1;
+    doc.m_blank.carryNames = 1;
+    doc.m_blank.carryAverages = 1;
     CGBStudentRecord carried = SmallStudent();
     carried.PrepareBlankCopy(doc);
     EXPECT_TRUE(carried.m_attendance.empty());
     EXPECT_EQ(carried.m_name, QStringLiteral("Lee, Ann"));
     EXPECT_EQ(carried.m_commentFlags.size(), 2u);
 
-    doc.m_blankCopy = 0;
+    doc.m_blank.blankCopy = 0;
     CGBStudentRecord untouched = SmallStudent();
     untouched.PrepareBlankCopy(doc);
     EXPECT_EQ(untouched.m_attendance.size(), 1u);

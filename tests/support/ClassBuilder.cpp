@@ -112,7 +112,7 @@ ClassBuilder& ClassBuilder::Maximum(int category, int column, const QString& tex
 std::unique_ptr<CGDoc> ClassBuilder::Build() const
 {
     auto doc = std::make_unique<CGDoc>();
-    doc->m_className = QStringLiteral("Built Class");
+    doc->m_info.className = QStringLiteral("Built Class");
     doc->m_studentCount = std::int16_t(m_students);
     for (int i = 0; i < m_students; ++i) {
         auto student = std::make_unique<CGBStudentRecord>();
@@ -123,7 +123,7 @@ std::unique_ptr<CGDoc> ClassBuilder::Build() const
         doc->m_students.push_back(std::move(student));
     }
     doc->LinkStudents();
-    doc->m_standardComments = QStringList(kCommentCount, QString());
+    doc->m_reports.standardComments = QStringList(kCommentCount, QString());
 
     auto subject = std::make_unique<CGBSubject>();
     subject->m_name = QStringLiteral("Subject");

@@ -48,7 +48,7 @@ protected:
     QString SavedClass(const QString& name, bool posted = false)
     {
         auto doc = ClassGenerator::Generate({.students = 5, .categories = 2, .assignments = 3});
-        doc->m_postedToPortal = posted ? 1 : 0;
+        doc->m_info.postedToPortal = posted ? 1 : 0;
         EXPECT_TRUE(doc->DoSave(Path(name)));
         return Path(name);
     }
@@ -67,8 +67,8 @@ TEST_F(MarklowToolTest, ResaveWritesAClassThatOpensAgain)
     CGDoc resaved;
     ASSERT_TRUE(original.OnOpenDocument(in));
     ASSERT_TRUE(resaved.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
-    EXPECT_EQ(resaved.m_backupSlot, (original.m_backupSlot + 1) % 4);
-    resaved.m_backupSlot = original.m_backupSlot;
+    EXPECT_EQ(resaved.m_file.backupSlot, (original.m_file.backupSlot + 1) % 4);
+    resaved.m_file.backupSlot = original.m_file.backupSlot;
     EXPECT_EQ(resaved.WriteClassFile(), original.WriteClassFile());
 }
 

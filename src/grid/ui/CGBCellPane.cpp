@@ -78,7 +78,7 @@ void CGBCellPane::OnInitialUpdate()
         m_pCategory = nullptr;
         m_columns = 1;
         m_rows = m_doc ? m_doc->m_studentCount : 0;
-        m_columnWidth = m_doc ? m_doc->m_nameColumnWidth : 125;
+        m_columnWidth = m_doc ? m_doc->m_view.nameColumnWidth : 125;
     } else if (m_doc && m_doc->m_pCurrentSubject) {
         const auto& categories = m_doc->m_pCurrentSubject->m_categories;
         const std::size_t index

@@ -71,7 +71,7 @@ CommandState ClassDocumentCommands::State(int id) const
 {
     CommandState state;
     if (id == ID_FILE_AUTO_BACKUP)
-        state.checked = Doc().m_autoBackup != 0;
+        state.checked = Doc().m_file.autoBackup != 0;
     else if (id == ID_GRADING_EXCUSE_EMPTY_CATEGORIES)
         state.checked = Doc().m_excuseEmptyCategories != 0;
     else if (id == ID_GRADING_DONT_EXCUSE_MISSING)
