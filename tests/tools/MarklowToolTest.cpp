@@ -25,8 +25,8 @@ TEST_F(MarklowToolTest, ResaveWritesAClassThatOpensAgain)
     CGDoc resaved;
     ASSERT_TRUE(original.OnOpenDocument(in));
     ASSERT_TRUE(resaved.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
-    EXPECT_EQ(resaved.m_backupSlot, (original.m_backupSlot + 1) % 4);
-    resaved.m_backupSlot = original.m_backupSlot;
+    EXPECT_EQ(resaved.m_file.backupSlot, (original.m_file.backupSlot + 1) % 4);
+    resaved.m_file.backupSlot = original.m_file.backupSlot;
     EXPECT_EQ(resaved.WriteClassFile(), original.WriteClassFile());
 }
 
