@@ -157,11 +157,11 @@ bool SeatOrders::GroupByAbility(const std::function<int()>& askGroupSize)
     }
     SortSeats([](const ClassroomSeat& s) { return s.sortKey != 0; },
         [](const ClassroomSeat& a, const ClassroomSeat& b) { return a.sortKey < b.sortKey; });
-    LayOutGroups(g);
+    const bool laidOut = LayOutGroups(g);
     m_classroom.SetGrid(false);
     m_classroom.SyncStudentNumbers();
     m_classroom.FinishOrder();
-    return true;
+    return laidOut;
 }
 
 bool SeatOrders::FitBlocks(int groupSize, Blocks& blocks) const

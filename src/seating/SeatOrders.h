@@ -26,7 +26,8 @@ public:
     // Ranks the students by overall average, asks for the group size and forms groups of
     // one student from each band of the ranking; students left over are stacked at the
     // room's left edge. Messages go through the application's prompt. False when it
-    // stopped before reordering (no averages, no group size).
+    // stopped: before reordering (no averages, no group size), or with the seats reordered
+    // but not moved (a group size other than 2 to 6, groups that do not fit the room).
     bool GroupByAbility(const std::function<int()>& askGroupSize);
 
     static const QString kNoAverages;

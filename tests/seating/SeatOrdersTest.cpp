@@ -147,7 +147,7 @@ TEST(SeatOrders, AbilityGroupingStopsWithTheTeachersMessages)
 
     // Seven reorders the list but moves no seat.
     const auto places = Places(*room.classroom);
-    EXPECT_TRUE(SeatOrders(*room.classroom, random).GroupByAbility([] { return 7; }));
+    EXPECT_FALSE(SeatOrders(*room.classroom, random).GroupByAbility([] { return 7; }));
     EXPECT_EQ(room.env.prompt().Messages().back().text, SeatOrders::kGroupSizeTooLarge);
     EXPECT_EQ(Places(*room.classroom), places);
 
