@@ -12,6 +12,7 @@
 #include "seating/SeatScore.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -360,10 +361,18 @@ void ClassroomModel::ShowAssignment(int category, int column)
     if (column < 0 || category <= 0)
         return;
     SetTitles(category, column);
-    for (const auto& seat : m_seats) {
-        if (seat->student)
-            SeatScore::AssignmentText(m_doc, *seat->student, category, column, seat->scoreText, seat->cell);
-    }
+    m_shownCategory = category;
+    m_shownColumn = column;
+    for (const auto& seat : m_seats)
+        RefreshSeatValue(*seat);
+}
+
+void ClassroomModel::RefreshSeatValue(ClassroomSeat& seat) const
+{
+    if (m_shownCategory == 0)
+        ShowSummary(seat);
+    else if (seat.student)
+        SeatScore::AssignmentText(m_doc, *seat.student, m_shownCategory, m_shownColumn, seat.scoreText, seat.cell);
 }
 
 void ClassroomModel::SetTitles(int category, int column)
@@ -383,6 +392,7 @@ void ClassroomModel::ShowSeatSummaries()
 {
     m_title.clear();
     m_subtitle.clear();
+    m_shownCategory = 0;
     for (const auto& seat : m_seats)
         ShowSummary(*seat);
 }

@@ -101,6 +101,8 @@ public:
     // Category 1 and up of the current subject, column 0-based.
     void ShowAssignment(int category, int column);
     void ShowSeatSummaries();
+    // The seat's value text again from its cell, after its score was edited.
+    void RefreshSeatValue(ClassroomSeat& seat) const;
     void RefreshSeatNames();
     const QString& Title() const { return m_title; }
     const QString& Subtitle() const { return m_subtitle; }
@@ -137,6 +139,8 @@ private:
     QString m_subtitle;
     int m_currentSeatNumber = 0;
     int m_arrangementIndex = -1;
+    int m_shownCategory = 0; // 0: the summary
+    int m_shownColumn = 0;
     bool m_gridOn = false;
     bool m_hideScores = false;
     bool m_layoutValid = true;
