@@ -20,7 +20,6 @@
 #include <QMouseEvent>
 #include <QPrinter>
 #include <QProcess>
-#include <QTemporaryDir>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -80,6 +79,16 @@ protected:
     std::unique_ptr<CGDoc> doc;
     std::unique_ptr<CGBClassroomPane> pane;
 };
+
+// Pictures and prints go to MARKLOW_SCREENSHOT_DIR, or to a folder in the temporary directory.
+QString ShotPath(const QString& name)
+{
+    QString dir = qEnvironmentVariable("MARKLOW_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        dir = QDir::temp().filePath(QStringLiteral("marklow-seating-shots"));
+    QDir().mkpath(dir);
+    return QDir(dir).filePath(name);
+}
 
 QString PdfText(const QString& pdf)
 {
@@ -181,8 +190,7 @@ TEST_F(ClassroomPaneTest, TheScoreEditorStoresTypedScoresAndLeavesUntouchedOnesA
 TEST_F(ClassroomPaneTest, PrintsTheClassroomToAPdf)
 {
     Open(12, 3, 4);
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("classroom.pdf"));
+    const QString path = ShotPath(QStringLiteral("classroom.pdf"));
     QPrinter printer(QPrinter::HighResolution);
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
@@ -221,16 +229,12 @@ TEST_F(ClassroomPaneTest, ResetDialogAcceptsOneToEightRowsAndColumns)
 TEST_F(ClassroomPaneTest, ScreenshotsOfAThirtyStudentClassroomInBothSeatSizes)
 {
     Open(30, 5, 6, ClassroomScreen{1024, 638, -16, 16});
-    QString dir = qEnvironmentVariable("MARKLOW_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        dir = QDir::temp().filePath(QStringLiteral("marklow-seating-shots"));
-    QDir().mkpath(dir);
     for (const bool small : {false, true}) {
         if (small)
             pane->ToggleSmallSeats();
         EXPECT_EQ(pane->Model().SmallSeats(), small);
         const QImage image = pane->Room()->grab().toImage();
-        image.save(QDir(dir).filePath(small ? QStringLiteral("classroom-small.png") : QStringLiteral("classroom-large.png")));
+        image.save(ShotPath(small ? QStringLiteral("classroom-small.png") : QStringLiteral("classroom-large.png")));
         // A seat that is not current: seat colour inside a blue frame.
         const ClassroomModel& model = pane->Model();
         const ClassroomSeat* plain = model.Seats()[0].get() == model.CurrentSeat() ? model.Seats()[1].get()
