@@ -8,11 +8,14 @@
 #include "seating/SeatScore.h"
 #include "seating/SeatingReset.h"
 #include "seating/ui/CGBClassroomPane.h"
+#include "seating/ui/CGBDialogGroupStudents.h"
+#include "seating/ui/CGBDialogNewSeatArragement.h"
 #include "seating/ui/CGBDialogSetupClassroom.h"
 #include "seating/ui/CGBSeatEditPane.h"
 #include "seating/ui/CGBSeatPane.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
+#include "ModalDialog.h"
 
 #include <QApplication>
 #include <QDir>
@@ -245,4 +248,40 @@ TEST_F(ClassroomPaneTest, ScreenshotsOfAThirtyStudentClassroomInBothSeatSizes)
         const QRect current = model.SeatRect(*model.CurrentSeat());
         EXPECT_EQ(image.pixelColor(current.left(), current.center().y()), QColor(255, 0, 0));
     }
+}
+
+TEST_F(ClassroomPaneTest, NamedArrangementsAndAbilityGroupsAskThroughTheirDialogs)
+{
+    Open(13, 3, 5);
+    AnswerModalDialog([](QDialog* dialog) {
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("4028"));
+        QTest::keyClicks(name, QStringLiteral("Before the test, long"));
+        dialog->accept();
+    });
+    const auto name = CGBDialogNewSeatArragement::Ask(pane.get());
+    ASSERT_TRUE(name.has_value());
+    EXPECT_EQ(*name, QStringLiteral("Before the test"));
+    pane->AddArrangement(*name);
+    ASSERT_EQ(doc->m_seatArrangements.size(), 1u);
+
+    AnswerModalDialog([](QDialog* dialog) { dialog->reject(); });
+    EXPECT_FALSE(CGBDialogNewSeatArragement::Ask(pane.get()).has_value());
+
+    AnswerModalDialog([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("1027"))->setText(QStringLiteral("4"));
+        dialog->accept();
+    });
+    pane->GroupByAbility([&] { return CGBDialogGroupStudents::Ask(pane.get()); });
+    EXPECT_FALSE(pane->Model().GridOn());
+    int leftAtTheWall = 0;
+    for (CGBSeatPane* seat : pane->SeatPanes())
+        leftAtTheWall += seat->pos().x() == pane->Model().Geometry().RoomRect().left() + 5 ? 1 : 0;
+    EXPECT_EQ(leftAtTheWall, 1);
+
+    // The saved arrangement brings the rows back.
+    pane->SelectArrangement(0);
+    EXPECT_TRUE(pane->Model().GridOn());
+    for (CGBSeatPane* seat : pane->SeatPanes())
+        EXPECT_EQ(seat->pos(), seat->Seat().corner);
+    EXPECT_EQ(pane->SeatPanes()[0]->pos().y(), pane->SeatPanes()[1]->pos().y());
 }
