@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <unordered_map>
 
 namespace {
 
@@ -147,12 +148,16 @@ bool SeatOrders::GroupByAbility(const std::function<int()>& askGroupSize)
     }
     order.insert(order.end(), ranking.begin() + perBand * g, ranking.end());
 
-    for (const auto& seat : m_classroom.Seats())
+    std::unordered_map<const CGBStudentRecord*, ClassroomSeat*> seatOf;
+    for (const auto& seat : m_classroom.Seats()) {
         seat->sortKey = 0;
+        if (seat->student)
+            seatOf.emplace(seat->student, seat.get());
+    }
     std::uint16_t key = 1;
     for (CGBStudentRecord* student : order) {
-        if (ClassroomSeat* seat = m_classroom.SeatOfStudent(student))
-            seat->sortKey = key;
+        if (const auto found = seatOf.find(student); found != seatOf.end())
+            found->second->sortKey = key;
         ++key;
     }
     SortSeats([](const ClassroomSeat& s) { return s.sortKey != 0; },

@@ -275,6 +275,12 @@ void CGBClassroomPane::EndDrag(QPoint roomPoint)
     Refresh();
 }
 
+void CGBClassroomPane::hideEvent(QHideEvent* event)
+{
+    EndCurrentEdit();
+    QScrollArea::hideEvent(event);
+}
+
 // ---- painting and printing
 
 bool CGBClassroomPane::eventFilter(QObject* watched, QEvent* event)

@@ -74,6 +74,8 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A hidden classroom keeps no score edit open.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void MakeSeatPanes();
