@@ -51,7 +51,10 @@ void ClassroomModel::InitSeats()
     }
     m_layoutValid = true;
     if (current.m_positions.empty() && students > 0) {
-        // No places stored: the students sit in list order on the grid.
+        // No places stored: the students sit in list order on the grid. A class that never
+        // had its seats reset gets the rows and columns that fit the room.
+        if (current.m_columns == 0)
+            FitGridToRoom(int(students));
         for (std::size_t i = 0; i < students; ++i) {
             m_seats[i]->SetStudent(m_doc.m_students[i].get());
             ShowSummary(*m_seats[i]);
@@ -85,6 +88,12 @@ void ClassroomModel::InitSeats()
     m_doc.m_seatFontHeight = m_screen.fontHeight;
     m_currentSeatNumber = 0;
     NextSeat(true);
+}
+
+void ClassroomModel::FitGridToRoom(int seats)
+{
+    const int columns = std::clamp(m_geometry.GridColumns(), 1, seats);
+    m_geometry.SetRowsAndColumns((seats + columns - 1) / columns, columns);
 }
 
 bool ClassroomModel::EnsureLayout()

@@ -121,6 +121,7 @@ public:
     void Commit();
 
 private:
+    void FitGridToRoom(int seats);
     SeatPlacement PlacementOf(const ClassroomSeat& seat) const;
     void Step(int (ClassroomModel::*next)(int) const, bool highlight);
     int NextNumber(int n) const;

@@ -283,3 +283,21 @@ TEST(ClassroomModel, StoredPositionsPlaceTheirStudents)
     EXPECT_EQ(seats[4]->student, nullptr);
     EXPECT_EQ(seats[4]->corner, QPoint(0, 0));
 }
+
+TEST(ClassroomModel, AClassNeverSeatedGetsAGridThatFitsTheRoom)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(30).Build();
+    ClassroomModel classroom(*doc, ClassroomScreen{}); // 9 grid columns fit the room
+    classroom.InitSeats();
+    const QRect room = classroom.Geometry().RoomRect();
+    std::set<std::pair<int, int>> places;
+    for (const auto& seat : classroom.Seats()) {
+        EXPECT_TRUE(room.contains(classroom.SeatRect(*seat))) << seat->seatIndex;
+        places.insert({seat->corner.x(), seat->corner.y()});
+    }
+    EXPECT_EQ(places.size(), 30u);
+    EXPECT_EQ(doc->m_seating.m_positions.size(), 30u);
+    EXPECT_EQ(doc->m_seating.m_columns, 9);
+    EXPECT_EQ(doc->m_seating.m_rows, 4);
+}

@@ -57,7 +57,8 @@ bool CGBSeatPane::IsEditing() const
 
 void CGBSeatPane::BeginScoreEdit()
 {
-    if (!m_seat.cell || m_classroom.Model().SmallSeats())
+    // A click on a seat being edited keeps what was typed.
+    if (!m_seat.cell || m_classroom.Model().SmallSeats() || IsEditing())
         return;
     PlaceEditor();
     m_editor->setText(SeatScore::StoredText(*m_seat.cell));
@@ -137,6 +138,8 @@ void CGBSeatPane::mouseMoveEvent(QMouseEvent* event)
 
 void CGBSeatPane::mouseReleaseEvent(QMouseEvent* event)
 {
+    if (event->button() == Qt::RightButton)
+        m_classroom.ClickSeat(*this);
     if (event->button() == Qt::LeftButton && m_pressed) {
         m_pressed = false;
         if (m_dragging)
