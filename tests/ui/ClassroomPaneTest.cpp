@@ -285,3 +285,30 @@ TEST_F(ClassroomPaneTest, NamedArrangementsAndAbilityGroupsAskThroughTheirDialog
         EXPECT_EQ(seat->pos(), seat->Seat().corner);
     EXPECT_EQ(pane->SeatPanes()[0]->pos().y(), pane->SeatPanes()[1]->pos().y());
 }
+
+TEST_F(ClassroomPaneTest, DisplayAssignmentShowsTheChosenOrANewAssignment)
+{
+    Open(6, 1, 6);
+    CGBCategory& category = *doc->m_pCurrentSubject->m_categories[1];
+    pane->ToggleHideScores();
+    auto first = [](const std::vector<SeatAssignmentChoice::Entry>& entries) { return entries.front(); };
+    auto none = []() { return std::optional<SeatAssignmentChoice::NewAssignment>(); };
+    pane->DisplayAssignment(1, first, none);
+    EXPECT_FALSE(pane->Model().HideScores());
+    const ClassroomSeat& seat = *pane->Model().SeatOfStudent(doc->m_students[0].get());
+    EXPECT_EQ(seat.cell, category.Cell(0, 0));
+
+    // Every column holds scores: a new assignment gets a column of its own.
+    const int columns = category.m_columnCount;
+    pane->DisplayAssignment(
+        1, [](const auto& entries) { return entries.back(); },
+        [] { return std::optional(SeatAssignmentChoice::NewAssignment{{}, QStringLiteral("Map work"), {}, QStringLiteral("1.0"), QStringLiteral("MW"), QStringLiteral("20")}); });
+    EXPECT_EQ(category.m_columnCount, columns + 1);
+    EXPECT_EQ(pane->Model().Title(), QStringLiteral("Map work"));
+    EXPECT_EQ(pane->Model().Subtitle(), QStringLiteral("20"));
+    EXPECT_EQ(seat.cell, category.Cell(0, columns));
+
+    pane->ToggleSmallSeats();
+    pane->DisplayAssignment(0, first, none);
+    EXPECT_EQ(env.prompt().Messages().back().text, CGBClassroomPane::kNoScoresOnSmallSeats);
+}

@@ -1,6 +1,10 @@
 #include "seating/ui/CGBClassroomPane.h"
 
 #include "document/CGDoc.h"
+#include "model/CGBCategory.h"
+#include "model/CGBSubject.h"
+#include "platform/AppState.h"
+#include "platform/Prompt.h"
 #include "seating/SeatOrders.h"
 #include "seating/SeatingReset.h"
 #include "seating/ui/CGBSeatPane.h"
@@ -43,6 +47,8 @@ constexpr FrameStrip kFrame[] = {
 };
 
 } // namespace
+
+const QString CGBClassroomPane::kNoScoresOnSmallSeats = QStringLiteral("Scores cannot be displayed in small seats.");
 
 CGBClassroomPane::CGBClassroomPane(CGDoc& doc, const ClassroomLook& look, SeatRandom& random,
     std::optional<ClassroomScreen> screen, QWidget* parent)
@@ -192,6 +198,36 @@ void CGBClassroomPane::ShowAssignment(int category, int column)
     Refresh();
     if (CGBSeatPane* current = CurrentSeatPane())
         current->BeginScoreEdit();
+}
+
+void CGBClassroomPane::DisplayAssignment(int category, const AssignmentChooser& choose,
+    const AssignmentDescriber& describe)
+{
+    CGBSubject* subject = m_doc.m_pCurrentSubject;
+    if (!subject || category < 0 || std::size_t(category) >= subject->m_categories.size())
+        return;
+    if (m_doc.m_smallSeats) {
+        if (Prompt* prompt = AppState::Global().prompt)
+            prompt->Inform(QStringLiteral("Marklow Rudodiruv"), kNoScoresOnSmallSeats, Prompt::Icon::Warning);
+        return;
+    }
+    if (m_model->HideScores())
+        ToggleHideScores();
+    if (category == 0) {
+        ShowSeatSummaries();
+        return;
+    }
+    CGBCategory& shown = *subject->m_categories[std::size_t(category)];
+    const auto chosen = choose(SeatAssignmentChoice::Entries(shown));
+    if (!chosen)
+        return;
+    int column = chosen->column;
+    if (chosen->newAssignment) {
+        column = SeatAssignmentChoice::PrepareNewColumn(shown);
+        if (const auto assignment = describe())
+            SeatAssignmentChoice::FillColumn(shown, column, *assignment);
+    }
+    ShowAssignment(category, column);
 }
 
 void CGBClassroomPane::ShowSeatSummaries()

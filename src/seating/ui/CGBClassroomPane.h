@@ -1,6 +1,7 @@
 #pragma once
 
 #include "seating/ClassroomModel.h"
+#include "seating/SeatAssignmentChoice.h"
 #include "seating/ui/ClassroomLook.h"
 
 #include <QScrollArea>
@@ -52,6 +53,14 @@ public:
     void DeleteArrangement();
     void SelectArrangement(int index);
     void ShowAssignment(int category, int column);
+    // Display Assignment for category j of the current subject (0: the summary): the scores
+    // are shown again if hidden, `choose` picks one of the category's assignments and, for a
+    // new one, `describe` gives its information (both empty when cancelled). Small seats
+    // show no scores: the teacher is told so and nothing changes.
+    using AssignmentChooser
+        = std::function<std::optional<SeatAssignmentChoice::Entry>(const std::vector<SeatAssignmentChoice::Entry>&)>;
+    using AssignmentDescriber = std::function<std::optional<SeatAssignmentChoice::NewAssignment>()>;
+    void DisplayAssignment(int category, const AssignmentChooser& choose, const AssignmentDescriber& describe);
     void ShowSeatSummaries();
     void RefreshSeatNames();
 
@@ -68,6 +77,8 @@ public:
 
     // Prints the chart on one page, 1.25 times its size on the screen.
     void Print(QPrinter& printer);
+
+    static const QString kNoScoresOnSmallSeats;
 
     // The screen of the widget: its width, its height less 130, the base font's height.
     static ClassroomScreen ScreenOf(const QWidget& widget, const QFont& font);
