@@ -56,7 +56,6 @@ int ClassroomGeometry::SeatNumberAt(QPoint corner) const
 bool ClassroomGeometry::SeatFitsAt(QPoint corner) const
 {
     const QRect room = RoomRect();
-    const QRect seat(corner, SeatSize());
-    return room.contains(seat.topLeft()) && corner.x() + m_seatWidth < room.left() + room.width()
+    return room.contains(corner) && corner.x() + m_seatWidth < room.left() + room.width()
         && corner.y() + m_seatHeight < room.top() + room.height();
 }

@@ -173,6 +173,7 @@ TEST(ClassroomModel, KeysPassOverEmptyPositionsAndSurviveARoomOfOneRow)
     // row to go to and move on as Tab does instead of dividing by zero.
     ClassroomTestClass tall(2, 1, 2);
     tall.Open({600, 345, -41, 41});
+    ASSERT_TRUE(tall.classroom->EnsureLayout());
     ASSERT_EQ(tall.classroom->Geometry().GridRows(), 1);
     const int first = tall.classroom->CurrentSeatNumber();
     tall.classroom->SeatUp(true);
@@ -180,6 +181,18 @@ TEST(ClassroomModel, KeysPassOverEmptyPositionsAndSurviveARoomOfOneRow)
     EXPECT_NE(second, first);
     tall.classroom->SeatDown(true);
     EXPECT_EQ(tall.classroom->CurrentSeatNumber(), first);
+
+    // Two rows of 4: Up from the top-right position goes to 1 rather than getting stuck.
+    ClassroomTestClass two(8, 2, 4);
+    two.Open({600, 345, -27, 27});
+    ASSERT_TRUE(two.classroom->EnsureLayout()); // another font: the seats go on the grid afresh
+    ASSERT_EQ(two.classroom->Geometry().GridRows(), 2);
+    ASSERT_EQ(two.classroom->Geometry().GridColumns(), 4);
+    ASSERT_TRUE(two.classroom->SelectSeatByNumber(8, true));
+    two.classroom->SeatUp(true);
+    EXPECT_EQ(two.classroom->CurrentSeatNumber(), 1);
+    two.classroom->SeatUp(true);
+    EXPECT_EQ(two.classroom->CurrentSeatNumber(), 5);
 }
 
 TEST(ClassroomModel, DroppingOnASeatSwapsPlaces)
