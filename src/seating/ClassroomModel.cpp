@@ -380,8 +380,9 @@ void ClassroomModel::RefreshSeatValue(ClassroomSeat& seat) const
 {
     if (m_shownCategory == 0)
         ShowSummary(seat);
-    else if (seat.student)
-        SeatScore::AssignmentText(m_doc, *seat.student, m_shownCategory, m_shownColumn, seat.scoreText, seat.cell);
+    else if (seat.student && SeatScore::AssignmentText(
+                 m_doc, *seat.student, m_shownCategory, m_shownColumn, seat.scoreText, seat.cell))
+        seat.gradeText.clear(); // the summary's letter would stand beside the score being edited
 }
 
 void ClassroomModel::SetTitles(int category, int column)

@@ -248,6 +248,12 @@ TEST_F(ClassroomPaneTest, ScreenshotsOfAThirtyStudentClassroomInBothSeatSizes)
         const QRect current = model.SeatRect(*model.CurrentSeat());
         EXPECT_EQ(image.pixelColor(current.left(), current.center().y()), QColor(255, 0, 0));
     }
+
+    // An assignment's scores on large seats, the current seat's score being edited.
+    pane->ToggleSmallSeats();
+    pane->ShowAssignment(1, 0);
+    ASSERT_TRUE(pane->CurrentSeatPane()->IsEditing());
+    pane->Room()->grab().save(ShotPath(QStringLiteral("classroom-scores.png")));
 }
 
 TEST_F(ClassroomPaneTest, NamedArrangementsAndAbilityGroupsAskThroughTheirDialogs)
