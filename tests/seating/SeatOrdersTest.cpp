@@ -71,6 +71,22 @@ TEST(SeatOrders, AlphabetizeSeatsNamesInOrderIgnoringCaseAndEmptySeatsLast)
     EXPECT_EQ(BySeatNumber(*room.classroom), expected);
 }
 
+TEST(SeatOrders, ReorderingKeepsEveryPlaceWhenTwoSeatsShareACell)
+{
+    // With the grid off two seats can stand in one grid cell and so share a seat number;
+    // each place is still handed out once.
+    ClassroomTestClass room(6);
+    ClassroomModel& c = *room.classroom;
+    c.SetGrid(false);
+    ClassroomSeat& moved = *c.Seats()[1];
+    ASSERT_NE(c.MoveSeat(moved, c.Seats()[0]->corner + QPoint(3, 3)), 0);
+    ASSERT_EQ(moved.seatNumber, c.Seats()[0]->seatNumber);
+    const auto places = Places(c);
+    SeatRandom random(2);
+    SeatOrders(c, random).Randomize();
+    EXPECT_EQ(Places(c), places);
+}
+
 TEST(SeatOrders, RandomizeDrawsAPermutationThatASeedRepeats)
 {
     auto order = [](std::uint32_t seed, int draws) {

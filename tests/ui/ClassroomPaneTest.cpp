@@ -165,6 +165,9 @@ TEST_F(ClassroomPaneTest, TheScoreEditorStoresTypedScoresAndLeavesUntouchedOnesA
 
     editor.selectAll();
     QTest::keyClicks(&editor, QStringLiteral("19"));
+    // A click on the seat being edited keeps what was typed.
+    QTest::mouseClick(&first, Qt::LeftButton, Qt::NoModifier, QPoint(first.width() - 3, 3));
+    EXPECT_EQ(editor.text(), QStringLiteral("19"));
     QTest::keyClick(&editor, Qt::Key_Tab);
     EXPECT_EQ(category.Cell(0, 0)->m_text, QStringLiteral("19"));
     EXPECT_FALSE(first.IsEditing());
@@ -303,6 +306,7 @@ TEST_F(ClassroomPaneTest, DisplayAssignmentShowsTheChosenOrANewAssignment)
     EXPECT_FALSE(pane->Model().HideScores());
     const ClassroomSeat& seat = *pane->Model().SeatOfStudent(doc->m_students[0].get());
     EXPECT_EQ(seat.cell, category.Cell(0, 0));
+    EXPECT_TRUE(seat.gradeText.isEmpty()); // the summary's letter is not the assignment's
 
     // Every column holds scores: a new assignment gets a column of its own.
     const int columns = category.m_columnCount;
