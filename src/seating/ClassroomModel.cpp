@@ -41,6 +41,10 @@ void ClassroomModel::InitSeats()
     m_gridOn = current.m_gridOn != 0;
     m_currentSeat = nullptr;
     m_seats.clear();
+    // New seats show the summary.
+    m_shownCategory = 0;
+    m_title.clear();
+    m_subtitle.clear();
     const std::size_t students = m_doc.m_students.size();
     for (std::size_t i = 0; i < students; ++i) {
         auto seat = std::make_unique<ClassroomSeat>();
@@ -79,6 +83,7 @@ void ClassroomModel::InitSeats()
                 ShowSummary(seat);
             }
         }
+        SeatNewcomers();
         // A chart laid out on another screen or with another font goes on the grid afresh.
         m_layoutValid = m_doc.m_seatScreenWidth == m_screen.width && m_doc.m_seatScreenHeight == m_screen.height
             && m_doc.m_seatFontHeight == m_screen.fontHeight;
@@ -88,6 +93,51 @@ void ClassroomModel::InitSeats()
     m_doc.m_seatFontHeight = m_screen.fontHeight;
     m_currentSeatNumber = 0;
     NextSeat(true);
+}
+
+void ClassroomModel::SeatNewcomers()
+{
+    // Students that no stored position names (added since the chart was stored) take the
+    // empty seats, each on the first free grid cell, so that every student is on the chart.
+    std::vector<bool> seated(m_doc.m_students.size(), false);
+    for (const auto& seat : m_seats) {
+        if (seat->student && seat->studentNumber >= 1 && seat->studentNumber <= seated.size())
+            seated[seat->studentNumber - 1u] = true;
+    }
+    std::size_t next = 0;
+    for (const auto& seat : m_seats) {
+        if (seat->student)
+            continue;
+        while (next < seated.size() && seated[next])
+            ++next;
+        if (next == seated.size())
+            return;
+        seated[next] = true;
+        seat->studentNumber = std::uint16_t(next + 1);
+        seat->SetStudent(m_doc.m_students[next].get());
+        ShowSummary(*seat);
+        if (const auto cell = FreeGridCell())
+            MoveSeat(*seat, *cell);
+    }
+}
+
+std::optional<QPoint> ClassroomModel::FreeGridCell() const
+{
+    const QPoint origin = m_geometry.GridOrigin();
+    const int rows = std::max(m_geometry.Rows(), 1);
+    const int columns = std::max(m_geometry.Columns(), 1);
+    // The front row first, left to right, as the seat numbers run.
+    for (int row = rows - 1; row >= 0; --row) {
+        for (int column = 0; column < columns; ++column) {
+            const QPoint corner = origin + QPoint(column * m_geometry.CellWidth(), row * m_geometry.CellHeight());
+            const QRect place(corner, m_geometry.SeatSize());
+            const bool taken = std::any_of(
+                m_seats.begin(), m_seats.end(), [&](const auto& seat) { return SeatRect(*seat).intersects(place); });
+            if (!taken && m_geometry.SeatFitsAt(corner))
+                return corner;
+        }
+    }
+    return std::nullopt;
 }
 
 void ClassroomModel::FitGridToRoom(int seats)

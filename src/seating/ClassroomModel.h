@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CGDoc;
@@ -28,7 +29,8 @@ public:
     ClassroomModel(CGDoc& doc, const ClassroomScreen& screen);
 
     // ---- building
-    // Makes one seat per student and places them from the class's current arrangement. A
+    // Makes one seat per student and places them from the class's current arrangement;
+    // students added since then take free grid cells. A
     // class whose current arrangement holds no position (a new class, or one whose seats
     // were reset) seats its students in list order on the grid and stores that
     // arrangement. A class laid out for another screen or font is put on the grid afresh by
@@ -122,6 +124,9 @@ public:
 
 private:
     void FitGridToRoom(int seats);
+    void SeatNewcomers();
+    // The corner of the first grid cell, front row first, that no seat overlaps.
+    std::optional<QPoint> FreeGridCell() const;
     SeatPlacement PlacementOf(const ClassroomSeat& seat) const;
     void Step(int (ClassroomModel::*next)(int) const, bool highlight);
     int NextNumber(int n) const;

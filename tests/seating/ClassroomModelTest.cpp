@@ -284,8 +284,8 @@ TEST(ClassroomModel, ArrangementsAreSavedRecalledAndDeleted)
 TEST(ClassroomModel, StoredPositionsPlaceTheirStudents)
 {
     ClassroomTestClass room(5);
-    // Seat 0 holds student 3 and seat 2 student 1; a student number past the seats leaves
-    // its seat unplaced and empty.
+    // Seat 0 holds student 3 and seat 2 student 1. A position naming a student past the
+    // seats places nobody: the student no position names takes that seat on a free cell.
     auto& positions = room.doc->m_seating.m_positions;
     std::swap(positions[0]->m_studentNumber, positions[2]->m_studentNumber);
     positions[4]->m_studentNumber = 9;
@@ -293,8 +293,8 @@ TEST(ClassroomModel, StoredPositionsPlaceTheirStudents)
     const auto& seats = room.classroom->Seats();
     EXPECT_EQ(seats[0]->student, room.doc->m_students[2].get());
     EXPECT_EQ(seats[2]->student, room.doc->m_students[0].get());
-    EXPECT_EQ(seats[4]->student, nullptr);
-    EXPECT_EQ(seats[4]->corner, QPoint(0, 0));
+    EXPECT_EQ(seats[4]->student, room.doc->m_students[4].get());
+    EXPECT_TRUE(room.classroom->Geometry().RoomRect().contains(room.classroom->SeatRect(*seats[4])));
 }
 
 TEST(ClassroomModel, AClassNeverSeatedGetsAGridThatFitsTheRoom)
@@ -313,4 +313,23 @@ TEST(ClassroomModel, AClassNeverSeatedGetsAGridThatFitsTheRoom)
     EXPECT_EQ(doc->m_seating.m_positions.size(), 30u);
     EXPECT_EQ(doc->m_seating.m_columns, 9);
     EXPECT_EQ(doc->m_seating.m_rows, 4);
+}
+
+TEST(ClassroomModel, StudentsAddedSinceTheChartWasStoredTakeFreeGridCells)
+{
+    ClassroomTestClass room(6, 2, 4);
+    auto student = std::make_unique<CGBStudentRecord>();
+    student->m_name = QStringLiteral("Newman, Ada");
+    student->m_seat = 7;
+    room.doc->m_students.push_back(std::move(student));
+    room.Open();
+    const auto& seats = room.classroom->Seats();
+    ASSERT_EQ(seats.size(), 7u);
+    const ClassroomSeat& newcomer = *seats[6];
+    EXPECT_EQ(newcomer.student, room.doc->m_students[6].get());
+    EXPECT_EQ(newcomer.lastName, QStringLiteral("Newman"));
+    // The front row holds seats 1 and 2, the back row seats 3 to 6: the first free cell is
+    // the front row's third.
+    const QPoint origin = room.classroom->Geometry().GridOrigin();
+    EXPECT_EQ(newcomer.corner, origin + QPoint(2 * 88, 72));
 }
