@@ -61,6 +61,15 @@ protected:
         return *pane->PaneOf(pane->Model().Seats()[index].get());
     }
 
+    CGBSeatPane* SeatPaneNumbered(int number) const
+    {
+        for (CGBSeatPane* seat : pane->SeatPanes()) {
+            if (seat->Seat().seatNumber == number)
+                return seat;
+        }
+        return nullptr;
+    }
+
     static void Mouse(QWidget& widget, QEvent::Type type, QPoint at, Qt::MouseButtons buttons)
     {
         QMouseEvent event(type, at, widget.mapToGlobal(at), Qt::LeftButton, buttons, Qt::NoModifier);
@@ -129,14 +138,10 @@ TEST_F(ClassroomPaneTest, KeysMoveTheCurrentSeat)
 {
     Open(24, 4, 6);
     ClassroomModel& model = pane->Model();
-    CGBSeatPane& seat = *pane->PaneOf(&[&]() -> ClassroomSeat& {
-        for (const auto& s : model.Seats())
-            if (s->seatNumber == 7)
-                return *s;
-        throw std::runtime_error("no seat 7");
-    }());
-    Mouse(seat, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
-    Mouse(seat, QEvent::MouseButtonRelease, {5, 5}, Qt::NoButton);
+    CGBSeatPane* seat = SeatPaneNumbered(7);
+    ASSERT_NE(seat, nullptr);
+    Mouse(*seat, QEvent::MouseButtonPress, {5, 5}, Qt::LeftButton);
+    Mouse(*seat, QEvent::MouseButtonRelease, {5, 5}, Qt::NoButton);
     EXPECT_EQ(model.CurrentSeatNumber(), 7);
     const struct {
         Qt::Key key;
@@ -310,9 +315,12 @@ TEST_F(ClassroomPaneTest, DisplayAssignmentShowsTheChosenOrANewAssignment)
 
     // Every column holds scores: a new assignment gets a column of its own.
     const int columns = category.m_columnCount;
-    pane->DisplayAssignment(
-        1, [](const auto& entries) { return entries.back(); },
-        [] { return std::optional(SeatAssignmentChoice::NewAssignment{{}, QStringLiteral("Map work"), {}, QStringLiteral("1.0"), QStringLiteral("MW"), QStringLiteral("20")}); });
+    SeatAssignmentChoice::NewAssignment mapWork;
+    mapWork.description = QStringLiteral("Map work");
+    mapWork.id = QStringLiteral("MW");
+    mapWork.maximum = QStringLiteral("20");
+    auto last = [](const std::vector<SeatAssignmentChoice::Entry>& entries) { return entries.back(); };
+    pane->DisplayAssignment(1, last, [&] { return std::optional(mapWork); });
     EXPECT_EQ(category.m_columnCount, columns + 1);
     EXPECT_EQ(pane->Model().Title(), QStringLiteral("Map work"));
     EXPECT_EQ(pane->Model().Subtitle(), QStringLiteral("20"));
