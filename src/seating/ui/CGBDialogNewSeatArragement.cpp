@@ -1,0 +1,23 @@
+#include "seating/ui/CGBDialogNewSeatArragement.h"
+
+#include <QLineEdit>
+
+CGBDialogNewSeatArragement::CGBDialogNewSeatArragement(QWidget* parent)
+    : CGBDialogSeatingEntry(QStringLiteral("Name Seating Arrangement"),
+          QStringLiteral("Enter the name that will appear in the Seat Arrangement menu."), 4028, QString(), parent)
+{
+    Edit()->setMaxLength(kMaxNameLength);
+}
+
+QString CGBDialogNewSeatArragement::Name() const
+{
+    return Edit()->text();
+}
+
+std::optional<QString> CGBDialogNewSeatArragement::Ask(QWidget* parent)
+{
+    CGBDialogNewSeatArragement dialog(parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Name();
+}
