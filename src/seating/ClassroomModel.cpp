@@ -36,7 +36,7 @@ ClassroomModel::ClassroomModel(CGDoc& doc, const ClassroomScreen& screen)
 void ClassroomModel::InitSeats()
 {
     const CGBSeatArrangement& current = m_doc.m_seating;
-    m_smallSeats = m_doc.m_smallSeats != 0;
+    m_smallSeats = m_doc.m_view.smallSeats != 0;
     m_geometry = ClassroomGeometry(m_screen, m_smallSeats, current.m_rows, current.m_columns);
     m_gridOn = current.m_gridOn != 0;
     m_currentSeat = nullptr;
@@ -85,12 +85,12 @@ void ClassroomModel::InitSeats()
         }
         SeatNewcomers();
         // A chart laid out on another screen or with another font goes on the grid afresh.
-        m_layoutValid = m_doc.m_seatScreenWidth == m_screen.width && m_doc.m_seatScreenHeight == m_screen.height
-            && m_doc.m_seatFontHeight == m_screen.fontHeight;
+        m_layoutValid = m_doc.m_view.seatScreenWidth == m_screen.width && m_doc.m_view.seatScreenHeight == m_screen.height
+            && m_doc.m_view.seatFontHeight == m_screen.fontHeight;
     }
-    m_doc.m_seatScreenWidth = m_screen.width;
-    m_doc.m_seatScreenHeight = m_screen.height;
-    m_doc.m_seatFontHeight = m_screen.fontHeight;
+    m_doc.m_view.seatScreenWidth = m_screen.width;
+    m_doc.m_view.seatScreenHeight = m_screen.height;
+    m_doc.m_view.seatFontHeight = m_screen.fontHeight;
     m_currentSeatNumber = 0;
     NextSeat(true);
 }

@@ -71,7 +71,7 @@ void SeatScore::SummaryTexts(const CGDoc& doc, const CGBStudentRecord& student, 
     const int firstColumn = !weighted && !doc.m_standardsBased ? 1 : 0;
     const int secondColumn = weighted ? 1 : 2;
     auto take = [&](int column, QString& text) {
-        if (summary->GetCellIndex({column, row}) == 0)
+        if (summary->GetCellIndex({column, row}, false) == 0)
             return;
         const CGBCellRecord* cell = summary->Cell(row, column);
         text = cell ? cell->m_text : QString();
@@ -90,7 +90,7 @@ bool SeatScore::AssignmentText(const CGDoc& doc, const CGBStudentRecord& student
     const int row = student.m_seat - 1;
     const std::size_t maximumIndex = std::size_t(n + column % n);
     if (shown->m_headerCells.size() <= maximumIndex || int(shown->m_cells.size()) < column
-        || shown->GetCellIndex({column, row}) == 0)
+        || shown->GetCellIndex({column, row}, false) == 0)
         return false;
     cell = shown->Cell(row, column);
     if (!cell) {

@@ -24,7 +24,7 @@ bool SeatingReset::ResetSeats(CGDoc& doc, int rows, int columns)
     }
     for (int i = 0; i < students; ++i)
         doc.m_students[std::size_t(i)]->SetSeat(std::int16_t(i + 1));
-    doc.m_smallSeats = 0;
+    doc.m_view.smallSeats = 0;
     while (!doc.m_seatArrangements.empty())
         doc.m_seatArrangements.pop_back();
     CGBSeatArrangement& current = doc.m_seating;

@@ -24,9 +24,9 @@ namespace {
 // never laid out gets the tool's standard screen.
 ClassroomScreen ScreenOf(const CGDoc& doc)
 {
-    if (doc.m_seatScreenWidth <= 0 || doc.m_seatScreenHeight <= 0 || doc.m_seatFontHeight >= 0)
+    if (doc.m_view.seatScreenWidth <= 0 || doc.m_view.seatScreenHeight <= 0 || doc.m_view.seatFontHeight >= 0)
         return {};
-    return {doc.m_seatScreenWidth, doc.m_seatScreenHeight, doc.m_seatFontHeight, -doc.m_seatFontHeight};
+    return {doc.m_view.seatScreenWidth, doc.m_view.seatScreenHeight, doc.m_view.seatFontHeight, -doc.m_view.seatFontHeight};
 }
 
 std::optional<int> Number(const ToolRun& run, const QString& option, int lowest, int highest)

@@ -111,7 +111,7 @@ TEST(ClassroomModel, AnotherScreenPutsTheSeatsOnTheGridAtTheFirstPaint)
     room.classroom->DropSeat(*room.classroom->Seats()[0], QRect(QPoint(300, 20), QSize(78, 64)), QPoint(310, 30));
     room.Open({640, 345, -16, 16});
     EXPECT_TRUE(room.classroom->EnsureLayout());
-    EXPECT_EQ(room.doc->m_seatScreenWidth, 640);
+    EXPECT_EQ(room.doc->m_view.seatScreenWidth, 640);
     EXPECT_FALSE(room.classroom->EnsureLayout());
 }
 

@@ -15,7 +15,7 @@
 #include "seating/ui/CGBSeatPane.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
-#include "ModalDialog.h"
+#include "ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QDir>
@@ -267,7 +267,8 @@ TEST_F(ClassroomPaneTest, ScreenshotsOfAThirtyStudentClassroomInBothSeatSizes)
 TEST_F(ClassroomPaneTest, NamedArrangementsAndAbilityGroupsAskThroughTheirDialogs)
 {
     Open(13, 3, 5);
-    AnswerModalDialog([](QDialog* dialog) {
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* dialog) {
         auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("4028"));
         QTest::keyClicks(name, QStringLiteral("Before the test, long"));
         dialog->accept();
@@ -278,10 +279,10 @@ TEST_F(ClassroomPaneTest, NamedArrangementsAndAbilityGroupsAskThroughTheirDialog
     pane->AddArrangement(*name);
     ASSERT_EQ(doc->m_seatArrangements.size(), 1u);
 
-    AnswerModalDialog([](QDialog* dialog) { dialog->reject(); });
+    dialogs.Answer([](QDialog* dialog) { dialog->reject(); });
     EXPECT_FALSE(CGBDialogNewSeatArragement::Ask(pane.get()).has_value());
 
-    AnswerModalDialog([](QDialog* dialog) {
+    dialogs.Answer([](QDialog* dialog) {
         dialog->findChild<QLineEdit*>(QStringLiteral("1027"))->setText(QStringLiteral("4"));
         dialog->accept();
     });

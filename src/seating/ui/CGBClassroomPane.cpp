@@ -161,7 +161,7 @@ void CGBClassroomPane::ToggleHideScores()
 
 void CGBClassroomPane::ToggleSmallSeats()
 {
-    m_doc.m_smallSeats = m_doc.m_smallSeats ? 0 : 1;
+    m_doc.m_view.smallSeats = m_doc.m_view.smallSeats ? 0 : 1;
     InitSeats();
     m_doc.SetModified(true, false);
 }
@@ -206,7 +206,7 @@ void CGBClassroomPane::DisplayAssignment(int category, const AssignmentChooser& 
     CGBSubject* subject = m_doc.m_pCurrentSubject;
     if (!subject || category < 0 || std::size_t(category) >= subject->m_categories.size())
         return;
-    if (m_doc.m_smallSeats) {
+    if (m_doc.m_view.smallSeats) {
         if (Prompt* prompt = AppState::Global().prompt)
             prompt->Inform(QStringLiteral("Marklow Rudodiruv"), kNoScoresOnSmallSeats, Prompt::Icon::Warning);
         return;
@@ -338,7 +338,7 @@ void CGBClassroomPane::PaintRoom(QPainter& painter, bool screen) const
     painter.setPen(Qt::black);
     const QFontMetrics metrics(m_look.font);
     const int h = metrics.height();
-    const QString lines[] = {m_doc.m_className, m_model->Title(), m_model->Subtitle()};
+    const QString lines[] = {m_doc.m_info.className, m_model->Title(), m_model->Subtitle()};
     for (int i = 0; i < 3; ++i)
         painter.drawText(room.left() + 5, room.top() + (i + 1) * h + metrics.ascent(), lines[i]);
     if (screen)

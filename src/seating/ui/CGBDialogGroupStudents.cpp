@@ -1,4 +1,5 @@
 #include "seating/ui/CGBDialogGroupStudents.h"
+#include "shell/DialogRunner.h"
 
 #include <QLineEdit>
 
@@ -18,5 +19,5 @@ int CGBDialogGroupStudents::GroupSize() const
 int CGBDialogGroupStudents::Ask(QWidget* parent)
 {
     CGBDialogGroupStudents dialog(parent);
-    return dialog.exec() == QDialog::Accepted ? dialog.GroupSize() : 0;
+    return DialogRunner::Exec(dialog) == QDialog::Accepted ? dialog.GroupSize() : 0;
 }

@@ -1,4 +1,5 @@
 #include "seating/ui/CGBDialogNewSeatArragement.h"
+#include "shell/DialogRunner.h"
 
 #include <QLineEdit>
 
@@ -17,7 +18,7 @@ QString CGBDialogNewSeatArragement::Name() const
 std::optional<QString> CGBDialogNewSeatArragement::Ask(QWidget* parent)
 {
     CGBDialogNewSeatArragement dialog(parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return std::nullopt;
     return dialog.Name();
 }
