@@ -18,8 +18,7 @@ StudentMatcher::StudentMatcher(const ExportClass& cls)
         barred.replace(QLatin1Char(','), QStringLiteral(" |"));
         Add(student->m_name, row);
         Add(barred, row);
-        if (!student->m_idNumber.isEmpty())
-            Add(ExportTexts::HandheldName(*student), row);
+        Add(ExportTexts::HandheldName(*student), row);
     }
 }
 
