@@ -23,32 +23,39 @@ public:
     }
 
 private:
-    QChar Next() const { return m_at + 1 < m_text.size() ? m_text[m_at + 1] : QChar(); }
-
-    // A quote that closes its field: the next character ends the field or the line.
-    bool ClosesField() const
+    bool EndsField(qsizetype at) const
     {
-        const QChar next = Next();
-        return next.isNull() || next == QLatin1Char(',') || next == QLatin1Char('\r') || next == QLatin1Char('\n');
+        if (at >= m_text.size())
+            return true;
+        const QChar c = m_text[at];
+        return c == QLatin1Char(',') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    }
+
+    // A run of double quotes inside a quoted field. Before the end of the field an odd run
+    // closes it after (run - 1) / 2 quotes, as the standard says; an even run, which the
+    // standard does not allow, comes from a writer that does not double quotes and keeps
+    // all but the closing one. Inside the field a pair stands for one quote and a lone
+    // quote is kept.
+    void ReadQuoteRun()
+    {
+        qsizetype run = 0;
+        while (m_at + run < m_text.size() && m_text[m_at + run] == QLatin1Char('"'))
+            ++run;
+        const bool closes = EndsField(m_at + run);
+        const qsizetype kept = !closes ? (run + 1) / 2 : run % 2 == 1 ? (run - 1) / 2 : run - 1;
+        m_field += QString(kept, QLatin1Char('"'));
+        m_at += run - 1;
+        if (closes)
+            m_quoted = false;
     }
 
     void ReadQuoted()
     {
         const QChar c = m_text[m_at];
-        if (c != QLatin1Char('"')) {
+        if (c == QLatin1Char('"'))
+            ReadQuoteRun();
+        else
             m_field += c;
-            return;
-        }
-        if (Next() == QLatin1Char('"')) {
-            m_field += c;
-            ++m_at;
-            return;
-        }
-        if (ClosesField()) {
-            m_quoted = false;
-            return;
-        }
-        m_field += c;
     }
 
     void ReadPlain()

@@ -11,8 +11,8 @@
 // decoded as ImportText says. A blank line is no record.
 //
 // Quoting is read leniently, since the program's own exports quote fields without
-// doubling the quotes inside them: a double quote that is neither doubled nor followed by
-// a comma or a line end is kept as a character of the field.
+// doubling the quotes inside them: a lone double quote inside a quoted field is kept, and
+// so is the last quote of a field that ends in quotes which the standard cannot close.
 class CsvReader
 {
 public:

@@ -27,6 +27,7 @@ TEST(CsvReaderTest, ReadsQuotedFieldsLineEndsAndEncodings)
         {"a,b,\n", {{"a", "b", ""}}},
         // Quotes that are not doubled inside a quoted field, as the exports write them.
         {"\"He said \"hi\" there\",1\n", {{"He said \"hi\" there", "1"}}},
+        {"\"Label\",\"Q \"2\"\",\"\"\"\",\"a\"\"\"\n", {{"Label", "Q \"2\"", "\"", "a\""}}},
         // A quote inside an unquoted field is a character.
         {"5\" ruler,2\n", {{"5\" ruler", "2"}}},
         // A UTF-8 byte-order mark is dropped and the text read as UTF-8 ...

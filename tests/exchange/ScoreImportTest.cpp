@@ -54,6 +54,7 @@ TEST(ScoreImportTest, HandheldAssignmentsExportedAndOverwrittenLeaveTheClassUnch
     for (int row = 0; row < 4; ++row)
         doc->m_students[std::size_t(row)]->m_idNumber = QString::number(101 + row);
     doc->m_students[3]->m_idNumber.clear(); // named by "Last | First |" alone
+    doc->m_pCurrentSubject->Category(2)->HeaderCell(0, 1)->SetText("Q \"2\""); // written with its quotes undoubled
     doc->WriteClassFile();
     const int slot = doc->m_backupSlot;
     const QByteArray before = doc->WriteClassFile();
