@@ -36,8 +36,9 @@ void RosterRows::Append(CGDoc& doc, int count)
                 category->InsertStudentRows(position, count);
         }
     }
+    // A month keeps its marks with the students, not in cells: its rows follow the list.
     for (const auto& month : doc.m_attendanceMonths) {
         if (month)
-            month->InsertStudentRows(position, count);
+            month->FitCodeWidth();
     }
 }
