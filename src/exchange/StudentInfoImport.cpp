@@ -71,13 +71,14 @@ std::optional<ImportChange> StudentInfoImport::Plan(const CGDoc& doc, const std:
     ImportChange change;
     if (records.empty())
         return change;
-    // The known column each field of a line goes to; -1 for an unknown one.
+    // The known column each field of a line goes to; -1 for an unknown one. A column
+    // without a name (a heading line ending in a comma) is ignored without a question.
     std::vector<int> columnOf;
     QStringList unknown;
     for (const QString& name : records.front()) {
         const QString key = name.trimmed().toLower();
         columnOf.push_back(int(kColumns.indexOf(key)));
-        if (columnOf.back() < 0)
+        if (columnOf.back() < 0 && !key.isEmpty())
             unknown.append(name.trimmed());
     }
     if (!unknown.isEmpty()

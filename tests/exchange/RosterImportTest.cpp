@@ -56,7 +56,7 @@ TEST(StudentInfoImportTest, ShuffledMixedCaseHeadingsReplaceByIdAndPlaceTheRest)
     auto doc = ImportClass({{"Old, Name", "123"}, {"Named, NoId", ""}, {"", ""}});
     doc->m_students[0]->m_phone = "555-0100";
     doc->m_students[0]->m_address = "1 Old Road";
-    const auto records = CsvReader::Read(" Student_ID ,LAST_NAME,First_Name ,Phone_Number,grade,Address_City\r\n"
+    const auto records = CsvReader::Read(" Student_ID ,LAST_NAME,First_Name ,Phone_Number,grade,Address_City,\r\n"
                                          "123,Smith,John,,9\r\n"
                                          ",Doe,\"Jane, Q\",111\r\n"
                                          "123,Smythe,Jon\r\n"
