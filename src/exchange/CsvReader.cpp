@@ -2,6 +2,9 @@
 
 #include "exchange/ImportText.h"
 
+#include <algorithm>
+#include <utility>
+
 namespace {
 
 // Builds the records character by character.
@@ -51,11 +54,21 @@ private:
 
     void ReadQuoted()
     {
-        const QChar c = m_text[m_at];
-        if (c == QLatin1Char('"'))
+        if (m_text[m_at] == QLatin1Char('"'))
             ReadQuoteRun();
         else
-            m_field += c;
+            AppendUpTo(u"\"");
+    }
+
+    // Appends the characters from the current one up to the next of the stops (or the end)
+    // in one piece, and stays on the last one appended.
+    void AppendUpTo(QStringView stops)
+    {
+        qsizetype end = m_at;
+        while (end < m_text.size() && !stops.contains(m_text[end]))
+            ++end;
+        m_field += QStringView(m_text).sliced(m_at, end - m_at);
+        m_at = end - 1;
     }
 
     void ReadPlain()
@@ -76,15 +89,19 @@ private:
             EndRecord();
             return;
         }
-        m_field += c;
+        AppendUpTo(u",\r\n");
         m_fieldStart = false;
     }
 
     void EndField()
     {
-        m_fields << m_field;
-        m_field.clear();
+        m_fields.append(std::exchange(m_field, QString()));
         m_fieldStart = true;
+    }
+
+    static bool IsBlank(const QString& text)
+    {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.isSpace(); });
     }
 
     // Keeps the record unless every field is blank.
@@ -92,13 +109,11 @@ private:
     {
         EndField();
         m_quoted = false;
-        for (const QString& field : m_fields) {
-            if (!field.trimmed().isEmpty()) {
-                m_records.push_back(m_fields);
-                break;
-            }
-        }
-        m_fields.clear();
+        const qsizetype size = m_fields.size();
+        if (!std::all_of(m_fields.cbegin(), m_fields.cend(), IsBlank))
+            m_records.push_back(std::move(m_fields));
+        m_fields = QStringList();
+        m_fields.reserve(size);
     }
 
     const QString& m_text;
