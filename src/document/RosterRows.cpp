@@ -26,6 +26,8 @@ void RosterRows::Append(CGDoc& doc, int count)
         doc.m_students.insert(doc.m_students.begin() + std::ptrdiff_t(at), std::move(student));
     }
     doc.m_studentCount = std::int16_t(position + count);
+    // New records reach their class through it, as the records read from a file do.
+    doc.LinkStudents();
     for (std::size_t row = 0; row < doc.m_students.size(); ++row) {
         if (doc.m_students[row])
             doc.m_students[row]->SetSeat(std::int16_t(row + 1));

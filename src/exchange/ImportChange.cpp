@@ -50,10 +50,10 @@ void ApplyInfo(CGBCategory& category, int column, const AssignmentInfo& info)
 
 void ImportChange::Apply(CGDoc& doc) const
 {
-    Set(className, doc.m_className);
-    Set(sectionId, doc.m_sectionId);
-    Set(period, doc.m_period);
-    Set(termName, doc.m_termName);
+    Set(className, doc.m_info.className);
+    Set(sectionId, doc.m_info.sectionId);
+    Set(period, doc.m_info.period);
+    Set(termName, doc.m_info.termName);
     RosterRows::Append(doc, appendStudents);
     for (const StudentEdit& edit : students) {
         if (edit.row >= 0 && std::size_t(edit.row) < doc.m_students.size() && doc.m_students[std::size_t(edit.row)])

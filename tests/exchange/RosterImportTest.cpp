@@ -108,10 +108,10 @@ TEST(PartnerRosterImportTest, ReadsSectionsByColumnName)
                                          "41,Smith,John,1 Main St,Town\r\n"
                                          "42,Doe\r\n");
     ASSERT_TRUE(PlanAndApply(*doc, [&](const CGDoc& d) { return PartnerRosterImport::Plan(d, records, {}); }));
-    EXPECT_EQ(doc->m_className, "Algebra, 1");
-    EXPECT_EQ(doc->m_sectionId, "S-9");
-    EXPECT_EQ(doc->m_period, "3rd");
-    EXPECT_EQ(doc->m_termName, "Fall");
+    EXPECT_EQ(doc->m_info.className, "Algebra, 1");
+    EXPECT_EQ(doc->m_info.sectionId, "S-9");
+    EXPECT_EQ(doc->m_info.period, "3rd");
+    EXPECT_EQ(doc->m_info.termName, "Fall");
     EXPECT_EQ(Row(*doc, 0).m_name, "Kept, Student");
     EXPECT_EQ(Row(*doc, 1).m_name, "Smith, John");
     EXPECT_EQ(Row(*doc, 1).m_address, "1 Main St\r\nTown\r\n");

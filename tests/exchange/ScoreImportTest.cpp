@@ -56,7 +56,7 @@ TEST(ScoreImportTest, HandheldAssignmentsExportedAndOverwrittenLeaveTheClassUnch
     doc->m_students[3]->m_idNumber.clear(); // named by "Last | First |" alone
     doc->m_pCurrentSubject->Category(2)->HeaderCell(0, 1)->SetText("Q \"2\""); // written with its quotes undoubled
     doc->WriteClassFile();
-    const int slot = doc->m_backupSlot;
+    const int slot = doc->m_file.backupSlot;
     const QByteArray before = doc->WriteClassFile();
 
     const QByteArray file = RosterExport::HandheldAssignments(ExportClass::Of(*doc), 2);
@@ -67,7 +67,7 @@ TEST(ScoreImportTest, HandheldAssignmentsExportedAndOverwrittenLeaveTheClassUnch
     }));
     EXPECT_TRUE(env.prompt().Messages().empty());
     EXPECT_TRUE(doc->IsModified());
-    doc->m_backupSlot = slot;
+    doc->m_file.backupSlot = slot;
     EXPECT_EQ(doc->WriteClassFile(), before);
 
     // Added instead, the same file repeats the columns after the ones in use.
@@ -130,6 +130,8 @@ TEST(ScoreImportTest, OverwriteAsksBeforeOldScoresStayUnderNewHeadings)
         auto doc = MatchingClass();
         Category(*doc).Cell(1, 0)->SetText("8");
         Category(*doc).Cell(1, 1)->SetText("9");
+        // Those scores were typed before: the question alone must not mark the class.
+        doc->SetModified(false, false);
         env.prompt().QueueAnswer(answer);
         const bool applied = PlanAndApply(*doc, [&](const CGDoc& d) {
             return ScoreImport::Plan(d, CsvReader::Read(file), Category1(), ScoreImport::Mode::Overwrite);

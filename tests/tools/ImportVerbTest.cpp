@@ -62,7 +62,7 @@ TEST_F(MarklowToolTest, ImportRunsEveryKind)
             }},
         {{"partner-roster"}, "#Class Header\r\nSection Name,Period\r\nBiology,2nd\r\n#Student Header\r\nLast,First\r\nPoe,Ed\r\n",
             [](const CGDoc& d) {
-                EXPECT_EQ(d.m_className, "Biology");
+                EXPECT_EQ(d.m_info.className, "Biology");
                 EXPECT_EQ(d.m_students[2]->m_name, "Poe, Ed");
             }},
         {{"district", "--class", "3"}, "x\t3\t201\tLee, Al\r\nx\t4\t202\tKim, Bo\r\nx\t3\t203\tFox, Cy\r\nx\t3\t204\tAsh, Di\r\n",
