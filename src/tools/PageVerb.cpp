@@ -22,12 +22,11 @@ int Page(ToolRun& run)
     const QString kind = run.Positional()[0];
     if (kind != QLatin1String("assignment"))
         return run.Usage();
-    auto doc = run.Open(run.Positional()[1]);
-    if (!doc)
-        return ToolRun::Failed;
     ReportRequest request;
-    if (!ReportRequest::Read(run, *doc, request))
-        return ToolRun::UsageError;
+    int failure = ToolRun::Failed;
+    const auto doc = ReportRequest::Open(run, run.Positional()[1], request, failure);
+    if (!doc)
+        return failure;
 
     const AssignmentReport report(*doc, request.assignment);
     if (!report.IsValid())

@@ -104,6 +104,16 @@ bool ReportRequest::Read(ToolRun& run, CGDoc& doc, ReportRequest& request)
     return true;
 }
 
+std::unique_ptr<CGDoc> ReportRequest::Open(ToolRun& run, const QString& path, ReportRequest& request, int& failure)
+{
+    auto doc = run.Open(path);
+    failure = ToolRun::Failed;
+    if (!doc)
+        return nullptr;
+    failure = ToolRun::UsageError;
+    return Read(run, *doc, request) ? std::move(doc) : nullptr;
+}
+
 int StopAt(ToolRun& run, const QString& message)
 {
     run.Prompt().Ask(QStringLiteral("Marklow Rudodiruv"), message, Prompt::Icon::Warning, Prompt::Buttons::Ok);

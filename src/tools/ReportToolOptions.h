@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
+
 class CGDoc;
 class ToolRun;
 
@@ -25,6 +27,9 @@ struct ReportRequest {
     // the chosen subject current, today's date fixed when given, the grades calculated.
     // False after a usage line.
     static bool Read(ToolRun& run, CGDoc& doc, ReportRequest& request);
+    // Opens the class file and reads the options into the request; null after a failure
+    // or usage line, with the exit code in `failure`.
+    static std::unique_ptr<CGDoc> Open(ToolRun& run, const QString& path, ReportRequest& request, int& failure);
 };
 
 // Stops a run at the message the teacher would have seen: shown through the run's prompt

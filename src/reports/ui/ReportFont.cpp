@@ -42,6 +42,13 @@ ReportFont ReportFont::FromProfile(const Profile* profile)
     return report;
 }
 
+ReportFont ReportFont::ScreenSized(QFont font)
+{
+    if (font.pointSizeF() > 0)
+        font.setPixelSize(int(font.pointSizeF() * kScreenDpi / 72 + 0.5));
+    return {font, Qt::black};
+}
+
 void ReportFont::Write(Profile& profile) const
 {
     profile.WriteString(kSection, QStringLiteral("font"), font.family().isEmpty() ? QStringLiteral("Arial") : font.family());

@@ -17,6 +17,8 @@ struct ReportFont {
 
     // The stored font, or Arial of 9 points in black without a profile.
     static ReportFont FromProfile(const Profile* profile);
+    // A font sized in points, resized in pixels at the screen's 96 DPI; black.
+    static ReportFont ScreenSized(QFont font);
     void Write(Profile& profile) const;
 };
 
