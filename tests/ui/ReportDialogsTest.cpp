@@ -5,8 +5,13 @@
 #include "reports/ui/CGBDialogPrintStudentInfo.h"
 #include "reports/ui/CGBDialogSelectSubjects.h"
 #include "reports/ui/CGBPrintCollatedReports.h"
+#include "reports/ui/ReportFontDialog.h"
+#include "support/TestEnvironment.h"
+#include "ModalDialog.h"
 
 #include <QCheckBox>
+#include <QColorDialog>
+#include <QFontDialog>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -84,4 +89,52 @@ TEST(ReportDialogs, TwoChoiceDialogsStartOnTheirFirstChoice)
     collated.findChild<QCheckBox*>(QStringLiteral("1158"))->setChecked(true);
     EXPECT_TRUE(collated.Chosen(CGBPrintCollatedReports::StudentReport));
     EXPECT_FALSE(collated.Chosen(CGBPrintCollatedReports::ReportCard1));
+}
+
+TEST(ReportFontDialog, KeepsTheSizeBetweenEightAndTwelvePointsAndTakesTheColour)
+{
+    QFont small(QStringLiteral("Arial"));
+    small.setPointSize(6);
+    EXPECT_EQ(ReportFontDialog::Limited(small).pixelSize(), 11); // 8 points at 96 DPI
+    QFont large(QString{});
+    large.setPixelSize(40);
+    EXPECT_EQ(ReportFontDialog::Limited(large).pixelSize(), 16); // 12 points
+    EXPECT_EQ(ReportFontDialog::Limited(large).family(), QStringLiteral("Arial"));
+
+    ReportFont current = ReportFont::FromProfile(nullptr);
+    // The colour dialog follows the font dialog.
+    AnswerModalDialog([](QDialog* fonts) {
+        ASSERT_NE(qobject_cast<QFontDialog*>(fonts), nullptr);
+        fonts->accept();
+        AnswerModalDialog([](QDialog* colours) {
+            ASSERT_NE(qobject_cast<QColorDialog*>(colours), nullptr);
+            static_cast<QColorDialog*>(colours)->setCurrentColor(Qt::blue);
+            colours->accept();
+        });
+    });
+    const auto chosen = ReportFontDialog::Ask(current, nullptr);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->color, QColor(Qt::blue));
+    EXPECT_EQ(chosen->font.pixelSize(), current.font.pixelSize());
+
+    AnswerModalDialog([](QDialog* dialog) { dialog->reject(); });
+    EXPECT_FALSE(ReportFontDialog::Ask(current, nullptr).has_value());
+}
+
+TEST(ReportFont, RoundTripsThroughTheProfile)
+{
+    TestEnvironment env;
+    const ReportFont defaults = ReportFont::FromProfile(&env.profile());
+    EXPECT_EQ(defaults.font.pixelSize(), 12); // 9 points
+    EXPECT_EQ(defaults.color, QColor(Qt::black));
+    ReportFont chosen = defaults;
+    chosen.font.setPixelSize(15);
+    chosen.font.setItalic(true);
+    chosen.color = QColor(0x11, 0x22, 0x33);
+    chosen.Write(env.profile());
+    EXPECT_EQ(env.profile().GetInt(QStringLiteral("ReportFont"), QStringLiteral("color"), 0), 0x332211);
+    const ReportFont read = ReportFont::FromProfile(&env.profile());
+    EXPECT_EQ(read.font.pixelSize(), 15);
+    EXPECT_TRUE(read.font.italic());
+    EXPECT_EQ(read.color, chosen.color);
 }
