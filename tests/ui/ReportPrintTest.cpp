@@ -148,6 +148,16 @@ TEST(ReportPrint, ClassStatisticsPrintOnOnePage)
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
 }
 
+TEST(ReportPrint, PageMetricsAreAlwaysPositive)
+{
+    EXPECT_GE(ReportPrinter::DefaultMetrics().pageHeight, ReportPrinter::ScreenDpiY());
+    EXPECT_EQ(PageMetrics::FromInches(0, 0).pageHeight, PageMetrics::kScreenDpi);
+    QPrinter letter;
+    letter.setPageSize(QPageSize(QPageSize::Letter));
+    letter.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+    EXPECT_EQ(ReportPrinter::MetricsFor(letter).pageHeight, 10 * ReportPrinter::ScreenDpiY());
+}
+
 TEST(ReportPane, ShowsTheHeaderTheDateAndTheBody)
 {
     TestEnvironment env;

@@ -34,6 +34,14 @@ QPageSize ReportPrinter::DefaultPageSize()
     return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
 }
 
+PageMetrics ReportPrinter::DefaultMetrics()
+{
+    QPrinter printer;
+    if (!printer.isValid() || printer.pageLayout().paintRect(QPageLayout::Inch).height() < 1)
+        printer.setPageSize(DefaultPageSize());
+    return MetricsFor(printer);
+}
+
 void ReportPrinter::PaintPage(QPainter& painter, const ReportLayout& layout, const ReportFont& font, int page,
     bool secondLanguage)
 {

@@ -29,6 +29,9 @@ public:
     static PageMetrics MetricsFor(const QPrinter& printer);
     // Letter where the locale measures in inches (United States), else A4.
     static QPageSize DefaultPageSize();
+    // The page height of the default printer on the default paper, for reports laid out
+    // before any print job: positive even when no printer is installed.
+    static PageMetrics DefaultMetrics();
     static int ScreenDpiX();
     static int ScreenDpiY();
 
