@@ -1,6 +1,7 @@
 #include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "platform/TextMeasurer.h"
@@ -323,4 +324,18 @@ TEST(AssignmentReport, OnlyARealCategoryAndAnExistingColumnMakeAReport)
     EXPECT_FALSE(valid(2, 0));
     EXPECT_FALSE(valid(1, 2));
     EXPECT_FALSE(valid(1, -1));
+}
+
+TEST(AssignmentReport, MissingCellsAndStudentRecordsAreEmptyRows)
+{
+    TestEnvironment env;
+    auto doc = ClassWithScores({QStringLiteral("8"), QStringLiteral("6"), QStringLiteral("4")});
+    CGBCategory& category = *doc->m_pCurrentSubject->Category(1);
+    category.m_cells[std::size_t(1 * category.m_columnCount)].reset(); // row 1, column 0
+    doc->m_students[2].reset();
+    const auto rows = Rows(LayoutOf(*doc).body);
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(rows[1].score.isEmpty());
+    EXPECT_EQ(rows[1].percent, QStringLiteral("0.0%"));
+    EXPECT_TRUE(HtmlOf(*doc).contains(QStringLiteral("Student002, Pupil")));
 }
