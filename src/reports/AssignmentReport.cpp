@@ -138,39 +138,72 @@ AssignmentReport::Row AssignmentReport::RowOf(int student) const
     return row;
 }
 
+// The measures of a layout: line height L, column gap g, value column width c, name
+// column width N, and the label widths W1 and W2.
+struct AssignmentReport::Measures {
+    const TextMeasurer& font;
+    int L = 0;
+    int g = 0;
+    int c = 0;
+    int N = 0;
+    int W1 = 0;
+    int W2 = 0;
+
+    CGBTextCell& Add(ReportLayout& layout, const QString& text, int width, int height, int x, int y, std::uint32_t kind) const
+    {
+        layout.body.push_back(CGBTextCell::Set(text, width, height, x, y, kind));
+        return layout.body.back();
+    }
+};
+
 ReportLayout AssignmentReport::Layout(const ReportHeader& header, const TextMeasurer& font, const PageMetrics& page) const
 {
-    const int L = font.Height();
-    ReportLayout layout = header.Start(L);
-    const auto W = [&](const QString& text) { return font.Width(text); };
-    const int d = W(QStringLiteral("0"));
-    const int g = 5 * d;
-    const int c = std::max(std::min<int>(m_category->m_cellWidth, 10) * d, 3 * d);
-    int N = 10 * d;
+    Measures m{font};
+    m.L = font.Height();
+    const int d = font.Width(QStringLiteral("0"));
+    m.g = 5 * d;
+    m.c = std::max(std::min<int>(m_category->m_cellWidth, 10) * d, 3 * d);
+    m.N = 10 * d;
     for (const auto& student : m_doc.m_students) {
         if (student)
-            N = std::max(N, W(student->m_name));
+            m.N = std::max(m.N, font.Width(student->m_name));
     }
-    const int W1 = W(QStringLiteral("Assignment Category: "));
-    const int W2 = W(QStringLiteral("Maximum Points:  "));
-    auto& body = layout.body;
-    const auto add = [&](const QString& text, int width, int height, int x, int y, std::uint32_t kind) -> CGBTextCell& {
-        body.push_back(CGBTextCell::Set(text, width, height, x, y, kind));
-        return body.back();
-    };
-    PageCursor cursor(layout, page, layout.bodyTop);
-    int& y = cursor.y;
+    m.W1 = font.Width(QStringLiteral("Assignment Category: "));
+    m.W2 = font.Width(QStringLiteral("Maximum Points:  "));
 
+    ReportLayout layout = header.Start(m.L);
+    PageCursor cursor(layout, page, layout.bodyTop);
+    const std::size_t scoreHeading = PlaceHeadings(layout, cursor, m);
+    if (PlaceRows(layout, cursor, m))
+        layout.body[scoreHeading].text.clear();
+    PlaceNotesAndScale(cursor, m);
+    layout.contentHeight = cursor.y;
+
+    if (m_options.order != AssignmentReportOptions::Order::Document) {
+        const RowOrder order = m_options.order == AssignmentReportOptions::Order::Ranked
+            ? RowOrder::ByScore
+            : (m_options.showNumbers ? RowOrder::ByNumber : RowOrder::ByName);
+        SortReportRows(layout.body, order);
+    }
+    return layout;
+}
+
+std::size_t AssignmentReport::PlaceHeadings(ReportLayout& layout, PageCursor& cursor, const Measures& m) const
+{
+    const int L = m.L;
+    int& y = cursor.y;
     const QString categoryLabel = m_doc.m_standardsBased ? QStringLiteral("Standard: ") : QStringLiteral("Assignment Category:  ");
-    add(categoryLabel, W1, L + 1, kLeft, y, CellKind::Label);
-    add(m_category->GetName(), W(m_category->GetName()), L + 1, kLeft + W1, y, CellKind::ShortName);
+    m.Add(layout, categoryLabel, m.W1, L + 1, kLeft, y, CellKind::Label);
+    m.Add(layout, m_category->GetName(), m.font.Width(m_category->GetName()), L + 1, kLeft + m.W1, y, CellKind::ShortName);
     y += L + 1;
 
-    add(QStringLiteral("Assignment Name:  "), W1, L + 1, kLeft, y, CellKind::Label);
+    m.Add(layout, QStringLiteral("Assignment Name:  "), m.W1, L + 1, kLeft, y, CellKind::Label);
     const bool described = m_record && !m_record->m_description.isEmpty();
     const QString name = AssignmentName();
-    CGBTextCell& nameItem = add(name, std::min(W(name), kPageWidth - W1), L + 1, kLeft + W1, y, described ? CellKind::FullName : CellKind::ShortName);
-    const QStringList nameLines = WrapText(name, kPageWidth - W1, font, WrapRule::Words);
+    CGBTextCell& nameItem = m.Add(layout, name, std::min(m.font.Width(name), kPageWidth - m.W1), L + 1, kLeft + m.W1, y,
+        described ? CellKind::FullName : CellKind::ShortName);
+    // A long description wraps within the page instead of running off its right edge.
+    const QStringList nameLines = WrapText(name, kPageWidth - m.W1, m.font, WrapRule::Words);
     if (nameLines.size() > 1) {
         nameItem.SetLines(nameLines, L);
         y += int(nameLines.size() - 1) * L;
@@ -178,75 +211,78 @@ ReportLayout AssignmentReport::Layout(const ReportHeader& header, const TextMeas
     y += L + 2;
 
     if (Traditional()) {
-        add(QStringLiteral("Maximum Points:  "), W2, L + 1, kLeft, y, CellKind::Label);
+        m.Add(layout, QStringLiteral("Maximum Points:  "), m.W2, L + 1, kLeft, y, CellKind::Label);
         if (m_maximumCell)
-            add(MaximumText(), c, L + 1, kLeft + W1, y, CellKind::LabelValue);
+            m.Add(layout, MaximumText(), m.c, L + 1, kLeft + m.W1, y, CellKind::LabelValue);
         y += L;
-        add(QStringLiteral("Class Average:  "), W2, L + 1, kLeft, y, CellKind::Label);
-        add(AverageText(), c, L + 1, kLeft + W1, y, CellKind::LabelValue);
+        m.Add(layout, QStringLiteral("Class Average:  "), m.W2, L + 1, kLeft, y, CellKind::Label);
+        m.Add(layout, AverageText(), m.c, L + 1, kLeft + m.W1, y, CellKind::LabelValue);
         y += L;
-        add(QStringLiteral("Percent Average :  "), W2, L + 1, kLeft, y, CellKind::Label);
-        add(PercentAverageText(), c, L + 1, kLeft + W1, y, CellKind::LabelValue);
+        m.Add(layout, QStringLiteral("Percent Average :  "), m.W2, L + 1, kLeft, y, CellKind::Label);
+        m.Add(layout, PercentAverageText(), m.c, L + 1, kLeft + m.W1, y, CellKind::LabelValue);
         y = int(y + 1.5 * L);
     }
 
-    const int scoreWidth = W(QStringLiteral("Score"));
+    const int scoreWidth = m.font.Width(QStringLiteral("Score"));
     const QString scoreLabel = Traditional() ? QStringLiteral("Score:  ") : QStringLiteral("Proficiency Level: ");
-    add(scoreLabel, scoreWidth + 1, L + 1, kLeft + N + g + 2 * c - scoreWidth, y, CellKind::Value);
-    const std::size_t scoreHeadingIndex = body.size() - 1;
+    m.Add(layout, scoreLabel, scoreWidth + 1, L + 1, kLeft + m.N + m.g + 2 * m.c - scoreWidth, y, CellKind::Value);
+    const std::size_t scoreHeading = layout.body.size() - 1;
     if (Traditional()) {
-        const int percentWidth = W(QStringLiteral("Percent"));
-        add(QStringLiteral("Percent"), percentWidth + 1, L + 1, kLeft + N + 4 * g + 2 * c - percentWidth, y, CellKind::Value);
-        const int gradeX = int(kLeft + N + 5.5 * g + 2 * c - W(QStringLiteral("A+")));
-        add(QStringLiteral("Grade"), W(QStringLiteral("Grade")) + 1, L + 1, gradeX, y, CellKind::Label);
+        const int percentWidth = m.font.Width(QStringLiteral("Percent"));
+        m.Add(layout, QStringLiteral("Percent"), percentWidth + 1, L + 1, kLeft + m.N + 4 * m.g + 2 * m.c - percentWidth, y,
+            CellKind::Value);
+        const int gradeX = int(kLeft + m.N + 5.5 * m.g + 2 * m.c - m.font.Width(QStringLiteral("A+")));
+        m.Add(layout, QStringLiteral("Grade"), m.font.Width(QStringLiteral("Grade")) + 1, L + 1, gradeX, y, CellKind::Label);
     }
     y = int(y + 0.5 * L);
     y += L + 1;
+    return scoreHeading;
+}
 
-    bool clearScoreHeading = false;
+bool AssignmentReport::PlaceRows(ReportLayout& layout, PageCursor& cursor, const Measures& m) const
+{
+    const int L = m.L;
+    const int c = m.c;
+    int& y = cursor.y;
+    bool letterScores = false;
     for (int student = 0; student < int(m_doc.m_students.size()); ++student) {
         const Row row = RowOf(student);
         if (!row.hasCell || row.excusedEmpty)
             continue;
-        clearScoreHeading = clearScoreHeading || row.letterScore;
-        CGBTextCell& nameCell = add(row.name, N, L + 1, kLeft, y, CellKind::RowName);
+        letterScores = letterScores || row.letterScore;
+        CGBTextCell& nameCell = m.Add(layout, row.name, m.N, L + 1, kLeft, y, CellKind::RowName);
         nameCell.studentId = row.studentId;
         nameCell.sortValue = row.sortValue;
         nameCell.student = student;
-        add(row.score, c, L + 1, kLeft + N + g + c, y, CellKind::Points).student = student;
+        m.Add(layout, row.score, c, L + 1, kLeft + m.N + m.g + c, y, CellKind::Points).student = student;
         if (Traditional()) {
-            add(row.percent, c, L, kLeft + N + 4 * g + c, y, CellKind::Value).student = student;
-            add(row.letter, c, L, kLeft + N + 5 * g + g / 2 + 2 * c, y, CellKind::Label).student = student;
+            m.Add(layout, row.percent, c, L, kLeft + m.N + 4 * m.g + c, y, CellKind::Value).student = student;
+            m.Add(layout, row.letter, c, L, kLeft + m.N + 5 * m.g + m.g / 2 + 2 * c, y, CellKind::Label).student = student;
         }
         y += L;
+        // The page ends three lines before its end, counted from where the page's first
+        // row prints.
         if (y + 3 * L > cursor.PageEnd())
             cursor.Break();
     }
-    if (clearScoreHeading)
-        body[scoreHeadingIndex].text.clear();
+    return letterScores;
+}
 
+void AssignmentReport::PlaceNotesAndScale(PageCursor& cursor, const Measures& m) const
+{
     const QStringList notes = NotePieces();
     if (!notes.isEmpty())
-        y += L;
+        cursor.y += m.L;
     for (const QString& piece : notes) {
-        CGBTextCell item = CGBTextCell::Set(piece, kNotesWidth, 0, kLeft, y, CellKind::Wrapped);
-        cursor.PlaceLines(item, WrapText(piece, BodyWrapWidth(item), font, WrapRule::Words));
+        const CGBTextCell item = CGBTextCell::Set(piece, kNotesWidth, 0, kLeft, cursor.y, CellKind::Wrapped);
+        cursor.PlaceLines(item, WrapText(piece, BodyWrapWidth(item), m.font, WrapRule::Words));
     }
-
-    y += 2 * L;
+    // The grading scale prints once, after the last row and the notes.
+    cursor.y += 2 * m.L;
     const QString scale = m_doc.GetGradingScaleText(false);
-    CGBTextCell scaleItem = CGBTextCell::Set(scale, kScaleWidth, 0, kLeft, y, CellKind::List);
-    cursor.PlaceLines(scaleItem, WrapText(scale, BodyWrapWidth(scaleItem), font, WrapRule::Semicolons));
-    y += 2 * L;
-    layout.contentHeight = y;
-
-    if (m_options.order != AssignmentReportOptions::Order::Document) {
-        const RowOrder order = m_options.order == AssignmentReportOptions::Order::Ranked
-            ? RowOrder::ByScore
-            : (m_options.showNumbers ? RowOrder::ByNumber : RowOrder::ByName);
-        SortReportRows(body, order);
-    }
-    return layout;
+    const CGBTextCell scaleItem = CGBTextCell::Set(scale, kScaleWidth, 0, kLeft, cursor.y, CellKind::List);
+    cursor.PlaceLines(scaleItem, WrapText(scale, BodyWrapWidth(scaleItem), m.font, WrapRule::Semicolons));
+    cursor.y += 2 * m.L;
 }
 
 void AssignmentReport::WriteHtml(CGBHTMLFile& html, const ReportHeader& header) const

@@ -8,6 +8,7 @@ class CGBAssignRecord;
 class CGBCategory;
 class CGBCellRecord;
 class CGBHTMLFile;
+class PageCursor;
 class CGDoc;
 class TextMeasurer;
 struct ReportHeader;
@@ -63,6 +64,12 @@ private:
         bool excusedEmpty = false; // empty while missing work is excused
     };
     Row RowOf(int student) const;
+    struct Measures;
+    // The layout's steps. The headings return the index of the score heading; the rows
+    // whether a letter was typed as a score, which clears that heading.
+    std::size_t PlaceHeadings(ReportLayout& layout, PageCursor& cursor, const Measures& m) const;
+    bool PlaceRows(ReportLayout& layout, PageCursor& cursor, const Measures& m) const;
+    void PlaceNotesAndScale(PageCursor& cursor, const Measures& m) const;
     // Maximum points, class average and percent average as the report writes them.
     QString MaximumText() const;
     QString AverageText() const;
