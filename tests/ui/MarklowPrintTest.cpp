@@ -56,10 +56,10 @@ TEST_F(MarklowPrintTest, PrintsTheAssignmentReportAndAPageOfIt)
     EXPECT_EQ(PdfPageText(second, 1), PdfPageText(whole, 2));
 }
 
-TEST_F(MarklowPrintTest, PrintsTheStudentSheetAndTheStatistics)
+TEST_F(MarklowPrintTest, PrintsTheStudentSheetTheStatisticsAndTheGrids)
 {
     const QString in = SavedClass(12);
-    for (const char* kind : {"student-info", "statistics"}) {
+    for (const char* kind : {"student-info", "statistics", "grade-summary", "category"}) {
         const QString out = Path(QString::fromLatin1(kind) + QStringLiteral(".pdf"));
         const Run run = Print({QString::fromLatin1(kind), in, out});
         ASSERT_EQ(run.exitCode, 0) << kind << run.err.constData();
@@ -67,6 +67,8 @@ TEST_F(MarklowPrintTest, PrintsTheStudentSheetAndTheStatistics)
     }
     EXPECT_TRUE(PdfPageText(Path(QStringLiteral("statistics.pdf")), 1).contains(QStringLiteral("Std Deviation:")));
     EXPECT_TRUE(PdfPageText(Path(QStringLiteral("student-info.pdf")), 1).contains(QStringLiteral("Telephone Number:")));
+    EXPECT_TRUE(PdfPageText(Path(QStringLiteral("category.pdf")), 1).contains(QStringLiteral("Maximum Score:")));
+    EXPECT_EQ(Print({QStringLiteral("category"), in, Path(QStringLiteral("none.pdf")), QStringLiteral("--category"), QStringLiteral("7")}).exitCode, 2);
 }
 
 TEST_F(MarklowPrintTest, StopsAtTheTeachersMessageAndRefusesBadOptions)

@@ -4,6 +4,9 @@
 // have seen (printed on stderr).
 
 #include "document/CGDoc.h"
+#include "model/CGBSubject.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/GridPrinter.h"
 #include "grid/ui/GridStyle.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
@@ -13,11 +16,13 @@
 #include "reports/StudentInfoSheet.h"
 #include "reports/ui/CGBReportPane.h"
 #include "reports/ui/ReportPrinter.h"
+#include "shell/CMainFrame.h"
 #include "tools/ReportToolOptions.h"
 #include "tools/StderrPrompt.h"
 #include "tools/ToolRun.h"
 
 #include <QApplication>
+#include <QMdiArea>
 #include <QPrinter>
 #include <QRegularExpression>
 
@@ -75,6 +80,49 @@ const PrintKind kKinds[] = {
     {"statistics", "the class statistics of the subject", true, &LayoutStatistics},
 };
 
+// The grid prints: the class window shows the grid, its printer prints it.
+struct GridKind {
+    const char* name;
+    const char* description;
+    bool summary; // the summary grid, else the category of --category
+};
+
+const GridKind kGridKinds[] = {
+    {"grade-summary", "the grade summary grid (Print Grade Summary)", true},
+    {"category", "the grid of the category of --category (Print Assignment Categories)", false},
+};
+
+const GridKind* FindGridKind(const QString& name)
+{
+    for (const GridKind& kind : kGridKinds) {
+        if (name == QLatin1String(kind.name))
+            return &kind;
+    }
+    return nullptr;
+}
+
+// Opens the class in a class window, shows the grid and prints it as the print command
+// does, names or ID numbers by --numbers.
+int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, const ReportRequest& request, QPrinter& printer)
+{
+    const int category = kind.summary ? 1 : request.assignment.category + 1;
+    if (!kind.summary && (!doc->m_pCurrentSubject || request.assignment.category < 1
+                             || request.assignment.category > doc->m_pCurrentSubject->m_categoryCount))
+        return run.Usage();
+    CMainFrame main;
+    main.resize(1000, 700);
+    main.show();
+    CChildFrame* frame = CChildFrame::Open(main, std::move(doc));
+    frame->ShowCategory(category);
+    frame->m_printIdNumbers = request.assignment.showNumbers;
+    QApplication::processEvents();
+    const bool printed = GridPrinter(*frame).Print(printer, false);
+    frame->SetModified(false, false);
+    main.MdiArea()->closeAllSubWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return printed ? ToolRun::Done : run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed"));
+}
+
 const PrintKind* FindKind(const QString& name)
 {
     for (const PrintKind& kind : kKinds) {
@@ -89,6 +137,8 @@ QString HelpText()
     QString text = QStringLiteral("Prints a report of the class file IN to the PDF file OUT.pdf through the program's report\n"
                                   "pane and printer, as the report's Print command prints it. KIND names the report:\n");
     for (const PrintKind& kind : kKinds)
+        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(kind.name), -15).arg(QString::fromLatin1(kind.description));
+    for (const GridKind& kind : kGridKinds)
         text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(kind.name), -15).arg(QString::fromLatin1(kind.description));
     return text + QStringLiteral("Options:\n") + ReportRequest::Help(ReportRequest::ValueOptions() + ReportRequest::Flags())
         + QStringLiteral("\n  --pages FROM-TO  print those pages only, each as it stands in the whole report"
@@ -126,14 +176,17 @@ int Print(ToolRun& run)
     if (!run.Parse(options, ReportRequest::Flags()) || run.Positional().size() != 3)
         return run.Usage();
     const PrintKind* kind = FindKind(run.Positional()[0]);
+    const GridKind* gridKind = FindGridKind(run.Positional()[0]);
     QPrinter printer(QPrinter::HighResolution);
-    if (!kind || !SetUpPrinter(printer, run, run.Positional()[2]))
+    if ((!kind && !gridKind) || !SetUpPrinter(printer, run, run.Positional()[2]))
         return run.Usage();
     ReportRequest request;
     int failure = ToolRun::Failed;
-    const auto doc = ReportRequest::Open(run, run.Positional()[1], request, failure);
+    auto doc = ReportRequest::Open(run, run.Positional()[1], request, failure);
     if (!doc)
         return failure;
+    if (gridKind)
+        return PrintGrid(run, *gridKind, std::move(doc), request, printer);
 
     const ReportFont font = kind->gridFont ? ReportFont::ScreenSized(GridStyle::GridFont())
                                            : ReportFont::FromProfile(AppState::Global().profile);
