@@ -13,6 +13,8 @@
 #include "support/PdfText.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -52,6 +54,16 @@ PrintedReport PrintAssignmentReport(const CGDoc& doc, const QString& path, QPage
     PrintedReport printed{report.Layout(ReportHeader::FromClass(doc), FontMeasurer(font.font), ReportPrinter::MetricsFor(*printer)), path};
     EXPECT_TRUE(ReportPrinter::Print(*printer, printed.layout, font, {.batchMode = true}));
     return printed;
+}
+
+// Where the screenshots and PDFs of these tests are kept to be looked at.
+QString ShotPath(const QString& name)
+{
+    QString dir = qEnvironmentVariable("MARKLOW_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        dir = QDir::temp().filePath(QStringLiteral("marklow-report-shots"));
+    QDir().mkpath(dir);
+    return QDir(dir).filePath(name);
 }
 
 int Occurrences(const QString& text, const QString& what)
@@ -98,6 +110,8 @@ TEST(ReportPrint, APageRangePrintsThosePagesAsTheyStandInTheWholeReport)
     QTemporaryDir dir;
     const PrintedReport whole = PrintAssignmentReport(*doc, dir.filePath(QStringLiteral("whole.pdf")), QPageSize::Letter);
     ASSERT_GE(whole.layout.PageCount(), 2);
+    QFile::remove(ShotPath(QStringLiteral("assignment-report.pdf")));
+    QFile::copy(whole.pdf, ShotPath(QStringLiteral("assignment-report.pdf")));
     const PrintedReport second = PrintAssignmentReport(*doc, dir.filePath(QStringLiteral("second.pdf")), QPageSize::Letter, 2, 2);
     EXPECT_EQ(PdfPageCount(second.pdf), 1);
     EXPECT_EQ(PdfPageText(second.pdf, 1), PdfPageText(whole.pdf, 2));
@@ -181,6 +195,5 @@ TEST(ReportPane, ShowsTheHeaderTheDateAndTheBody)
     EXPECT_TRUE(inked(layout.header.front().box.top, layout.header.front().box.bottom));
     EXPECT_TRUE(inked(layout.dateY, layout.dateY + layout.lineHeight));
     EXPECT_TRUE(inked(layout.bodyTop, layout.bodyTop + 3 * layout.lineHeight));
-    if (const QByteArray folder = qgetenv("MARKLOW_SCREENSHOTS"); !folder.isEmpty())
-        shot.save(QString::fromLocal8Bit(folder) + QStringLiteral("/assignment-report.png"));
+    shot.save(ShotPath(QStringLiteral("assignment-report.png")));
 }
