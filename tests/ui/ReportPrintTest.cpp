@@ -127,7 +127,7 @@ TEST(ReportPrint, TheStudentInformationSheetPrintsEveryStudentAndTheDateOnPageOn
     auto doc = ClassBuilder().Students(40).Build();
     doc->m_students[3]->m_address = QStringLiteral("12 Elm Road\r\nRiverton");
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("info.pdf"));
+    const QString path = ShotPath(QStringLiteral("student-information.pdf"));
     auto printer = PdfPrinter(path, QPageSize::Letter);
     const ReportFont font = ReportFont::FromProfile(nullptr);
     const ReportLayout layout = StudentInfoSheet::Layout(*doc, false, 0, ReportHeader::FromClass(*doc),
