@@ -78,13 +78,13 @@ bool ReportRequest::Read(ToolRun& run, CGDoc& doc, ReportRequest& request)
     const auto category = NumberOption(run, QStringLiteral("category"), 1, 0);
     const auto column = NumberOption(run, QStringLiteral("column"), 0, 0);
     const auto student = NumberOption(run, QStringLiteral("student"), 0, 0);
-    if (!subject || !category || !column || !student || *subject > int(doc.m_subjects.size()))
-        return run.Usage(), false;
     const QString today = run.Option(QStringLiteral("today"));
-    if (!today.isEmpty() && !SetToday(today))
-        return run.Usage(), false;
-    if (run.Flag(QStringLiteral("sort")) && run.Flag(QStringLiteral("rank")))
-        return run.Usage(), false;
+    const bool valid = subject && category && column && student && *subject <= int(doc.m_subjects.size())
+        && (today.isEmpty() || SetToday(today)) && !(run.Flag(QStringLiteral("sort")) && run.Flag(QStringLiteral("rank")));
+    if (!valid) {
+        run.Usage();
+        return false;
+    }
 
     if (*subject > 0)
         doc.m_pCurrentSubject = doc.m_subjects[std::size_t(*subject - 1)].get();
