@@ -139,6 +139,12 @@ TEST_F(ExportCommands, GradeSummaryWritesTheChosenStudentFieldUnderItsDefaultNam
     EXPECT_EQ(request.defaultSuffix, QStringLiteral("csv"));
     EXPECT_EQ(FileBytes(path), GradeSummaryExport::SummaryCsv(Class(), StudentField::IdNumbers));
     EXPECT_EQ(window.Doc().IsModified(), modified);
+
+    // Closing the dialog without OK keeps the choice it shows: names.
+    dialogs.Answer([](QDialog* d) { d->reject(); });
+    Prompt().QueueFileName(path);
+    RunFromMenu(ID_EXPORT_SUMMARY);
+    EXPECT_EQ(FileBytes(path), GradeSummaryExport::SummaryCsv(Class(), StudentField::Names));
 }
 
 TEST_F(ExportCommands, CategoryExportAsksForEachCheckedCategoryAndSkipsACancelledOne)
@@ -255,7 +261,7 @@ TEST_F(ExportCommands, DailyAttendanceExportsTheDayOfTheCurrentMonthCell)
         DailyAttendanceExport::Csv(Class(), QStringLiteral("March 05, 2024"), QStringLiteral("Ms. Ng")));
 }
 
-TEST_F(ExportCommands, AFailedWriteIsReportedAndKeepsTheFileThatWasThere)
+TEST_F(ExportCommands, AFailedWriteIsReportedAndLeavesNoFile)
 {
     const QString missingFolder = Path("no such folder/roster.csv");
     Prompt().QueueFileName(missingFolder);
