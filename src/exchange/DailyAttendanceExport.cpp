@@ -1,7 +1,7 @@
 #include "exchange/DailyAttendanceExport.h"
 
 #include "attendance/CGBAttendanceCategory.h"
-#include "attendance/CGBAttendanceRecord.h"
+#include "model/CGBAttendanceRecord.h"
 #include "exchange/CGBCSVFile.h"
 #include "exchange/ExportClass.h"
 #include "exchange/ExportTexts.h"

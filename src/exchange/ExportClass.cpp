@@ -11,10 +11,10 @@
 ExportClass ExportClass::Of(const CGDoc& doc)
 {
     ExportClass view;
-    view.className = doc.m_className;
-    view.period = doc.m_period;
-    view.sectionId = doc.m_sectionId;
-    view.termName = doc.m_termName;
+    view.className = doc.m_info.className;
+    view.period = doc.m_info.period;
+    view.sectionId = doc.m_info.sectionId;
+    view.termName = doc.m_info.termName;
     view.studentRows = std::max<int>(doc.m_studentCount, 0);
     view.students = &doc.m_students;
     view.subjects = &doc.m_subjects;

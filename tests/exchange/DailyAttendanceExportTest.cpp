@@ -1,4 +1,4 @@
-#include "attendance/CGBAttendanceRecord.h"
+#include "model/CGBAttendanceRecord.h"
 #include "exchange/DailyAttendanceExport.h"
 #include "exchange/ExportClass.h"
 #include "support/TestEnvironment.h"

@@ -9,7 +9,7 @@ TEST(ExportFileNamesTest, DefaultNames)
 {
     TestEnvironment env;
     auto doc = SmallClass(GradingSystem::TotalPoints);
-    doc->m_className = QStringLiteral("Algebra 1");
+    doc->m_info.className = QStringLiteral("Algebra 1");
     const ExportClass cls = ExportClass::Of(*doc);
     const std::pair<QString, const char*> cases[] = {
         {ExportFileNames::Summary(cls), "Algebra 1  Geometr\u00eda A  Summary.csv"},

@@ -1,4 +1,4 @@
-#include "attendance/CGBAttendanceRecord.h"
+#include "model/CGBAttendanceRecord.h"
 #include "exchange/DailyAttendanceExport.h"
 #include "exchange/ExportClass.h"
 #include "exchange/GradeSummaryExport.h"
@@ -31,11 +31,11 @@ TEST(ExportLeavesClassTest, SavedBytesAreTheSameAfterEveryExport)
         AddEarlierPeriods(*doc, {});
         doc->m_students[0]->AddAttendance(CGBAttendanceRecord::FromLongDate(QStringLiteral("March 05, 2024"), QStringLiteral("A")));
         doc->WriteClassFile();
-        const int slot = doc->m_backupSlot;
+        const int slot = doc->m_file.backupSlot;
         const QByteArray before = doc->WriteClassFile();
         for (const Export& write : exports)
             EXPECT_FALSE(write(ExportClass::Of(*doc)).isEmpty());
-        doc->m_backupSlot = slot;
+        doc->m_file.backupSlot = slot;
         EXPECT_EQ(doc->WriteClassFile(), before) << int(system);
     }
 }

@@ -38,10 +38,10 @@ inline std::unique_ptr<CGDoc> SmallClass(GradingSystem system)
     builder.Score(1, 2, 0, QStringLiteral("B+")).Score(2, 1, 1, QStringLiteral("12"));
     auto doc = builder.Build();
     doc->m_standardsBased = system == GradingSystem::Standards;
-    doc->m_className = QStringLiteral("Algebra 1");
-    doc->m_period = QStringLiteral("3rd");
-    doc->m_sectionId = QStringLiteral("S-12");
-    doc->m_termName = QStringLiteral("Fall");
+    doc->m_info.className = QStringLiteral("Algebra 1");
+    doc->m_info.period = QStringLiteral("3rd");
+    doc->m_info.sectionId = QStringLiteral("S-12");
+    doc->m_info.termName = QStringLiteral("Fall");
 
     const QString names[] = {QStringLiteral("Smith, John"), QStringLiteral("O\"Brien, Zo\u00eb"), QStringLiteral("Mary Ann Nu\u00f1ez")};
     const QString ids[] = {QStringLiteral("101"), QString(), QStringLiteral("103")};

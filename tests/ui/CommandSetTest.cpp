@@ -126,7 +126,7 @@ TEST(CommandSet, EveryCommandIsOwnedByOneSetAtMost)
 TEST(CommandSet, ItemsOnlySomeClassesHaveComeAndGoWithTheClassInFront)
 {
     auto months = ClassBuilder().Students(2).Categories(1).Build();
-    months->m_attendanceMonthNames = QStringList{QStringLiteral("September"), QStringLiteral("October")};
+    months->m_attendance.monthNames = QStringList{QStringLiteral("September"), QStringLiteral("October")};
     GridWindow window(std::move(months));
     const QStringList attendance = ShownItems(window.Main(), QStringLiteral("&Attendance"));
     EXPECT_EQ(attendance.mid(attendance.indexOf(QStringLiteral("-"), 5)),

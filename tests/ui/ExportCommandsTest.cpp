@@ -1,7 +1,6 @@
 #include "GridWindow.h"
 #include "ScriptedDialogs.h"
 #include "attendance/CGBAttendanceCategory.h"
-#include "attendance/CGBAttendanceRecord.h"
 #include "document/CGDoc.h"
 #include "exchange/DailyAttendanceExport.h"
 #include "exchange/ExportClass.h"
@@ -10,6 +9,7 @@
 #include "exchange/PartnerSummaryExport.h"
 #include "exchange/RosterExport.h"
 #include "grid/ui/CGBGradePane.h"
+#include "model/CGBAttendanceRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/EnglishDate.h"
 #include "resources/CommandIds.h"
@@ -65,8 +65,8 @@ QByteArray FileBytes(const QString& path)
 std::unique_ptr<CGDoc> ExportedClass()
 {
     auto doc = ClassBuilder().Students(6).Categories(2).Assignments(3).Weighted({ 40, 60 }).Build();
-    doc->m_className = QStringLiteral("Algebra: 1");
-    doc->m_period = QStringLiteral("3rd");
+    doc->m_info.className = QStringLiteral("Algebra: 1");
+    doc->m_info.period = QStringLiteral("3rd");
     for (std::size_t i = 0; i < doc->m_students.size(); ++i) {
         CGBStudentRecord& student = *doc->m_students[i];
         student.m_idNumber = QString::number(100 + int(i));
@@ -235,7 +235,7 @@ TEST_F(ExportCommands, PartnerSummariesOfTheClassAndOfTheSelectedStudent)
 TEST_F(ExportCommands, DailyAttendanceExportsTheDayOfTheCurrentMonthCell)
 {
     CGDoc& doc = window.Doc();
-    doc.m_attendanceSetUp = 1;
+    doc.m_attendance.setUp = 1;
     doc.m_attendanceMonths.push_back(
         std::make_unique<CGBAttendanceCategory>(std::int32_t(EnglishDate::LocalMidnight(QDate(2024, 3, 4))),
             std::int32_t(EnglishDate::LocalMidnight(QDate(2024, 3, 8))), &doc));

@@ -6,13 +6,13 @@
 
 AttendanceCommands::AttendanceCommands(CChildFrame& frame)
 {
-    const auto months = [&frame] { return frame.Document() ? frame.Document()->m_attendanceMonthNames.size() : 0; };
+    const auto months = [&frame] { return frame.Document() ? frame.Document()->m_attendance.monthNames.size() : 0; };
     Set({.id = ID_ATTENDANCE_MONTH_FIRST, .visible = [months] { return months() > 0; }});
     for (int month = 0; month < ID_ATTENDANCE_MONTH_LAST - ID_ATTENDANCE_MONTH_FIRST; ++month) {
         Set({.id = ID_ATTENDANCE_MONTH_FIRST + 1 + month,
             .text =
                 [&frame, month] {
-                    return frame.Document() ? frame.Document()->m_attendanceMonthNames.value(month) : QString();
+                    return frame.Document() ? frame.Document()->m_attendance.monthNames.value(month) : QString();
                 },
             .visible = [months, month] { return month < months(); }});
     }

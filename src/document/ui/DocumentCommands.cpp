@@ -13,7 +13,7 @@ DocumentCommands::DocumentCommands(CChildFrame& frame)
         {.id = ID_FILE_AUTO_BACKUP,
             .run = [&frame] { frame.Document()->OnFileAutoBackup(); },
             .enabled = open,
-            .checked = [&frame] { return frame.Document() && frame.Document()->m_autoBackup != 0; }},
+            .checked = [&frame] { return frame.Document() && frame.Document()->m_file.autoBackup != 0; }},
         {.id = ID_FILE_SHORTCUT_ICON, .run = [&frame] { frame.Document()->OnFileShortcutIcon(); }, .enabled = open},
     });
 }

@@ -59,7 +59,7 @@ ExchangeCommands::ExchangeCommands(CChildFrame& frame)
 {
     const auto open = [&frame] { return frame.Document() != nullptr; };
     const auto subject = [&frame] { return frame.Document() && frame.Document()->m_pCurrentSubject; };
-    const auto attendance = [&frame] { return frame.Document() && frame.Document()->m_attendanceSetUp != 0; };
+    const auto attendance = [&frame] { return frame.Document() && frame.Document()->m_attendance.setUp != 0; };
     for (const ClassExport& exported : kClassExports) {
         Set({.id = exported.id,
             .run =

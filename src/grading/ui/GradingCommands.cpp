@@ -13,7 +13,7 @@ GradingCommands::GradingCommands(CChildFrame& frame)
 {
     const auto open = [&frame] { return frame.Document() != nullptr; };
     // A switch of what counts, followed by the new grades on screen.
-    const auto toggle = [this, open](int id, void (*change)(CGDoc&), std::function<bool()> checked) {
+    const auto toggle = [this, open](int id, void (*change)(ClassRecords&), std::function<bool()> checked) {
         return Row{.id = id,
             .run =
                 [this, change] {

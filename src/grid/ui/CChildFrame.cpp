@@ -240,7 +240,6 @@ void CChildFrame::OnSelchangeCategoryTab(int index)
 {
     if (!m_doc)
         return;
-    m_doc->m_reportCardMode = 0;
     if (index < 0)
         return;
     m_doc->m_rebuildPanes = 1;
@@ -282,7 +281,6 @@ void CChildFrame::OnSelchangeSubjectTab(int index)
     if (index < 0 || !m_doc || std::size_t(index) >= m_doc->m_subjects.size())
         return;
     m_doc->m_pCurrentSubject = m_doc->m_subjects[std::size_t(index)].get();
-    m_doc->m_reportSubject = index;
     if (m_doc->m_pCurrentSubject->m_categories.empty()) {
         const QSignalBlocker block(m_categoryTabs);
         while (m_categoryTabs->count() > 0)
@@ -514,7 +512,7 @@ void CChildFrame::UpdateFrameTitle()
     QWidget* window = parentWidget();
     if (!window || !m_doc)
         return;
-    const QString title = m_doc->GetTitle().isEmpty() ? m_doc->m_className : m_doc->GetTitle();
+    const QString title = m_doc->GetTitle().isEmpty() ? m_doc->m_info.className : m_doc->GetTitle();
     if (window->windowTitle() != title)
         window->setWindowTitle(title);
 }

@@ -13,7 +13,6 @@
 #include "model/CGBSubject.h"
 #include "grid/CellBlockText.h"
 #include "grid/GridNavigator.h"
-#include "platform/AppState.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
 #include "shell/CGApp.h"
@@ -49,11 +48,7 @@ CGBCellPane::CGBCellPane(CGDoc* doc, CGBSplit* split, std::uint32_t kind, QWidge
     m_commands.SetRows(CommandRows());
 }
 
-CGBCellPane::~CGBCellPane()
-{
-    if (AppState::Global().activePane == this)
-        AppState::Global().activePane = nullptr;
-}
+CGBCellPane::~CGBCellPane() = default;
 
 void CGBCellPane::SetModified(bool modified)
 {
@@ -84,7 +79,7 @@ void CGBCellPane::OnInitialUpdate()
         m_pCategory = nullptr;
         m_columns = 1;
         m_rows = m_doc ? m_doc->m_studentCount : 0;
-        m_columnWidth = m_doc ? m_doc->m_nameColumnWidth : 125;
+        m_columnWidth = m_doc ? m_doc->m_view.nameColumnWidth : 125;
     } else if (m_doc && m_doc->m_pCurrentSubject) {
         const auto& categories = m_doc->m_pCurrentSubject->m_categories;
         const std::size_t index
@@ -136,7 +131,6 @@ void CGBCellPane::Activate(bool active)
 {
     if (active) {
         m_active = true;
-        AppState::Global().activePane = this;
         return;
     }
     if (!m_active)
@@ -148,8 +142,6 @@ void CGBCellPane::Activate(bool active)
         m_currentCell = 0;
         ShowStatus(QString());
     }
-    if (AppState::Global().activePane == this)
-        AppState::Global().activePane = nullptr;
     m_active = false;
 }
 

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "grid/ui/CGBEditCell.h"
+#include "grid/PaneKind.h"
 #include "grid/GridGeometry.h"
-#include "platform/ActivePane.h"
 #include "shell/CommandSet.h"
 
 #include <QAbstractScrollArea>
@@ -26,21 +26,21 @@ struct GridPrintContext;
 // pane's cells and the entry point of grid printing. Drawing works in content
 // coordinates (the scroll position is applied by the painter) and paints only the
 // cells that are visible.
-class CGBCellPane : public QAbstractScrollArea, public ActivePane, public CommandTarget
+class CGBCellPane : public QAbstractScrollArea, public CommandTarget
 {
     Q_OBJECT
 public:
     CGBCellPane(CGDoc* doc, CGBSplit* split, std::uint32_t kind, QWidget* parent = nullptr);
     ~CGBCellPane() override;
 
-    // ActivePane
-    std::uint32_t Kind() const override { return m_paneKind; }
+    std::uint32_t Kind() const { return m_paneKind; }
     // Marks the class modified; scores, attendance and maximum points also clear the
     // grades-up-to-date latch.
-    void SetModified(bool modified) override;
-    void CellTextLimitReached() override { }
+    void SetModified(bool modified);
+    // A cell refused an eleventh character.
+    virtual void CellTextLimitReached() { }
     // Repaints every pane of the class window (the grades were calculated afresh).
-    void InvalidateWindow() override;
+    void InvalidateWindow();
 
     CGDoc* Document() const { return m_doc; }
     CGBSplit* Split() const { return m_split; }
@@ -67,7 +67,7 @@ public:
     // The selected block; empty when only the current cell is selected.
     const CellBlock& SelectedBlock() const { return m_selected; }
     void SetSelectedBlock(const CellBlock& block);
-    void ClearSelection() override;
+    void ClearSelection();
     // The block an Edit command works on: the selected block, or the current cell alone.
     CellBlock WorkingBlock() const;
 
@@ -77,7 +77,8 @@ public:
     int Highlight() const { return m_highlight; }
 
     virtual bool BeginEdit(int cell);
-    void EndEdit() override { }
+    // Closes the in-place editor, keeping what was typed.
+    virtual void EndEdit() { }
     CGBEditCell* Editor() const { return m_pEditCell; }
     // Ends the pending edit of every cell this pane changed, so that the next change
     // starts a new undo step.

@@ -170,7 +170,8 @@ void CGBGradePane::TypeIntoCell(QChar c)
         record->Clear();
     const bool percentMode
         = m_paneKind == PANE_KIND_GRADE && m_pCategory && m_pCategory->m_displayMode == DISPLAY_PERCENTS;
-    record->TypeChar(c, record->MaximumCell(), percentMode);
+    if (!record->TypeChar(c, record->MaximumCell(), percentMode))
+        CellTextLimitReached();
     NoteEdited(m_currentCell);
     RepaintCell(m_currentCell);
     m_replaceOnType = false;

@@ -1,4 +1,4 @@
-#include "attendance/AttendanceDates.h"
+#include "model/AttendanceDates.h"
 
 #include "model/FormatHelpers.h"
 #include "platform/EnglishDate.h"

@@ -1,5 +1,5 @@
-#include "attendance/AttendanceDates.h"
-#include "attendance/CGBAttendanceRecord.h"
+#include "model/AttendanceDates.h"
+#include "model/CGBAttendanceRecord.h"
 #include "platform/EnglishDate.h"
 #include "support/RecordBytes.h"
 
