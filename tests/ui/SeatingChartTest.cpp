@@ -6,7 +6,11 @@
 #include "model/CGBStudentRecord.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
+#include "model/CGBCategory.h"
+#include "model/CGBSubject.h"
+#include "seating/SeatAssignmentChoice.h"
 #include "seating/SeatRandom.h"
+#include "seating/SeatingReset.h"
 #include "seating/ui/CGBClassroomPane.h"
 #include "seating/ui/CGBSeatPane.h"
 #include "seating/ui/ClassroomLook.h"
@@ -17,6 +21,7 @@
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPrinter>
@@ -237,4 +242,66 @@ TEST_F(SeatingChartTest, ScreenshotOfTheMainWindowWithAThirtyStudentClassroomInF
     CGBSeatPane* pane = classroom.PaneOf(&plain);
     const QPoint inside = pane->mapTo(&window->Main(), QPoint(pane->width() / 2, 4));
     EXPECT_EQ(image.pixelColor(inside), ClassroomLook::FromApplication().seat);
+}
+
+TEST_F(SeatingChartTest, DisplayAssignmentShowsTheChosenAssignmentAndTheSummaryAgain)
+{
+    Open(6);
+    CGBClassroomPane& classroom = OpenClassroom();
+    QMenu& assignments = *SeatingButton(MENU_SEATS_ASSIGNMENT).menu();
+    const QString category = window->Category(1).GetName();
+
+    ScriptedDialogs dialogs;
+    QStringList offered;
+    dialogs.Answer([&offered](QDialog* dialog) {
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("6000"));
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->item(i)->text();
+        list->setCurrentRow(1);
+        dialog->accept();
+    });
+    MenuItem(assignments, category)->trigger();
+    ASSERT_EQ(offered.size(), 4) << offered.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(offered.back(), SeatAssignmentChoice::kAddNewAssignment);
+    const ClassroomSeat& seat = *classroom.Model().SeatOfStudent(window->Doc().m_students[0].get());
+    EXPECT_EQ(seat.cell, window->Score(1, 0, 1));
+    EXPECT_TRUE(classroom.CurrentSeatPane()->IsEditing());
+
+    // Cancelled, the scores shown stay; the summary entry needs no choice.
+    dialogs.Answer([](QDialog* dialog) { dialog->reject(); });
+    MenuItem(assignments, category)->trigger();
+    EXPECT_EQ(seat.cell, window->Score(1, 0, 1));
+    MenuItem(assignments, window->Doc().m_pCurrentSubject->m_categories[0]->GetName())->trigger();
+    EXPECT_EQ(seat.cell, nullptr);
+    EXPECT_FALSE(seat.scoreText.isEmpty());
+}
+
+TEST_F(SeatingChartTest, ResetSeatsFromTheDropDownRebuildsTheRoomOrRefusesTooFewSeats)
+{
+    Open(7);
+    CGBClassroomPane& classroom = OpenClassroom();
+    QMenu& arrangements = *SeatingButton(MENU_SEATS_ARRANGEMENT).menu();
+    const auto answer = [](const char* rows, const char* columns) {
+        return [rows, columns](QDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("1025"))->setText(QLatin1String(rows));
+            dialog->findChild<QLineEdit*>(QStringLiteral("1026"))->setText(QLatin1String(columns));
+            dialog->accept();
+        };
+    };
+    ScriptedDialogs dialogs;
+    dialogs.Answer(answer("2", "3"));
+    MenuItem(arrangements, QStringLiteral("Reset Seats"))->trigger();
+    EXPECT_EQ(window->Env().prompt().Messages().back().text, SeatingReset::TooFewSeatsText(6, 7));
+    EXPECT_EQ(classroom.SeatPanes().size(), 7u);
+
+    dialogs.Answer(answer("2", "4"));
+    MenuItem(arrangements, QStringLiteral("Reset Seats"))->trigger();
+    EXPECT_EQ(window->Doc().m_seating.m_rows, 2);
+    EXPECT_EQ(window->Doc().m_seating.m_columns, 4);
+    EXPECT_TRUE(classroom.Model().GridOn());
+    // The first four students fill the front row, the bottom of the chart.
+    std::map<int, QString> seating = Seating(classroom);
+    EXPECT_EQ(seating.begin()->second, window->Doc().m_students[0]->GetName());
+    EXPECT_EQ(classroom.SeatPanes().size(), 7u);
+    EXPECT_TRUE(window->Doc().IsModified());
 }

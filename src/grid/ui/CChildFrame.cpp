@@ -128,10 +128,11 @@ CChildFrame::~CChildFrame()
         if (m_split && router.Target(CommandRouter::Slot::Pane) == m_split->ActivePane())
             router.SetTarget(CommandRouter::Slot::Pane, nullptr);
     }
-    // The panes go before the records they show; then the class is closed (its backup
-    // copy written) and emptied.
+    // The panes and the second view go before the records they show; then the class is
+    // closed (its backup copy written) and emptied.
     delete m_split;
     m_split = nullptr;
+    delete m_otherView;
     if (m_doc)
         m_doc->OnCloseDocument();
     if (--s_openFrames == 0)
