@@ -1,5 +1,7 @@
 #include "grid/ui/ClassWindowManager.h"
 #include "resources/CommandIcons.h"
+#include "seating/SeatRandom.h"
+#include "seating/ui/SeatingViews.h"
 #include "shell/CGApp.h"
 
 #include <QApplication>
@@ -16,6 +18,10 @@ int main(int argc, char* argv[])
 
     // Class files open in class windows of the application's main window.
     ClassWindowManager documents([] { return CGApp::Instance() ? CGApp::Instance()->MainFrame() : nullptr; });
+    // Every classroom orders its seats from this one generator, so that two orders drawn
+    // in the same second still differ.
+    SeatRandom seats(SeatingViews::ClockSeed());
+    SeatingViews::UseRandom(&seats);
     CGApp gradebook;
     gradebook.SetDocumentManager(&documents);
     QStringList arguments = QApplication::arguments();

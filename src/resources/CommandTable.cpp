@@ -9,6 +9,10 @@ namespace {
 #define SEP(menu, path) {menu, path, 0, nullptr, nullptr, nullptr, nullptr}
 // Attendance month n, 1 to 12, named after its month by the class in front.
 #define MONTH(n) {MENU_CLASS, "&Attendance", ID_ATTENDANCE_MONTH_FIRST + n, "ID_ATTENDANCE_MONTH_" #n, "Month " #n, "Show the attendance of this month", nullptr}
+// Category n of the current subject on the seats, named after the category by the class in front.
+#define SEATS_CATEGORY(n) {MENU_SEATS_ASSIGNMENT, "", ID_SEATS_CATEGORY_FIRST + n, "ID_SEATS_CATEGORY_" #n, "Category " #n, "Show this category's scores on the seats", nullptr}
+// Saved seating arrangement n, named after the arrangement by the class in front.
+#define SEATS_ARRANGEMENT(n) {MENU_SEATS_ARRANGEMENT, "", ID_SEATS_ARRANGEMENT_FIRST + n, "ID_SEATS_ARRANGEMENT_" #n, "Arrangement " #n, "Seat the students as this arrangement does", nullptr}
 
 // clang-format off
 constexpr CommandRow kRows[] = {
@@ -122,6 +126,7 @@ constexpr CommandRow kRows[] = {
     SEP(MENU_CLASS, "&Class"),
     {MENU_CLASS, "&Class", CMD(ID_CLASS_SELECT_COLORS), "Select C&olors...", "Choose the colours of the grid stripes and the classroom", nullptr},
     {MENU_CLASS, "&Class", CMD(ID_CLASS_GRADEBOOK_COLOR), "Rudodiruv Color Off", "Turn the coloured grid stripes off or on", nullptr},
+    {MENU_CLASS, "&Class", CMD(ID_CLASS_SEATING_CHART), "Seating C&hart", "Show the classroom and its seats", nullptr},
     {MENU_CLASS, "&Class", CMD(ID_CLASS_RESET_SEATS), "Reset Seats", "Put every student back in the first seats", nullptr},
     SEP(MENU_CLASS, "&Class"),
     {MENU_CLASS, "&Class", CMD(ID_CONFIGURE_EMAIL), "Configure &Email...", "Configures Email Settings", nullptr},
@@ -302,6 +307,27 @@ constexpr CommandRow kRows[] = {
     {MENU_ATTENDANCE_POPUP, "", CMD(ID_EDIT_FILL_THIS_DAY), "Fill This Day", nullptr, nullptr},
     SEP(MENU_ATTENDANCE_POPUP, ""),
 
+    // Drop-downs of the seating bar: the arrangements, the assignment shown on the seats and attendance.
+    {MENU_SEATS_ARRANGEMENT, "", CMD(ID_SEATS_ADD_ARRANGEMENT), "Add this Arrangement", "Keep this seating arrangement", nullptr},
+    {MENU_SEATS_ARRANGEMENT, "", CMD(ID_SEATS_DELETE_ARRANGEMENT), "Delete this Arrangement", "Delete this seating arrangement", nullptr},
+    SEP(MENU_SEATS_ARRANGEMENT, ""),
+    {MENU_SEATS_ARRANGEMENT, "", CMD(ID_SEATS_GRID_ON), "Grid On", "Show or hide the classroom grid", nullptr},
+    {MENU_SEATS_ARRANGEMENT, "", CMD(ID_CLASS_RESET_SEATS), "Reset Seats", nullptr, nullptr},
+    SEP(MENU_SEATS_ARRANGEMENT, ""),
+    SEATS_ARRANGEMENT(0), SEATS_ARRANGEMENT(1), SEATS_ARRANGEMENT(2), SEATS_ARRANGEMENT(3), SEATS_ARRANGEMENT(4),
+    SEATS_ARRANGEMENT(5), SEATS_ARRANGEMENT(6), SEATS_ARRANGEMENT(7), SEATS_ARRANGEMENT(8), SEATS_ARRANGEMENT(9),
+    SEATS_ARRANGEMENT(10), SEATS_ARRANGEMENT(11), SEATS_ARRANGEMENT(12), SEATS_ARRANGEMENT(13), SEATS_ARRANGEMENT(14),
+    SEATS_ARRANGEMENT(15), SEATS_ARRANGEMENT(16), SEATS_ARRANGEMENT(17), SEATS_ARRANGEMENT(18), SEATS_ARRANGEMENT(19),
+    SEATS_ARRANGEMENT(20),
+    SEATS_CATEGORY(0), SEATS_CATEGORY(1), SEATS_CATEGORY(2), SEATS_CATEGORY(3), SEATS_CATEGORY(4),
+    SEATS_CATEGORY(5), SEATS_CATEGORY(6), SEATS_CATEGORY(7), SEATS_CATEGORY(8), SEATS_CATEGORY(9),
+    SEATS_CATEGORY(10), SEATS_CATEGORY(11), SEATS_CATEGORY(12), SEATS_CATEGORY(13), SEATS_CATEGORY(14),
+    SEATS_CATEGORY(15), SEATS_CATEGORY(16), SEATS_CATEGORY(17), SEATS_CATEGORY(18), SEATS_CATEGORY(19),
+    SEATS_CATEGORY(20),
+    {MENU_SEATS_ATTENDANCE, "", CMD(ID_SEATS_TODAYS_ATTENDANCE), "Today's Attendance", "Show today's attendance on the seats", nullptr},
+    {MENU_SEATS_ATTENDANCE, "", CMD(ID_ATTENDANCE_SET_DATE), "Select Date", nullptr, nullptr},
+    {MENU_SEATS_ATTENDANCE, "", CMD(ID_ATTENDANCE_CHANGE_CODES), "Change Codes", nullptr, nullptr},
+
     // Commands of toolbars, tabs and bars that no menu carries.
     {MENU_NONE, nullptr, CMD(ID_FILE_PRINT), "&Print", "Print the report or grid in front\nPrint", "document-print"},
     {MENU_NONE, nullptr, CMD(ID_FILE_PRINT_PREVIEW), "Print Pre&view", "Show the pages as they will print\nPrint Preview", "document-print-preview"},
@@ -322,10 +348,6 @@ constexpr CommandRow kRows[] = {
     {MENU_NONE, nullptr, CMD(ID_SEATS_ABILITY_GROUP), "Ability Group", "Ability Group Students\nAbility Group", nullptr},
     {MENU_NONE, nullptr, CMD(ID_SEATS_SHOW_HIDE_GRADES), "Show/Hide Grades", "Show or hide the grades on the seats\nShow/Hide Grades", nullptr},
     {MENU_NONE, nullptr, CMD(ID_SEATS_SMALL_LARGE), "Small/Large Seats", "Switch between small and large seats\nSmall/Large Seats", nullptr},
-    {MENU_NONE, nullptr, CMD(ID_SEATS_ADD_ARRANGEMENT), "Add this Arrangement", "Keep this seating arrangement", nullptr},
-    {MENU_NONE, nullptr, CMD(ID_SEATS_DELETE_ARRANGEMENT), "Delete this Arrangement", "Delete this seating arrangement", nullptr},
-    {MENU_NONE, nullptr, CMD(ID_SEATS_GRID_ON), "Grid On", "Show or hide the classroom grid", nullptr},
-    {MENU_NONE, nullptr, CMD(ID_SEATS_TODAYS_ATTENDANCE), "Today's Attendance", "Show today's attendance on the seats", nullptr},
     {MENU_NONE, nullptr, CMD(ID_VIEW_GRADEBOOK_TOOLBAR), "Rudodiruv Toolbar", "Show or hide the gradebook toolbar", nullptr},
     {MENU_NONE, nullptr, CMD(ID_GRID_FONT), "Grid Font", "Choose the font of the grid", nullptr},
     {MENU_NONE, nullptr, CMD(ID_TOOLBAR_CUSTOMIZE), "&Customize...", "Choose the buttons, labels and icon size of the toolbar", nullptr},
@@ -337,6 +359,8 @@ constexpr CommandRow kRows[] = {
 #undef CMD
 #undef SEP
 #undef MONTH
+#undef SEATS_CATEGORY
+#undef SEATS_ARRANGEMENT
 
 std::vector<CommandInfo> BuildCommands()
 {

@@ -25,6 +25,7 @@ enum ContextBarIndex : int {
     CONTEXT_BAR_STATISTICS = 10,
     CONTEXT_BAR_STUDENT_CARD = 11,
     CONTEXT_BAR_REPORT_CARD2 = 12,
+    CONTEXT_BAR_SEATING = 13,
 };
 
 // Which context bar belongs to a view: the bar a class-view entry gave the view, else by

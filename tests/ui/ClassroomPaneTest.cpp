@@ -16,18 +16,20 @@
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
 #include "ScriptedDialogs.h"
+#include "SeatingTestFiles.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrinter>
-#include <QProcess>
 #include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+using SeatingTestFiles::PdfText;
+using SeatingTestFiles::ShotPath;
 
 // The room of the core tests: 580 x 325 pixels at (10, 10), 6 x 4 grid positions.
 constexpr ClassroomScreen kSmallScreen{600, 345, -16, 16};
@@ -91,24 +93,6 @@ protected:
     std::unique_ptr<CGDoc> doc;
     std::unique_ptr<CGBClassroomPane> pane;
 };
-
-// Pictures and prints go to MARKLOW_SCREENSHOT_DIR, or to a folder in the temporary directory.
-QString ShotPath(const QString& name)
-{
-    QString dir = qEnvironmentVariable("MARKLOW_SCREENSHOT_DIR");
-    if (dir.isEmpty())
-        dir = QDir::temp().filePath(QStringLiteral("marklow-seating-shots"));
-    QDir().mkpath(dir);
-    return QDir(dir).filePath(name);
-}
-
-QString PdfText(const QString& pdf)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 } // namespace
 

@@ -104,6 +104,12 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
     SetContextBarShown(CONTEXT_BAR_GRID, true);
 
     connect(m_categoryTabs, &QTabBar::currentChanged, this, &CChildFrame::OnSelchangeCategoryTab);
+    // With another view in front (the seating chart), the tab still marked current brings
+    // its category back.
+    connect(m_categoryTabs, &QTabBar::tabBarClicked, this, [this](int index) {
+        if (index == m_categoryTabs->currentIndex() && m_currentView != VIEW_GRID)
+            OnSelchangeCategoryTab(index);
+    });
     connect(m_subjectTabs, &QTabBar::currentChanged, this, &CChildFrame::OnSelchangeSubjectTab);
     if (m_mainFrame) {
         connect(m_mainFrame->MdiArea(), &QMdiArea::subWindowActivated, this, &CChildFrame::OnMdiActivate);
@@ -122,10 +128,11 @@ CChildFrame::~CChildFrame()
         if (m_split && router.Target(CommandRouter::Slot::Pane) == m_split->ActivePane())
             router.SetTarget(CommandRouter::Slot::Pane, nullptr);
     }
-    // The panes go before the records they show; then the class is closed (its backup
-    // copy written) and emptied.
+    // The panes and the second view go before the records they show; then the class is
+    // closed (its backup copy written) and emptied.
     delete m_split;
     m_split = nullptr;
+    delete m_otherView;
     if (m_doc)
         m_doc->OnCloseDocument();
     if (--s_openFrames == 0)
@@ -155,9 +162,14 @@ void CChildFrame::CreateBars()
             push->setObjectName(QString::number(button.id));
             push->setFocusPolicy(Qt::NoFocus);
             push->setEnabled(button.id != 0);
+            row->addWidget(push);
+            if (button.dropDown != 0) {
+                if (m_mainFrame)
+                    push->setMenu(m_mainFrame->Actions().BuildMenu(MenuResource(button.dropDown), push));
+                continue;
+            }
             const int id = button.id;
             connect(push, &QPushButton::clicked, this, [this, id] { RouteCommand(id); });
-            row->addWidget(push);
         }
         row->addStretch(1);
         bar->hide();
@@ -357,8 +369,9 @@ void CChildFrame::RefreshBarButtons(int index)
     if (!bar || !m_mainFrame || m_mainFrame->MdiArea()->activeSubWindow() != parentWidget())
         return;
     for (QPushButton* button : bar->findChildren<QPushButton*>()) {
+        // A drop-down opens its menu, whose items show their own state.
         const int id = button->objectName().toInt();
-        button->setEnabled(id != 0 && CanRoute(id));
+        button->setEnabled(button->menu() || (id != 0 && CanRoute(id)));
     }
 }
 

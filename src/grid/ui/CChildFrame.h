@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/ui/ContextBarButtons.h"
 #include "shell/ClassWindow.h"
 #include "shell/ShellDocument.h"
 
@@ -22,7 +23,7 @@ class QTabBar;
 class QPushButton;
 
 // The window of one open class inside the main window: the subject and category tab
-// strips, the thirteen context bars of which the main window shows one, and three view
+// strips, the context bars of which the main window shows one, and three view
 // slots (the classroom slot, which stays empty, the grade grid, and a second view for
 // reports, graphs and tools). Its tabs and views come from the class views of the
 // features (ClassViewRegistry), and the features' command sets answer in the document's
@@ -129,7 +130,7 @@ private:
     CMainFrame* m_mainFrame;
     QTabBar* m_subjectTabs;
     QTabBar* m_categoryTabs;
-    std::array<QWidget*, 13> m_bars {};
+    std::array<QWidget*, CONTEXT_BAR_COUNT> m_bars {};
     QStackedWidget* m_views;
     CGBSplit* m_split;
     QPointer<QWidget> m_otherView;

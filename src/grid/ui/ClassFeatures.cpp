@@ -7,6 +7,8 @@
 #include "grid/ui/GridCommands.h"
 #include "grid/ui/GridViews.h"
 #include "reports/ui/ReportViews.h"
+#include "seating/ui/SeatingCommands.h"
+#include "seating/ui/SeatingViews.h"
 
 namespace {
 
@@ -26,6 +28,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<GridCommands>,
         &Make<AttendanceCommands>,
         &Make<ExchangeCommands>,
+        &Make<SeatingCommands>,
     };
     return makers;
 }
@@ -33,7 +36,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
 std::vector<ClassView> ClassFeatures::Views()
 {
     std::vector<ClassView> views;
-    for (std::vector<ClassView> feature : {GridViews::Entries(), ReportViews::Entries()})
+    for (std::vector<ClassView> feature : {GridViews::Entries(), ReportViews::Entries(), SeatingViews::Entries()})
         views.insert(views.end(), feature.begin(), feature.end());
     return views;
 }

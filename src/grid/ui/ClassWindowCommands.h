@@ -5,8 +5,7 @@
 class CChildFrame;
 
 // The class window's place in the command route: the category items of the pop-up
-// menus (6500 .. 6520), the grid bar's "Display Student ID's", and Class > Reset Seats,
-// which the class window never shows.
+// menus (6500 .. 6520) and the grid bar's "Display Student ID's".
 class ClassWindowCommands : public CommandSet
 {
 public:

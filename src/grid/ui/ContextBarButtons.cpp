@@ -1,6 +1,6 @@
 #include "grid/ui/ContextBarButtons.h"
 
-#include "resources/CommandIds.h"
+#include "resources/CommandTable.h"
 
 namespace {
 
@@ -97,6 +97,18 @@ std::vector<ContextBarDef> MakeTable()
         {CONTEXT_BAR_REPORT_CARD2, 103,
             {{QStringLiteral("Print Student"), ID_FILE_PRINT},
                 {QStringLiteral("Print Class"), IDC_PRINT_CLASS}, {QStringLiteral("Configure"), 0}}},
+        // The seating chart's bar: its three drop-downs open the menus of the same numbers.
+        {CONTEXT_BAR_SEATING, 59393,
+            {{QStringLiteral("Alphabetize"), ID_SEATS_ALPHABETIZE},
+                {QStringLiteral("Ability Group"), ID_SEATS_ABILITY_GROUP},
+                {QStringLiteral("Randomize"), ID_SEATS_RANDOMIZE},
+                {QStringLiteral("Arrangement"), MENU_SEATS_ARRANGEMENT, MENU_SEATS_ARRANGEMENT},
+                {QStringLiteral("Display Assignment"), MENU_SEATS_ASSIGNMENT, MENU_SEATS_ASSIGNMENT},
+                {QStringLiteral("Attendance"), MENU_SEATS_ATTENDANCE, MENU_SEATS_ATTENDANCE},
+                {QStringLiteral("Show/Hide Grades"), ID_SEATS_SHOW_HIDE_GRADES},
+                {QStringLiteral("Small/Large Seats"), ID_SEATS_SMALL_LARGE},
+                {QStringLiteral("Add Students"), ID_CLASS_ADD_STUDENTS},
+                {QStringLiteral("Delete Student"), ID_CLASS_DELETE_STUDENT}}},
     };
 }
 

@@ -6,7 +6,7 @@
 
 #include <vector>
 
-constexpr int CONTEXT_BAR_COUNT = 13;
+constexpr int CONTEXT_BAR_COUNT = 14;
 
 // Ids of the grid bar's buttons that the class window changes.
 enum ContextBarButton : int {
@@ -21,10 +21,12 @@ enum ContextBarButton : int {
 
 // The buttons of one context bar: captions as the bar shows them ("\n" breaks a caption
 // over two lines) and the command each sends (0 where the command belongs to a view
-// that does not exist yet; such a button stays disabled).
+// that does not exist yet; such a button stays disabled). A button with a drop-down names
+// its menu (a MenuResource) and only opens it.
 struct ContextBarButtonDef {
     QString caption;
     int id;
+    int dropDown = 0;
 };
 
 struct ContextBarDef {
@@ -33,5 +35,5 @@ struct ContextBarDef {
     std::vector<ContextBarButtonDef> buttons;
 };
 
-// The thirteen bars in the order of their indexes.
+// The bars in the order of their indexes.
 const std::vector<ContextBarDef>& ContextBarButtonTable();

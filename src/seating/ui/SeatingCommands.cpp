@@ -1,0 +1,159 @@
+#include "seating/ui/SeatingCommands.h"
+
+#include "document/CGDoc.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/ClassViewRegistry.h"
+#include "model/CGBCategory.h"
+#include "model/CGBSubject.h"
+#include "resources/CommandIds.h"
+#include "seating/CGBSeatArrangement.h"
+#include "seating/SeatingReset.h"
+#include "seating/ui/CGBClassroomPane.h"
+#include "seating/ui/CGBDialogAssignSelector.h"
+#include "seating/ui/CGBDialogGroupStudents.h"
+#include "seating/ui/CGBDialogNewSeatArragement.h"
+#include "seating/ui/CGBDialogSetupClassroom.h"
+#include "shell/CGApp.h"
+#include "shell/ContextBarTable.h"
+#include "shell/DialogRunner.h"
+
+#include <QPrintDialog>
+#include <QPrinter>
+
+namespace {
+
+constexpr int kRangeSize = ID_SEATS_ARRANGEMENT_LAST - ID_SEATS_ARRANGEMENT_FIRST + 1;
+
+std::optional<QString> ArrangementName(const CChildFrame& frame, std::size_t index)
+{
+    const CGDoc* doc = frame.Document();
+    if (!doc || index >= doc->m_seatArrangements.size())
+        return std::nullopt;
+    return doc->m_seatArrangements[index]->m_name;
+}
+
+std::optional<QString> CategoryName(const CChildFrame& frame, std::size_t index)
+{
+    const CGDoc* doc = frame.Document();
+    if (!doc || !doc->m_pCurrentSubject || index >= doc->m_pCurrentSubject->m_categories.size())
+        return std::nullopt;
+    return doc->m_pCurrentSubject->m_categories[index]->GetName();
+}
+
+} // namespace
+
+CGBClassroomPane* SeatingCommands::Classroom(const CChildFrame& frame)
+{
+    return qobject_cast<CGBClassroomPane*>(frame.View(VIEW_OTHER));
+}
+
+SeatingCommands::SeatingCommands(CChildFrame& frame)
+    : m_frame(frame)
+{
+    const auto open = [&frame] { return Classroom(frame) != nullptr; };
+    // A row that runs one operation of the open classroom.
+    const auto onClassroom = [&frame, open](int id, void (CGBClassroomPane::*operation)()) {
+        return Row{.id = id, .run = [&frame, operation] { (Classroom(frame)->*operation)(); }, .enabled = open};
+    };
+    SetRows({
+        {.id = ID_CLASS_SEATING_CHART,
+            .run =
+                [&frame] {
+                    if (const ClassView* view = ClassViewRegistry::Installed().ForCommand(ID_CLASS_SEATING_CHART))
+                        frame.ShowClassView(*view);
+                },
+            .enabled = [&frame] { return frame.Document() != nullptr; }},
+        // Reset Seats works on the class with or without a classroom, but the Class menu
+        // shows it only while the classroom is in front.
+        {.id = ID_CLASS_RESET_SEATS,
+            .run = [this] { OnResetSeats(); },
+            .enabled = [&frame] { return frame.Document() != nullptr; },
+            .visible = [&frame, open] { return open() && frame.CurrentView() == VIEW_OTHER; }},
+        onClassroom(ID_SEATS_ALPHABETIZE, &CGBClassroomPane::Alphabetize),
+        onClassroom(ID_SEATS_RANDOMIZE, &CGBClassroomPane::Randomize),
+        {.id = ID_SEATS_ABILITY_GROUP,
+            .run =
+                [&frame] {
+                    Classroom(frame)->GroupByAbility([&frame] { return CGBDialogGroupStudents::Ask(&frame); });
+                },
+            .enabled = open},
+        onClassroom(ID_SEATS_SHOW_HIDE_GRADES, &CGBClassroomPane::ToggleHideScores),
+        onClassroom(ID_SEATS_SMALL_LARGE, &CGBClassroomPane::ToggleSmallSeats),
+        {.id = ID_SEATS_GRID_ON,
+            .run = [&frame] { Classroom(frame)->ToggleGrid(); },
+            .enabled = open,
+            .checked = [&frame] { return Classroom(frame) && Classroom(frame)->Model().GridOn(); }},
+        {.id = ID_SEATS_ADD_ARRANGEMENT, .run = [this] { OnAddArrangement(); }, .enabled = open},
+        {.id = ID_SEATS_DELETE_ARRANGEMENT,
+            .run = [&frame] { Classroom(frame)->DeleteArrangement(); },
+            .enabled = [&frame] { return Classroom(frame) && Classroom(frame)->Model().CanDeleteArrangement(); }},
+        {.id = ID_PRINT_CLASSROOM, .run = [this] { OnPrintClassroom(); }, .enabled = open},
+        // Attendance on the seats is not built.
+        {.id = ID_SEATS_TODAYS_ATTENDANCE},
+    });
+    // The drop-downs list the saved arrangements and the current subject's categories.
+    for (int i = 0; i < kRangeSize; ++i) {
+        const std::size_t index = std::size_t(i);
+        Set({.id = ID_SEATS_ARRANGEMENT_FIRST + i,
+            .run = [&frame, i] { Classroom(frame)->SelectArrangement(i); },
+            .enabled = open,
+            .text = [&frame, index] { return ArrangementName(frame, index).value_or(QString()); },
+            .visible = [&frame, index] { return ArrangementName(frame, index).has_value(); }});
+        Set({.id = ID_SEATS_CATEGORY_FIRST + i,
+            .run = [this, i] { OnDisplayAssignment(i); },
+            .enabled = open,
+            .text = [&frame, index] { return CategoryName(frame, index).value_or(QString()); },
+            .visible = [&frame, index] { return CategoryName(frame, index).has_value(); }});
+    }
+}
+
+void SeatingCommands::OnResetSeats()
+{
+    CGBDialogSetupClassroom dialog(&m_frame);
+    DialogRunner::Exec(dialog);
+    const CGBDialogSetupClassroom::Result size = dialog.Values();
+    if (CGBClassroomPane* classroom = Classroom(m_frame))
+        classroom->ResetSeats(size.rows, size.columns);
+    else
+        SeatingReset::ResetSeats(*m_frame.Document(), size.rows, size.columns);
+}
+
+void SeatingCommands::OnAddArrangement()
+{
+    if (const std::optional<QString> name = CGBDialogNewSeatArragement::Ask(&m_frame))
+        Classroom(m_frame)->AddArrangement(*name);
+}
+
+void SeatingCommands::OnDisplayAssignment(int category)
+{
+    const auto choose = [this](const std::vector<SeatAssignmentChoice::Entry>& entries)
+        -> std::optional<SeatAssignmentChoice::Entry> {
+        QStringList texts;
+        for (const SeatAssignmentChoice::Entry& entry : entries)
+            texts << entry.text;
+        const std::optional<int> chosen = CGBDialogAssignSelector::Ask(texts, &m_frame);
+        if (!chosen)
+            return std::nullopt;
+        return entries[std::size_t(*chosen)];
+    };
+    // The Assignment Information dialog is not built: a new assignment starts without
+    // its description, ID and maximum.
+    const auto describe = [] { return std::optional<SeatAssignmentChoice::NewAssignment>(); };
+    Classroom(m_frame)->DisplayAssignment(category, choose, describe);
+}
+
+void SeatingCommands::OnPrintClassroom()
+{
+    // The application's printer keeps the teacher's settings; landscape lasts one print run.
+    CGApp* app = CGApp::Instance();
+    QPrinter own(QPrinter::HighResolution);
+    QPrinter& printer = app ? app->Printer() : own;
+    if (app)
+        app->OfferLandscapePrinting();
+    printer.setFromTo(1, 1);
+    QPrintDialog dialog(&printer, &m_frame);
+    if (DialogRunner::Exec(dialog) == QDialog::Accepted)
+        Classroom(m_frame)->Print(printer);
+    if (app)
+        app->ResetPrintOrientation();
+}

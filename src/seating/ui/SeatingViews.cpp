@@ -1,0 +1,48 @@
+#include "seating/ui/SeatingViews.h"
+
+#include "grid/ui/CChildFrame.h"
+#include "resources/CommandIds.h"
+#include "seating/SeatRandom.h"
+#include "seating/ui/CGBClassroomPane.h"
+#include "seating/ui/ClassroomLook.h"
+#include "shell/ContextBarTable.h"
+
+#include <chrono>
+
+namespace {
+
+SeatRandom* s_random = nullptr;
+
+} // namespace
+
+std::vector<ClassView> SeatingViews::Entries()
+{
+    ClassView classroom;
+    classroom.kind = ClassView::Kind::Tool;
+    classroom.tab = QStringLiteral("Seating Chart");
+    classroom.contextBar = CONTEXT_BAR_SEATING;
+    classroom.command = ID_CLASS_SEATING_CHART;
+    classroom.makeWidget = [](CChildFrame& frame) -> QWidget* {
+        return new CGBClassroomPane(*frame.Document(), ClassroomLook::FromApplication(), Random());
+    };
+    return {classroom};
+}
+
+void SeatingViews::UseRandom(SeatRandom* random)
+{
+    s_random = random;
+}
+
+SeatRandom& SeatingViews::Random()
+{
+    if (s_random)
+        return *s_random;
+    static SeatRandom own(ClockSeed());
+    return own;
+}
+
+unsigned SeatingViews::ClockSeed()
+{
+    const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
+    return unsigned(std::uint64_t(ticks) ^ (std::uint64_t(ticks) >> 32));
+}

@@ -1,0 +1,307 @@
+#include "GridWindow.h"
+#include "ScriptedDialogs.h"
+#include "SeatingTestFiles.h"
+#include "document/CGDoc.h"
+#include "grid/ui/ContextBarButtons.h"
+#include "model/CGBStudentRecord.h"
+#include "resources/CommandIds.h"
+#include "resources/CommandTable.h"
+#include "model/CGBCategory.h"
+#include "model/CGBSubject.h"
+#include "seating/SeatAssignmentChoice.h"
+#include "seating/SeatRandom.h"
+#include "seating/SeatingReset.h"
+#include "seating/ui/CGBClassroomPane.h"
+#include "seating/ui/CGBSeatPane.h"
+#include "seating/ui/ClassroomLook.h"
+#include "seating/ui/SeatingViews.h"
+#include "shell/CGApp.h"
+#include "shell/CommandActions.h"
+#include "support/ClassBuilder.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPrinter>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+QAction* MenuItem(QMenu& menu, const QString& text)
+{
+    Q_EMIT menu.aboutToShow();
+    for (QAction* action : menu.actions()) {
+        if (action->text() == text)
+            return action;
+    }
+    return nullptr;
+}
+
+QAction* ClassMenuItem(CMainFrame& main, const QString& text)
+{
+    for (QAction* top : main.menuBar()->actions()) {
+        if (top->menu() && top->menu()->title() == QStringLiteral("&Class"))
+            return MenuItem(*top->menu(), text);
+    }
+    return nullptr;
+}
+
+// A class shown in a main window whose classroom orders seats from a seeded generator.
+class SeatingChartTest : public ::testing::Test
+{
+protected:
+    void Open(int students)
+    {
+        window = std::make_unique<GridWindow>(
+            ClassBuilder().Students(students).Categories(2).Assignments(3).Variant(4).Build());
+        window->Doc().CalculateGrades(false);
+    }
+
+    // Class > Seating Chart, as the teacher picks it.
+    CGBClassroomPane& OpenClassroom()
+    {
+        QAction* item = ClassMenuItem(window->Main(), QStringLiteral("Seating C&hart"));
+        EXPECT_TRUE(item && item->isVisible() && item->isEnabled());
+        item->trigger();
+        auto* classroom = qobject_cast<CGBClassroomPane*>(window->Frame().View(VIEW_OTHER));
+        EXPECT_NE(classroom, nullptr);
+        return *classroom;
+    }
+
+    QPushButton& SeatingButton(int id) { return *window->Frame().BarButton(CONTEXT_BAR_SEATING, id); }
+
+    // The student on each seat number.
+    static std::map<int, QString> Seating(CGBClassroomPane& classroom)
+    {
+        std::map<int, QString> seats;
+        for (const auto& seat : classroom.Model().Seats())
+            seats[seat->seatNumber] = seat->student ? seat->student->GetName() : QString();
+        return seats;
+    }
+
+    void SetUp() override { SeatingViews::UseRandom(&random); }
+    void TearDown() override
+    {
+        window.reset();
+        SeatingViews::UseRandom(nullptr);
+    }
+
+    SeatRandom random{5};
+    std::unique_ptr<GridWindow> window;
+};
+
+} // namespace
+
+TEST_F(SeatingChartTest, TheClassMenuOpensTheClassroomWithTheSeatingBarAndTheTabBringsTheGridBack)
+{
+    Open(12);
+    EXPECT_FALSE(ClassMenuItem(window->Main(), QStringLiteral("Reset Seats"))->isVisible());
+    CGBClassroomPane& classroom = OpenClassroom();
+    EXPECT_EQ(classroom.SeatPanes().size(), 12u);
+    EXPECT_TRUE(classroom.isVisible());
+    EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_SEATING);
+    EXPECT_TRUE(window->Frame().Bar(CONTEXT_BAR_SEATING)->isVisible());
+    EXPECT_FALSE(window->Frame().Bar(CONTEXT_BAR_GRID)->isVisible());
+    EXPECT_TRUE(SeatingButton(ID_SEATS_RANDOMIZE).isEnabled());
+    EXPECT_TRUE(SeatingButton(MENU_SEATS_ARRANGEMENT).isEnabled());
+    EXPECT_TRUE(ClassMenuItem(window->Main(), QStringLiteral("Reset Seats"))->isVisible());
+
+    // The Display Assignment drop-down lists the subject's categories.
+    QMenu* assignments = SeatingButton(MENU_SEATS_ASSIGNMENT).menu();
+    ASSERT_NE(assignments, nullptr);
+    QStringList shown;
+    Q_EMIT assignments->aboutToShow();
+    for (QAction* action : assignments->actions()) {
+        if (action->isVisible())
+            shown << action->text();
+    }
+    EXPECT_EQ(shown.size(), 3) << shown.join(QLatin1Char(',')).toStdString();
+
+    // A click on the tab still marked current shows its category in the grid again.
+    QTabBar& tabs = *window->Frame().CategoryTabs();
+    Q_EMIT tabs.tabBarClicked(tabs.currentIndex());
+    EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID);
+    EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_GRID);
+    EXPECT_FALSE(window->Frame().Bar(CONTEXT_BAR_SEATING)->isVisible());
+    EXPECT_FALSE(ClassMenuItem(window->Main(), QStringLiteral("Reset Seats"))->isVisible());
+}
+
+TEST_F(SeatingChartTest, RandomizeAndAlphabetizeFromTheSeatingBarReseatTheClass)
+{
+    Open(16);
+    CGBClassroomPane& classroom = OpenClassroom();
+    const std::map<int, QString> listOrder = Seating(classroom);
+
+    SeatingButton(ID_SEATS_RANDOMIZE).click();
+    const std::map<int, QString> first = Seating(classroom);
+    EXPECT_NE(first, listOrder);
+    window->Command(ID_SEATS_RANDOMIZE);
+    EXPECT_NE(Seating(classroom), first);
+    for (CGBSeatPane* pane : classroom.SeatPanes())
+        EXPECT_EQ(pane->pos(), pane->Seat().corner);
+    EXPECT_TRUE(window->Doc().IsModified());
+
+    SeatingButton(ID_SEATS_ALPHABETIZE).click();
+    std::vector<QString> bySeat;
+    for (const auto& [number, name] : Seating(classroom))
+        bySeat.push_back(name);
+    EXPECT_TRUE(std::is_sorted(bySeat.begin(), bySeat.end()));
+    EXPECT_EQ(bySeat.size(), 16u);
+}
+
+TEST_F(SeatingChartTest, AnArrangementAddedFromTheDropDownIsRecalledFromIt)
+{
+    Open(10);
+    CGBClassroomPane& classroom = OpenClassroom();
+    QMenu& arrangements = *SeatingButton(MENU_SEATS_ARRANGEMENT).menu();
+    EXPECT_FALSE(MenuItem(arrangements, QStringLiteral("Delete this Arrangement"))->isEnabled());
+    window->Doc().SetModified(false, false);
+
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("4028"))->setText(QStringLiteral("Front rows"));
+        dialog->accept();
+    });
+    MenuItem(arrangements, QStringLiteral("Add this Arrangement"))->trigger();
+    ASSERT_EQ(window->Doc().m_seatArrangements.size(), 1u);
+    EXPECT_TRUE(window->Doc().IsModified());
+    const std::map<int, QString> saved = Seating(classroom);
+
+    window->Command(ID_SEATS_RANDOMIZE);
+    ASSERT_NE(Seating(classroom), saved);
+    QAction* recall = MenuItem(arrangements, QStringLiteral("Front rows"));
+    ASSERT_NE(recall, nullptr);
+    EXPECT_TRUE(recall->isVisible());
+    recall->trigger();
+    EXPECT_EQ(Seating(classroom), saved);
+    for (CGBSeatPane* pane : classroom.SeatPanes())
+        EXPECT_EQ(pane->pos(), pane->Seat().corner);
+    EXPECT_TRUE(MenuItem(arrangements, QStringLiteral("Delete this Arrangement"))->isEnabled());
+
+    // Only the saved arrangements are listed.
+    int listed = 0;
+    for (QAction* action : arrangements.actions()) {
+        const int id = action->data().toInt();
+        listed += action->isVisible() && id >= ID_SEATS_ARRANGEMENT_FIRST && id <= ID_SEATS_ARRANGEMENT_LAST ? 1 : 0;
+    }
+    EXPECT_EQ(listed, 1);
+}
+
+TEST_F(SeatingChartTest, PrintClassroomAsksAboutLandscapeAndPrintsTheChart)
+{
+    Open(12);
+    CGApp app(CGApp::Services{&window->Env().profile(), &window->Env().prompt(), &window->Env().clock()});
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("classroom.pdf"));
+    app.Printer().setOutputFormat(QPrinter::PdfFormat);
+    app.Printer().setOutputFileName(path);
+    EXPECT_FALSE(window->Main().Actions().Action(ID_PRINT_CLASSROOM)->isEnabled());
+    OpenClassroom();
+
+    ScriptedDialogs dialogs;
+    QPageLayout::Orientation printedOn = QPageLayout::Portrait;
+    dialogs.Answer([&](QDialog* dialog) {
+        printedOn = app.Printer().pageLayout().orientation();
+        dialog->setResult(QDialog::Accepted);
+    });
+    window->Env().prompt().QueueAnswer(Prompt::Answer::Yes);
+    window->Command(ID_PRINT_CLASSROOM);
+    EXPECT_EQ(printedOn, QPageLayout::Landscape);
+    EXPECT_EQ(app.Printer().pageLayout().orientation(), QPageLayout::Portrait);
+    ASSERT_FALSE(window->Env().prompt().Messages().empty());
+    EXPECT_TRUE(window->Env().prompt().Messages().back().text.contains(QStringLiteral("landscape")));
+
+    const QString text = SeatingTestFiles::PdfText(path);
+    EXPECT_TRUE(text.contains(QStringLiteral("Built Class"))) << text.toStdString();
+    for (const char* name : {"Student001", "Student012"})
+        EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
+}
+
+TEST_F(SeatingChartTest, ScreenshotOfTheMainWindowWithAThirtyStudentClassroomInFront)
+{
+    Open(30);
+    window->Main().resize(1200, 800);
+    CGBClassroomPane& classroom = OpenClassroom();
+    QApplication::processEvents();
+    const QImage image = window->Main().grab().toImage();
+    image.save(SeatingTestFiles::ShotPath(QStringLiteral("main-window-classroom.png")));
+    EXPECT_EQ(classroom.SeatPanes().size(), 30u);
+    // A seat that is not current shows the seat colour in the main window's picture.
+    const ClassroomModel& model = classroom.Model();
+    const ClassroomSeat& plain
+        = model.Seats()[0].get() == model.CurrentSeat() ? *model.Seats()[1] : *model.Seats()[0];
+    CGBSeatPane* pane = classroom.PaneOf(&plain);
+    const QPoint inside = pane->mapTo(&window->Main(), QPoint(pane->width() / 2, 4));
+    EXPECT_EQ(image.pixelColor(inside), ClassroomLook::FromApplication().seat);
+}
+
+TEST_F(SeatingChartTest, DisplayAssignmentShowsTheChosenAssignmentAndTheSummaryAgain)
+{
+    Open(6);
+    CGBClassroomPane& classroom = OpenClassroom();
+    QMenu& assignments = *SeatingButton(MENU_SEATS_ASSIGNMENT).menu();
+    const QString category = window->Category(1).GetName();
+
+    ScriptedDialogs dialogs;
+    QStringList offered;
+    dialogs.Answer([&offered](QDialog* dialog) {
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("6000"));
+        for (int i = 0; i < list->count(); ++i)
+            offered << list->item(i)->text();
+        list->setCurrentRow(1);
+        dialog->accept();
+    });
+    MenuItem(assignments, category)->trigger();
+    ASSERT_EQ(offered.size(), 4) << offered.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(offered.back(), SeatAssignmentChoice::kAddNewAssignment);
+    const ClassroomSeat& seat = *classroom.Model().SeatOfStudent(window->Doc().m_students[0].get());
+    EXPECT_EQ(seat.cell, window->Score(1, 0, 1));
+    EXPECT_TRUE(classroom.CurrentSeatPane()->IsEditing());
+
+    // Cancelled, the scores shown stay; the summary entry needs no choice.
+    dialogs.Answer([](QDialog* dialog) { dialog->reject(); });
+    MenuItem(assignments, category)->trigger();
+    EXPECT_EQ(seat.cell, window->Score(1, 0, 1));
+    MenuItem(assignments, window->Doc().m_pCurrentSubject->m_categories[0]->GetName())->trigger();
+    EXPECT_EQ(seat.cell, nullptr);
+    EXPECT_FALSE(seat.scoreText.isEmpty());
+}
+
+TEST_F(SeatingChartTest, ResetSeatsFromTheDropDownRebuildsTheRoomOrRefusesTooFewSeats)
+{
+    Open(7);
+    CGBClassroomPane& classroom = OpenClassroom();
+    QMenu& arrangements = *SeatingButton(MENU_SEATS_ARRANGEMENT).menu();
+    const auto answer = [](const char* rows, const char* columns) {
+        return [rows, columns](QDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("1025"))->setText(QLatin1String(rows));
+            dialog->findChild<QLineEdit*>(QStringLiteral("1026"))->setText(QLatin1String(columns));
+            dialog->accept();
+        };
+    };
+    ScriptedDialogs dialogs;
+    dialogs.Answer(answer("2", "3"));
+    MenuItem(arrangements, QStringLiteral("Reset Seats"))->trigger();
+    EXPECT_EQ(window->Env().prompt().Messages().back().text, SeatingReset::TooFewSeatsText(6, 7));
+    EXPECT_EQ(classroom.SeatPanes().size(), 7u);
+
+    dialogs.Answer(answer("2", "4"));
+    MenuItem(arrangements, QStringLiteral("Reset Seats"))->trigger();
+    EXPECT_EQ(window->Doc().m_seating.m_rows, 2);
+    EXPECT_EQ(window->Doc().m_seating.m_columns, 4);
+    EXPECT_TRUE(classroom.Model().GridOn());
+    // The first four students fill the front row, the bottom of the chart.
+    std::map<int, QString> seating = Seating(classroom);
+    EXPECT_EQ(seating.begin()->second, window->Doc().m_students[0]->GetName());
+    EXPECT_EQ(classroom.SeatPanes().size(), 7u);
+    EXPECT_TRUE(window->Doc().IsModified());
+}
