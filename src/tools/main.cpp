@@ -1,74 +1,46 @@
-// marklow-tool: opens a class file as File Open does and writes it as File Save does,
-// recalculates every subject, or prints the class as JSON. It never waits for input.
+// marklow-tool: runs the program's core operations on class files without a window, one
+// verb per feature. It never waits for input. Exit codes: 0 done, 1 failed, 2 usage,
+// 3 stopped at a message the teacher would have seen (printed on stderr).
 
-#include "document/CGDoc.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
-#include "tools/ClassJson.h"
 #include "tools/StderrPrompt.h"
+#include "tools/ToolRun.h"
+#include "tools/ToolVerbTable.h"
 
 #include <QCoreApplication>
-#include <QJsonDocument>
 
 #include <cstdio>
 
 namespace {
 
-// Every failure ends with one line on standard error.
-int Fail(const QString& what, int exitCode = 1)
+QString VerbList()
 {
-    QString line = what;
-    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stderr, "marklow-tool: %s\n", qUtf8Printable(line.simplified()));
-    return exitCode;
+    QStringList lines;
+    for (const ToolVerb& verb : ToolVerbTable::All())
+        lines << QStringLiteral("  marklow-tool %1 %2").arg(verb.name, verb.synopsis);
+    return lines.join(QLatin1Char('\n'));
 }
 
 int Usage()
 {
-    return Fail(QStringLiteral("usage: marklow-tool resave IN OUT | calc IN OUT | dump IN"), 2);
+    return ToolFail(QStringLiteral("usage: marklow-tool VERB ARGUMENTS (marklow-tool help lists the verbs)"),
+                    ToolRun::UsageError);
 }
 
-bool Open(CGDoc& doc, const QString& path)
+int Help(const QStringList& args)
 {
-    if (doc.OnOpenDocument(path))
-        return true;
-    Fail(path + QStringLiteral(": ") + (doc.LastError().isEmpty() ? QStringLiteral("not opened") : doc.LastError()));
-    return false;
-}
-
-int Save(CGDoc& doc, const QString& path)
-{
-    if (doc.OnSaveDocument(path))
-        return 0;
-    return Fail(path + QStringLiteral(": ") + doc.LastError());
-}
-
-int Resave(const QString& in, const QString& out)
-{
-    CGDoc doc;
-    if (!Open(doc, in))
-        return 1;
-    return Save(doc, out);
-}
-
-int Calc(const QString& in, const QString& out)
-{
-    CGDoc doc;
-    if (!Open(doc, in))
-        return 1;
-    doc.CalculateAllSubjects();
-    return Save(doc, out);
-}
-
-int Dump(const QString& in)
-{
-    CGDoc doc;
-    if (!Open(doc, in))
-        return 1;
-    const QByteArray json = QJsonDocument(ClassJson::ToJson(doc)).toJson(QJsonDocument::Indented);
-    std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
-    return 0;
+    if (args.size() == 1) {
+        std::printf("usage:\n%s\n  marklow-tool help VERB\n", qUtf8Printable(VerbList()));
+        return ToolRun::Done;
+    }
+    const ToolVerb* verb = args.size() == 2 ? ToolVerbTable::Find(args[1]) : nullptr;
+    if (!verb)
+        return Usage();
+    std::printf("usage: marklow-tool %s %s\n\n%s\n", qUtf8Printable(verb->name), qUtf8Printable(verb->synopsis),
+                qUtf8Printable(verb->help));
+    return ToolRun::Done;
 }
 
 } // namespace
@@ -79,6 +51,11 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return Usage();
+    if (args.front() == QLatin1String("help"))
+        return Help(args);
+    const ToolVerb* verb = ToolVerbTable::Find(args.front());
+    if (!verb)
+        return Usage();
 
     Profile profile;
     StderrPrompt prompt;
@@ -87,12 +64,6 @@ int main(int argc, char** argv)
     state.prompt = &prompt;
     state.clock = &Clock::System();
 
-    const QString command = args.front();
-    if (command == QLatin1String("resave") && args.size() == 3)
-        return Resave(args[1], args[2]);
-    if (command == QLatin1String("calc") && args.size() == 3)
-        return Calc(args[1], args[2]);
-    if (command == QLatin1String("dump") && args.size() == 2)
-        return Dump(args[1]);
-    return Usage();
+    ToolRun run(*verb, args.mid(1), prompt);
+    return verb->run(run);
 }

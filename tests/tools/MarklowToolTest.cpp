@@ -4,6 +4,7 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"
 #include "support/TestEnvironment.h"
+#include "MarklowToolFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,49 +15,6 @@
 #include <QProcess>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-// Runs the developer tool of this build with a home folder of its own, so that its
-// profile is a fresh one.
-class MarklowToolTest : public ::testing::Test
-{
-protected:
-    struct Run {
-        int exitCode = -1;
-        QByteArray out;
-        QByteArray err;
-    };
-
-    Run Tool(const QStringList& arguments)
-    {
-        const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-        const QString tool = QFileInfo(self).dir().filePath(QStringLiteral("../src/tools/marklow-tool"));
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), env.dir());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
-        process.setProcessEnvironment(environment);
-        process.setStandardInputFile(QProcess::nullDevice());
-        process.start(tool, arguments);
-        EXPECT_TRUE(process.waitForFinished(60000)) << tool.toStdString();
-        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
-    }
-
-    QString Path(const QString& name) const { return QDir(env.dir()).filePath(name); }
-
-    QString SavedClass(const QString& name, bool posted = false)
-    {
-        auto doc = ClassGenerator::Generate({.students = 5, .categories = 2, .assignments = 3});
-        doc->m_info.postedToPortal = posted ? 1 : 0;
-        EXPECT_TRUE(doc->DoSave(Path(name)));
-        return Path(name);
-    }
-
-    TestEnvironment env;
-};
-
-} // namespace
 
 TEST_F(MarklowToolTest, ResaveWritesAClassThatOpensAgain)
 {
@@ -148,4 +106,19 @@ TEST_F(MarklowToolTest, WrongArgumentsGiveOneLineAndAnError)
         EXPECT_EQ(run.err.count('\n'), 1) << run.err.constData();
         EXPECT_TRUE(run.out.isEmpty());
     }
+}
+
+TEST_F(MarklowToolTest, HelpListsEveryVerbAndDocumentsEachOne)
+{
+    const Run list = Tool({QStringLiteral("help")});
+    ASSERT_EQ(list.exitCode, 0);
+    for (const char* verb : {"resave IN OUT", "calc IN OUT", "dump IN"})
+        EXPECT_TRUE(list.out.contains(verb)) << verb;
+
+    const Run calc = Tool({QStringLiteral("help"), QStringLiteral("calc")});
+    EXPECT_EQ(calc.exitCode, 0);
+    EXPECT_TRUE(calc.out.startsWith("usage: marklow-tool calc IN OUT\n")) << calc.out.constData();
+
+    EXPECT_EQ(Tool({QStringLiteral("help"), QStringLiteral("nosuchverb")}).exitCode, 2);
+    EXPECT_EQ(Tool({QStringLiteral("nosuchverb")}).exitCode, 2);
 }

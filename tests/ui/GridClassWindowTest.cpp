@@ -297,12 +297,15 @@ TEST(GridClassWindow, DoubleClicksAskForTheInformationOfTheStudentOrTheAssignmen
 TEST(GridClassWindow, TheMainWindowShowsTheClassMenuThatFollowsTheClass)
 {
     const QString averages = QStringLiteral("Display Subject Averages on Reports");
+    // The items a menu shows.
     const auto menuItems = [](CMainFrame& main, const QString& title) {
         QStringList texts;
         for (QAction* top : main.menuBar()->actions()) {
             if (top->menu() && top->menu()->title() == title) {
-                for (QAction* item : top->menu()->actions())
-                    texts << item->text();
+                for (QAction* item : top->menu()->actions()) {
+                    if (item->isVisible())
+                        texts << item->text();
+                }
             }
         }
         return texts;
@@ -330,7 +333,7 @@ TEST(GridClassWindow, TheMainWindowShowsTheClassMenuThatFollowsTheClass)
     EXPECT_FALSE(menuItems(main, QStringLiteral("&Grading")).contains(averages));
     for (QAction* top : main.menuBar()->actions()) {
         for (QAction* item : top->menu() ? top->menu()->actions() : QList<QAction*>())
-            EXPECT_NE(item->data().toInt(), ID_CLASS_RESET_SEATS);
+            EXPECT_FALSE(item->isVisible() && item->data().toInt() == ID_CLASS_RESET_SEATS);
     }
 
     // The averages item comes and goes with the standards-based class in front.

@@ -3,7 +3,7 @@
 #include "grid/ui/CGBEditCell.h"
 #include "grid/PaneKind.h"
 #include "grid/GridGeometry.h"
-#include "shell/CommandTarget.h"
+#include "shell/CommandSet.h"
 
 #include <QAbstractScrollArea>
 #include <QPointer>
@@ -90,10 +90,10 @@ public:
     QPoint ContentOffset() const;
 
     // CommandTarget: the commands of the Edit menu and the cell pop-up that the pane
-    // answers.
-    bool Handles(int id) const override;
-    void Run(int id) override;
-    CommandState State(int id) const override;
+    // answers, from its command set.
+    bool Handles(int id) const final;
+    void Run(int id) final;
+    CommandState State(int id) const final;
 
     // Key handling, shared with the in-place editor.
     void HandleKey(QKeyEvent* event);
@@ -106,6 +106,8 @@ public:
     void UpdateScrollSizes();
 
 protected:
+    // The pane's commands; a kind of pane adds its own rows or replaces the base's.
+    CommandSet& Commands() { return m_commands; }
     // The record of a cell when it exists (no creation).
     virtual CGBAbstractCell* ExistingCell(int cell) const;
     virtual void OnDraw(QPainter& painter, const QRect& visible);
@@ -189,4 +191,11 @@ protected:
     int m_highlight = 0;
     bool m_active = false;
     std::vector<int> m_editedCells;
+
+private:
+    // The Edit commands every pane answers; Fill Right, Fill Down and Fill This Day are
+    // the pane's own but disabled until a kind of pane fills.
+    std::vector<CommandSet::Row> CommandRows();
+
+    CommandSet m_commands;
 };

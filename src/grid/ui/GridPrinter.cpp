@@ -10,6 +10,7 @@
 #include "grid/ui/GridStyle.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
+#include "shell/DialogRunner.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -112,7 +113,7 @@ bool GridPrinter::Print(QPrinter& printer, bool ask)
     printer.setFromTo(1, context.layout.PageCount());
     if (ask) {
         QPrintDialog dialog(&printer, &m_frame);
-        if (dialog.exec() != QDialog::Accepted)
+        if (DialogRunner::Exec(dialog) != QDialog::Accepted)
             return false;
     }
     QPainter painter;

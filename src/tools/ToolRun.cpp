@@ -1,0 +1,88 @@
+#include "tools/ToolRun.h"
+
+#include "document/AtomicFile.h"
+#include "document/CGDoc.h"
+
+#include <cstdio>
+
+int ToolFail(const QString& what, int exitCode)
+{
+    QString line = what;
+    line.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    std::fprintf(stderr, "marklow-tool: %s\n", qUtf8Printable(line.simplified()));
+    return exitCode;
+}
+
+ToolRun::ToolRun(const ToolVerb& verb, const QStringList& arguments, StderrPrompt& prompt)
+    : m_verb(verb), m_arguments(arguments), m_prompt(prompt)
+{
+}
+
+bool ToolRun::Parse(const QStringList& valueOptions, const QStringList& flags)
+{
+    for (qsizetype i = 0; i < m_arguments.size(); ++i) {
+        const QString& argument = m_arguments[i];
+        if (!argument.startsWith(QLatin1String("--")) || argument == QLatin1String("--")) {
+            m_positional << argument;
+            continue;
+        }
+        const QString name = argument.mid(2);
+        if (flags.contains(name)) {
+            m_flags << name;
+            continue;
+        }
+        if (!valueOptions.contains(name) || i + 1 >= m_arguments.size()) {
+            Usage();
+            return false;
+        }
+        m_options.insert(name, m_arguments[++i]);
+    }
+    return true;
+}
+
+QString ToolRun::Option(const QString& name, const QString& fallback) const
+{
+    return m_options.value(name, fallback);
+}
+
+QStringList ToolRun::Options(const QString& name) const
+{
+    // QMultiHash keeps the values of one key newest first.
+    QStringList values = m_options.values(name);
+    std::reverse(values.begin(), values.end());
+    return values;
+}
+
+std::unique_ptr<CGDoc> ToolRun::Open(const QString& path)
+{
+    auto doc = std::make_unique<CGDoc>();
+    if (doc->OnOpenDocument(path))
+        return doc;
+    Fail(path + QStringLiteral(": ") + (doc->LastError().isEmpty() ? QStringLiteral("not opened") : doc->LastError()));
+    return nullptr;
+}
+
+int ToolRun::Save(CGDoc& doc, const QString& path)
+{
+    if (doc.OnSaveDocument(path))
+        return Done;
+    return Fail(path + QStringLiteral(": ") + doc.LastError());
+}
+
+int ToolRun::Write(const QString& path, const QByteArray& bytes)
+{
+    QString error;
+    if (AtomicFile::Write(path, bytes, &error))
+        return Done;
+    return Fail(path + QStringLiteral(": ") + error);
+}
+
+int ToolRun::Fail(const QString& what)
+{
+    return ToolFail(what, Failed);
+}
+
+int ToolRun::Usage()
+{
+    return ToolFail(QStringLiteral("usage: marklow-tool %1 %2").arg(m_verb.name, m_verb.synopsis), UsageError);
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include "tools/StderrPrompt.h"
+#include "tools/ToolVerb.h"
+
+#include <QHash>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+
+class CGDoc;
+
+// One run of a verb: its arguments split into positional ones and "--name value" options,
+// the prompt that answers the class's questions, and the steps every verb shares (open a
+// class as File Open does, save it as File Save does, fail with one line on stderr).
+class ToolRun
+{
+public:
+    enum ExitCode { Done = 0, Failed = 1, UsageError = 2, Stopped = 3 };
+
+    ToolRun(const ToolVerb& verb, const QStringList& arguments, StderrPrompt& prompt);
+
+    // Splits the arguments; false (after a usage line) when an option is not one of
+    // `valueOptions` or `flags`, or a value is missing. An option in `valueOptions` may
+    // be given more than once.
+    bool Parse(const QStringList& valueOptions, const QStringList& flags = {});
+
+    const QStringList& Positional() const { return m_positional; }
+    QString Option(const QString& name, const QString& fallback = QString()) const;
+    QStringList Options(const QString& name) const;
+    bool Flag(const QString& name) const { return m_flags.contains(name); }
+
+    // Opens a class file; null after a failure line.
+    std::unique_ptr<CGDoc> Open(const QString& path);
+    int Save(CGDoc& doc, const QString& path);
+
+    // Writes bytes to a file atomically (never a partial file); Done or Failed.
+    int Write(const QString& path, const QByteArray& bytes);
+
+    int Fail(const QString& what);
+    int Usage();
+    // A core operation stopped at a message the teacher would have seen: the prompt has
+    // already printed it on stderr.
+    int Stop() const { return Stopped; }
+
+    StderrPrompt& Prompt() { return m_prompt; }
+
+private:
+    const ToolVerb& m_verb;
+    QStringList m_arguments;
+    StderrPrompt& m_prompt;
+    QStringList m_positional;
+    QMultiHash<QString, QString> m_options;
+    QStringList m_flags;
+};
+
+// The one line on stderr with which every failure of the tool ends.
+int ToolFail(const QString& what, int exitCode);
