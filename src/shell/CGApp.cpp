@@ -18,7 +18,6 @@
 #include "shell/DialogRunner.h"
 #include "shell/DocumentManager.h"
 #include "shell/MessageBoxPrompt.h"
-#include "shell/ProfileScramble.h"
 #include "shell/RecentFileList.h"
 #include "shell/ShellDocument.h"
 #include "shell/ShellTexts.h"
@@ -140,11 +139,10 @@ bool CGApp::InitInstance(const QStringList& arguments)
             QStringLiteral("Failed to create SSL critical sections required for OpenSSL"), Prompt::Icon::Error);
         return false;
     }
-    ReadProfileSettings();
+    AppState::Global().ReadProfile(*m_profile);
     m_password.Load(*m_profile);
     if (m_password.AskedAtStartup() && !AskStartupPassword())
         return false;
-    AppState::Global().gradebookColors = std::uint8_t(m_profile->Int(ProfileKey::GradebookColors)) != 0;
     WriteDefaultComments(*m_profile);
     m_recentFiles = std::make_unique<RecentFileList>(*m_profile);
 
@@ -161,17 +159,6 @@ bool CGApp::InitInstance(const QStringList& arguments)
     m_mainFrame->repaint();
     WatchIdle();
     return true;
-}
-
-void CGApp::ReadProfileSettings()
-{
-    const Profile& profile = *m_profile;
-    AppState& state = AppState::Global();
-    state.webId = profile.Text(ProfileKey::WebId);
-    state.useMakerServer = profile.Text(ProfileKey::MailEncoding) == QLatin1String("9004");
-    state.excuseMissingAssignments = profile.Int(ProfileKey::MissingCountsAsZero) == 0;
-    state.schoolName = UnscrambleText(profile.Text(ProfileKey::SchoolName));
-    state.teacherName = profile.Text(ProfileKey::TeacherName);
 }
 
 bool CGApp::AskStartupPassword()

@@ -1,7 +1,7 @@
 #include "shell/StartupPassword.h"
 
 #include "platform/Profile.h"
-#include "shell/ProfileScramble.h"
+#include "platform/ProfileScramble.h"
 
 void StartupPassword::Load(const Profile& profile)
 {

@@ -63,6 +63,7 @@ int main(int argc, char** argv)
     state.profile = &profile;
     state.prompt = &prompt;
     state.clock = &Clock::System();
+    state.ReadProfile(profile);
 
     ToolRun run(*verb, args.mid(1), prompt);
     return verb->run(run);
