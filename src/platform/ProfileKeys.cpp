@@ -38,6 +38,7 @@ constexpr std::array kRows = {
     Row {ProfileKey::ToolbarLayoutVersion, "%1", "Version", -1, ""},
     Row {ProfileKey::ToolbarsLocked, "%1", "Locked", 0, ""},
     Row {ProfileKey::ToolbarBands, "%1", "BandStateInfo", 0, ""},
+    Row {ProfileKey::HideSeatScores, "Parameters", "hide_scores", 0, ""},
 };
 
 constexpr bool InKeyOrder()

@@ -28,6 +28,7 @@ enum class ProfileKey {
     ToolbarLayoutVersion, // the version of the toolbar layout in section arg; 1 is read
     ToolbarsLocked,       // 1: the toolbars of section arg are locked
     ToolbarBands,         // the toolbar bands of section arg, one a line
+    HideSeatScores,       // 1: the classroom's seats show no scores
 };
 
 // Where each setting lives in the profile and what it reads as when it is missing: the one

@@ -12,6 +12,7 @@
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "platform/EnglishDate.h"
+#include "tools/ToolChoice.h"
 #include "tools/ToolRun.h"
 
 #include <QDate>
@@ -68,21 +69,6 @@ const ExportKind* FindKind(const QString& name)
     return nullptr;
 }
 
-// A 1-based number within 1..count, or the 1-based position of the first name that
-// matches; 0 when neither.
-int NumberOrName(const QString& given, int count, const std::function<QString(int)>& nameOf)
-{
-    bool isNumber = false;
-    const int number = given.toInt(&isNumber);
-    if (isNumber)
-        return number >= 1 && number <= count ? number : 0;
-    for (int i = 1; i <= count; ++i) {
-        if (nameOf(i) == given)
-            return i;
-    }
-    return 0;
-}
-
 // Local midnight of a YYYY-MM-DD date; nothing when the text is not such a date.
 std::optional<std::int64_t> DayOption(const QString& text)
 {
@@ -116,7 +102,7 @@ Stop ChooseSubject(ToolRun& run, const ExportKind& kind, ExportChoice& choice)
     const QString given = run.Option(QStringLiteral("subject"));
     if (!given.isEmpty()) {
         const auto& subjects = *choice.cls.subjects;
-        const int s = NumberOrName(given, int(subjects.size()),
+        const int s = ToolChoice::NumberOrName(given, int(subjects.size()),
             [&subjects](int i) { return subjects[std::size_t(i - 1)] ? subjects[std::size_t(i - 1)]->m_name : QString(); });
         if (s == 0)
             return run.Fail(QStringLiteral("the class has no subject ") + given);
@@ -133,7 +119,7 @@ Stop ChooseCategory(ToolRun& run, const ExportKind& kind, ExportChoice& choice)
     if (kind.needs != Needs::Category)
         return std::nullopt;
     const CGBSubject& subject = *choice.cls.currentSubject;
-    choice.category = NumberOrName(run.Option(QStringLiteral("category")), subject.m_categoryCount,
+    choice.category = ToolChoice::NumberOrName(run.Option(QStringLiteral("category")), subject.m_categoryCount,
         [&subject](int k) { return subject.Category(k) ? subject.Category(k)->m_name : QString(); });
     if (choice.category == 0)
         return run.Fail(QStringLiteral("name a category of the subject with --category NUMBER or --category NAME"));

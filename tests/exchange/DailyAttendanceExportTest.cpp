@@ -1,8 +1,8 @@
-#include "SmallClass.h"
+#include "model/CGBAttendanceRecord.h"
 #include "exchange/DailyAttendanceExport.h"
 #include "exchange/ExportClass.h"
-#include "model/CGBAttendanceRecord.h"
 #include "support/TestEnvironment.h"
+#include "SmallClass.h"
 
 #include <gtest/gtest.h>
 

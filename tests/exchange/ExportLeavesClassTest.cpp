@@ -1,11 +1,11 @@
-#include "SmallClass.h"
+#include "model/CGBAttendanceRecord.h"
 #include "exchange/DailyAttendanceExport.h"
 #include "exchange/ExportClass.h"
 #include "exchange/GradeSummaryExport.h"
 #include "exchange/PartnerSummaryExport.h"
 #include "exchange/RosterExport.h"
-#include "model/CGBAttendanceRecord.h"
 #include "support/TestEnvironment.h"
+#include "SmallClass.h"
 
 #include <gtest/gtest.h>
 

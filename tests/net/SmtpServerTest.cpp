@@ -71,6 +71,12 @@ struct SignInCase {
     const char* mechanism;
 };
 
+// Names the case in test listings instead of printing its bytes.
+void PrintTo(const SignInCase& c, std::ostream* out)
+{
+    *out << (c.tls == Tls::Implicit ? "implicit TLS, " : "STARTTLS, ") << c.mechanism;
+}
+
 class SignInTest : public SmtpServerTest, public ::testing::WithParamInterface<SignInCase>
 {
 };
@@ -229,6 +235,11 @@ struct CertificateCase {
     bool trustTestCa;
     const char* reason;
 };
+
+void PrintTo(const CertificateCase& c, std::ostream* out)
+{
+    *out << c.name;
+}
 
 class CertificateTest : public SmtpServerTest, public ::testing::WithParamInterface<CertificateCase>
 {

@@ -58,6 +58,7 @@ TEST(Profile, SettingsKeepTheirPlacesAndDefaults)
         {ProfileKey::ToolbarLayoutVersion, "RebarState", "RebarState", "Version", "-1"},
         {ProfileKey::ToolbarsLocked, "RebarState", "RebarState", "Locked", "0"},
         {ProfileKey::ToolbarBands, "RebarState", "RebarState", "BandStateInfo", ""},
+        {ProfileKey::HideSeatScores, "", "Parameters", "hide_scores", "0"},
     };
     QTemporaryDir dir;
     Profile p(dir.filePath(QStringLiteral("p.ini")));
