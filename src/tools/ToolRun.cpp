@@ -2,6 +2,10 @@
 
 #include "document/AtomicFile.h"
 #include "document/CGDoc.h"
+#include "platform/AppState.h"
+#include "platform/Clock.h"
+
+#include <QCoreApplication>
 
 #include <cstdio>
 
@@ -9,8 +13,18 @@ int ToolFail(const QString& what, int exitCode)
 {
     QString line = what;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stderr, "marklow-tool: %s\n", qUtf8Printable(line.simplified()));
+    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(line.simplified()));
     return exitCode;
+}
+
+void InstallToolServices(Profile& profile, StderrPrompt& prompt)
+{
+    AppState& state = AppState::Global();
+    state.profile = &profile;
+    state.prompt = &prompt;
+    state.clock = &Clock::System();
+    // The application's switches from the profile, as the program takes them at start-up.
+    state.ReadProfile(profile);
 }
 
 ToolRun::ToolRun(const ToolVerb& verb, const QStringList& arguments, StderrPrompt& prompt)
@@ -84,5 +98,6 @@ int ToolRun::Fail(const QString& what)
 
 int ToolRun::Usage()
 {
-    return ToolFail(QStringLiteral("usage: marklow-tool %1 %2").arg(m_verb.name, m_verb.synopsis), UsageError);
+    const QString command = QStringList{QCoreApplication::applicationName(), m_verb.name, m_verb.synopsis}.join(QLatin1Char(' '));
+    return ToolFail(QStringLiteral("usage: ") + command.simplified(), UsageError);
 }

@@ -10,6 +10,7 @@
 #include <optional>
 
 class CGDoc;
+class Profile;
 
 // One run of a verb: its arguments split into positional ones and "--name value" options,
 // the prompt that answers the class's questions, and the steps every verb shares (open a
@@ -54,6 +55,11 @@ private:
     QMultiHash<QString, QString> m_options;
     QStringList m_flags;
 };
+
+// Installs the services of a program that runs without a user: the profile, the prompt
+// that answers on stderr, the system clock, and the application state read from the profile
+// as the program reads it at start-up (AppState::ReadProfile).
+void InstallToolServices(Profile& profile, StderrPrompt& prompt);
 
 // The one line on stderr with which every failure of the tool ends.
 int ToolFail(const QString& what, int exitCode);

@@ -2,8 +2,6 @@
 // verb per feature. It never waits for input. Exit codes: 0 done, 1 failed, 2 usage,
 // 3 stopped at a message the teacher would have seen (printed on stderr).
 
-#include "platform/AppState.h"
-#include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "tools/StderrPrompt.h"
 #include "tools/ToolRun.h"
@@ -59,11 +57,7 @@ int main(int argc, char** argv)
 
     Profile profile;
     StderrPrompt prompt;
-    AppState& state = AppState::Global();
-    state.profile = &profile;
-    state.prompt = &prompt;
-    state.clock = &Clock::System();
-    state.ReadProfile(profile);
+    InstallToolServices(profile, prompt);
 
     ToolRun run(*verb, args.mid(1), prompt);
     return verb->run(run);

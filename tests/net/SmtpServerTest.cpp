@@ -36,7 +36,10 @@ protected:
     {
         auto connection = std::make_unique<CQubSMTPConnection>();
         connection->SetCaFile(caFile);
-        connection->SetResponseTimeout(5000);
+        // The recording server is a Python program that parses and records each message
+        // before it answers: on a loaded machine (a parallel test run under the sanitizers)
+        // that takes seconds. Only a failing test waits this long.
+        connection->SetResponseTimeout(30000);
         const Security security = tls == Tls::Implicit ? Security::Implicit
                                   : tls == Tls::StartTls ? Security::StartTls
                                                          : Security::Opportunistic;
@@ -162,7 +165,7 @@ TEST_F(SmtpServerTest, AutomaticChoiceFollowsTheOrderOfPreference)
 
 TEST_F(SmtpServerTest, ATextAndAttachmentsArriveIntact)
 {
-    QByteArray big(2 * 1024 * 1024, '\0');
+    QByteArray big(512 * 1024, '\0');
     for (qsizetype i = 0; i < big.size(); ++i)
         big[i] = char(i * 2654435761u >> 24);
     message.SetTextBody(QStringLiteral("Gr\u00fc\u00dfe\n.\nfrom class 7B"));

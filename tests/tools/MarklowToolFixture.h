@@ -2,11 +2,10 @@
 
 #include "bench/ClassGenerator.h"
 #include "document/CGDoc.h"
+#include "support/BuiltProgram.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
-#include <QFileInfo>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -15,25 +14,11 @@
 class MarklowToolTest : public ::testing::Test
 {
 protected:
-    struct Run {
-        int exitCode = -1;
-        QByteArray out;
-        QByteArray err;
-    };
+    using Run = ProgramRun;
 
     Run Tool(const QStringList& arguments)
     {
-        const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
-        const QString tool = QFileInfo(self).dir().filePath(QStringLiteral("../src/tools/marklow-tool"));
-        QProcess process;
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.insert(QStringLiteral("HOME"), env.dir());
-        environment.insert(QStringLiteral("XDG_CONFIG_HOME"), Path(QStringLiteral("config")));
-        process.setProcessEnvironment(environment);
-        process.setStandardInputFile(QProcess::nullDevice());
-        process.start(tool, arguments);
-        EXPECT_TRUE(process.waitForFinished(60000)) << tool.toStdString();
-        return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+        return RunBuiltProgram(QStringLiteral("../src/tools/marklow-tool"), arguments, env.dir());
     }
 
     QString Path(const QString& name) const { return QDir(env.dir()).filePath(name); }

@@ -5,17 +5,16 @@
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
+#include "support/BuiltProgram.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
 #include "MarklowToolFixture.h"
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
-#include <QProcess>
 
 #include <gtest/gtest.h>
 
@@ -239,4 +238,43 @@ TEST_F(MarklowToolTest, SeatsResetOrderAndShow)
                   QStringLiteral("9"), QStringLiteral("--columns"), QStringLiteral("4")})
                   .exitCode,
         2);
+}
+
+TEST_F(MarklowToolTest, PageWritesTheAssignmentReportsWebPage)
+{
+    const QString in = SavedClass(QStringLiteral("page.mkb"));
+    const QString out = Path(QStringLiteral("page.html"));
+    const Run run = Tool({QStringLiteral("page"), QStringLiteral("assignment"), in, out, QStringLiteral("--category"),
+        QStringLiteral("2"), QStringLiteral("--column"), QStringLiteral("1"), QStringLiteral("--today"),
+        QStringLiteral("2024-03-05")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray page = file.readAll();
+    EXPECT_TRUE(page.startsWith("<HTML><BODY>\r\n"));
+    EXPECT_TRUE(page.endsWith("\r\n</BODY></HTML>"));
+    EXPECT_TRUE(page.contains("March 05, 2024<BR>\r\n"));
+    EXPECT_TRUE(page.contains("Assignment Category:  "));
+    EXPECT_TRUE(page.contains("Percent AVerage:  "));
+    EXPECT_EQ(page.count("<TR ALIGN=\"LEFT\">"), 1 + 5);
+}
+
+TEST_F(MarklowToolTest, PageStopsWhereNoAssignmentIsChosen)
+{
+    const QString in = SavedClass(QStringLiteral("page.mkb"));
+    const QString out = Path(QStringLiteral("none.html"));
+    for (const char* column : {"3", "99"}) {
+        const Run run = Tool({QStringLiteral("page"), QStringLiteral("assignment"), in, out, QStringLiteral("--column"),
+            QString::fromLatin1(column)});
+        EXPECT_EQ(run.exitCode, 3) << column;
+        EXPECT_TRUE(run.err.contains("Please select an assignment")) << run.err.constData();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+    EXPECT_EQ(Tool({QStringLiteral("page"), QStringLiteral("assignment"), in, out, QStringLiteral("--column"),
+                  QStringLiteral("x")})
+                  .exitCode,
+        2);
+    EXPECT_EQ(Tool({QStringLiteral("page"), QStringLiteral("nosuchreport"), in, out}).exitCode, 2);
+    const Run help = Tool({QStringLiteral("help"), QStringLiteral("page")});
+    EXPECT_TRUE(help.out.contains("--category K")) << help.out.constData();
 }

@@ -3,25 +3,15 @@
 #include "grid/ui/GridPrinter.h"
 #include "model/CGBStudentRecord.h"
 #include "support/ClassBuilder.h"
+#include "support/PdfText.h"
 
 #include <QPageSize>
 #include <QPrinter>
-#include <QProcess>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-QString PageText(const QString& pdf, int page)
-{
-    QProcess process;
-    process.start(QStringLiteral("pdftotext"),
-        {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"),
-            QString::number(page), pdf, QStringLiteral("-")});
-    process.waitForFinished(30000);
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
 
 // Prints the grid to a PDF file; a grid wider than the paper turns the page sideways.
 // The layout is that of the pages printed.
@@ -58,7 +48,7 @@ TEST(GridPrint, EveryPageCarriesItsNamesTheColumnHeaderAndTheCornerLabels)
     ASSERT_GT(layout.pagesAcross, 1);
 
     for (int page = 1; page <= layout.PageCount(); ++page) {
-        const QString text = PageText(pdf, page);
+        const QString text = PdfPageText(pdf, page);
         EXPECT_TRUE(text.contains(QStringLiteral("Maximum Score:"))) << page;
         EXPECT_TRUE(text.contains(QStringLiteral("Assignment:"))) << page;
         const int firstRow = layout.FirstRow(page);
@@ -70,7 +60,7 @@ TEST(GridPrint, EveryPageCarriesItsNamesTheColumnHeaderAndTheCornerLabels)
         // The class name heads the first page only.
         EXPECT_EQ(text.contains(QStringLiteral("Built Class")), page == 1) << page;
     }
-    EXPECT_TRUE(PageText(pdf, layout.PageCount() + 1).trimmed().isEmpty());
+    EXPECT_TRUE(PdfPageText(pdf, layout.PageCount() + 1).trimmed().isEmpty());
 }
 
 TEST(GridPrint, TheIdNumberOptionPrintsNumbersWhileTheScreenKeepsNames)
@@ -84,7 +74,7 @@ TEST(GridPrint, TheIdNumberOptionPrintsNumbersWhileTheScreenKeepsNames)
     QTemporaryDir dir;
     GridPrintLayout layout;
     int offers = 0;
-    const QString text = PageText(PrintToPdf(window, dir, layout, offers), 1);
+    const QString text = PdfPageText(PrintToPdf(window, dir, layout, offers), 1);
     EXPECT_EQ(offers, 0);
     EXPECT_TRUE(text.contains(QStringLiteral("ID-71")));
     EXPECT_FALSE(text.contains(QStringLiteral("Student002")));

@@ -2,6 +2,7 @@
 
 #include "attendance/ui/AttendanceCommands.h"
 #include "document/ui/DocumentCommands.h"
+#include "exchange/ui/ExchangeCommands.h"
 #include "grading/ui/GradingCommands.h"
 #include "grid/ui/GridCommands.h"
 #include "grid/ui/GridViews.h"
@@ -24,6 +25,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<GradingCommands>,
         &Make<GridCommands>,
         &Make<AttendanceCommands>,
+        &Make<ExchangeCommands>,
     };
     return makers;
 }

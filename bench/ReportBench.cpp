@@ -1,0 +1,76 @@
+#include "bench/ClassGenerator.h"
+
+#include "document/CGDoc.h"
+#include "platform/TextMeasurer.h"
+#include "reports/AssignmentReport.h"
+#include "reports/CGBHTMLFile.h"
+#include "reports/ReportHeader.h"
+#include "reports/StudentInfoSheet.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+const FixedWidthMeasurer kFont(7, 15);
+
+std::unique_ptr<CGDoc> ClassOf(benchmark::State& state)
+{
+    ClassShape shape;
+    shape.students = int(state.range(0));
+    shape.categories = 4;
+    shape.assignments = 25;
+    shape.attendanceMarks = 0;
+    auto doc = ClassGenerator::Generate(shape);
+    doc->CalculateGrades(false);
+    return doc;
+}
+
+void Students(benchmark::State& state, std::int64_t items)
+{
+    state.counters["students"] = double(state.range(0));
+    state.counters["items"] = double(items);
+    state.counters["per_student"] =
+        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+
+// The assignment report of one assignment, ranked, laid out at a fixed-width font and
+// written as its web page.
+void BM_AssignmentReport(benchmark::State& state)
+{
+    auto doc = ClassOf(state);
+    const ReportHeader header = ReportHeader::FromClass(*doc);
+    AssignmentReportOptions options;
+    options.column = 3;
+    options.order = AssignmentReportOptions::Order::Ranked;
+    std::int64_t items = 0;
+    for (auto _ : state) {
+        const AssignmentReport report(*doc, options);
+        const ReportLayout layout = report.Layout(header, kFont, PageMetrics{});
+        CGBHTMLFile html;
+        html.BeginPage();
+        report.WriteHtml(html, header);
+        html.EndPage();
+        benchmark::DoNotOptimize(html.FileBytes());
+        items = std::int64_t(layout.body.size());
+    }
+    Students(state, items);
+}
+
+// The student information sheet of every student.
+void BM_StudentInfoSheet(benchmark::State& state)
+{
+    auto doc = ClassOf(state);
+    const ReportHeader header = ReportHeader::FromClass(*doc);
+    std::int64_t items = 0;
+    for (auto _ : state) {
+        const ReportLayout layout = StudentInfoSheet::Layout(*doc, false, 0, header, kFont, PageMetrics{});
+        benchmark::DoNotOptimize(layout.body.data());
+        items = std::int64_t(layout.body.size());
+    }
+    Students(state, items);
+}
+
+} // namespace
+
+BENCHMARK(BM_AssignmentReport)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StudentInfoSheet)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);

@@ -1,0 +1,55 @@
+// Printing a whole report to a PDF: the assignment report and the student information sheet
+// of a class, laid out at the report font and printed page by page.
+
+#include "bench/ClassGenerator.h"
+#include "document/CGDoc.h"
+#include "reports/AssignmentReport.h"
+#include "reports/ReportHeader.h"
+#include "reports/StudentInfoSheet.h"
+#include "reports/ui/ReportPrinter.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+enum Kind { Assignment, StudentInfo };
+
+void BM_PrintReportToPdf(benchmark::State& state)
+{
+    ClassShape shape;
+    shape.students = int(state.range(0));
+    shape.categories = 2;
+    shape.assignments = 10;
+    shape.attendanceMarks = 0;
+    auto doc = ClassGenerator::Generate(shape);
+    doc->CalculateGrades(false);
+    const ReportFont font = ReportFont::FromProfile(nullptr);
+    const ReportHeader header = ReportHeader::FromClass(*doc);
+    QTemporaryDir dir;
+    int pages = 0;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(dir.filePath(QStringLiteral("report.pdf")));
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        const PageMetrics page = ReportPrinter::MetricsFor(printer);
+        const FontMeasurer measurer(font.font);
+        const ReportLayout layout = state.range(1) == Assignment
+            ? AssignmentReport(*doc, {}).Layout(header, measurer, page)
+            : StudentInfoSheet::Layout(*doc, false, 0, header, measurer, page);
+        ReportPrinter::Print(printer, layout, font, {.batchMode = true});
+        pages = layout.PageCount();
+    }
+    state.counters["pages"] = pages;
+    state.counters["per_student"] = benchmark::Counter(
+        double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_PrintReportToPdf)
+    ->Args({100, Assignment})->Args({1000, Assignment})
+    ->Args({100, StudentInfo})->Args({1000, StudentInfo})
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace

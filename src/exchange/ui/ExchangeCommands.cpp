@@ -1,0 +1,203 @@
+#include "exchange/ui/ExchangeCommands.h"
+
+#include "attendance/CGBAttendanceCategory.h"
+#include "document/AtomicFile.h"
+#include "document/CGDoc.h"
+#include "exchange/DailyAttendanceExport.h"
+#include "exchange/ExportClass.h"
+#include "exchange/ExportFileNames.h"
+#include "exchange/GradeSummaryExport.h"
+#include "exchange/PartnerSummaryExport.h"
+#include "exchange/RosterExport.h"
+#include "exchange/ui/CGBExportCategories.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/CGBCellPane.h"
+#include "grid/ui/CGBSplit.h"
+#include "model/FormatHelpers.h"
+#include "platform/AppState.h"
+#include "platform/Prompt.h"
+#include "reports/ui/CGBDialogPrintCategories.h"
+#include "reports/ui/CGBDialogPrintNamesNumbers.h"
+#include "resources/CommandIds.h"
+#include "shell/DialogRunner.h"
+#include "shell/ShellTexts.h"
+
+#include <QDir>
+
+namespace {
+
+const QString kSpreadsheetFilter = QStringLiteral("Spreadsheet File (*.csv)");
+const QString kStudentInformationFilter = QStringLiteral("Student Information (*.csv)");
+
+// An export that needs nothing but the class: its default name, filter and bytes.
+struct ClassExport {
+    int id;
+    const QString& filter;
+    QString (*name)(const ExportClass&);
+    QByteArray (*bytes)(const ExportClass&);
+};
+
+const ClassExport kClassExports[] = {
+    { ID_EXPORT_STUDENT_DATA, kStudentInformationFilter, &ExportFileNames::Roster, &RosterExport::Roster },
+    { ID_EXPORT_HANDHELD_STUDENT_LIST, kStudentInformationFilter, &ExportFileNames::HandheldStudentList,
+        &RosterExport::HandheldStudentList },
+    { ID_EXPORT_MAILING_LABELS, kStudentInformationFilter, &ExportFileNames::MailingLabels,
+        &RosterExport::MailingLabels },
+    { ID_EXPORT_OXLANE_SUMMARY, kSpreadsheetFilter, &ExportFileNames::PartnerClassSummary,
+        &PartnerSummaryExport::ClassSummary },
+};
+
+StudentField FieldOf(int namesOrNumbers)
+{
+    return namesOrNumbers == 1 ? StudentField::IdNumbers : StudentField::Names;
+}
+
+} // namespace
+
+ExchangeCommands::ExchangeCommands(CChildFrame& frame)
+    : m_frame(frame)
+{
+    const auto open = [&frame] { return frame.Document() != nullptr; };
+    const auto subject = [&frame] { return frame.Document() && frame.Document()->m_pCurrentSubject; };
+    const auto attendance = [&frame] { return frame.Document() && frame.Document()->m_attendance.setUp != 0; };
+    for (const ClassExport& exported : kClassExports) {
+        Set({.id = exported.id,
+            .run =
+                [this, &exported] {
+                    const ExportClass cls = Class();
+                    SaveExport(exported.name(cls), exported.filter, [&] { return exported.bytes(cls); });
+                },
+            .enabled = open});
+    }
+    SetRows({
+        {.id = ID_EXPORT_SUMMARY, .run = [this] { OnExportSummary(); }, .enabled = subject},
+        {.id = ID_EXPORT_ASSIGNMENT_CATEGORY,
+            .run = [this] { OnExportAssignmentCategory(); },
+            .enabled = subject},
+        {.id = ID_EXPORT_HANDHELD_ASSIGNMENTS,
+            .run = [this] { OnExportHandheldAssignments(); },
+            .enabled = subject},
+        {.id = ID_EXPORT_OXLANE_STUDENT_SUMMARY,
+            .run = [this] { OnExportOxlaneStudentSummary(); },
+            .enabled = open},
+        {.id = ID_EXPORT_DAILY_ATTENDANCE,
+            .run = [this] { OnExportDailyAttendance(); },
+            .enabled = attendance},
+        // The summary as a web page waits for the report framework's HTML writer.
+        {.id = ID_FILE_SAVE_SUMMARY_AS_WEB_PAGE},
+    });
+}
+
+QString ExchangeCommands::WriteFailureText(const QString& path, const QString& reason)
+{
+    return QStringLiteral("The file \"%1\" could not be written.\n\n%2")
+        .arg(QDir::toNativeSeparators(path), reason);
+}
+
+ExportClass ExchangeCommands::Class() const
+{
+    return ExportClass::Of(*m_frame.Document());
+}
+
+int ExchangeCommands::CurrentCell() const
+{
+    const CGBCellPane* pane = m_frame.Split() ? m_frame.Split()->ActivePane() : nullptr;
+    return pane ? pane->CurrentCell() : 0;
+}
+
+void ExchangeCommands::SaveExport(
+    const QString& defaultName, const QString& filter, const std::function<QByteArray()>& bytes)
+{
+    Prompt* prompt = AppState::Global().prompt;
+    if (!prompt)
+        return;
+    Prompt::FileRequest request;
+    request.save = true;
+    request.title = QStringLiteral("Save As");
+    request.filter = filter;
+    request.defaultName = defaultName;
+    request.defaultSuffix = QStringLiteral("csv");
+    const std::optional<QString> path = prompt->AskFileName(request);
+    if (!path)
+        return;
+    QString error;
+    if (!AtomicFile::Write(*path, bytes(), &error))
+        prompt->Inform(ShellTexts::kProgramTitle, WriteFailureText(*path, error), Prompt::Icon::Error);
+}
+
+void ExchangeCommands::OnExportSummary()
+{
+    // The choice shown is taken however the dialog is closed: it has no Cancel.
+    CGBDialogPrintNamesNumbers dialog(&m_frame);
+    DialogRunner::Exec(dialog);
+    const StudentField field = FieldOf(dialog.Choice());
+    const ExportClass cls = Class();
+    SaveExport(ExportFileNames::Summary(cls), kSpreadsheetFilter,
+        [&] { return GradeSummaryExport::SummaryCsv(cls, field); });
+}
+
+void ExchangeCommands::OnExportAssignmentCategory()
+{
+    CGBDialogPrintCategories dialog(PrintCategoriesChoice::FromClass(*m_frame.Document()), &m_frame);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return;
+    const PrintCategoriesChoice choice = dialog.Result();
+    const StudentField field = choice.printNumbers ? StudentField::IdNumbers : StudentField::Names;
+    const ExportClass cls = Class();
+    const QString school = AppState::Global().schoolName;
+    for (std::size_t i = 0; i < choice.rows.size(); ++i) {
+        const int category = int(i) + 1;
+        if (choice.rows[i].print) {
+            SaveExport(ExportFileNames::Category(cls, category), kSpreadsheetFilter,
+                [&] { return GradeSummaryExport::CategoryCsv(cls, category, field, school); });
+        }
+    }
+}
+
+void ExchangeCommands::OnExportHandheldAssignments()
+{
+    CGBExportCategories dialog(PrintCategoriesChoice::FromClass(*m_frame.Document()), &m_frame);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return;
+    const std::vector<bool> flags = dialog.ExportFlags();
+    const ExportClass cls = Class();
+    for (std::size_t i = 0; i < flags.size(); ++i) {
+        const int category = int(i) + 1;
+        if (flags[i]) {
+            SaveExport(ExportFileNames::HandheldAssignments(cls, category), kSpreadsheetFilter,
+                [&] { return RosterExport::HandheldAssignments(cls, category); });
+        }
+    }
+}
+
+void ExchangeCommands::OnExportOxlaneStudentSummary()
+{
+    const int cell = CurrentCell();
+    if (cell <= 0)
+        return;
+    const int row = m_frame.Split()->ActivePane()->Geometry().CellIndexToPos(cell).row;
+    const ExportClass cls = Class();
+    SaveExport(ExportFileNames::PartnerStudentSummary(cls, row), kSpreadsheetFilter,
+        [&] { return PartnerSummaryExport::StudentSummary(cls, row); });
+}
+
+void ExchangeCommands::OnExportDailyAttendance()
+{
+    const CGBCellPane* pane = m_frame.Split() ? m_frame.Split()->ActivePane() : nullptr;
+    const auto* month = pane ? dynamic_cast<const CGBAttendanceCategory*>(pane->Category()) : nullptr;
+    const CGBAttendanceCellRecord* day = month && pane->CurrentCell() > 0
+        ? month->DayColumn(pane->Geometry().CellIndexToPos(pane->CurrentCell()).column)
+        : nullptr;
+    Prompt* prompt = AppState::Global().prompt;
+    if (!day) {
+        if (prompt)
+            prompt->Inform(
+                DailyAttendanceExport::kTitle, DailyAttendanceExport::kSelectDayText, Prompt::Icon::Warning);
+        return;
+    }
+    const QString longDate = FormatLongDate(day->m_date);
+    const QString teacher = AppState::Global().teacherName;
+    const ExportClass cls = Class();
+    SaveExport(ExportFileNames::DailyAttendance(cls, teacher, longDate), kSpreadsheetFilter,
+        [&] { return DailyAttendanceExport::Csv(cls, longDate, teacher); });
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "shell/CommandSet.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <functional>
+
+class CChildFrame;
+struct ExportClass;
+
+// The File > Export commands of the class in front: the grade summary, assignment
+// categories, the roster, the handheld student list and assignments, mailing labels, the
+// partner service's class and student summaries and the daily attendance. Each asks for a
+// file under the export's default name and writes it whole or not at all; a failed write
+// is reported. Save Summary As Web Page is owned here and not built yet.
+class ExchangeCommands : public CommandSet
+{
+public:
+    explicit ExchangeCommands(CChildFrame& frame);
+
+    // The texts of a failed write.
+    static QString WriteFailureText(const QString& path, const QString& reason);
+
+private:
+    void OnExportSummary();
+    void OnExportAssignmentCategory();
+    void OnExportHandheldAssignments();
+    void OnExportOxlaneStudentSummary();
+    void OnExportDailyAttendance();
+
+    // Asks for the file under its default name and filter, then writes what `bytes` makes
+    // of the class; a cancelled dialog writes nothing.
+    void SaveExport(
+        const QString& defaultName, const QString& filter, const std::function<QByteArray()>& bytes);
+    ExportClass Class() const;
+    // The cell in front in the grid, 0 without one.
+    int CurrentCell() const;
+
+    CChildFrame& m_frame;
+};

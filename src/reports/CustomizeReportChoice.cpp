@@ -1,0 +1,68 @@
+#include "reports/CustomizeReportChoice.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBCategory.h"
+#include "model/CGBSubject.h"
+#include "platform/Profile.h"
+
+namespace {
+
+const QString kSection = QStringLiteral("Preferences");
+
+struct ProfileSwitch {
+    const char* key;
+    bool CustomizeReportChoice::*field;
+    int fallback;
+};
+
+constexpr ProfileSwitch kSwitches[] = {
+    {"Display Report Category Ave", &CustomizeReportChoice::categoryAverages, 0},
+    {"Display Report Assign Ave", &CustomizeReportChoice::assignmentAverages, 0},
+    {"Don't Display Customize Report Dialog", &CustomizeReportChoice::dontShowDialog, 0},
+    {"Display Student Ave", &CustomizeReportChoice::studentAverage, 1},
+    {"Display Letter", &CustomizeReportChoice::letterGrade, 1},
+};
+
+} // namespace
+
+CustomizeReportChoice CustomizeReportChoice::FromClass(const CGDoc& doc, const Profile* profile)
+{
+    CustomizeReportChoice choice;
+    choice.showIds = doc.m_reports.showIdsOnReports != 0;
+    choice.subjectAverage = doc.m_reports.showSubjectAverages != 0;
+    choice.standardsBased = doc.m_standardsBased;
+    for (const ProfileSwitch& entry : kSwitches)
+        choice.*entry.field = (profile ? profile->GetInt(kSection, QString::fromLatin1(entry.key), entry.fallback) : entry.fallback) != 0;
+    const CGBSubject* subject = doc.m_pCurrentSubject;
+    for (int k = 1; subject && k <= subject->m_categoryCount; ++k) {
+        const CGBCategory* category = subject->Category(k);
+        if (!category)
+            continue;
+        const Show show = category->m_reportSummaryOnly ? Show::Summary
+            : category->m_reportMissingOnly            ? Show::Missing
+                                                        : Show::All;
+        choice.categories.push_back({category->GetName(), show});
+    }
+    return choice;
+}
+
+void CustomizeReportChoice::Apply(CGDoc& doc, Profile* profile) const
+{
+    doc.m_reports.showIdsOnReports = showIds ? 1 : 0;
+    if (doc.m_standardsBased)
+        doc.m_reports.showSubjectAverages = subjectAverage ? 1 : 0;
+    if (profile) {
+        for (const ProfileSwitch& entry : kSwitches)
+            profile->WriteInt(kSection, QString::fromLatin1(entry.key), this->*entry.field ? 1 : 0);
+    }
+    const CGBSubject* subject = doc.m_pCurrentSubject;
+    std::size_t row = 0;
+    for (int k = 1; subject && k <= subject->m_categoryCount && row < categories.size(); ++k) {
+        CGBCategory* category = subject->Category(k);
+        if (!category)
+            continue;
+        category->m_reportSummaryOnly = categories[row].show == Show::Summary ? 1 : 0;
+        category->m_reportMissingOnly = categories[row].show == Show::Missing ? 1 : 0;
+        ++row;
+    }
+}

@@ -1,0 +1,59 @@
+#include "reports/ReportHeader.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBSubject.h"
+#include "model/FormatHelpers.h"
+#include "platform/AppState.h"
+
+namespace {
+
+constexpr int kHeaderX = 43;
+constexpr int kHeaderWidth = 300;
+const QString kGap = QStringLiteral("    ");
+
+} // namespace
+
+ReportHeader ReportHeader::FromClass(const CGDoc& doc)
+{
+    const AppState& app = AppState::Global();
+    ReportHeader header;
+    header.school = app.schoolName;
+    header.teacher = app.teacherName;
+    header.date = TodayLongDate();
+    header.className = doc.m_info.className;
+    header.termName = doc.m_info.termName;
+    header.phone = doc.m_info.contactPhone;
+    if (doc.m_pCurrentSubject)
+        header.subject = doc.m_pCurrentSubject->m_name;
+    return header;
+}
+
+ReportLayout ReportHeader::Start(int lineHeight) const
+{
+    ReportLayout layout;
+    layout.lineHeight = lineHeight;
+    layout.date = date;
+    const auto line = [&](const QString& text, int y) {
+        layout.header.push_back(CGBTextCell::Set(text, kHeaderWidth, lineHeight, kHeaderX, y, CellKind::Label));
+    };
+    int y = 3;
+    if (!school.isEmpty()) {
+        line(school, y);
+        y += lineHeight;
+        layout.printedDateY = lineHeight + 3;
+    }
+    y += lineHeight;
+    layout.dateY = y;
+    y += lineHeight;
+    line(className + kGap, y);
+    y += lineHeight;
+    line(termName, y);
+    if (subjectLine) {
+        y += lineHeight;
+        line(subject, y);
+    }
+    y += lineHeight;
+    line(teacher + kGap + phone, y);
+    layout.bodyTop = y + lineHeight + lineHeight / 2;
+    return layout;
+}

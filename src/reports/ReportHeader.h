@@ -1,0 +1,27 @@
+#pragma once
+
+#include "reports/ReportLayout.h"
+
+#include <QString>
+
+class CGDoc;
+
+// The texts of the lines every report starts with.
+struct ReportHeader {
+    QString school;
+    QString date; // today, "%B %d, %Y"
+    QString className;
+    QString termName;
+    QString subject; // shown only by the subject-report family
+    QString teacher;
+    QString phone;
+    bool subjectLine = false;
+
+    // The class's texts, the teacher's and school's names and today's date.
+    static ReportHeader FromClass(const CGDoc& doc);
+
+    // A report with its header items laid out at the line height: school (when set), the
+    // date pane's line, class, term, subject (family only), teacher and phone; the body
+    // starts one and a half lines below the last.
+    ReportLayout Start(int lineHeight) const;
+};

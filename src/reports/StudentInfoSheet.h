@@ -1,0 +1,25 @@
+#pragma once
+
+#include "reports/ReportLayout.h"
+
+class CGDoc;
+class TextMeasurer;
+struct ReportHeader;
+
+// The printed sheet of the students' contact data: name, ID, telephone, year in school,
+// parents, home address, e-mail and private comments, one block per student. All students
+// print two to a row (even students on the left, odd ones beside them); one student prints
+// alone. Each page restarts at the top, so printed pages are not moved.
+class StudentInfoSheet
+{
+public:
+    static constexpr int kLeftColumn = 43;
+    static constexpr int kRightColumn = 400;
+    static constexpr int kPageBreakAfter = 800; // a page ends after the pair that passes it
+    static constexpr int kCommentWidth = 200;
+
+    // One student (selectedOnly, the student's index) or all of them. A selected student
+    // that does not exist gives the header alone.
+    static ReportLayout Layout(const CGDoc& doc, bool selectedOnly, int student, const ReportHeader& header,
+        const TextMeasurer& font, const PageMetrics& page);
+};

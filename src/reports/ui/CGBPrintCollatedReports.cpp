@@ -1,0 +1,30 @@
+#include "reports/ui/CGBPrintCollatedReports.h"
+
+#include <QCheckBox>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+CGBPrintCollatedReports::CGBPrintCollatedReports(QWidget* parent)
+    : QDialog(parent)
+{
+    static const std::pair<int, const char*> kChecks[kReports] = {{1119, "Report Card 1"}, {1157, "Report Card 2"},
+        {1158, "Student Report"}, {1159, "Parent Letter"}, {1121, "Missing Assignment Report"}};
+    setWindowTitle(QStringLiteral("Print Collated Reports"));
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel(QStringLiteral("Collate and Print the Following Reports:"), this));
+    for (int i = 0; i < kReports; ++i) {
+        m_checks[std::size_t(i)] = new QCheckBox(QString::fromLatin1(kChecks[i].second), this);
+        m_checks[std::size_t(i)]->setObjectName(QString::number(kChecks[i].first));
+        layout->addWidget(m_checks[std::size_t(i)]);
+    }
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    layout->addWidget(buttons);
+}
+
+bool CGBPrintCollatedReports::Chosen(Report report) const
+{
+    return m_checks[std::size_t(report)]->isChecked();
+}

@@ -1,0 +1,82 @@
+#include "reports/ui/ReportPrinter.h"
+
+#include "reports/ui/ReportPainter.h"
+#include "shell/DialogRunner.h"
+
+#include <QGuiApplication>
+#include <QLocale>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScreen>
+
+#include <algorithm>
+
+int ReportPrinter::ScreenDpiX()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? std::max(1, int(screen->logicalDotsPerInchX())) : PageMetrics::kScreenDpi;
+}
+
+int ReportPrinter::ScreenDpiY()
+{
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? std::max(1, int(screen->logicalDotsPerInchY())) : PageMetrics::kScreenDpi;
+}
+
+PageMetrics ReportPrinter::MetricsFor(const QPrinter& printer)
+{
+    const QRectF inches = printer.pageLayout().paintRect(QPageLayout::Inch);
+    return PageMetrics::FromInches(inches.isValid() ? int(inches.height()) : PageMetrics::kDefaultInches, ScreenDpiY());
+}
+
+QPageSize ReportPrinter::DefaultPageSize()
+{
+    return QPageSize(QLocale().measurementSystem() == QLocale::ImperialUSSystem ? QPageSize::Letter : QPageSize::A4);
+}
+
+PageMetrics ReportPrinter::DefaultMetrics()
+{
+    QPrinter printer;
+    if (!printer.isValid() || printer.pageLayout().paintRect(QPageLayout::Inch).height() < 1)
+        printer.setPageSize(DefaultPageSize());
+    return MetricsFor(printer);
+}
+
+void ReportPrinter::PaintPage(QPainter& painter, const ReportLayout& layout, const ReportFont& font, int page,
+    bool secondLanguage)
+{
+    ReportPainter report(painter, font);
+    if (!layout.date.isEmpty() && (page == 1 || layout.dateOnEveryPage))
+        report.PaintDate(layout.date, layout.printedDateY);
+    if (page == 1)
+        report.PaintHeader(layout, secondLanguage);
+    report.PaintBody(layout.PageItems(page), layout.lineHeight);
+}
+
+bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,
+    const PrintChoice& choice, bool secondLanguage)
+{
+    const int pages = layout.PageCount();
+    if (!choice.batchMode && !choice.printDirect) {
+        QPrintDialog dialog(&printer, choice.parent);
+        dialog.setMinMax(1, pages);
+        if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+            return false;
+    }
+    const bool ranged = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
+    const int first = ranged ? std::max(1, printer.fromPage()) : 1;
+    const int last = ranged && printer.toPage() > 0 ? std::min(pages, printer.toPage()) : pages;
+    QPainter painter;
+    if (first > last || !painter.begin(&printer))
+        return false;
+    for (int page = first; page <= last; ++page) {
+        if (page > first)
+            printer.newPage();
+        painter.save();
+        painter.scale(double(printer.logicalDpiX()) / ScreenDpiX(), double(printer.logicalDpiY()) / ScreenDpiY());
+        PaintPage(painter, layout, font, page, secondLanguage);
+        painter.restore();
+    }
+    return painter.end();
+}

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "reports/ReportLayout.h"
+#include "reports/ui/ReportFont.h"
+
+#include <QPageSize>
+
+class QPainter;
+class QPrinter;
+class QWidget;
+
+// How a print job is started.
+struct PrintChoice {
+    bool batchMode = false;   // a caller prints one report of a run: no print dialog
+    bool printDirect = false; // the later prints of a run: no print dialog
+    QWidget* parent = nullptr; // owner of the print dialog
+};
+
+// Prints laid-out reports on a QPrinter: page 1 carries the header items, each page the
+// date (or page 1 only, as the layout says) and the body items of its page, later pages
+// moved up as the layout asks. One screen pixel prints as printer-DPI / screen-DPI printer
+// pixels, so a report prints at its screen size. Pages come from the page-break markers;
+// a page range prints exactly those pages, each as it stands in the whole report.
+class ReportPrinter
+{
+public:
+    // The layouts' page height for a printer: its printable height in whole inches at the
+    // screen's logical DPI; positive for any printer.
+    static PageMetrics MetricsFor(const QPrinter& printer);
+    // Letter where the locale measures in inches (United States), else A4.
+    static QPageSize DefaultPageSize();
+    // The page height of the default printer on the default paper, for reports laid out
+    // before any print job: positive even when no printer is installed.
+    static PageMetrics DefaultMetrics();
+    static int ScreenDpiX();
+    static int ScreenDpiY();
+
+    // Shows the print dialog unless the choice says not to, then prints the printer's page
+    // range (every page when none is set). False when the dialog was cancelled or the
+    // printer could not be started.
+    static bool Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,
+        const PrintChoice& choice, bool secondLanguage = false);
+    // One page (1-based) on a painter that is already scaled to screen pixels.
+    static void PaintPage(QPainter& painter, const ReportLayout& layout, const ReportFont& font, int page,
+        bool secondLanguage = false);
+};

@@ -1,0 +1,225 @@
+// marklow-print: prints a report of a class file to a PDF through the program's report
+// printer, without a window (offscreen unless a platform is chosen). It never waits for
+// input. Exit codes: 0 done, 1 failed, 2 usage, 3 stopped at a message the teacher would
+// have seen (printed on stderr).
+
+#include "document/CGDoc.h"
+#include "model/CGBSubject.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/GridPrinter.h"
+#include "grid/ui/GridStyle.h"
+#include "platform/AppState.h"
+#include "platform/Profile.h"
+#include "reports/AssignmentReport.h"
+#include "reports/ClassStatistics.h"
+#include "reports/ReportHeader.h"
+#include "reports/StudentInfoSheet.h"
+#include "reports/ui/CGBReportPane.h"
+#include "reports/ui/ReportPrinter.h"
+#include "shell/CMainFrame.h"
+#include "tools/ReportToolOptions.h"
+#include "tools/StderrPrompt.h"
+#include "tools/ToolRun.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QPrinter>
+#include <QRegularExpression>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+// What a kind of report needs to be laid out; the layout comes back through the pane, as
+// the report's command shows it.
+struct ReportSource {
+    const CGDoc& doc;
+    const ReportRequest& request;
+    const PageMetrics& page;
+};
+
+// Lays a report out in the pane; false (after the teacher's message) when the report
+// command would stop.
+using LayoutFunction = std::function<bool(CGBReportPane&, const ReportSource&, ToolRun&)>;
+
+struct PrintKind {
+    const char* name;
+    const char* description;
+    bool gridFont; // the view draws in the grid font rather than the report font
+    LayoutFunction layout;
+};
+
+bool LayoutAssignment(CGBReportPane& pane, const ReportSource& source, ToolRun& run)
+{
+    const AssignmentReport report(source.doc, source.request.assignment);
+    if (!report.IsValid()) {
+        StopAt(run, AssignmentReport::kSelectAssignment);
+        return false;
+    }
+    pane.SetLayout(report.Layout(ReportHeader::FromClass(source.doc), pane.Measurer(), source.page));
+    return true;
+}
+
+bool LayoutStudentInfo(CGBReportPane& pane, const ReportSource& source, ToolRun&)
+{
+    pane.SetLayout(StudentInfoSheet::Layout(source.doc, source.request.selectedStudentOnly, source.request.student,
+        ReportHeader::FromClass(source.doc), pane.Measurer(), source.page));
+    return true;
+}
+
+bool LayoutStatistics(CGBReportPane& pane, const ReportSource& source, ToolRun&)
+{
+    pane.SetLayout(ClassStatistics::Layout(source.doc, pane.Measurer()));
+    return true;
+}
+
+const PrintKind kKinds[] = {
+    {"assignment", "the Assignment Report of one assignment", false, &LayoutAssignment},
+    {"student-info", "the student information sheet, all students or one (--student)", false, &LayoutStudentInfo},
+    {"statistics", "the class statistics of the subject", true, &LayoutStatistics},
+};
+
+// The grid prints: the class window shows the grid, its printer prints it.
+struct GridKind {
+    const char* name;
+    const char* description;
+    bool summary; // the summary grid, else the category of --category
+};
+
+const GridKind kGridKinds[] = {
+    {"grade-summary", "the grade summary grid (Print Grade Summary)", true},
+    {"category", "the grid of the category of --category (Print Assignment Categories)", false},
+};
+
+const GridKind* FindGridKind(const QString& name)
+{
+    for (const GridKind& kind : kGridKinds) {
+        if (name == QLatin1String(kind.name))
+            return &kind;
+    }
+    return nullptr;
+}
+
+// Opens the class in a class window, shows the grid and prints it as the print command
+// does, names or ID numbers by --numbers.
+int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, const ReportRequest& request, QPrinter& printer)
+{
+    const int category = kind.summary ? 1 : request.assignment.category + 1;
+    if (!kind.summary && (!doc->m_pCurrentSubject || request.assignment.category < 1
+                             || request.assignment.category > doc->m_pCurrentSubject->m_categoryCount))
+        return run.Usage();
+    CMainFrame main;
+    main.resize(1000, 700);
+    main.show();
+    CChildFrame* frame = CChildFrame::Open(main, std::move(doc));
+    frame->ShowCategory(category);
+    frame->m_printIdNumbers = request.assignment.showNumbers;
+    QApplication::processEvents();
+    const bool printed = GridPrinter(*frame).Print(printer, false);
+    frame->SetModified(false, false);
+    main.MdiArea()->closeAllSubWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return printed ? ToolRun::Done : run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed"));
+}
+
+const PrintKind* FindKind(const QString& name)
+{
+    for (const PrintKind& kind : kKinds) {
+        if (name == QLatin1String(kind.name))
+            return &kind;
+    }
+    return nullptr;
+}
+
+QString HelpText()
+{
+    QString text = QStringLiteral("Prints a report of the class file IN to the PDF file OUT.pdf through the program's report\n"
+                                  "pane and printer, as the report's Print command prints it. KIND names the report:\n");
+    for (const PrintKind& kind : kKinds)
+        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(kind.name), -15).arg(QString::fromLatin1(kind.description));
+    for (const GridKind& kind : kGridKinds)
+        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(kind.name), -15).arg(QString::fromLatin1(kind.description));
+    return text + QStringLiteral("Options:\n") + ReportRequest::Help(ReportRequest::ValueOptions() + ReportRequest::Flags())
+        + QStringLiteral("\n  --pages FROM-TO  print those pages only, each as it stands in the whole report"
+                         "\n  --paper P      letter or a4; default: the locale's paper");
+}
+
+// Sets the page range and paper from the options; false when they are malformed.
+bool SetUpPrinter(QPrinter& printer, const ToolRun& run, const QString& path)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    const QString paper = run.Option(QStringLiteral("paper")).toLower();
+    if (paper == QLatin1String("letter"))
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+    else if (paper == QLatin1String("a4"))
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    else if (paper.isEmpty())
+        printer.setPageSize(ReportPrinter::DefaultPageSize());
+    else
+        return false;
+    const QString pages = run.Option(QStringLiteral("pages"));
+    if (pages.isEmpty())
+        return true;
+    const auto match = QRegularExpression(QStringLiteral("^(\\d+)-(\\d+)$")).match(pages);
+    if (!match.hasMatch() || match.captured(1).toInt() < 1 || match.captured(2).toInt() < match.captured(1).toInt())
+        return false;
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(match.captured(1).toInt(), match.captured(2).toInt());
+    return true;
+}
+
+int Print(ToolRun& run)
+{
+    const QStringList options = ReportRequest::ValueOptions({QStringLiteral("pages"), QStringLiteral("paper")});
+    if (!run.Parse(options, ReportRequest::Flags()) || run.Positional().size() != 3)
+        return run.Usage();
+    const PrintKind* kind = FindKind(run.Positional()[0]);
+    const GridKind* gridKind = FindGridKind(run.Positional()[0]);
+    QPrinter printer(QPrinter::HighResolution);
+    if ((!kind && !gridKind) || !SetUpPrinter(printer, run, run.Positional()[2]))
+        return run.Usage();
+    ReportRequest request;
+    int failure = ToolRun::Failed;
+    auto doc = ReportRequest::Open(run, run.Positional()[1], request, failure);
+    if (!doc)
+        return failure;
+    if (gridKind)
+        return PrintGrid(run, *gridKind, std::move(doc), request, printer);
+
+    const ReportFont font = kind->gridFont ? ReportFont::ScreenSized(GridStyle::GridFont())
+                                           : ReportFont::FromProfile(AppState::Global().profile);
+    CGBReportPane pane(font);
+    const PageMetrics page = ReportPrinter::MetricsFor(printer);
+    if (!kind->layout(pane, {*doc, request, page}, run))
+        return run.Stop();
+    if (!ReportPrinter::Print(printer, pane.Layout(), pane.Font(), {.batchMode = true}, pane.SecondLanguage()))
+        return run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed (no such pages, or the file cannot be written)"));
+    return ToolRun::Done;
+}
+
+const ToolVerb kVerb{QString(), QStringLiteral("KIND IN OUT.pdf [--subject S] [--category K --column C] [--sort | --rank] "
+                                               "[--numbers] [--student N] [--today YYYY-MM-DD] [--pages FROM-TO] [--paper P]"),
+    HelpText(), &Print};
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    if (args.size() == 1 && args.front() == QLatin1String("help")) {
+        std::printf("usage: marklow-print %s\n\n%s\n", qUtf8Printable(kVerb.synopsis), qUtf8Printable(kVerb.help));
+        return ToolRun::Done;
+    }
+
+    Profile profile;
+    StderrPrompt prompt;
+    InstallToolServices(profile, prompt);
+
+    ToolRun run(kVerb, args, prompt);
+    return kVerb.run(run);
+}

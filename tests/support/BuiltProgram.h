@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+
+// What a program of this build did: exit code, standard output and standard error.
+struct ProgramRun {
+    int exitCode = -1;
+    QByteArray out;
+    QByteArray err;
+};
+
+// Runs a program of this build, named by its path from the build's tests folder (such as
+// "../src/tools/marklow-tool"), with `home` as its home and configuration folder, so that
+// its profile is a fresh one, and no input.
+ProgramRun RunBuiltProgram(const QString& relativePath, const QStringList& arguments, const QString& home);

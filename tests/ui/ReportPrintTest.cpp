@@ -1,0 +1,199 @@
+#include "document/CGDoc.h"
+#include "model/CGBAssignRecord.h"
+#include "model/CGBCategory.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "reports/AssignmentReport.h"
+#include "reports/ClassStatistics.h"
+#include "reports/ReportHeader.h"
+#include "reports/StudentInfoSheet.h"
+#include "reports/ui/CGBReportPane.h"
+#include "reports/ui/ReportPrinter.h"
+#include "support/ClassBuilder.h"
+#include "support/PdfText.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kDate = QStringLiteral("March 05, 2024");
+
+struct PrintedReport {
+    ReportLayout layout;
+    QString pdf;
+};
+
+// A PDF printer on the paper, with or without a page range.
+std::unique_ptr<QPrinter> PdfPrinter(const QString& path, QPageSize::PageSizeId paper, int from = 0, int to = 0)
+{
+    auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    printer->setOutputFormat(QPrinter::PdfFormat);
+    printer->setOutputFileName(path);
+    printer->setPageSize(QPageSize(paper));
+    printer->setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+    if (from > 0) {
+        printer->setPrintRange(QPrinter::PageRange);
+        printer->setFromTo(from, to);
+    }
+    return printer;
+}
+
+// Lays the assignment report out for the printer's page and prints it.
+PrintedReport PrintAssignmentReport(const CGDoc& doc, const QString& path, QPageSize::PageSizeId paper, int from = 0, int to = 0)
+{
+    const ReportFont font = ReportFont::FromProfile(nullptr);
+    auto printer = PdfPrinter(path, paper, from, to);
+    const AssignmentReport report(doc, {});
+    PrintedReport printed{report.Layout(ReportHeader::FromClass(doc), FontMeasurer(font.font), ReportPrinter::MetricsFor(*printer)), path};
+    EXPECT_TRUE(ReportPrinter::Print(*printer, printed.layout, font, {.batchMode = true}));
+    return printed;
+}
+
+// Where the screenshots and PDFs of these tests are kept to be looked at.
+QString ShotPath(const QString& name)
+{
+    QString dir = qEnvironmentVariable("MARKLOW_SCREENSHOT_DIR");
+    if (dir.isEmpty())
+        dir = QDir::temp().filePath(QStringLiteral("marklow-report-shots"));
+    QDir().mkpath(dir);
+    return QDir(dir).filePath(name);
+}
+
+int Occurrences(const QString& text, const QString& what)
+{
+    return int(text.count(what));
+}
+
+} // namespace
+
+TEST(ReportPrint, EveryRowPrintsOnceAndTheScaleOnceAtTheEndOnLetterAndA4)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(200).Categories(1).Assignments(3).Build();
+    doc->CalculateGrades(false);
+    doc->m_pCurrentSubject->Category(1)->AssignRecord(0)->m_reportText = QStringLiteral("Graded on effort.");
+    QTemporaryDir dir;
+    for (const auto paper : {QPageSize::Letter, QPageSize::A4}) {
+        const PrintedReport printed = PrintAssignmentReport(*doc, dir.filePath(QStringLiteral("report.pdf")), paper);
+        const int pages = printed.layout.PageCount();
+        ASSERT_GT(pages, 3);
+        ASSERT_EQ(PdfPageCount(printed.pdf), pages);
+        QString all;
+        for (int page = 1; page <= pages; ++page) {
+            const QString text = PdfPageText(printed.pdf, page);
+            EXPECT_TRUE(text.contains(kDate)) << "page " << page;
+            EXPECT_EQ(text.contains(QStringLiteral("Built Class")), page == 1) << "page " << page;
+            EXPECT_EQ(text.contains(QStringLiteral("Grading Scale:")), page == pages) << "page " << page;
+            all += text;
+        }
+        for (int student = 1; student <= 200; ++student) {
+            const QString name = QStringLiteral("Student%1, Pupil").arg(student, 3, 10, QLatin1Char('0'));
+            EXPECT_EQ(Occurrences(all, name), 1) << name.toStdString() << " paper " << int(paper);
+        }
+        EXPECT_EQ(Occurrences(all, QStringLiteral("Grading Scale:")), 1);
+        EXPECT_EQ(Occurrences(all, QStringLiteral("Graded on effort.")), 1);
+    }
+}
+
+TEST(ReportPrint, APageRangePrintsThosePagesAsTheyStandInTheWholeReport)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(120).Categories(1).Assignments(2).Build();
+    doc->CalculateGrades(false);
+    QTemporaryDir dir;
+    const PrintedReport whole = PrintAssignmentReport(*doc, dir.filePath(QStringLiteral("whole.pdf")), QPageSize::Letter);
+    ASSERT_GE(whole.layout.PageCount(), 2);
+    QFile::remove(ShotPath(QStringLiteral("assignment-report.pdf")));
+    QFile::copy(whole.pdf, ShotPath(QStringLiteral("assignment-report.pdf")));
+    const PrintedReport second = PrintAssignmentReport(*doc, dir.filePath(QStringLiteral("second.pdf")), QPageSize::Letter, 2, 2);
+    EXPECT_EQ(PdfPageCount(second.pdf), 1);
+    EXPECT_EQ(PdfPageText(second.pdf, 1), PdfPageText(whole.pdf, 2));
+    // Printing the same report again gives the same pages.
+    const PrintedReport again = PrintAssignmentReport(*doc, dir.filePath(QStringLiteral("again.pdf")), QPageSize::Letter);
+    for (int page = 1; page <= whole.layout.PageCount(); ++page)
+        EXPECT_EQ(PdfPageText(again.pdf, page), PdfPageText(whole.pdf, page)) << page;
+}
+
+TEST(ReportPrint, TheStudentInformationSheetPrintsEveryStudentAndTheDateOnPageOneOnly)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(40).Build();
+    doc->m_students[3]->m_address = QStringLiteral("12 Elm Road\r\nRiverton");
+    QTemporaryDir dir;
+    const QString path = ShotPath(QStringLiteral("student-information.pdf"));
+    auto printer = PdfPrinter(path, QPageSize::Letter);
+    const ReportFont font = ReportFont::FromProfile(nullptr);
+    const ReportLayout layout = StudentInfoSheet::Layout(*doc, false, 0, ReportHeader::FromClass(*doc),
+        FontMeasurer(font.font), ReportPrinter::MetricsFor(*printer));
+    ASSERT_TRUE(ReportPrinter::Print(*printer, layout, font, {.batchMode = true}));
+    ASSERT_EQ(PdfPageCount(path), layout.PageCount());
+    QString all;
+    for (int page = 1; page <= layout.PageCount(); ++page) {
+        const QString text = PdfPageText(path, page);
+        EXPECT_EQ(text.contains(kDate), page == 1) << page;
+        all += text;
+    }
+    for (int student = 1; student <= 40; ++student)
+        EXPECT_EQ(Occurrences(all, QStringLiteral("Student%1, Pupil").arg(student, 3, 10, QLatin1Char('0'))), 1) << student;
+    EXPECT_TRUE(all.contains(QStringLiteral("Riverton")));
+}
+
+TEST(ReportPrint, ClassStatisticsPrintOnOnePage)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(12).Categories(3).Assignments(4).Weighted({50, 30, 20}).Build();
+    doc->CalculateGrades(false);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("stats.pdf"));
+    auto printer = PdfPrinter(path, QPageSize::Letter);
+    const ReportFont font = ReportFont::FromProfile(nullptr);
+    const ReportLayout layout = ClassStatistics::Layout(*doc, FontMeasurer(font.font));
+    ASSERT_TRUE(ReportPrinter::Print(*printer, layout, font, {.batchMode = true}));
+    EXPECT_EQ(PdfPageCount(path), 1);
+    const QString text = PdfPageText(path, 1);
+    for (const char* expected : {"Grade", "Weight:", "50.0%", "30.0%", "20.0%", "100.0%", "Std Deviation:", "No. Assignments:"})
+        EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+}
+
+TEST(ReportPrint, PageMetricsAreAlwaysPositive)
+{
+    EXPECT_GE(ReportPrinter::DefaultMetrics().pageHeight, ReportPrinter::ScreenDpiY());
+    EXPECT_EQ(PageMetrics::FromInches(0, 0).pageHeight, PageMetrics::kScreenDpi);
+    QPrinter letter;
+    letter.setPageSize(QPageSize(QPageSize::Letter));
+    letter.setPageMargins(QMarginsF(0.5, 0.5, 0.5, 0.5), QPageLayout::Inch);
+    EXPECT_EQ(ReportPrinter::MetricsFor(letter).pageHeight, 10 * ReportPrinter::ScreenDpiY());
+}
+
+TEST(ReportPane, ShowsTheHeaderTheDateAndTheBody)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(8).Categories(1).Assignments(2).Build();
+    doc->CalculateGrades(false);
+    const ReportFont font = ReportFont::FromProfile(nullptr);
+    CGBReportPane pane(font);
+    pane.resize(500, 600);
+    pane.SetLayout(AssignmentReport(*doc, {}).Layout(ReportHeader::FromClass(*doc), pane.Measurer(), PageMetrics{}));
+    pane.show();
+    const QImage shot = pane.grab().toImage();
+    // Text is drawn in the header lines and in the rows.
+    const auto inked = [&](int top, int bottom) {
+        for (int y = top; y < bottom; ++y)
+            for (int x = 40; x < 450; ++x)
+                if (qGray(shot.pixel(x, y)) < 128)
+                    return true;
+        return false;
+    };
+    const ReportLayout& layout = pane.Layout();
+    EXPECT_TRUE(inked(layout.header.front().box.top, layout.header.front().box.bottom));
+    EXPECT_TRUE(inked(layout.dateY, layout.dateY + layout.lineHeight));
+    EXPECT_TRUE(inked(layout.bodyTop, layout.bodyTop + 3 * layout.lineHeight));
+    shot.save(ShotPath(QStringLiteral("assignment-report.png")));
+}
