@@ -4,8 +4,6 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Attendance");
-const QString kKey = QStringLiteral("AttendanceCodes");
 constexpr qsizetype kMaxCodeLength = 30;
 
 } // namespace
@@ -18,7 +16,7 @@ QStringList DefaultAttendanceCodes()
 
 QStringList LoadAttendanceCodes(Profile& profile)
 {
-    const QString value = profile.GetString(kSection, kKey);
+    const QString value = profile.Text(ProfileKey::AttendanceCodes);
     if (value.isEmpty()) {
         const QStringList defaults = DefaultAttendanceCodes();
         SaveAttendanceCodes(profile, defaults);
@@ -39,5 +37,5 @@ void SaveAttendanceCodes(Profile& profile, const QStringList& codes)
     QString value;
     for (const QString& code : codes)
         value += code + QLatin1Char('\t');
-    profile.WriteString(kSection, kKey, value);
+    profile.Set(ProfileKey::AttendanceCodes, value);
 }

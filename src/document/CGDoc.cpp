@@ -39,8 +39,6 @@ namespace {
 constexpr int kStandardComments = 35;
 const QString kAppTitle = QStringLiteral("Marklow Rudodiruv");
 const QString kFrameworkTitle = QStringLiteral("G");
-const QString kPreferences = QStringLiteral("Preferences");
-const QString kDontAskShortcut = QStringLiteral("Don'tShowDialogShortcut");
 
 Profile* AppProfile()
 {
@@ -113,8 +111,7 @@ void CGDoc::LoadStandardComments()
     m_reports.standardComments.clear();
     Profile* profile = AppProfile();
     for (int i = 0; i < kStandardComments; ++i) {
-        const QString text = profile ? profile->GetString(QStringLiteral("comments"), QString::number(i), QStringLiteral("0"))
-                                     : QString();
+        const QString text = profile ? profile->Text(ProfileKey::StandardComment, QString::number(i)) : QString();
         m_reports.standardComments.append(text == QLatin1String("0") ? QString() : text);
     }
 }
@@ -195,8 +192,8 @@ bool CGDoc::OnOpenDocument(const QString& path)
         return false;
     m_lastError.clear();
     if (Profile* profile = AppProfile()) {
-        profile->WriteString(QStringLiteral("Settings"), QStringLiteral("MRUD"), FolderOf(QDir::toNativeSeparators(path)));
-        if (profile->GetInt(QStringLiteral("comments"), QStringLiteral("ApplyToAll"), 0) != 0)
+        profile->Set(ProfileKey::LastClassFolder, FolderOf(QDir::toNativeSeparators(path)));
+        if (profile->Int(ProfileKey::CommentsApplyToAll) != 0)
             LoadStandardComments();
     }
     if (m_info.postedToPortal
@@ -281,12 +278,12 @@ void CGDoc::CreateDesktopShortcut(const QString& path)
 {
     Profile* profile = AppProfile();
     if (path.isEmpty() || !m_file.offerShortcut || m_file.shortcutMade
-        || (profile && profile->GetInt(kPreferences, kDontAskShortcut, 0) != 0))
+        || (profile && profile->Int(ProfileKey::DontAskShortcut) != 0))
         return;
     const DesktopShortcut::Environment& env = DesktopShortcut::Current();
     const DesktopShortcut::Choice choice = env.ask ? env.ask() : DesktopShortcut::Choice{};
     if (choice.dontAskAgain && profile)
-        profile->WriteInt(kPreferences, kDontAskShortcut, 1);
+        profile->Set(ProfileKey::DontAskShortcut, 1);
     if (!choice.accepted || (!choice.desktop && !choice.startMenu)) {
         m_file.offerShortcut = 0;
         SetModified(true, false);
@@ -304,15 +301,15 @@ void CGDoc::CreateDesktopShortcut(const QString& path)
 void CGDoc::OnFileShortcutIcon()
 {
     Profile* profile = AppProfile();
-    const int dontAsk = profile ? profile->GetInt(kPreferences, kDontAskShortcut, 0) : 0;
+    const int dontAsk = profile ? profile->Int(ProfileKey::DontAskShortcut) : 0;
     if (profile)
-        profile->WriteInt(kPreferences, kDontAskShortcut, 0);
+        profile->Set(ProfileKey::DontAskShortcut, 0);
     const std::uint8_t made = m_file.shortcutMade;
     m_file.offerShortcut = 1;
     m_file.shortcutMade = 0;
     CreateDesktopShortcut(m_pathName);
     if (profile)
-        profile->WriteInt(kPreferences, kDontAskShortcut, dontAsk);
+        profile->Set(ProfileKey::DontAskShortcut, dontAsk);
     if (!m_file.shortcutMade)
         m_file.shortcutMade = made;
 }

@@ -6,14 +6,6 @@
 #include <QFileInfo>
 #include <QStandardPaths>
 
-namespace {
-
-const QString kSection = QStringLiteral("BackupString");
-const QString kKey = QStringLiteral("Path");
-const QString kUnset = QStringLiteral("0");
-
-} // namespace
-
 QString ClassBackup::Suffix(int slot)
 {
     static const char* const kSuffixes[] = {"_A", "_B", "_C", "_D"};
@@ -40,11 +32,11 @@ QString ClassBackup::DefaultFolder()
 QString ClassBackup::Folder(Profile& profile)
 {
     // An unset or emptied location means the default folder, which is then written down.
-    const QString stored = profile.GetString(kSection, kKey, kUnset);
-    if (stored != kUnset && !stored.trimmed().isEmpty())
+    const QString stored = profile.Text(ProfileKey::BackupFolder);
+    if (stored != ProfileKeys::TextDefault(ProfileKey::BackupFolder) && !stored.trimmed().isEmpty())
         return stored;
     const QString folder = DefaultFolder();
-    profile.WriteString(kSection, kKey, folder);
+    profile.Set(ProfileKey::BackupFolder, folder);
     return folder;
 }
 

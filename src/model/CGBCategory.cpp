@@ -508,15 +508,13 @@ void CountLate(StudentTotals& totals, ClassRecords* doc)
 // Warns once, for every class, that a category drops all the scores it has.
 void WarnDroppingEverything()
 {
-    const QString settings = QStringLiteral("Settings");
-    const QString key = QStringLiteral("DLS");
     Profile* profile = AppState::Global().profile;
-    if (profile && profile->GetInt(settings, key, 0) != 0)
+    if (profile && profile->Int(ProfileKey::DropWarningShown) != 0)
         return;
     if (Prompt* prompt = AppState::Global().prompt)
         prompt->Inform(QStringLiteral("Marklow Rudodiruv"), kDropWarning, Prompt::Icon::Warning);
     if (profile)
-        profile->WriteInt(settings, key, 1);
+        profile->Set(ProfileKey::DropWarningShown, 1);
 }
 
 // The first row of a run that drops scores asks whether the category drops as many scores

@@ -337,12 +337,9 @@ float PercentToGpaPoints(float percent)
 {
     std::array<float, 4> thresholds = {89.5f, 70.5f, 69.5f, 59.5f};
     if (const Profile* profile = AppState::Global().profile) {
-        const QString section = QStringLiteral("GPA");
-        if (!profile->GetString(section, QStringLiteral("GPA4")).isEmpty()) {
-            for (std::size_t i = 0; i < thresholds.size(); ++i) {
-                const QString key = QStringLiteral("GPA%1").arg(4 - int(i));
-                thresholds[i] = ParseFloatText(profile->GetString(section, key));
-            }
+        if (!profile->Text(ProfileKey::GpaThreshold, QStringLiteral("4")).isEmpty()) {
+            for (std::size_t i = 0; i < thresholds.size(); ++i)
+                thresholds[i] = ParseFloatText(profile->Text(ProfileKey::GpaThreshold, QString::number(4 - int(i))));
         }
     }
     for (std::size_t i = 0; i < thresholds.size(); ++i) {

@@ -16,9 +16,6 @@ namespace {
 
 using Scale = std::vector<std::shared_ptr<CGBGradeConverter>>;
 
-const QString kSection = QStringLiteral("Grades");
-const QString kLetterKey = QStringLiteral("GradeScale");
-const QString kRubricKey = QStringLiteral("GradeScaleR");
 const QString kLetterDefault = QStringLiteral(
     "A+\t97.5\tA\t93.5\tA-\t89.5\tB+\t87.5\tB\t83.5\tB-\t79.5\tC+\t77.5\tC\t73.5\tC-\t69.5\tD+\t67.5\tD\t63.5\t"
     "D-\t59.5\tF\t0.0\t\t0.0\t\t0.0\t\t0.0\t\t0.0\t\t0.0\t\t\t\t\t");
@@ -29,6 +26,12 @@ constexpr int kLetterEntries = 18;
 constexpr int kRubricEntries = 7;
 constexpr int kMaxLetterChars = 23;
 constexpr int kMaxMinimumChars = 19;
+
+// The profile's default scale of the class's grading system.
+ProfileKey ScaleKey(const ClassRecords& doc)
+{
+    return doc.m_standardsBased ? ProfileKey::RubricScale : ProfileKey::LetterScale;
+}
 
 const Scale* LetterScale(const ClassRecords& doc)
 {
@@ -127,11 +130,11 @@ void GradeScales::LoadDefaultGradeScales(ClassRecords& doc)
     Profile* profile = AppState::Global().profile;
     if (!scale || !profile)
         return;
-    const QString& key = doc.m_standardsBased ? kRubricKey : kLetterKey;
-    QString stored = profile->GetString(kSection, key);
+    const ProfileKey key = ScaleKey(doc);
+    QString stored = profile->Text(key);
     if (stored.isEmpty()) {
-        profile->WriteString(kSection, key, doc.m_standardsBased ? kRubricDefault : kLetterDefault);
-        stored = profile->GetString(kSection, key);
+        profile->Set(key, doc.m_standardsBased ? kRubricDefault : kLetterDefault);
+        stored = profile->Text(key);
     }
     const QStringList fields = stored.split(QLatin1Char('\t'));
     // A letter scale keeps short letters; the rubric's level texts are sentences.
@@ -150,5 +153,5 @@ void GradeScales::SaveDefaultGradeScales(const ClassRecords& doc)
 {
     const Scale* scale = doc.m_standardsBased ? &doc.m_rubricScale : LetterScale(doc);
     if (Profile* profile = AppState::Global().profile; profile && scale)
-        profile->WriteString(kSection, doc.m_standardsBased ? kRubricKey : kLetterKey, ScaleText(*scale));
+        profile->Set(ScaleKey(doc), ScaleText(*scale));
 }

@@ -212,7 +212,7 @@ void GradingOptions::SetCountMissingAsZero(bool countAsZero)
 {
     AppState::Global().excuseMissingAssignments = !countAsZero;
     if (Profile* profile = AppState::Global().profile)
-        profile->WriteInt(QStringLiteral("Version"), QStringLiteral("HS"), countAsZero ? 1 : 0);
+        profile->Set(ProfileKey::MissingCountsAsZero, countAsZero ? 1 : 0);
 }
 
 bool GradingOptions::SetDecimalPlaces(ClassRecords& doc, int places)

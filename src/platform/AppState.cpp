@@ -1,7 +1,20 @@
 #include "platform/AppState.h"
 
+#include "platform/Profile.h"
+#include "platform/ProfileScramble.h"
+
 AppState& AppState::Global()
 {
     static AppState state;
     return state;
+}
+
+void AppState::ReadProfile(const Profile& profile)
+{
+    webId = profile.Text(ProfileKey::WebId);
+    useMakerServer = profile.Text(ProfileKey::MailEncoding) == QLatin1String("9004");
+    excuseMissingAssignments = profile.Int(ProfileKey::MissingCountsAsZero) == 0;
+    schoolName = UnscrambleText(profile.Text(ProfileKey::SchoolName));
+    teacherName = profile.Text(ProfileKey::TeacherName);
+    gradebookColors = profile.Int(ProfileKey::GradebookColors) != 0;
 }

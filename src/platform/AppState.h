@@ -35,4 +35,9 @@ struct AppState {
     const TextMeasurer* smallGridFont = nullptr;
 
     static AppState& Global();
+    // Takes the switches and texts the profile keeps for the whole program (the web login
+    // and mail server, whether missing assignments are excused, the school and teacher
+    // names, the gradebook colours). The program at start-up and marklow-tool both set up
+    // the application state with it, so that both calculate alike.
+    void ReadProfile(const Profile& profile);
 };

@@ -14,6 +14,31 @@ Profile::Profile(const QString& iniFile)
 
 Profile::~Profile() = default;
 
+int Profile::Int(ProfileKey key, const QString& arg) const
+{
+    return GetInt(ProfileKeys::Section(key, arg), ProfileKeys::Name(key, arg), ProfileKeys::IntDefault(key));
+}
+
+QString Profile::Text(ProfileKey key, const QString& arg) const
+{
+    return GetString(ProfileKeys::Section(key, arg), ProfileKeys::Name(key, arg), ProfileKeys::TextDefault(key));
+}
+
+bool Profile::Set(ProfileKey key, int value, const QString& arg)
+{
+    return WriteInt(ProfileKeys::Section(key, arg), ProfileKeys::Name(key, arg), value);
+}
+
+bool Profile::Set(ProfileKey key, const QString& value, const QString& arg)
+{
+    return WriteString(ProfileKeys::Section(key, arg), ProfileKeys::Name(key, arg), value);
+}
+
+void Profile::Remove(ProfileKey key, const QString& arg)
+{
+    Remove(ProfileKeys::Section(key, arg), ProfileKeys::Name(key, arg));
+}
+
 QString Profile::Path(const QString& section, const QString& key)
 {
     return section + QLatin1Char('/') + key;

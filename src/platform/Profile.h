@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProfileKeys.h"
+
 #include <QString>
 
 #include <memory>
@@ -8,7 +10,10 @@ class QSettings;
 
 // The user's settings profile: sections of named integer and text values, kept by
 // QSettings under the organisation "QuorvelSoftware" and the application "G".
-// A value that is missing reads as the caller's default.
+// The program reads and writes its settings by ProfileKey, whose section, key and default
+// ProfileKeys knows; the raw section-and-key access below serves those and the tests that
+// build a profile as earlier builds left it. A raw value that is missing reads as the
+// caller's default.
 class Profile
 {
 public:
@@ -19,6 +24,13 @@ public:
 
     Profile(const Profile&) = delete;
     Profile& operator=(const Profile&) = delete;
+
+    // A setting; arg names the member of a family (a comment's number, a colour's name).
+    int Int(ProfileKey key, const QString& arg = {}) const;
+    QString Text(ProfileKey key, const QString& arg = {}) const;
+    bool Set(ProfileKey key, int value, const QString& arg = {});
+    bool Set(ProfileKey key, const QString& value, const QString& arg = {});
+    void Remove(ProfileKey key, const QString& arg = {});
 
     int GetInt(const QString& section, const QString& key, int defaultValue) const;
     QString GetString(const QString& section, const QString& key, const QString& defaultValue = {}) const;

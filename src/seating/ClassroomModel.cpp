@@ -19,7 +19,7 @@ namespace {
 bool ProfileHidesScores()
 {
     const Profile* profile = AppState::Global().profile;
-    return profile && profile->GetInt(QStringLiteral("Parameters"), QStringLiteral("hide_scores"), 0) != 0;
+    return profile && profile->Int(ProfileKey::HideSeatScores) != 0;
 }
 
 } // namespace

@@ -18,7 +18,6 @@
 #include "shell/DialogRunner.h"
 #include "shell/DocumentManager.h"
 #include "shell/MessageBoxPrompt.h"
-#include "shell/ProfileScramble.h"
 #include "shell/RecentFileList.h"
 #include "shell/ShellDocument.h"
 #include "shell/ShellTexts.h"
@@ -47,7 +46,7 @@ const QString kBackupFilter = QStringLiteral("Marklow files (*.mkb);;All Files (
 // A profile colour: 0x00BBGGRR, 0 for the built-in colour.
 QColor ProfileColour(const Profile& profile, const QString& key, const QColor& builtIn)
 {
-    const int value = profile.GetInt(QStringLiteral("Colors"), key, 0);
+    const int value = profile.Int(ProfileKey::Colour, key);
     if (value == 0)
         return builtIn;
     return QColor(value & 0xFF, (value >> 8) & 0xFF, (value >> 16) & 0xFF);
@@ -140,11 +139,10 @@ bool CGApp::InitInstance(const QStringList& arguments)
             QStringLiteral("Failed to create SSL critical sections required for OpenSSL"), Prompt::Icon::Error);
         return false;
     }
-    ReadProfileSettings();
+    AppState::Global().ReadProfile(*m_profile);
     m_password.Load(*m_profile);
     if (m_password.AskedAtStartup() && !AskStartupPassword())
         return false;
-    AppState::Global().gradebookColors = std::uint8_t(m_profile->GetInt(QStringLiteral("color"), QStringLiteral("setting"), 1)) != 0;
     WriteDefaultComments(*m_profile);
     m_recentFiles = std::make_unique<RecentFileList>(*m_profile);
 
@@ -163,17 +161,6 @@ bool CGApp::InitInstance(const QStringList& arguments)
     return true;
 }
 
-void CGApp::ReadProfileSettings()
-{
-    const Profile& profile = *m_profile;
-    AppState& state = AppState::Global();
-    state.webId = profile.GetString(QStringLiteral("scty"), QStringLiteral("webID"));
-    state.useMakerServer = profile.GetString(QStringLiteral("Settings"), QStringLiteral("htmlEncode")) == QLatin1String("9004");
-    state.excuseMissingAssignments = profile.GetInt(QStringLiteral("Version"), QStringLiteral("HS"), 0) == 0;
-    state.schoolName = UnscrambleText(profile.GetString(QStringLiteral("scty"), QStringLiteral("file3")));
-    state.teacherName = profile.GetString(QStringLiteral("TeacherName"), QStringLiteral("Name"));
-}
-
 bool CGApp::AskStartupPassword()
 {
     CGBDialogEnterPassword1 dialog;
@@ -182,12 +169,11 @@ bool CGApp::AskStartupPassword()
 
 void CGApp::WriteDefaultComments(Profile& profile)
 {
-    const QString section = QStringLiteral("comments");
     for (std::size_t k = 0; k < kDefaultComments.size(); ++k) {
-        const QString key = QString::number(k);
-        const QString value = profile.GetString(section, key, QStringLiteral("0"));
+        const QString number = QString::number(k);
+        const QString value = profile.Text(ProfileKey::StandardComment, number);
         if (value.isEmpty() || value == QLatin1String("0"))
-            profile.WriteString(section, key, kDefaultComments[k]);
+            profile.Set(ProfileKey::StandardComment, kDefaultComments[k], number);
     }
 }
 
@@ -396,7 +382,7 @@ void CGApp::OnClassGradebookColor()
 {
     AppState& state = AppState::Global();
     state.gradebookColors = !state.gradebookColors;
-    m_profile->WriteInt(QStringLiteral("color"), QStringLiteral("setting"), state.gradebookColors ? 1 : 0);
+    m_profile->Set(ProfileKey::GradebookColors, state.gradebookColors ? 1 : 0);
     m_brushes.darkStripe.reset();
     m_brushes.lightStripe.reset();
     if (state.gradebookColors) {
@@ -421,7 +407,7 @@ void CGApp::OnFileChangeBackupLocation()
 {
     CGBDialogBackupLocation dialog(ClassBackup::Folder(*m_profile), m_mainFrame.get());
     if (DialogRunner::Exec(dialog) == QDialog::Accepted)
-        m_profile->WriteString(QStringLiteral("BackupString"), QStringLiteral("Path"), dialog.Path());
+        m_profile->Set(ProfileKey::BackupFolder, dialog.Path());
 }
 
 void CGApp::OnHelpTopics()

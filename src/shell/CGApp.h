@@ -105,7 +105,6 @@ private:
     // password, the backup folder, printing set-up, help and the about box.
     std::vector<Row> CommandRows();
     void InstallServices(const Services& services);
-    void ReadProfileSettings();
     bool AskStartupPassword();
     bool ProcessCommandLine(const QStringList& arguments);
     void ShowSplashAndWait();

@@ -7,12 +7,12 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Recent File List");
 constexpr qsizetype kMaxDisplayLength = 30;
 
-QString Key(int index)
+// The profile numbers the recent files from 1.
+QString Number(int index)
 {
-    return QStringLiteral("File%1").arg(index + 1);
+    return QString::number(index + 1);
 }
 
 // The first folder, "...", and as many of the last parts of the path as fit; the file
@@ -44,7 +44,7 @@ RecentFileList::RecentFileList(Profile& profile)
     : m_profile(profile)
 {
     for (int i = 0; i < kSize; ++i) {
-        const QString file = m_profile.GetString(kSection, Key(i));
+        const QString file = m_profile.Text(ProfileKey::RecentFile, Number(i));
         if (!file.isEmpty())
             m_files.append(file);
     }
@@ -78,8 +78,8 @@ void RecentFileList::Write()
 {
     for (int i = 0; i < kSize; ++i) {
         if (i < m_files.size())
-            m_profile.WriteString(kSection, Key(i), m_files[i]);
+            m_profile.Set(ProfileKey::RecentFile, m_files[i], Number(i));
         else
-            m_profile.Remove(kSection, Key(i));
+            m_profile.Remove(ProfileKey::RecentFile, Number(i));
     }
 }

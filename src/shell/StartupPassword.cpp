@@ -1,26 +1,18 @@
 #include "shell/StartupPassword.h"
 
 #include "platform/Profile.h"
-#include "shell/ProfileScramble.h"
-
-namespace {
-
-const QString kSection = QStringLiteral("scty");
-const QString kModeKey = QStringLiteral("file");
-const QString kPasswordKey = QStringLiteral("file2");
-
-} // namespace
+#include "platform/ProfileScramble.h"
 
 void StartupPassword::Load(const Profile& profile)
 {
-    m_mode = PasswordMode(std::int16_t(profile.GetInt(kSection, kModeKey, PASSWORD_NONE)));
-    m_password = UnscrambleText(profile.GetString(kSection, kPasswordKey));
+    m_mode = PasswordMode(std::int16_t(profile.Int(ProfileKey::PasswordMode)));
+    m_password = UnscrambleText(profile.Text(ProfileKey::Password));
 }
 
 void StartupPassword::Store(Profile& profile) const
 {
-    profile.WriteInt(kSection, kModeKey, m_mode);
-    profile.WriteString(kSection, kPasswordKey, ScrambleText(m_password));
+    profile.Set(ProfileKey::PasswordMode, int(m_mode));
+    profile.Set(ProfileKey::Password, ScrambleText(m_password));
 }
 
 bool StartupPassword::Apply(const QString& typed, Choice choice)

@@ -52,7 +52,8 @@ const ToolVerbRegistration resave({
 
 const ToolVerbRegistration calc({
     QStringLiteral("calc"), QStringLiteral("IN OUT"),
-    QStringLiteral("Opens the class file IN, works out the grades of every subject and saves the class to OUT."),
+    QStringLiteral("Opens the class file IN, works out the grades of every subject and saves the class to OUT.\n"
+                   "The profile's settings apply as in the program (whether missing assignments are excused)."),
     &Calc});
 
 const ToolVerbRegistration dump({

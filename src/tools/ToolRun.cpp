@@ -23,6 +23,8 @@ void InstallToolServices(Profile& profile, StderrPrompt& prompt)
     state.profile = &profile;
     state.prompt = &prompt;
     state.clock = &Clock::System();
+    // The application's switches from the profile, as the program takes them at start-up.
+    state.ReadProfile(profile);
 }
 
 ToolRun::ToolRun(const ToolVerb& verb, const QStringList& arguments, StderrPrompt& prompt)

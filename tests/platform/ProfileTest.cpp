@@ -23,6 +23,63 @@ TEST(Profile, MissingValuesReadAsTheDefault)
     EXPECT_EQ(again.GetInt(QStringLiteral("GPA"), QStringLiteral("GPA4"), 0), 12);
 }
 
+// Every setting keeps the section and key that profiles written by earlier builds hold, and
+// reads as its default when missing.
+TEST(Profile, SettingsKeepTheirPlacesAndDefaults)
+{
+    struct Case {
+        ProfileKey key;
+        const char* arg;
+        const char* section;
+        const char* name;
+        const char* missing; // what a missing value reads as
+    };
+    const Case cases[] = {
+        {ProfileKey::AttendanceCodes, "", "Attendance", "AttendanceCodes", ""},
+        {ProfileKey::BackupFolder, "", "BackupString", "Path", "0"},
+        {ProfileKey::StandardComment, "34", "comments", "34", "0"},
+        {ProfileKey::CommentsApplyToAll, "", "comments", "ApplyToAll", "0"},
+        {ProfileKey::LastClassFolder, "", "Settings", "MRUD", ""},
+        {ProfileKey::DontAskShortcut, "", "Preferences", "Don'tShowDialogShortcut", "0"},
+        {ProfileKey::DropWarningShown, "", "Settings", "DLS", "0"},
+        {ProfileKey::LetterScale, "", "Grades", "GradeScale", ""},
+        {ProfileKey::RubricScale, "", "Grades", "GradeScaleR", ""},
+        {ProfileKey::GpaThreshold, "3", "GPA", "GPA3", ""},
+        {ProfileKey::MissingCountsAsZero, "", "Version", "HS", "0"},
+        {ProfileKey::GradebookColors, "", "color", "setting", "1"},
+        {ProfileKey::Colour, "Late", "Colors", "Late", "0"},
+        {ProfileKey::WebId, "", "scty", "webID", ""},
+        {ProfileKey::MailEncoding, "", "Settings", "htmlEncode", ""},
+        {ProfileKey::SchoolName, "", "scty", "file3", ""},
+        {ProfileKey::TeacherName, "", "TeacherName", "Name", ""},
+        {ProfileKey::PasswordMode, "", "scty", "file", "30"},
+        {ProfileKey::Password, "", "scty", "file2", ""},
+        {ProfileKey::RecentFile, "2", "Recent File List", "File2", ""},
+        {ProfileKey::ToolbarLayoutVersion, "RebarState", "RebarState", "Version", "-1"},
+        {ProfileKey::ToolbarsLocked, "RebarState", "RebarState", "Locked", "0"},
+        {ProfileKey::ToolbarBands, "RebarState", "RebarState", "BandStateInfo", ""},
+        {ProfileKey::HideSeatScores, "", "Parameters", "hide_scores", "0"},
+    };
+    QTemporaryDir dir;
+    Profile p(dir.filePath(QStringLiteral("p.ini")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString arg = QString::fromLatin1(c.arg);
+        const QString missing = QString::fromLatin1(c.missing);
+        bool numeric = false;
+        const int number = missing.toInt(&numeric);
+        if (numeric)
+            EXPECT_EQ(p.Int(c.key, arg), number);
+        else
+            EXPECT_EQ(p.Text(c.key, arg), missing);
+        p.Set(c.key, QStringLiteral("7 set"), arg);
+        EXPECT_EQ(p.GetString(QString::fromLatin1(c.section), QString::fromLatin1(c.name)), QStringLiteral("7 set"));
+        EXPECT_EQ(p.Int(c.key, arg), 7);
+        p.Remove(c.key, arg);
+        EXPECT_FALSE(p.Contains(QString::fromLatin1(c.section), QString::fromLatin1(c.name)));
+    }
+}
+
 TEST(EnglishDate, NamesDoNotFollowTheLocale)
 {
     const QLocale saved;

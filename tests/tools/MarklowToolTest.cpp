@@ -3,7 +3,10 @@
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
+#include "platform/Profile.h"
 #include "support/BuiltProgram.h"
+#include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
 #include "MarklowToolFixture.h"
 
@@ -77,6 +80,8 @@ TEST_F(MarklowToolTest, CalcWorksOutEverySubject)
             texts << cell->m_text;
         return texts;
     };
+    // The program's calculation, set up from a profile as empty as the tool's.
+    AppState::Global().ReadProfile(env.profile());
     CGDoc in;
     ASSERT_TRUE(in.OnOpenDocument(Path(QStringLiteral("in.mkb"))));
     ASSERT_TRUE(summaryTexts(in, 1).join(QString()).isEmpty());
@@ -92,6 +97,48 @@ TEST_F(MarklowToolTest, CalcWorksOutEverySubject)
         EXPECT_FALSE(summaryTexts(out, s).join(QString()).isEmpty());
         EXPECT_EQ(summaryTexts(out, s), summaryTexts(in, s));
     }
+}
+
+// The tool sets the application up from its profile as the program does at start-up: on an
+// empty profile missing assignments are excused, with "Version"/"HS" 1 they count as zero.
+TEST_F(MarklowToolTest, CalcCalculatesMissingAssignmentsAsTheProgramDoes)
+{
+    auto built = ClassBuilder()
+                     .Students(4)
+                     .Categories(2)
+                     .Assignments(3)
+                     .Score(1, 0, 0, QString())
+                     .Score(1, 2, 1, QString())
+                     .Score(2, 1, 2, QString())
+                     .Build();
+    ASSERT_TRUE(built->DoSave(Path(QStringLiteral("in.mkb"))));
+    auto summaryTexts = [](const CGDoc& d) {
+        QStringList texts;
+        for (const auto& cell : d.m_subjects[0]->m_categories[0]->m_cells)
+            texts << cell->m_text;
+        return texts;
+    };
+    // The profile the tool reads, in the configuration folder the fixture gives it.
+    Profile toolProfile(Path(QStringLiteral("config/QuorvelSoftware/G.conf")));
+    std::vector<QStringList> results;
+    for (const bool countAsZero : {false, true}) {
+        SCOPED_TRACE(countAsZero ? "counted as zero" : "excused");
+        if (countAsZero)
+            toolProfile.Set(ProfileKey::MissingCountsAsZero, 1);
+        toolProfile.Sync();
+        const Run run = Tool({QStringLiteral("calc"), Path(QStringLiteral("in.mkb")), Path(QStringLiteral("out.mkb"))});
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        CGDoc tool;
+        ASSERT_TRUE(tool.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
+
+        AppState::Global().ReadProfile(toolProfile);
+        CGDoc program;
+        ASSERT_TRUE(program.OnOpenDocument(Path(QStringLiteral("in.mkb"))));
+        program.CalculateAllSubjects();
+        EXPECT_EQ(summaryTexts(tool), summaryTexts(program));
+        results.push_back(summaryTexts(program));
+    }
+    EXPECT_NE(results[0], results[1]); // the missing assignments change the results
 }
 
 TEST_F(MarklowToolTest, WrongArgumentsGiveOneLineAndAnError)

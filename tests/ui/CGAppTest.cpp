@@ -8,7 +8,7 @@
 #include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CMainToolBar.h"
-#include "shell/ProfileScramble.h"
+#include "platform/ProfileScramble.h"
 #include "shell/RecentFileList.h"
 #include "support/TestEnvironment.h"
 

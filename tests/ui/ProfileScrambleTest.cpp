@@ -1,5 +1,5 @@
 #include "platform/Profile.h"
-#include "shell/ProfileScramble.h"
+#include "platform/ProfileScramble.h"
 #include "shell/StartupPassword.h"
 #include "support/TestEnvironment.h"
 

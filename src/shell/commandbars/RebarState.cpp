@@ -26,11 +26,11 @@ std::optional<RebarState::Band> ParseBand(const QString& line)
 
 std::optional<RebarState> RebarState::Read(const Profile& profile, const QString& section)
 {
-    if (profile.GetInt(section, QStringLiteral("Version"), -1) != 1)
+    if (profile.Int(ProfileKey::ToolbarLayoutVersion, section) != 1)
         return std::nullopt;
     RebarState state;
-    state.locked = profile.GetInt(section, QStringLiteral("Locked"), 0) != 0;
-    const QString info = profile.GetString(section, QStringLiteral("BandStateInfo"));
+    state.locked = profile.Int(ProfileKey::ToolbarsLocked, section) != 0;
+    const QString info = profile.Text(ProfileKey::ToolbarBands, section);
     if (info.isEmpty())
         return state;
     for (const QString& line : info.split(QLatin1Char('\n'))) {

@@ -1,4 +1,4 @@
-#include "shell/ProfileScramble.h"
+#include "platform/ProfileScramble.h"
 
 #include "platform/AnsiCodec.h"
 

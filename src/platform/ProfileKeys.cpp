@@ -1,0 +1,85 @@
+#include "platform/ProfileKeys.h"
+
+#include <array>
+#include <cstddef>
+
+namespace {
+
+struct Row {
+    ProfileKey key;
+    const char* section;
+    const char* name;
+    int intDefault;
+    const char* textDefault;
+};
+
+// In the order of ProfileKey.
+constexpr std::array kRows = {
+    Row {ProfileKey::AttendanceCodes, "Attendance", "AttendanceCodes", 0, ""},
+    Row {ProfileKey::BackupFolder, "BackupString", "Path", 0, "0"},
+    Row {ProfileKey::StandardComment, "comments", "%1", 0, "0"},
+    Row {ProfileKey::CommentsApplyToAll, "comments", "ApplyToAll", 0, ""},
+    Row {ProfileKey::LastClassFolder, "Settings", "MRUD", 0, ""},
+    Row {ProfileKey::DontAskShortcut, "Preferences", "Don'tShowDialogShortcut", 0, ""},
+    Row {ProfileKey::DropWarningShown, "Settings", "DLS", 0, ""},
+    Row {ProfileKey::LetterScale, "Grades", "GradeScale", 0, ""},
+    Row {ProfileKey::RubricScale, "Grades", "GradeScaleR", 0, ""},
+    Row {ProfileKey::GpaThreshold, "GPA", "GPA%1", 0, ""},
+    Row {ProfileKey::MissingCountsAsZero, "Version", "HS", 0, ""},
+    Row {ProfileKey::GradebookColors, "color", "setting", 1, ""},
+    Row {ProfileKey::Colour, "Colors", "%1", 0, ""},
+    Row {ProfileKey::WebId, "scty", "webID", 0, ""},
+    Row {ProfileKey::MailEncoding, "Settings", "htmlEncode", 0, ""},
+    Row {ProfileKey::SchoolName, "scty", "file3", 0, ""},
+    Row {ProfileKey::TeacherName, "TeacherName", "Name", 0, ""},
+    Row {ProfileKey::PasswordMode, "scty", "file", 30, ""}, // 30: never asked
+    Row {ProfileKey::Password, "scty", "file2", 0, ""},
+    Row {ProfileKey::RecentFile, "Recent File List", "File%1", 0, ""},
+    Row {ProfileKey::ToolbarLayoutVersion, "%1", "Version", -1, ""},
+    Row {ProfileKey::ToolbarsLocked, "%1", "Locked", 0, ""},
+    Row {ProfileKey::ToolbarBands, "%1", "BandStateInfo", 0, ""},
+    Row {ProfileKey::HideSeatScores, "Parameters", "hide_scores", 0, ""},
+};
+
+constexpr bool InKeyOrder()
+{
+    for (std::size_t i = 0; i < kRows.size(); ++i) {
+        if (std::size_t(kRows[i].key) != i)
+            return false;
+    }
+    return true;
+}
+static_assert(InKeyOrder(), "the rows follow ProfileKey");
+
+const Row& RowOf(ProfileKey key)
+{
+    return kRows[std::size_t(key)];
+}
+
+QString Filled(const char* pattern, const QString& arg)
+{
+    QString text = QString::fromLatin1(pattern);
+    return text.contains(QLatin1String("%1")) ? text.arg(arg) : text;
+}
+
+} // namespace
+
+QString ProfileKeys::Section(ProfileKey key, const QString& arg)
+{
+    return Filled(RowOf(key).section, arg);
+}
+
+QString ProfileKeys::Name(ProfileKey key, const QString& arg)
+{
+    return Filled(RowOf(key).name, arg);
+}
+
+int ProfileKeys::IntDefault(ProfileKey key)
+{
+    return RowOf(key).intDefault;
+}
+
+QString ProfileKeys::TextDefault(ProfileKey key)
+{
+    return QString::fromLatin1(RowOf(key).textDefault);
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+// Every setting the program keeps in the profile. Where a setting is one of a family (a
+// standard comment, a colour, a recent file) the caller names the member with an argument.
+enum class ProfileKey {
+    AttendanceCodes,      // the attendance codes, tab-separated
+    BackupFolder,         // the backup folder; "0" unset
+    StandardComment,      // standard comment arg ("0".."34"); "0" empty
+    CommentsApplyToAll,   // 1: the profile's comments replace a class's own on opening
+    LastClassFolder,      // the folder of the class opened last
+    DontAskShortcut,      // 1: no shortcut to a class file is offered
+    DropWarningShown,     // 1: the warning that a category drops every score was shown
+    LetterScale,          // the default letter scale
+    RubricScale,          // the default rubric of a standards-based class
+    GpaThreshold,         // the least percent of grade point arg ("1".."4"); "" built in
+    MissingCountsAsZero,  // 1: missing assignments count as zero, 0: they are excused
+    GradebookColors,      // 1: the grid is drawn in the gradebook's colours
+    Colour,               // colour arg as 0x00BBGGRR; 0 built in
+    WebId,                // the teacher's login at the web service
+    MailEncoding,         // "9004": mail goes through the maker's mail server preset
+    SchoolName,           // the school's name, scrambled
+    TeacherName,          // the teacher's name on report headers
+    PasswordMode,         // when the start-up password is asked
+    Password,             // the start-up password, scrambled
+    RecentFile,           // recent file number arg ("1"..)
+    ToolbarLayoutVersion, // the version of the toolbar layout in section arg; 1 is read
+    ToolbarsLocked,       // 1: the toolbars of section arg are locked
+    ToolbarBands,         // the toolbar bands of section arg, one a line
+    HideSeatScores,       // 1: the classroom's seats show no scores
+};
+
+// Where each setting lives in the profile and what it reads as when it is missing: the one
+// place that knows the profile's sections, keys and defaults.
+class ProfileKeys
+{
+public:
+    // The section and key of the setting; "%1" in either stands for the argument.
+    static QString Section(ProfileKey key, const QString& arg);
+    static QString Name(ProfileKey key, const QString& arg);
+    static int IntDefault(ProfileKey key);
+    static QString TextDefault(ProfileKey key);
+};
