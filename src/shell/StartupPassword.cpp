@@ -1,5 +1,6 @@
 #include "shell/StartupPassword.h"
 
+#include "platform/AnsiCodec.h"
 #include "platform/Profile.h"
 #include "shell/ProfileScramble.h"
 
@@ -21,6 +22,11 @@ void StartupPassword::Store(Profile& profile) const
 {
     profile.WriteInt(kSection, kModeKey, m_mode);
     profile.WriteString(kSection, kPasswordKey, ScrambleText(m_password));
+}
+
+bool StartupPassword::CanStore(const QString& typed)
+{
+    return AnsiCodec::CanEncode(typed) && !typed.contains(QChar(2));
 }
 
 bool StartupPassword::Apply(const QString& typed, Choice choice)

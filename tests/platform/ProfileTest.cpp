@@ -1,6 +1,8 @@
 #include "platform/EnglishDate.h"
 #include "platform/Profile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -21,6 +23,28 @@ TEST(Profile, MissingValuesReadAsTheDefault)
     EXPECT_EQ(again.GetInt(QStringLiteral("Settings"), QStringLiteral("MRUD"), 7), 3);
     EXPECT_EQ(again.GetString(QStringLiteral("comments"), QStringLiteral("0")), QStringLiteral("Good work"));
     EXPECT_EQ(again.GetInt(QStringLiteral("GPA"), QStringLiteral("GPA4"), 0), 12);
+}
+
+TEST(Profile, OnlyItsOwnerMayReadTheFile)
+{
+    constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    QTemporaryDir dir;
+    const QString made = dir.filePath(QStringLiteral("made/p.ini"));
+    const QString existing = dir.filePath(QStringLiteral("existing.ini"));
+    QFile old(existing);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    ASSERT_TRUE(old.setPermissions(old.permissions() | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    for (const QString& path : {made, existing}) {
+        Profile p(path);
+        p.WriteString(QStringLiteral("scty"), QStringLiteral("file2"), QStringLiteral("secret"));
+        p.Sync();
+        const QFileInfo file(path);
+        ASSERT_TRUE(file.exists()) << path.toStdString();
+        EXPECT_EQ(file.permissions() & kOthers, QFileDevice::Permissions()) << path.toStdString();
+        EXPECT_EQ(Profile(path).GetString(QStringLiteral("scty"), QStringLiteral("file2")), QStringLiteral("secret"));
+    }
 }
 
 TEST(EnglishDate, NamesDoNotFollowTheLocale)
