@@ -662,7 +662,12 @@ StudentTotals CGBCategory::GetStudentStandardTotals(int row, const CategoryScore
     for (int c = 0; c < scores.Columns(); ++c) {
         const CategoryScores::Column& column = scores.ColumnAt(c);
         const CategoryScores::Cell& cell = cells[c];
-        if (!column.hasHeader || cell.kind == Kind::Missing || (skipDropped && cell.dropped))
+        if (!column.hasHeader || cell.kind == Kind::Missing)
+            continue;
+        // A late mark counts even on a level that is dropped.
+        if (cell.late)
+            CountLate(totals, m_doc);
+        if (skipDropped && cell.dropped)
             continue;
         const bool unscored = cell.kind != Kind::Scored;
         if (unscored && !column.hasScores) {
@@ -678,8 +683,6 @@ StudentTotals CGBCategory::GetStudentStandardTotals(int row, const CategoryScore
         }
         if (!scores.WholeWeights())
             count = RoundToWhole(count);
-        if (cell.late)
-            CountLate(totals, m_doc);
     }
     totals.scored = int(count);
     return totals;

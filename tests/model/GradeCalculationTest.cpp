@@ -390,6 +390,25 @@ TEST_P(Standards, MeanTexts)
 INSTANTIATE_TEST_SUITE_P(Cases, Standards, ::testing::ValuesIn(kStandardsCases),
     [](const auto& info) { return CaseName(info.param.name); });
 
+TEST(StandardsGrading, ALateMarkOnADroppedLevelGivesEveryMissingCountItsLateCount)
+{
+    // Row 0 misses one assignment; row 1's late level is its lowest, and dropped.
+    for (const char* weight : {"1", "1.5"}) {
+        SCOPED_TRACE(weight);
+        TestEnvironment env;
+        auto doc = Make({{{"4", "4", "4"}, {{"4", "3", ""}, {"4", "2", "3"}}}});
+        MakeStandardsBased(*doc);
+        for (int column = 0; column < 3; ++column)
+            Category(*doc, 1).AssignRecord(column)->SetWeightText(QString::fromLatin1(weight));
+        Category(*doc, 1).Cell(1, 1)->m_late = 1;
+        Category(*doc, 1).m_dropCount = 1;
+        Category(*doc, 1).m_dropLowest = 1;
+        Calculate(*doc);
+        EXPECT_EQ(Summary(*doc, 2, 0), QStringLiteral("1/0"));
+        EXPECT_EQ(Summary(*doc, 2, 1), QStringLiteral("0/1"));
+    }
+}
+
 TEST(StandardsGrading, AnUnassessedColumnsWeightCountsForNobody)
 {
     TestEnvironment env;
