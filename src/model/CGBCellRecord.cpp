@@ -141,13 +141,18 @@ void CGBCellRecord::CancelEdit()
 void CGBCellRecord::Clear()
 {
     BeginEdit();
+    ClearResult();
+    AppState::NotifyModified();
+}
+
+void CGBCellRecord::ClearResult()
+{
     m_text.clear();
     m_uncurvedText.clear();
     m_percentText.clear();
     m_length = 0;
     m_value = 0;
     ClearScoreMarks();
-    AppState::NotifyModified();
 }
 
 void CGBCellRecord::TypeChar(QChar c, const CGBCellRecord* header, bool percentMode)

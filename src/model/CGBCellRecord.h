@@ -37,6 +37,9 @@ public:
     void Serialize(Archive& ar) override;
 
     void Clear() override;
+    // Empties the cell as Clear does (texts, length, value, marks), without an edit and
+    // without telling the pane: how the grade calculation clears a result.
+    void ClearResult();
     void EndEdit() override;
     // While an edit is open, swaps the cell with what it was when the edit began: its
     // texts, length, value and marks. A second call brings the edit back.
