@@ -2,10 +2,12 @@
 #include "RecordingUrlOpener.h"
 #include "resources/CommandIcons.h"
 #include "shell/CGApp.h"
+#include "shell/CGBDialogBackupLocation.h"
 #include "shell/CMainFrame.h"
 #include "shell/CMainToolBar.h"
 #include "shell/CSplashWnd.h"
 #include "shell/CommandActions.h"
+#include "shell/commandbars/CCustomizeDialog.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>
@@ -134,4 +136,16 @@ TEST(ShellScreenshot, SplashAndMainWindowAreDrawnWhileTheProgramStarts)
     EXPECT_LT(BlackShare(desktop.copy(splash->geometry())), 0.05);
     EXPECT_LT(BlackShare(desktop.copy(app.MainFrame()->geometry())), 0.05);
     CSplashWnd::CloseSplash();
+}
+
+TEST(ShellScreenshot, CustomizeToolbarAndChangeBackupLocation)
+{
+    TestEnvironment env;
+    CMainFrame frame;
+    CCustomizeDialog customize(*frame.MainToolBar());
+    customize.show();
+    EXPECT_FALSE(Render(customize, QStringLiteral("customize-toolbar.png")).isNull());
+    CGBDialogBackupLocation backup(QStringLiteral("/home/teacher/Documents/Marklow Rudodiruv/Marklow Backup"));
+    backup.show();
+    EXPECT_FALSE(Render(backup, QStringLiteral("change-backup-location.png")).isNull());
 }
