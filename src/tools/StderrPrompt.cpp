@@ -19,6 +19,21 @@ Prompt::Answer GoingOn(Prompt::Buttons buttons)
     return Prompt::Answer::Ok;
 }
 
+Prompt::Answer Declining(Prompt::Buttons buttons)
+{
+    switch (buttons) {
+    case Prompt::Buttons::YesNo:
+    case Prompt::Buttons::YesNoCancel:
+        return Prompt::Answer::No;
+    case Prompt::Buttons::OkCancel:
+    case Prompt::Buttons::RetryCancel:
+        return Prompt::Answer::Cancel;
+    case Prompt::Buttons::Ok:
+        break;
+    }
+    return Prompt::Answer::Ok;
+}
+
 const char* AnswerName(Prompt::Answer answer)
 {
     switch (answer) {
@@ -38,11 +53,20 @@ const char* AnswerName(Prompt::Answer answer)
 
 } // namespace
 
+bool StderrPrompt::NextGoesOn()
+{
+    if (m_script.isEmpty())
+        return true;
+    return m_script.size() == 1 ? m_script.front() : m_script.takeFirst();
+}
+
 Prompt::Answer StderrPrompt::Ask(const QString& title, const QString& text, Icon, Buttons buttons)
 {
-    const Answer answer = GoingOn(buttons);
+    const bool question = buttons != Buttons::Ok;
+    const Answer answer = !question || NextGoesOn() ? GoingOn(buttons) : Declining(buttons);
     QString oneLine = text;
     oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
+    oneLine.replace(QLatin1Char('\r'), QLatin1Char(' '));
     std::fprintf(stderr, "%s: %s [%s]\n", qUtf8Printable(title), qUtf8Printable(oneLine), AnswerName(answer));
     return answer;
 }

@@ -2,12 +2,24 @@
 
 #include "platform/Prompt.h"
 
+#include <QList>
+
 // The prompt of a program that runs without a user: every message and question goes to
-// standard error, and a question gets the answer that goes on (Yes, else Ok, else Retry).
-// A request for a file name gets none.
+// standard error, and a question gets the answer that goes on (Yes, else Ok, else Retry)
+// unless the answers are scripted. A request for a file name gets none.
 class StderrPrompt : public Prompt
 {
 public:
+    // The answers to the questions asked from now on, in turn, the last one repeating:
+    // true goes on, false declines (No, else Cancel). Messages with an Ok button alone
+    // take none.
+    void ScriptAnswers(const QList<bool>& goOn) { m_script = goOn; }
+
     Answer Ask(const QString& title, const QString& text, Icon icon, Buttons buttons) override;
     std::optional<QString> AskFileName(const FileRequest& request) override;
+
+private:
+    bool NextGoesOn();
+
+    QList<bool> m_script;
 };

@@ -1,0 +1,18 @@
+#pragma once
+
+#include "document/AssignmentInfo.h"
+
+#include <QStringList>
+
+#include <optional>
+
+// What the teacher chose for an import besides the file: the subject and category that
+// score imports fill, the district class numbers to take, and the Assignment Information
+// dialog's values for the column that a classroom-response import adds.
+struct ImportOptions {
+    int subject = -1;  // 0-based; -1 for the current subject
+    int category = 0;  // 1-based category of the subject
+    QStringList classNumbers;
+    // The dialog's values; without them the import takes the values it would show.
+    std::optional<AssignmentInfo> info;
+};

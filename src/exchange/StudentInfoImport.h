@@ -1,0 +1,26 @@
+#pragma once
+
+#include "exchange/ImportChange.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class CGDoc;
+struct ImportOptions;
+
+// Students' ID numbers, names and contact data from a CSV file whose first line names the
+// columns, in any order and letter case. A student whose ID number the file holds is
+// replaced once the teacher agrees; the other lines become new students.
+class StudentInfoImport
+{
+public:
+    // The column names the import knows.
+    static const QStringList kColumns;
+
+    // Unknown column names are shown first and the teacher may cancel; nothing when the
+    // import stopped.
+    static std::optional<ImportChange> Plan(const CGDoc& doc, const std::vector<QStringList>& records,
+        const ImportOptions& options);
+};

@@ -1,0 +1,87 @@
+#include "exchange/StudentListImport.h"
+
+#include "exchange/ExportClass.h"
+#include "exchange/ImportOptions.h"
+#include "exchange/ImportPrompt.h"
+#include "exchange/RosterPlanner.h"
+
+namespace {
+
+// District fields, counted from 0.
+enum DistrictField {
+    kClassNumber = 1,
+    kId = 2,
+    kName = 3,
+    kYear = 12,
+    kParent = 13,
+    kParentNote = 14,
+    kAddress = 16,
+    kPhone = 19,
+};
+
+QString Parent(const QStringList& fields)
+{
+    const QString note = fields.value(kParentNote);
+    return note.isEmpty() ? fields.value(kParent) : fields.value(kParent) + QStringLiteral(" (") + note + QLatin1Char(')');
+}
+
+RosterPlanner::Record DistrictStudent(const QStringList& fields)
+{
+    RosterPlanner::Record record;
+    record.id = fields.value(kId);
+    record.name = fields.value(kName);
+    record.yearInSchool = fields.value(kYear);
+    record.parentName = Parent(fields);
+    record.address = RosterPlanner::ComposeAddress(fields.mid(kAddress, 3));
+    record.phone = fields.value(kPhone);
+    return record;
+}
+
+} // namespace
+
+std::optional<ImportChange> StudentListImport::Names(const CGDoc& doc, const QStringList& lines, const ImportOptions&)
+{
+    const ExportClass cls = ExportClass::Of(doc);
+    std::vector<RosterPlanner::Record> records;
+    for (QString line : lines) {
+        line.remove(QLatin1Char('"'));
+        line = line.trimmed();
+        if (line.isEmpty())
+            continue;
+        records.emplace_back();
+        records.back().name = line;
+    }
+    ImportChange change;
+    if (RosterPlanner::Place(cls, records, false, change))
+        return change;
+    const std::size_t space = RosterPlanner::EmptyRows(cls).size();
+    ImportPrompt::Warn(QStringLiteral("This list contains more students than you have space for. Please add %1 students "
+                                      "to your class.")
+                           .arg(records.size() - space));
+    return std::nullopt;
+}
+
+QStringList StudentListImport::ClassNumbers(const std::vector<QStringList>& records)
+{
+    QStringList numbers;
+    for (const QStringList& fields : records) {
+        const QString number = fields.value(kClassNumber);
+        if (!numbers.contains(number))
+            numbers.append(number);
+    }
+    return numbers;
+}
+
+std::optional<ImportChange> StudentListImport::District(const CGDoc& doc, const std::vector<QStringList>& records,
+    const ImportOptions& options)
+{
+    std::vector<RosterPlanner::Record> students;
+    for (const QStringList& fields : records) {
+        if (options.classNumbers.contains(fields.value(kClassNumber)))
+            students.push_back(DistrictStudent(fields));
+    }
+    ImportChange change;
+    if (!RosterPlanner::Place(ExportClass::Of(doc), students, true, change))
+        return std::nullopt;
+    return change;
+}

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "exchange/ImportChange.h"
+
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+class CGDoc;
+struct ImportOptions;
+
+// The class list filled from a plain list of names or from the district's tab-separated
+// student file. Each import returns the change it would make, or nothing after the
+// message that stopped it.
+class StudentListImport
+{
+public:
+    // One name per line, double quotes removed, blank lines skipped; the names go into the
+    // rows that hold neither a name nor an ID number. More names than such rows stops with
+    // a message asking the teacher to add students first.
+    static std::optional<ImportChange> Names(const CGDoc& doc, const QStringList& lines, const ImportOptions& options);
+
+    // The district's class numbers (field 2) in order of first appearance, for the teacher
+    // to choose from.
+    static QStringList ClassNumbers(const std::vector<QStringList>& records);
+    // The students of the chosen class numbers, as new students: ID number (field 3), name
+    // (4), year in school (13), parent (14, and 15 in brackets), address (17 to 19) and
+    // telephone (20).
+    static std::optional<ImportChange> District(const CGDoc& doc, const std::vector<QStringList>& records,
+        const ImportOptions& options);
+};

@@ -1,0 +1,240 @@
+// The import verb: changes a class from another system's file as the File > Import
+// commands do, the teacher's choices given as options and the questions answered by
+// --answers.
+
+#include "document/CGDoc.h"
+#include "exchange/CsvReader.h"
+#include "exchange/ExportClass.h"
+#include "exchange/ImportChange.h"
+#include "exchange/ImportOptions.h"
+#include "exchange/ImportText.h"
+#include "exchange/PartnerRosterImport.h"
+#include "exchange/ResponseImport.h"
+#include "exchange/ScoreImport.h"
+#include "exchange/StudentInfoImport.h"
+#include "exchange/StudentListImport.h"
+#include "exchange/TabReader.h"
+#include "model/CGBCategory.h"
+#include "model/CGBSubject.h"
+#include "tools/ToolChoice.h"
+#include "tools/ToolRun.h"
+
+#include <QFile>
+
+#include <optional>
+
+namespace {
+
+using Records = std::vector<QStringList>;
+using Planned = std::optional<ImportChange>;
+
+// What a kind needs besides the class and the file.
+enum class Needs { Nothing, Category, ClassNumbers };
+// The Assignment Information values a kind starts from, before the options change them.
+enum class Info { None, Lesson, Vottaro };
+
+struct ImportKind {
+    QString name;
+    Records (*read)(const QByteArray&);
+    Needs needs;
+    Info info;
+    Planned (*plan)(const CGDoc&, const Records&, const ImportOptions&);
+};
+
+// Each line of a names file as a record of one field.
+Records NameLines(const QByteArray& bytes)
+{
+    Records records;
+    for (const QString& line : ImportText::Lines(bytes))
+        records.push_back({line});
+    return records;
+}
+
+Planned Names(const CGDoc& doc, const Records& records, const ImportOptions& options)
+{
+    QStringList lines;
+    for (const QStringList& record : records)
+        lines.append(record.value(0));
+    return StudentListImport::Names(doc, lines, options);
+}
+
+const ImportKind kKinds[] = {
+    {QStringLiteral("names"), &NameLines, Needs::Nothing, Info::None, &Names},
+    {QStringLiteral("student-info"), &CsvReader::Read, Needs::Nothing, Info::None, &StudentInfoImport::Plan},
+    {QStringLiteral("partner-roster"), &CsvReader::Read, Needs::Nothing, Info::None, &PartnerRosterImport::Plan},
+    {QStringLiteral("district"), &TabReader::Read, Needs::ClassNumbers, Info::None, &StudentListImport::District},
+    {QStringLiteral("lesson"), &CsvReader::Read, Needs::Category, Info::Lesson, &ResponseImport::Lesson},
+    {QStringLiteral("vottaro"), &CsvReader::Read, Needs::Category, Info::Vottaro, &ResponseImport::Vottaro},
+    {QStringLiteral("scores-add"), &CsvReader::Read, Needs::Category, Info::None,
+        [](const CGDoc& doc, const Records& records, const ImportOptions& options) {
+            return ScoreImport::Plan(doc, records, options, ScoreImport::Mode::Add);
+        }},
+    {QStringLiteral("scores-overwrite"), &CsvReader::Read, Needs::Category, Info::None,
+        [](const CGDoc& doc, const Records& records, const ImportOptions& options) {
+            return ScoreImport::Plan(doc, records, options, ScoreImport::Mode::Overwrite);
+        }},
+};
+
+const ImportKind* FindKind(const QString& name)
+{
+    for (const ImportKind& kind : kKinds) {
+        if (kind.name == name)
+            return &kind;
+    }
+    return nullptr;
+}
+
+// The Assignment Information fields that options set.
+const std::pair<const char*, QString AssignmentInfo::*> kInfoOptions[] = {
+    {"id", &AssignmentInfo::id},
+    {"max", &AssignmentInfo::maxPoints},
+    {"description", &AssignmentInfo::description},
+    {"date", &AssignmentInfo::date},
+    {"weight", &AssignmentInfo::weight},
+    {"private", &AssignmentInfo::privateInfo},
+};
+
+// The steps below each fill a part of the options; a step that fails returns the exit code.
+using Stop = std::optional<int>;
+
+// --answers yes,no,...: the answers to the questions in turn.
+Stop ScriptAnswers(ToolRun& run)
+{
+    const QString given = run.Option(QStringLiteral("answers"));
+    if (given.isEmpty())
+        return std::nullopt;
+    QList<bool> answers;
+    for (const QString& answer : given.split(QLatin1Char(','))) {
+        if (answer != QLatin1String("yes") && answer != QLatin1String("no"))
+            return run.Usage();
+        answers.append(answer == QLatin1String("yes"));
+    }
+    run.Prompt().ScriptAnswers(answers);
+    return std::nullopt;
+}
+
+// --subject and --category: the category a score import fills.
+Stop ChooseCategory(ToolRun& run, const CGDoc& doc, ImportOptions& options)
+{
+    const ExportClass cls = ExportClass::Of(doc);
+    const auto& subjects = *cls.subjects;
+    const CGBSubject* subject = cls.currentSubject;
+    const QString given = run.Option(QStringLiteral("subject"));
+    if (!given.isEmpty()) {
+        options.subject = ToolChoice::NumberOrName(given, int(subjects.size()), [&subjects](int i) {
+            return subjects[std::size_t(i - 1)] ? subjects[std::size_t(i - 1)]->m_name : QString();
+        }) - 1;
+        if (options.subject < 0)
+            return run.Fail(QStringLiteral("the class has no subject ") + given);
+        subject = subjects[std::size_t(options.subject)].get();
+    }
+    if (!subject)
+        return run.Fail(QStringLiteral("the class has no subject"));
+    options.category = ToolChoice::NumberOrName(run.Option(QStringLiteral("category")), subject->m_categoryCount,
+        [subject](int k) { return subject->Category(k) ? subject->Category(k)->m_name : QString(); });
+    if (options.category == 0)
+        return run.Fail(QStringLiteral("name a category of the subject with --category NUMBER or --category NAME"));
+    return std::nullopt;
+}
+
+// --class: the district class numbers; without one the numbers the file holds are listed.
+Stop ChooseClassNumbers(ToolRun& run, const Records& records, ImportOptions& options)
+{
+    options.classNumbers = run.Options(QStringLiteral("class"));
+    if (!options.classNumbers.isEmpty())
+        return std::nullopt;
+    return ToolFail(QStringLiteral("choose the class numbers with --class: ")
+            + StudentListImport::ClassNumbers(records).join(QStringLiteral(", ")),
+        ToolRun::UsageError);
+}
+
+// The values the dialog would show, changed by the options given.
+void FillInfo(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const Records& records, ImportOptions& options)
+{
+    if (kind.info == Info::None)
+        return;
+    options.info = kind.info == Info::Lesson ? ResponseImport::LessonInfo(doc, records, options) : ResponseImport::VottaroInfo();
+    if (!options.info)
+        return;
+    for (const auto& [name, field] : kInfoOptions) {
+        const QStringList given = run.Options(QLatin1String(name));
+        if (!given.isEmpty())
+            (*options.info).*field = given.back();
+    }
+}
+
+Stop ChooseOptions(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const Records& records, ImportOptions& options)
+{
+    Stop stop;
+    if (kind.needs == Needs::Category)
+        stop = ChooseCategory(run, doc, options);
+    if (kind.needs == Needs::ClassNumbers)
+        stop = ChooseClassNumbers(run, records, options);
+    if (!stop)
+        FillInfo(run, kind, doc, records, options);
+    return stop;
+}
+
+int Import(ToolRun& run)
+{
+    QStringList valueOptions = {QStringLiteral("subject"), QStringLiteral("category"), QStringLiteral("class"),
+        QStringLiteral("answers")};
+    for (const auto& [name, field] : kInfoOptions)
+        valueOptions.append(QLatin1String(name));
+    if (!run.Parse(valueOptions) || run.Positional().size() != 4)
+        return run.Usage();
+    const ImportKind* kind = FindKind(run.Positional()[0]);
+    if (!kind)
+        return run.Usage();
+    if (const Stop stop = ScriptAnswers(run))
+        return *stop;
+    auto doc = run.Open(run.Positional()[1]);
+    if (!doc)
+        return ToolRun::Failed;
+    QFile file(run.Positional()[2]);
+    if (!file.open(QIODevice::ReadOnly))
+        return run.Fail(run.Positional()[2] + QStringLiteral(": ") + file.errorString());
+    const Records records = kind->read(file.readAll());
+
+    ImportOptions options;
+    if (const Stop stop = ChooseOptions(run, *kind, *doc, records, options))
+        return *stop;
+    const Planned change = kind->plan(*doc, records, options);
+    if (!change)
+        return run.Stop();
+    change->Apply(*doc);
+    return run.Save(*doc, run.Positional()[3]);
+}
+
+const ToolVerbRegistration importVerb({QStringLiteral("import"),
+    QStringLiteral("KIND IN FILE OUT [--subject S] [--category K] [--class N]... [--answers yes|no[,yes|no...]] "
+                   "[--id T] [--max T] [--description T] [--date T] [--weight T] [--private T]"),
+    QStringLiteral(
+        "Opens the class file IN, imports FILE into it as File > Import does and saves the class to OUT.\n"
+        "The whole file is checked before the class changes: where the program would stop at a message\n"
+        "or a question answered No, the message is printed, OUT is not written and the exit code is 3.\n"
+        "CSV files are read with quoted fields; a file starting with a UTF-8 byte-order mark is UTF-8,\n"
+        "any other Windows-1252. KIND is one of:\n"
+        "  names             one student name per line, into the rows with neither a name nor an ID\n"
+        "  student-info      CSV with a heading line (student_id, last_name, first_name, phone_number, ...)\n"
+        "  partner-roster    the partner service's roster (#Class Header and #Student Header sections)\n"
+        "  district          the district's tab-separated student file (--class)\n"
+        "  lesson            a response system's lesson session, as a new column (--category)\n"
+        "  vottaro           a Vottaro results file, as new columns (--category, --id and --max needed)\n"
+        "  scores-add        spreadsheet scores into new columns after those in use (--category)\n"
+        "  scores-overwrite  spreadsheet scores into the category's columns from the first on (--category)\n"
+        "Students already in the class (same ID number) are replaced only when the question is answered\n"
+        "Yes; new students fill the empty rows, then rows added at the end.\n"
+        "Options:\n"
+        "  --subject S        the subject, by number (from 1) or name; the class's current subject otherwise\n"
+        "  --category K       the category of the subject, by number (from 1) or name\n"
+        "  --class N          a district class number to import; may be given more than once (without it\n"
+        "                     the class numbers of the file are listed)\n"
+        "  --answers A        yes or no for the questions asked, in turn, separated by commas; the last\n"
+        "                     one repeats (every question is answered yes otherwise)\n"
+        "  --id, --max, --description, --date, --weight, --private T\n"
+        "                     the Assignment Information of the new column (lesson, vottaro); the values\n"
+        "                     the dialog would show otherwise (a lesson's title, 100 points, weight 1.0)"),
+    &Import});
+
+} // namespace

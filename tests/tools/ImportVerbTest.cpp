@@ -1,0 +1,164 @@
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "support/ClassBuilder.h"
+#include "MarklowToolFixture.h"
+
+#include <QFile>
+
+#include <functional>
+
+namespace {
+
+// Students Smith, John (101) and Doe, Jane (102), then two empty rows; one category of two
+// assignments in use.
+QString SaveImportClass(const QString& path)
+{
+    auto doc = ClassBuilder().Students(4).Categories(1).Assignments(2).NoScores().Build();
+    const QString names[] = {QStringLiteral("Smith, John"), QStringLiteral("Doe, Jane"), QString(), QString()};
+    const QString ids[] = {QStringLiteral("101"), QStringLiteral("102"), QString(), QString()};
+    for (std::size_t i = 0; i < 4; ++i) {
+        doc->m_students[i]->m_name = names[i];
+        doc->m_students[i]->m_nameLength = std::int16_t(names[i].size());
+        doc->m_students[i]->m_idNumber = ids[i];
+    }
+    EXPECT_TRUE(doc->DoSave(path));
+    return path;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+}
+
+QString Score(const CGDoc& doc, int row, int column)
+{
+    return doc.m_pCurrentSubject->Category(1)->Cell(row, column)->m_text;
+}
+
+QString Header(const CGDoc& doc, int headerRow, int column)
+{
+    return doc.m_pCurrentSubject->Category(1)->HeaderCell(headerRow, column)->m_text;
+}
+
+} // namespace
+
+TEST_F(MarklowToolTest, ImportRunsEveryKind)
+{
+    struct Case {
+        QStringList arguments; // KIND, then options
+        QByteArray file;
+        std::function<void(const CGDoc&)> check;
+    };
+    const Case cases[] = {
+        {{"names"}, "Roe, Rich\r\n", [](const CGDoc& d) { EXPECT_EQ(d.m_students[2]->m_name, "Roe, Rich"); }},
+        {{"student-info"}, "\xEF\xBB\xBFStudent_ID,Last_Name,First_Name\n103,Nu\xC3\xB1""ez,Ana\n",
+            [](const CGDoc& d) {
+                EXPECT_EQ(d.m_students[2]->m_name, QStringLiteral("Nu\u00f1ez, Ana"));
+                EXPECT_EQ(d.m_students[2]->m_idNumber, "103");
+            }},
+        {{"partner-roster"}, "#Class Header\r\nSection Name,Period\r\nBiology,2nd\r\n#Student Header\r\nLast,First\r\nPoe,Ed\r\n",
+            [](const CGDoc& d) {
+                EXPECT_EQ(d.m_info.className, "Biology");
+                EXPECT_EQ(d.m_students[2]->m_name, "Poe, Ed");
+            }},
+        {{"district", "--class", "3"}, "x\t3\t201\tLee, Al\r\nx\t4\t202\tKim, Bo\r\nx\t3\t203\tFox, Cy\r\nx\t3\t204\tAsh, Di\r\n",
+            [](const CGDoc& d) {
+                ASSERT_EQ(d.m_studentCount, 5);
+                EXPECT_EQ(d.m_students[4]->m_name, "Ash, Di");
+            }},
+        {{"lesson", "--category", "1", "--id", "L1"}, "SessionTitle,StudentID,Score\r\nQuiz,102,88\r\n",
+            [](const CGDoc& d) {
+                EXPECT_EQ(Score(d, 1, 2), "88");
+                EXPECT_EQ(Header(d, 0, 2), "L1");
+                EXPECT_EQ(Header(d, 1, 2), "100");
+            }},
+        {{"vottaro", "--category", "Category 1", "--id", "V1", "--max", "5"}, "Results\r\nStudent\r\nDoe | Jane | 102,4\r\n",
+            [](const CGDoc& d) {
+                EXPECT_EQ(Score(d, 1, 2), "4");
+                EXPECT_EQ(Header(d, 1, 2), "5");
+            }},
+        {{"scores-add", "--category", "1"}, "Label,Q1\r\nMax,20\r\n101,17\r\n",
+            [](const CGDoc& d) {
+                EXPECT_EQ(Header(d, 0, 2), "Q1");
+                EXPECT_EQ(Score(d, 0, 2), "17");
+            }},
+        {{"scores-overwrite", "--subject", "1", "--category", "1"}, "Label,Q1\r\nMax,20\r\n101,17\r\n102,15\r\n",
+            [](const CGDoc& d) {
+                EXPECT_EQ(Header(d, 0, 0), "Q1");
+                EXPECT_EQ(Score(d, 1, 0), "15");
+                EXPECT_EQ(Header(d, 0, 1), "A2");
+            }},
+    };
+    const QString in = SaveImportClass(Path(QStringLiteral("in.mkb")));
+    const QString data = Path(QStringLiteral("data.csv"));
+    for (const Case& c : cases) {
+        const QString out = Path(QStringLiteral("out-%1.mkb").arg(c.arguments.front()));
+        WriteFile(data, c.file);
+        const Run run = Tool(QStringList{QStringLiteral("import"), c.arguments.front(), in, data, out} + c.arguments.mid(1));
+        EXPECT_EQ(run.exitCode, 0) << c.arguments.front().toStdString() << ": " << run.err.constData();
+        CGDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(out)) << c.arguments.front().toStdString();
+        c.check(doc);
+    }
+}
+
+TEST_F(MarklowToolTest, ImportThatStopsLeavesNoFile)
+{
+    struct Case {
+        QStringList arguments;
+        QByteArray file;
+        int exitCode;
+        const char* err;
+    };
+    const Case cases[] = {
+        {{"names"}, "A\r\nB\r\nC\r\n", 3, "Please add 1 students"},
+        {{"vottaro", "--category", "1"}, "R\r\nS\r\n101,4\r\n", 3, "Please enter an Assignment ID and Maximum Points"},
+        {{"scores-add", "--category", "1", "--answers", "no"}, "L,Q\r\nM,9\r\nnobody,4\r\n", 3, "nobody,4"},
+        {{"student-info", "--answers", "no"}, "student_id,grade\r\n7,9\r\n", 3, "grade"},
+        {{"partner-roster"}, "Last,First\r\n", 3, "not correctly formatted"},
+        {{"district"}, "x\t3\t1\tA\r\nx\t5\t2\tB\r\n", 2, "--class: 3, 5"},
+        {{"scores-add", "--category", "9"}, "L,Q\r\n", 1, "--category"},
+        {{"scores-add", "--category", "1", "--answers", "maybe"}, "L,Q\r\n", 2, "usage: marklow-tool import"},
+        {{"labels"}, "", 2, "usage: marklow-tool import"},
+    };
+    const QString in = SaveImportClass(Path(QStringLiteral("in.mkb")));
+    const QString data = Path(QStringLiteral("data.csv"));
+    const QString out = Path(QStringLiteral("out.mkb"));
+    for (const Case& c : cases) {
+        WriteFile(data, c.file);
+        const Run run = Tool(QStringList{QStringLiteral("import"), c.arguments.front(), in, data, out} + c.arguments.mid(1));
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString() << ": " << run.err.constData();
+        EXPECT_TRUE(run.err.contains(c.err)) << run.err.constData();
+        EXPECT_FALSE(QFile::exists(out)) << c.arguments.join(' ').toStdString();
+    }
+}
+
+TEST_F(MarklowToolTest, ImportAnswersQuestionsInTurn)
+{
+    const QString in = SaveImportClass(Path(QStringLiteral("in.mkb")));
+    const QString data = Path(QStringLiteral("data.csv"));
+    const QString out = Path(QStringLiteral("out.mkb"));
+    // Two lines for student 101: the first replacement is declined, the second taken.
+    WriteFile(data, "student_id,last_name,first_name\r\n101,Smith,Jack\r\n101,Smith,Johnny\r\n");
+    const Run run = Tool({"import", "student-info", in, data, out, "--answers", "no,yes"});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(run.err.count("[No]"), 1);
+    EXPECT_EQ(run.err.count("[Yes]"), 1);
+    CGDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(out));
+    EXPECT_EQ(doc.m_students[0]->m_name, "Smith, Johnny");
+    EXPECT_EQ(doc.m_studentCount, 4);
+}
+
+TEST_F(MarklowToolTest, HelpDocumentsImport)
+{
+    const Run run = Tool({"help", "import"});
+    EXPECT_EQ(run.exitCode, 0);
+    for (const char* kind : {"names", "student-info", "partner-roster", "district", "lesson", "vottaro", "scores-add",
+             "scores-overwrite", "--answers"})
+        EXPECT_TRUE(run.out.contains(kind)) << kind;
+}
