@@ -5,7 +5,8 @@
 
 // Whole-file reads and writes of class files. A write goes to a temporary file beside
 // the target that replaces it only when every byte is on disk, so a failed write leaves
-// the previous file as it was.
+// the previous file as it was; the folder is synced after the rename, so a write reported
+// done survives a power cut.
 class AtomicFile
 {
 public:

@@ -474,6 +474,9 @@ void ClassFileSerializer::Backup()
     if (!Loading())
         m_doc.m_file.backupSlot = m_doc.m_file.backupSlot >= 3 ? 0 : m_doc.m_file.backupSlot + 1;
     m_ar.Io(m_doc.m_file.backupSlot);
+    // A slot without a letter would name the backup copy as the class file itself.
+    if (Loading() && (m_doc.m_file.backupSlot < 0 || m_doc.m_file.backupSlot > 3))
+        m_doc.m_file.backupSlot = 0;
     m_ar.Io(m_doc.m_file.autoBackup);
 }
 

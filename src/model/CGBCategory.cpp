@@ -8,6 +8,7 @@
 #include "model/CategoryScores.h"
 #include "model/ClassObserver.h"
 #include "model/ClassRecords.h"
+#include "model/GradeRun.h"
 #include "model/TransferText.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
@@ -563,14 +564,6 @@ QString LetterFor(const ClassRecords& doc, float percent)
     return letter;
 }
 
-void SetResultText(CGBCellRecord* cell, const QString& text)
-{
-    if (!cell)
-        return;
-    cell->m_text = text;
-    cell->m_length = SaturateToInt16(double(text.size()));
-}
-
 QString FormattedNumber(float value, int decimals)
 {
     QString text;
@@ -658,7 +651,12 @@ StudentTotals CGBCategory::GetStudentStandardTotals(int row, const CategoryScore
     for (int c = 0; c < scores.Columns(); ++c) {
         const CategoryScores::Column& column = scores.ColumnAt(c);
         const CategoryScores::Cell& cell = cells[c];
-        if (!column.hasHeader || cell.kind == Kind::Missing || (skipDropped && cell.dropped))
+        if (!column.hasHeader || cell.kind == Kind::Missing)
+            continue;
+        // A late mark counts even on a level that is dropped.
+        if (cell.late)
+            CountLate(totals, m_doc);
+        if (skipDropped && cell.dropped)
             continue;
         const bool unscored = cell.kind != Kind::Scored;
         if (unscored && !column.hasScores) {
@@ -674,8 +672,6 @@ StudentTotals CGBCategory::GetStudentStandardTotals(int row, const CategoryScore
         }
         if (!scores.WholeWeights())
             count = RoundToWhole(count);
-        if (cell.late)
-            CountLate(totals, m_doc);
     }
     totals.scored = int(count);
     return totals;
@@ -865,13 +861,13 @@ float FillEarlierPeriods(const ClassRecords& doc, CGBStudentRecord* student, flo
     float combined = 0;
     for (int p = 0; p < std::max(doc.m_previousTermCount, 0); ++p) {
         const QString text = student ? student->GetTermAverage(s, p) : QString();
-        SetResultText((next++)->get(), text);
+        GradeRun::SetText((next++)->get(), text);
         const float value = PeriodValue(text);
         const bool counts = value != 0 && !text.isEmpty();
         if (counts)
             combined += float(subject.TermWeight(p)) * value / divisor;
         if (withLetters)
-            SetResultText((next++)->get(), counts ? LetterFor(doc, value) : QString());
+            GradeRun::SetText((next++)->get(), counts ? LetterFor(doc, value) : QString());
     }
     return combined;
 }
@@ -922,8 +918,8 @@ void CGBCategory::BuildTermCells()
         const float current = overall ? PeriodValue(overall->m_text) : 0.0f;
         combined += float(subject.TermWeight(periods)) * current / divisor;
         const QString combinedText = FormattedNumber(combined, doc.m_decimalPlaces);
-        SetResultText((next++)->get(), current != 0 && !combinedText.isEmpty() ? combinedText + QLatin1Char('%') : QString());
-        SetResultText(next->get(), current != 0 && combined != 0 ? LetterFor(doc, combined) : QString());
+        GradeRun::SetText((next++)->get(), current != 0 && !combinedText.isEmpty() ? combinedText + QLatin1Char('%') : QString());
+        GradeRun::SetText(next->get(), current != 0 && combined != 0 ? LetterFor(doc, combined) : QString());
     }
 }
 
@@ -936,9 +932,9 @@ void CGBCategory::BuildStandardTermCells()
     const int perRow = periods + 1;
     const int rows = std::max<int>(doc.m_studentCount, 0);
     const CGBSubject& subject = *doc.m_pCurrentSubject;
-    // Without term weights the earlier periods of a standards-based class show nothing.
-    if (subject.m_termWeights.empty())
-        m_termCells.clear();
+    // The cells are made anew, so nothing of an earlier calculation or file stays in them;
+    // without term weights they stay empty.
+    m_termCells.clear();
     EnsureTermCells(std::size_t(rows) * std::size_t(perRow));
     if (subject.m_termWeights.empty())
         return;
@@ -948,7 +944,7 @@ void CGBCategory::BuildStandardTermCells()
         const CGBCellRecord* overall = Cell(r, 0);
         const float current = overall ? ParseFloatText(overall->m_text) : 0.0f;
         combined += float(subject.TermWeight(periods)) * current / 100.0f;
-        SetResultText(next->get(), current != 0 ? FormattedNumber(combined, doc.m_decimalPlaces) : QString());
+        GradeRun::SetText(next->get(), current != 0 ? FormattedNumber(combined, doc.m_decimalPlaces) : QString());
     }
 }
 

@@ -106,36 +106,61 @@ void CGBCellRecord::SetLengthFromText()
 
 // ---- editing
 
+CGBCellRecord::EditState CGBCellRecord::State() const
+{
+    return {m_text, m_uncurvedText, m_percentText, m_length, m_value, m_dropped, m_late, m_checkMark, m_incomplete};
+}
+
+void CGBCellRecord::Restore(EditState state)
+{
+    m_text = std::move(state.text);
+    m_uncurvedText = std::move(state.uncurvedText);
+    m_percentText = std::move(state.percentText);
+    m_length = state.length;
+    m_value = state.value;
+    m_dropped = state.dropped;
+    m_late = state.late;
+    m_checkMark = state.checkMark;
+    m_incomplete = state.incomplete;
+}
+
 void CGBCellRecord::BeginEdit()
 {
-    m_savedText = m_text;
+    if (!m_editing || !m_saved)
+        m_saved = std::make_unique<EditState>(State());
     m_editing = 1;
 }
 
 void CGBCellRecord::EndEdit()
 {
-    m_savedText.clear();
+    m_saved.reset();
     m_editing = 0;
 }
 
 void CGBCellRecord::CancelEdit()
 {
-    if (!m_editing)
+    if (!m_editing || !m_saved)
         return;
-    std::swap(m_text, m_savedText);
-    SetLengthFromText();
+    EditState edited = State();
+    Restore(std::move(*m_saved));
+    *m_saved = std::move(edited);
 }
 
 void CGBCellRecord::Clear()
 {
     BeginEdit();
+    ClearResult();
+    Edited();
+}
+
+void CGBCellRecord::ClearResult()
+{
     m_text.clear();
     m_uncurvedText.clear();
     m_percentText.clear();
     m_length = 0;
     m_value = 0;
     ClearScoreMarks();
-    Edited();
 }
 
 bool CGBCellRecord::TypeChar(QChar c, const CGBCellRecord* header, bool percentMode)
@@ -314,7 +339,7 @@ void CGBCellRecord::ParseTransferText(const QString& text, int& position)
     m_maxChars = kFreeMaxChars;
     m_length = 0;
     m_value = 0;
-    m_savedText.clear();
+    m_saved.reset();
     m_uncurvedText.clear();
     m_editing = 0;
     ClearScoreMarks();

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <memory>
 
 class CGBCategory;
 class ClassRecords;
@@ -36,9 +37,15 @@ public:
     void Serialize(Archive& ar) override;
 
     void Clear() override;
+    // Empties the cell as Clear does (texts, length, value, marks), without an edit and
+    // without telling the pane: how the grade calculation clears a result.
+    void ClearResult();
     void EndEdit() override;
-    // Swaps the text with the one saved when the edit began, while an edit is open.
+    // While an edit is open, swaps the cell with what it was when the edit began: its
+    // texts, length, value and marks. A second call brings the edit back.
     void CancelEdit() override;
+    // Keeps the cell as it is for CancelEdit; an edit already open keeps what it kept, so
+    // the several setters of one change (Clear, then SetText) make one step.
     void BeginEdit() override;
 
     // A keystroke of the grid, against the column's maximum-points cell. Backspace (8)
@@ -79,7 +86,6 @@ public:
 
     QString m_text;
     QString m_uncurvedText; // the score as entered before curving
-    QString m_savedText;    // taken by BeginEdit for CancelEdit; not stored
     QString m_spareText;
     QString m_percentText;  // the score as a percent with 4 decimals, or "e"/"E"
     std::int16_t m_length = 0; // length of m_text; a cell counts as scored when above 0
@@ -97,10 +103,28 @@ public:
     CGBCategory* m_category = nullptr; // owner, not owned
 
 private:
+    // What an edit can change: taken by BeginEdit for CancelEdit; not stored.
+    struct EditState {
+        QString text;
+        QString uncurvedText;
+        QString percentText;
+        std::int16_t length = 0;
+        float value = 0;
+        std::uint8_t dropped = 0;
+        std::uint8_t late = 0;
+        std::uint8_t checkMark = 0;
+        std::uint8_t incomplete = 0;
+    };
+
+    EditState State() const;
+    void Restore(EditState state);
+
     // Marks the owner's class modified; the grades latch is cleared unless the cell is an
     // assignment ID or a calculated summary cell.
     void Edited() const;
     void SetLengthFromText();
     void ClearScoreMarks();
     float LetterPercent(const QString& letter) const;
+
+    std::unique_ptr<EditState> m_saved; // while an edit is open
 };

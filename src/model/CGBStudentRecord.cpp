@@ -66,7 +66,9 @@ void CGBStudentRecord::Clear()
 
 void CGBStudentRecord::BeginEdit()
 {
-    m_savedName = m_name;
+    // An edit already open keeps the name it began with: Clear, then SetName, is one step.
+    if (!m_editing)
+        m_savedName = m_name;
     m_editing = 1;
 }
 

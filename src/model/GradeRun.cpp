@@ -12,6 +12,22 @@ namespace {
 
 constexpr float kLargestPercent = 9999.0f;
 
+// A result written into a computed cell; an empty one clears the cell whole.
+template <typename Text>
+void SetResult(CGBCellRecord* cell, const Text& text)
+{
+    if (!cell)
+        return;
+    if (text.isEmpty()) {
+        cell->ClearResult();
+        return;
+    }
+    if (cell->m_text == text)
+        return;
+    cell->m_text = text;
+    cell->m_length = SaturateToInt16(double(text.size()));
+}
+
 } // namespace
 
 GradeRun::GradeRun(ClassRecords& doc)
@@ -116,18 +132,12 @@ void GradeRun::GrowSummary(ClassRecords& doc, CGBCategory& summary, int columns)
 
 void GradeRun::SetText(CGBCellRecord* cell, const QString& text)
 {
-    if (!cell || cell->m_text == text)
-        return;
-    cell->m_text = text;
-    cell->m_length = SaturateToInt16(double(text.size()));
+    SetResult(cell, text);
 }
 
 void GradeRun::SetText(CGBCellRecord* cell, QLatin1StringView text)
 {
-    if (!cell || cell->m_text == text)
-        return;
-    cell->m_text = text;
-    cell->m_length = SaturateToInt16(double(text.size()));
+    SetResult(cell, text);
 }
 
 QString GradeRun::NumberText(float value) const

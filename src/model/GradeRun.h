@@ -66,7 +66,7 @@ public:
 
     // Result texts.
     // Leaves a cell whose text is the same alone, so that a calculation that changes
-    // nothing allocates nothing.
+    // nothing allocates nothing. An empty text clears the cell whole (texts, value, marks).
     static void SetText(CGBCellRecord* cell, const QString& text);
     static void SetText(CGBCellRecord* cell, QLatin1StringView text);
     // A number with the document's decimal places; empty when it cannot be written.

@@ -1,5 +1,8 @@
 #include "platform/Profile.h"
 
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QSettings>
 
 Profile::Profile()
@@ -67,14 +70,27 @@ QString Profile::GetString(const QString& section, const QString& key, const QSt
     return v.isValid() ? v.toString() : defaultValue;
 }
 
+void Profile::KeepFileToOwner()
+{
+    if (m_fileKept)
+        return;
+    m_fileKept = true;
+    QFile file(m_settings->fileName());
+    if (!file.exists() && QDir().mkpath(QFileInfo(file).absolutePath()))
+        file.open(QIODevice::WriteOnly);
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+}
+
 bool Profile::WriteInt(const QString& section, const QString& key, int value)
 {
+    KeepFileToOwner();
     m_settings->setValue(Path(section, key), value);
     return m_settings->status() == QSettings::NoError;
 }
 
 bool Profile::WriteString(const QString& section, const QString& key, const QString& value)
 {
+    KeepFileToOwner();
     m_settings->setValue(Path(section, key), value);
     return m_settings->status() == QSettings::NoError;
 }

@@ -42,5 +42,10 @@ public:
 
 private:
     static QString Path(const QString& section, const QString& key);
+    // Before the first write: the file holds the start-up password, so only its owner may
+    // read it. QSettings keeps the permissions of the file it replaces.
+    void KeepFileToOwner();
+
     std::unique_ptr<QSettings> m_settings;
+    bool m_fileKept = false;
 };

@@ -16,6 +16,7 @@ public:
 
     struct FileRequest {
         bool save = false;         // a file to write rather than to open
+        bool folder = false;       // a folder rather than a file
         QString title;
         QString filter;            // "Description (*.ext)"
         QString defaultName;       // suggested name or folder

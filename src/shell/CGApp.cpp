@@ -26,6 +26,7 @@
 #include <QApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QEventLoop>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -195,11 +196,14 @@ void CGApp::ShowSplashAndWait()
     if (!m_splashEnabled)
         return;
     CSplashWnd::ShowSplash(m_mainFrame.get());
-    // The splash stays at least until the clock's whole seconds have advanced by 2; events
-    // that arrive meanwhile wait, so the first key or click after that closes it.
+    // The splash stays at least until the clock's whole seconds have advanced by 2. The
+    // windows are exposed and painted meanwhile, or a display shows them black; keys and
+    // clicks wait, so the first one after that closes the splash.
     const qint64 start = QDateTime::currentSecsSinceEpoch();
-    while (QDateTime::currentSecsSinceEpoch() - start < 2)
+    while (QDateTime::currentSecsSinceEpoch() - start < 2) {
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(20);
+    }
 }
 
 bool CGApp::ProcessCommandLine(const QStringList& arguments)

@@ -1,22 +1,21 @@
 #include "shell/CGBDialogEnterPassword.h"
 
+#include "shell/PasswordEdit.h"
+
 #include <QButtonGroup>
 #include <QDialogButtonBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 CGBDialogEnterPassword::CGBDialogEnterPassword(QWidget* parent)
     : QDialog(parent)
-    , m_password(new QLineEdit(this))
+    , m_password(new PasswordEdit(QStringLiteral("1037"), this))
     , m_choice(new QButtonGroup(this))
 {
     setWindowTitle(QStringLiteral("Password Protection"));
     auto* frame = new QGroupBox(this);
-    m_password->setObjectName(QStringLiteral("1037"));
-    m_password->setEchoMode(QLineEdit::Password);
     auto* add = new QRadioButton(QStringLiteral("Add Password Protection"), frame);
     add->setObjectName(QStringLiteral("1039"));
     auto* remove = new QRadioButton(QStringLiteral("Remove Password Protection"), frame);
@@ -35,6 +34,12 @@ CGBDialogEnterPassword::CGBDialogEnterPassword(QWidget* parent)
     inner->addWidget(buttons);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(frame);
+}
+
+void CGBDialogEnterPassword::accept()
+{
+    if (m_password->CheckStorable())
+        QDialog::accept();
 }
 
 QString CGBDialogEnterPassword::Password() const

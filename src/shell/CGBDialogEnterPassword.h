@@ -5,7 +5,7 @@
 #include <QDialog>
 
 class QButtonGroup;
-class QLineEdit;
+class PasswordEdit;
 
 // "Password Protection": a new password and whether protection is added or removed.
 class CGBDialogEnterPassword : public QDialog
@@ -18,7 +18,11 @@ public:
     // The radio button chosen; none at first.
     StartupPassword::Choice Choice() const;
 
+protected:
+    // Closes with OK only when the password can be stored.
+    void accept() override;
+
 private:
-    QLineEdit* m_password;
+    PasswordEdit* m_password;
     QButtonGroup* m_choice;
 };

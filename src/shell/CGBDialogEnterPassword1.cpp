@@ -1,17 +1,16 @@
 #include "shell/CGBDialogEnterPassword1.h"
 
+#include "shell/PasswordEdit.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QVBoxLayout>
 
 CGBDialogEnterPassword1::CGBDialogEnterPassword1(QWidget* parent)
     : QDialog(parent)
-    , m_password(new QLineEdit(this))
+    , m_password(new PasswordEdit(QStringLiteral("1045"), this))
 {
     setWindowTitle(QStringLiteral("Enter Password"));
-    m_password->setObjectName(QStringLiteral("1045"));
-    m_password->setEchoMode(QLineEdit::Password);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -19,6 +18,12 @@ CGBDialogEnterPassword1::CGBDialogEnterPassword1(QWidget* parent)
     layout->addWidget(new QLabel(QStringLiteral("Please enter your password:"), this));
     layout->addWidget(m_password);
     layout->addWidget(buttons);
+}
+
+void CGBDialogEnterPassword1::accept()
+{
+    if (m_password->CheckStorable())
+        QDialog::accept();
 }
 
 QString CGBDialogEnterPassword1::Password() const

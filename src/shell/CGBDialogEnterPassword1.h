@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class QLineEdit;
+class PasswordEdit;
 
 // "Enter Password": asks for the start-up password, typed characters masked.
 class CGBDialogEnterPassword1 : public QDialog
@@ -13,6 +13,10 @@ public:
 
     QString Password() const;
 
+protected:
+    // Closes with OK only when the password can be stored.
+    void accept() override;
+
 private:
-    QLineEdit* m_password;
+    PasswordEdit* m_password;
 };

@@ -76,7 +76,9 @@ std::optional<QString> MessageBoxPrompt::AskFileName(const FileRequest& request)
 {
     QFileDialog dialog(nullptr, request.title);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    dialog.setFileMode(request.folder ? QFileDialog::Directory
+                                      : request.save ? QFileDialog::AnyFile
+                                                     : QFileDialog::ExistingFile);
     dialog.setNameFilters(request.filter.split(QStringLiteral(";;")));
     dialog.setDefaultSuffix(request.defaultSuffix);
     // A folder is where the dialog starts; a file name is proposed inside its folder.

@@ -1,5 +1,6 @@
 #include "shell/StartupPassword.h"
 
+#include "platform/AnsiCodec.h"
 #include "platform/Profile.h"
 #include "platform/ProfileScramble.h"
 
@@ -13,6 +14,11 @@ void StartupPassword::Store(Profile& profile) const
 {
     profile.Set(ProfileKey::PasswordMode, int(m_mode));
     profile.Set(ProfileKey::Password, ScrambleText(m_password));
+}
+
+bool StartupPassword::CanStore(const QString& typed)
+{
+    return AnsiCodec::CanEncode(typed) && !typed.contains(QChar(2));
 }
 
 bool StartupPassword::Apply(const QString& typed, Choice choice)

@@ -32,6 +32,10 @@ public:
     // Exact, case-sensitive comparison.
     bool Matches(const QString& typed) const { return typed == m_password; }
 
+    // Whether the profile keeps the password as typed: it holds Windows-1252 text, and a
+    // character of code 2 would end the scrambled text there.
+    static bool CanStore(const QString& typed);
+
     // Takes the answer of the Password Protection dialog; false when it changes nothing.
     bool Apply(const QString& typed, Choice choice);
 

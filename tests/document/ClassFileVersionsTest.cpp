@@ -14,9 +14,13 @@
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
 
+#include <QDir>
+#include <QFile>
+
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 
 // Class files of older versions, written byte by byte in the tests: the records through
 // their own layouts, the header and every appended block by hand, in file order, each
@@ -421,6 +425,32 @@ TEST_F(ClassFileVersionsTest, Version700HasTheTermBlockWithoutTheSpareTexts)
     EXPECT_EQ(doc->m_previousTermCount, 1);
     EXPECT_EQ(doc->m_subjects[0]->m_termWeights, (std::vector<std::uint32_t>{40, 60}));
     EXPECT_TRUE(Tests(*doc).m_cells[0]->m_spareText.isEmpty());
+}
+
+TEST_F(ClassFileVersionsTest, ABackupSlotOutsideTheFourLettersReadsAsTheFirst)
+{
+    // With the backup folder set to the class's own folder, a copy without a letter would
+    // be the class file itself, overwritten by the edits that closing did not save.
+    const QString path = QDir(env.dir()).filePath(QStringLiteral("Math.mkb"));
+    env.profile().WriteString(QStringLiteral("BackupString"), QStringLiteral("Path"), env.dir());
+    for (const int slot : {4, 7, -1, std::numeric_limits<int>::min()}) {
+        SCOPED_TRACE(slot);
+        extras.backupSlot = slot;
+        const QByteArray bytes = File(QStringLiteral("1201"));
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
+        file.close();
+        CGDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.LastError().toStdString();
+        EXPECT_EQ(doc.m_file.backupSlot, 0);
+        doc.m_file.autoBackup = 1;
+        doc.m_info.className = QStringLiteral("Discarded edit");
+        doc.OnCloseDocument();
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), bytes);
+        file.close();
+        EXPECT_TRUE(QFile::exists(QDir(env.dir()).filePath(QStringLiteral("Math_A.mkb"))));
+    }
 }
 
 TEST_F(ClassFileVersionsTest, DamagedStructuresFailCleanly)

@@ -14,6 +14,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <csignal>
 #include <sys/resource.h>
 
@@ -151,20 +152,25 @@ TEST_F(ClassLifecycleTest, CommentsForAllClassesReplaceTheFilesComments)
 
 TEST_F(ClassLifecycleTest, FailedWriteKeepsTheOldFileAndTheModifiedClass)
 {
-    auto doc = SavedClass(QStringLiteral("big.mkb"), 60);
-    const QByteArray before = ReadAll(Path(QStringLiteral("big.mkb")));
-    doc->m_info.className = QStringLiteral("Renamed");
-    doc->SetModified(true, false);
-    const int slot = doc->m_file.backupSlot;
-    {
-        FileSizeLimit limit(rlim_t(before.size() / 2));
-        EXPECT_FALSE(doc->OnSaveDocument(Path(QStringLiteral("big.mkb"))));
+    // A small class fits Qt's write buffer and is written only when the file is committed.
+    for (const int students : {2, 60}) {
+        SCOPED_TRACE(students);
+        const QString name = QStringLiteral("class%1.mkb").arg(students);
+        auto doc = SavedClass(name, students);
+        const QByteArray before = ReadAll(Path(name));
+        doc->m_info.className = QStringLiteral("Renamed");
+        doc->SetModified(true, false);
+        const int slot = doc->m_file.backupSlot;
+        {
+            FileSizeLimit limit(rlim_t(before.size() / 2));
+            EXPECT_FALSE(doc->OnSaveDocument(Path(name)));
+        }
+        EXPECT_EQ(doc->LastError().toStdString(), qt_error_string(EFBIG).toStdString());
+        EXPECT_EQ(ReadAll(Path(name)), before);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(doc->m_file.backupSlot, slot);
+        EXPECT_EQ(QDir(env.dir()).entryList(QDir::Files).filter(name).size(), 1);
     }
-    EXPECT_FALSE(doc->LastError().isEmpty());
-    EXPECT_EQ(ReadAll(Path(QStringLiteral("big.mkb"))), before);
-    EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->m_file.backupSlot, slot);
-    EXPECT_EQ(QDir(env.dir()).entryList(QDir::Files).filter(QStringLiteral("big")).size(), 1);
 }
 
 TEST_F(ClassLifecycleTest, BackupFileNamesUseTheLastDot)

@@ -146,6 +146,24 @@ TEST_F(CellTest, CancelEditSwapsBackAndForth)
     EXPECT_EQ(cell->m_text, QStringLiteral("90"));
 }
 
+TEST_F(CellTest, SeveralSettersOfOneEditAreCancelledTogether)
+{
+    cell->SetText(QStringLiteral("85"));
+    cell->SetUncurvedText(QStringLiteral("80"));
+    cell->m_late = 1;
+    cell->EndEdit();
+    cell->Clear();
+    cell->SetText(QStringLiteral("90"));
+    cell->CancelEdit();
+    EXPECT_EQ(cell->m_text, QStringLiteral("85"));
+    EXPECT_EQ(cell->m_uncurvedText, QStringLiteral("80"));
+    EXPECT_EQ(cell->m_length, 2);
+    EXPECT_EQ(cell->m_late, 1);
+    cell->CancelEdit();
+    EXPECT_EQ(cell->m_text, QStringLiteral("90"));
+    EXPECT_EQ(cell->m_late, 0);
+}
+
 TEST_F(CellTest, SettersTellThePaneExceptInAnOwnerWithoutColumns)
 {
     cell->SetText(QStringLiteral("1"));

@@ -390,6 +390,25 @@ TEST_P(Standards, MeanTexts)
 INSTANTIATE_TEST_SUITE_P(Cases, Standards, ::testing::ValuesIn(kStandardsCases),
     [](const auto& info) { return CaseName(info.param.name); });
 
+TEST(StandardsGrading, ALateMarkOnADroppedLevelGivesEveryMissingCountItsLateCount)
+{
+    // Row 0 misses one assignment; row 1's late level is its lowest, and dropped.
+    for (const char* weight : {"1", "1.5"}) {
+        SCOPED_TRACE(weight);
+        TestEnvironment env;
+        auto doc = Make({{{"4", "4", "4"}, {{"4", "3", ""}, {"4", "2", "3"}}}});
+        MakeStandardsBased(*doc);
+        for (int column = 0; column < 3; ++column)
+            Category(*doc, 1).AssignRecord(column)->SetWeightText(QString::fromLatin1(weight));
+        Category(*doc, 1).Cell(1, 1)->m_late = 1;
+        Category(*doc, 1).m_dropCount = 1;
+        Category(*doc, 1).m_dropLowest = 1;
+        Calculate(*doc);
+        EXPECT_EQ(Summary(*doc, 2, 0), QStringLiteral("1/0"));
+        EXPECT_EQ(Summary(*doc, 2, 1), QStringLiteral("0/1"));
+    }
+}
+
 TEST(StandardsGrading, AnUnassessedColumnsWeightCountsForNobody)
 {
     TestEnvironment env;
@@ -617,6 +636,68 @@ TEST(EarlierPeriods, StandardsTermCellsCarryValuesWithoutLetters)
     ASSERT_EQ(cells.size(), 3u);
     EXPECT_EQ(cells[0]->m_text, QStringLiteral("3.0"));
     EXPECT_EQ(cells[2]->m_text, QStringLiteral("6.5")); // (50 x 3 + 50 x 2 + 100 x 4) / 100
+}
+
+// What a calculation may have left in a cell besides its text.
+void FillLeftovers(CGBCellRecord& cell)
+{
+    cell.m_text = cell.m_uncurvedText = QStringLiteral("3");
+    cell.m_percentText = QStringLiteral("50.0000");
+    cell.m_length = 1;
+    cell.m_value = 7;
+    cell.m_late = 1;
+}
+
+void ExpectClearedWhole(const CGBCellRecord& cell)
+{
+    EXPECT_TRUE(cell.m_text.isEmpty());
+    EXPECT_TRUE(cell.m_uncurvedText.isEmpty());
+    EXPECT_TRUE(cell.m_percentText.isEmpty());
+    EXPECT_EQ(cell.m_length, 0);
+    EXPECT_EQ(cell.m_value, 0);
+    EXPECT_EQ(cell.m_late, 0);
+}
+
+TEST(EarlierPeriods, ResultsTheCalculationClearsAreClearedWhole)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10", "10"}, {{"8", "9"}}}});
+    doc->m_hasPreviousTerms = 1;
+    doc->m_previousTermCount = 1;
+    doc->m_pCurrentSubject->m_termWeights = {40, 60};
+    Calculate(*doc);
+    CGBCellRecord& missing = *Category(*doc, 0).Cell(0, 5); // nothing is missing
+    CGBCellRecord& earlier = *Category(*doc, 0).m_termCells[0]; // no earlier average
+    FillLeftovers(missing);
+    FillLeftovers(earlier);
+    Calculate(*doc);
+    ExpectClearedWhole(missing);
+    ExpectClearedWhole(earlier);
+}
+
+TEST(EarlierPeriods, StandardsTermCellsAreMadeAnew)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"4"}, {{"4"}}}});
+    MakeStandardsBased(*doc);
+    doc->m_hasPreviousTerms = 1;
+    doc->m_previousTermCount = 1;
+    doc->m_pCurrentSubject->m_termWeights = {50, 50};
+    Calculate(*doc);
+    auto& cells = Category(*doc, 0).m_termCells;
+    ASSERT_EQ(cells.size(), 2u);
+    const std::int16_t maxChars = cells[0]->m_maxChars;
+    for (auto& cell : cells) {
+        FillLeftovers(*cell);
+        cell->m_stored = 1;
+        cell->m_maxChars = 99;
+    }
+    Calculate(*doc);
+    ExpectClearedWhole(*cells[0]);
+    EXPECT_EQ(cells[0]->m_stored, 0);
+    EXPECT_EQ(cells[0]->m_maxChars, maxChars);
+    EXPECT_EQ(cells[1]->m_text, QStringLiteral("2.0")); // 50 x 4 / 100
+    EXPECT_EQ(cells[1]->m_value, 0);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "platform/EnglishDate.h"
 #include "platform/Profile.h"
 
+#include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -77,6 +79,28 @@ TEST(Profile, SettingsKeepTheirPlacesAndDefaults)
         EXPECT_EQ(p.Int(c.key, arg), 7);
         p.Remove(c.key, arg);
         EXPECT_FALSE(p.Contains(QString::fromLatin1(c.section), QString::fromLatin1(c.name)));
+    }
+}
+
+TEST(Profile, OnlyItsOwnerMayReadTheFile)
+{
+    constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    QTemporaryDir dir;
+    const QString made = dir.filePath(QStringLiteral("made/p.ini"));
+    const QString existing = dir.filePath(QStringLiteral("existing.ini"));
+    QFile old(existing);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.close();
+    ASSERT_TRUE(old.setPermissions(old.permissions() | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+    for (const QString& path : {made, existing}) {
+        Profile p(path);
+        p.WriteString(QStringLiteral("scty"), QStringLiteral("file2"), QStringLiteral("secret"));
+        p.Sync();
+        const QFileInfo file(path);
+        ASSERT_TRUE(file.exists()) << path.toStdString();
+        EXPECT_EQ(file.permissions() & kOthers, QFileDevice::Permissions()) << path.toStdString();
+        EXPECT_EQ(Profile(path).GetString(QStringLiteral("scty"), QStringLiteral("file2")), QStringLiteral("secret"));
     }
 }
 

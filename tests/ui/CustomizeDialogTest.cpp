@@ -6,6 +6,7 @@
 #include "shell/commandbars/CCustomizeDialog.h"
 
 #include <QComboBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QMenu>
 
@@ -43,6 +44,21 @@ TEST(CustomizeDialog, ListItemsAreAsHighAsTheIconsAndSix)
     EXPECT_EQ(frame.MainToolBar()->iconSize(), QSize(24, 24));
     EXPECT_EQ(dialog.ShownList()->item(0)->sizeHint().height(), 30);
     EXPECT_EQ(dialog.AvailableList()->item(0)->sizeHint().height(), 30);
+}
+
+TEST(CustomizeDialog, EveryLabelWithAMnemonicHasAControlToGoTo)
+{
+    // A label without a buddy shows its ampersand as it stands.
+    CMainFrame frame;
+    CCustomizeDialog dialog(*frame.MainToolBar());
+    QStringList withMnemonic;
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (!QString(label->text()).remove(QStringLiteral("&&")).contains(QLatin1Char('&')))
+            continue;
+        withMnemonic << label->text();
+        EXPECT_NE(label->buddy(), nullptr) << label->text().toStdString();
+    }
+    EXPECT_EQ(withMnemonic.size(), 4);
 }
 
 TEST(CustomizeDialog, ButtonsMoveBetweenTheListsAndTheToolbarFollowsAtOnce)

@@ -2,6 +2,7 @@
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
+#include "model/CGBStudentRecord.h"
 #include "resources/CommandIds.h"
 #include "support/ClassBuilder.h"
 
@@ -39,7 +40,79 @@ QStringList Column(GridWindow& window, int column)
     return texts;
 }
 
+// Everything an edit can change in the category's cells, one text per cell.
+QStringList CellStates(GridWindow& window)
+{
+    QStringList states;
+    for (int r = 0; r < 4; ++r) {
+        for (int c = 0; c < 4; ++c) {
+            const CGBCellRecord& cell = *window.Score(1, r, c);
+            states << QStringLiteral("%1|%2|%3|%4|%5|late %6|incomplete %7|check %8|dropped %9")
+                          .arg(cell.m_text, cell.m_uncurvedText, cell.m_percentText)
+                          .arg(cell.m_length)
+                          .arg(double(cell.m_value))
+                          .arg(cell.m_late)
+                          .arg(cell.m_incomplete)
+                          .arg(cell.m_checkMark)
+                          .arg(cell.m_dropped);
+        }
+    }
+    return states;
+}
+
 } // namespace
+
+TEST(GridEditCommands, UndoRestoresEveryCellThatABlockCommandChanged)
+{
+    const struct {
+        const char* name;
+        int command;
+        const char* clipboard;
+    } cases[] = {
+        {"Paste", ID_EDIT_PASTE, "1\t2\t\r3\t4\t\r"},
+        {"Clear", ID_EDIT_CLEAR_SELECTION, ""},
+        {"Cut", ID_EDIT_CUT, ""},
+        {"Fill Selection", ID_EDIT_FILL_SELECTION, ""},
+        {"Fill Right", ID_EDIT_FILL_RIGHT, ""},
+        {"Fill Down", ID_EDIT_FILL_DOWN, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        GridWindow window(NumberedClass());
+        window.ShowTab(1);
+        CGBCellRecord& late = *window.Score(1, 1, 1);
+        late.m_late = 1;
+        late.m_value = 4;
+        window.Score(1, 1, 2)->m_incomplete = 1;
+        window.Score(1, 2, 1)->m_dropped = 1;
+        const QStringList before = CellStates(window);
+        QApplication::clipboard()->setText(QString::fromLatin1(c.clipboard));
+        window.Click(window.Body(), 5); // row 1, column 0 to row 2, column 2
+        window.Click(window.Body(), 11, Qt::ShiftModifier);
+        window.Command(c.command);
+        const QStringList changed = CellStates(window);
+        ASSERT_NE(changed, before);
+        window.Command(ID_EDIT_UNDO);
+        EXPECT_EQ(CellStates(window), before);
+        window.Command(ID_EDIT_UNDO); // and again brings the change back
+        EXPECT_EQ(CellStates(window), changed);
+    }
+}
+
+TEST(GridEditCommands, UndoAfterPastingNamesBringsTheNamesBack)
+{
+    GridWindow window(NumberedClass());
+    window.ShowTab(1);
+    const QString first = window.Doc().m_students[1]->GetName();
+    const QString second = window.Doc().m_students[2]->GetName();
+    QApplication::clipboard()->setText(QStringLiteral("Ames, Kim\t\rBell, Lou\t\r"));
+    window.Click(window.Names(), 2);
+    window.Command(ID_EDIT_PASTE);
+    ASSERT_EQ(window.Doc().m_students[1]->GetName(), QStringLiteral("Ames, Kim"));
+    window.Command(ID_EDIT_UNDO);
+    EXPECT_EQ(window.Doc().m_students[1]->GetName(), first);
+    EXPECT_EQ(window.Doc().m_students[2]->GetName(), second);
+}
 
 TEST(GridEditCommands, CopyPutsTheBlockOnTheClipboardAndPasteWritesItBack)
 {

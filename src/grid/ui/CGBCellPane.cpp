@@ -263,8 +263,16 @@ CGBAbstractCell* CGBCellPane::ExistingCell(int cell) const
 
 void CGBCellPane::NoteEdited(int cell)
 {
-    if (std::find(m_editedCells.begin(), m_editedCells.end(), cell) == m_editedCells.end())
-        m_editedCells.push_back(cell);
+    m_editedCells.insert(cell);
+}
+
+void CGBCellPane::BeginCellEdit(int cell)
+{
+    CGBAbstractCell* record = ExistingCell(cell);
+    if (!record || !m_editedCells.insert(cell).second)
+        return;
+    record->EndEdit();
+    record->BeginEdit();
 }
 
 void CGBCellPane::ResetUndo()
@@ -293,8 +301,8 @@ void CGBCellPane::OnDeleteKey()
     if (!record)
         return;
     ResetUndo();
+    BeginCellEdit(m_currentCell);
     record->Clear();
-    NoteEdited(m_currentCell);
     RepaintCell(m_currentCell);
 }
 
@@ -728,6 +736,7 @@ void CGBCellPane::CloseEditor(const std::function<void(int cell, const QString& 
         return;
     CGBEditCell* editor = m_pEditCell;
     m_pEditCell = nullptr;
+    BeginCellEdit(editor->Cell());
     store(editor->Cell(), editor->text());
     NoteEdited(editor->Cell());
     RepaintCell(editor->Cell());

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <unordered_set>
 #include <vector>
 
 class CGBAbstractCell;
@@ -126,7 +127,12 @@ protected:
     // The cells a paint of the visible content must draw.
     virtual std::vector<int> CellsIn(const QRect& visible) const;
     void RepaintCell(int cell);
+    // A cell that the pane's undo step covers.
     void NoteEdited(int cell);
+    // Starts the undo step of a cell that a command is about to change: an edit of the
+    // record still open from an earlier change ends, and the record keeps what it holds
+    // now for Undo. A cell already in the step keeps what it kept.
+    void BeginCellEdit(int cell);
 
     virtual void OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point);
     // A double-click on a cell opens the Assignment Information of its column.
@@ -190,7 +196,7 @@ protected:
     bool m_inClear = false;
     int m_highlight = 0;
     bool m_active = false;
-    std::vector<int> m_editedCells;
+    std::unordered_set<int> m_editedCells;
 
 private:
     // The Edit commands every pane answers; Fill Right, Fill Down and Fill This Day are

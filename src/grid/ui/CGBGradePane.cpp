@@ -162,6 +162,8 @@ void CGBGradePane::TypeIntoCell(QChar c)
         return;
     const CellWidthTracker::Key before = CellWidthTracker::KeyOf(record);
     ResetUndo();
+    if (m_replaceOnType)
+        BeginCellEdit(m_currentCell);
     if (m_paneKind != PANE_KIND_ASSIGN) {
         record->m_late = 0;
         record->m_checkMark = 0;
@@ -516,10 +518,10 @@ void CGBGradePane::OnEditPaste()
             CGBCellRecord* record = GetCellRecord(cell);
             if (!record)
                 continue;
+            BeginCellEdit(cell);
             record->Clear();
             record->SetText(block->Cell(r, c));
             record->SetUncurvedText(block->Cell(r, c));
-            NoteEdited(cell);
             RepaintCell(cell);
         }
     }
@@ -538,8 +540,8 @@ void CGBGradePane::OnEditClearSelection()
         return;
     EndEdit();
     if (CGBCellRecord* record = GetCellRecord(m_currentCell)) {
+        BeginCellEdit(m_currentCell);
         record->Clear();
-        NoteEdited(m_currentCell);
         RepaintCell(m_currentCell);
     }
     m_inClear = true;
@@ -589,8 +591,8 @@ void CGBGradePane::OnEditFillSelection()
             continue;
         if (!source->m_checkMark && target->m_text == source->m_text)
             continue;
+        BeginCellEdit(cell);
         CopyCell(*source, *target, true);
-        NoteEdited(cell);
         RepaintCell(cell);
     }
     if (!m_inClear)
@@ -618,8 +620,8 @@ void CGBGradePane::OnEditFill(bool right)
         CGBCellRecord* target = GetCellRecord(cell);
         if (!target || target == source)
             continue;
+        BeginCellEdit(cell);
         CopyCell(*source, *target, false);
-        NoteEdited(cell);
         RepaintCell(cell);
     }
     RecalcWidth();

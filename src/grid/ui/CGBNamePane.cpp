@@ -148,8 +148,10 @@ void CGBNamePane::OnChar(QChar c)
         return;
     }
     ResetUndo();
-    if (m_replaceOnType)
+    if (m_replaceOnType) {
+        BeginCellEdit(m_currentCell);
         student->Clear();
+    }
     student->TypeNameChar(c);
     NoteEdited(m_currentCell);
     RepaintCell(m_currentCell);
@@ -198,9 +200,9 @@ void CGBNamePane::OnEditPaste()
         CGBStudentRecord* student = GetCellRecord(m_currentCell + r);
         if (!student || student->m_archived)
             break;
+        BeginCellEdit(m_currentCell + r);
         student->Clear();
         student->SetName(block->Cell(r, 0));
-        NoteEdited(m_currentCell + r);
         RepaintCell(m_currentCell + r);
     }
     SetModified(true);
@@ -215,8 +217,8 @@ void CGBNamePane::OnEditClearSelection()
     if (!student || student->m_archived)
         return;
     EndEdit();
+    BeginCellEdit(m_currentCell);
     student->Clear();
-    NoteEdited(m_currentCell);
     RepaintCell(m_currentCell);
     m_inClear = true;
     OnEditFillSelection();
@@ -240,8 +242,8 @@ void CGBNamePane::OnEditFillSelection()
         CGBStudentRecord* student = GetCellRecord(row);
         if (!student || student->m_archived || student->GetName() == name)
             continue;
+        BeginCellEdit(row);
         student->SetName(name);
-        NoteEdited(row);
         RepaintCell(row);
     }
     SetModified(true);

@@ -76,9 +76,14 @@ CCustomizeDialog::CCustomizeDialog(CToolBarEx& toolBar, QWidget* parent)
     auto* iconLabel = new QLabel(QStringLiteral("Ico&n options:"), this);
     iconLabel->setBuddy(m_iconOptions);
 
+    auto* availableLabel = new QLabel(QStringLiteral("A&vailable toolbar buttons:"), this);
+    availableLabel->setBuddy(m_available);
+    auto* shownLabel = new QLabel(QStringLiteral("Current toolbar &buttons:"), this);
+    shownLabel->setBuddy(m_shownList);
+
     auto* grid = new QGridLayout(this);
-    grid->addWidget(new QLabel(QStringLiteral("A&vailable toolbar buttons:"), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Current toolbar &buttons:"), this), 0, 1);
+    grid->addWidget(availableLabel, 0, 0);
+    grid->addWidget(shownLabel, 0, 1);
     grid->addWidget(m_available, 1, 0);
     grid->addWidget(m_shownList, 1, 1);
     grid->addLayout(commands, 1, 2);
