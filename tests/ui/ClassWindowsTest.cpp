@@ -2,6 +2,8 @@
 #include "document/CGDoc.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBSubject.h"
+#include "resources/CommandIds.h"
+#include "shell/CommandActions.h"
 #include "shell/CMainToolBar.h"
 #include "support/ClassBuilder.h"
 
@@ -21,7 +23,7 @@ namespace {
 
 std::unique_ptr<CGDoc> NamedClass(const QString& name)
 {
-    auto doc = ClassBuilder().Students(20).Categories(1).Build();
+    auto doc = ClassBuilder().Students(20).Categories(1).Assignments(3).Build();
     doc->m_info.className = name;
     doc->SetTitle(QString());
     return doc;
@@ -85,6 +87,15 @@ TEST(ClassWindows, CtrlF6AndCtrlTabCycleTheClassWindowsFromAnywhere)
     const std::pair<const char*, std::function<QWidget*()>> places[] = {
         {"score grid", [&] { return static_cast<QWidget*>(classes.Front().Split()->Body()); }},
         {"name column", [&] { return static_cast<QWidget*>(classes.Front().Split()->NamePane()); }},
+        {"cell editor", [&] {
+             classes.Front().CategoryTabs()->setCurrentIndex(1);
+             QApplication::processEvents();
+             CGBCellPane& scores = *classes.Front().Split()->Body();
+             QTest::mouseClick(scores.viewport(), Qt::LeftButton, Qt::NoModifier,
+                 scores.GetCellRect(1).center() - scores.ContentOffset());
+             classes.Main().Actions().Run(ID_EDIT_CELL);
+             return static_cast<QWidget*>(scores.Editor());
+         }},
         {"category tabs", [&] { return static_cast<QWidget*>(classes.Front().CategoryTabs()); }},
         {"main window", [&] { return static_cast<QWidget*>(&classes.Main()); }},
     };
@@ -93,6 +104,7 @@ TEST(ClassWindows, CtrlF6AndCtrlTabCycleTheClassWindowsFromAnywhere)
             ASSERT_EQ(classes.FrontName(), "C");
             for (const QString& expected : keys.fronts) {
                 QWidget* widget = target();
+                ASSERT_NE(widget, nullptr);
                 widget->setFocus();
                 QTest::keyClick(widget, keys.key, keys.modifiers);
                 QApplication::processEvents();
