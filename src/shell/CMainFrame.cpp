@@ -22,6 +22,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QScreen>
+#include <QShortcut>
 #include <QStatusBar>
 
 #include <memory>
@@ -33,6 +34,18 @@ std::optional<QFont> s_baseFont;
 
 // The status-bar indicators and the text each is sized for.
 const QString kIndicatorTexts[] = {QStringLiteral("Unweighted Categories"), QStringLiteral("Drop Lowest Score")};
+
+// The keys that bring the next (or, with Shift, the previous) class window to the front.
+struct WindowKey {
+    QKeySequence keys;
+    bool forward;
+};
+const WindowKey kWindowKeys[] = {
+    {QKeySequence(Qt::CTRL | Qt::Key_F6), true},
+    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), false},
+    {QKeySequence(Qt::CTRL | Qt::Key_Tab), true},
+    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false},
+};
 
 } // namespace
 
@@ -51,12 +64,13 @@ CMainFrame::CMainFrame(QWidget* parent)
     ShowClassMenu(false);
     CreateToolBars();
     CreateStatusBar();
-    // The short menu comes back once the last class window has gone.
+    CreateWindowKeys();
+    // The main window looks as at start once the last class window has gone.
     connect(m_mdiArea, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow* window) {
         if (!window)
             QMetaObject::invokeMethod(this, [this] {
                 if (m_mdiArea->subWindowList().isEmpty())
-                    ShowClassMenu(false);
+                    ShowNoClass();
             }, Qt::QueuedConnection);
     });
     // The actions start out enabled; until the first idle refresh they show the router's state.
@@ -140,6 +154,31 @@ void CMainFrame::CreateStatusBar()
         bar->addPermanentWidget(label);
         m_panes[std::size_t(pane)] = label;
     }
+}
+
+void CMainFrame::CreateWindowKeys()
+{
+    // The keys work wherever the keyboard is in the main window, ahead of the grid's own
+    // use of Tab.
+    for (const WindowKey& key : kWindowKeys) {
+        auto* shortcut = new QShortcut(key.keys, this);
+        shortcut->setContext(Qt::WindowShortcut);
+        if (key.forward)
+            connect(shortcut, &QShortcut::activated, m_mdiArea, &QMdiArea::activateNextSubWindow);
+        else
+            connect(shortcut, &QShortcut::activated, m_mdiArea, &QMdiArea::activatePreviousSubWindow);
+    }
+}
+
+void CMainFrame::ShowNoClass()
+{
+    ShowClassMenu(false);
+    m_gradebookToolBar->hide();
+    statusBar()->show();
+    for (int pane = 1; pane <= 2; ++pane)
+        SetIndicatorText(pane, QString());
+    m_displayMode = VIEW_CLASSROOM;
+    m_contextBar = CONTEXT_BAR_GRID;
 }
 
 void CMainFrame::ShowClassMenu(bool classOpen)

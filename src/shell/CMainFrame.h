@@ -84,6 +84,11 @@ private:
     void CreateAppFont();
     void CreateToolBars();
     void CreateStatusBar();
+    // Ctrl+F6 and Ctrl+Tab, with Shift backwards, cycle the class windows.
+    void CreateWindowKeys();
+    // No class is open: the short menu, no gradebook toolbar and blank indicators, as at
+    // start.
+    void ShowNoClass();
 
     QMdiArea* m_mdiArea;
     CommandRouter m_router;

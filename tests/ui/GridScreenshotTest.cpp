@@ -8,8 +8,11 @@
 #include "platform/AppState.h"
 #include "support/ClassBuilder.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QImage>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPixmap>
 
 #include <gtest/gtest.h>
@@ -105,4 +108,17 @@ TEST(GridScreenshot, RendersCombinedDisplaysMarksAndColourCodedGrades)
         const QImage image = Shot(window, QStringLiteral("display-mode-%1.png").arg(shot.tab));
         EXPECT_TRUE(HasColour(image, shot.colour)) << shot.tab;
     }
+}
+
+TEST(GridScreenshot, RendersRestoredClassWindowsWithTheirGrids)
+{
+    GridWindow window(ClassBuilder().Students(20).Categories(2).Assignments(5).Variant(3).Build());
+    CChildFrame::Open(window.Main(), ClassBuilder().Students(15).Categories(1).Assignments(4).Variant(5).Build());
+    QMdiArea& area = *window.Main().MdiArea();
+    for (QMdiSubWindow* restored : area.subWindowList())
+        restored->showNormal();
+    QApplication::processEvents();
+    const QImage image = window.Main().grab().toImage();
+    image.save(ShotPath(QStringLiteral("restored-class-windows.png")));
+    EXPECT_TRUE(HasColour(image, *GridStyle::LightStripe()));
 }

@@ -25,6 +25,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStackedWidget>
+#include <QStyle>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -39,6 +40,21 @@ constexpr int kDisplayButtons[] = {IDC_DISPLAY_PERCENTS, IDC_DISPLAY_LETTERS, ID
     IDC_DISPLAY_POINTS_LETTERS, IDC_DISPLAY_POINTS, ID_GRADING_COLOR_CODE_GRADES};
 
 int s_openFrames = 0;
+
+// Three quarters of the area, never less than the window needs to show its bars and some
+// rows of the grid, each new window a caption lower and further right than the one before,
+// starting over at the top left when it would leave the area.
+QRect RestoredGeometry(const QMdiArea& area, const QMdiSubWindow& window)
+{
+    const QSize areaSize = area.viewport()->size();
+    const QSize least = window.minimumSizeHint() + QSize(0, 12 * GridStyle::RowHeight());
+    const QSize size = (areaSize * 3 / 4).expandedTo(least);
+    const int step = std::max(1, window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window));
+    const int room = std::max(0, std::min(areaSize.width() - size.width(), areaSize.height() - size.height()));
+    const int others = int(area.subWindowList().size()) - 1;
+    const int offset = step * (others % (room / step + 1));
+    return QRect(QPoint(offset, offset), size);
+}
 
 // The restricted start-up password mode keeps the grade summary out of sight.
 bool SummaryLocked()
@@ -145,6 +161,9 @@ CChildFrame* CChildFrame::Open(CMainFrame& mainFrame, std::unique_ptr<CGDoc> doc
     QMdiSubWindow* window = mainFrame.MdiArea()->addSubWindow(frame);
     window->setAttribute(Qt::WA_DeleteOnClose);
     frame->UpdateFrameTitle();
+    // Restoring a maximised window returns it to its size from before: give it one that
+    // shows the grid, not the bare tabs of a window never laid out.
+    window->setGeometry(RestoredGeometry(*mainFrame.MdiArea(), *window));
     window->showMaximized();
     mainFrame.MdiArea()->setActiveSubWindow(window);
     return frame;

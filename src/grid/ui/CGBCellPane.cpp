@@ -737,13 +737,16 @@ void CGBCellPane::CloseEditor(const std::function<void(int cell, const QString& 
     CGBEditCell* editor = m_pEditCell;
     m_pEditCell = nullptr;
     BeginCellEdit(editor->Cell());
+    // The keyboard comes back to the pane only from its editor: a class window going to the
+    // back closes its editor, and taking the focus would bring it to the front again.
+    const bool typing = editor->hasFocus();
     store(editor->Cell(), editor->text());
     NoteEdited(editor->Cell());
     RepaintCell(editor->Cell());
     // The editor may be handling the key that closes it.
     editor->hide();
     editor->deleteLater();
-    if (isVisible())
+    if (typing && isVisible())
         setFocus();
 }
 

@@ -1,0 +1,149 @@
+#include "GridWindow.h"
+#include "document/CGDoc.h"
+#include "grid/ui/GridStyle.h"
+#include "model/CGBSubject.h"
+#include "resources/CommandIds.h"
+#include "shell/CommandActions.h"
+#include "shell/CMainToolBar.h"
+#include "support/ClassBuilder.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+std::unique_ptr<CGDoc> NamedClass(const QString& name)
+{
+    auto doc = ClassBuilder().Students(20).Categories(1).Assignments(3).Build();
+    doc->m_info.className = name;
+    doc->SetTitle(QString());
+    return doc;
+}
+
+// Three classes in one main window that has the keyboard, "C" in front.
+class ThreeClasses
+{
+public:
+    ThreeClasses()
+        : m_window(NamedClass(QStringLiteral("A")))
+    {
+        CChildFrame::Open(Main(), NamedClass(QStringLiteral("B")));
+        CChildFrame::Open(Main(), NamedClass(QStringLiteral("C")));
+        Main().activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&Main()));
+    }
+
+    CMainFrame& Main() { return m_window.Main(); }
+    QMdiArea& Area() { return *Main().MdiArea(); }
+    CChildFrame& Front() { return *qobject_cast<CChildFrame*>(Area().activeSubWindow()->widget()); }
+    QString FrontName() { return Area().activeSubWindow()->windowTitle(); }
+
+private:
+    GridWindow m_window;
+};
+
+} // namespace
+
+TEST(ClassWindows, ARestoredClassWindowShowsItsGrid)
+{
+    ThreeClasses classes;
+    for (QMdiSubWindow* window : classes.Area().subWindowList()) {
+        classes.Area().setActiveSubWindow(window);
+        window->showNormal();
+        QApplication::processEvents();
+        const auto* frame = qobject_cast<CChildFrame*>(window->widget());
+        EXPECT_FALSE(window->isMaximized());
+        EXPECT_GE(window->height(), classes.Area().viewport()->height() / 2) << window->windowTitle().toStdString();
+        EXPECT_GE(frame->Split()->Body()->viewport()->height(), 8 * GridStyle::RowHeight());
+    }
+}
+
+TEST(ClassWindows, CtrlF6AndCtrlTabCycleTheClassWindowsFromAnywhere)
+{
+    ThreeClasses classes;
+    struct Keys {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QStringList fronts; // the class in front after each of three presses, from "C"
+    };
+    const QStringList forward {"A", "B", "C"};
+    const QStringList backward {"B", "A", "C"};
+    const Keys cases[] = {
+        {Qt::Key_F6, Qt::ControlModifier, forward},
+        {Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, backward},
+        {Qt::Key_Tab, Qt::ControlModifier, forward},
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, backward},
+    };
+    // Where the keyboard may be in the main window.
+    const std::pair<const char*, std::function<QWidget*()>> places[] = {
+        {"score grid", [&] { return static_cast<QWidget*>(classes.Front().Split()->Body()); }},
+        {"name column", [&] { return static_cast<QWidget*>(classes.Front().Split()->NamePane()); }},
+        {"cell editor", [&] {
+             classes.Front().CategoryTabs()->setCurrentIndex(1);
+             QApplication::processEvents();
+             CGBCellPane& scores = *classes.Front().Split()->Body();
+             QTest::mouseClick(scores.viewport(), Qt::LeftButton, Qt::NoModifier,
+                 scores.GetCellRect(1).center() - scores.ContentOffset());
+             classes.Main().Actions().Run(ID_EDIT_CELL);
+             return static_cast<QWidget*>(scores.Editor());
+         }},
+        {"category tabs", [&] { return static_cast<QWidget*>(classes.Front().CategoryTabs()); }},
+        {"main window", [&] { return static_cast<QWidget*>(&classes.Main()); }},
+    };
+    for (const auto& [place, target] : places) {
+        for (const Keys& keys : cases) {
+            ASSERT_EQ(classes.FrontName(), "C");
+            for (const QString& expected : keys.fronts) {
+                QWidget* widget = target();
+                ASSERT_NE(widget, nullptr);
+                widget->setFocus();
+                QTest::keyClick(widget, keys.key, keys.modifiers);
+                QApplication::processEvents();
+                EXPECT_EQ(classes.FrontName().toStdString(), expected.toStdString())
+                    << place << ", " << QKeySequence(keys.key | keys.modifiers).toString().toStdString();
+            }
+        }
+    }
+}
+
+TEST(ClassWindows, ClosingTheLastClassLeavesNoClassToolbarOrGradingText)
+{
+    GridWindow window(ClassBuilder().Students(3).Categories(1).Build());
+    CMainFrame& main = window.Main();
+    CChildFrame::Open(main, ClassBuilder().Students(2).Categories(1).Build());
+    QApplication::processEvents();
+    const auto closeFront = [&main] {
+        QMdiSubWindow* front = main.MdiArea()->activeSubWindow();
+        qobject_cast<CChildFrame*>(front->widget())->SetModified(false, false);
+        front->close();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+    };
+
+    closeFront();
+    EXPECT_TRUE(main.GradebookToolBar()->isVisible());
+    EXPECT_EQ(main.Indicator(1)->text(), " Unweighted Points ");
+
+    closeFront();
+    EXPECT_FALSE(main.GradebookToolBar()->isVisible());
+    EXPECT_TRUE(main.Indicator(1)->text().trimmed().isEmpty());
+    EXPECT_TRUE(main.Indicator(2)->text().trimmed().isEmpty());
+    EXPECT_TRUE(main.statusBar()->isVisible());
+    EXPECT_EQ(main.windowTitle(), "Marklow");
+    EXPECT_FALSE(main.ClassMenuShown());
+
+    // The next class brings them back.
+    CChildFrame::Open(main, ClassBuilder().Students(2).Categories(1).Build());
+    QApplication::processEvents();
+    EXPECT_TRUE(main.GradebookToolBar()->isVisible());
+    EXPECT_EQ(main.Indicator(1)->text(), " Unweighted Points ");
+}
