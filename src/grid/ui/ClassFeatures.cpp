@@ -5,6 +5,7 @@
 #include "grading/ui/GradingCommands.h"
 #include "grid/ui/GridCommands.h"
 #include "grid/ui/GridViews.h"
+#include "reports/ui/ReportCommands.h"
 #include "reports/ui/ReportViews.h"
 
 namespace {
@@ -24,6 +25,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<GradingCommands>,
         &Make<GridCommands>,
         &Make<AttendanceCommands>,
+        &Make<ReportCommands>,
     };
     return makers;
 }

@@ -11,9 +11,10 @@ class QWidget;
 
 // One kind of view a class window shows: the summary of a grading system, a category,
 // a report tab, and later the attendance months, graphs and tools. The class window
-// fills its tab strip and its view slots from these entries.
+// fills its tab strip and its view slots from these entries. A view of kind Other has no
+// tab: only its command shows it.
 struct ClassView {
-    enum class Kind { Summary, Category, Report };
+    enum class Kind { Summary, Category, Report, Other };
 
     Kind kind = Kind::Report;
     // The tab's text; a category's tab carries the category's name instead.
