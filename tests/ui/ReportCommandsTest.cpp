@@ -14,6 +14,7 @@
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
+#include <QFontDialog>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -152,20 +153,29 @@ TEST(ReportCommands, WebPageWritesTheReportUnderTheChosenName)
     EXPECT_TRUE(expected.FileBytes().contains("Student006, Pupil"));
 }
 
-TEST(ReportCommands, PrintReportWritesTheHeaderDateAndBodyOnEveryPage)
+TEST(ReportCommands, PrintReportWritesTheHeaderDateAndBodyPageByPage)
 {
-    auto window = SampleClass();
+    auto doc = ClassBuilder().Students(70).Categories(2).Assignments(3).Build();
+    doc->CalculateGrades(false);
+    auto window = std::make_unique<GridWindow>(std::move(doc));
     ASSERT_NE(OpenAssignmentReport(*window), nullptr);
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
     ScriptedDialogs dialogs;
     PrintTo(dialogs, pdf);
     window->Command(ID_FILE_PRINT);
-    ASSERT_EQ(PdfPageCount(pdf), 1);
-    const QString text = PdfPageText(pdf, 1);
-    EXPECT_TRUE(text.contains(QStringLiteral("Built Class")));
-    EXPECT_TRUE(text.contains(Today(*window))) << text.toStdString();
-    EXPECT_TRUE(text.contains(QStringLiteral("Student003, Pupil")));
+    const int pages = PdfPageCount(pdf);
+    ASSERT_GT(pages, 1);
+    QString whole;
+    for (int page = 1; page <= pages; ++page)
+        whole += PdfPageText(pdf, page);
+    const QString first = PdfPageText(pdf, 1);
+    EXPECT_TRUE(first.contains(QStringLiteral("Built Class")));
+    EXPECT_TRUE(first.contains(Today(*window))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("Assignment Name:")));
+    for (int i = 0; i < 70; ++i)
+        EXPECT_EQ(whole.count(window->Doc().m_students[std::size_t(i)]->GetName()), 1) << i;
+    EXPECT_TRUE(PdfPageText(pdf, pages).contains(QStringLiteral("Grading Scale:")));
 }
 
 TEST(ReportCommands, AssignmentInformationOnTheSummaryShowsTheClassStatistics)
@@ -275,4 +285,24 @@ TEST(ReportCommands, EachGridPrintCommandPrints)
         EXPECT_FALSE(window->Frame().m_printEmptyGrid);
         EXPECT_FALSE(window->Frame().m_printIdNumbers);
     }
+}
+
+TEST(ReportCommands, FontLaysTheReportOutInTheChosenFontAndKeepsIt)
+{
+    auto window = SampleClass();
+    CGBAssignmentReportPane* pane = OpenAssignmentReport(*window);
+    ASSERT_NE(pane, nullptr);
+    const int lineHeight = pane->Layout().lineHeight;
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* fonts) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(12);
+        static_cast<QFontDialog*>(fonts)->setCurrentFont(font);
+        fonts->accept();
+    });
+    dialogs.Answer([](QDialog* colours) { colours->accept(); });
+    window->Command(IDC_REPORT_FONT);
+    EXPECT_EQ(pane->Font().font.pixelSize(), 16);
+    EXPECT_GT(pane->Layout().lineHeight, lineHeight);
+    EXPECT_EQ(window->Env().profile().GetInt(QStringLiteral("ReportFont"), QStringLiteral("height"), 0), -16);
 }
