@@ -189,6 +189,9 @@ TEST(ReportCommands, AssignmentInformationOnTheSummaryShowsTheClassStatistics)
     ASSERT_NE(pane, nullptr);
     const QStringList body = Texts(pane->Layout().body) + Texts(pane->Layout().header);
     EXPECT_TRUE(body.contains(QStringLiteral("Category 2"))) << body.join('|').toStdString();
+    window->Main().resize(1000, 700);
+    window->Main().grab().save(QDir(qEnvironmentVariable("MARKLOW_SCREENSHOT_DIR", QDir::tempPath()))
+                                   .filePath(QStringLiteral("class-statistics.png")));
 
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("statistics.pdf"));
