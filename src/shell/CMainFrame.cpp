@@ -316,8 +316,5 @@ std::vector<CommandSet::Row> CMainFrame::CommandRows()
         // The two whole-drop buttons stay enabled; their own commands do nothing.
         {.id = ID_SORT_GRADEBOOK, .run = nothing},
         {.id = ID_DISPLAY_GRAPHS, .run = nothing},
-        // The subject report's tab and button stay enabled, doing nothing, until the
-        // reports' command set takes the id over.
-        {.id = ID_SUBJECT_REPORT, .run = nothing},
     };
 }

@@ -141,7 +141,7 @@ CChildFrame::~CChildFrame()
             router.SetTarget(CommandRouter::Slot::ClassWindow, nullptr);
         if (router.Target(CommandRouter::Slot::Document) == m_featureCommands.get())
             router.SetTarget(CommandRouter::Slot::Document, nullptr);
-        if (m_split && router.Target(CommandRouter::Slot::Pane) == m_split->ActivePane())
+        if (m_split && router.Target(CommandRouter::Slot::Pane) == FrontPane())
             router.SetTarget(CommandRouter::Slot::Pane, nullptr);
     }
     // The panes and the second view go before the records they show; then the class is
@@ -391,6 +391,11 @@ void CChildFrame::RefreshBarButtons(int index)
         // A drop-down opens its menu, whose items show their own state.
         const int id = button->objectName().toInt();
         button->setEnabled(button->menu() || (id != 0 && CanRoute(id)));
+        // A button whose command names its state (Show IDs / Hide IDs) shows that text.
+        if (id != 0 && m_mainFrame) {
+            if (const std::optional<QString> text = m_mainFrame->Router().State(id).text)
+                button->setText(*text);
+        }
     }
 }
 
@@ -485,6 +490,7 @@ void CChildFrame::ShowClassView(const ClassView& view)
     m_currentView = VIEW_OTHER;
     if (m_mainFrame)
         m_mainFrame->SetDisplayMode(VIEW_OTHER);
+    RouteFrontPane();
 }
 
 void CChildFrame::ShowView(int view)
@@ -495,6 +501,22 @@ void CChildFrame::ShowView(int view)
     if (m_mainFrame)
         m_mainFrame->SetDisplayMode(view);
     m_currentView = view;
+    RouteFrontPane();
+}
+
+CommandTarget* CChildFrame::FrontPane() const
+{
+    if (m_currentView == VIEW_OTHER)
+        return dynamic_cast<CommandTarget*>(m_otherView.data());
+    return m_split ? m_split->ActivePane() : nullptr;
+}
+
+void CChildFrame::RouteFrontPane()
+{
+    if (!m_mainFrame || m_mainFrame->MdiArea()->activeSubWindow() != parentWidget())
+        return;
+    m_mainFrame->Router().SetTarget(CommandRouter::Slot::Pane, FrontPane());
+    m_mainFrame->Actions().RefreshAll();
 }
 
 // ---- activation
@@ -517,11 +539,10 @@ void CChildFrame::OnMdiActivate(QMdiSubWindow* window)
             router.SetTarget(CommandRouter::Slot::ClassWindow, nullptr);
         if (router.Target(CommandRouter::Slot::Document) == m_featureCommands.get())
             router.SetTarget(CommandRouter::Slot::Document, nullptr);
-        if (CGBCellPane* pane = m_split->ActivePane()) {
-            if (router.Target(CommandRouter::Slot::Pane) == pane)
-                router.SetTarget(CommandRouter::Slot::Pane, nullptr);
+        if (router.Target(CommandRouter::Slot::Pane) == FrontPane())
+            router.SetTarget(CommandRouter::Slot::Pane, nullptr);
+        if (CGBCellPane* pane = m_split->ActivePane())
             pane->Activate(false);
-        }
         return;
     }
     GridStyle::SetGridFont(CMainFrame::BaseFont());
@@ -530,10 +551,9 @@ void CChildFrame::OnMdiActivate(QMdiSubWindow* window)
     router.SetTarget(CommandRouter::Slot::Document, m_featureCommands.get());
     m_mainFrame->SetDisplayMode(m_currentView);
     FillTabs();
-    if (CGBCellPane* pane = m_split->ActivePane()) {
+    if (CGBCellPane* pane = m_split->ActivePane())
         pane->Activate(true);
-        router.SetTarget(CommandRouter::Slot::Pane, pane);
-    }
+    router.SetTarget(CommandRouter::Slot::Pane, FrontPane());
     UpdateStatus();
     UpdateMenus();
     m_mainFrame->Actions().RefreshAll();

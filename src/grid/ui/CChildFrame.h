@@ -11,6 +11,7 @@
 #include <memory>
 
 class CGBCellPane;
+class CommandTarget;
 class ClassWindowCommands;
 class CommandSetList;
 struct ClassView;
@@ -96,6 +97,10 @@ public:
     bool m_printAllColumns = false;
     bool m_printIdNumbers = false;
     bool m_printEmptyGrid = false;
+    // The next grid prints without the print dialog (the later grids of one print command).
+    bool m_printDirect = false;
+    // A print command of several grids is running: the page orientation stays until it ends.
+    bool m_printRun = false;
 
 protected:
     // Offers the shortcut and asks to save a modified class (Cancel keeps the window);
@@ -112,6 +117,10 @@ private:
     void ShowFirstCategory();
     void ShowPanes(int category);
     void UpdateStatus();
+    // The pane in front answers commands first: the grid's active pane, or the view of the
+    // second slot when it answers commands.
+    CommandTarget* FrontPane() const;
+    void RouteFrontPane();
     // The main window shows the class menu, whose items follow the class in front.
     void UpdateMenus();
     // The window carries the class's title (its name and term).

@@ -17,11 +17,11 @@
 #include "resources/CommandTable.h"
 #include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
+#include "shell/ProgramPrinter.h"
 
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPainter>
-#include <QPrinter>
 #include <QScrollBar>
 #include <QStatusBar>
 
@@ -390,17 +390,16 @@ void CGBCellPane::OnFilePrint()
 {
     if (!m_split || !m_split->Frame())
         return;
-    GridPrinter grid(*m_split->Frame());
+    CChildFrame& frame = *m_split->Frame();
+    GridPrinter grid(frame);
     CGApp* app = CGApp::Instance();
-    if (!app) {
-        QPrinter printer(QPrinter::HighResolution);
-        grid.Print(printer, true);
-        return;
-    }
-    // The application's printer keeps the user's settings; landscape lasts one print run.
-    grid.SetLandscapeOffer([app] { app->OfferLandscapePrinting(); });
-    grid.Print(app->Printer(), true);
-    app->ResetPrintOrientation();
+    // The application's printer keeps the user's settings; landscape lasts one print run,
+    // which a print command of several grids ends itself.
+    if (app)
+        grid.SetLandscapeOffer([app] { app->OfferLandscapePrinting(); });
+    grid.Print(ProgramPrinter::Get(), !frame.m_printDirect);
+    if (app && !frame.m_printRun)
+        app->ResetPrintOrientation();
 }
 
 void CGBCellPane::ShowStatus(const QString& text) const

@@ -6,6 +6,7 @@
 #include "grading/ui/GradingCommands.h"
 #include "grid/ui/GridCommands.h"
 #include "grid/ui/GridViews.h"
+#include "reports/ui/ReportCommands.h"
 #include "reports/ui/ReportViews.h"
 #include "seating/ui/SeatingCommands.h"
 #include "seating/ui/SeatingViews.h"
@@ -29,6 +30,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<AttendanceCommands>,
         &Make<ExchangeCommands>,
         &Make<SeatingCommands>,
+        &Make<ReportCommands>,
     };
     return makers;
 }

@@ -13,7 +13,8 @@ class QWidget;
 // a report tab, and later the attendance months, graphs and tools. The class window
 // fills its tab strip and its view slots from these entries.
 struct ClassView {
-    // Tool: a view that only its command shows, without a tab (the seating chart).
+    // Tool: a view that only its command shows, without a tab (the seating chart, the
+    // class statistics).
     enum class Kind { Summary, Category, Report, Tool };
 
     Kind kind = Kind::Report;

@@ -6,9 +6,6 @@ namespace {
 
 enum : int {
     IDC_PRINT_CLASS = 1021,
-    IDC_USE_STUDENT_NUMBERS = 1032,
-    IDC_SORT_REPORT = 1033,
-    IDC_RANK_REPORT = 1034,
     IDC_CURVE_DONE = 1048,
     IDC_SET_CUTOFF = 1050,
     IDC_SHOW_IDS = 1123,
@@ -38,12 +35,12 @@ const Buttons& StudentReportButtons()
         {QStringLiteral("Print Student"), ID_FILE_PRINT},
         {QStringLiteral("Print Class"), IDC_PRINT_CLASS},
         {QStringLiteral("Customize Report"), IDC_CUSTOMIZE_REPORT},
-        {QStringLiteral("Web Page"), 0},
+        {QStringLiteral("Web Page"), IDC_WEB_PAGE},
         {QStringLiteral("E-Mail Student"), 0},
         {QStringLiteral("E-Mail Class"), 0},
         {QStringLiteral("Add Comments"), ID_GRADING_REPORT_COMMENTS},
         {QStringLiteral("Show IDs"), IDC_SHOW_IDS},
-        {QStringLiteral("Font"), 0},
+        {QStringLiteral("Font"), IDC_REPORT_FONT},
     };
     return buttons;
 }
@@ -74,7 +71,7 @@ std::vector<ContextBarDef> MakeTable()
             {{QStringLiteral("Print Report"), ID_FILE_PRINT},
                 {QStringLiteral("Use Student Numbers"), IDC_USE_STUDENT_NUMBERS},
                 {QStringLiteral("Sort"), IDC_SORT_REPORT}, {QStringLiteral("Rank"), IDC_RANK_REPORT},
-                {QStringLiteral("Web Page"), 0}, {QStringLiteral("Font"), 0}}},
+                {QStringLiteral("Web Page"), IDC_WEB_PAGE}, {QStringLiteral("Font"), IDC_REPORT_FONT}}},
         {CONTEXT_BAR_GRAPH, 4190, print},
         {CONTEXT_BAR_CURVE, 4196,
             {{QStringLiteral("Display Curve"), 0}, {QStringLiteral("Curve Assignment"), 0},

@@ -8,8 +8,13 @@
 
 constexpr int CONTEXT_BAR_COUNT = 14;
 
-// Ids of the grid bar's buttons that the class window changes.
+// Ids of the bar buttons that the class window and the report commands answer.
 enum ContextBarButton : int {
+    IDC_USE_STUDENT_NUMBERS = 1032,
+    IDC_SORT_REPORT = 1033,
+    IDC_RANK_REPORT = 1034,
+    IDC_WEB_PAGE = 1073,
+    IDC_REPORT_FONT = 1124,
     IDC_WHAT_IF = 1092,
     IDC_DISPLAY_STUDENT_IDS = 1118,
     IDC_DISPLAY_PERCENTS = 1194,

@@ -1,7 +1,12 @@
 #include "reports/ui/CGBReportPane.h"
 
+#include "grid/ui/ContextBarButtons.h"
+#include "platform/AppState.h"
 #include "reports/ui/CGBDatePane.h"
+#include "reports/ui/ReportFontDialog.h"
 #include "reports/ui/ReportPainter.h"
+#include "resources/CommandIds.h"
+#include "shell/ProgramPrinter.h"
 
 #include <QPainter>
 #include <QScrollBar>
@@ -17,6 +22,52 @@ CGBReportPane::CGBReportPane(const ReportFont& font, QWidget* parent)
     viewport()->setPalette(palette);
     m_datePane->SetReportFont(m_font);
     m_datePane->hide();
+    const auto laidOut = [this] { return bool(m_source); };
+    m_commands.SetRows({
+        {.id = ID_FILE_PRINT, .run = [this] { Print(ProgramPrinter::Get(), {.parent = this}); }, .enabled = laidOut},
+        {.id = IDC_WEB_PAGE, .run = [this] { SaveAsWebPage(false); }, .enabled = [this] { return SavesWebPages(); }},
+        {.id = IDC_REPORT_FONT, .run = [this] { OnReportFont(); }, .enabled = laidOut},
+    });
+}
+
+void CGBReportPane::SetSource(LayoutSource source)
+{
+    m_source = std::move(source);
+    Relayout();
+}
+
+void CGBReportPane::Relayout()
+{
+    if (m_source)
+        SetLayout(m_source(Measurer(), ReportPrinter::DefaultMetrics()), m_secondLanguage);
+}
+
+bool CGBReportPane::Print(QPrinter& printer, const PrintChoice& choice)
+{
+    const ReportLayout layout = m_source ? m_source(Measurer(), ReportPrinter::MetricsFor(printer)) : m_layout;
+    return ReportPrinter::Print(printer, layout, m_font, choice, m_secondLanguage);
+}
+
+QString CGBReportPane::SaveAsWebPage(bool) const
+{
+    return {};
+}
+
+void CGBReportPane::OnReportFont()
+{
+    const std::optional<ReportFont> font = ReportFontDialog::Ask(m_font, this);
+    if (!font)
+        return;
+    if (Profile* profile = AppState::Global().profile)
+        font->Write(*profile);
+    SetReportFont(*font);
+    Relayout();
+}
+
+void CGBReportPane::SetReportFont(const ReportFont& font)
+{
+    m_font = font;
+    m_datePane->SetReportFont(m_font);
 }
 
 void CGBReportPane::SetLayout(ReportLayout layout, bool secondLanguage)

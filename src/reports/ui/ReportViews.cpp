@@ -1,6 +1,12 @@
 #include "reports/ui/ReportViews.h"
 
 #include "document/CGDoc.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/GridStyle.h"
+#include "platform/AppState.h"
+#include "reports/ClassStatistics.h"
+#include "reports/ui/CGBAssignmentReportPane.h"
+#include "reports/ui/ReportCommands.h"
 #include "resources/CommandIds.h"
 #include "shell/ContextBarTable.h"
 
@@ -21,6 +27,35 @@ ClassView Report(const char* tab, int contextBar, int command, Classes classes =
     return view;
 }
 
+ClassView AssignmentReportView()
+{
+    ClassView view = Report("Assignment Report", CONTEXT_BAR_ASSIGNMENT_REPORT, ID_ASSIGNMENT_REPORT);
+    view.makeWidget = [](CChildFrame& frame) -> QWidget* {
+        return new CGBAssignmentReportPane(*frame.Document(), ReportCommands::ChosenAssignment(frame),
+            ReportFont::FromProfile(AppState::Global().profile));
+    };
+    return view;
+}
+
+// The statistics of the subject, in the grid font, shown from the summary by Assignment
+// Information.
+ClassView ClassStatisticsView()
+{
+    ClassView view;
+    view.kind = ClassView::Kind::Tool;
+    view.tab = QStringLiteral("Class Statistics");
+    view.contextBar = CONTEXT_BAR_STATISTICS;
+    view.command = ID_ASSIGNMENT_INFO;
+    view.makeWidget = [](CChildFrame& frame) -> QWidget* {
+        auto* pane = new CGBReportPane(ReportFont::ScreenSized(GridStyle::GridFont()));
+        const CGDoc& doc = *frame.Document();
+        pane->SetSource(
+            [&doc](const FontMeasurer& measurer, const PageMetrics&) { return ClassStatistics::Layout(doc, measurer); });
+        return pane;
+    };
+    return view;
+}
+
 } // namespace
 
 std::vector<ClassView> ReportViews::Entries()
@@ -33,7 +68,8 @@ std::vector<ClassView> ReportViews::Entries()
         Report("Subject Report", CONTEXT_BAR_STUDENT_REPORT, ID_SUBJECT_REPORT),
         Report("Proficiency", CONTEXT_BAR_CUTOFF_REPORT, ID_PROFICIENCY_REPORT),
         Report("Deficiency", CONTEXT_BAR_CUTOFF_REPORT, ID_DEFICIENCY_REPORT),
-        Report("Assignment Report", CONTEXT_BAR_ASSIGNMENT_REPORT, ID_ASSIGNMENT_REPORT),
+        AssignmentReportView(),
         Report("Missing Assignments", CONTEXT_BAR_MISSING, 0),
+        ClassStatisticsView(),
     };
 }

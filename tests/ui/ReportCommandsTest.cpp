@@ -1,0 +1,311 @@
+#include "GridWindow.h"
+#include "ScriptedDialogs.h"
+#include "document/CGDoc.h"
+#include "grid/ui/ContextBarButtons.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "reports/CGBHTMLFile.h"
+#include "reports/ReportHeader.h"
+#include "reports/ui/CGBAssignmentReportPane.h"
+#include "resources/CommandIds.h"
+#include "support/ClassBuilder.h"
+#include "support/PdfText.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QFontDialog>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+constexpr int kAssignmentReportTab = 9; // after the summary, two categories and six report tabs
+
+QStringList Texts(const std::vector<CGBTextCell>& items)
+{
+    QStringList texts;
+    for (const CGBTextCell& item : items)
+        texts << item.text;
+    return texts;
+}
+
+// A class of two categories with graded scores, in a main window.
+std::unique_ptr<GridWindow> SampleClass()
+{
+    auto doc = ClassBuilder().Students(6).Categories(2).Assignments(3).Build();
+    doc->CalculateGrades(false);
+    return std::make_unique<GridWindow>(std::move(doc));
+}
+
+// The second assignment of the first category chosen in the grid, then its report.
+CGBAssignmentReportPane* OpenAssignmentReport(GridWindow& window)
+{
+    window.ShowTab(1);
+    window.Click(window.Body(), 2);
+    window.Command(ID_ASSIGNMENT_REPORT);
+    return dynamic_cast<CGBAssignmentReportPane*>(window.Frame().View(VIEW_OTHER));
+}
+
+// The print dialog answered with a PDF file.
+void PrintTo(ScriptedDialogs& dialogs, const QString& path)
+{
+    dialogs.Answer([path](QDialog* dialog) {
+        QPrinter* printer = static_cast<QPrintDialog*>(dialog)->printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        printer->setPageSize(QPageSize(QPageSize::Letter));
+        printer->setPrintRange(QPrinter::AllPages);
+        dialog->setResult(QDialog::Accepted);
+    });
+}
+
+QString Today(GridWindow& window)
+{
+    return ReportHeader::FromClass(window.Doc()).date;
+}
+
+} // namespace
+
+TEST(ReportCommands, TheAssignmentReportTabShowsTheAssignmentOfTheCurrentCell)
+{
+    auto window = SampleClass();
+    CGBAssignmentReportPane* pane = OpenAssignmentReport(*window);
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(window->Frame().CurrentView(), VIEW_OTHER);
+    EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_ASSIGNMENT_REPORT);
+    EXPECT_EQ(window->Frame().CategoryTabs()->currentIndex(), kAssignmentReportTab);
+    EXPECT_EQ(pane->Options().category, 1);
+    EXPECT_EQ(pane->Options().column, 1);
+    EXPECT_TRUE(Texts(pane->Layout().header).join('|').contains(QStringLiteral("Built Class")));
+    const QStringList body = Texts(pane->Layout().body);
+    EXPECT_TRUE(body.contains(QStringLiteral("Category 1"))) << body.join('|').toStdString();
+    EXPECT_TRUE(body.contains(QStringLiteral("A2")));
+    for (int i = 0; i < 6; ++i)
+        EXPECT_TRUE(body.contains(window->Doc().m_students[std::size_t(i)]->GetName())) << i;
+    EXPECT_EQ(window->Messages(), 0);
+    window->Main().resize(1000, 700);
+    window->Main().grab().save(QDir(qEnvironmentVariable("MARKLOW_SCREENSHOT_DIR", QDir::tempPath()))
+                                   .filePath(QStringLiteral("assignment-report-tab.png")));
+
+    // The bar's buttons act on the report and name what they would do next.
+    QPushButton* numbers = window->Frame().BarButton(CONTEXT_BAR_ASSIGNMENT_REPORT, IDC_USE_STUDENT_NUMBERS);
+    EXPECT_TRUE(numbers->isEnabled());
+    window->Command(IDC_USE_STUDENT_NUMBERS);
+    EXPECT_TRUE(pane->Options().showNumbers);
+    EXPECT_EQ(numbers->text(), QStringLiteral("Use Student Names"));
+    window->Command(IDC_USE_STUDENT_NUMBERS);
+    EXPECT_EQ(numbers->text(), QStringLiteral("Use Student Numbers"));
+    window->Command(IDC_RANK_REPORT);
+    EXPECT_EQ(pane->Options().order, AssignmentReportOptions::Order::Ranked);
+
+    // Back on the grid, the grid prints again and the report buttons are off.
+    window->ShowTab(2);
+    EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID);
+    EXPECT_EQ(window->Main().Router().TargetFor(ID_FILE_PRINT), window->Active());
+}
+
+TEST(ReportCommands, TheAssignmentReportIsRefusedOnTheSummaryAndTheNames)
+{
+    auto window = SampleClass();
+    window->ShowTab(0);
+    window->Frame().CategoryTabs()->setCurrentIndex(kAssignmentReportTab);
+    EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID);
+    EXPECT_EQ(window->Frame().CategoryTabs()->currentIndex(), 0);
+    ASSERT_EQ(window->Env().prompt().Messages().size(), 1u);
+    EXPECT_EQ(window->Env().prompt().Messages()[0].text, QStringLiteral("Please select an assignment"));
+    EXPECT_EQ(window->Env().prompt().Messages()[0].title, QStringLiteral("Marklow Rudodiruv"));
+
+    window->ShowTab(2); // the name pane is in front
+    window->Command(ID_ASSIGNMENT_REPORT);
+    EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID);
+    EXPECT_EQ(window->Frame().CategoryTabs()->currentIndex(), 2);
+    EXPECT_EQ(window->Messages(), 2);
+}
+
+TEST(ReportCommands, WebPageWritesTheReportUnderTheChosenName)
+{
+    auto window = SampleClass();
+    CGBAssignmentReportPane* pane = OpenAssignmentReport(*window);
+    ASSERT_NE(pane, nullptr);
+    window->Command(IDC_RANK_REPORT);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.html"));
+    window->Env().prompt().QueueFileName(path);
+    window->Command(IDC_WEB_PAGE);
+    ASSERT_EQ(window->Env().prompt().FileRequests().size(), 1u);
+    EXPECT_TRUE(window->Env().prompt().FileRequests()[0].defaultName.endsWith(QStringLiteral("A2Report.html")));
+
+    // The page of the report as shown, ranked, byte for byte.
+    CGBHTMLFile expected;
+    expected.BeginPage();
+    AssignmentReport(window->Doc(), pane->Options()).WriteHtml(expected, ReportHeader::FromClass(window->Doc()));
+    expected.EndPage();
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), expected.FileBytes());
+    EXPECT_TRUE(expected.FileBytes().contains("Student006, Pupil"));
+}
+
+TEST(ReportCommands, PrintReportWritesTheHeaderDateAndBodyPageByPage)
+{
+    auto doc = ClassBuilder().Students(70).Categories(2).Assignments(3).Build();
+    doc->CalculateGrades(false);
+    auto window = std::make_unique<GridWindow>(std::move(doc));
+    ASSERT_NE(OpenAssignmentReport(*window), nullptr);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("report.pdf"));
+    ScriptedDialogs dialogs;
+    PrintTo(dialogs, pdf);
+    window->Command(ID_FILE_PRINT);
+    const int pages = PdfPageCount(pdf);
+    ASSERT_GT(pages, 1);
+    QString whole;
+    for (int page = 1; page <= pages; ++page)
+        whole += PdfPageText(pdf, page);
+    const QString first = PdfPageText(pdf, 1);
+    EXPECT_TRUE(first.contains(QStringLiteral("Built Class")));
+    EXPECT_TRUE(first.contains(Today(*window))) << first.toStdString();
+    EXPECT_TRUE(first.contains(QStringLiteral("Assignment Name:")));
+    for (int i = 0; i < 70; ++i)
+        EXPECT_EQ(whole.count(window->Doc().m_students[std::size_t(i)]->GetName()), 1) << i;
+    EXPECT_TRUE(PdfPageText(pdf, pages).contains(QStringLiteral("Grading Scale:")));
+}
+
+TEST(ReportCommands, AssignmentInformationOnTheSummaryShowsTheClassStatistics)
+{
+    auto window = SampleClass();
+    window->ShowTab(0);
+    window->Command(ID_ASSIGNMENT_INFO);
+    EXPECT_EQ(window->Frame().CurrentView(), VIEW_OTHER);
+    EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_STATISTICS);
+    auto* pane = dynamic_cast<CGBReportPane*>(window->Frame().View(VIEW_OTHER));
+    ASSERT_NE(pane, nullptr);
+    const QStringList body = Texts(pane->Layout().body) + Texts(pane->Layout().header);
+    EXPECT_TRUE(body.contains(QStringLiteral("Category 2"))) << body.join('|').toStdString();
+    window->Main().resize(1000, 700);
+    window->Main().grab().save(QDir(qEnvironmentVariable("MARKLOW_SCREENSHOT_DIR", QDir::tempPath()))
+                                   .filePath(QStringLiteral("class-statistics.png")));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("statistics.pdf"));
+    ScriptedDialogs dialogs;
+    PrintTo(dialogs, pdf);
+    window->Command(ID_FILE_PRINT);
+    EXPECT_TRUE(PdfPageText(pdf, 1).contains(QStringLiteral("Category 2")));
+}
+
+TEST(ReportCommands, PrintStudentInformationPrintsTheChosenStudents)
+{
+    auto window = SampleClass();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("info.pdf"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.Answer([](QDialog* dialog) {
+            dialog->findChild<QRadioButton*>(QStringLiteral("1030"))->setChecked(true);
+            dialog->accept();
+        });
+        PrintTo(dialogs, pdf);
+        window->Command(ID_PRINT_STUDENT_INFORMATION);
+    }
+    const QString all = PdfPageText(pdf, 1);
+    EXPECT_TRUE(all.contains(QStringLiteral("Student001, Pupil")));
+    EXPECT_TRUE(all.contains(QStringLiteral("Student006, Pupil")));
+    EXPECT_TRUE(all.contains(Today(*window)));
+
+    window->Doc().m_currentStudent = 2;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
+        PrintTo(dialogs, pdf);
+        window->Command(ID_PRINT_STUDENT_INFORMATION);
+    }
+    const QString one = PdfPageText(pdf, 1);
+    EXPECT_TRUE(one.contains(QStringLiteral("Student003, Pupil")));
+    EXPECT_FALSE(one.contains(QStringLiteral("Student001, Pupil")));
+
+    window->Doc().m_currentStudent = -1;
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
+    window->Command(ID_PRINT_STUDENT_INFORMATION);
+    ASSERT_EQ(window->Messages(), 1);
+    EXPECT_EQ(window->Env().prompt().Messages()[0].text, QStringLiteral("Please select a student."));
+}
+
+TEST(ReportCommands, EachGridPrintCommandPrints)
+{
+    struct Case {
+        int command;
+        std::function<void(ScriptedDialogs&, const QString&)> answers;
+        QString expected; // a text of the first page
+    };
+    const auto namesOrNumbers = [](ScriptedDialogs& dialogs) { dialogs.Answer([](QDialog* d) { d->accept(); }); };
+    const std::vector<Case> cases = {
+        {ID_PRINT_GRADE_SUMMARY,
+            [&](ScriptedDialogs& dialogs, const QString& pdf) {
+                namesOrNumbers(dialogs);
+                PrintTo(dialogs, pdf);
+            },
+            QStringLiteral("Student006, Pupil")},
+        {ID_PRINT_ASSIGNMENT_CATEGORIES,
+            [](ScriptedDialogs& dialogs, const QString& pdf) {
+                dialogs.Answer([](QDialog* d) {
+                    d->findChild<QCheckBox*>(QStringLiteral("5002"))->setChecked(true);
+                    d->accept();
+                });
+                PrintTo(dialogs, pdf);
+            },
+            QStringLiteral("A3")},
+        {ID_PRINT_GRID, [](ScriptedDialogs& dialogs, const QString& pdf) { PrintTo(dialogs, pdf); },
+            QStringLiteral("Student004, Pupil")},
+        {ID_PRINT_GRADEBOOK,
+            [&](ScriptedDialogs& dialogs, const QString& pdf) {
+                namesOrNumbers(dialogs);
+                PrintTo(dialogs, pdf);
+            },
+            QStringLiteral("Student002, Pupil")},
+    };
+    for (const Case& c : cases) {
+        auto window = SampleClass();
+        QTemporaryDir dir;
+        const QString pdf = dir.filePath(QStringLiteral("grid.pdf"));
+        const int categories = window->Doc().m_pCurrentSubject->m_categoryCount;
+        {
+            ScriptedDialogs dialogs;
+            c.answers(dialogs, pdf);
+            window->Command(c.command);
+        }
+        EXPECT_GE(PdfPageCount(pdf), 1) << c.command;
+        EXPECT_TRUE(PdfPageText(pdf, 1).contains(c.expected)) << c.command;
+        EXPECT_EQ(window->Doc().m_pCurrentSubject->m_categoryCount, categories) << c.command;
+        EXPECT_FALSE(window->Frame().m_printEmptyGrid);
+        EXPECT_FALSE(window->Frame().m_printIdNumbers);
+    }
+}
+
+TEST(ReportCommands, FontLaysTheReportOutInTheChosenFontAndKeepsIt)
+{
+    auto window = SampleClass();
+    CGBAssignmentReportPane* pane = OpenAssignmentReport(*window);
+    ASSERT_NE(pane, nullptr);
+    const int lineHeight = pane->Layout().lineHeight;
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* fonts) {
+        QFont font(QStringLiteral("Arial"));
+        font.setPointSize(12);
+        static_cast<QFontDialog*>(fonts)->setCurrentFont(font);
+        fonts->accept();
+    });
+    dialogs.Answer([](QDialog* colours) { colours->accept(); });
+    window->Command(IDC_REPORT_FONT);
+    EXPECT_EQ(pane->Font().font.pixelSize(), 16);
+    EXPECT_GT(pane->Layout().lineHeight, lineHeight);
+    EXPECT_EQ(window->Env().profile().GetInt(QStringLiteral("ReportFont"), QStringLiteral("height"), 0), -16);
+}
