@@ -3,6 +3,7 @@
 #include "attendance/CGBAttendanceCategory.h"
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 
@@ -47,6 +48,24 @@ bool ExportClass::InUse(int row) const
 const CGBCategory* ExportClass::Summary(const CGBSubject& subject)
 {
     return subject.Category(0);
+}
+
+namespace {
+
+const std::vector<std::unique_ptr<CGBCellRecord>> kNoCells;
+
+} // namespace
+
+const std::vector<std::unique_ptr<CGBCellRecord>>& ExportClass::SummaryCells(const CGBSubject& subject)
+{
+    const CGBCategory* summary = Summary(subject);
+    return summary ? summary->m_cells : kNoCells;
+}
+
+const std::vector<std::unique_ptr<CGBCellRecord>>& ExportClass::SummaryTermCells(const CGBSubject& subject)
+{
+    const CGBCategory* summary = Summary(subject);
+    return summary ? summary->m_termCells : kNoCells;
 }
 
 int ExportClass::SummaryColumns(const CGBSubject& subject) const

@@ -7,6 +7,7 @@
 
 class CGBAttendanceCategory;
 class CGBCategory;
+class CGBCellRecord;
 class CGBStudentRecord;
 class CGBSubject;
 class CGDoc;
@@ -38,6 +39,10 @@ struct ExportClass {
     bool InUse(int row) const;
     // The "Summary" of a subject; null when it has none.
     static const CGBCategory* Summary(const CGBSubject& subject);
+    // The computed summary cells and earlier-period cells of a subject; empty when it has
+    // no "Summary".
+    static const std::vector<std::unique_ptr<CGBCellRecord>>& SummaryCells(const CGBSubject& subject);
+    static const std::vector<std::unique_ptr<CGBCellRecord>>& SummaryTermCells(const CGBSubject& subject);
     // Summary cells per student row of a subject, as the grade calculation lays them out.
     int SummaryColumns(const CGBSubject& subject) const;
     // Earlier-period cells per student row: each earlier period and the combined result,

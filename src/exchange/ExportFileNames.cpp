@@ -53,6 +53,11 @@ QString ExportFileNames::Summary(const ExportClass& cls)
     return Clean(cls.className + QStringLiteral("  ") + SubjectName(cls) + QStringLiteral("  Summary.csv"));
 }
 
+QString ExportFileNames::SummaryWebPage(const ExportClass& cls)
+{
+    return Clean(cls.className + QStringLiteral("_Summary.html"));
+}
+
 QString ExportFileNames::Category(const ExportClass& cls, int category)
 {
     return Clean(cls.className + QLatin1Char(' ') + SubjectName(cls) + QLatin1Char(' ') + CategoryName(cls, category)

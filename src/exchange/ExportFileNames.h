@@ -18,6 +18,7 @@ public:
     static QString Short(const QString& first, const QString& second);
 
     static QString Summary(const ExportClass& cls);
+    static QString SummaryWebPage(const ExportClass& cls);
     static QString Category(const ExportClass& cls, int category);
     static QString Roster(const ExportClass& cls);
     static QString HandheldStudentList(const ExportClass& cls);

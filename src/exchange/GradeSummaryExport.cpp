@@ -72,15 +72,13 @@ QByteArray GradeSummaryExport::SummaryCsv(const ExportClass& cls, StudentField f
     if (!cls.currentSubject)
         return {};
     const CGBSubject& subject = *cls.currentSubject;
-    const CGBCategory* summary = ExportClass::Summary(subject);
     CGBCSVFile csv;
     WriteTitleLines(csv, {ExportTexts::TodayWithoutCommas(), cls.className, subject.m_name});
     ExportTexts::WriteStudentHeading(csv, field);
     WriteHeadings(csv, cls, subject);
 
-    static const std::vector<std::unique_ptr<CGBCellRecord>> kNoCells;
-    const auto& cells = summary ? summary->m_cells : kNoCells;
-    const auto& termCells = summary ? summary->m_termCells : kNoCells;
+    const auto& cells = ExportClass::SummaryCells(subject);
+    const auto& termCells = ExportClass::SummaryTermCells(subject);
     const int columns = cls.SummaryColumns(subject);
     const int termsPerRow = cls.TermCellsPerRow();
     const QString zero = QStringLiteral("0");

@@ -6,6 +6,7 @@
 #include "exchange/GradeSummaryExport.h"
 #include "exchange/PartnerSummaryExport.h"
 #include "exchange/RosterExport.h"
+#include "exchange/SummaryWebPage.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
@@ -44,6 +45,8 @@ struct ExportKind {
 const ExportKind kKinds[] = {
     {QStringLiteral("summary"), Needs::Subject,
         [](const ExportChoice& c) { return GradeSummaryExport::SummaryCsv(c.cls, c.field); }},
+    {QStringLiteral("summary-html"), Needs::Subject,
+        [](const ExportChoice& c) { return SummaryWebPage::Bytes(c.cls, c.field); }},
     {QStringLiteral("category"), Needs::Category,
         [](const ExportChoice& c) { return GradeSummaryExport::CategoryCsv(c.cls, c.category, c.field, c.schoolName); }},
     {QStringLiteral("roster"), Needs::Nothing, [](const ExportChoice& c) { return RosterExport::Roster(c.cls); }},
@@ -195,6 +198,8 @@ const ToolVerbRegistration exportVerb({QStringLiteral("export"),
         "Writes one export file of the class file IN to OUT, byte for byte as File > Export writes it\n"
         "(Windows-1252, CR LF line ends). OUT is replaced only once it is complete. KIND is one of:\n"
         "  summary               the grade summary of the subject\n"
+        "  summary-html          the grade summary of the subject as a web page (File > Save Summary As\n"
+        "                        Web Page; ASCII, the teacher's texts escaped)\n"
         "  category              the scores of one assignment category (--category)\n"
         "  roster                the student list (last name, first name, ID number)\n"
         "  handheld-list         the student list for handheld spreadsheets\n"
@@ -206,7 +211,7 @@ const ToolVerbRegistration exportVerb({QStringLiteral("export"),
         "Options:\n"
         "  --subject S        the subject, by number (from 1) or name; the class's current subject otherwise\n"
         "  --category K       the category of the subject, by number (from 1) or name\n"
-        "  --ids              students by ID number instead of name (summary, category)\n"
+        "  --ids              students by ID number instead of name (summary, summary-html, category)\n"
         "  --today YYYY-MM-DD the date written on the files; the system date otherwise\n"
         "  --school NAME      the school name that heads the category file\n"
         "  --teacher NAME     the teacher's name on the daily attendance file\n"

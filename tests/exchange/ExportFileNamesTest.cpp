@@ -13,6 +13,7 @@ TEST(ExportFileNamesTest, DefaultNames)
     const ExportClass cls = ExportClass::Of(*doc);
     const std::pair<QString, const char*> cases[] = {
         {ExportFileNames::Summary(cls), "Algebra 1  Geometr\u00eda A  Summary.csv"},
+        {ExportFileNames::SummaryWebPage(cls), "Algebra 1_Summary.html"},
         {ExportFileNames::Category(cls, 1), "Algebra 1 Geometr\u00eda A Homework, daily.csv"},
         {ExportFileNames::Roster(cls), "Algebra 1 Student Information.csv"},
         {ExportFileNames::HandheldStudentList(cls), "Algbr_1-ClssLst.csv"},

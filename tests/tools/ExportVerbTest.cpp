@@ -3,6 +3,7 @@
 #include "exchange/GradeSummaryExport.h"
 #include "exchange/PartnerSummaryExport.h"
 #include "exchange/RosterExport.h"
+#include "exchange/SummaryWebPage.h"
 #include "MarklowToolFixture.h"
 
 #include <QFile>
@@ -29,6 +30,7 @@ TEST_F(MarklowToolTest, ExportWritesWhatTheCoreExportsWrite)
     };
     const Case cases[] = {
         {{"summary", "--ids"}, [](const ExportClass& c) { return GradeSummaryExport::SummaryCsv(c, StudentField::IdNumbers); }},
+        {{"summary-html"}, [](const ExportClass& c) { return SummaryWebPage::Bytes(c, StudentField::Names); }},
         {{"category", "--category", "2", "--school", "Hillside"},
             [](const ExportClass& c) {
                 return GradeSummaryExport::CategoryCsv(c, 2, StudentField::Names, QStringLiteral("Hillside"));

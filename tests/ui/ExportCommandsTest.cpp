@@ -8,6 +8,7 @@
 #include "exchange/GradeSummaryExport.h"
 #include "exchange/PartnerSummaryExport.h"
 #include "exchange/RosterExport.h"
+#include "exchange/SummaryWebPage.h"
 #include "grid/ui/CGBGradePane.h"
 #include "model/CGBAttendanceRecord.h"
 #include "model/CGBStudentRecord.h"
@@ -38,20 +39,27 @@ QMenu* SubMenu(const QList<QAction*>& actions, const QString& title)
     return nullptr;
 }
 
-// The item of File > Export that sends the command, showing the state it has when the
-// menu opens.
-QAction* ExportItem(GridWindow& window, int id)
+// The item of a menu of the menu bar that sends the command, showing the state it has
+// when the menu opens. `titles` leads from the menu bar to the menu.
+QAction* MenuItem(GridWindow& window, const QStringList& titles, int id)
 {
-    QMenu* file = SubMenu(window.Main().menuBar()->actions(), QStringLiteral("&File"));
-    QMenu* exports = file ? SubMenu(file->actions(), QStringLiteral("&Export")) : nullptr;
-    if (!exports)
-        return nullptr;
-    window.Main().Actions().RefreshMenu(exports);
-    for (QAction* action : exports->actions()) {
+    QMenu* menu = nullptr;
+    for (const QString& title : titles) {
+        menu = SubMenu(menu ? menu->actions() : window.Main().menuBar()->actions(), title);
+        if (!menu)
+            return nullptr;
+    }
+    window.Main().Actions().RefreshMenu(menu);
+    for (QAction* action : menu->actions()) {
         if (action->data().toInt() == id)
             return action;
     }
     return nullptr;
+}
+
+QAction* ExportItem(GridWindow& window, int id)
+{
+    return MenuItem(window, {QStringLiteral("&File"), QStringLiteral("&Export")}, id);
 }
 
 QByteArray FileBytes(const QString& path)
@@ -272,11 +280,42 @@ TEST_F(ExportCommands, AFailedWriteIsReportedAndLeavesNoFile)
     EXPECT_FALSE(QFile::exists(missingFolder));
 }
 
-TEST_F(ExportCommands, TheWebPageWaitsDisabledAndEveryExportIsOnTheMenu)
+TEST_F(ExportCommands, TheSummaryWebPageWritesTheCorePageUnderItsDefaultName)
 {
-    window.Main().Actions().RefreshAll();
-    EXPECT_FALSE(window.Main().Actions().Action(ID_FILE_SAVE_SUMMARY_AS_WEB_PAGE)->isEnabled());
-    EXPECT_TRUE(window.Frame().FeatureCommands().Handles(ID_FILE_SAVE_SUMMARY_AS_WEB_PAGE));
+    window.Doc().m_students[0]->m_name = QStringLiteral("Smith & Sons <Jr>, Zo\u00eb");
+    const QString path = Path("summary.html");
+    ScriptedDialogs dialogs;
+    // Closed with Escape: the page names the students.
+    dialogs.Answer([](QDialog* d) { d->reject(); });
+    Prompt().QueueFileName(path);
+    QAction* item = MenuItem(window, {QStringLiteral("&File")}, ID_FILE_SAVE_SUMMARY_AS_WEB_PAGE);
+    ASSERT_NE(item, nullptr);
+    ASSERT_TRUE(item->isEnabled());
+    item->trigger();
+
+    ASSERT_EQ(Prompt().FileRequests().size(), 1u);
+    const Prompt::FileRequest& request = Prompt().FileRequests().back();
+    EXPECT_TRUE(request.save);
+    EXPECT_EQ(request.defaultName, QStringLiteral("Algebra 1_Summary.html"));
+    EXPECT_EQ(request.filter, QStringLiteral("Web Page File (*.html)"));
+    EXPECT_EQ(request.defaultSuffix, QStringLiteral("html"));
+    const QByteArray page = SummaryWebPage::Bytes(Class(), StudentField::Names);
+    EXPECT_TRUE(page.contains("Smith &amp; Sons &lt;Jr&gt;, Zo&#235;"));
+    EXPECT_EQ(FileBytes(path), page);
+    EXPECT_EQ(window.Messages(), 0);
+
+    // A page that cannot be written is reported and leaves no file.
+    const QString missingFolder = Path("no such folder/summary.html");
+    dialogs.Answer([](QDialog* d) { d->reject(); });
+    Prompt().QueueFileName(missingFolder);
+    item->trigger();
+    ASSERT_EQ(window.Messages(), 1);
+    EXPECT_EQ(Prompt().Messages()[0].icon, Prompt::Icon::Error);
+    EXPECT_FALSE(QFile::exists(missingFolder));
+}
+
+TEST_F(ExportCommands, EveryExportIsOnTheMenu)
+{
     for (int id : { ID_EXPORT_SUMMARY, ID_EXPORT_ASSIGNMENT_CATEGORY, ID_EXPORT_STUDENT_DATA,
              ID_EXPORT_HANDHELD_STUDENT_LIST, ID_EXPORT_HANDHELD_ASSIGNMENTS, ID_EXPORT_MAILING_LABELS,
              ID_EXPORT_OXLANE_SUMMARY, ID_EXPORT_OXLANE_STUDENT_SUMMARY }) {

@@ -9,8 +9,7 @@
 class QCheckBox;
 
 // "Export Assignments": one row per category of the current subject with its name, an
-// export check and the number of assignment columns in use. Row i's check box is named
-// 5000 + 2i and its count 5000 + 2i + 1.
+// export check and the number of assignment columns in use (the grid of CategoryCheckGrid).
 class CGBExportCategories : public QDialog
 {
 public:

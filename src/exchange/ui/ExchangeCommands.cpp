@@ -9,6 +9,7 @@
 #include "exchange/GradeSummaryExport.h"
 #include "exchange/PartnerSummaryExport.h"
 #include "exchange/RosterExport.h"
+#include "exchange/SummaryWebPage.h"
 #include "exchange/ui/CGBExportCategories.h"
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
@@ -28,6 +29,7 @@ namespace {
 
 const QString kSpreadsheetFilter = QStringLiteral("Spreadsheet File (*.csv)");
 const QString kStudentInformationFilter = QStringLiteral("Student Information (*.csv)");
+const QString kWebPageFilter = QStringLiteral("Web Page File (*.html)");
 
 // An export that needs nothing but the class: its default name, filter and bytes.
 struct ClassExport {
@@ -83,8 +85,9 @@ ExchangeCommands::ExchangeCommands(CChildFrame& frame)
         {.id = ID_EXPORT_DAILY_ATTENDANCE,
             .run = [this] { OnExportDailyAttendance(); },
             .enabled = attendance},
-        // The summary as a web page waits for the report framework's HTML writer.
-        {.id = ID_FILE_SAVE_SUMMARY_AS_WEB_PAGE},
+        {.id = ID_FILE_SAVE_SUMMARY_AS_WEB_PAGE,
+            .run = [this] { OnFileSaveSummaryAsWebPage(); },
+            .enabled = subject},
     });
 }
 
@@ -105,8 +108,8 @@ int ExchangeCommands::CurrentCell() const
     return pane ? pane->CurrentCell() : 0;
 }
 
-void ExchangeCommands::SaveExport(
-    const QString& defaultName, const QString& filter, const std::function<QByteArray()>& bytes)
+void ExchangeCommands::SaveExport(const QString& defaultName, const QString& filter,
+    const std::function<QByteArray()>& bytes, const QString& suffix)
 {
     Prompt* prompt = AppState::Global().prompt;
     if (!prompt)
@@ -116,7 +119,7 @@ void ExchangeCommands::SaveExport(
     request.title = QStringLiteral("Save As");
     request.filter = filter;
     request.defaultName = defaultName;
-    request.defaultSuffix = QStringLiteral("csv");
+    request.defaultSuffix = suffix;
     const std::optional<QString> path = prompt->AskFileName(request);
     if (!path)
         return;
@@ -125,15 +128,24 @@ void ExchangeCommands::SaveExport(
         prompt->Inform(ShellTexts::kProgramTitle, WriteFailureText(*path, error), Prompt::Icon::Error);
 }
 
-void ExchangeCommands::OnExportSummary()
+void ExchangeCommands::SaveSummary(QString (*name)(const ExportClass&), const QString& filter,
+    QByteArray (*bytes)(const ExportClass&, StudentField), const QString& suffix)
 {
-    // The choice shown is taken however the dialog is closed: it has no Cancel.
     CGBDialogPrintNamesNumbers dialog(&m_frame);
     DialogRunner::Exec(dialog);
     const StudentField field = FieldOf(dialog.Choice());
     const ExportClass cls = Class();
-    SaveExport(ExportFileNames::Summary(cls), kSpreadsheetFilter,
-        [&] { return GradeSummaryExport::SummaryCsv(cls, field); });
+    SaveExport(name(cls), filter, [&] { return bytes(cls, field); }, suffix);
+}
+
+void ExchangeCommands::OnExportSummary()
+{
+    SaveSummary(&ExportFileNames::Summary, kSpreadsheetFilter, &GradeSummaryExport::SummaryCsv, QStringLiteral("csv"));
+}
+
+void ExchangeCommands::OnFileSaveSummaryAsWebPage()
+{
+    SaveSummary(&ExportFileNames::SummaryWebPage, kWebPageFilter, &SummaryWebPage::Bytes, QStringLiteral("html"));
 }
 
 void ExchangeCommands::OnExportAssignmentCategory()

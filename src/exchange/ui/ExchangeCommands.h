@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/ExportTexts.h"
 #include "shell/CommandSet.h"
 
 #include <QByteArray>
@@ -14,7 +15,7 @@ struct ExportClass;
 // categories, the roster, the handheld student list and assignments, mailing labels, the
 // partner service's class and student summaries and the daily attendance. Each asks for a
 // file under the export's default name and writes it whole or not at all; a failed write
-// is reported. Save Summary As Web Page is owned here and not built yet.
+// is reported. Save Summary As Web Page writes the same summary as a web page.
 class ExchangeCommands : public CommandSet
 {
 public:
@@ -25,15 +26,21 @@ public:
 
 private:
     void OnExportSummary();
+    void OnFileSaveSummaryAsWebPage();
     void OnExportAssignmentCategory();
     void OnExportHandheldAssignments();
     void OnExportOxlaneStudentSummary();
     void OnExportDailyAttendance();
 
     // Asks for the file under its default name and filter, then writes what `bytes` makes
-    // of the class; a cancelled dialog writes nothing.
-    void SaveExport(
-        const QString& defaultName, const QString& filter, const std::function<QByteArray()>& bytes);
+    // of the class; a cancelled dialog writes nothing. `suffix` is added to a name typed
+    // without one.
+    void SaveExport(const QString& defaultName, const QString& filter, const std::function<QByteArray()>& bytes,
+        const QString& suffix = QStringLiteral("csv"));
+    // The summary after the names-or-numbers dialog, whose choice is taken however it is
+    // closed (it has no Cancel).
+    void SaveSummary(QString (*name)(const ExportClass&), const QString& filter,
+        QByteArray (*bytes)(const ExportClass&, StudentField), const QString& suffix);
     ExportClass Class() const;
     // The cell in front in the grid, 0 without one.
     int CurrentCell() const;

@@ -1,9 +1,9 @@
 #include "reports/ui/CGBDialogPrintCategories.h"
 
+#include "reports/ui/CategoryCheckGrid.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
-#include <QGridLayout>
-#include <QLabel>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
@@ -24,25 +24,7 @@ CGBDialogPrintCategories::CGBDialogPrintCategories(const PrintCategoriesChoice& 
     layout->addWidget(m_numbers);
     layout->addWidget(m_emptyColumns);
 
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("Assignment Category"), this), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("Print"), this), 0, 1);
-    grid->addWidget(new QLabel(QStringLiteral("Number\nAssignments"), this), 0, 2);
-    for (std::size_t i = 0; i < choice.rows.size(); ++i) {
-        const int id = 5000 + 2 * int(i);
-        grid->addWidget(new QLabel(choice.rows[i].name, this), int(i) + 1, 0);
-        auto* check = new QCheckBox(this);
-        check->setObjectName(QString::number(id));
-        check->setChecked(choice.rows[i].print);
-        grid->addWidget(check, int(i) + 1, 1, Qt::AlignHCenter);
-        auto* count = new QLabel(QString::number(choice.rows[i].assignments), this);
-        count->setObjectName(QString::number(id + 1));
-        grid->addWidget(count, int(i) + 1, 2);
-        m_checks.push_back(check);
-    }
-    layout->addLayout(grid);
-    if (!m_checks.empty())
-        m_checks.front()->setFocus();
+    m_checks = CategoryCheckGrid::Add(*layout, choice, QStringLiteral("Print"), this);
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
@@ -54,7 +36,8 @@ PrintCategoriesChoice CGBDialogPrintCategories::Result() const
     PrintCategoriesChoice result = m_choice;
     result.printNumbers = m_numbers->isChecked();
     result.printEmptyColumns = m_emptyColumns->isChecked();
-    for (std::size_t i = 0; i < m_checks.size(); ++i)
-        result.rows[i].print = m_checks[i]->isChecked();
+    const std::vector<bool> checked = CategoryCheckGrid::Checked(m_checks);
+    for (std::size_t i = 0; i < checked.size(); ++i)
+        result.rows[i].print = checked[i];
     return result;
 }
