@@ -40,7 +40,9 @@ const char* AnswerName(Prompt::Answer answer)
 
 Prompt::Answer StderrPrompt::Ask(const QString& title, const QString& text, Icon, Buttons buttons)
 {
-    const Answer answer = GoingOn(buttons);
+    ++m_shown;
+    const bool yesNo = buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel;
+    const Answer answer = m_answerNo && yesNo ? Answer::No : GoingOn(buttons);
     QString oneLine = text;
     oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
     std::fprintf(stderr, "%s: %s [%s]\n", qUtf8Printable(title), qUtf8Printable(oneLine), AnswerName(answer));
