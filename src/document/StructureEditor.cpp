@@ -69,7 +69,7 @@ bool StructureEditor::DeleteAssignments(const AssignmentColumnsChoice& choice, i
     if (!category)
         return false;
     const int first = choice.atEnd ? category->m_columnCount - choice.count + 1 : selectedColumn;
-    if (!choice.atEnd && selectedColumn == 0)
+    if (!choice.atEnd && selectedColumn <= 0)
         return Refused(QStringLiteral("Select the first assignment to remove."));
     if (!category->DeleteAssignments(first, choice.count))
         return Refused(QStringLiteral("\"%1\" does not have these assignments to remove.").arg(category->m_name));

@@ -4,7 +4,10 @@
 #include "document/CGDoc.h"
 #include "document/RosterEditor.h"
 #include "document/RosterSorter.h"
+#include "document/StructureEditor.h"
+#include "model/GradingOptions.h"
 #include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
 #include "tools/ToolRun.h"
 
 #include <QFile>
@@ -100,6 +103,72 @@ Outcome Sort(ToolRun& run, CGDoc& doc, const QJsonObject& op, RosterSorter::Key 
     return Checked(sorted || run.Prompt().Shown() == shown, shown, run, QString());
 }
 
+AssignmentColumnsChoice ColumnsChoice(const QJsonObject& op)
+{
+    return {op.value(QLatin1String("category")).toInt(1), op.value(QLatin1String("count")).toInt(1),
+        op.value(QLatin1String("position")).toString() != QLatin1String("selection")};
+}
+
+// A weighted subject's weights after a category was added or removed, as the weights
+// dialog would enter them; refused weights stop at the program's message.
+Outcome Weights(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    if (!doc.m_pCurrentSubject || !doc.m_pCurrentSubject->m_weighted)
+        return {};
+    std::vector<int> percents;
+    for (const QJsonValue& weight : op.value(QLatin1String("weights")).toArray())
+        percents.push_back(weight.toInt());
+    const std::size_t shown = run.Prompt().Shown();
+    return Checked(GradingOptions::ApplyCategoryWeights(doc, percents), shown, run, QString());
+}
+
+// Runs a structure edit; a refusal with a message stops, one without fails.
+Outcome Structure(ToolRun& run, const std::function<bool()>& edit, const QString& why)
+{
+    const std::size_t shown = run.Prompt().Shown();
+    return Checked(edit(), shown, run, why);
+}
+
+Outcome AddAssignments(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    return Structure(run, [&] { return StructureEditor(doc).AddAssignments(ColumnsChoice(op), op.value(QLatin1String("column")).toInt(0)); },
+        QStringLiteral("count must be 1 to 99"));
+}
+
+Outcome DeleteAssignments(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    return Structure(run, [&] { return StructureEditor(doc).DeleteAssignments(ColumnsChoice(op), op.value(QLatin1String("column")).toInt(0)); },
+        QStringLiteral("no such columns"));
+}
+
+Outcome AddCategory(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    const QString name = op.value(QLatin1String("name")).toString();
+    const int assignments = op.value(QLatin1String("assignments")).toInt(10);
+    const Outcome added = Structure(run, [&] { return StructureEditor(doc).AddCategory(name, assignments); },
+        QStringLiteral("assignments must be 1 to 99"));
+    return added.kind == Outcome::Done ? Weights(run, doc, op) : added;
+}
+
+Outcome DeleteCategory(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    const Outcome deleted = Structure(run, [&] { return StructureEditor(doc).DeleteCategory(Row(op, "category")); },
+        QString());
+    return deleted.kind == Outcome::Done ? Weights(run, doc, op) : deleted;
+}
+
+Outcome DeleteSubject(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    const int subject = Row(op, "subject");
+    const std::size_t shown = run.Prompt().Shown();
+    if (StructureEditor(doc).DeleteSubject(subject))
+        return {};
+    // Answering No to the confirmation leaves the class as it was.
+    const bool declined = run.Prompt().Shown() > shown && doc.m_subjects.size() > 1 && subject >= 0
+        && std::size_t(subject) < doc.m_subjects.size();
+    return declined ? Outcome{} : Checked(false, shown, run, QStringLiteral("no subject %1").arg(subject));
+}
+
 using Operation = std::function<Outcome(ToolRun&, CGDoc&, const QJsonObject&)>;
 
 Operation SortOperation(RosterSorter::Key key, bool selection)
@@ -119,6 +188,11 @@ const std::map<QString, Operation>& Operations()
             [](ToolRun& run, CGDoc& doc, const QJsonObject& op) { return Archive(run, doc, op, true); }},
         {QStringLiteral("ID_CLASS_RESTORE_ARCHIVE"),
             [](ToolRun& run, CGDoc& doc, const QJsonObject& op) { return Archive(run, doc, op, false); }},
+        {QStringLiteral("ID_CLASS_ADD_ASSIGNMENTS"), &AddAssignments},
+        {QStringLiteral("ID_CLASS_DELETE_ASSIGNMENTS"), &DeleteAssignments},
+        {QStringLiteral("ID_CLASS_ADD_CATEGORY"), &AddCategory},
+        {QStringLiteral("ID_CLASS_DELETE_CATEGORY"), &DeleteCategory},
+        {QStringLiteral("ID_CLASS_DELETE_SUBJECT"), &DeleteSubject},
         {QStringLiteral("ID_CLASS_SORT_BY_NAME_ALL"), SortOperation(Key::Name, false)},
         {QStringLiteral("ID_CLASS_SORT_BY_NAME_SELECTION"), SortOperation(Key::Name, true)},
         {QStringLiteral("ID_CLASS_SORT_BY_ID_ALL"), SortOperation(Key::Id, false)},
@@ -183,6 +257,16 @@ const ToolVerbRegistration edit({QStringLiteral("edit"), QStringLiteral("IN OPS.
         "  {\"command\": \"ID_CLASS_SORT_BY_NAME_SELECTION\" | ..._ID_SELECTION | ..._RANK_SELECTION,\n"
         "   \"first\": F, \"last\": L}\n"
         "      Sorts the whole list or rows F to L; scores and seats follow their students.\n"
+        "  {\"command\": \"ID_CLASS_ADD_ASSIGNMENTS\" | \"ID_CLASS_DELETE_ASSIGNMENTS\", \"category\": K, \"count\": N,\n"
+        "   \"position\": \"end\"|\"selection\", \"column\": C}\n"
+        "      Adds N columns (1 to 99) to category K (1 = the first) at its end or before the 0-based column C,\n"
+        "      or removes N columns from its end or from the 1-based column C on, in the current subject.\n"
+        "  {\"command\": \"ID_CLASS_ADD_CATEGORY\", \"name\": \"Labs\", \"assignments\": N, \"weights\": [40, 60]}\n"
+        "  {\"command\": \"ID_CLASS_DELETE_CATEGORY\", \"category\": K, \"weights\": [100]}\n"
+        "      Adds or deletes a category; in a weighted subject the weights of its categories afterwards, in\n"
+        "      whole percent, must total 100 (else the program's message stops the run).\n"
+        "  {\"command\": \"ID_CLASS_DELETE_SUBJECT\", \"subject\": S}\n"
+        "      Deletes subject S (0-based) after the program's question; the last subject is kept.\n"
         "--answers yes|no answers every Yes/No question of the program (default yes); the questions and\n"
         "messages are printed on stderr. An unknown command or a row that is not in the class fails (exit 1)\n"
         "before OUT is written; an edit the program refuses with a message stops there (exit 3)."),

@@ -86,3 +86,38 @@ TEST_F(MarklowToolTest, EditRefusesWhatDoesNotFit)
     EXPECT_EQ(help.exitCode, 0);
     EXPECT_TRUE(help.out.contains("ID_CLASS_SORT_BY_RANK_ALL"));
 }
+
+// Structure edits from the list; an edit the program refuses with a message stops there
+// (exit 3) without writing the class.
+TEST_F(MarklowToolTest, EditChangesTheClassStructureAndStopsAtARefusal)
+{
+    const QString in = SavedClass(QStringLiteral("in.mkb"));
+    CGDoc original;
+    ASSERT_TRUE(original.OnOpenDocument(in));
+    const CGBSubject& before = *original.m_subjects[0];
+    const QString ops = WriteOps(Path(QStringLiteral("ops.json")), R"([
+        {"command": "ID_CLASS_ADD_ASSIGNMENTS", "category": 1, "count": 2, "position": "end"},
+        {"command": "ID_CLASS_DELETE_ASSIGNMENTS", "category": 2, "count": 1, "position": "selection", "column": 1},
+        {"command": "ID_CLASS_ADD_CATEGORY", "name": "Labs", "assignments": 3, "weights": [20, 20, 60]}
+    ])");
+    const Run run = Tool({QStringLiteral("edit"), in, ops, Path(QStringLiteral("out.mkb"))});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    CGDoc edited;
+    ASSERT_TRUE(edited.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
+    const CGBSubject& after = *edited.m_subjects[0];
+    ASSERT_EQ(after.m_categoryCount, before.m_categoryCount + 1);
+    EXPECT_EQ(after.Category(1)->m_columnCount, before.Category(1)->m_columnCount + 2);
+    EXPECT_EQ(after.Category(2)->m_columnCount, before.Category(2)->m_columnCount - 1);
+    EXPECT_EQ(after.Category(3)->m_name, QStringLiteral("Labs"));
+    EXPECT_EQ(after.Category(0)->m_columnCount,
+        CGBSubject::SummaryColumns(after.m_categoryCount, edited.m_standardsBased, after.m_weighted));
+
+    const QString out = Path(QStringLiteral("refused.mkb"));
+    const Run refused = Tool({QStringLiteral("edit"), in,
+        WriteOps(Path(QStringLiteral("bad.json")),
+            R"([{"command": "ID_CLASS_DELETE_ASSIGNMENTS", "category": 1, "position": "selection"}])"),
+        out});
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_TRUE(refused.err.contains("Select the first assignment to remove.")) << refused.err.constData();
+    EXPECT_FALSE(QFile::exists(out));
+}
