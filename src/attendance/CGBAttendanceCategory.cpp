@@ -127,3 +127,38 @@ CGBAttendanceCellRecord* CGBAttendanceCategory::DayColumn(int column) const
         return nullptr;
     return m_dayHeaders[std::size_t(column)].get();
 }
+
+bool CGBAttendanceCategory::FollowsByCount(int row, int count) const
+{
+    return m_cells.empty() && m_columnCount > 0 && count > 0 && row >= 0 && row <= m_rowCount;
+}
+
+bool CGBAttendanceCategory::RowsAreWhole() const
+{
+    return (m_cells.empty() && m_rowCount >= 0) || CGBCategory::RowsAreWhole();
+}
+
+bool CGBAttendanceCategory::InsertStudentRows(int row, int count)
+{
+    if (!FollowsByCount(row, count))
+        return CGBCategory::InsertStudentRows(row, count);
+    m_rowCount = SaturateToInt16(double(m_rowCount) + count);
+    return true;
+}
+
+bool CGBAttendanceCategory::DeleteStudentRows(int row, int count)
+{
+    if (!FollowsByCount(row, count))
+        return CGBCategory::DeleteStudentRows(row, count);
+    if (row + count > m_rowCount)
+        return false;
+    m_rowCount = std::int16_t(m_rowCount - count);
+    return true;
+}
+
+bool CGBAttendanceCategory::ReorderStudentRows(const std::vector<int>& oldRows)
+{
+    if (FollowsByCount(0, 1))
+        return oldRows.size() == std::size_t(m_rowCount);
+    return CGBCategory::ReorderStudentRows(oldRows);
+}

@@ -37,6 +37,12 @@ public:
     // Row count from the document's students; the cell width is 80 pixels or the widest
     // code (in the grid font) of a mark whose month is the month of the range.
     void FitCodeWidth();
+    // A month whose score cells the panes have not made yet follows the roster by its row
+    // count alone; one that has them edits them like any category.
+    bool RowsAreWhole() const override;
+    bool InsertStudentRows(int row, int count) override;
+    bool DeleteStudentRows(int row, int count) override;
+    bool ReorderStudentRows(const std::vector<int>& oldRows) override;
     // The day record of a column; null outside the month or when missing.
     CGBAttendanceCellRecord* DayColumn(int column) const;
 
@@ -49,5 +55,7 @@ public:
 private:
     void BuildMonth(std::int32_t start, std::int32_t end);
     bool DayHeadersAreWhole() const;
+    // Whether the month holds no score cells and the row range is within its rows.
+    bool FollowsByCount(int row, int count) const;
     bool IsSkipped(int weekday) const;
 };

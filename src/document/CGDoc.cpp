@@ -97,13 +97,17 @@ void CGDoc::MakeEmptyStudentRows(int count)
 {
     m_students.clear();
     m_students.reserve(std::size_t(std::max(count, 0)));
-    for (int row = 0; row < count; ++row) {
-        auto student = std::make_unique<CGBStudentRecord>();
-        student->m_commentFlags.assign(kStandardComments, 0);
-        student->SetSeat(std::int16_t(row + 1));
-        m_students.push_back(std::move(student));
-    }
+    for (int row = 0; row < count; ++row)
+        m_students.push_back(NewStudentRecord(row + 1));
     LinkStudents();
+}
+
+std::unique_ptr<CGBStudentRecord> CGDoc::NewStudentRecord(int seat)
+{
+    auto student = std::make_unique<CGBStudentRecord>();
+    student->m_commentFlags.assign(kStandardComments, 0);
+    student->SetSeat(std::int16_t(seat));
+    return student;
 }
 
 void CGDoc::LoadStandardComments()

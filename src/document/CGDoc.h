@@ -18,6 +18,7 @@
 
 class Archive;
 class CGBAttendanceCategory;
+class CGBStudentRecord;
 
 // What a blank copy of the class (new grading period, clone) carries over.
 struct BlankCopyChoice {
@@ -47,6 +48,8 @@ public:
     // Replaces the student rows by count empty ones, each with 35 unchosen comments and
     // the seat of its row number + 1.
     void MakeEmptyStudentRows(int count);
+    // An empty student with 35 unchosen comments at the seat.
+    static std::unique_ptr<CGBStudentRecord> NewStudentRecord(int seat);
     // The 35 standard comments from the profile ("comments"/"0".."34"); the value "0" or
     // a missing one gives an empty comment.
     void LoadStandardComments();

@@ -183,35 +183,63 @@ void CGBCategory::LinkCells()
     }
 }
 
+bool CGBCategory::RowsAreWhole() const
+{
+    return m_rowCount >= 0 && m_columnCount >= 0
+        && m_cells.size() == std::size_t(m_rowCount) * std::size_t(m_columnCount);
+}
+
 bool CGBCategory::GridIsWhole() const
 {
-    if (m_rowCount < 0 || m_columnCount < 0)
-        return false;
-    if (m_cells.size() != std::size_t(m_rowCount) * std::size_t(m_columnCount))
+    if (!CGBCategory::RowsAreWhole())
         return false;
     const auto headerSize = 2 * std::size_t(m_columnCount);
     return IsSummary() || (m_headerCells.size() == headerSize && m_assignRecords.size() == headerSize);
 }
 
-void CGBCategory::InsertStudentRows(int row, int count)
+bool CGBCategory::InsertStudentRows(int row, int count)
 {
-    if (count <= 0 || row < 0 || row > m_rowCount || m_rowCount + count > kMaxCount || !GridIsWhole())
-        return;
+    if (count <= 0 || row < 0 || row > m_rowCount || m_rowCount + count > kMaxCount || !CGBCategory::RowsAreWhole())
+        return false;
     const auto at = std::size_t(row) * std::size_t(m_columnCount);
     const auto added = std::size_t(count) * std::size_t(m_columnCount);
     for (std::size_t i = 0; i < added; ++i)
         InsertNew(m_cells, at + i, NewCell(int(at + i)));
     m_rowCount = std::int16_t(m_rowCount + count);
     LinkCells();
+    return true;
 }
 
-void CGBCategory::DeleteStudentRows(int row, int count)
+bool CGBCategory::DeleteStudentRows(int row, int count)
 {
-    if (count <= 0 || row < 0 || row + count > m_rowCount || !GridIsWhole())
-        return;
+    if (count <= 0 || row < 0 || row + count > m_rowCount || !CGBCategory::RowsAreWhole())
+        return false;
     EraseRange(m_cells, std::size_t(row) * std::size_t(m_columnCount), std::size_t(count) * std::size_t(m_columnCount));
     m_rowCount = std::int16_t(m_rowCount - count);
     LinkCells();
+    return true;
+}
+
+bool CGBCategory::ReorderStudentRows(const std::vector<int>& oldRows)
+{
+    if (!CGBCategory::RowsAreWhole() || oldRows.size() != std::size_t(m_rowCount))
+        return false;
+    std::vector<bool> taken(oldRows.size(), false);
+    for (int old : oldRows) {
+        if (old < 0 || std::size_t(old) >= taken.size() || taken[std::size_t(old)])
+            return false;
+        taken[std::size_t(old)] = true;
+    }
+    const auto columns = std::size_t(m_columnCount);
+    std::vector<std::unique_ptr<CGBCellRecord>> reordered;
+    reordered.reserve(m_cells.size());
+    for (int old : oldRows) {
+        auto from = m_cells.begin() + std::ptrdiff_t(std::size_t(old) * columns);
+        std::move(from, from + std::ptrdiff_t(columns), std::back_inserter(reordered));
+    }
+    m_cells = std::move(reordered);
+    LinkCells();
+    return true;
 }
 
 void CGBCategory::InsertColumnAt(int column)
@@ -229,20 +257,21 @@ void CGBCategory::InsertColumnAt(int column)
     ++m_columnCount;
 }
 
-void CGBCategory::InsertAssignments(int column, int count)
+bool CGBCategory::InsertAssignments(int column, int count)
 {
     if (count <= 0 || column < 0 || column > m_columnCount || m_columnCount + count > kMaxCount || !GridIsWhole())
-        return;
+        return false;
     for (int i = 0; i < count; ++i)
         InsertColumnAt(column + i);
     LinkCells();
     RecalcCellWidth(true);
+    return true;
 }
 
-void CGBCategory::DeleteAssignments(int column, int count)
+bool CGBCategory::DeleteAssignments(int column, int count)
 {
     if (count <= 0 || column < 1 || column + count - 1 > m_columnCount || !GridIsWhole())
-        return;
+        return false;
     const int first = column - 1;
     const int old = m_columnCount;
     for (int r = m_rowCount - 1; r >= 0; --r)
@@ -255,6 +284,7 @@ void CGBCategory::DeleteAssignments(int column, int count)
     }
     m_columnCount = std::int16_t(old - count);
     LinkCells();
+    return true;
 }
 
 // ---- filling from lists

@@ -73,15 +73,22 @@ public:
     // cellsOnly, every missing header cell and assignment record by an empty one.
     void FillMissingRecords(bool cellsOnly);
 
-    // Rows and columns. Positions outside the grid and non-positive counts do nothing.
-    void InsertStudentRows(int row, int count);
-    void DeleteStudentRows(int row, int count);
+    // Rows and columns. Each answers false, changing nothing, when the edit cannot apply:
+    // positions outside the grid, non-positive counts, or lists that are not exactly the
+    // rows and columns the counts say.
+    // Whether the score cells are exactly rows x columns, so that rows can be edited.
+    virtual bool RowsAreWhole() const;
+    virtual bool InsertStudentRows(int row, int count);
+    virtual bool DeleteStudentRows(int row, int count);
+    // Puts the rows in a new order: new row n takes the cells of old row oldRows[n]. The
+    // list must name every row once.
+    virtual bool ReorderStudentRows(const std::vector<int>& oldRows);
     // Inserts columns after the 1-based column (0 inserts at the front), then recomputes
     // the automatic width with refresh.
-    void InsertAssignments(int column, int count);
+    bool InsertAssignments(int column, int count);
     // Removes the 1-based columns column .. column + count - 1 with their header cells and
     // assignment records; nothing when they do not all exist.
-    void DeleteAssignments(int column, int count);
+    bool DeleteAssignments(int column, int count);
 
     // Filling from lists (imports). Each ends the edit of the pane in front first.
     // The text of one score cell at a 0-based column and a 1-based row.

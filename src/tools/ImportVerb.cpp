@@ -100,16 +100,8 @@ using Stop = std::optional<int>;
 // --answers yes,no,...: the answers to the questions in turn.
 Stop ScriptAnswers(ToolRun& run)
 {
-    const QString given = run.Option(QStringLiteral("answers"));
-    if (given.isEmpty())
-        return std::nullopt;
-    QList<bool> answers;
-    for (const QString& answer : given.split(QLatin1Char(','))) {
-        if (answer != QLatin1String("yes") && answer != QLatin1String("no"))
-            return run.Usage();
-        answers.append(answer == QLatin1String("yes"));
-    }
-    run.Prompt().ScriptAnswers(answers);
+    if (!run.ScriptAnswers())
+        return ToolRun::UsageError;
     return std::nullopt;
 }
 

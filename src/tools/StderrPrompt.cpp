@@ -62,6 +62,7 @@ bool StderrPrompt::NextGoesOn()
 
 Prompt::Answer StderrPrompt::Ask(const QString& title, const QString& text, Icon, Buttons buttons)
 {
+    ++m_shown;
     const bool question = buttons != Buttons::Ok;
     const Answer answer = !question || NextGoesOn() ? GoingOn(buttons) : Declining(buttons);
     QString oneLine = text;

@@ -4,6 +4,8 @@
 
 #include <QList>
 
+#include <cstddef>
+
 // The prompt of a program that runs without a user: every message and question goes to
 // standard error, and a question gets the answer that goes on (Yes, else Ok, else Retry)
 // unless the answers are scripted. A request for a file name gets none.
@@ -18,8 +20,12 @@ public:
     Answer Ask(const QString& title, const QString& text, Icon icon, Buttons buttons) override;
     std::optional<QString> AskFileName(const FileRequest& request) override;
 
+    // How many messages and questions were shown so far.
+    std::size_t Shown() const { return m_shown; }
+
 private:
     bool NextGoesOn();
 
     QList<bool> m_script;
+    std::size_t m_shown = 0;
 };

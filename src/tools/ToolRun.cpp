@@ -101,3 +101,20 @@ int ToolRun::Usage()
     const QString command = QStringList{QCoreApplication::applicationName(), m_verb.name, m_verb.synopsis}.join(QLatin1Char(' '));
     return ToolFail(QStringLiteral("usage: ") + command.simplified(), UsageError);
 }
+
+bool ToolRun::ScriptAnswers()
+{
+    const QString given = Option(QStringLiteral("answers"));
+    if (given.isEmpty())
+        return true;
+    QList<bool> answers;
+    for (const QString& answer : given.split(QLatin1Char(','))) {
+        if (answer != QLatin1String("yes") && answer != QLatin1String("no")) {
+            Usage();
+            return false;
+        }
+        answers.append(answer == QLatin1String("yes"));
+    }
+    m_prompt.ScriptAnswers(answers);
+    return true;
+}

@@ -45,6 +45,10 @@ public:
     // already printed it on stderr.
     int Stop() const { return Stopped; }
 
+    // Scripts the prompt's answers from "--answers yes,no,..." (in turn, the last one
+    // repeating); false after a usage line when an answer is neither.
+    bool ScriptAnswers();
+
     StderrPrompt& Prompt() { return m_prompt; }
 
 private:

@@ -77,7 +77,7 @@ void Apply(const EditCase& e, Expected& x)
     }
 }
 
-void RunEdit(const EditCase& e, CGBCategory& category)
+bool RunEdit(const EditCase& e, CGBCategory& category)
 {
     switch (e.edit) {
     case Edit::InsertRows:
@@ -89,6 +89,7 @@ void RunEdit(const EditCase& e, CGBCategory& category)
     case Edit::DeleteColumns:
         return category.DeleteAssignments(e.at, e.count);
     }
+    return false;
 }
 
 class CategoryTest : public ::testing::Test
@@ -193,7 +194,7 @@ TEST_F(CategoryTest, RowAndColumnEditsKeepCellsHeadersAndRecordsInStep)
         SCOPED_TRACE(testing::Message() << "edit " << int(e.edit) << " at " << e.at << " count " << e.count);
         Expected expected;
         auto category = Labelled(&expected);
-        RunEdit(e, *category);
+        EXPECT_EQ(RunEdit(e, *category), e.changes);
         Apply(e, expected);
         ExpectMatches(*category, expected);
     }
@@ -260,10 +261,11 @@ TEST_F(CategoryTest, PositionsOutsideTheGridDoNothing)
     category->m_cells.pop_back();
     category->m_assignRecords.pop_back();
     EXPECT_EQ(category->Cell(3, 4), nullptr);
-    category->InsertStudentRows(0, 1);
-    category->InsertAssignments(0, 1);
-    category->DeleteStudentRows(0, 1);
-    category->DeleteAssignments(1, 1);
+    EXPECT_FALSE(category->InsertStudentRows(0, 1));
+    EXPECT_FALSE(category->InsertAssignments(0, 1));
+    EXPECT_FALSE(category->DeleteStudentRows(0, 1));
+    EXPECT_FALSE(category->DeleteAssignments(1, 1));
+    EXPECT_FALSE(category->ReorderStudentRows({3, 2, 1, 0}));
     EXPECT_EQ(category->m_rowCount, 4);
     EXPECT_EQ(category->m_columnCount, 5);
     EXPECT_EQ(category->m_cells.size(), 19u);

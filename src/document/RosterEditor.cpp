@@ -1,0 +1,152 @@
+#include "document/RosterEditor.h"
+
+#include "attendance/CGBAttendanceCategory.h"
+#include "document/CGDoc.h"
+#include "document/StudentRenumbering.h"
+#include "model/CGBCategory.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "model/FormatHelpers.h"
+#include "net/web/CWebPost.h"
+#include "platform/AppState.h"
+#include "platform/Prompt.h"
+
+#include <iterator>
+
+namespace {
+
+const QString kTitle = QStringLiteral("Marklow Rudodiruv");
+
+Prompt::Answer Ask(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
+{
+    Prompt* prompt = AppState::Global().prompt;
+    return prompt ? prompt->Ask(kTitle, text, icon, buttons) : Prompt::Answer::Yes;
+}
+
+void Tell(const QString& text)
+{
+    Ask(text, Prompt::Icon::Warning, Prompt::Buttons::Ok);
+}
+
+} // namespace
+
+void RosterEditor::ForEachRowList(CGDoc& doc, const std::function<void(CGBCategory&)>& visit)
+{
+    for (const auto& subject : doc.m_subjects) {
+        if (!subject)
+            continue;
+        for (int k = 0; k <= subject->m_categoryCount; ++k) {
+            if (CGBCategory* category = subject->Category(k))
+                visit(*category);
+        }
+    }
+    for (const auto& month : doc.m_attendanceMonths) {
+        if (month)
+            visit(*month);
+    }
+}
+
+bool RosterEditor::RowListsAreWhole(CGDoc& doc)
+{
+    QString broken;
+    ForEachRowList(doc, [&](CGBCategory& category) {
+        if (broken.isEmpty() && (!category.RowsAreWhole() || category.m_rowCount != doc.m_studentCount))
+            broken = category.m_name;
+    });
+    if (broken.isEmpty() && doc.m_students.size() == std::size_t(doc.m_studentCount))
+        return true;
+    Tell(QStringLiteral("The student rows cannot be changed: the scores of \"%1\" do not match the list of students.")
+             .arg(broken));
+    return false;
+}
+
+bool RosterEditor::RowExists(int row) const
+{
+    return row >= 0 && std::size_t(row) < m_doc.m_students.size() && m_doc.m_students[std::size_t(row)];
+}
+
+void RosterEditor::Changed()
+{
+    m_doc.SetModified(true, true);
+    m_doc.m_rebuildPanes = 1;
+    m_doc.CalculateGrades(true);
+}
+
+int RosterEditor::OfferEmptyRow()
+{
+    for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
+        const CGBStudentRecord* student = m_doc.m_students[row].get();
+        if (!student || !student->GetName().isEmpty() || !student->GetIdNumber().isEmpty())
+            continue;
+        const auto answer = Ask(QStringLiteral("Your gradebook has empty student rows. Do you want to add a student in an empty row?"),
+            Prompt::Icon::Question, Prompt::Buttons::YesNo);
+        return answer == Prompt::Answer::Yes ? int(row) : -1;
+    }
+    return -1;
+}
+
+bool RosterEditor::InsertStudents(int position, int count)
+{
+    if (position < 0 || position > m_doc.m_studentCount || count < 1 || count > kMaxAdded
+        || m_doc.m_studentCount + count > 0x7FFF)
+        return false;
+    if (!RowListsAreWhole(m_doc))
+        return false;
+    const int oldCount = m_doc.m_studentCount;
+    auto at = m_doc.m_students.begin() + position;
+    for (int i = 0; i < count; ++i)
+        at = std::next(m_doc.m_students.insert(at, CGDoc::NewStudentRecord(position + i + 1)));
+    m_doc.m_studentCount = std::int16_t(oldCount + count);
+    m_doc.m_currentStudent = std::int16_t(position);
+    m_doc.LinkStudents();
+    StudentRenumbering::Apply(m_doc, StudentRenumbering::Inserted(oldCount, position, count));
+    ForEachRowList(m_doc, [&](CGBCategory& category) { category.InsertStudentRows(position, count); });
+    Changed();
+    return true;
+}
+
+bool RosterEditor::DeleteStudent(int row, CWebPost* web)
+{
+    if (!RowExists(row) || !RowListsAreWhole(m_doc))
+        return false;
+    const int oldCount = m_doc.m_studentCount;
+    auto removed = std::move(m_doc.m_students[std::size_t(row)]);
+    m_doc.m_students.erase(m_doc.m_students.begin() + row);
+    m_doc.m_studentCount = std::int16_t(oldCount - 1);
+    const QString name = NameFirstLast(removed->GetName());
+    const auto answer = Ask(QStringLiteral("Do you wish to delete all web information uploaded for %1?").arg(name),
+        Prompt::Icon::Warning, Prompt::Buttons::YesNo);
+    if (answer == Prompt::Answer::Yes && web) {
+        STUDENT_CLASS_TYPE enrolment;
+        enrolment.m_studentWebId = removed->GetWebId();
+        enrolment.m_studentName = name;
+        enrolment.m_teacherWebId = AppState::Global().webId;
+        enrolment.m_classKey = m_doc.m_info.webClassKey;
+        web->DeleteStudentClass(enrolment);
+    }
+    StudentRenumbering::Apply(m_doc, StudentRenumbering::Removed(oldCount, row));
+    ForEachRowList(m_doc, [&](CGBCategory& category) { category.DeleteStudentRows(row, 1); });
+    if (m_doc.m_currentStudent >= m_doc.m_studentCount)
+        m_doc.m_currentStudent = std::int16_t(m_doc.m_studentCount - 1);
+    Changed();
+    return true;
+}
+
+bool RosterEditor::SetArchived(int row, bool archived)
+{
+    if (!RowExists(row))
+        return false;
+    m_doc.m_students[std::size_t(row)]->SetArchived(archived);
+    return true;
+}
+
+int RosterEditor::CountNamedStudents() const
+{
+    int named = 0;
+    for (int row = 0; row < m_doc.m_studentCount && std::size_t(row) < m_doc.m_students.size(); ++row) {
+        const CGBStudentRecord* student = m_doc.m_students[std::size_t(row)].get();
+        if (student && student->m_nameLength != 0)
+            ++named;
+    }
+    return named;
+}

@@ -1,0 +1,151 @@
+#include "document/StructureEditor.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBCategory.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "model/CStringArray.h"
+#include "platform/AppState.h"
+#include "platform/Prompt.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Marklow Rudodiruv");
+constexpr int kMaxColumnsAdded = 99;
+
+Prompt::Answer Ask(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
+{
+    Prompt* prompt = AppState::Global().prompt;
+    return prompt ? prompt->Ask(kTitle, text, icon, buttons) : Prompt::Answer::Yes;
+}
+
+} // namespace
+
+bool StructureEditor::Refused(const QString& why)
+{
+    Ask(why, Prompt::Icon::Warning, Prompt::Buttons::Ok);
+    return false;
+}
+
+void StructureEditor::Changed(bool scores)
+{
+    m_doc.SetModified(true, scores);
+    m_doc.m_rebuildPanes = 1;
+    if (scores)
+        m_doc.CalculateGrades(true);
+}
+
+CGBCategory* StructureEditor::CategoryToEdit(int k)
+{
+    CGBSubject* subject = m_doc.m_pCurrentSubject;
+    CGBCategory* category = subject && k >= 1 && k <= subject->m_categoryCount ? subject->Category(k) : nullptr;
+    if (!category)
+        Refused(QStringLiteral("There is no such assignment category in this subject."));
+    return category;
+}
+
+int StructureEditor::SummaryColumnsPerCategory() const
+{
+    const CGBSubject& subject = *m_doc.m_pCurrentSubject;
+    return CGBSubject::SummaryColumns(1, m_doc.m_standardsBased, subject.m_weighted)
+        - CGBSubject::SummaryColumns(0, m_doc.m_standardsBased, subject.m_weighted);
+}
+
+bool StructureEditor::AddAssignments(const AssignmentColumnsChoice& choice, int selectedColumn)
+{
+    CGBCategory* category = CategoryToEdit(choice.category);
+    if (!category || choice.count < 1 || choice.count > kMaxColumnsAdded)
+        return false;
+    const int column = choice.atEnd ? category->m_columnCount : selectedColumn;
+    if (!category->InsertAssignments(column, choice.count))
+        return Refused(QStringLiteral("The assignments cannot be added to \"%1\".").arg(category->m_name));
+    Changed(true);
+    return true;
+}
+
+bool StructureEditor::DeleteAssignments(const AssignmentColumnsChoice& choice, int selectedColumn)
+{
+    CGBCategory* category = CategoryToEdit(choice.category);
+    if (!category)
+        return false;
+    const int first = choice.atEnd ? category->m_columnCount - choice.count + 1 : selectedColumn;
+    if (!choice.atEnd && selectedColumn <= 0)
+        return Refused(QStringLiteral("Select the first assignment to remove."));
+    if (!category->DeleteAssignments(first, choice.count))
+        return Refused(QStringLiteral("\"%1\" does not have these assignments to remove.").arg(category->m_name));
+    Changed(true);
+    return true;
+}
+
+bool StructureEditor::AddCategory(const QString& name, int assignments)
+{
+    CGBSubject* subject = m_doc.m_pCurrentSubject;
+    CGBCategory* summary = subject ? subject->Category(0) : nullptr;
+    if (!summary || assignments < 1 || assignments > kMaxColumnsAdded)
+        return false;
+    const int perCategory = SummaryColumnsPerCategory();
+    if (!summary->InsertAssignments(summary->m_columnCount, perCategory))
+        return Refused(QStringLiteral("The summary of this subject cannot take another category."));
+    subject->m_categoryCount = std::max(subject->m_categoryCount, 0) + 1;
+    auto category = std::make_unique<CGBCategory>();
+    category->m_doc = &m_doc;
+    category->SetName(name.left(30));
+    category->m_number = std::int16_t(subject->m_categoryCount + 1);
+    category->BuildGrid(m_doc.m_studentCount, std::int16_t(assignments));
+    category->m_cellWidth = std::int16_t(5 * CGBCategory::CharWidth());
+    subject->m_categories.push_back(std::move(category));
+    if (subject->m_weighted)
+        subject->m_weights.resize(std::size_t(subject->m_categoryCount), 0);
+    m_doc.m_currentCategory = std::int16_t(subject->m_categoryCount + 1);
+    Changed(true);
+    return true;
+}
+
+bool StructureEditor::DeleteCategory(int k)
+{
+    CGBCategory* category = CategoryToEdit(k);
+    if (!category)
+        return false;
+    CGBSubject& subject = *m_doc.m_pCurrentSubject;
+    CGBCategory* summary = subject.Category(0);
+    const int perCategory = SummaryColumnsPerCategory();
+    if (!summary || !summary->DeleteAssignments(summary->m_columnCount - perCategory + 1, perCategory))
+        return Refused(QStringLiteral("The summary of this subject does not match its categories."));
+    subject.m_categories.erase(subject.m_categories.begin() + k);
+    subject.m_categoryCount -= 1;
+    for (int j = 1; j <= subject.m_categoryCount; ++j)
+        subject.Category(j)->m_number = std::int16_t(j + 1);
+    subject.m_weights.clear();
+    m_doc.m_currentCategory = 1;
+    Changed(true);
+    return true;
+}
+
+bool StructureEditor::DeleteSubject(int index)
+{
+    if (index < 0 || std::size_t(index) >= m_doc.m_subjects.size())
+        return false;
+    if (m_doc.m_subjects.size() == 1)
+        return Refused(QStringLiteral("A class needs at least one subject."));
+    const QString name = m_doc.m_subjects[std::size_t(index)]->m_name;
+    const auto answer = Ask(QStringLiteral("You are about to delete the subject %1 and all the grades it contains. "
+                                           "Do you want to continue?")
+                                .arg(name),
+        Prompt::Icon::Warning, Prompt::Buttons::YesNo);
+    if (answer != Prompt::Answer::Yes)
+        return false;
+    const bool wasCurrent = m_doc.m_pCurrentSubject == m_doc.m_subjects[std::size_t(index)].get();
+    m_doc.m_subjects.erase(m_doc.m_subjects.begin() + index);
+    m_doc.m_subjectCount = std::int16_t(m_doc.m_subjects.size());
+    // Earlier-period averages are kept per subject position: the later subjects' lists
+    // move up with their subjects.
+    for (auto& student : m_doc.m_students) {
+        if (student && std::size_t(index) < student->m_termAverages.size())
+            student->m_termAverages.erase(student->m_termAverages.begin() + index);
+    }
+    if (wasCurrent)
+        m_doc.m_pCurrentSubject = m_doc.m_subjects.front().get();
+    m_doc.m_currentCategory = 1;
+    Changed(false);
+    return true;
+}

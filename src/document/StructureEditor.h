@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QString>
+
+class CGBCategory;
+class CGBSubject;
+class CGDoc;
+
+// What the Add Assignments and Delete Assignments dialogs return: the category (1-based
+// in the current subject), the number of columns and where they go.
+struct AssignmentColumnsChoice {
+    int category = 1;
+    int count = 1;
+    bool atEnd = true; // "Add at end." / "Remove from end.", else at the selection
+};
+
+// The Class menu edits that change the shape of the current subject: assignment columns,
+// categories (the "Summary" keeping its columns per category) and subjects. Each edit
+// that cannot apply tells the teacher why and changes nothing; a weighted subject's new
+// weights are then entered through the weights dialog (GradingOptions).
+class StructureEditor
+{
+public:
+    explicit StructureEditor(CGDoc& doc) : m_doc(doc) {}
+
+    // Adds columns at the end or before the 0-based selected column.
+    bool AddAssignments(const AssignmentColumnsChoice& choice, int selectedColumn);
+    // Removes columns from the end or from the 1-based selected column on (0: none).
+    bool DeleteAssignments(const AssignmentColumnsChoice& choice, int selectedColumn);
+    // Appends a category of the given number of columns (1 .. 99); the weights of a
+    // weighted subject are emptied for the weights dialog.
+    bool AddCategory(const QString& name, int assignments);
+    // Removes category k (1-based) with its scores.
+    bool DeleteCategory(int k);
+    // Removes subject index (0-based) after the teacher confirms, with every student's
+    // earlier-period averages of that subject; the last subject is not removed.
+    bool DeleteSubject(int index);
+
+private:
+    // The category k of the current subject, or null after telling the teacher.
+    CGBCategory* CategoryToEdit(int k);
+    // The summary's columns for one category in the current subject.
+    int SummaryColumnsPerCategory() const;
+    bool Refused(const QString& why);
+    void Changed(bool scores);
+
+    CGDoc& m_doc;
+};

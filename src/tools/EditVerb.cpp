@@ -1,0 +1,273 @@
+// The verb that runs a list of class-editing commands on a class file: the roster
+// commands and the sorts, each given by its command name and what its dialog returns.
+
+#include "document/CGDoc.h"
+#include "document/RosterEditor.h"
+#include "document/RosterSorter.h"
+#include "document/StructureEditor.h"
+#include "model/GradingOptions.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "tools/ToolRun.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <map>
+
+namespace {
+
+// What one operation answers: done, or why not. A stop is a message the teacher was shown
+// (already on stderr); a failure is an operation that does not fit the class.
+struct Outcome {
+    enum Kind { Done, Stopped, Failed } kind = Done;
+    QString why;
+};
+
+Outcome Result(bool done, const QString& why)
+{
+    return done ? Outcome{} : Outcome{Outcome::Failed, why};
+}
+
+// A core operation that refused: stopped when it told the teacher why, else failed.
+Outcome Checked(bool done, std::size_t shownBefore, ToolRun& run, const QString& why)
+{
+    if (done)
+        return {};
+    return run.Prompt().Shown() > shownBefore ? Outcome{Outcome::Stopped, {}} : Outcome{Outcome::Failed, why};
+}
+
+int Row(const QJsonObject& op, const char* key = "row")
+{
+    return op.value(QLatin1String(key)).toInt(-1);
+}
+
+// The Student Information dialog of each new or reused row: the names given, in order.
+void Name(CGDoc& doc, int row, const QJsonArray& names, int index)
+{
+    if (index >= names.size() || row < 0 || std::size_t(row) >= doc.m_students.size())
+        return;
+    const QJsonObject student = names[index].toObject();
+    doc.m_students[std::size_t(row)]->SetName(student.value(QLatin1String("name")).toString());
+    doc.m_students[std::size_t(row)]->SetIdNumber(student.value(QLatin1String("id")).toString());
+}
+
+Outcome AddStudents(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    RosterEditor editor(doc);
+    const QJsonArray students = op.value(QLatin1String("students")).toArray();
+    const int empty = editor.OfferEmptyRow();
+    if (empty >= 0) {
+        Name(doc, empty, students, 0);
+        doc.SetModified(true, true);
+        return {};
+    }
+    const int count = op.value(QLatin1String("count")).toInt(1);
+    const bool above = op.value(QLatin1String("position")).toString() == QLatin1String("above");
+    const int at = above ? Row(op) : doc.m_studentCount;
+    const std::size_t shown = run.Prompt().Shown();
+    const Outcome outcome = Checked(editor.InsertStudents(at, count), shown, run,
+        QStringLiteral("cannot insert %1 students at row %2").arg(count).arg(at));
+    if (outcome.kind != Outcome::Done)
+        return outcome;
+    for (int i = 0; i < count; ++i)
+        Name(doc, at + i, students, i);
+    return {};
+}
+
+Outcome DeleteStudent(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    // The web service is not reached from the tool; the question is still answered.
+    const std::size_t shown = run.Prompt().Shown();
+    return Checked(RosterEditor(doc).DeleteStudent(Row(op), nullptr), shown, run,
+        QStringLiteral("no student at row %1").arg(Row(op)));
+}
+
+Outcome Archive(ToolRun&, CGDoc& doc, const QJsonObject& op, bool archived)
+{
+    return Result(RosterEditor(doc).SetArchived(Row(op), archived), QStringLiteral("no student at row %1").arg(Row(op)));
+}
+
+Outcome Sort(ToolRun& run, CGDoc& doc, const QJsonObject& op, RosterSorter::Key key, bool selection)
+{
+    const int first = selection ? Row(op, "first") : 0;
+    const int last = selection ? Row(op, "last") + 1 : doc.m_studentCount;
+    if (selection && (first < 0 || last <= first))
+        return Result(false, QStringLiteral("a selection needs rows first <= last"));
+    const std::size_t shown = run.Prompt().Shown();
+    // A sort that finds nothing to do leaves the class as it was, as the command does; one
+    // refused with a message stops.
+    const bool sorted = RosterSorter(doc).Sort(key, first, last);
+    return Checked(sorted || run.Prompt().Shown() == shown, shown, run, QString());
+}
+
+AssignmentColumnsChoice ColumnsChoice(const QJsonObject& op)
+{
+    return {op.value(QLatin1String("category")).toInt(1), op.value(QLatin1String("count")).toInt(1),
+        op.value(QLatin1String("position")).toString() != QLatin1String("selection")};
+}
+
+// A weighted subject's weights after a category was added or removed, as the weights
+// dialog would enter them; refused weights stop at the program's message.
+Outcome Weights(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    if (!doc.m_pCurrentSubject || !doc.m_pCurrentSubject->m_weighted)
+        return {};
+    std::vector<int> percents;
+    for (const QJsonValue& weight : op.value(QLatin1String("weights")).toArray())
+        percents.push_back(weight.toInt());
+    const std::size_t shown = run.Prompt().Shown();
+    return Checked(GradingOptions::ApplyCategoryWeights(doc, percents), shown, run, QString());
+}
+
+// Runs a structure edit; a refusal with a message stops, one without fails.
+Outcome Structure(ToolRun& run, const std::function<bool()>& edit, const QString& why)
+{
+    const std::size_t shown = run.Prompt().Shown();
+    return Checked(edit(), shown, run, why);
+}
+
+Outcome AddAssignments(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    return Structure(run, [&] { return StructureEditor(doc).AddAssignments(ColumnsChoice(op), op.value(QLatin1String("column")).toInt(0)); },
+        QStringLiteral("count must be 1 to 99"));
+}
+
+Outcome DeleteAssignments(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    return Structure(run, [&] { return StructureEditor(doc).DeleteAssignments(ColumnsChoice(op), op.value(QLatin1String("column")).toInt(0)); },
+        QStringLiteral("no such columns"));
+}
+
+Outcome AddCategory(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    const QString name = op.value(QLatin1String("name")).toString();
+    const int assignments = op.value(QLatin1String("assignments")).toInt(10);
+    const Outcome added = Structure(run, [&] { return StructureEditor(doc).AddCategory(name, assignments); },
+        QStringLiteral("assignments must be 1 to 99"));
+    return added.kind == Outcome::Done ? Weights(run, doc, op) : added;
+}
+
+Outcome DeleteCategory(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    const Outcome deleted = Structure(run, [&] { return StructureEditor(doc).DeleteCategory(Row(op, "category")); },
+        QString());
+    return deleted.kind == Outcome::Done ? Weights(run, doc, op) : deleted;
+}
+
+Outcome DeleteSubject(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    const int subject = Row(op, "subject");
+    const std::size_t shown = run.Prompt().Shown();
+    if (StructureEditor(doc).DeleteSubject(subject))
+        return {};
+    // Answering No to the confirmation leaves the class as it was.
+    const bool declined = run.Prompt().Shown() > shown && doc.m_subjects.size() > 1 && subject >= 0
+        && std::size_t(subject) < doc.m_subjects.size();
+    return declined ? Outcome{} : Checked(false, shown, run, QStringLiteral("no subject %1").arg(subject));
+}
+
+using Operation = std::function<Outcome(ToolRun&, CGDoc&, const QJsonObject&)>;
+
+Operation SortOperation(RosterSorter::Key key, bool selection)
+{
+    return [key, selection](ToolRun& run, CGDoc& doc, const QJsonObject& op) {
+        return Sort(run, doc, op, key, selection);
+    };
+}
+
+const std::map<QString, Operation>& Operations()
+{
+    using Key = RosterSorter::Key;
+    static const std::map<QString, Operation> operations = {
+        {QStringLiteral("ID_CLASS_ADD_STUDENTS"), &AddStudents},
+        {QStringLiteral("ID_CLASS_DELETE_STUDENT"), &DeleteStudent},
+        {QStringLiteral("ID_CLASS_ARCHIVE_STUDENT"),
+            [](ToolRun& run, CGDoc& doc, const QJsonObject& op) { return Archive(run, doc, op, true); }},
+        {QStringLiteral("ID_CLASS_RESTORE_ARCHIVE"),
+            [](ToolRun& run, CGDoc& doc, const QJsonObject& op) { return Archive(run, doc, op, false); }},
+        {QStringLiteral("ID_CLASS_ADD_ASSIGNMENTS"), &AddAssignments},
+        {QStringLiteral("ID_CLASS_DELETE_ASSIGNMENTS"), &DeleteAssignments},
+        {QStringLiteral("ID_CLASS_ADD_CATEGORY"), &AddCategory},
+        {QStringLiteral("ID_CLASS_DELETE_CATEGORY"), &DeleteCategory},
+        {QStringLiteral("ID_CLASS_DELETE_SUBJECT"), &DeleteSubject},
+        {QStringLiteral("ID_CLASS_SORT_BY_NAME_ALL"), SortOperation(Key::Name, false)},
+        {QStringLiteral("ID_CLASS_SORT_BY_NAME_SELECTION"), SortOperation(Key::Name, true)},
+        {QStringLiteral("ID_CLASS_SORT_BY_ID_ALL"), SortOperation(Key::Id, false)},
+        {QStringLiteral("ID_CLASS_SORT_BY_ID_SELECTION"), SortOperation(Key::Id, true)},
+        {QStringLiteral("ID_CLASS_SORT_BY_RANK_ALL"), SortOperation(Key::Rank, false)},
+        {QStringLiteral("ID_CLASS_SORT_BY_RANK_SELECTION"), SortOperation(Key::Rank, true)},
+    };
+    return operations;
+}
+
+int Edit(ToolRun& run)
+{
+    if (!run.Parse({QStringLiteral("answers")}) || run.Positional().size() != 3)
+        return run.Usage();
+    if (!run.ScriptAnswers())
+        return ToolRun::UsageError;
+
+    QFile file(run.Positional()[1]);
+    if (!file.open(QIODevice::ReadOnly))
+        return run.Fail(run.Positional()[1] + QStringLiteral(": ") + file.errorString());
+    QJsonParseError error;
+    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
+    if (!json.isArray())
+        return run.Fail(run.Positional()[1] + QStringLiteral(": not a JSON array of operations ") + error.errorString());
+    const QJsonArray ops = json.array();
+    for (qsizetype i = 0; i < ops.size(); ++i) {
+        if (!ops[i].isObject() || !Operations().count(ops[i].toObject().value(QLatin1String("command")).toString()))
+            return run.Fail(QStringLiteral("operation %1: unknown command").arg(i + 1));
+    }
+
+    auto doc = run.Open(run.Positional()[0]);
+    if (!doc)
+        return ToolRun::Failed;
+    for (qsizetype i = 0; i < ops.size(); ++i) {
+        const QJsonObject op = ops[i].toObject();
+        const Outcome outcome = Operations().at(op.value(QLatin1String("command")).toString())(run, *doc, op);
+        if (outcome.kind == Outcome::Stopped)
+            return run.Stop();
+        if (outcome.kind == Outcome::Failed)
+            return run.Fail(QStringLiteral("operation %1: %2").arg(i + 1).arg(outcome.why));
+    }
+    return run.Save(*doc, run.Positional()[2]);
+}
+
+const ToolVerbRegistration edit({QStringLiteral("edit"), QStringLiteral("IN OPS.json OUT [--answers yes|no]"),
+    QStringLiteral(
+        "Runs class-editing commands on the class file IN, in order, and saves the class to OUT.\n"
+        "OPS.json is an array of operations, each an object with \"command\" (the command's name) and what\n"
+        "its dialog or the selection would give. Rows are 0-based rows of the class list.\n"
+        "  {\"command\": \"ID_CLASS_ADD_STUDENTS\", \"count\": N, \"position\": \"above\"|\"end\", \"row\": R,\n"
+        "   \"students\": [{\"name\": \"Last, First\", \"id\": \"123\"}, ...]}\n"
+        "      Add Students: when the class has an empty row (no name, no ID) the program asks whether to use\n"
+        "      it; on Yes the first of \"students\" goes there. Otherwise N students (1 to 99, default 1) are\n"
+        "      inserted above row R or at the end, taking the \"students\" in order.\n"
+        "  {\"command\": \"ID_CLASS_DELETE_STUDENT\", \"row\": R}\n"
+        "      Deletes the student; the question about the student's web information is answered too.\n"
+        "  {\"command\": \"ID_CLASS_ARCHIVE_STUDENT\" | \"ID_CLASS_RESTORE_ARCHIVE\", \"row\": R}\n"
+        "      Archives or restores the student; the class is not marked modified by these.\n"
+        "  {\"command\": \"ID_CLASS_SORT_BY_NAME_ALL\" | \"ID_CLASS_SORT_BY_ID_ALL\" | \"ID_CLASS_SORT_BY_RANK_ALL\"}\n"
+        "  {\"command\": \"ID_CLASS_SORT_BY_NAME_SELECTION\" | ..._ID_SELECTION | ..._RANK_SELECTION,\n"
+        "   \"first\": F, \"last\": L}\n"
+        "      Sorts the whole list or rows F to L; scores and seats follow their students.\n"
+        "  {\"command\": \"ID_CLASS_ADD_ASSIGNMENTS\" | \"ID_CLASS_DELETE_ASSIGNMENTS\", \"category\": K, \"count\": N,\n"
+        "   \"position\": \"end\"|\"selection\", \"column\": C}\n"
+        "      Adds N columns (1 to 99) to category K (1 = the first) at its end or before the 0-based column C,\n"
+        "      or removes N columns from its end or from the 1-based column C on, in the current subject.\n"
+        "  {\"command\": \"ID_CLASS_ADD_CATEGORY\", \"name\": \"Labs\", \"assignments\": N, \"weights\": [40, 60]}\n"
+        "  {\"command\": \"ID_CLASS_DELETE_CATEGORY\", \"category\": K, \"weights\": [100]}\n"
+        "      Adds or deletes a category; in a weighted subject the weights of its categories afterwards, in\n"
+        "      whole percent, must total 100 (else the program's message stops the run).\n"
+        "  {\"command\": \"ID_CLASS_DELETE_SUBJECT\", \"subject\": S}\n"
+        "      Deletes subject S (0-based) after the program's question; the last subject is kept.\n"
+        "--answers yes|no answers every Yes/No question of the program (default yes); the questions and\n"
+        "messages are printed on stderr. An unknown command or a row that is not in the class fails (exit 1)\n"
+        "before OUT is written; an edit the program refuses with a message stops there (exit 3)."),
+    &Edit});
+
+} // namespace

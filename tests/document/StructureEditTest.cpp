@@ -1,0 +1,116 @@
+#include "document/CGDoc.h"
+#include "document/StructureEditor.h"
+#include "model/CGBCategory.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "support/ClassBuilder.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+// Every category, the summary included, holds one row per student of its columns, and the
+// summary has the columns its grading system gives the category count.
+void ExpectShapeInStep(const CGDoc& doc)
+{
+    const CGBSubject& subject = *doc.m_pCurrentSubject;
+    ASSERT_EQ(subject.m_categories.size(), std::size_t(subject.m_categoryCount + 1));
+    EXPECT_EQ(subject.Category(0)->m_columnCount,
+        CGBSubject::SummaryColumns(subject.m_categoryCount, doc.m_standardsBased, subject.m_weighted));
+    for (const auto& category : subject.m_categories) {
+        EXPECT_EQ(category->m_rowCount, doc.m_studentCount);
+        EXPECT_EQ(category->m_cells.size(), std::size_t(category->m_rowCount * category->m_columnCount));
+    }
+}
+
+} // namespace
+
+// Column and category edits: the columns each leaves, the summary kept at its columns per
+// category in every grading system, and the refusals that say why and change nothing.
+TEST(StructureEdit, ColumnsAndCategoriesKeepTheSubjectInShape)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(StructureEditor&)> edit;
+        bool applies;
+        bool says; // a refusal the teacher is told of (counts outside 1 .. 99 the dialog refuses)
+        int category;     // the category whose columns are checked
+        int columnsAfter; // its columns afterwards
+    };
+    const Case cases[] = {
+        {"add 2 at the end", [](StructureEditor& e) { return e.AddAssignments({1, 2, true}, 0); }, true, false, 1, 6},
+        {"add 3 before column 1", [](StructureEditor& e) { return e.AddAssignments({2, 3, false}, 1); }, true, false, 2, 7},
+        {"add 100", [](StructureEditor& e) { return e.AddAssignments({1, 100, true}, 0); }, false, false, 1, 4},
+        {"add to no category", [](StructureEditor& e) { return e.AddAssignments({5, 1, true}, 0); }, false, true, 1, 4},
+        {"remove 1 from the end", [](StructureEditor& e) { return e.DeleteAssignments({1, 1, true}, 0); }, true, false, 1, 3},
+        {"remove 2 from column 2", [](StructureEditor& e) { return e.DeleteAssignments({1, 2, false}, 2); }, true, false, 1, 2},
+        {"remove with no selection", [](StructureEditor& e) { return e.DeleteAssignments({1, 1, false}, 0); }, false, true, 1, 4},
+        {"remove 5 of 4", [](StructureEditor& e) { return e.DeleteAssignments({1, 5, true}, 0); }, false, true, 1, 4},
+        {"add a category", [](StructureEditor& e) { return e.AddCategory(QStringLiteral("Labs"), 6); }, true, false, 3, 6},
+        {"delete category 1", [](StructureEditor& e) { return e.DeleteCategory(1); }, true, false, 1, 4},
+        {"delete category 3", [](StructureEditor& e) { return e.DeleteCategory(3); }, false, true, 1, 4},
+    };
+    for (const bool standards : {false, true}) {
+        for (const std::vector<int>& weights : {std::vector<int>{}, std::vector<int>{60, 40}}) {
+            for (const Case& c : cases) {
+                SCOPED_TRACE(testing::Message() << c.what << (standards ? " standards" : "")
+                                                << (weights.empty() ? "" : " weighted"));
+                TestEnvironment env;
+                ClassBuilder builder;
+                builder.Students(3).Categories(2).Assignments(4);
+                if (!weights.empty())
+                    builder.Weighted(weights);
+                auto doc = builder.Build();
+                doc->m_standardsBased = standards;
+                auto& categories = doc->m_pCurrentSubject->m_categories;
+                categories[0]->DeleteAssignments(1, categories[0]->m_columnCount);
+                categories[0]->InsertAssignments(0, CGBSubject::SummaryColumns(2, standards, !weights.empty()));
+                doc->SetModified(false, false);
+
+                StructureEditor editor(*doc);
+                EXPECT_EQ(c.edit(editor), c.applies);
+                EXPECT_EQ(doc->IsModified(), c.applies);
+                if (!c.applies) {
+                    EXPECT_EQ(env.prompt().Messages().size(), c.says ? 1u : 0u);
+                }
+                ExpectShapeInStep(*doc);
+                EXPECT_EQ(doc->m_pCurrentSubject->Category(c.category)->m_columnCount, c.columnsAfter);
+            }
+        }
+    }
+}
+
+// Deleting a subject asks first, takes that subject's earlier-period averages from every
+// student so that later subjects keep their own, and makes subject 0 current.
+TEST(StructureEdit, DeleteSubjectKeepsTheLaterSubjectsTermAverages)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(2).Categories(1).Assignments(1).Build();
+    auto other = ClassBuilder().Students(2).Categories(1).Assignments(1).Build();
+    doc->m_subjects.push_back(std::move(other->m_subjects.front()));
+    doc->m_subjects[1]->m_name = QStringLiteral("Second");
+    doc->m_subjectCount = 2;
+    for (auto& student : doc->m_students) {
+        student->SetTermAverage(QStringLiteral("81.0%"), 0, 0);
+        student->SetTermAverage(QStringLiteral("92.5%"), 1, 0);
+    }
+    StructureEditor editor(*doc);
+
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    EXPECT_FALSE(editor.DeleteSubject(0));
+    EXPECT_EQ(doc->m_subjects.size(), 2u);
+
+    ASSERT_TRUE(editor.DeleteSubject(0));
+    EXPECT_EQ(env.prompt().Messages().back().text,
+        QStringLiteral("You are about to delete the subject Subject and all the grades it contains. Do you want to continue?"));
+    ASSERT_EQ(doc->m_subjects.size(), 1u);
+    EXPECT_EQ(doc->m_subjectCount, 1);
+    EXPECT_EQ(doc->m_pCurrentSubject, doc->m_subjects[0].get());
+    for (auto& student : doc->m_students)
+        EXPECT_EQ(student->GetTermAverage(0, 0), QStringLiteral("92.5%"));
+    EXPECT_FALSE(editor.DeleteSubject(0)); // the last subject stays
+    EXPECT_EQ(doc->m_subjects.size(), 1u);
+}

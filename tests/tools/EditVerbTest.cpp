@@ -1,0 +1,123 @@
+#include "document/CGDoc.h"
+#include "model/CGBCategory.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "MarklowToolFixture.h"
+
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString WriteOps(const QString& path, const char* json)
+{
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(json);
+    return path;
+}
+
+} // namespace
+
+// The roster commands run from a list and the class is saved; each student's score row
+// follows the student through a sort.
+TEST_F(MarklowToolTest, EditRunsRosterCommandsAndSaves)
+{
+    const QString in = SavedClass(QStringLiteral("in.mkb"));
+    CGDoc original;
+    ASSERT_TRUE(original.OnOpenDocument(in));
+    const QString lastName = original.m_students[4]->GetName();
+    const QString lastRow = original.m_subjects[0]->Category(1)->GetRowText(4);
+    const QString ops = WriteOps(Path(QStringLiteral("ops.json")), R"([
+        {"command": "ID_CLASS_ADD_STUDENTS", "count": 2, "position": "above", "row": 1,
+         "students": [{"name": "Zed, Amy", "id": "9"}, {"name": "Aaron, Bo"}]},
+        {"command": "ID_CLASS_DELETE_STUDENT", "row": 0},
+        {"command": "ID_CLASS_ARCHIVE_STUDENT", "row": 0},
+        {"command": "ID_CLASS_SORT_BY_NAME_ALL"}
+    ])");
+    const Run run = Tool({QStringLiteral("edit"), in, ops, Path(QStringLiteral("out.mkb")), QStringLiteral("--answers"),
+        QStringLiteral("no")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("Do you wish to delete all web information uploaded for")) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("[No]"));
+
+    CGDoc edited;
+    ASSERT_TRUE(edited.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
+    ASSERT_EQ(edited.m_students.size(), 6u);
+    EXPECT_EQ(edited.m_students[0]->GetName(), QStringLiteral("@Zed, Amy")); // archived, "@" sorts first
+    EXPECT_EQ(edited.m_students[1]->GetName(), QStringLiteral("Aaron, Bo"));
+    for (std::size_t row = 0; row < edited.m_students.size(); ++row) {
+        EXPECT_EQ(edited.m_students[row]->m_seat, int(row + 1));
+        if (edited.m_students[row]->GetName() == lastName) {
+            EXPECT_EQ(edited.m_subjects[0]->Category(1)->GetRowText(int(row)), lastRow);
+        }
+    }
+}
+
+// A list that names an unknown command, a row outside the class or is not JSON fails
+// before anything is written; a bad --answers is a usage error.
+TEST_F(MarklowToolTest, EditRefusesWhatDoesNotFit)
+{
+    const QString in = SavedClass(QStringLiteral("in.mkb"));
+    struct Case {
+        const char* json;
+        int exitCode;
+        const char* message;
+    };
+    const Case cases[] = {
+        {R"([{"command": "ID_NOT_A_COMMAND"}])", 1, "operation 1: unknown command"},
+        {R"([{"command": "ID_CLASS_ARCHIVE_STUDENT", "row": 1}, {"command": "ID_CLASS_DELETE_STUDENT", "row": 5}])", 1,
+            "operation 2: no student at row 5"},
+        {R"({"command": "ID_CLASS_SORT_BY_ID_ALL"})", 1, "not a JSON array"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        const QString out = Path(QStringLiteral("out.mkb"));
+        const Run run = Tool({QStringLiteral("edit"), in, WriteOps(Path(QStringLiteral("ops.json")), c.json), out});
+        EXPECT_EQ(run.exitCode, c.exitCode);
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.constData();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+    const Run usage = Tool({QStringLiteral("edit"), in, Path(QStringLiteral("ops.json")), Path(QStringLiteral("x.mkb")),
+        QStringLiteral("--answers"), QStringLiteral("maybe")});
+    EXPECT_EQ(usage.exitCode, 2);
+    const Run help = Tool({QStringLiteral("help"), QStringLiteral("edit")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.contains("ID_CLASS_SORT_BY_RANK_ALL"));
+}
+
+// Structure edits from the list; an edit the program refuses with a message stops there
+// (exit 3) without writing the class.
+TEST_F(MarklowToolTest, EditChangesTheClassStructureAndStopsAtARefusal)
+{
+    const QString in = SavedClass(QStringLiteral("in.mkb"));
+    CGDoc original;
+    ASSERT_TRUE(original.OnOpenDocument(in));
+    const CGBSubject& before = *original.m_subjects[0];
+    const QString ops = WriteOps(Path(QStringLiteral("ops.json")), R"([
+        {"command": "ID_CLASS_ADD_ASSIGNMENTS", "category": 1, "count": 2, "position": "end"},
+        {"command": "ID_CLASS_DELETE_ASSIGNMENTS", "category": 2, "count": 1, "position": "selection", "column": 1},
+        {"command": "ID_CLASS_ADD_CATEGORY", "name": "Labs", "assignments": 3, "weights": [20, 20, 60]}
+    ])");
+    const Run run = Tool({QStringLiteral("edit"), in, ops, Path(QStringLiteral("out.mkb"))});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    CGDoc edited;
+    ASSERT_TRUE(edited.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
+    const CGBSubject& after = *edited.m_subjects[0];
+    ASSERT_EQ(after.m_categoryCount, before.m_categoryCount + 1);
+    EXPECT_EQ(after.Category(1)->m_columnCount, before.Category(1)->m_columnCount + 2);
+    EXPECT_EQ(after.Category(2)->m_columnCount, before.Category(2)->m_columnCount - 1);
+    EXPECT_EQ(after.Category(3)->m_name, QStringLiteral("Labs"));
+    EXPECT_EQ(after.Category(0)->m_columnCount,
+        CGBSubject::SummaryColumns(after.m_categoryCount, edited.m_standardsBased, after.m_weighted));
+
+    const QString out = Path(QStringLiteral("refused.mkb"));
+    const Run refused = Tool({QStringLiteral("edit"), in,
+        WriteOps(Path(QStringLiteral("bad.json")),
+            R"([{"command": "ID_CLASS_DELETE_ASSIGNMENTS", "category": 1, "position": "selection"}])"),
+        out});
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_TRUE(refused.err.contains("Select the first assignment to remove.")) << refused.err.constData();
+    EXPECT_FALSE(QFile::exists(out));
+}
