@@ -1,0 +1,83 @@
+#include "bench/ClassGenerator.h"
+
+#include "attendance/AttendanceSetUp.h"
+#include "attendance/AttendanceSummary.h"
+#include "attendance/CGBAttendanceCategory.h"
+#include "attendance/ClassAttendance.h"
+#include "document/CGDoc.h"
+#include "model/CGBStudentRecord.h"
+#include "platform/EnglishDate.h"
+#include "platform/Prompt.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// Answers every question with Yes and shows nothing.
+class SilentPrompt : public Prompt
+{
+public:
+    Answer Ask(const QString&, const QString&, Icon, Buttons) override { return Answer::Yes; }
+    std::optional<QString> AskFileName(const FileRequest&) override { return std::nullopt; }
+};
+
+// A class of `students` with attendance set up for the school year from September 2 to
+// June 12 (ten months, 204 school days) and a mark on every school day of every student,
+// a few of them merged from two codes.
+std::unique_ptr<CGDoc> SchoolYear(int students)
+{
+    ClassShape shape;
+    shape.students = students;
+    shape.categories = 1;
+    shape.assignments = 1;
+    shape.attendanceMarks = 0;
+    auto doc = ClassGenerator::Generate(shape);
+    ClassAttendance attendance(*doc);
+    SilentPrompt prompt;
+    AttendanceSetUp::Apply(attendance, {QDate(2024, 9, 2), QDate(2025, 6, 12), std::nullopt, std::nullopt}, prompt,
+        nullptr);
+    const QStringList codes = doc->m_attendanceCodes;
+    int n = 0;
+    for (const auto& month : attendance.MonthList()) {
+        for (int c = 0; c < month->m_columnCount; ++c) {
+            const std::int64_t day = month->DayColumn(c)->m_date;
+            for (const auto& student : doc->m_students) {
+                auto mark = std::make_unique<CGBAttendanceRecord>();
+                const QString code = codes[n % codes.size()];
+                mark->SetMark(day, n % 7 == 0 ? code + QLatin1Char(' ') + codes[(n + 1) % codes.size()] : code);
+                student->m_attendance.push_back(std::move(mark));
+                ++n;
+            }
+        }
+    }
+    return doc;
+}
+
+// The attendance summary of a class: every student's count of every code.
+void BM_AttendanceSummary(benchmark::State& state)
+{
+    auto doc = SchoolYear(int(state.range(0)));
+    for (auto _ : state) {
+        AttendanceSummary summary(doc->m_students, doc->m_attendanceCodes);
+        benchmark::DoNotOptimize(summary.At(0, 0));
+    }
+    state.counters["marks"] = double(doc->m_students.size() * doc->m_students.front()->m_attendance.size());
+}
+
+// Modify Attendance Dates with the same answers: rebuilds the ten months, each fitting its
+// cell width to the marks of its month.
+void BM_AttendanceSetUp(benchmark::State& state)
+{
+    auto doc = SchoolYear(int(state.range(0)));
+    ClassAttendance attendance(*doc);
+    SilentPrompt prompt;
+    for (auto _ : state) {
+        AttendanceSetUp::Apply(attendance, {QDate(2024, 9, 2), QDate(2025, 6, 12), std::nullopt, std::nullopt},
+            prompt, nullptr);
+    }
+}
+
+} // namespace
+
+BENCHMARK(BM_AttendanceSummary)->Arg(40)->Arg(1000)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_AttendanceSetUp)->Arg(40)->Arg(1000)->Unit(benchmark::kMillisecond);
