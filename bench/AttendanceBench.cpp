@@ -2,11 +2,9 @@
 
 #include "attendance/AttendanceSetUp.h"
 #include "attendance/AttendanceSummary.h"
-#include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
-#include "platform/EnglishDate.h"
 #include "platform/Prompt.h"
 
 #include <benchmark/benchmark.h>
@@ -21,36 +19,17 @@ public:
     std::optional<QString> AskFileName(const FileRequest&) override { return std::nullopt; }
 };
 
-// A class of `students` with attendance set up for the school year from September 2 to
-// June 12 (ten months, 204 school days) and a mark on every school day of every student,
-// a few of them merged from two codes.
+// A class of `students` with attendance from September to June and a mark on each of
+// its first 200 school days.
 std::unique_ptr<CGDoc> SchoolYear(int students)
 {
     ClassShape shape;
     shape.students = students;
     shape.categories = 1;
     shape.assignments = 1;
-    shape.attendanceMarks = 0;
-    auto doc = ClassGenerator::Generate(shape);
-    ClassAttendance attendance(*doc);
-    SilentPrompt prompt;
-    AttendanceSetUp::Apply(attendance, {QDate(2024, 9, 2), QDate(2025, 6, 12), std::nullopt, std::nullopt}, prompt,
-        nullptr);
-    const QStringList codes = doc->m_attendanceCodes;
-    int n = 0;
-    for (const auto& month : attendance.MonthList()) {
-        for (int c = 0; c < month->m_columnCount; ++c) {
-            const std::int64_t day = month->DayColumn(c)->m_date;
-            for (const auto& student : doc->m_students) {
-                auto mark = std::make_unique<CGBAttendanceRecord>();
-                const QString code = codes[n % codes.size()];
-                mark->SetMark(day, n % 7 == 0 ? code + QLatin1Char(' ') + codes[(n + 1) % codes.size()] : code);
-                student->m_attendance.push_back(std::move(mark));
-                ++n;
-            }
-        }
-    }
-    return doc;
+    shape.attendanceMarks = 200;
+    shape.attendanceMonths = 10;
+    return ClassGenerator::Generate(shape);
 }
 
 // The attendance summary of a class: every student's count of every code.

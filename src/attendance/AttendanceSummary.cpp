@@ -10,6 +10,14 @@ int AttendanceSummary::Count(const CGBStudentRecord& student, const QString& cod
     return count;
 }
 
+std::pair<QString, QString> AttendanceSummary::HeaderLines(const QString& code)
+{
+    const qsizetype blank = code.indexOf(QLatin1Char(' '));
+    if (blank < 0)
+        return {QString(), code};
+    return {code.left(blank), code.mid(blank + 1)};
+}
+
 AttendanceSummary::AttendanceSummary(const std::vector<std::unique_ptr<CGBStudentRecord>>& students,
     const QStringList& codes)
     : m_rows(int(students.size()))

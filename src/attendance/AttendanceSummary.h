@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <memory>
+#include <utility>
 #include <vector>
 
 class CGBStudentRecord;
@@ -17,6 +18,9 @@ class AttendanceSummary
 {
 public:
     static int Count(const CGBStudentRecord& student, const QString& code);
+    // The two header lines of a code's column: the text before its first blank (empty
+    // without one) and the text after it (the whole code without one).
+    static std::pair<QString, QString> HeaderLines(const QString& code);
 
     // Counts of every student (rows, class order) and code (columns, list order).
     AttendanceSummary(const std::vector<std::unique_ptr<CGBStudentRecord>>& students, const QStringList& codes);

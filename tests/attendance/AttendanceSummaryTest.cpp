@@ -52,3 +52,12 @@ TEST(AttendanceSummary, TableHasOneRowPerStudentAndOneColumnPerCode)
     EXPECT_EQ(summary.At(2, 1), 2);
     EXPECT_EQ(AttendanceSummary(students, {}).Columns(), 0);
 }
+
+TEST(AttendanceSummary, CodesSplitAtTheirFirstBlankIntoTwoHeaderLines)
+{
+    using Lines = std::pair<QString, QString>;
+    EXPECT_EQ(AttendanceSummary::HeaderLines(QStringLiteral("Sch Activity")), Lines("Sch", "Activity"));
+    EXPECT_EQ(AttendanceSummary::HeaderLines(QStringLiteral("Present")), Lines("", "Present"));
+    EXPECT_EQ(AttendanceSummary::HeaderLines(QStringLiteral("Left early today")), Lines("Left", "early today"));
+    EXPECT_EQ(AttendanceSummary::HeaderLines(QString()), Lines("", ""));
+}

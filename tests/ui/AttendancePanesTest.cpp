@@ -3,6 +3,8 @@
 #include "attendance/ClassAttendance.h"
 #include "attendance/ui/CGBAttendanceAssignPane.h"
 #include "attendance/ui/CGBAttendanceGradePane.h"
+#include "attendance/ui/CGBAttendanceSumHeader.h"
+#include "attendance/ui/CGBAttendanceSumPane.h"
 #include "document/CGDoc.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBStudentRecord.h"
@@ -63,6 +65,13 @@ struct MonthWindow {
         return mark ? mark->m_code : QString();
     }
 };
+
+void Screenshot(QWidget& widget, const QString& name)
+{
+    const QDir dir(QStringLiteral(QT_TESTCASE_BUILDDIR "/screenshots"));
+    dir.mkpath(QStringLiteral("."));
+    widget.grab().save(dir.filePath(name));
+}
 
 // Chooses the item of the next pop-up menu with that text, as the keyboard would.
 void ChooseFromMenu(const QString& text, QStringList* items = nullptr)
@@ -153,7 +162,39 @@ TEST(AttendancePanes, KeysMoveAndDeleteAndCommandsEditFromTheCurrentCell)
     w.grid->viewport()->repaint();
     EXPECT_GT(w.grid->ColumnWidth(), 80);
 
-    const QDir dir(QStringLiteral(QT_TESTCASE_BUILDDIR "/screenshots"));
-    dir.mkpath(QStringLiteral("."));
-    w.window.grab().save(dir.filePath(QStringLiteral("attendance-month.png")));
+    Screenshot(w.window, QStringLiteral("attendance-month.png"));
+}
+
+TEST(AttendancePanes, SummaryCountsTheMarksAndChangesWithThem)
+{
+    MonthWindow w;
+    w.doc->m_attendanceCodes << QStringLiteral("H") << QStringLiteral("Present");
+    QWidget summary;
+    auto* header = new CGBAttendanceSumHeader(w.doc.get(), nullptr, &summary);
+    auto* body = new CGBAttendanceSumPane(w.doc.get(), nullptr, &summary);
+    auto* layout = new QVBoxLayout(&summary);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    header->setFixedHeight(45);
+    layout->addWidget(header);
+    layout->addWidget(body);
+    summary.resize(640, 140);
+    summary.show();
+    header->OnInitialUpdate();
+    body->OnInitialUpdate();
+    EXPECT_EQ(body->Columns(), 8);
+    EXPECT_EQ(body->Rows(), 4);
+    EXPECT_EQ(header->Columns(), 8);
+    EXPECT_EQ(header->ColumnWidth(), body->ColumnWidth());
+    EXPECT_GE(body->ColumnWidth(), QFontMetrics(GridStyle::GridFont()).horizontalAdvance("XXXXX") + 3);
+
+    const QImage before = body->viewport()->grab().toImage();
+    QTest::mouseClick(w.grid->viewport(), Qt::LeftButton, Qt::NoModifier, w.Centre(w.Cell(2, 3)));
+    w.grid->Run(ID_ATTENDANCE_CODE_FIRST);
+    w.grid->Run(ID_ATTENDANCE_MARK_HOLIDAY);
+    w.grid->Run(ID_ATTENDANCE_CODE_FIRST + 1);
+    QTest::mouseClick(body->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(5, 5));
+    EXPECT_EQ(body->CurrentCell(), 0);
+    EXPECT_NE(body->viewport()->grab().toImage(), before);
+    Screenshot(summary, QStringLiteral("attendance-summary.png"));
 }

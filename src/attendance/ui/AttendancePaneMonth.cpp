@@ -16,11 +16,14 @@ CGBAttendanceCategory* AttendancePaneMonth::Month() const
     return m_doc ? ClassAttendance(*m_doc).Month(m_index) : nullptr;
 }
 
-int AttendancePaneMonth::FittedColumnWidth() const
+int AttendancePaneMonth::ColumnWidth() const
 {
-    CGBAttendanceCategory* month = Month();
-    if (!month)
-        return 1;
-    month->FitCodeWidth();
-    return std::max<int>(1, month->m_cellWidth);
+    const CGBAttendanceCategory* month = Month();
+    return month ? std::max<int>(1, month->m_cellWidth) : 1;
+}
+
+void AttendancePaneMonth::Fit() const
+{
+    if (CGBAttendanceCategory* month = Month())
+        month->FitCodeWidth();
 }

@@ -12,10 +12,12 @@ public:
 
     CGBAttendanceCategory* Month() const;
     int Index() const { return m_index; }
-    // The month's cell width after fitting it to its longest code: the column width of
-    // both the grid and its date header, which so stay in step. At least 1; 1 without a
-    // month.
-    int FittedColumnWidth() const;
+    // The month's cell width: the column width of both the grid and its date header,
+    // which so stay in step. At least 1; 1 without a month.
+    int ColumnWidth() const;
+    // Fits the month's cell width to its longest code (a walk over every mark of the
+    // class, so the grid does it when it is set up and after its edits, not per paint).
+    void Fit() const;
 
 private:
     CGDoc* m_doc;

@@ -23,21 +23,22 @@ void CGBAttendanceAssignPane::OnInitialUpdate()
     m_pCategory = month;
     m_rows = 2;
     m_columns = month ? month->m_columnCount : 0;
-    FitColumns();
+    m_month.Fit();
+    TakeColumnWidth();
     m_totalHeight = 2 * m_rowHeight + 5;
     UpdateScrollSizes();
     viewport()->update();
 }
 
-void CGBAttendanceAssignPane::FitColumns()
+void CGBAttendanceAssignPane::TakeColumnWidth()
 {
-    m_columnWidth = m_month.FittedColumnWidth();
+    m_columnWidth = m_month.ColumnWidth();
     m_totalWidth = m_columns * m_columnWidth;
 }
 
 void CGBAttendanceAssignPane::OnDraw(QPainter& painter, const QRect& visible)
 {
-    FitColumns();
+    TakeColumnWidth();
     CGBAssignPane::OnDraw(painter, visible);
 }
 

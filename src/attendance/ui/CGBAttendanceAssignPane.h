@@ -26,7 +26,8 @@ protected:
     void DrawCell(QPainter& painter, int cell, const QRect& rect) override;
 
 private:
-    void FitColumns();
+    // The month's cell width, which the month grid fits to its codes, is the column width.
+    void TakeColumnWidth();
 
     AttendancePaneMonth m_month;
 };

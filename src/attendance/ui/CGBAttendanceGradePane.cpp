@@ -69,21 +69,21 @@ void CGBAttendanceGradePane::OnInitialUpdate()
     m_pCategory = month;
     m_rows = 0;
     m_columns = 0;
+    m_month.Fit();
     if (month) {
-        month->FitCodeWidth();
         m_rows = month->m_rowCount;
         m_columns = month->m_columnCount;
         m_widths.Rebuild(*month);
     }
-    FitColumns();
+    TakeColumnWidth();
     m_totalHeight = m_rows * m_rowHeight;
     UpdateScrollSizes();
     viewport()->update();
 }
 
-void CGBAttendanceGradePane::FitColumns()
+void CGBAttendanceGradePane::TakeColumnWidth()
 {
-    m_columnWidth = m_month.FittedColumnWidth();
+    m_columnWidth = m_month.ColumnWidth();
     m_totalWidth = m_columns * m_columnWidth;
 }
 
@@ -99,7 +99,7 @@ std::optional<AttendanceCell> CGBAttendanceGradePane::CurrentAttendanceCell() co
 
 void CGBAttendanceGradePane::OnDraw(QPainter& painter, const QRect& visible)
 {
-    FitColumns();
+    TakeColumnWidth();
     CGBGradePane::OnDraw(painter, visible);
 }
 
@@ -198,6 +198,7 @@ bool CGBAttendanceGradePane::Edit(const std::function<bool(AttendanceEditor&, co
     AttendanceEditor editor(attendance);
     ClearSelection();
     const bool changed = edit(editor, *cell);
+    m_month.Fit();
     InvalidateWindow();
     return changed;
 }

@@ -52,8 +52,9 @@ protected:
     void OnDeleteKey() override;
 
 private:
-    // The month's cell width, widened by its longest code, becomes the column width.
-    void FitColumns();
+    // The month's cell width, fitted to its longest code when the pane is set up and
+    // after each of its edits, is the column width.
+    void TakeColumnWidth();
     bool Edit(const std::function<bool(AttendanceEditor&, const AttendanceCell&)>& edit);
 
     AttendancePaneMonth m_month;
