@@ -7,6 +7,7 @@
 #include "attendance/ui/CGBDialogClassMeetingDays.h"
 #include "attendance/ui/CGBDialogDailyJournal.h"
 #include "attendance/ui/CGBDialogEnterAttendance.h"
+#include "attendance/ui/CGBDialogPrintAttendanceMonths.h"
 #include "document/CGDoc.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
@@ -19,6 +20,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTest>
 
 #include <gtest/gtest.h>
@@ -218,4 +220,24 @@ TEST(AttendanceDialogs, JournalEntryKeepsItsLinesAndPrintAcceptsIt)
     const CGBDialogDailyJournal::Entry entry = dialog.Result();
     EXPECT_TRUE(entry.print);
     EXPECT_EQ(entry.entry, QStringLiteral("First line\r\nSecond line\r\nThird"));
+}
+
+TEST(AttendanceDialogs, PrintMonthsOffersEveryMonthAndNamesOrNumbers)
+{
+    CGBDialogPrintAttendanceMonths dialog({QStringLiteral("September"), QStringLiteral("October"),
+        QStringLiteral("November")});
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("Print Attendance Month"));
+    EXPECT_TRUE(Control<QRadioButton>(&dialog, "1046")->isChecked());
+    CGBDialogPrintAttendanceMonths::Choice choice = dialog.Result();
+    EXPECT_EQ(choice.months, (std::vector<bool>{false, false, false}));
+    EXPECT_FALSE(choice.printNumbers);
+
+    Control<QCheckBox>(&dialog, "5000")->setChecked(true);
+    Control<QCheckBox>(&dialog, "5002")->setChecked(true);
+    Control<QRadioButton>(&dialog, "1047")->setChecked(true);
+    choice = dialog.Result();
+    EXPECT_EQ(choice.months, (std::vector<bool>{true, false, true}));
+    EXPECT_TRUE(choice.printNumbers);
+    EXPECT_FALSE(Control<QRadioButton>(&dialog, "1046")->isChecked());
+    Screenshot(&dialog, QStringLiteral("attendance-print-months.png"));
 }
