@@ -20,11 +20,6 @@ ClassAttendance::ClassAttendance(CGDoc& doc)
 {
 }
 
-bool ClassAttendance::IsSetUp() const
-{
-    return m_doc.m_attendanceSetUp != 0;
-}
-
 const ClassAttendance::Months& ClassAttendance::MonthList() const
 {
     return m_doc.m_attendanceMonths;
@@ -40,24 +35,19 @@ CGBAttendanceCategory* ClassAttendance::Month(int index) const
     return Element(m_doc.m_attendanceMonths, index);
 }
 
-const QStringList& ClassAttendance::MonthNames() const
-{
-    return m_doc.m_attendanceMonthNames;
-}
-
 MeetingDays ClassAttendance::StoredMeetingDays() const
 {
     return AttendanceCalendar::FromStored(m_doc.m_meetingDays);
 }
 
-bool ClassAttendance::HasStoredMeetingDays() const
-{
-    return m_doc.m_meetingDays.size() == kWeekdays;
-}
-
 const QStringList& ClassAttendance::Codes() const
 {
     return m_doc.m_attendanceCodes;
+}
+
+const std::vector<std::unique_ptr<CGBStudentRecord>>& ClassAttendance::Students() const
+{
+    return m_doc.m_students;
 }
 
 int ClassAttendance::StudentCount() const

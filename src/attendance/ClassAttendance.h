@@ -22,16 +22,14 @@ public:
     explicit ClassAttendance(CGDoc& doc);
 
     CGDoc& Document() const { return m_doc; }
-    bool IsSetUp() const;
     const Months& MonthList() const;
     int MonthCount() const;
     // The month of an index; null outside the list or when missing.
     CGBAttendanceCategory* Month(int index) const;
-    const QStringList& MonthNames() const;
     // The stored meeting days; Monday to Friday while the class has none stored.
     MeetingDays StoredMeetingDays() const;
-    bool HasStoredMeetingDays() const;
     const QStringList& Codes() const;
+    const std::vector<std::unique_ptr<CGBStudentRecord>>& Students() const;
     int StudentCount() const;
     // The student of a row; null outside the class or when missing.
     CGBStudentRecord* Student(int row) const;
@@ -45,7 +43,7 @@ public:
     void RemoveMonths();
     void SetCodes(const QStringList& codes);
     void AppendCode(const QString& code);
-    // The class was changed; with scores the grades are due for calculation as well.
+    // The class was changed; like a score, a mark makes its grades due for calculation.
     void MarkModified() const;
 
 private:

@@ -147,17 +147,18 @@ int PrintJson(const QJsonObject& json)
 
 int Summary(ToolRun&, CGDoc& doc)
 {
-    const AttendanceSummary summary(doc.m_students, doc.m_attendanceCodes);
+    const ClassAttendance attendance(doc);
+    const AttendanceSummary summary(attendance.Students(), attendance.Codes());
     QJsonArray students;
     for (int row = 0; row < summary.Rows(); ++row) {
         QJsonArray counts;
         for (int column = 0; column < summary.Columns(); ++column)
             counts.append(summary.At(row, column));
-        const CGBStudentRecord* student = doc.m_students[std::size_t(row)].get();
+        const CGBStudentRecord* student = attendance.Student(row);
         students.append(QJsonObject{{QStringLiteral("name"), student ? student->m_name : QString()},
             {QStringLiteral("counts"), counts}});
     }
-    return PrintJson({{QStringLiteral("codes"), QJsonArray::fromStringList(doc.m_attendanceCodes)},
+    return PrintJson({{QStringLiteral("codes"), QJsonArray::fromStringList(attendance.Codes())},
         {QStringLiteral("students"), students}});
 }
 
