@@ -8,6 +8,7 @@
 #include "attendance/ui/CGBDialogDailyJournal.h"
 #include "attendance/ui/CGBDialogEnterAttendance.h"
 #include "attendance/ui/CGBDialogPrintAttendanceMonths.h"
+#include "attendance/ui/DailyJournalEntry.h"
 #include "document/CGDoc.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
@@ -240,4 +241,37 @@ TEST(AttendanceDialogs, PrintMonthsOffersEveryMonthAndNamesOrNumbers)
     EXPECT_TRUE(choice.printNumbers);
     EXPECT_FALSE(Control<QRadioButton>(&dialog, "1046")->isChecked());
     Screenshot(&dialog, QStringLiteral("attendance-print-months.png"));
+}
+
+TEST(AttendanceDialogs, DailyJournalStoresTheEntryOfTheSelectedDay)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(2).Categories(1).Assignments(1).Build();
+    ClassAttendance attendance(*doc);
+    AttendanceSetUp::Apply(attendance, {QDate(2024, 9, 2), QDate(2024, 9, 30), std::nullopt, std::nullopt},
+        env.prompt(), &env.profile());
+    doc->SetModified(false, false);
+
+    EXPECT_FALSE(DailyJournalEntry::Edit(attendance, -1, 3, nullptr));
+    EXPECT_FALSE(DailyJournalEntry::Edit(attendance, 0, std::nullopt, nullptr));
+    ASSERT_EQ(env.prompt().Messages().size(), 2u);
+    EXPECT_EQ(env.prompt().Messages()[0].text, DailyJournalEntry::kSelectMonth);
+    EXPECT_EQ(env.prompt().Messages()[1].text, DailyJournalEntry::kSelectDate);
+
+    AnswerModalDialog([](QDialog* d) {
+        EXPECT_EQ(Control<QLabel>(d, "1154")->text(), QStringLiteral("Journal entry for Thursday, 09/05/24"));
+        Control<QPlainTextEdit>(d, "1155")->setPlainText(QStringLiteral("Fire drill"));
+        Click(d, "1");
+    });
+    EXPECT_FALSE(DailyJournalEntry::Edit(attendance, 0, 3, nullptr));
+    EXPECT_EQ(attendance.Month(0)->DayColumn(3)->m_extraText, QStringLiteral("Fire drill"));
+    EXPECT_TRUE(doc->IsModified());
+
+    AnswerModalDialog([](QDialog* d) {
+        EXPECT_EQ(Control<QPlainTextEdit>(d, "1155")->toPlainText(), QStringLiteral("Fire drill"));
+        Control<QPlainTextEdit>(d, "1155")->setPlainText(QStringLiteral("Fire drill at ten"));
+        Click(d, "1126");
+    });
+    EXPECT_TRUE(DailyJournalEntry::Edit(attendance, 0, 3, nullptr));
+    EXPECT_EQ(attendance.Month(0)->DayColumn(3)->m_extraText, QStringLiteral("Fire drill at ten"));
 }
