@@ -1,6 +1,6 @@
 #include "bench/ClassGenerator.h"
 
-#include "attendance/AttendanceSetUp.h"
+#include "attendance/AttendanceSetUpOperation.h"
 #include "attendance/AttendanceSummary.h"
 #include "attendance/ClassAttendance.h"
 #include "document/CGDoc.h"
@@ -37,7 +37,7 @@ void BM_AttendanceSummary(benchmark::State& state)
 {
     auto doc = SchoolYear(int(state.range(0)));
     for (auto _ : state) {
-        AttendanceSummary summary(doc->m_students, doc->m_attendanceCodes);
+        AttendanceSummary summary(doc->m_students, doc->m_attendance.codes);
         benchmark::DoNotOptimize(summary.At(0, 0));
     }
     state.counters["marks"] = double(doc->m_students.size() * doc->m_students.front()->m_attendance.size());
@@ -51,7 +51,7 @@ void BM_AttendanceSetUp(benchmark::State& state)
     ClassAttendance attendance(*doc);
     SilentPrompt prompt;
     for (auto _ : state) {
-        AttendanceSetUp::Apply(attendance, {QDate(2024, 9, 2), QDate(2025, 6, 12), std::nullopt, std::nullopt},
+        AttendanceSetUpOperation::Apply(attendance, {QDate(2024, 9, 2), QDate(2025, 6, 12), std::nullopt, std::nullopt},
             prompt, nullptr);
     }
 }

@@ -1,9 +1,9 @@
 #include "bench/ClassGenerator.h"
 
 #include "attendance/CGBAttendanceCategory.h"
-#include "attendance/CGBAttendanceRecord.h"
 #include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
+#include "model/CGBAttendanceRecord.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBGradeConverter.h"
@@ -41,15 +41,15 @@ public:
     {
         m_doc = std::make_unique<CGDoc>();
         CGDoc& doc = *m_doc;
-        doc.m_className = QStringLiteral("Generated %1").arg(m_shape.variant);
-        doc.m_termName = QStringLiteral("Fall");
-        doc.m_period = QStringLiteral("3");
-        doc.m_contactPhone = QStringLiteral("555-0100");
+        doc.m_info.className = QStringLiteral("Generated %1").arg(m_shape.variant);
+        doc.m_info.termName = QStringLiteral("Fall");
+        doc.m_info.period = QStringLiteral("3");
+        doc.m_info.contactPhone = QStringLiteral("555-0100");
         doc.m_standardsBased = m_shape.standardsBased;
-        doc.m_meetingDays = {0, 1, 1, 1, 1, 1, 0};
-        doc.m_reportSchoolName = QStringLiteral("Lakeview Middle School");
+        doc.m_attendance.meetingDays = {0, 1, 1, 1, 1, 1, 0};
+        doc.m_reports.schoolName = QStringLiteral("Lakeview Middle School");
         for (int i = 0; i < kComments; ++i)
-            doc.m_standardComments.append(QStringLiteral("Comment %1 about first.name.").arg(i));
+            doc.m_reports.standardComments.append(QStringLiteral("Comment %1 about first.name.").arg(i));
         if (m_shape.standardsBased)
             doc.m_rubricScale = Scale(kLevels);
         MakeStudents();
@@ -182,10 +182,10 @@ private:
             const QDate last(first.year(), first.month(), first.daysInMonth());
             auto month = std::make_unique<CGBAttendanceCategory>(std::int32_t(EnglishDate::LocalMidnight(first)),
                 std::int32_t(EnglishDate::LocalMidnight(last)), &doc);
-            doc.m_attendanceMonthNames.append(month->m_name);
+            doc.m_attendance.monthNames.append(month->m_name);
             doc.m_attendanceMonths.push_back(std::move(month));
         }
-        doc.m_attendanceSetUp = 1;
+        doc.m_attendance.setUp = 1;
     }
 
     const ClassShape& m_shape;

@@ -1,7 +1,7 @@
 #include "attendance/CGBAttendanceCategory.h"
 
-#include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
+#include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
@@ -25,7 +25,7 @@ int WeekdayIndex(const QDate& date)
 
 } // namespace
 
-CGBAttendanceCategory::CGBAttendanceCategory(std::int32_t start, std::int32_t end, CGDoc* doc)
+CGBAttendanceCategory::CGBAttendanceCategory(std::int32_t start, std::int32_t end, ClassRecords* doc)
 {
     m_doc = doc;
     BuildMonth(start, end);
@@ -73,7 +73,7 @@ void CGBAttendanceCategory::BuildMonth(std::int32_t start, std::int32_t end)
         return;
 
     m_skipWeekdays.clear();
-    const std::vector<std::int16_t>& meetingDays = m_doc->m_meetingDays;
+    const std::vector<std::int16_t>& meetingDays = m_doc->m_attendance.meetingDays;
     for (int weekday = 0; weekday < 7; ++weekday) {
         if (std::size_t(weekday) < meetingDays.size() && meetingDays[std::size_t(weekday)] == 0)
             m_skipWeekdays.push_back(std::int16_t(weekday));

@@ -22,7 +22,7 @@ public:
     // The month of the range: named after the start's month, one day column per day from
     // the start's day to the end's day on which the class meets. Without a document only
     // the name, range and width are set.
-    CGBAttendanceCategory(std::int32_t start, std::int32_t end, CGDoc* doc);
+    CGBAttendanceCategory(std::int32_t start, std::int32_t end, ClassRecords* doc);
 
     const char* ClassName() const override { return "CGBAttendanceCategory"; }
     // Range end and start, column and row counts, cell width, score cells, day headers

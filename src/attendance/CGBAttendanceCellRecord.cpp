@@ -1,6 +1,6 @@
 #include "attendance/CGBAttendanceCellRecord.h"
 
-#include "attendance/AttendanceDates.h"
+#include "model/AttendanceDates.h"
 #include "platform/Archive.h"
 #include "platform/EnglishDate.h"
 

@@ -37,12 +37,12 @@ CGBAttendanceCategory* ClassAttendance::Month(int index) const
 
 MeetingDays ClassAttendance::StoredMeetingDays() const
 {
-    return AttendanceCalendar::FromStored(m_doc.m_meetingDays);
+    return AttendanceCalendar::FromStored(m_doc.m_attendance.meetingDays);
 }
 
 const QStringList& ClassAttendance::Codes() const
 {
-    return m_doc.m_attendanceCodes;
+    return m_doc.m_attendance.codes;
 }
 
 const std::vector<std::unique_ptr<CGBStudentRecord>>& ClassAttendance::Students() const
@@ -62,35 +62,35 @@ CGBStudentRecord* ClassAttendance::Student(int row) const
 
 void ClassAttendance::SetMeetingDays(const MeetingDays& meetingDays)
 {
-    m_doc.m_meetingDays = AttendanceCalendar::ToStored(meetingDays);
+    m_doc.m_attendance.meetingDays = AttendanceCalendar::ToStored(meetingDays);
 }
 
 void ClassAttendance::Replace(Months months)
 {
-    m_doc.m_attendanceMonthNames.clear();
+    m_doc.m_attendance.monthNames.clear();
     for (const auto& month : months)
-        m_doc.m_attendanceMonthNames << month->m_name;
+        m_doc.m_attendance.monthNames << month->m_name;
     m_doc.m_attendanceMonths = std::move(months);
-    m_doc.m_attendanceSetUp = 1;
+    m_doc.m_attendance.setUp = 1;
     m_doc.m_rebuildPanes = 1;
 }
 
 void ClassAttendance::RemoveMonths()
 {
     m_doc.m_attendanceMonths.clear();
-    m_doc.m_attendanceMonthNames.clear();
-    m_doc.m_attendanceSetUp = 0;
+    m_doc.m_attendance.monthNames.clear();
+    m_doc.m_attendance.setUp = 0;
     m_doc.m_rebuildPanes = 1;
 }
 
 void ClassAttendance::SetCodes(const QStringList& codes)
 {
-    m_doc.m_attendanceCodes = codes;
+    m_doc.m_attendance.codes = codes;
 }
 
 void ClassAttendance::AppendCode(const QString& code)
 {
-    m_doc.m_attendanceCodes << code;
+    m_doc.m_attendance.codes << code;
 }
 
 void ClassAttendance::MarkModified() const

@@ -11,6 +11,7 @@
 #include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "model/ClassObserver.h"
 #include "model/FormatHelpers.h"
 #include "model/GradeCalculator.h"
 #include "model/GradeScales.h"
@@ -23,92 +24,13 @@
 #include <QFileInfo>
 
 CGDoc::CGDoc()
-    : m_currentDate(TodayLongDate())
 {
+    m_attendance.currentDate = TodayLongDate();
     Profile* profile = AppState::Global().profile;
-    m_attendanceCodes = profile ? LoadAttendanceCodes(*profile) : DefaultAttendanceCodes();
+    m_attendance.codes = profile ? LoadAttendanceCodes(*profile) : DefaultAttendanceCodes();
 }
 
 CGDoc::~CGDoc() = default;
-
-const std::vector<std::shared_ptr<CGBGradeConverter>>* CGDoc::CurrentScale() const
-{
-    if (!m_pCurrentSubject || m_pCurrentSubject->m_gradeScale.empty())
-        return nullptr;
-    return &m_pCurrentSubject->m_gradeScale;
-}
-
-bool CGDoc::LetterToPercent(float& percent, const QString& letter, std::uint32_t& colour) const
-{
-    const auto* scale = CurrentScale();
-    if (!scale)
-        return false;
-    float low = 0;
-    float high = 100;
-    for (std::size_t i = 0; i < scale->size(); ++i) {
-        const CGBGradeConverter* entry = (*scale)[i].get();
-        if (!entry)
-            continue;
-        if (entry->MatchLetter(letter, low, colour) || i + 1 == scale->size())
-            break;
-        high = low;
-    }
-    if (low != 0) {
-        percent = (low + high) / 2;
-        return true;
-    }
-    if (high != 0) {
-        percent = high - 10;
-        return true;
-    }
-    percent = 0;
-    return false;
-}
-
-void CGDoc::PercentToLetter(float percent, QString& letter, std::uint32_t& colour) const
-{
-    const auto* scale = CurrentScale();
-    if (!scale)
-        return;
-    for (const auto& entry : *scale) {
-        if (entry && entry->LetterForPercent(letter, percent, colour))
-            return;
-    }
-}
-
-void CGDoc::CalculateGrades(bool invalidate)
-{
-    GradeCalculator::CalculateGrades(*this, invalidate);
-}
-
-void CGDoc::CalculateAllSubjects()
-{
-    for (const auto& subject : m_subjects) {
-        m_pCurrentSubject = subject.get();
-        m_gradesUpToDate = 0;
-        CalculateGrades(true);
-    }
-}
-
-bool CGDoc::IsGradeLetterChar(QChar c) const
-{
-    return GradeScales::IsGradeLetterChar(*this, c);
-}
-
-QString CGDoc::GetGradingScaleText(bool secondLanguage) const
-{
-    return GradeScales::GetGradingScaleText(*this, secondLanguage);
-}
-
-void CGDoc::LoadDefaultGradeScales()
-{
-    GradeScales::LoadDefaultGradeScales(*this);
-}
-
-void CGDoc::SaveDefaultGradeScales() const
-{
-    GradeScales::SaveDefaultGradeScales(*this);
-}
 
 // ---- life cycle
 
@@ -119,28 +41,6 @@ const QString kAppTitle = QStringLiteral("Marklow Rudodiruv");
 const QString kFrameworkTitle = QStringLiteral("G");
 const QString kPreferences = QStringLiteral("Preferences");
 const QString kDontAskShortcut = QStringLiteral("Don'tShowDialogShortcut");
-
-// While a class file is read no pane hears of the changes the reader makes: they belong to
-// a class that no window shows yet. Afterwards the file version is this build's again.
-class ReadingScope
-{
-public:
-    ReadingScope()
-        : m_pane(AppState::Global().activePane)
-    {
-        AppState::Global().activePane = nullptr;
-    }
-    ~ReadingScope()
-    {
-        AppState::Global().activePane = m_pane;
-        AppState::Global().fileVersion = ClassFileSerializer::kVersionText;
-    }
-    ReadingScope(const ReadingScope&) = delete;
-    ReadingScope& operator=(const ReadingScope&) = delete;
-
-private:
-    ActivePane* m_pane;
-};
 
 Profile* AppProfile()
 {
@@ -205,31 +105,49 @@ void CGDoc::MakeEmptyStudentRows(int count)
         student->SetSeat(std::int16_t(row + 1));
         m_students.push_back(std::move(student));
     }
+    LinkStudents();
 }
 
 void CGDoc::LoadStandardComments()
 {
-    m_standardComments.clear();
+    m_reports.standardComments.clear();
     Profile* profile = AppProfile();
     for (int i = 0; i < kStandardComments; ++i) {
         const QString text = profile ? profile->GetString(QStringLiteral("comments"), QString::number(i), QStringLiteral("0"))
                                      : QString();
-        m_standardComments.append(text == QLatin1String("0") ? QString() : text);
+        m_reports.standardComments.append(text == QLatin1String("0") ? QString() : text);
     }
 }
 
-void CGDoc::SetModified(bool modified, bool invalidate)
+// While a class file is read its records report no edits: they are being made, not
+// changed. Afterwards the file version is this build's again.
+class CGDoc::ReadingScope
 {
-    m_modified = modified;
-    if (invalidate)
-        m_gradesUpToDate = 0;
-}
+public:
+    explicit ReadingScope(CGDoc& doc)
+        : m_doc(doc)
+        , m_wasReading(doc.m_reading)
+    {
+        doc.m_reading = true;
+    }
+    ~ReadingScope()
+    {
+        m_doc.m_reading = m_wasReading;
+        AppState::Global().fileVersion = ClassFileSerializer::kVersionText;
+    }
+    ReadingScope(const ReadingScope&) = delete;
+    ReadingScope& operator=(const ReadingScope&) = delete;
+
+private:
+    CGDoc& m_doc;
+    bool m_wasReading;
+};
 
 void CGDoc::SetTitle(const QString& title)
 {
-    m_title = m_className.isEmpty() ? title : m_className;
-    if (!m_termName.isEmpty())
-        m_title += QLatin1Char(' ') + m_termName;
+    m_title = m_info.className.isEmpty() ? title : m_info.className;
+    if (!m_info.termName.isEmpty())
+        m_title += QLatin1Char(' ') + m_info.termName;
 }
 
 void CGDoc::SetPathName(const QString& path)
@@ -241,6 +159,7 @@ void CGDoc::SetPathName(const QString& path)
 void CGDoc::Serialize(Archive& ar)
 {
     ClassFileSerializer(*this, ar).Run();
+    LinkStudents();
     SetModified(false, false);
 }
 
@@ -254,7 +173,7 @@ QByteArray CGDoc::WriteClassFile()
 
 bool CGDoc::ReadClassFile(const QByteArray& bytes)
 {
-    ReadingScope scope;
+    ReadingScope scope(*this);
     DeleteContents();
     try {
         Archive ar(bytes, ClassFileRegistry());
@@ -280,7 +199,7 @@ bool CGDoc::OnOpenDocument(const QString& path)
         if (profile->GetInt(QStringLiteral("comments"), QStringLiteral("ApplyToAll"), 0) != 0)
             LoadStandardComments();
     }
-    if (m_postedToPortal
+    if (m_info.postedToPortal
         && Ask(kAppTitle,
                QStringLiteral("This class has been uploaded to the FERRULE web site. That file may be more recent.\n\n"
                               "Do you wish to continue opening this version?"),
@@ -295,12 +214,12 @@ bool CGDoc::OnOpenDocument(const QString& path)
 
 bool CGDoc::WriteFile(const QString& path, QByteArray* written)
 {
-    const int slot = m_backupSlot;
+    const int slot = m_file.backupSlot;
     const bool modified = m_modified;
     QByteArray bytes = WriteClassFile();
     QString error;
     if (!AtomicFile::Write(path, bytes, &error)) {
-        m_backupSlot = slot;
+        m_file.backupSlot = slot;
         m_modified = modified;
         return Fail(error);
     }
@@ -338,9 +257,9 @@ bool CGDoc::WriteBackupCopy(const QString& backupPath)
 
 void CGDoc::OnCloseDocument()
 {
-    if (!m_pathName.isEmpty() && m_autoBackup) {
+    if (!m_pathName.isEmpty() && m_file.autoBackup) {
         Profile* profile = AppProfile();
-        const QString backupPath = profile ? ClassBackup::Path(m_pathName, m_backupSlot, *profile) : QString();
+        const QString backupPath = profile ? ClassBackup::Path(m_pathName, m_file.backupSlot, *profile) : QString();
         if (!WriteBackupCopy(backupPath))
             Ask(kFrameworkTitle, SaveFailureText(backupPath, m_lastError), Prompt::Icon::Warning, Prompt::Buttons::Ok);
     }
@@ -349,19 +268,19 @@ void CGDoc::OnCloseDocument()
 
 void CGDoc::OnFileAutoBackup()
 {
-    if (m_autoBackup
+    if (m_file.autoBackup
         && Ask(kAppTitle, QStringLiteral("Are you sure you want to suspend automatic backup of this class?"),
                Prompt::Icon::Warning, Prompt::Buttons::YesNo)
             == Prompt::Answer::No)
         return;
-    m_autoBackup = m_autoBackup ? 0 : 1;
+    m_file.autoBackup = m_file.autoBackup ? 0 : 1;
     SetModified(true, false);
 }
 
 void CGDoc::CreateDesktopShortcut(const QString& path)
 {
     Profile* profile = AppProfile();
-    if (path.isEmpty() || !m_offerShortcut || m_shortcutMade
+    if (path.isEmpty() || !m_file.offerShortcut || m_file.shortcutMade
         || (profile && profile->GetInt(kPreferences, kDontAskShortcut, 0) != 0))
         return;
     const DesktopShortcut::Environment& env = DesktopShortcut::Current();
@@ -369,15 +288,15 @@ void CGDoc::CreateDesktopShortcut(const QString& path)
     if (choice.dontAskAgain && profile)
         profile->WriteInt(kPreferences, kDontAskShortcut, 1);
     if (!choice.accepted || (!choice.desktop && !choice.startMenu)) {
-        m_offerShortcut = 0;
+        m_file.offerShortcut = 0;
         SetModified(true, false);
         return;
     }
-    const QString name = m_title.isEmpty() ? m_className + QLatin1Char(' ') + m_period + QLatin1Char(' ') + m_termName : m_title;
+    const QString name = m_title.isEmpty() ? m_info.className + QLatin1Char(' ') + m_info.period + QLatin1Char(' ') + m_info.termName : m_title;
     const std::pair<bool, QString> places[] = {{choice.startMenu, env.menuFolder}, {choice.desktop, env.desktopFolder}};
     for (const auto& [wanted, folder] : places) {
         if (wanted && DesktopShortcut::Write(folder, name, path))
-            m_shortcutMade = 1;
+            m_file.shortcutMade = 1;
     }
     SetModified(true, false);
 }
@@ -388,14 +307,14 @@ void CGDoc::OnFileShortcutIcon()
     const int dontAsk = profile ? profile->GetInt(kPreferences, kDontAskShortcut, 0) : 0;
     if (profile)
         profile->WriteInt(kPreferences, kDontAskShortcut, 0);
-    const std::uint8_t made = m_shortcutMade;
-    m_offerShortcut = 1;
-    m_shortcutMade = 0;
+    const std::uint8_t made = m_file.shortcutMade;
+    m_file.offerShortcut = 1;
+    m_file.shortcutMade = 0;
     CreateDesktopShortcut(m_pathName);
     if (profile)
         profile->WriteInt(kPreferences, kDontAskShortcut, dontAsk);
-    if (!m_shortcutMade)
-        m_shortcutMade = made;
+    if (!m_file.shortcutMade)
+        m_file.shortcutMade = made;
 }
 
 // ---- blank copies
@@ -404,14 +323,14 @@ bool CGDoc::SaveBlankCopy(const QString& path, const BlankCopyChoice& choice, co
 {
     // The copy is read from the class's own bytes, written without moving its backup slot
     // or its modified marker.
-    const int slot = m_backupSlot;
+    const int slot = m_file.backupSlot;
     const bool modified = m_modified;
     const QByteArray snapshot = [&] {
         Archive ar;
         Serialize(ar);
         return ar.TakeBytes();
     }();
-    m_backupSlot = slot;
+    m_file.backupSlot = slot;
     m_modified = modified;
 
     CGDoc copy;
@@ -421,17 +340,17 @@ bool CGDoc::SaveBlankCopy(const QString& path, const BlankCopyChoice& choice, co
         [&](const auto& subject) { return subject.get() == m_pCurrentSubject; }) - m_subjects.begin());
     if (currentIndex < copy.m_subjects.size())
         copy.m_pCurrentSubject = copy.m_subjects[currentIndex].get();
-    copy.m_blankCopy = 1;
-    copy.m_carryNames = choice.names || choice.totals || choice.averages;
-    copy.m_carryTotals = choice.totals;
-    copy.m_carryAverages = choice.averages;
-    copy.m_carryAssignments = choice.assignments;
+    copy.m_blank.blankCopy = 1;
+    copy.m_blank.carryNames = choice.names || choice.totals || choice.averages;
+    copy.m_blank.carryTotals = choice.totals;
+    copy.m_blank.carryAverages = choice.averages;
+    copy.m_blank.carryAssignments = choice.assignments;
     if (prepare)
         prepare(copy);
 
     QByteArray written;
     {
-        ReadingScope quiet; // the copy's records tell no pane of the blanking
+        ReadingScope quiet(copy); // the blanking is no edit of the copy
         if (!copy.WriteFile(path, &written))
             return Fail(copy.LastError());
     }

@@ -2,8 +2,8 @@
 
 #include "attendance/CGBAttendanceCategory.h"
 #include "attendance/CGBAttendanceCellRecord.h"
-#include "attendance/CGBAttendanceRecord.h"
 #include "model/CGBAssignRecord.h"
+#include "model/CGBAttendanceRecord.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBCloneDropData.h"

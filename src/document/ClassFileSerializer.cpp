@@ -2,9 +2,9 @@
 
 #include "attendance/AttendanceCodes.h"
 #include "attendance/CGBAttendanceCategory.h"
-#include "attendance/CGBAttendanceRecord.h"
 #include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
+#include "model/CGBAttendanceRecord.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBGradeConverter.h"
@@ -101,12 +101,12 @@ bool ClassFileSerializer::Loading() const
 
 bool ClassFileSerializer::BlankWithoutNames() const
 {
-    return m_ar.IsStoring() && m_doc.m_blankCopy && !m_doc.m_carryNames;
+    return m_ar.IsStoring() && m_doc.m_blank.blankCopy && !m_doc.m_blank.carryNames;
 }
 
 bool ClassFileSerializer::BlankWithoutAssignments() const
 {
-    return m_ar.IsStoring() && m_doc.m_blankCopy && !m_doc.m_carryAssignments;
+    return m_ar.IsStoring() && m_doc.m_blank.blankCopy && !m_doc.m_blank.carryAssignments;
 }
 
 void ClassFileSerializer::Run()
@@ -157,7 +157,7 @@ void ClassFileSerializer::ForEachScoreCell(F f)
 
 void ClassFileSerializer::Records()
 {
-    m_ar.IoTextList(m_doc.m_standardComments);
+    m_ar.IoTextList(m_doc.m_reports.standardComments);
     m_ar.IoOwnedList(m_doc.m_subjects);
     if (Loading()) {
         if (m_doc.m_subjects.empty())
@@ -178,7 +178,7 @@ void ClassFileSerializer::Records()
     }
     if (BlankWithoutNames())
         m_doc.MakeEmptyStudentRows(int(m_doc.m_students.size()));
-    if (!Loading() && m_doc.m_blankCopy) {
+    if (!Loading() && m_doc.m_blank.blankCopy) {
         for (const auto& student : m_doc.m_students)
             student->PrepareBlankCopy(m_doc);
     }
@@ -204,25 +204,25 @@ void ClassFileSerializer::Header()
         AppState::Global().fileVersion = version;
         m_version = VersionNumber(version);
     }
-    m_ar.Io(m_doc.m_deficiencyCutoff);
-    m_ar.Io(m_doc.m_seatScreenWidth);
+    m_ar.Io(m_doc.m_reports.deficiencyCutoff);
+    m_ar.Io(m_doc.m_view.seatScreenWidth);
     std::uint8_t reservedByte = 0;
     m_ar.Io(reservedByte);
     m_ar.Io(m_doc.m_standardsBased);
-    m_ar.Io(m_doc.m_nameMaxChars);
-    m_ar.Io(m_doc.m_nameColumnWidth);
+    m_ar.Io(m_doc.m_info.nameMaxChars);
+    m_ar.Io(m_doc.m_view.nameColumnWidth);
     m_ar.Io(m_doc.m_studentCount);
     m_ar.Io(m_doc.m_hasPreviousTerms);
     m_hasPreviousTermsInHeader = m_doc.m_hasPreviousTerms;
-    m_ar.Io(m_doc.m_proficiencyCutoff);
+    m_ar.Io(m_doc.m_reports.proficiencyCutoff);
     std::int32_t reservedValue = 0;
     m_ar.Io(reservedValue);
     m_ar.Io(m_doc.m_curveRoundToWholes);
-    m_ar.Io(m_doc.m_className);
-    m_ar.Io(m_doc.m_contactPhone);
+    m_ar.Io(m_doc.m_info.className);
+    m_ar.Io(m_doc.m_info.contactPhone);
     QString reservedText;
     m_ar.Io(reservedText);
-    m_ar.Io(m_doc.m_termName);
+    m_ar.Io(m_doc.m_info.termName);
     reservedText.clear();
     m_ar.Io(reservedText);
     const AppState& app = AppState::Global();
@@ -230,13 +230,13 @@ void ClassFileSerializer::Header()
     m_autoCalculate = app.autoCalculate;
     m_ar.Io(m_autoSave);
     m_ar.Io(m_autoCalculate);
-    m_ar.Io(m_doc.m_seatFontHeight);
+    m_ar.Io(m_doc.m_view.seatFontHeight);
 }
 
 void ClassFileSerializer::RepairRecords()
 {
-    if (m_doc.m_nameColumnWidth < kMinNameColumnWidth)
-        m_doc.m_nameColumnWidth = kMinNameColumnWidth;
+    if (m_doc.m_view.nameColumnWidth < kMinNameColumnWidth)
+        m_doc.m_view.nameColumnWidth = kMinNameColumnWidth;
     m_doc.m_studentCount = std::int16_t(m_doc.m_students.size());
     for (const auto& subject : m_doc.m_subjects) {
         auto& categories = subject->m_categories;
@@ -321,8 +321,8 @@ void ClassFileSerializer::LegacyPreviousTerms()
 
 void ClassFileSerializer::SectionAndPeriod()
 {
-    m_ar.Io(m_doc.m_sectionId);
-    m_ar.Io(m_doc.m_period);
+    m_ar.Io(m_doc.m_info.sectionId);
+    m_ar.Io(m_doc.m_info.period);
 }
 
 void ClassFileSerializer::DroppedScores()
@@ -348,11 +348,11 @@ void ClassFileSerializer::Attendance()
     // A blank copy that carries neither names nor assignments starts without attendance.
     const bool dropAttendance = BlankWithoutNames() && BlankWithoutAssignments();
     if (dropAttendance) {
-        m_doc.m_attendanceSetUp = 0;
-        m_doc.m_attendanceMonthNames.clear();
+        m_doc.m_attendance.setUp = 0;
+        m_doc.m_attendance.monthNames.clear();
         m_doc.m_attendanceMonths.clear();
     }
-    m_ar.Io(m_doc.m_attendanceSetUp);
+    m_ar.Io(m_doc.m_attendance.setUp);
     m_ar.Io(m_doc.m_excuseEmptyAsked);
     m_ar.Io(m_doc.m_excuseEmptyCategories);
     for (const auto& student : m_doc.m_students) {
@@ -363,8 +363,8 @@ void ClassFileSerializer::Attendance()
                 mark->SetDate(time);
         }
     }
-    m_ar.IoTextList(m_doc.m_attendanceMonthNames);
-    m_ar.IoWordList(m_doc.m_meetingDays);
+    m_ar.IoTextList(m_doc.m_attendance.monthNames);
+    m_ar.IoWordList(m_doc.m_attendance.meetingDays);
     m_ar.IoOwnedList(m_doc.m_attendanceMonths);
     if (Loading()) {
         RequireNoNulls(m_doc.m_attendanceMonths, "attendance month");
@@ -390,17 +390,17 @@ void ClassFileSerializer::ExcusedEmptyAndEmail2()
 
 void ClassFileSerializer::ShowIds()
 {
-    m_ar.Io(m_doc.m_showIdsOnReports);
+    m_ar.Io(m_doc.m_reports.showIdsOnReports);
 }
 
 void ClassFileSerializer::PostedToPortal()
 {
-    m_ar.Io(m_doc.m_postedToPortal);
+    m_ar.Io(m_doc.m_info.postedToPortal);
 }
 
 void ClassFileSerializer::SmallSeats()
 {
-    m_ar.Io(m_doc.m_smallSeats);
+    m_ar.Io(m_doc.m_view.smallSeats);
 }
 
 void ClassFileSerializer::SeatingSecondFlags()
@@ -472,20 +472,20 @@ void ClassFileSerializer::Backup()
 {
     // Every write of the file moves the class to its next backup letter.
     if (!Loading())
-        m_doc.m_backupSlot = m_doc.m_backupSlot >= 3 ? 0 : m_doc.m_backupSlot + 1;
-    m_ar.Io(m_doc.m_backupSlot);
-    m_ar.Io(m_doc.m_autoBackup);
+        m_doc.m_file.backupSlot = m_doc.m_file.backupSlot >= 3 ? 0 : m_doc.m_file.backupSlot + 1;
+    m_ar.Io(m_doc.m_file.backupSlot);
+    m_ar.Io(m_doc.m_file.autoBackup);
 }
 
 void ClassFileSerializer::Shortcut()
 {
-    m_ar.Io(m_doc.m_shortcutMade);
-    m_ar.Io(m_doc.m_offerShortcut);
+    m_ar.Io(m_doc.m_file.shortcutMade);
+    m_ar.Io(m_doc.m_file.offerShortcut);
 }
 
 void ClassFileSerializer::WebClassKey()
 {
-    m_ar.Io(m_doc.m_webClassKey);
+    m_ar.Io(m_doc.m_info.webClassKey);
 }
 
 void ClassFileSerializer::ReportTexts()
@@ -526,10 +526,10 @@ void ClassFileSerializer::Reserved950()
 
 void ClassFileSerializer::CodesAndRubric()
 {
-    m_ar.IoTextList(m_doc.m_attendanceCodes);
-    if (Loading() && m_doc.m_attendanceCodes.isEmpty()) {
+    m_ar.IoTextList(m_doc.m_attendance.codes);
+    if (Loading() && m_doc.m_attendance.codes.isEmpty()) {
         Profile* profile = AppState::Global().profile;
-        m_doc.m_attendanceCodes = profile ? LoadAttendanceCodes(*profile) : DefaultAttendanceCodes();
+        m_doc.m_attendance.codes = profile ? LoadAttendanceCodes(*profile) : DefaultAttendanceCodes();
     }
     std::uint8_t standardsMarker = 0;
     m_ar.Io(standardsMarker);
@@ -543,22 +543,22 @@ void ClassFileSerializer::CodesAndRubric()
                 subject->m_gradeScale = m_doc.m_rubricScale;
         }
     }
-    bool showAverages = m_doc.m_showSubjectAverages != 0;
+    bool showAverages = m_doc.m_reports.showSubjectAverages != 0;
     m_ar.Io(showAverages);
-    m_doc.m_showSubjectAverages = showAverages ? 1 : 0;
+    m_doc.m_reports.showSubjectAverages = showAverages ? 1 : 0;
 }
 
 void ClassFileSerializer::SeatHeightAndIncomplete()
 {
-    m_ar.Io(m_doc.m_seatScreenHeight);
+    m_ar.Io(m_doc.m_view.seatScreenHeight);
     ForEachScoreCell([&](CGBCellRecord& cell) { m_ar.Io(cell.m_incomplete); });
 }
 
 void ClassFileSerializer::ReportCardTexts()
 {
-    for (QString* text : {&m_doc.m_reportSchoolName, &m_doc.m_reportPrincipalName, &m_doc.m_reportCounselorName,
-             &m_doc.m_reportGradingPeriod, &m_doc.m_reportSchoolPhone, &m_doc.m_reportSchoolMessage,
-             &m_doc.m_reportSchoolYear, &m_doc.m_reportSchoolAddress, &m_doc.m_reportCityStateZip})
+    for (QString* text : {&m_doc.m_reports.schoolName, &m_doc.m_reports.principalName, &m_doc.m_reports.counselorName,
+             &m_doc.m_reports.gradingPeriod, &m_doc.m_reports.schoolPhone, &m_doc.m_reports.schoolMessage,
+             &m_doc.m_reports.schoolYear, &m_doc.m_reports.schoolAddress, &m_doc.m_reports.cityStateZip})
         m_ar.Io(*text);
 }
 
@@ -627,9 +627,9 @@ void ClassFileSerializer::Validate()
                 Damaged("score cells that are not rows times columns");
         }
     }
-    if (m_doc.m_attendanceMonthNames.size() != qsizetype(m_doc.m_attendanceMonths.size()))
+    if (m_doc.m_attendance.monthNames.size() != qsizetype(m_doc.m_attendanceMonths.size()))
         Damaged("attendance month names that do not match the months");
-    if (!m_doc.m_meetingDays.empty() && m_doc.m_meetingDays.size() != kMeetingDays)
+    if (!m_doc.m_attendance.meetingDays.empty() && m_doc.m_attendance.meetingDays.size() != kMeetingDays)
         Damaged("meeting days that are not one per weekday");
     if (m_doc.m_decimalPlaces < 0 || m_doc.m_decimalPlaces > kMaxDecimalPlaces)
         Damaged("decimal places out of range");

@@ -1,7 +1,7 @@
 #include "grid/GridNavigator.h"
 
 #include "grid/GridGeometry.h"
-#include "platform/ActivePane.h"
+#include "grid/PaneKind.h"
 
 GridNavigator::GridNavigator(Pane pane, std::uint32_t bodyKind, int bodyColumns)
     : m_pane(pane)

@@ -5,7 +5,7 @@
 // Where Tab, Enter and the arrow keys take the current cell of a grid pane: along the
 // pane, into the neighbouring pane of the class window (names, column header, scores)
 // or nowhere, with the beeps that answer the edges. The pane kinds are the tags of
-// platform/ActivePane.h; panes of other kinds move without bounds.
+// grid/PaneKind.h; panes of other kinds move without bounds.
 class GridNavigator
 {
 public:

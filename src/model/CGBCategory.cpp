@@ -1,14 +1,14 @@
 #include "model/CGBCategory.h"
 
-#include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/CategoryScores.h"
+#include "model/ClassObserver.h"
+#include "model/ClassRecords.h"
 #include "model/TransferText.h"
-#include "platform/ActivePane.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
 #include "platform/Profile.h"
@@ -30,10 +30,11 @@ int WidthOfY(const TextMeasurer* font)
     return font ? font->Width(QStringLiteral("Y")) : 0;
 }
 
-void EndPaneEdit()
+// A half-typed text in the class window counts before records change.
+void EndWindowEdit(const ClassRecords* doc)
 {
-    if (ActivePane* pane = AppState::Global().activePane)
-        pane->EndEdit();
+    if (doc)
+        doc->Observer().EndEdit();
 }
 
 template <typename T>
@@ -49,7 +50,7 @@ void EraseRange(std::vector<std::unique_ptr<T>>& list, std::size_t from, std::si
     list.erase(first, first + std::ptrdiff_t(count));
 }
 
-int LongestLetter(const CGDoc& doc)
+int LongestLetter(const ClassRecords& doc)
 {
     int longest = 0;
     for (const auto& entry : doc.m_pCurrentSubject->m_gradeScale) {
@@ -107,14 +108,11 @@ void CGBCategory::Serialize(Archive& ar)
 
 // ---- positions
 
-int CGBCategory::GetCellIndex(CellPos pos) const
+int CGBCategory::GetCellIndex(CellPos pos, bool inHeader) const
 {
     int rows = m_rowCount;
-    if (rows == 1) {
-        const ActivePane* pane = AppState::Global().activePane;
-        if (pane && pane->Kind() == PANE_KIND_ASSIGN)
-            rows = 2;
-    }
+    if (rows == 1 && inHeader)
+        rows = 2;
     if (pos.column < 0 || pos.column >= m_columnCount || pos.row < 0 || pos.row >= rows)
         return 0;
     return pos.row * m_columnCount + pos.column + 1;
@@ -262,7 +260,7 @@ void CGBCategory::DeleteAssignments(int column, int count)
 
 void CGBCategory::SetCellText(int column, int row, const QString& text)
 {
-    EndPaneEdit();
+    EndWindowEdit(m_doc);
     if (CGBCellRecord* cell = Cell(row - 1, column))
         cell->SetText(text);
 }
@@ -284,9 +282,9 @@ void CGBCategory::FillColumns(int firstColumn, const QStringList& texts,
 
 void CGBCategory::SetRowScores(int row, int firstColumn, const QStringList& texts)
 {
-    EndPaneEdit();
-    if (ActivePane* pane = AppState::Global().activePane)
-        pane->ClearSelection();
+    EndWindowEdit(m_doc);
+    if (m_doc)
+        m_doc->Observer().ClearSelection();
     if (row < 0 || row >= m_rowCount)
         return;
     FillColumns(firstColumn, texts, [this, row](int column, const QString& text) {
@@ -299,7 +297,7 @@ void CGBCategory::SetRowScores(int row, int firstColumn, const QStringList& text
 
 void CGBCategory::SetHeaderTexts(int headerRow, int firstColumn, const QStringList& texts)
 {
-    EndPaneEdit();
+    EndWindowEdit(m_doc);
     if (IsSummary() || headerRow < 0 || headerRow > 1)
         return;
     FillColumns(firstColumn, texts, [this, headerRow](int column, const QString& text) {
@@ -456,20 +454,20 @@ void CGBCategory::PrepareBlankCopy()
 {
     if (!m_doc)
         return;
-    const CGDoc& doc = *m_doc;
-    const bool blank = doc.m_blankCopy != 0;
-    if (blank && !doc.m_carryTotals && !doc.m_carryAssignments && !doc.m_carryAverages) {
+    const ClassRecords& doc = *m_doc;
+    const bool blank = doc.m_blank.blankCopy != 0;
+    if (blank && !doc.m_blank.carryTotals && !doc.m_blank.carryAssignments && !doc.m_blank.carryAverages) {
         ClearScores();
         ClearHeaders();
         m_spareCells.clear();
         m_termCells.clear();
-    } else if (blank && doc.m_carryTotals && !IsSummary()) {
+    } else if (blank && doc.m_blank.carryTotals && !IsSummary()) {
         // With totals carried, a real category keeps its scores and headers here.
-    } else if ((blank && doc.m_carryAverages) || (doc.m_carryNames && !doc.m_carryAssignments)) {
+    } else if ((blank && doc.m_blank.carryAverages) || (doc.m_blank.carryNames && !doc.m_blank.carryAssignments)) {
         ClearScores();
         ClearHeaders();
     }
-    if (blank && doc.m_carryAssignments)
+    if (blank && doc.m_blank.carryAssignments)
         ClearScores();
 }
 
@@ -499,7 +497,7 @@ bool IsExcuseText(const QString& text)
     return text == QLatin1String("e") || text == QLatin1String("E");
 }
 
-void CountLate(StudentTotals& totals, CGDoc* doc)
+void CountLate(StudentTotals& totals, ClassRecords* doc)
 {
     if (!doc)
         return;
@@ -559,7 +557,7 @@ float PeriodValue(const QString& text)
     return ParseFloatText(text.contains(QLatin1Char('%')) ? text.chopped(1) : text);
 }
 
-QString LetterFor(const CGDoc& doc, float percent)
+QString LetterFor(const ClassRecords& doc, float percent)
 {
     QString letter;
     std::uint32_t colour = 0;
@@ -582,12 +580,12 @@ QString FormattedNumber(float value, int decimals)
     return text;
 }
 
-int SubjectIndex(const CGDoc& doc)
+int SubjectIndex(const ClassRecords& doc)
 {
     return FindObjectIndex(doc.m_subjects, static_cast<const CGBSubject*>(doc.m_pCurrentSubject));
 }
 
-CGBStudentRecord* StudentAt(const CGDoc& doc, int row)
+CGBStudentRecord* StudentAt(const ClassRecords& doc, int row)
 {
     return row >= 0 && std::size_t(row) < doc.m_students.size() ? doc.m_students[std::size_t(row)].get() : nullptr;
 }
@@ -759,7 +757,7 @@ void CGBCategory::ClearStaleDropMarks(CategoryScores& scores)
 
 AssignmentSum CGBCategory::GetAssignmentSum(int column) const
 {
-    EndPaneEdit();
+    EndWindowEdit(m_doc);
     AssignmentSum result;
     const CGBCellRecord* header = HeaderCell(1, column - 1);
     for (int r = 0; r < m_rowCount; ++r) {
@@ -797,7 +795,7 @@ float CGBCategory::GetAssignmentStdDev(int column) const
 
 float CGBCategory::GetAssignmentMax(int column) const
 {
-    EndPaneEdit();
+    EndWindowEdit(m_doc);
     const CGBCellRecord* header = HeaderCell(1, column - 1);
     float largest = 0;
     for (int r = 0; r < m_rowCount; ++r) {
@@ -810,7 +808,7 @@ float CGBCategory::GetAssignmentMax(int column) const
 
 float CGBCategory::GetAssignmentMin(int column) const
 {
-    EndPaneEdit();
+    EndWindowEdit(m_doc);
     const CGBCellRecord* header = HeaderCell(1, column - 1);
     float smallest = kNoMinimum;
     for (int r = 0; r < m_rowCount; ++r) {
@@ -823,7 +821,7 @@ float CGBCategory::GetAssignmentMin(int column) const
 
 StudentGraphData CGBCategory::GetStudentGraphData(int row) const
 {
-    EndPaneEdit();
+    EndWindowEdit(m_doc);
     StudentGraphData data;
     if (!m_doc)
         return data;
@@ -861,7 +859,7 @@ using TermCellCursor = std::vector<std::unique_ptr<CGBCellRecord>>::iterator;
 
 // Fills a student's cells of the earlier periods (each stored average, with its letter when
 // asked) and returns their weighted sum.
-float FillEarlierPeriods(const CGDoc& doc, CGBStudentRecord* student, float divisor, bool withLetters,
+float FillEarlierPeriods(const ClassRecords& doc, CGBStudentRecord* student, float divisor, bool withLetters,
     TermCellCursor& next)
 {
     const CGBSubject& subject = *doc.m_pCurrentSubject;
@@ -880,13 +878,13 @@ float FillEarlierPeriods(const CGDoc& doc, CGBStudentRecord* student, float divi
     return combined;
 }
 
-bool CarriesAverages(const CGDoc* doc, int subject)
+bool CarriesAverages(const ClassRecords* doc, int subject)
 {
-    return doc && doc->m_carryAverages && subject >= 0 && std::size_t(subject) < doc->m_subjects.size();
+    return doc && doc->m_blank.carryAverages && subject >= 0 && std::size_t(subject) < doc->m_subjects.size();
 }
 
 // Stores the text of a summary column as each student's average of an earlier period.
-void StoreTermTexts(const CGBCategory& summary, CGDoc& doc, int subject, int period, int column)
+void StoreTermTexts(const CGBCategory& summary, ClassRecords& doc, int subject, int period, int column)
 {
     for (int r = 0; r < summary.m_rowCount; ++r) {
         const CGBCellRecord* cell = summary.Cell(r, column);
@@ -910,7 +908,7 @@ void CGBCategory::BuildTermCells()
 {
     if (!m_doc || !m_doc->m_hasPreviousTerms || !m_doc->m_pCurrentSubject)
         return;
-    CGDoc& doc = *m_doc;
+    ClassRecords& doc = *m_doc;
     const int periods = std::max(doc.m_previousTermCount, 0);
     const int perRow = 2 + 2 * periods;
     const int rows = std::max<int>(doc.m_studentCount, 0);
@@ -935,7 +933,7 @@ void CGBCategory::BuildStandardTermCells()
 {
     if (!m_doc || !m_doc->m_hasPreviousTerms || !m_doc->m_pCurrentSubject)
         return;
-    CGDoc& doc = *m_doc;
+    ClassRecords& doc = *m_doc;
     const int periods = std::max(doc.m_previousTermCount, 0);
     const int perRow = periods + 1;
     const int rows = std::max<int>(doc.m_studentCount, 0);

@@ -14,7 +14,7 @@
 
 class CGBAssignRecord;
 class CGBCellRecord;
-class CGDoc;
+class ClassRecords;
 class CategoryScores;
 
 // Score display of a category's grid.
@@ -54,10 +54,10 @@ public:
     std::int32_t GetTotalPoints() const { return m_totalPoints; }
     bool IsSummary() const { return m_number == 1; }
 
-    // 1-based index of the cell at the position, 0 when it lies outside the grid. A
-    // category of one row counts two while the assignment header pane is in front (its
-    // cells are the two header rows).
-    int GetCellIndex(CellPos pos) const;
+    // 1-based index of the cell at the position, 0 when it lies outside the grid. In the
+    // assignment header (inHeader) a category of one row counts two: the header's cells are
+    // its two rows, assignment ID and maximum points.
+    int GetCellIndex(CellPos pos, bool inHeader) const;
     // The score cell of a row and column; null outside the grid or when missing.
     CGBCellRecord* Cell(int row, int column) const;
     // Header cell of row 0 (ID) or row 1 (maximum points); null outside or when missing.
@@ -198,7 +198,7 @@ public:
     std::uint8_t m_autoWidth = 1;
 
     // The class this category belongs to; set by whoever creates or loads it. Not owned.
-    CGDoc* m_doc = nullptr;
+    ClassRecords* m_doc = nullptr;
 
 private:
     std::unique_ptr<CGBCellRecord> NewCell(int position);

@@ -1,11 +1,9 @@
 #include "model/CGBCellRecord.h"
 
-#include "document/CGDoc.h"
 #include "model/CGBCategory.h"
+#include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
 #include "model/TransferText.h"
-#include "platform/ActivePane.h"
-#include "platform/AppState.h"
 #include "platform/Archive.h"
 
 #include <utility>
@@ -39,7 +37,7 @@ QString DisplayTextOf(const QString& text, int decimals)
     return out;
 }
 
-int DecimalPlaces(const CGDoc* doc)
+int DecimalPlaces(const ClassRecords* doc)
 {
     return doc ? doc->m_decimalPlaces : 0;
 }
@@ -48,7 +46,7 @@ int DecimalPlaces(const CGDoc* doc)
 
 CGBCellRecord::CGBCellRecord() = default;
 
-CGBCellRecord::CGBCellRecord(CGDoc*, CGBCategory* owner, int index)
+CGBCellRecord::CGBCellRecord(ClassRecords*, CGBCategory* owner, int index)
     : m_maxChars(kFreeMaxChars)
     , m_index(index)
     , m_category(owner)
@@ -71,7 +69,7 @@ void CGBCellRecord::Serialize(Archive& ar)
     m_maxChars = kStoredMaxChars;
 }
 
-CGDoc* CGBCellRecord::Document() const
+ClassRecords* CGBCellRecord::Document() const
 {
     return m_category ? m_category->m_doc : nullptr;
 }
@@ -81,6 +79,16 @@ CGBCellRecord* CGBCellRecord::MaximumCell() const
     if (!m_category || m_category->m_columnCount <= 0 || m_index < 0)
         return nullptr;
     return m_category->HeaderCell(1, m_index % m_category->m_columnCount);
+}
+
+void CGBCellRecord::Edited() const
+{
+    ClassRecords* doc = Document();
+    if (!doc)
+        return;
+    const bool assignmentId = m_category->m_columnCount > 0 && m_index >= 0
+        && m_category->HeaderCell(0, m_index % m_category->m_columnCount) == this;
+    doc->RecordEdited(!assignmentId && !m_category->IsSummary());
 }
 
 void CGBCellRecord::ClearScoreMarks()
@@ -127,16 +135,17 @@ void CGBCellRecord::Clear()
     m_length = 0;
     m_value = 0;
     ClearScoreMarks();
-    AppState::NotifyModified();
+    Edited();
 }
 
-void CGBCellRecord::TypeChar(QChar c, const CGBCellRecord* header, bool percentMode)
+bool CGBCellRecord::TypeChar(QChar c, const CGBCellRecord* header, bool percentMode)
 {
     if (c.unicode() == kBackspace) {
         Backspace(percentMode, header);
-        return;
+        return true;
     }
-    if (m_length < kTypedLimit) {
+    const bool accepted = m_length < kTypedLimit;
+    if (accepted) {
         if (percentMode) {
             m_percentText += c;
             UpdatePointsText(header);
@@ -146,12 +155,11 @@ void CGBCellRecord::TypeChar(QChar c, const CGBCellRecord* header, bool percentM
             SetLengthFromText();
             UpdatePercentText(header);
         }
-    } else if (ActivePane* pane = AppState::Global().activePane; pane && pane->Kind() == PANE_KIND_ASSIGN) {
-        pane->CellTextLimitReached();
     }
     // The length follows the text even when no percent could be worked out.
     SetLengthFromText();
-    AppState::NotifyModified();
+    Edited();
+    return accepted;
 }
 
 void CGBCellRecord::Backspace(bool percentMode, const CGBCellRecord* header)
@@ -168,7 +176,7 @@ void CGBCellRecord::Backspace(bool percentMode, const CGBCellRecord* header)
         }
         SetLengthFromText();
     }
-    AppState::NotifyModified();
+    Edited();
 }
 
 void CGBCellRecord::SetText(const QString& text)
@@ -183,13 +191,13 @@ void CGBCellRecord::SetText(const QString& text)
         if (const CGBCellRecord* header = MaximumCell())
             UpdatePercentText(header);
     }
-    AppState::NotifyModified();
+    Edited();
 }
 
 void CGBCellRecord::SetUncurvedText(const QString& text)
 {
     m_uncurvedText = text.left(kUncurvedLimit);
-    AppState::NotifyModified();
+    Edited();
 }
 
 // ---- percents and points
@@ -198,7 +206,7 @@ float CGBCellRecord::LetterPercent(const QString& letter) const
 {
     float percent = 0;
     std::uint32_t colour = 0;
-    if (const CGDoc* doc = Document(); !doc || !doc->LetterToPercent(percent, letter, colour))
+    if (const ClassRecords* doc = Document(); !doc || !doc->LetterToPercent(percent, letter, colour))
         return 0;
     return percent;
 }
@@ -270,7 +278,7 @@ float CGBCellRecord::GetValue(const CGBCellRecord* header, bool noMaximumIsZero)
 
 // ---- texts
 
-QString CGBCellRecord::GetDisplayText(const CGDoc* doc) const
+QString CGBCellRecord::GetDisplayText(const ClassRecords* doc) const
 {
     return DisplayTextOf(m_text, DecimalPlaces(doc ? doc : Document()));
 }

@@ -7,7 +7,7 @@
 #include <cstdint>
 
 class CGBCategory;
-class CGDoc;
+class ClassRecords;
 
 // One editable cell of a grid: a score cell, a header cell (assignment ID, maximum points)
 // or a computed summary or term cell. A score cell keeps what the teacher typed as text:
@@ -19,8 +19,8 @@ class CGDoc;
 // owner category. The class document stands behind the owner (CGBCategory::m_doc); a cell
 // without one converts no letters and leaves its percent text alone.
 //
-// Every setter except BeginEdit, EndEdit and CancelEdit tells the pane in front that the
-// class was modified.
+// Every setter except BeginEdit, EndEdit and CancelEdit marks the owner's class modified; an
+// edit of a score, a maximum or an attendance mark also clears its grades latch.
 class CGBCellRecord : public CGBAbstractCell
 {
 public:
@@ -28,7 +28,7 @@ public:
     CGBCellRecord();
     // A cell of the owner at a position of its list. With an owner the character limit is
     // the owner's cell width, at least 4; without one it is 35.
-    CGBCellRecord(CGDoc* doc, CGBCategory* owner, int index);
+    CGBCellRecord(ClassRecords* doc, CGBCategory* owner, int index);
 
     const char* ClassName() const override { return "CGBCellRecord"; }
     // Limit, category number, stored mark, length, value, text, uncurved text; the limit
@@ -44,8 +44,8 @@ public:
     // A keystroke of the grid, against the column's maximum-points cell. Backspace (8)
     // removes the last character; other characters are added while the text is shorter
     // than 10 characters, to the percent text in percent mode. An eleventh character is
-    // refused and the assignment header pane in front is told so.
-    void TypeChar(QChar c, const CGBCellRecord* header, bool percentMode);
+    // refused: false then.
+    bool TypeChar(QChar c, const CGBCellRecord* header, bool percentMode);
     void Backspace(bool percentMode, const CGBCellRecord* header);
     // Sets the text and recomputes the percent text against the column's maximum. In an
     // owner without columns nothing else happens and the pane is not told.
@@ -59,7 +59,7 @@ public:
     float GetValue(const CGBCellRecord* header, bool noMaximumIsZero) const;
     // A numeric text rounded and written with the document's decimal places (the owner's
     // document when none is given, 0 decimals without one); any other text unchanged.
-    QString GetDisplayText(const CGDoc* doc = nullptr) const;
+    QString GetDisplayText(const ClassRecords* doc = nullptr) const;
     QString GetUncurvedDisplayText() const;
 
     // The cell as one item of the clipboard transfer text (13 tab-ended fields), and back:
@@ -75,7 +75,7 @@ public:
     // The maximum-points header cell of this cell's column; null without an owner with
     // columns or when it is missing.
     CGBCellRecord* MaximumCell() const;
-    CGDoc* Document() const;
+    ClassRecords* Document() const;
 
     QString m_text;
     QString m_uncurvedText; // the score as entered before curving
@@ -97,6 +97,9 @@ public:
     CGBCategory* m_category = nullptr; // owner, not owned
 
 private:
+    // Marks the owner's class modified; the grades latch is cleared unless the cell is an
+    // assignment ID or a calculated summary cell.
+    void Edited() const;
     void SetLengthFromText();
     void ClearScoreMarks();
     float LetterPercent(const QString& letter) const;

@@ -1,10 +1,9 @@
 #include "model/CGBStudentRecord.h"
 
-#include "attendance/AttendanceDates.h"
-#include "document/CGDoc.h"
+#include "model/AttendanceDates.h"
+#include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
 #include "model/TransferText.h"
-#include "platform/AppState.h"
 #include "platform/Archive.h"
 
 #include <algorithm>
@@ -49,6 +48,12 @@ void CGBStudentRecord::SetNameLength(int length)
     m_nameLength = std::int16_t(std::clamp(length, 0, 0x7FFF));
 }
 
+void CGBStudentRecord::Edited(bool scores) const
+{
+    if (m_doc)
+        m_doc->RecordEdited(scores);
+}
+
 void CGBStudentRecord::Clear()
 {
     if (!m_editable)
@@ -56,7 +61,7 @@ void CGBStudentRecord::Clear()
     BeginEdit();
     m_name.clear();
     m_nameLength = 0;
-    AppState::NotifyModified();
+    Edited(false);
 }
 
 void CGBStudentRecord::BeginEdit()
@@ -90,7 +95,7 @@ void CGBStudentRecord::TypeNameChar(QChar c)
         ++m_nameLength;
         m_editing = 1;
     }
-    AppState::NotifyModified();
+    Edited(false);
 }
 
 void CGBStudentRecord::BackspaceName()
@@ -99,7 +104,7 @@ void CGBStudentRecord::BackspaceName()
         return;
     --m_nameLength;
     m_name.truncate(m_nameLength);
-    AppState::NotifyModified();
+    Edited(false);
 }
 
 void CGBStudentRecord::SetName(const QString& name)
@@ -108,7 +113,7 @@ void CGBStudentRecord::SetName(const QString& name)
     const int length = std::clamp(int(name.size()), 0, std::max<int>(m_maxNameLength, 0));
     m_name = name.left(length);
     SetNameLength(length);
-    AppState::NotifyModified();
+    Edited(false);
 }
 
 // ---- other fields
@@ -220,7 +225,7 @@ void CGBStudentRecord::AddAttendance(std::unique_ptr<CGBAttendanceRecord> mark)
         m_attendance[at]->m_code += QLatin1Char(' ') + mark->m_code;
     else
         m_attendance.insert(m_attendance.begin() + std::ptrdiff_t(at), std::move(mark));
-    AppState::NotifyModified();
+    Edited(true);
 }
 
 CGBAttendanceRecord* CGBStudentRecord::FindAttendance(const QString& longDate) const
@@ -346,13 +351,13 @@ void CGBStudentRecord::ParseTransferText(const QString& text, int& position)
 
 // ---- blank copies
 
-void CGBStudentRecord::PrepareBlankCopy(const CGDoc& doc)
+void CGBStudentRecord::PrepareBlankCopy(const ClassRecords& doc)
 {
-    if (!doc.m_blankCopy)
+    if (!doc.m_blank.blankCopy)
         return;
-    if (doc.m_carryAverages || !doc.m_carryNames)
+    if (doc.m_blank.carryAverages || !doc.m_blank.carryNames)
         m_attendance.clear();
-    if (doc.m_carryNames)
+    if (doc.m_blank.carryNames)
         return;
     m_name.clear();
     m_nameLength = 0;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "attendance/CGBAttendanceRecord.h"
 #include "model/CGBAbstractCell.h"
+#include "model/CGBAttendanceRecord.h"
 #include "model/CStringArray.h"
 
 #include <QString>
@@ -11,14 +11,15 @@
 #include <memory>
 #include <vector>
 
-class CGDoc;
+class ClassRecords;
 
 // One student of a class and, at the same time, the editable name cell of the grid's name
 // column. The document keeps one record per student row, parallel to the rows of every
 // category's cells.
 //
-// The name editing operations (TypeNameChar, BackspaceName, SetName, Clear) tell the pane
-// in front that the class was modified.
+// The name editing operations (TypeNameChar, BackspaceName, SetName, Clear) and a new
+// attendance mark mark the student's class modified; a student that belongs to no class
+// (m_doc null) marks nothing.
 class CGBStudentRecord : public CGBAbstractCell
 {
 public:
@@ -113,7 +114,7 @@ public:
     // switches: without student names the name, contact texts, numbers other than the
     // seat and the name limit, comment switches and marks are emptied; with averages
     // carried only the marks are.
-    void PrepareBlankCopy(const CGDoc& doc);
+    void PrepareBlankCopy(const ClassRecords& doc);
 
     QString m_name;
     QString m_idNumber;
@@ -142,9 +143,13 @@ public:
     QStringList m_extraStrings;
     QString m_infractions;
     std::uint8_t m_markIncomplete = 0; // the letter grade shows "I"
+    ClassRecords* m_doc = nullptr; // the class the student belongs to, not owned; not stored
 
 private:
     void SetNameLength(int length);
+    // An edit of the name (no score) or of the attendance marks, which the attendance
+    // view counts with the scores.
+    void Edited(bool scores) const;
     // The subject's list of earlier averages, created with those of the subjects before it
     // when missing; the subject is not negative.
     QStringList& TermList(int subject);

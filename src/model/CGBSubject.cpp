@@ -1,8 +1,8 @@
 #include "model/CGBSubject.h"
 
-#include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBGradeConverter.h"
+#include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
@@ -49,7 +49,7 @@ int CGBSubject::SummaryColumns(int categories, bool standardsBased, bool weighte
     return weighted ? 2 * categories + 2 : 3 * categories + 3;
 }
 
-void CGBSubject::SetUpCategories(const std::vector<CategorySetupRow>& rows, CGDoc& doc)
+void CGBSubject::SetUpCategories(const std::vector<CategorySetupRow>& rows, ClassRecords& doc)
 {
     const bool standards = doc.m_standardsBased;
     if (standards) {
@@ -138,7 +138,7 @@ std::uint32_t CGBSubject::TermWeight(int period) const
     return m_termWeights[std::size_t(period)];
 }
 
-void CGBSubject::SetDocument(CGDoc* doc)
+void CGBSubject::SetDocument(ClassRecords* doc)
 {
     for (auto& category : m_categories) {
         if (category)

@@ -10,7 +10,7 @@
 
 class CGBCategory;
 class CGBGradeConverter;
-class CGDoc;
+class ClassRecords;
 
 // One row of the categories set-up: what the teacher entered for a category.
 struct CategorySetupRow {
@@ -40,7 +40,7 @@ public:
     // (numbered from 2), each with its score cells, two header rows and assignment records.
     // Unnamed rows are dropped with one message. The name, the weighted flag and the number
     // are set beforehand; the default letter scale and the weights check are the caller's.
-    void SetUpCategories(const std::vector<CategorySetupRow>& rows, CGDoc& doc);
+    void SetUpCategories(const std::vector<CategorySetupRow>& rows, ClassRecords& doc);
     // True when the category weights total exactly 100 percent.
     bool WeightsTotalHundred() const;
     // Columns of the "Summary" for n categories: 2n + 1 standards-based, 2n + 2 weighted,
@@ -56,7 +56,7 @@ public:
     // Weight in percent of grading period p (0-based); 0 outside the list.
     std::uint32_t TermWeight(int period) const;
     // Tells every category which document it belongs to.
-    void SetDocument(CGDoc* doc);
+    void SetDocument(ClassRecords* doc);
 
     QString m_name;
     std::int32_t m_categoryCount = 0; // real categories: the list size - 1

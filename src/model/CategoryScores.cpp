@@ -1,9 +1,9 @@
 #include "model/CategoryScores.h"
 
-#include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
+#include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
 
 #include <algorithm>
@@ -223,7 +223,7 @@ void CategoryScores::ReadCells(const CGBCategory& category)
 
 float CategoryScores::LetterValue(const CGBCategory& category, const CGBCellRecord& record, const Column& column)
 {
-    const CGDoc* doc = category.m_doc;
+    const ClassRecords* doc = category.m_doc;
     if (!doc)
         return 0;
     auto known = std::find_if(m_letterPercents.begin(), m_letterPercents.end(),

@@ -1,15 +1,15 @@
 #include "model/GradeCalculator.h"
 
-#include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "model/ClassObserver.h"
+#include "model/ClassRecords.h"
 #include "model/GradeRun.h"
 #include "model/StandardsGrading.h"
 #include "model/TotalPointsGrading.h"
 #include "model/WeightedGrading.h"
-#include "platform/ActivePane.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 
@@ -41,13 +41,12 @@ bool Calculable(const CGBSubject* subject)
 
 } // namespace
 
-void GradeCalculator::CalculateGrades(CGDoc& doc, bool invalidate)
+void GradeCalculator::CalculateGrades(ClassRecords& doc, bool invalidate)
 {
     if (!Calculable(doc.m_pCurrentSubject) || doc.m_gradesUpToDate)
         return;
     doc.m_gradesUpToDate = 1;
-    if (ActivePane* pane = AppState::Global().activePane)
-        pane->ClearSelection();
+    doc.Observer().ClearSelection();
     doc.m_hasLateMarks = 0;
     GradeRun run(doc);
     if (doc.m_standardsBased) {
@@ -68,7 +67,7 @@ void GradeCalculator::CalculateGrades(CGDoc& doc, bool invalidate)
 
 bool GradeCalculator::StoppedForMissingMaximum(GradeRun& run)
 {
-    CGDoc& doc = run.Doc();
+    ClassRecords& doc = run.Doc();
     if (doc.m_maxPointsWarned)
         return false;
     for (int k = 1; k <= run.CategoryCount(); ++k) {
@@ -90,10 +89,8 @@ bool GradeCalculator::StoppedForMissingMaximum(GradeRun& run)
 
 void GradeCalculator::Finish(GradeRun& run, int overallColumn, bool invalidate)
 {
-    if (invalidate && run.Doc().m_currentCategory == 1) {
-        if (ActivePane* pane = AppState::Global().activePane)
-            pane->InvalidateWindow();
-    }
+    if (invalidate && run.Doc().m_currentCategory == 1)
+        run.Doc().Observer().Repaint();
     for (int r = 0; r < run.Rows(); ++r) {
         CGBStudentRecord* student = run.Student(r);
         const CGBCellRecord* overall = run.Cell(overallColumn, r);
@@ -134,7 +131,7 @@ void GradeCalculator::SetLetterCell(GradeRun& run, int row, float percent)
 
 void GradeCalculator::MarkEmptyCategories(GradeRun& run, const std::vector<bool>& empty)
 {
-    CGDoc& doc = run.Doc();
+    ClassRecords& doc = run.Doc();
     const bool anyCounted = std::find(empty.begin(), empty.end(), false) != empty.end();
     for (int k = 1; k <= run.CategoryCount(); ++k) {
         const bool isEmpty = empty[std::size_t(k - 1)];

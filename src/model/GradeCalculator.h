@@ -2,10 +2,10 @@
 
 #include <vector>
 
-class CGDoc;
+class ClassRecords;
 class GradeRun;
 
-// The grade calculation of a class's current subject, CGDoc::CalculateGrades: the
+// The grade calculation of a class's current subject, ClassRecords::CalculateGrades: the
 // grades-up-to-date latch, the one-time warning about scores without a maximum, the
 // hand-over to the subject's grading system (TotalPointsGrading, WeightedGrading,
 // StandardsGrading) and the copy of each student's overall result into the student record.
@@ -18,7 +18,7 @@ public:
     // or the missing-maximum warning stopped the last one). A subject without a real
     // category is left alone, latch included. With invalidate the class window is
     // repainted when it shows the summary.
-    static void CalculateGrades(CGDoc& doc, bool invalidate);
+    static void CalculateGrades(ClassRecords& doc, bool invalidate);
 
     // Writes category k's missing count into summary column `column` of every counting row:
     // expected - scored - excused cells, written "missing/late" once the class has late

@@ -1,13 +1,12 @@
 #include "model/GradeRun.h"
 
-#include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "model/ClassObserver.h"
+#include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
-#include "platform/ActivePane.h"
-#include "platform/AppState.h"
 
 namespace {
 
@@ -15,14 +14,13 @@ constexpr float kLargestPercent = 9999.0f;
 
 } // namespace
 
-GradeRun::GradeRun(CGDoc& doc)
+GradeRun::GradeRun(ClassRecords& doc)
     : m_doc(doc)
     , m_subject(*doc.m_pCurrentSubject)
     , m_summary(*m_subject.Category(0))
 {
     // A half-typed score counts.
-    if (ActivePane* pane = AppState::Global().activePane)
-        pane->EndEdit();
+    doc.Observer().EndEdit();
     const int n = int(m_subject.m_categories.size()) - 1;
     m_scores.reserve(std::size_t(std::max(n, 0)));
     for (int k = 1; k <= n; ++k) {
@@ -108,7 +106,7 @@ CGBCellRecord* GradeRun::Cell(int column, int row) const
     return m_summary.Cell(row, column);
 }
 
-void GradeRun::GrowSummary(CGDoc& doc, CGBCategory& summary, int columns)
+void GradeRun::GrowSummary(ClassRecords& doc, CGBCategory& summary, int columns)
 {
     const std::size_t wanted = std::size_t(std::max<int>(doc.m_studentCount, 0)) * std::size_t(std::max(columns, 0));
     auto& cells = summary.m_cells;

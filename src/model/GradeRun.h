@@ -12,7 +12,7 @@ class CGBCategory;
 class CGBCellRecord;
 class CGBStudentRecord;
 class CGBSubject;
-class CGDoc;
+class ClassRecords;
 
 // One calculation of the current subject's grades: the document, the subject and its
 // "Summary", and the facts of every real category, read once when the run starts (each
@@ -22,9 +22,9 @@ class GradeRun
 {
 public:
     // The document must have a current subject with a "Summary" category.
-    explicit GradeRun(CGDoc& doc);
+    explicit GradeRun(ClassRecords& doc);
 
-    CGDoc& Doc() const { return m_doc; }
+    ClassRecords& Doc() const { return m_doc; }
     CGBSubject& Subject() const { return m_subject; }
     CGBCategory& Summary() const { return m_summary; }
     int CategoryCount() const { return int(m_scores.size()); }
@@ -59,7 +59,7 @@ public:
     CGBCellRecord* Cell(int column, int row) const;
     // Grows the summary's cell list with empty cells to rows x columns.
     void GrowSummary(int columns) { GrowSummary(m_doc, m_summary, columns); }
-    static void GrowSummary(CGDoc& doc, CGBCategory& summary, int columns);
+    static void GrowSummary(ClassRecords& doc, CGBCategory& summary, int columns);
 
     // Marks the row's summary cells of an excluded category grey, or clears the marks.
     void Grey(int row, int firstColumn, int columns, bool greyed) const;
@@ -81,7 +81,7 @@ public:
     void Modified(bool invalidate) const;
 
 private:
-    CGDoc& m_doc;
+    ClassRecords& m_doc;
     CGBSubject& m_subject;
     CGBCategory& m_summary;
     std::vector<CategoryScores> m_scores;

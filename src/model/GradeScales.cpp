@@ -1,8 +1,8 @@
 #include "model/GradeScales.h"
 
-#include "document/CGDoc.h"
 #include "model/CGBGradeConverter.h"
 #include "model/CGBSubject.h"
+#include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
@@ -30,13 +30,13 @@ constexpr int kRubricEntries = 7;
 constexpr int kMaxLetterChars = 23;
 constexpr int kMaxMinimumChars = 19;
 
-const Scale* LetterScale(const CGDoc& doc)
+const Scale* LetterScale(const ClassRecords& doc)
 {
     return doc.m_pCurrentSubject ? &doc.m_pCurrentSubject->m_gradeScale : nullptr;
 }
 
 // The scale the defaults are for, grown to its number of entries.
-Scale* DefaultsTarget(CGDoc& doc)
+Scale* DefaultsTarget(ClassRecords& doc)
 {
     Scale* scale = doc.m_standardsBased ? &doc.m_rubricScale
                                         : (doc.m_pCurrentSubject ? &doc.m_pCurrentSubject->m_gradeScale : nullptr);
@@ -101,7 +101,7 @@ QString LetterBands(const Scale& scale)
 
 } // namespace
 
-bool GradeScales::IsGradeLetterChar(const CGDoc& doc, QChar c)
+bool GradeScales::IsGradeLetterChar(const ClassRecords& doc, QChar c)
 {
     const Scale* scale = LetterScale(doc);
     if (!scale)
@@ -112,7 +112,7 @@ bool GradeScales::IsGradeLetterChar(const CGDoc& doc, QChar c)
     return found;
 }
 
-QString GradeScales::GetGradingScaleText(const CGDoc& doc, bool secondLanguage)
+QString GradeScales::GetGradingScaleText(const ClassRecords& doc, bool secondLanguage)
 {
     QString text = secondLanguage ? QStringLiteral("Escala de Notas: ") : QStringLiteral("Grading Scale: ");
     if (doc.m_standardsBased)
@@ -121,7 +121,7 @@ QString GradeScales::GetGradingScaleText(const CGDoc& doc, bool secondLanguage)
     return scale ? text + LetterBands(*scale) : text + QStringLiteral(".  ");
 }
 
-void GradeScales::LoadDefaultGradeScales(CGDoc& doc)
+void GradeScales::LoadDefaultGradeScales(ClassRecords& doc)
 {
     Scale* scale = DefaultsTarget(doc);
     Profile* profile = AppState::Global().profile;
@@ -146,7 +146,7 @@ void GradeScales::LoadDefaultGradeScales(CGDoc& doc)
     }
 }
 
-void GradeScales::SaveDefaultGradeScales(const CGDoc& doc)
+void GradeScales::SaveDefaultGradeScales(const ClassRecords& doc)
 {
     const Scale* scale = doc.m_standardsBased ? &doc.m_rubricScale : LetterScale(doc);
     if (Profile* profile = AppState::Global().profile; profile && scale)

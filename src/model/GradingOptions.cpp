@@ -1,10 +1,10 @@
 #include "model/GradingOptions.h"
 
-#include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBGradeConverter.h"
 #include "model/CGBSubject.h"
+#include "model/ClassRecords.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "platform/Prompt.h"
@@ -40,7 +40,7 @@ void ClearGreyMarks(CGBSubject& subject)
 
 // Switches the current subject's weighting: the summary's columns follow the grading
 // system, the grey marks go and the panes are rebuilt around the new grades.
-void SwitchWeighting(CGDoc& doc, bool weighted)
+void SwitchWeighting(ClassRecords& doc, bool weighted)
 {
     CGBSubject* subject = doc.m_pCurrentSubject;
     if (!subject || !subject->Category(0))
@@ -59,7 +59,7 @@ void SwitchWeighting(CGDoc& doc, bool weighted)
 // Each score cell with the maximum-points cell of its column: header m + (index mod m),
 // with m the smaller of the column count and half the header list.
 template <typename Update>
-void ForEachScoreCell(const CGDoc& doc, CGBCategory& category, Update update)
+void ForEachScoreCell(const ClassRecords& doc, CGBCategory& category, Update update)
 {
     const int m = std::min<int>(category.m_columnCount, int(category.m_headerCells.size() / 2));
     if (doc.m_gradesUpToDate || m <= 0)
@@ -72,13 +72,13 @@ void ForEachScoreCell(const CGDoc& doc, CGBCategory& category, Update update)
 
 } // namespace
 
-void GradingOptions::Recalculate(CGDoc& doc)
+void GradingOptions::Recalculate(ClassRecords& doc)
 {
     doc.SetModified(true, true);
     doc.CalculateGrades(true);
 }
 
-void GradingOptions::SetDropCounts(CGDoc& doc, const std::vector<int>& counts)
+void GradingOptions::SetDropCounts(ClassRecords& doc, const std::vector<int>& counts)
 {
     CGBSubject* subject = doc.m_pCurrentSubject;
     if (!subject)
@@ -115,7 +115,7 @@ std::vector<GradingOptions::WeightRow> GradingOptions::CategoryWeightRows(CGBSub
     return rows;
 }
 
-bool GradingOptions::ApplyCategoryWeights(CGDoc& doc, const std::vector<int>& percents)
+bool GradingOptions::ApplyCategoryWeights(ClassRecords& doc, const std::vector<int>& percents)
 {
     CGBSubject* subject = doc.m_pCurrentSubject;
     if (!subject)
@@ -157,12 +157,12 @@ bool GradingOptions::WeightsNeedEditing(const CGBSubject& subject)
     return total != kWholeWeights;
 }
 
-void GradingOptions::SwitchToWeighted(CGDoc& doc)
+void GradingOptions::SwitchToWeighted(ClassRecords& doc)
 {
     SwitchWeighting(doc, true);
 }
 
-void GradingOptions::SwitchToUnweighted(CGDoc& doc)
+void GradingOptions::SwitchToUnweighted(ClassRecords& doc)
 {
     SwitchWeighting(doc, false);
 }
@@ -172,7 +172,7 @@ QString GradingOptions::WeightingStatusText(const CGBSubject& subject)
     return subject.m_weighted ? QStringLiteral("  Weighted Categories") : QStringLiteral(" Unweighted Points ");
 }
 
-bool GradingOptions::SetExcludedCategories(CGDoc& doc, const std::vector<bool>& excluded)
+bool GradingOptions::SetExcludedCategories(ClassRecords& doc, const std::vector<bool>& excluded)
 {
     CGBSubject* subject = doc.m_pCurrentSubject;
     if (!subject)
@@ -193,7 +193,7 @@ bool GradingOptions::SetExcludedCategories(CGDoc& doc, const std::vector<bool>& 
     return changed && subject->m_weighted;
 }
 
-void GradingOptions::ToggleExcuseEmptyCategories(CGDoc& doc)
+void GradingOptions::ToggleExcuseEmptyCategories(ClassRecords& doc)
 {
     doc.m_excuseEmptyCategories = doc.m_excuseEmptyCategories ? 0 : 1;
     if (doc.m_currentCategory == 1)
@@ -201,7 +201,7 @@ void GradingOptions::ToggleExcuseEmptyCategories(CGDoc& doc)
     Recalculate(doc);
 }
 
-void GradingOptions::ToggleExcuseMissing(CGDoc& doc)
+void GradingOptions::ToggleExcuseMissing(ClassRecords& doc)
 {
     SetCountMissingAsZero(AppState::Global().excuseMissingAssignments);
     doc.m_gradesUpToDate = 0;
@@ -215,7 +215,7 @@ void GradingOptions::SetCountMissingAsZero(bool countAsZero)
         profile->WriteInt(QStringLiteral("Version"), QStringLiteral("HS"), countAsZero ? 1 : 0);
 }
 
-bool GradingOptions::SetDecimalPlaces(CGDoc& doc, int places)
+bool GradingOptions::SetDecimalPlaces(ClassRecords& doc, int places)
 {
     if (places < 0 || places > 2 || !doc.m_pCurrentSubject)
         return false;
@@ -230,7 +230,7 @@ bool GradingOptions::SetDecimalPlaces(CGDoc& doc, int places)
     return true;
 }
 
-void GradingOptions::SetDisplayMode(CGDoc& doc, CGBCategory& category, int mode)
+void GradingOptions::SetDisplayMode(ClassRecords& doc, CGBCategory& category, int mode)
 {
     category.m_displayMode = std::int16_t(mode);
     category.RecalcCellWidth(true);
@@ -242,17 +242,17 @@ void GradingOptions::SetDisplayMode(CGDoc& doc, CGBCategory& category, int mode)
     doc.SetModified(true, true);
 }
 
-void GradingOptions::UpdateCategoryPercents(const CGDoc& doc, CGBCategory& category)
+void GradingOptions::UpdateCategoryPercents(const ClassRecords& doc, CGBCategory& category)
 {
     ForEachScoreCell(doc, category, [](CGBCellRecord& cell, const CGBCellRecord* header) { cell.UpdatePercentText(header); });
 }
 
-void GradingOptions::UpdateCategoryPoints(const CGDoc& doc, CGBCategory& category)
+void GradingOptions::UpdateCategoryPoints(const ClassRecords& doc, CGBCategory& category)
 {
     ForEachScoreCell(doc, category, [](CGBCellRecord& cell, const CGBCellRecord* header) { cell.UpdatePointsText(header); });
 }
 
-bool GradingOptions::SetTermWeights(CGDoc& doc, CGBSubject& subject, const std::vector<int>& weights)
+bool GradingOptions::SetTermWeights(ClassRecords& doc, CGBSubject& subject, const std::vector<int>& weights)
 {
     subject.m_termWeights.clear();
     for (int weight : weights)
@@ -265,20 +265,20 @@ bool GradingOptions::SetTermWeights(CGDoc& doc, CGBSubject& subject, const std::
     return accepted;
 }
 
-bool GradingOptions::HasTermWeights(const CGDoc& doc)
+bool GradingOptions::HasTermWeights(const ClassRecords& doc)
 {
     return std::any_of(doc.m_subjects.begin(), doc.m_subjects.end(),
         [](const auto& subject) { return subject && !subject->m_termWeights.empty(); });
 }
 
-void GradingOptions::GradingScaleEdited(CGDoc& doc, bool saveAsDefault)
+void GradingOptions::GradingScaleEdited(ClassRecords& doc, bool saveAsDefault)
 {
     if (saveAsDefault)
         doc.SaveDefaultGradeScales();
     Recalculate(doc);
 }
 
-void GradingOptions::PadRubricScale(CGDoc& doc)
+void GradingOptions::PadRubricScale(ClassRecords& doc)
 {
     while (doc.m_rubricScale.size() < kRubricLevels)
         doc.m_rubricScale.push_back(std::make_shared<CGBGradeConverter>());

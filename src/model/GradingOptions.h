@@ -6,7 +6,7 @@
 
 class CGBCategory;
 class CGBSubject;
-class CGDoc;
+class ClassRecords;
 
 // The grading options of a class and what changing each of them does to the class: the
 // Grading menu's commands and the grid bar's display buttons after their dialogs. Each
@@ -17,7 +17,7 @@ class GradingOptions
 public:
     // ---- Drop Low Score
     // One count per category of the current subject; a count other than 0 drops.
-    static void SetDropCounts(CGDoc& doc, const std::vector<int>& counts);
+    static void SetDropCounts(ClassRecords& doc, const std::vector<int>& counts);
     // "Drop Lowest Score" while a category of the subject drops, else " ".
     static QString DropStatusText(const CGBSubject& subject);
 
@@ -32,51 +32,51 @@ public:
     // Stores the rows' percents (one per row above, in order; an excluded category gets 0).
     // True when they total 100, or, with a message, when every category is excluded; false
     // with "Category weights must total 100" otherwise: the dialog is shown again.
-    static bool ApplyCategoryWeights(CGDoc& doc, const std::vector<int>& percents);
+    static bool ApplyCategoryWeights(ClassRecords& doc, const std::vector<int>& percents);
     // True when the weights of the included categories do not total 100 percent.
     static bool WeightsNeedEditing(const CGBSubject& subject);
 
     // ---- weighting of the current subject (the weights are in order beforehand)
-    static void SwitchToWeighted(CGDoc& doc);
-    static void SwitchToUnweighted(CGDoc& doc);
+    static void SwitchToWeighted(ClassRecords& doc);
+    static void SwitchToUnweighted(ClassRecords& doc);
     // " Unweighted Points " or "  Weighted Categories".
     static QString WeightingStatusText(const CGBSubject& subject);
 
     // ---- Excuse Categories: one flag per category; an excluded category loses its
     // weight. True when an exclusion changed in a weighted subject: its weights need the
     // weights dialog once.
-    static bool SetExcludedCategories(CGDoc& doc, const std::vector<bool>& excluded);
+    static bool SetExcludedCategories(ClassRecords& doc, const std::vector<bool>& excluded);
 
     // ---- Excuse Empty Categories (per class) and Don't Excuse Missing Assignments
-    static void ToggleExcuseEmptyCategories(CGDoc& doc);
-    static void ToggleExcuseMissing(CGDoc& doc);
+    static void ToggleExcuseEmptyCategories(ClassRecords& doc);
+    static void ToggleExcuseMissing(ClassRecords& doc);
     // The application-wide switch: missing assignments count as zero, or are excused;
     // kept in the profile ("Version"/"HS" 1 when they count as zero) for every class.
     static void SetCountMissingAsZero(bool countAsZero);
 
     // ---- Show Decimal Places: 0, 1 or 2 (false for another value). The score texts follow
     // at once; the summary takes them at the next calculation.
-    static bool SetDecimalPlaces(CGDoc& doc, int places);
+    static bool SetDecimalPlaces(ClassRecords& doc, int places);
     // ---- display mode of a category's grid (DISPLAY_POINTS .. DISPLAY_POINTS_LETTERS)
-    static void SetDisplayMode(CGDoc& doc, CGBCategory& category, int mode);
+    static void SetDisplayMode(ClassRecords& doc, CGBCategory& category, int mode);
     // Every score cell's percent text from its points, or its points from its percent
     // text, against its column's maximum; nothing while the latch is set.
-    static void UpdateCategoryPercents(const CGDoc& doc, CGBCategory& category);
-    static void UpdateCategoryPoints(const CGDoc& doc, CGBCategory& category);
+    static void UpdateCategoryPercents(const ClassRecords& doc, CGBCategory& category);
+    static void UpdateCategoryPoints(const ClassRecords& doc, CGBCategory& category);
 
     // ---- Grading Period Weights: one weight per period, in whole percent. Stored even when
     // refused; true when they total 100 (two periods) or 200 (more), or for a single period;
     // otherwise the teacher is told.
-    static bool SetTermWeights(CGDoc& doc, CGBSubject& subject, const std::vector<int>& weights);
+    static bool SetTermWeights(ClassRecords& doc, CGBSubject& subject, const std::vector<int>& weights);
     // Enables Grading Period Weights: some subject has term weights.
-    static bool HasTermWeights(const CGDoc& doc);
+    static bool HasTermWeights(const ClassRecords& doc);
 
     // ---- Grading Scale, after its dialog (OK or Cancel): the scale edited becomes the
     // default when asked, and the grades are recalculated.
-    static void GradingScaleEdited(CGDoc& doc, bool saveAsDefault);
+    static void GradingScaleEdited(ClassRecords& doc, bool saveAsDefault);
     // The rubric of a standards-based class padded to the 7 levels its dialog edits.
-    static void PadRubricScale(CGDoc& doc);
+    static void PadRubricScale(ClassRecords& doc);
 
     // Marks the class modified, clears the latch and recalculates.
-    static void Recalculate(CGDoc& doc);
+    static void Recalculate(ClassRecords& doc);
 };

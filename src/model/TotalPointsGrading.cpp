@@ -1,9 +1,9 @@
 #include "model/TotalPointsGrading.h"
 
-#include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"
+#include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
 #include "model/GradeCalculator.h"
 #include "model/GradeRun.h"

@@ -1,12 +1,12 @@
 #include "model/WhatIfProjection.h"
 
-#include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "model/CategoryScores.h"
+#include "model/ClassObserver.h"
+#include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
 #include "model/GradeRun.h"
-#include "platform/ActivePane.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 
@@ -15,12 +15,12 @@ namespace {
 const QString kNoWeight = QStringLiteral(
     "The category you selected has not been assigned a weight and scores will not count toward your average.");
 
-CGBCategory* CategoryOf(const CGDoc& doc, int k)
+CGBCategory* CategoryOf(const ClassRecords& doc, int k)
 {
     return doc.m_pCurrentSubject && k >= 1 ? doc.m_pCurrentSubject->Category(k) : nullptr;
 }
 
-int CategoryCount(const CGDoc& doc)
+int CategoryCount(const ClassRecords& doc)
 {
     return doc.m_pCurrentSubject ? int(doc.m_pCurrentSubject->m_categories.size()) - 1 : 0;
 }
@@ -42,12 +42,11 @@ WhatIfProjection::CategoryPoints RemainingPoints(CGBCategory& category, Category
 
 } // namespace
 
-float WhatIfProjection::ProjectWhatIf(CGDoc& doc, int k, float target, int addedPoints)
+float WhatIfProjection::ProjectWhatIf(ClassRecords& doc, int k, float target, int addedPoints)
 {
     if (CategoryCount(doc) < 1 || doc.m_currentStudent < 0)
         return 0;
-    if (ActivePane* pane = AppState::Global().activePane)
-        pane->ClearSelection();
+    doc.Observer().ClearSelection();
     doc.CalculateGrades(false);
     const int n = CategoryCount(doc);
     if (!doc.m_pCurrentSubject->m_weighted) {
@@ -76,7 +75,7 @@ float WhatIfProjection::ProjectWhatIf(CGDoc& doc, int k, float target, int added
     return (float(addedPoints) + own.possible) * (target - others / 100.0f) / share - own.earned;
 }
 
-WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryPercent(CGDoc& doc, int k)
+WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryPercent(ClassRecords& doc, int k)
 {
     CGBCategory* category = CategoryOf(doc, k);
     if (!category)
@@ -93,7 +92,7 @@ WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryPercent(CGDo
     return points;
 }
 
-WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryTotals(CGDoc& doc, int k)
+WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryTotals(ClassRecords& doc, int k)
 {
     CGBCategory* category = CategoryOf(doc, k);
     CGBCategory* summary = doc.m_pCurrentSubject ? doc.m_pCurrentSubject->Category(0) : nullptr;

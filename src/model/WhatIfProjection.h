@@ -1,7 +1,7 @@
 #pragma once
 
 class CGBCategory;
-class CGDoc;
+class ClassRecords;
 
 // The What If? calculator: how many points the current student must score on the next
 // assignment, worth a given number of points, to reach a target overall percent. It counts
@@ -22,12 +22,12 @@ public:
     // The points needed; target is a fraction (0.9 for 90%), added the new assignment's
     // points. In a weighted subject the assignment goes to category k (1-based); a category
     // without weight is reported to the teacher and gives 0. 0 without a current student.
-    static float ProjectWhatIf(CGDoc& doc, int k, float target, int addedPoints);
+    static float ProjectWhatIf(ClassRecords& doc, int k, float target, int addedPoints);
 
     // The current student's percent in category k of a weighted subject; 0 when everything
     // is excused.
-    static CategoryPoints GetWhatIfCategoryPercent(CGDoc& doc, int k);
+    static CategoryPoints GetWhatIfCategoryPercent(ClassRecords& doc, int k);
     // The current student's earned and possible points in category k of an unweighted
     // subject; the category's total points are refreshed on the way.
-    static CategoryPoints GetWhatIfCategoryTotals(CGDoc& doc, int k);
+    static CategoryPoints GetWhatIfCategoryTotals(ClassRecords& doc, int k);
 };

@@ -2,7 +2,6 @@
 
 #include <QString>
 
-class ActivePane;
 class Clock;
 class Profile;
 class Prompt;
@@ -11,7 +10,7 @@ class UrlOpener;
 
 // Application-wide state that the core reads: the switches that a class file sets for
 // the whole program, the version text of the file being read, and the services of the
-// running program (profile, prompt, clock, the pane in front). The application owns the
+// running program (profile, prompt, clock, URL opener, grid fonts). The application owns the
 // services; tests install their own and reset the state between cases.
 struct AppState {
     bool autoSave = false;
@@ -29,7 +28,6 @@ struct AppState {
     Profile* profile = nullptr;
     Prompt* prompt = nullptr;
     const Clock* clock = nullptr;
-    ActivePane* activePane = nullptr;
     UrlOpener* urlOpener = nullptr;
     // The grid font, whose "Y" is the character unit of cell widths, and the grade pane's
     // small bold font; null while no class window is shown.
@@ -37,6 +35,4 @@ struct AppState {
     const TextMeasurer* smallGridFont = nullptr;
 
     static AppState& Global();
-    // Notifies the pane in front of an edit, when there is one.
-    static void NotifyModified();
 };

@@ -7,6 +7,8 @@ namespace {
 // A command's number and its name, written once.
 #define CMD(id) id, #id
 #define SEP(menu, path) {menu, path, 0, nullptr, nullptr, nullptr, nullptr}
+// Attendance month n, 1 to 12, named after its month by the class in front.
+#define MONTH(n) {MENU_CLASS, "&Attendance", ID_ATTENDANCE_MONTH_FIRST + n, "ID_ATTENDANCE_MONTH_" #n, "Month " #n, "Show the attendance of this month", nullptr}
 
 // clang-format off
 constexpr CommandRow kRows[] = {
@@ -138,6 +140,9 @@ constexpr CommandRow kRows[] = {
     SEP(MENU_CLASS, "&Grading"),
     {MENU_CLASS, "&Grading", CMD(ID_GRADING_CURVE_ASSIGNMENT), "C&urve Assignment", "Curve the scores of the selected assignment\nCurve Assignment", "marklow-curve"},
     {MENU_CLASS, "&Grading", CMD(ID_GRADING_REPORT_COMMENTS), "Report Co&mments", "Edit the standard report comments", nullptr},
+    // Shown in a standards-based class only.
+    SEP(MENU_CLASS, "&Grading"),
+    {MENU_CLASS, "&Grading", CMD(ID_GRADING_DISPLAY_SUBJECT_AVERAGES), "Display Subject Averages on Reports", "Print the subject averages on the reports", nullptr},
 
     // Print.
     {MENU_CLASS, "&Print", CMD(ID_PRINT_GRADE_SUMMARY), "&Print Grade Summary \tCtrl+P", "Print the grade summary of the subject", nullptr},
@@ -156,7 +161,8 @@ constexpr CommandRow kRows[] = {
     SEP(MENU_CLASS, "&Print"),
     {MENU_CLASS, "&Print", CMD(ID_PRINT_DISCIPLINE_REFERRAL), "Discipline &Referral...", "Fill in and print a discipline referral for the selected student", nullptr},
 
-    // Attendance; the class window adds the summary and one item per month.
+    // Attendance; the summary and the months are shown in a class with attendance months,
+    // each month item named after its month.
     {MENU_CLASS, "&Attendance", CMD(ID_ATTENDANCE_SET_UP), "Set Up Attendence", "Set up the months and meeting days of attendance", nullptr},
     {MENU_CLASS, "&Attendance", CMD(ID_ATTENDANCE_DELETE), "&Delete Attendance", "Delete the attendance of the class", nullptr},
     {MENU_CLASS, "&Attendance", CMD(ID_ATTENDANCE_SET_DATE), "Set &Date...", "Choose the day that attendance is taken for", nullptr},
@@ -166,6 +172,9 @@ constexpr CommandRow kRows[] = {
     {MENU_CLASS, "&Attendance", CMD(ID_ATTENDANCE_STUDENT_REPORT), "&Student Attendance Report", "Show a student's attendance report", nullptr},
     {MENU_CLASS, "&Attendance", CMD(ID_EXPORT_DAILY_ATTENDANCE), "&Export Daily Report...", nullptr, nullptr},
     SEP(MENU_CLASS, "&Attendance"),
+    {MENU_CLASS, "&Attendance", CMD(ID_ATTENDANCE_MONTH_FIRST), "Attendance Summary", "Show the attendance totals of every student", nullptr},
+    MONTH(1), MONTH(2), MONTH(3), MONTH(4), MONTH(5), MONTH(6),
+    MONTH(7), MONTH(8), MONTH(9), MONTH(10), MONTH(11), MONTH(12),
 
     // Graphs, the same as the drop-down of the Graphs button.
     {MENU_CLASS, "G&raphs", CMD(ID_GRAPHS_CLASS_BAR_GRAPH), "Class Bar Graph", "Show the class's averages as a bar graph", nullptr},
@@ -301,7 +310,6 @@ constexpr CommandRow kRows[] = {
     {MENU_NONE, nullptr, CMD(ID_PROFICIENCY_REPORT), "Proficiency", "Show the proficiency notice of the selected student", nullptr},
     {MENU_NONE, nullptr, CMD(ID_DEFICIENCY_REPORT), "Deficiency", "Show the deficiency notice of the selected student", nullptr},
     {MENU_NONE, nullptr, CMD(ID_ASSIGNMENT_REPORT), "Assignment Report", "Show the report of the selected assignment", nullptr},
-    {MENU_NONE, nullptr, CMD(ID_GRADING_DISPLAY_SUBJECT_AVERAGES), "Display Subject Averages on Reports", "Print the subject averages on the reports", nullptr},
     {MENU_NONE, nullptr, CMD(ID_EXPORT_HANDHELD_STUDENT_LIST), "Handheld Student List", "Creates a CSV file of student names that can be exported to pda spreadsheets.", nullptr},
     {MENU_NONE, nullptr, CMD(ID_EXPORT_HANDHELD_ASSIGNMENTS), "Handheld Assignments", "Creates a CSV file of students and Assignments which can be exported to pda spreadsheets.", nullptr},
     {MENU_NONE, nullptr, CMD(ID_EXPORT_MAILING_LABELS), "Mailing Labels", "Write the students' addresses for labels", nullptr},
@@ -327,6 +335,7 @@ constexpr CommandRow kRows[] = {
 
 #undef CMD
 #undef SEP
+#undef MONTH
 
 std::vector<CommandInfo> BuildCommands()
 {

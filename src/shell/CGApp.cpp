@@ -15,6 +15,7 @@
 #include "shell/CSplashWnd.h"
 #include "shell/CommandActions.h"
 #include "shell/DesktopUrlOpener.h"
+#include "shell/DialogRunner.h"
 #include "shell/DocumentManager.h"
 #include "shell/MessageBoxPrompt.h"
 #include "shell/ProfileScramble.h"
@@ -89,6 +90,7 @@ CGApp::CGApp(const Services& services)
     : m_idle([this] { return m_documents; }, [this] { OnFileAutoSave(); })
 {
     s_app = this;
+    SetRows(CommandRows());
     InstallServices(services);
     AppState& state = AppState::Global();
     state.autoSave = true;
@@ -175,7 +177,7 @@ void CGApp::ReadProfileSettings()
 bool CGApp::AskStartupPassword()
 {
     CGBDialogEnterPassword1 dialog;
-    return dialog.exec() == QDialog::Accepted && m_password.Matches(dialog.Password());
+    return DialogRunner::Exec(dialog) == QDialog::Accepted && m_password.Matches(dialog.Password());
 }
 
 void CGApp::WriteDefaultComments(Profile& profile)
@@ -320,87 +322,45 @@ QString CGApp::HelpFile()
     return file;
 }
 
-bool CGApp::Handles(int id) const
+std::vector<CommandSet::Row> CGApp::CommandRows()
 {
-    switch (id) {
-    case ID_APP_ABOUT:
-    case ID_APP_EXIT:
-    case ID_FILE_AUTO_SAVE:
-    case ID_GRADING_AUTO_CALCULATE:
-    case ID_FILE_PASSWORD:
-    case ID_CLASS_GRADEBOOK_COLOR:
-    case ID_FILE_CHANGE_BACKUP_LOCATION:
-    case ID_FILE_PRINT_SETUP:
-        return true;
-    case ID_HELP_TOPICS:
-        return !HelpFile().isEmpty();
-    case ID_FILE_NEW:
-        return m_documents != nullptr && m_documents->CanCreateClasses();
-    case ID_FILE_OPEN:
-    case ID_FILE_OPEN_BACKUP_FOLDER:
-        return m_documents != nullptr;
-    case ID_FILE_MRU_FILE1:
-    case ID_FILE_MRU_FILE2:
-    case ID_FILE_MRU_FILE3:
-    case ID_FILE_MRU_FILE4:
-        return m_documents != nullptr && id - ID_FILE_MRU_FILE1 < m_recentFiles->Files().size();
-    default:
-        return false;
+    const auto documents = [this] { return m_documents != nullptr; };
+    std::vector<Row> rows = {
+        {.id = ID_APP_ABOUT, .run = [this] { OnAppAbout(); }},
+        {.id = ID_APP_EXIT, .run = [this] { m_mainFrame->close(); }},
+        {.id = ID_FILE_AUTO_SAVE, .run = [this] { OnFileAutoSave(); }, .checked = [] { return AppState::Global().autoSave; }},
+        {.id = ID_GRADING_AUTO_CALCULATE,
+            .run = [this] { OnGradingAutoCalculate(); },
+            .checked = [] { return AppState::Global().autoCalculate; }},
+        {.id = ID_FILE_PASSWORD, .run = [this] { OnFilePassword(); }},
+        {.id = ID_CLASS_GRADEBOOK_COLOR,
+            .run = [this] { OnClassGradebookColor(); },
+            .text =
+                [] {
+                    return AppState::Global().gradebookColors ? QStringLiteral("Rudodiruv Color Off")
+                                                              : QStringLiteral("Rudodiruv Color On");
+                }},
+        {.id = ID_FILE_CHANGE_BACKUP_LOCATION, .run = [this] { OnFileChangeBackupLocation(); }},
+        {.id = ID_FILE_PRINT_SETUP, .run = [this] { OnFilePrintSetup(); }},
+        {.id = ID_HELP_TOPICS, .run = [this] { OnHelpTopics(); }, .enabled = [] { return !HelpFile().isEmpty(); }},
+        {.id = ID_FILE_NEW,
+            .run = [this] { OnFileNew(); },
+            .enabled = [this] { return m_documents != nullptr && m_documents->CanCreateClasses(); }},
+        {.id = ID_FILE_OPEN, .run = [this] { OnFileOpen(); }, .enabled = documents},
+        {.id = ID_FILE_OPEN_BACKUP_FOLDER, .run = [this] { OnFileOpenBackupFolder(); }, .enabled = documents},
+    };
+    for (int index = 0; index <= ID_FILE_MRU_FILE4 - ID_FILE_MRU_FILE1; ++index) {
+        rows.push_back({.id = ID_FILE_MRU_FILE1 + index,
+            .run = [this, index] { OnOpenRecentFile(index); },
+            .enabled = [this, index] { return m_documents && m_recentFiles && index < m_recentFiles->Files().size(); }});
     }
-}
-
-void CGApp::Run(int id)
-{
-    switch (id) {
-    case ID_APP_ABOUT:
-        return OnAppAbout();
-    case ID_APP_EXIT:
-        m_mainFrame->close();
-        return;
-    case ID_FILE_AUTO_SAVE:
-        return OnFileAutoSave();
-    case ID_GRADING_AUTO_CALCULATE:
-        return OnGradingAutoCalculate();
-    case ID_FILE_PASSWORD:
-        return OnFilePassword();
-    case ID_CLASS_GRADEBOOK_COLOR:
-        return OnClassGradebookColor();
-    case ID_FILE_CHANGE_BACKUP_LOCATION:
-        return OnFileChangeBackupLocation();
-    case ID_FILE_OPEN_BACKUP_FOLDER:
-        return OnFileOpenBackupFolder();
-    case ID_FILE_PRINT_SETUP:
-        return OnFilePrintSetup();
-    case ID_HELP_TOPICS:
-        return OnHelpTopics();
-    case ID_FILE_NEW:
-        return OnFileNew();
-    case ID_FILE_OPEN:
-        return OnFileOpen();
-    default:
-        if (id >= ID_FILE_MRU_FILE1 && id <= ID_FILE_MRU_FILE4)
-            OnOpenRecentFile(id - ID_FILE_MRU_FILE1);
-        return;
-    }
-}
-
-CommandState CGApp::State(int id) const
-{
-    CommandState state;
-    const AppState& app = AppState::Global();
-    if (id == ID_FILE_AUTO_SAVE)
-        state.checked = app.autoSave;
-    else if (id == ID_GRADING_AUTO_CALCULATE)
-        state.checked = app.autoCalculate;
-    else if (id == ID_CLASS_GRADEBOOK_COLOR)
-        state.text = app.gradebookColors ? QStringLiteral("Rudodiruv Color Off") : QStringLiteral("Rudodiruv Color On");
-    return state;
+    return rows;
 }
 
 void CGApp::OnAppAbout()
 {
     CAboutDialog about(m_mainFrame.get());
-    about.exec();
+    DialogRunner::Exec(about);
 }
 
 void CGApp::OnFileAutoSave()
@@ -422,11 +382,11 @@ void CGApp::OnFilePassword()
 {
     if (m_password.AskedBeforeChange()) {
         CGBDialogEnterPassword1 check;
-        if (check.exec() != QDialog::Accepted || !m_password.Matches(check.Password()))
+        if (DialogRunner::Exec(check) != QDialog::Accepted || !m_password.Matches(check.Password()))
             return;
     }
     CGBDialogEnterPassword dialog;
-    if (dialog.exec() != QDialog::Accepted)
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     if (m_password.Apply(dialog.Password(), dialog.Choice()))
         m_password.Store(*m_profile);
@@ -460,7 +420,7 @@ void CGApp::OnFileOpenBackupFolder()
 void CGApp::OnFileChangeBackupLocation()
 {
     CGBDialogBackupLocation dialog(ClassBackup::Folder(*m_profile), m_mainFrame.get());
-    if (dialog.exec() == QDialog::Accepted)
+    if (DialogRunner::Exec(dialog) == QDialog::Accepted)
         m_profile->WriteString(QStringLiteral("BackupString"), QStringLiteral("Path"), dialog.Path());
 }
 
@@ -487,7 +447,7 @@ void CGApp::OnFileOpen()
 void CGApp::OnFilePrintSetup()
 {
     QPageSetupDialog dialog(&Printer(), m_mainFrame.get());
-    dialog.exec();
+    DialogRunner::Exec(dialog);
 }
 
 void CGApp::OnOpenRecentFile(int index)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/CommandTarget.h"
+#include "shell/CommandSet.h"
 #include "shell/IdleAutoSave.h"
 #include "shell/StartupPassword.h"
 
@@ -25,7 +25,7 @@ class UrlOpener;
 // keeps the recent-file list and the shared grid colours, and saves the active class on
 // idle. It runs on the QApplication that main() makes, and installs the services that
 // the core reads through AppState.
-class CGApp : public QObject, public CommandTarget
+class CGApp : public QObject, public CommandSet
 {
     Q_OBJECT
 public:
@@ -84,10 +84,6 @@ public:
     static void WriteDefaultComments(Profile& profile);
     static SharedBrushes MakeBrushes(const Profile& profile, bool gradebookColors);
 
-    bool Handles(int id) const override;
-    void Run(int id) override;
-    CommandState State(int id) const override;
-
     void OnAppAbout();
     void OnFileAutoSave();
     void OnGradingAutoCalculate();
@@ -105,6 +101,9 @@ public:
     static QString HelpFile();
 
 private:
+    // The application's commands: the program-wide switches, opening classes, the
+    // password, the backup folder, printing set-up, help and the about box.
+    std::vector<Row> CommandRows();
     void InstallServices(const Services& services);
     void ReadProfileSettings();
     bool AskStartupPassword();

@@ -44,6 +44,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     setWindowTitle(ShellTexts::kFrameTitle);
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(m_mdiArea);
+    SetRows(CommandRows());
     m_router.SetTarget(CommandRouter::Slot::MainWindow, this);
     m_actions = new CommandActions(m_router, this);
     CreateAppFont();
@@ -143,6 +144,7 @@ void CMainFrame::CreateStatusBar()
 
 void CMainFrame::ShowClassMenu(bool classOpen)
 {
+    m_classMenu = classOpen;
     m_actions->BuildMenuBar(menuBar(), classOpen ? MENU_CLASS : MENU_FRAME);
 }
 
@@ -260,52 +262,23 @@ void CMainFrame::contextMenuEvent(QContextMenuEvent* event)
     menu->exec(event->globalPos());
 }
 
-bool CMainFrame::Handles(int id) const
+std::vector<CommandSet::Row> CMainFrame::CommandRows()
 {
-    switch (id) {
-    case ID_VIEW_STATUS_BAR:
-    case ID_VIEW_TOOLBAR:
-    case ID_REBAR_LOCK:
-    case ID_TOOLBAR_CUSTOMIZE:
-    // The two whole-drop buttons stay enabled; their own commands do nothing.
-    case ID_SORT_GRADEBOOK:
-    case ID_DISPLAY_GRAPHS:
-    // The class document answers the subject report first.
-    case ID_SUBJECT_REPORT:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void CMainFrame::Run(int id)
-{
-    switch (id) {
-    case ID_VIEW_STATUS_BAR:
-        statusBar()->setVisible(!statusBar()->isVisible());
-        break;
-    case ID_VIEW_TOOLBAR:
-        m_wndToolBar->setVisible(!m_wndToolBar->isVisible());
-        break;
-    case ID_REBAR_LOCK:
-        LockToolBars(!m_locked);
-        break;
-    case ID_TOOLBAR_CUSTOMIZE:
-        (m_customizing ? m_customizing : m_wndToolBar)->Customize();
-        break;
-    default:
-        break;
-    }
-}
-
-CommandState CMainFrame::State(int id) const
-{
-    CommandState state;
-    if (id == ID_VIEW_STATUS_BAR)
-        state.checked = !statusBar()->isHidden();
-    else if (id == ID_VIEW_TOOLBAR)
-        state.checked = !m_wndToolBar->isHidden();
-    else if (id == ID_REBAR_LOCK)
-        state.checked = m_locked;
-    return state;
+    const auto nothing = [] {};
+    return {
+        {.id = ID_VIEW_STATUS_BAR,
+            .run = [this] { statusBar()->setVisible(!statusBar()->isVisible()); },
+            .checked = [this] { return !statusBar()->isHidden(); }},
+        {.id = ID_VIEW_TOOLBAR,
+            .run = [this] { m_wndToolBar->setVisible(!m_wndToolBar->isVisible()); },
+            .checked = [this] { return !m_wndToolBar->isHidden(); }},
+        {.id = ID_REBAR_LOCK, .run = [this] { LockToolBars(!m_locked); }, .checked = [this] { return m_locked; }},
+        {.id = ID_TOOLBAR_CUSTOMIZE, .run = [this] { (m_customizing ? m_customizing : m_wndToolBar)->Customize(); }},
+        // The two whole-drop buttons stay enabled; their own commands do nothing.
+        {.id = ID_SORT_GRADEBOOK, .run = nothing},
+        {.id = ID_DISPLAY_GRAPHS, .run = nothing},
+        // The subject report's tab and button stay enabled, doing nothing, until the
+        // reports' command set takes the id over.
+        {.id = ID_SUBJECT_REPORT, .run = nothing},
+    };
 }

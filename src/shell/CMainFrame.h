@@ -1,7 +1,7 @@
 #pragma once
 
 #include "shell/CommandRouter.h"
-#include "shell/CommandTarget.h"
+#include "shell/CommandSet.h"
 
 #include <QFont>
 #include <QMainWindow>
@@ -20,7 +20,7 @@ class QMdiArea;
 // main and gradebook toolbars and the status bar. It chooses the toolbar, status bar and
 // context bar for the view in front of the active class window, and carries the
 // clipboard access of the transfers.
-class CMainFrame : public QMainWindow, public CommandTarget
+class CMainFrame : public QMainWindow, public CommandSet
 {
     Q_OBJECT
 public:
@@ -35,6 +35,7 @@ public:
 
     // The menu bar of an open class, or the short one while no class is open.
     void ShowClassMenu(bool classOpen);
+    bool ClassMenuShown() const { return m_classMenu; }
 
     // The application font, "Arial" of 8 points on a screen up to 1000 pixels wide and of
     // 10 points on a wider one, made by the first main window.
@@ -71,10 +72,6 @@ public:
     // The menu of the toolbar area: the toolbars, the lock and the customize item.
     QMenu* ToolBarMenu(CToolBarEx* under);
 
-    bool Handles(int id) const override;
-    void Run(int id) override;
-    CommandState State(int id) const override;
-
 protected:
     // Each class window asks to save a changed class; the program stays open when the
     // teacher cancels one of them.
@@ -82,6 +79,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
+    // The main window's commands: the toolbars, the status bar and their lock.
+    std::vector<Row> CommandRows();
     void CreateAppFont();
     void CreateToolBars();
     void CreateStatusBar();
@@ -99,4 +98,5 @@ private:
     int m_rowHeight = 0;
     int m_charWidth = 0;
     bool m_locked = false;
+    bool m_classMenu = false;
 };

@@ -78,6 +78,7 @@ void CommandActions::BuildMenuBar(QMenuBar* bar, MenuResource menu)
             top->menu()->deleteLater();
     }
     bar->clear();
+    m_menuBar = bar;
     std::map<QString, QMenu*> made;
     for (const CommandRow* row : CommandTable::MenuRows(menu))
         AddRow(Submenu(bar, made, QString::fromLatin1(row->path)), *row);
@@ -137,11 +138,54 @@ void CommandActions::RefreshAll()
 
 void CommandActions::RefreshMenu(QMenu* menu)
 {
-    PlaceRecentFiles(menu);
     for (QAction* action : menu->actions()) {
         if (!action->isSeparator() && !action->menu())
             Apply(action, m_router.State(CommandOf(action)));
     }
+    PlaceRecentFiles(menu);
+    ShowSeparatorsBetweenItems(menu);
+}
+
+void CommandActions::RefreshMenuBar()
+{
+    if (!m_menuBar)
+        return;
+    std::vector<QMenu*> menus;
+    for (QAction* top : m_menuBar->actions()) {
+        if (top->menu())
+            menus.push_back(top->menu());
+    }
+    while (!menus.empty()) {
+        QMenu* menu = menus.back();
+        menus.pop_back();
+        RefreshMenu(menu);
+        for (QAction* action : menu->actions()) {
+            if (action->menu())
+                menus.push_back(action->menu());
+        }
+    }
+}
+
+void CommandActions::ShowSeparatorsBetweenItems(QMenu* menu)
+{
+    QAction* pending = nullptr;
+    bool itemBefore = false;
+    for (QAction* action : menu->actions()) {
+        if (action->isSeparator()) {
+            if (pending)
+                pending->setVisible(false);
+            pending = action;
+            continue;
+        }
+        if (!action->isVisible())
+            continue;
+        if (pending)
+            pending->setVisible(itemBefore);
+        pending = nullptr;
+        itemBefore = true;
+    }
+    if (pending)
+        pending->setVisible(false);
 }
 
 void CommandActions::SetRecentFiles(std::vector<RecentFile> files)
@@ -168,6 +212,7 @@ void CommandActions::PlaceRecentFiles(QMenu* menu)
         item->setProperty(kRecentItem, true);
         item->setProperty(kDefaultText, m_recentFiles[i].label);
         item->setStatusTip(placeholder->statusTip());
+        Apply(item, m_router.State(id));
         connect(item, &QAction::triggered, this, [this, id] { Run(id); });
         menu->insertAction(placeholder, item);
     }
@@ -176,6 +221,7 @@ void CommandActions::PlaceRecentFiles(QMenu* menu)
 void CommandActions::Apply(QAction* action, const CommandState& state)
 {
     action->setEnabled(state.enabled);
+    action->setVisible(state.visible);
     action->setCheckable(state.checked.has_value());
     if (state.checked)
         action->setChecked(*state.checked);

@@ -40,7 +40,12 @@ public:
     QMenu* BuildMenu(MenuResource menu, QWidget* parent);
 
     void RefreshAll();
+    // Shows the router's state in a menu: each item, and its separators where items are
+    // shown on both sides.
     void RefreshMenu(QMenu* menu);
+    // Every menu of the menu bar, without waiting for one to open: the items that only
+    // some classes have come and go with the class in front.
+    void RefreshMenuBar();
     // The recent files that take the place of the first recent-file item.
     void SetRecentFiles(std::vector<RecentFile> files);
 
@@ -56,9 +61,11 @@ private:
     void AddRow(QMenu* menu, const CommandRow& row);
     void PlaceRecentFiles(QMenu* menu);
     static void Apply(QAction* action, const CommandState& state);
+    static void ShowSeparatorsBetweenItems(QMenu* menu);
 
     CommandRouter& m_router;
     QWidget* m_window;
+    QMenuBar* m_menuBar = nullptr;
     std::map<int, QAction*> m_actions;
     std::vector<RecentFile> m_recentFiles;
 };

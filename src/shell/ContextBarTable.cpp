@@ -2,6 +2,7 @@
 
 #include <QMetaObject>
 #include <QObject>
+#include <QVariant>
 
 #include <map>
 
@@ -57,5 +58,7 @@ QStringList ContextBarTable::ClassChain(const QObject* view)
 
 std::optional<int> ContextBarTable::ForView(const QObject* view)
 {
+    if (const QVariant bar = view ? view->property(kViewProperty) : QVariant(); bar.isValid())
+        return bar.toInt();
     return ForClasses(ClassChain(view));
 }

@@ -27,11 +27,14 @@ enum ContextBarIndex : int {
     CONTEXT_BAR_REPORT_CARD2 = 12,
 };
 
-// Which context bar belongs to a view, by the view's class: the entry of its own class,
-// else of its nearest listed base class.
+// Which context bar belongs to a view: the bar a class-view entry gave the view, else by
+// the view's class, the entry of its own class or of its nearest listed base class.
 class ContextBarTable
 {
 public:
+    // The property that carries the bar of a view made from a class-view entry.
+    static constexpr const char* kViewProperty = "contextBar";
+
     // The class names of a view, its own first and then its bases; nullopt when none is
     // listed, so that the bar shown stays.
     static std::optional<int> ForClasses(const QStringList& classChain);

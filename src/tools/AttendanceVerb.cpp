@@ -3,7 +3,7 @@
 
 #include "attendance/AttendanceEditor.h"
 #include "attendance/AttendanceRanges.h"
-#include "attendance/AttendanceSetUp.h"
+#include "attendance/AttendanceSetUpOperation.h"
 #include "attendance/AttendanceSummary.h"
 #include "attendance/ClassAttendance.h"
 #include "document/CGDoc.h"
@@ -82,13 +82,13 @@ int SetUp(ToolRun& run, CGDoc& doc)
         if (!request.meetingDays)
             return run.Usage();
     }
-    return Finish(run, doc, AttendanceSetUp::Apply(attendance, request, run.Prompt(), AppState::Global().profile));
+    return Finish(run, doc, AttendanceSetUpOperation::Apply(attendance, request, run.Prompt(), AppState::Global().profile));
 }
 
 int Delete(ToolRun& run, CGDoc& doc)
 {
     ClassAttendance attendance(doc);
-    return Finish(run, doc, AttendanceSetUp::Delete(attendance, run.Prompt()));
+    return Finish(run, doc, AttendanceSetUpOperation::Delete(attendance, run.Prompt()));
 }
 
 // Number of edits the options ask for; an edit run takes exactly one.

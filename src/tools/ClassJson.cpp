@@ -1,8 +1,8 @@
 #include "tools/ClassJson.h"
 
-#include "attendance/CGBAttendanceRecord.h"
 #include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
+#include "model/CGBAttendanceRecord.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBGradeConverter.h"
@@ -164,20 +164,20 @@ QJsonObject ClassJson::ToJson(const CGDoc& doc)
     for (const auto& student : doc.m_students)
         students.append(Student(*student));
     return QJsonObject{
-        {QStringLiteral("className"), doc.m_className},
-        {QStringLiteral("termName"), doc.m_termName},
-        {QStringLiteral("contactPhone"), doc.m_contactPhone},
-        {QStringLiteral("sectionId"), doc.m_sectionId},
-        {QStringLiteral("period"), doc.m_period},
+        {QStringLiteral("className"), doc.m_info.className},
+        {QStringLiteral("termName"), doc.m_info.termName},
+        {QStringLiteral("contactPhone"), doc.m_info.contactPhone},
+        {QStringLiteral("sectionId"), doc.m_info.sectionId},
+        {QStringLiteral("period"), doc.m_info.period},
         {QStringLiteral("standardsBased"), doc.m_standardsBased},
         {QStringLiteral("decimalPlaces"), doc.m_decimalPlaces},
         {QStringLiteral("previousTermCount"), doc.m_previousTermCount},
         {QStringLiteral("hasPreviousTerms"), doc.m_hasPreviousTerms != 0},
-        {QStringLiteral("backupSlot"), doc.m_backupSlot},
-        {QStringLiteral("autoBackup"), doc.m_autoBackup != 0},
-        {QStringLiteral("attendanceCodes"), Texts(doc.m_attendanceCodes)},
-        {QStringLiteral("attendanceMonths"), Texts(doc.m_attendanceMonthNames)},
-        {QStringLiteral("standardComments"), Texts(doc.m_standardComments)},
+        {QStringLiteral("backupSlot"), doc.m_file.backupSlot},
+        {QStringLiteral("autoBackup"), doc.m_file.autoBackup != 0},
+        {QStringLiteral("attendanceCodes"), Texts(doc.m_attendance.codes)},
+        {QStringLiteral("attendanceMonths"), Texts(doc.m_attendance.monthNames)},
+        {QStringLiteral("standardComments"), Texts(doc.m_reports.standardComments)},
         {QStringLiteral("subjects"), subjects},
         {QStringLiteral("students"), students},
     };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "attendance/AttendanceSetUp.h"
+#include "attendance/AttendanceSetUpOperation.h"
 #include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
 #include "document/CGDoc.h"
@@ -30,7 +30,7 @@ struct AttendanceClass {
     AttendanceOutcome SetUp(const QDate& start, const QDate& end,
         std::optional<MeetingDays> days = AttendanceCalendar::MondayToFriday())
     {
-        return AttendanceSetUp::Apply(attendance, {start, end, days, std::nullopt}, env.prompt(), &env.profile());
+        return AttendanceSetUpOperation::Apply(attendance, {start, end, days, std::nullopt}, env.prompt(), &env.profile());
     }
 
     CGBAttendanceCategory& Month(int index) const

@@ -71,8 +71,8 @@ TEST(AttendanceEditor, EmptyCellsPresentAddsThePresentCodeOnce)
     EXPECT_EQ(c.At(1, 0), QStringLiteral("Exc Abs"));
     EXPECT_EQ(c.At(2, 0), QStringLiteral("Present"));
     EXPECT_TRUE(c.editor.MarkEmptyPresent({0, 0, 1}));
-    EXPECT_EQ(c.doc.m_attendanceCodes.count(QStringLiteral("Present")), 1);
-    EXPECT_EQ(c.doc.m_attendanceCodes.size(), 7);
+    EXPECT_EQ(c.doc.m_attendance.codes.count(QStringLiteral("Present")), 1);
+    EXPECT_EQ(c.doc.m_attendance.codes.size(), 7);
     // The profile keeps the list it had.
     EXPECT_EQ(LoadAttendanceCodes(c.env.profile()), DefaultAttendanceCodes());
     c.doc.SetModified(false, false);
@@ -133,7 +133,7 @@ TEST(AttendanceEditor, JournalEntriesAndCodeChangesMarkTheClassModified)
 
     c.editor.GiveCode({0, 0, 1}, 0);
     ChangeAttendanceCodes(c.attendance, {QStringLiteral("Absent")}, &c.env.profile());
-    EXPECT_EQ(c.doc.m_attendanceCodes, QStringList{"Absent"});
+    EXPECT_EQ(c.doc.m_attendance.codes, QStringList{"Absent"});
     EXPECT_EQ(LoadAttendanceCodes(c.env.profile()), QStringList{"Absent"});
     EXPECT_TRUE(c.doc.IsModified());
     EXPECT_EQ(c.At(0, 1), QStringLiteral("Exc Abs"));

@@ -5,7 +5,7 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
-#include "support/RecordingPane.h"
+#include "support/RecordingWindow.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -39,9 +39,9 @@ protected:
     // The class's bytes as a save from the given slot would write them.
     QByteArray Content(int slot)
     {
-        doc->m_backupSlot = slot;
+        doc->m_file.backupSlot = slot;
         QByteArray bytes = doc->WriteClassFile();
-        doc->m_backupSlot = slot;
+        doc->m_file.backupSlot = slot;
         return bytes;
     }
     CGBCategory& Category(CGDoc& d) { return *d.m_subjects[0]->m_categories[1]; }
@@ -56,8 +56,8 @@ protected:
 TEST_F(BlankCopyTest, CloneIsAnEmptyCopyOfTheStructure)
 {
     Category(*doc).AssignRecord(1)->m_spareText = QStringLiteral("kept only with the assignments");
-    RecordingPane pane;
-    AppState::Global().activePane = &pane;
+    RecordingWindow pane;
+    doc->SetObserver(&pane);
     ASSERT_TRUE(doc->SaveClone(Path(QStringLiteral("Math(Clone).mkb")))) << doc->LastError().toStdString();
     EXPECT_EQ(pane.modified, 0);
     EXPECT_EQ(ReadAll(Path(QStringLiteral("Math.mkb"))), original);
@@ -81,30 +81,30 @@ TEST_F(BlankCopyTest, CloneIsAnEmptyCopyOfTheStructure)
         EXPECT_TRUE(category.AssignRecord(0)->m_reportText.isEmpty());
         EXPECT_TRUE(category.AssignRecord(1)->m_spareText.isEmpty());
         EXPECT_TRUE(d->m_attendanceMonths.empty());
-        EXPECT_TRUE(d->m_attendanceMonthNames.isEmpty());
-        EXPECT_EQ(d->m_attendanceSetUp, 0);
+        EXPECT_TRUE(d->m_attendance.monthNames.isEmpty());
+        EXPECT_EQ(d->m_attendance.setUp, 0);
         EXPECT_EQ(d->m_hasPreviousTerms, 0);
         EXPECT_EQ(d->m_previousTermCount, 0);
         EXPECT_FALSE(d->IsModified());
     }
     // The open document is now the new class, and its switches are back to normal.
     EXPECT_EQ(doc->GetPathName(), Path(QStringLiteral("Math(Clone).mkb")));
-    EXPECT_EQ(doc->m_blankCopy, 0);
-    EXPECT_EQ(doc->m_carryNames, 0);
+    EXPECT_EQ(doc->m_blank.blankCopy, 0);
+    EXPECT_EQ(doc->m_blank.carryNames, 0);
 }
 
 TEST_F(BlankCopyTest, FailedBlankCopyLeavesTheOpenClassUnchanged)
 {
-    const int slot = doc->m_backupSlot;
+    const int slot = doc->m_file.backupSlot;
     const QByteArray before = Content(slot);
     doc->SetModified(true, false);
     EXPECT_FALSE(doc->SaveClone(Path(QStringLiteral("no such folder/Math(Clone).mkb"))));
     EXPECT_FALSE(doc->LastError().isEmpty());
     EXPECT_EQ(doc->GetPathName(), Path(QStringLiteral("Math.mkb")));
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->m_backupSlot, slot);
+    EXPECT_EQ(doc->m_file.backupSlot, slot);
     EXPECT_EQ(Content(slot), before);
-    EXPECT_EQ(doc->m_blankCopy, 0);
+    EXPECT_EQ(doc->m_blank.blankCopy, 0);
     EXPECT_EQ(ReadAll(Path(QStringLiteral("Math.mkb"))), original);
 }
 
@@ -166,7 +166,7 @@ TEST_F(BlankCopyTest, NewGradingPeriodCarriesEachStudentsAverage)
 TEST_F(BlankCopyTest, GradeTotalsAreRefusedWhileACategoryDropsLowScores)
 {
     Category(*doc).m_dropLowest = 1;
-    const int slot = doc->m_backupSlot;
+    const int slot = doc->m_file.backupSlot;
     const QByteArray before = Content(slot);
     EXPECT_FALSE(doc->SaveNewGradingPeriod(Path(QStringLiteral("Math(Term1).mkb")), {.totals = true}));
     EXPECT_EQ(doc->LastError(), QStringLiteral("Saving grade totals is not compatble with dropping low scores."));

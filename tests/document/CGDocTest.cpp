@@ -33,17 +33,17 @@ TEST(CGDoc, ConstructorDefaults)
     TestEnvironment env;
     CGDoc doc;
     EXPECT_EQ(doc.m_currentCategory, 1);
-    EXPECT_EQ(doc.m_nameMaxChars, 35);
-    EXPECT_EQ(doc.m_nameColumnWidth, 125);
-    EXPECT_EQ(doc.m_proficiencyCutoff, 90.0f);
-    EXPECT_EQ(doc.m_deficiencyCutoff, 60.0f);
+    EXPECT_EQ(doc.m_info.nameMaxChars, 35);
+    EXPECT_EQ(doc.m_view.nameColumnWidth, 125);
+    EXPECT_EQ(doc.m_reports.proficiencyCutoff, 90.0f);
+    EXPECT_EQ(doc.m_reports.deficiencyCutoff, 60.0f);
     EXPECT_EQ(doc.m_excuseEmptyCategories, 1);
-    EXPECT_EQ(doc.m_autoBackup, 1);
-    EXPECT_EQ(doc.m_offerShortcut, 1);
+    EXPECT_EQ(doc.m_file.autoBackup, 1);
+    EXPECT_EQ(doc.m_file.offerShortcut, 1);
     EXPECT_FALSE(doc.m_standardsBased);
     EXPECT_EQ(doc.m_pCurrentSubject, nullptr);
-    EXPECT_EQ(doc.m_currentDate, QStringLiteral("March 05, 2024"));
-    EXPECT_EQ(doc.m_attendanceCodes, DefaultAttendanceCodes());
+    EXPECT_EQ(doc.m_attendance.currentDate, QStringLiteral("March 05, 2024"));
+    EXPECT_EQ(doc.m_attendance.codes, DefaultAttendanceCodes());
 }
 
 TEST_F(ScaleTest, LetterToPercentTakesMidpointsOfTheBands)

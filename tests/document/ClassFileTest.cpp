@@ -10,7 +10,7 @@
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
-#include "support/RecordingPane.h"
+#include "support/RecordingWindow.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -22,41 +22,41 @@ namespace {
 // Sets every field of the document that the class file keeps outside the records.
 void FillDocumentFields(CGDoc& doc)
 {
-    doc.m_contactPhone = QStringLiteral("555-0199");
-    doc.m_nameMaxChars = 30;
-    doc.m_nameColumnWidth = 140;
-    doc.m_seatScreenWidth = 1280;
-    doc.m_seatScreenHeight = 894;
-    doc.m_seatFontHeight = 14;
+    doc.m_info.contactPhone = QStringLiteral("555-0199");
+    doc.m_info.nameMaxChars = 30;
+    doc.m_view.nameColumnWidth = 140;
+    doc.m_view.seatScreenWidth = 1280;
+    doc.m_view.seatScreenHeight = 894;
+    doc.m_view.seatFontHeight = 14;
     doc.m_previousTermCount = 1;
-    doc.m_proficiencyCutoff = 92.5f;
-    doc.m_deficiencyCutoff = 55.0f;
+    doc.m_reports.proficiencyCutoff = 92.5f;
+    doc.m_reports.deficiencyCutoff = 55.0f;
     doc.m_hasPreviousTerms = 1;
     doc.m_curveRoundToWholes = 1;
     doc.m_hasLateMarks = 1;
-    doc.m_showIdsOnReports = 1;
-    doc.m_sectionId = QStringLiteral("SEC-7");
+    doc.m_reports.showIdsOnReports = 1;
+    doc.m_info.sectionId = QStringLiteral("SEC-7");
     doc.m_excuseEmptyAsked = 1;
     doc.m_excuseEmptyCategories = 0;
-    doc.m_postedToPortal = 0;
-    doc.m_smallSeats = 1;
+    doc.m_info.postedToPortal = 0;
+    doc.m_view.smallSeats = 1;
     doc.m_decimalPlaces = 2;
-    doc.m_autoBackup = 0;
-    doc.m_backupSlot = 1;
-    doc.m_offerShortcut = 0;
-    doc.m_shortcutMade = 1;
-    doc.m_webClassKey = QStringLiteral("key-1234");
-    doc.m_showSubjectAverages = 1;
-    doc.m_attendanceCodes = QStringList{QStringLiteral("Abs"), QStringLiteral("Tardy")};
-    doc.m_reportSchoolName = QStringLiteral("Lakeview");
-    doc.m_reportPrincipalName = QStringLiteral("Dr. Ortiz");
-    doc.m_reportCounselorName = QStringLiteral("Ms. Kim");
-    doc.m_reportGradingPeriod = QStringLiteral("Q1");
-    doc.m_reportSchoolPhone = QStringLiteral("555-0123");
-    doc.m_reportSchoolMessage = QStringLiteral("Have a good break.");
-    doc.m_reportSchoolYear = QStringLiteral("2024-2025");
-    doc.m_reportSchoolAddress = QStringLiteral("1 School Road");
-    doc.m_reportCityStateZip = QStringLiteral("Springfield");
+    doc.m_file.autoBackup = 0;
+    doc.m_file.backupSlot = 1;
+    doc.m_file.offerShortcut = 0;
+    doc.m_file.shortcutMade = 1;
+    doc.m_info.webClassKey = QStringLiteral("key-1234");
+    doc.m_reports.showSubjectAverages = 1;
+    doc.m_attendance.codes = QStringList{QStringLiteral("Abs"), QStringLiteral("Tardy")};
+    doc.m_reports.schoolName = QStringLiteral("Lakeview");
+    doc.m_reports.principalName = QStringLiteral("Dr. Ortiz");
+    doc.m_reports.counselorName = QStringLiteral("Ms. Kim");
+    doc.m_reports.gradingPeriod = QStringLiteral("Q1");
+    doc.m_reports.schoolPhone = QStringLiteral("555-0123");
+    doc.m_reports.schoolMessage = QStringLiteral("Have a good break.");
+    doc.m_reports.schoolYear = QStringLiteral("2024-2025");
+    doc.m_reports.schoolAddress = QStringLiteral("1 School Road");
+    doc.m_reports.cityStateZip = QStringLiteral("Springfield");
     doc.m_seating.m_smallSeats = 1;
     doc.m_seatArrangements.push_back(std::make_unique<CGBSeatArrangement>(5, 6, 1, 1));
     doc.m_seatArrangements.back()->m_name = QStringLiteral("Exam");
@@ -89,7 +89,7 @@ QByteArray Bytes(CGDoc& doc)
 QByteArray SettledBytes(CGDoc& doc)
 {
     doc.WriteClassFile();
-    doc.m_backupSlot = (doc.m_backupSlot + 3) % 4;
+    doc.m_file.backupSlot = (doc.m_file.backupSlot + 3) % 4;
     return doc.WriteClassFile();
 }
 
@@ -103,7 +103,7 @@ std::unique_ptr<CGDoc> Reread(const QByteArray& bytes)
 // Writing the copy again from the slot the original was written with gives the same bytes.
 void ExpectSameBytesAgain(CGDoc& copy, const QByteArray& bytes, int slotBeforeWrite)
 {
-    copy.m_backupSlot = slotBeforeWrite;
+    copy.m_file.backupSlot = slotBeforeWrite;
     EXPECT_EQ(copy.WriteClassFile(), bytes);
 }
 
@@ -126,7 +126,7 @@ TEST_F(ClassFileTest, GeneratedClassesReadBackAndWriteTheSameBytes)
     for (const ClassShape& shape : shapes) {
         SCOPED_TRACE(shape.students);
         auto doc = ClassGenerator::Generate(shape);
-        const int slot = doc->m_backupSlot;
+        const int slot = doc->m_file.backupSlot;
         const QByteArray bytes = SettledBytes(*doc);
         auto copy = Reread(bytes);
         ExpectSameBytesAgain(*copy, bytes, slot);
@@ -153,10 +153,10 @@ TEST_F(ClassFileTest, EveryDocumentFieldOfTheFileReadsBack)
     EXPECT_TRUE(AppState::Global().autoSave);
     EXPECT_TRUE(AppState::Global().autoCalculate);
     EXPECT_EQ(AppState::Global().fileVersion, QStringLiteral("1201"));
-    EXPECT_EQ(copy->m_backupSlot, 2); // the write moved it on
-    EXPECT_EQ(copy->m_reportCityStateZip, QStringLiteral("Springfield"));
-    EXPECT_EQ(copy->m_seatScreenHeight, 894);
-    EXPECT_EQ(copy->m_attendanceCodes, doc->m_attendanceCodes);
+    EXPECT_EQ(copy->m_file.backupSlot, 2); // the write moved it on
+    EXPECT_EQ(copy->m_reports.cityStateZip, QStringLiteral("Springfield"));
+    EXPECT_EQ(copy->m_view.seatScreenHeight, 894);
+    EXPECT_EQ(copy->m_attendance.codes, doc->m_attendance.codes);
     EXPECT_EQ(copy->m_seatArrangements.back()->m_smallSeats, 1);
     for (std::size_t j = 0; j < 40; ++j) {
         EXPECT_EQ(copy->m_students[j]->m_parentName, doc->m_students[j]->m_parentName);
@@ -179,7 +179,7 @@ TEST_F(ClassFileTest, FileStartsWithTheCommentCount)
 {
     auto doc = ClassGenerator::Generate({.students = 2});
     const QByteArray bytes = Bytes(*doc);
-    EXPECT_EQ(bytes.left(3), QByteArray::fromHex("2300") + char(doc->m_standardComments.front().size()));
+    EXPECT_EQ(bytes.left(3), QByteArray::fromHex("2300") + char(doc->m_reports.standardComments.front().size()));
 }
 
 TEST_F(ClassFileTest, CellsAreLinkedToTheirCategoryAfterReading)
@@ -212,25 +212,29 @@ TEST_F(ClassFileTest, StandardsClassSharesTheRubricEntriesWithItsSubjects)
 TEST_F(ClassFileTest, SavingAdvancesTheBackupSlotAndWrapsAfterThree)
 {
     auto doc = ClassGenerator::Generate({.students = 1});
-    doc->m_backupSlot = 2;
+    doc->m_file.backupSlot = 2;
     Bytes(*doc);
-    EXPECT_EQ(doc->m_backupSlot, 3);
+    EXPECT_EQ(doc->m_file.backupSlot, 3);
     Bytes(*doc);
-    EXPECT_EQ(doc->m_backupSlot, 0);
+    EXPECT_EQ(doc->m_file.backupSlot, 0);
 }
 
-TEST_F(ClassFileTest, ReadingTellsNoPaneAndTouchesNoOtherClass)
+TEST_F(ClassFileTest, ReadingTellsNoWindowAndTouchesNoOtherClass)
 {
     auto doc = ClassGenerator::Generate({.students = 3});
     const QByteArray bytes = Bytes(*doc);
-    RecordingPane pane;
-    AppState::Global().activePane = &pane;
+    RecordingWindow window;
+    RecordingWindow otherWindow;
+    CGDoc read;
+    read.SetObserver(&window);
     CGDoc other;
-    auto copy = Reread(bytes);
-    EXPECT_EQ(pane.modified, 0);
-    EXPECT_EQ(pane.selectionsCleared, 0);
+    other.SetObserver(&otherWindow);
+    ASSERT_TRUE(read.ReadClassFile(bytes)) << read.LastError().toStdString();
+    EXPECT_EQ(window.modified, 0);
+    EXPECT_EQ(window.selectionsCleared, 0);
+    EXPECT_FALSE(read.IsModified());
+    EXPECT_EQ(otherWindow.modified + otherWindow.selectionsCleared + otherWindow.editsEnded, 0);
     EXPECT_FALSE(other.IsModified());
-    EXPECT_EQ(AppState::Global().activePane, &pane);
 }
 
 TEST_F(ClassFileTest, EveryTruncationFailsCleanly)

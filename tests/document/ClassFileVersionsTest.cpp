@@ -1,9 +1,9 @@
 #include "attendance/AttendanceCodes.h"
 #include "attendance/CGBAttendanceCategory.h"
 #include "attendance/CGBAttendanceCellRecord.h"
-#include "attendance/CGBAttendanceRecord.h"
 #include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
+#include "model/CGBAttendanceRecord.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBGradeConverter.h"
@@ -29,14 +29,14 @@ namespace {
 std::unique_ptr<CGDoc> SmallClass()
 {
     auto doc = std::make_unique<CGDoc>();
-    doc->m_className = QStringLiteral("Algebra");
-    doc->m_termName = QStringLiteral("Fall");
+    doc->m_info.className = QStringLiteral("Algebra");
+    doc->m_info.termName = QStringLiteral("Fall");
     doc->m_studentCount = 2;
     doc->MakeEmptyStudentRows(2);
     doc->m_students[0]->SetName(QStringLiteral("Lee, Ann"));
     doc->m_students[1]->SetName(QStringLiteral("Diaz, Sam"));
     for (int i = 0; i < 35; ++i)
-        doc->m_standardComments.append(QStringLiteral("Comment %1").arg(i));
+        doc->m_reports.standardComments.append(QStringLiteral("Comment %1").arg(i));
     auto subject = std::make_unique<CGBSubject>();
     subject->m_name = QStringLiteral("Math");
     subject->SetUpCategories({{QStringLiteral("Tests"), QStringLiteral("2"), {}, false}}, *doc);
@@ -112,7 +112,7 @@ private:
 
     void Records(Archive& ar)
     {
-        ar.IoTextList(m_doc.m_standardComments);
+        ar.IoTextList(m_doc.m_reports.standardComments);
         ar.WriteCount(std::uint32_t(m_doc.m_subjects.size()));
         for (auto& subject : m_doc.m_subjects)
             ar.WriteObject(subject.get());
@@ -341,7 +341,7 @@ TEST_F(ClassFileVersionsTest, Version1201ReadsEveryBlockAndIsWrittenByteForByte)
     EXPECT_EQ(doc->m_students[0]->GetTermAverage(0, 1), QStringLiteral("91.0%"));
     EXPECT_EQ(doc->m_students[0]->m_attendance[0]->m_longDate, QStringLiteral("September 02, 2024"));
     EXPECT_EQ(doc->m_subjects[0]->m_termWeights, (std::vector<std::uint32_t>{40, 60}));
-    EXPECT_EQ(doc->m_period, QStringLiteral("3"));
+    EXPECT_EQ(doc->m_info.period, QStringLiteral("3"));
     CGBCategory& tests = Tests(*doc);
     EXPECT_EQ(tests.m_dropCount, 1);
     EXPECT_EQ(tests.m_cells[2]->m_dropped, 1);
@@ -352,11 +352,11 @@ TEST_F(ClassFileVersionsTest, Version1201ReadsEveryBlockAndIsWrittenByteForByte)
     EXPECT_EQ(tests.m_cells[1]->m_percentText, QStringLiteral("85.5000"));
     EXPECT_EQ(tests.AssignRecord(0)->m_reportText, QStringLiteral("Chapter 1"));
     EXPECT_EQ(doc->m_decimalPlaces, 1);
-    EXPECT_EQ(doc->m_backupSlot, 2);
-    EXPECT_EQ(doc->m_autoBackup, 0);
-    EXPECT_EQ(doc->m_attendanceCodes, QStringList{QStringLiteral("Abs")});
-    EXPECT_EQ(doc->m_showSubjectAverages, 1);
-    EXPECT_EQ(doc->m_reportCityStateZip, QStringLiteral("Report 8"));
+    EXPECT_EQ(doc->m_file.backupSlot, 2);
+    EXPECT_EQ(doc->m_file.autoBackup, 0);
+    EXPECT_EQ(doc->m_attendance.codes, QStringList{QStringLiteral("Abs")});
+    EXPECT_EQ(doc->m_reports.showSubjectAverages, 1);
+    EXPECT_EQ(doc->m_reports.cityStateZip, QStringLiteral("Report 8"));
     EXPECT_EQ(doc->m_students[0]->m_infractions, QStringLiteral("Late twice"));
     EXPECT_EQ(doc->m_subjects[0]->m_gradeScale[0]->m_color, 0xFFu);
     EXPECT_EQ(doc->m_subjects[0]->m_selectedForReports, 0);
@@ -364,7 +364,7 @@ TEST_F(ClassFileVersionsTest, Version1201ReadsEveryBlockAndIsWrittenByteForByte)
     EXPECT_FALSE(AppState::Global().autoCalculate);
 
     // This build writes the same bytes, the backup slot moved on by the write.
-    doc->m_backupSlot = 1;
+    doc->m_file.backupSlot = 1;
     EXPECT_EQ(Written(*doc), bytes);
 }
 
@@ -373,7 +373,7 @@ TEST_F(ClassFileVersionsTest, HeaderCountsGiveWayToTheRecords)
     extras.nameColumnWidth = 50;
     extras.headerStudentCount = 7;
     auto doc = Open(File(QStringLiteral("1201")));
-    EXPECT_EQ(doc->m_nameColumnWidth, 75);
+    EXPECT_EQ(doc->m_view.nameColumnWidth, 75);
     EXPECT_EQ(doc->m_studentCount, 2);
     EXPECT_EQ(Tests(*doc).m_rowCount, 2);
 }
@@ -389,11 +389,11 @@ TEST_F(ClassFileVersionsTest, Version829RecomputesPercentTextsWithItsOwnScale)
     EXPECT_EQ(doc->m_decimalPlaces, 0);
     EXPECT_EQ(tests.m_cells[3]->m_checkMark, 1); // the recomputation keeps the marks
     EXPECT_EQ(tests.m_cells[0]->m_incomplete, 0);
-    EXPECT_EQ(doc->m_backupSlot, 0);
-    EXPECT_EQ(doc->m_autoBackup, 1);
-    EXPECT_EQ(doc->m_offerShortcut, 1);
-    EXPECT_TRUE(doc->m_webClassKey.isEmpty());
-    EXPECT_EQ(doc->m_attendanceCodes, DefaultAttendanceCodes());
+    EXPECT_EQ(doc->m_file.backupSlot, 0);
+    EXPECT_EQ(doc->m_file.autoBackup, 1);
+    EXPECT_EQ(doc->m_file.offerShortcut, 1);
+    EXPECT_TRUE(doc->m_info.webClassKey.isEmpty());
+    EXPECT_EQ(doc->m_attendance.codes, DefaultAttendanceCodes());
     EXPECT_EQ(doc->m_subjects[0]->m_selectedForReports, 1);
     EXPECT_FALSE(doc->IsModified());
 }
@@ -408,7 +408,7 @@ TEST_F(ClassFileVersionsTest, FilesBefore700TakeTheirLegacyTermAverages)
         EXPECT_EQ(doc->m_students[1]->GetTermAverage(0, 0), QStringLiteral("70.0%"));
         EXPECT_EQ(doc->m_subjects[0]->m_termWeights, (std::vector<std::uint32_t>{50}));
         EXPECT_TRUE(Tests(*doc).m_cells[0]->m_spareText.isEmpty());
-        EXPECT_TRUE(doc->m_sectionId.isEmpty());
+        EXPECT_TRUE(doc->m_info.sectionId.isEmpty());
         EXPECT_EQ(Tests(*doc).m_cells[1]->m_percentText, QStringLiteral("85.5000"));
         EXPECT_EQ(doc->m_excuseEmptyCategories, 1);
         EXPECT_EQ(AppState::Global().fileVersion, QStringLiteral("1201"));
@@ -494,7 +494,7 @@ TEST_F(ClassFileVersionsTest, MissingRecordsOfTheSummaryAreSkipped)
     const QByteArray bytes = File(QStringLiteral("1201"));
     auto doc = Open(bytes);
     EXPECT_EQ(doc->m_subjects[0]->m_categories[0]->m_assignRecords.size(), 1u);
-    doc->m_backupSlot = 1;
+    doc->m_file.backupSlot = 1;
     EXPECT_EQ(Written(*doc), bytes);
 }
 
@@ -527,7 +527,7 @@ TEST_F(ClassFileVersionsTest, CodesAndStandardsMarkerOfThe1000Block)
     extras.attendanceCodes.clear();
     extras.standardsMarker = 1;
     auto doc = Open(File(QStringLiteral("1201")));
-    EXPECT_EQ(doc->m_attendanceCodes, DefaultAttendanceCodes()); // the profile's, when the file has none
+    EXPECT_EQ(doc->m_attendance.codes, DefaultAttendanceCodes()); // the profile's, when the file has none
     EXPECT_TRUE(doc->m_standardsBased);
     EXPECT_EQ(doc->m_subjects[0]->m_gradeScale, doc->m_rubricScale); // the rubric, here empty
 }

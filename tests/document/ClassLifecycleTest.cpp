@@ -89,14 +89,14 @@ TEST_F(ClassLifecycleTest, SavedClassOpensAgainUnmodifiedWithItsTitle)
 TEST_F(ClassLifecycleTest, TitleIsClassNameAndTerm)
 {
     CGDoc doc;
-    doc.m_className = QStringLiteral("Algebra");
-    doc.m_termName = QStringLiteral("Fall");
+    doc.m_info.className = QStringLiteral("Algebra");
+    doc.m_info.termName = QStringLiteral("Fall");
     doc.SetTitle(QStringLiteral("file.mkb"));
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Algebra Fall"));
-    doc.m_termName.clear();
+    doc.m_info.termName.clear();
     doc.SetTitle(QStringLiteral("file.mkb"));
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Algebra"));
-    doc.m_className.clear();
+    doc.m_info.className.clear();
     doc.SetTitle(QStringLiteral("file.mkb"));
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("file.mkb"));
 }
@@ -119,7 +119,7 @@ TEST_F(ClassLifecycleTest, FilesThatDoNotOpenLeaveNoClass)
 TEST_F(ClassLifecycleTest, PortalMarkAsksBeforeOpening)
 {
     auto doc = ClassGenerator::Generate({.students = 2});
-    doc->m_postedToPortal = 1;
+    doc->m_info.postedToPortal = 1;
     ASSERT_TRUE(doc->DoSave(Path(QStringLiteral("posted.mkb"))));
 
     env.prompt().QueueAnswer(Prompt::Answer::No);
@@ -144,18 +144,18 @@ TEST_F(ClassLifecycleTest, CommentsForAllClassesReplaceTheFilesComments)
     env.profile().WriteString(QStringLiteral("comments"), QStringLiteral("3"), QStringLiteral("Great effort."));
     CGDoc doc;
     ASSERT_TRUE(doc.OnOpenDocument(Path(QStringLiteral("c.mkb"))));
-    ASSERT_EQ(doc.m_standardComments.size(), 35);
-    EXPECT_EQ(doc.m_standardComments[3], QStringLiteral("Great effort."));
-    EXPECT_TRUE(doc.m_standardComments[4].isEmpty());
+    ASSERT_EQ(doc.m_reports.standardComments.size(), 35);
+    EXPECT_EQ(doc.m_reports.standardComments[3], QStringLiteral("Great effort."));
+    EXPECT_TRUE(doc.m_reports.standardComments[4].isEmpty());
 }
 
 TEST_F(ClassLifecycleTest, FailedWriteKeepsTheOldFileAndTheModifiedClass)
 {
     auto doc = SavedClass(QStringLiteral("big.mkb"), 60);
     const QByteArray before = ReadAll(Path(QStringLiteral("big.mkb")));
-    doc->m_className = QStringLiteral("Renamed");
+    doc->m_info.className = QStringLiteral("Renamed");
     doc->SetModified(true, false);
-    const int slot = doc->m_backupSlot;
+    const int slot = doc->m_file.backupSlot;
     {
         FileSizeLimit limit(rlim_t(before.size() / 2));
         EXPECT_FALSE(doc->OnSaveDocument(Path(QStringLiteral("big.mkb"))));
@@ -163,7 +163,7 @@ TEST_F(ClassLifecycleTest, FailedWriteKeepsTheOldFileAndTheModifiedClass)
     EXPECT_FALSE(doc->LastError().isEmpty());
     EXPECT_EQ(ReadAll(Path(QStringLiteral("big.mkb"))), before);
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->m_backupSlot, slot);
+    EXPECT_EQ(doc->m_file.backupSlot, slot);
     EXPECT_EQ(QDir(env.dir()).entryList(QDir::Files).filter(QStringLiteral("big")).size(), 1);
 }
 
@@ -199,12 +199,12 @@ TEST_F(ClassLifecycleTest, BackupFolderSetting)
 TEST_F(ClassLifecycleTest, ClosingWritesTheRotatingBackupCopy)
 {
     auto doc = SavedClass(QStringLiteral("Math.mkb"));
-    doc->m_backupSlot = 2;
+    doc->m_file.backupSlot = 2;
     doc->OnCloseDocument();
     const QString copy = QDir(BackupFolder()).filePath(QStringLiteral("Math_C.mkb"));
     CGDoc reopened;
     ASSERT_TRUE(reopened.OnOpenDocument(copy)) << reopened.LastError().toStdString();
-    EXPECT_EQ(reopened.m_backupSlot, 3);
+    EXPECT_EQ(reopened.m_file.backupSlot, 3);
     EXPECT_TRUE(doc->m_subjects.empty());
 
     // Saving the reopened class (slot 3) stores slot 0, the next close writes "_A".
@@ -218,7 +218,7 @@ TEST_F(ClassLifecycleTest, NoBackupWithoutAFileOrWithAutoBackupOff)
     auto unsaved = ClassGenerator::Generate({.students = 1});
     unsaved->OnCloseDocument();
     auto switchedOff = SavedClass(QStringLiteral("Off.mkb"));
-    switchedOff->m_autoBackup = 0;
+    switchedOff->m_file.autoBackup = 0;
     switchedOff->OnCloseDocument();
     EXPECT_FALSE(QDir(BackupFolder()).exists());
     EXPECT_TRUE(env.prompt().Messages().empty());
@@ -241,13 +241,13 @@ TEST_F(ClassLifecycleTest, AutoBackupSwitchAsksBeforeSuspending)
     CGDoc doc;
     env.prompt().QueueAnswer(Prompt::Answer::No);
     doc.OnFileAutoBackup();
-    EXPECT_EQ(doc.m_autoBackup, 1);
+    EXPECT_EQ(doc.m_file.autoBackup, 1);
     EXPECT_FALSE(doc.IsModified());
     doc.OnFileAutoBackup(); // the empty script answers Yes
-    EXPECT_EQ(doc.m_autoBackup, 0);
+    EXPECT_EQ(doc.m_file.autoBackup, 0);
     EXPECT_TRUE(doc.IsModified());
     doc.OnFileAutoBackup();
-    EXPECT_EQ(doc.m_autoBackup, 1);
+    EXPECT_EQ(doc.m_file.autoBackup, 1);
     EXPECT_EQ(env.prompt().Messages().size(), 2u);
 }
 
@@ -278,7 +278,7 @@ protected:
 TEST_F(ShortcutTest, BothPlacesGetAnEntryThatOpensTheClass)
 {
     CGDoc doc;
-    doc.m_className = QStringLiteral("Algebra");
+    doc.m_info.className = QStringLiteral("Algebra");
     doc.SetTitle({});
     answer = {.accepted = true, .desktop = true, .startMenu = true};
     doc.CreateDesktopShortcut(QStringLiteral("/home/t/My Classes/Algebra.mkb"));
@@ -287,7 +287,7 @@ TEST_F(ShortcutTest, BothPlacesGetAnEntryThatOpensTheClass)
     const QByteArray entry = ReadAll(Path(QStringLiteral("Desktop/Algebra.desktop")));
     EXPECT_TRUE(entry.contains("Exec=\"/usr/bin/marklow\" \"/home/t/My Classes/Algebra.mkb\"")) << entry.constData();
     EXPECT_TRUE(entry.contains("Name=Algebra\n"));
-    EXPECT_EQ(doc.m_shortcutMade, 1);
+    EXPECT_EQ(doc.m_file.shortcutMade, 1);
     EXPECT_TRUE(doc.IsModified());
     doc.CreateDesktopShortcut(QStringLiteral("/x.mkb"));
     EXPECT_EQ(asked, 1); // made once, never offered again
@@ -301,13 +301,13 @@ TEST_F(ShortcutTest, DecliningStopsTheOfferUntilShortcutIcon)
     doc.CreateDesktopShortcut(doc.GetPathName());
     doc.CreateDesktopShortcut(doc.GetPathName());
     EXPECT_EQ(asked, 1);
-    EXPECT_EQ(doc.m_offerShortcut, 0);
+    EXPECT_EQ(doc.m_file.offerShortcut, 0);
 
     answer = {.accepted = true, .desktop = false, .startMenu = false, .dontAskAgain = true};
     doc.OnFileShortcutIcon();
     EXPECT_EQ(asked, 2);
-    EXPECT_EQ(doc.m_offerShortcut, 0); // neither place chosen
-    EXPECT_EQ(doc.m_shortcutMade, 0);
+    EXPECT_EQ(doc.m_file.offerShortcut, 0); // neither place chosen
+    EXPECT_EQ(doc.m_file.shortcutMade, 0);
     // A don't-ask choice made from Shortcut Icon does not last.
     EXPECT_EQ(env.profile().GetInt(QStringLiteral("Preferences"), QStringLiteral("Don'tShowDialogShortcut"), 0), 0);
     EXPECT_FALSE(QDir(Path(QStringLiteral("Desktop"))).exists());
@@ -351,9 +351,9 @@ TEST_F(ClassLifecycleTest, NewClassHasEmptyNumberedRowsAndTheProfilesComments)
         EXPECT_EQ(doc.m_students[row]->m_seat, int(row + 1));
         EXPECT_EQ(doc.m_students[row]->m_commentFlags, std::vector<std::int16_t>(35, 0));
     }
-    ASSERT_EQ(doc.m_standardComments.size(), 35);
-    EXPECT_EQ(doc.m_standardComments[0], QStringLiteral("Excellent work."));
-    EXPECT_TRUE(doc.m_standardComments[1].isEmpty());
-    EXPECT_TRUE(doc.m_standardComments[34].isEmpty());
+    ASSERT_EQ(doc.m_reports.standardComments.size(), 35);
+    EXPECT_EQ(doc.m_reports.standardComments[0], QStringLiteral("Excellent work."));
+    EXPECT_TRUE(doc.m_reports.standardComments[1].isEmpty());
+    EXPECT_TRUE(doc.m_reports.standardComments[34].isEmpty());
     EXPECT_TRUE(doc.IsModified());
 }

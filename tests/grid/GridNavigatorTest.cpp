@@ -1,6 +1,6 @@
 #include "grid/GridNavigator.h"
 
-#include "platform/ActivePane.h"
+#include "grid/PaneKind.h"
 
 #include <gtest/gtest.h>
 

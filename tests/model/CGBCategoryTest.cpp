@@ -8,7 +8,7 @@
 #include "platform/TextMeasurer.h"
 #include "support/ClassBuilder.h"
 #include "support/RecordBytes.h"
-#include "support/RecordingPane.h"
+#include "support/RecordingWindow.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -100,7 +100,7 @@ protected:
         subject->m_gradeScale = DefaultLetterScale();
         doc.m_pCurrentSubject = subject.get();
         doc.m_subjects.push_back(std::move(subject));
-        AppState::Global().activePane = &pane;
+        doc.SetObserver(&pane);
     }
 
     // A category of 4 rows and 5 columns whose every cell and record carries its label.
@@ -158,7 +158,7 @@ protected:
     }
 
     TestEnvironment env;
-    RecordingPane pane;
+    RecordingWindow pane;
     CGDoc doc;
 };
 
@@ -222,13 +222,11 @@ TEST_F(CategoryTest, CellIndexesStayInsideTheGrid)
     const std::tuple<int, int, int> cases[] = {
         {2, 3, 18}, {0, 0, 1}, {4, 3, 20}, {0, 4, 0}, {5, 0, 0}, {-1, 0, 0}, {0, -1, 0}};
     for (const auto& [column, row, index] : cases)
-        EXPECT_EQ(category->GetCellIndex({column, row}), index) << column << "," << row;
+        EXPECT_EQ(category->GetCellIndex({column, row}, false), index) << column << "," << row;
 
     category->DeleteStudentRows(1, 3);
-    EXPECT_EQ(category->GetCellIndex({0, 1}), 0);
-    RecordingPane header(PANE_KIND_ASSIGN);
-    AppState::Global().activePane = &header;
-    EXPECT_EQ(category->GetCellIndex({0, 1}), 6); // the maximum-points row of the header pane
+    EXPECT_EQ(category->GetCellIndex({0, 1}, false), 0);
+    EXPECT_EQ(category->GetCellIndex({0, 1}, true), 6); // the maximum-points row of the header
 }
 
 TEST_F(CategoryTest, PositionsOutsideTheGridDoNothing)
@@ -455,11 +453,11 @@ TEST_F(CategoryTest, BlankCopiesClearWhatIsNotCarried)
         if (c.summary)
             category->m_number = 1;
         category->m_termCells.push_back(std::make_unique<CGBCellRecord>());
-        doc.m_blankCopy = c.blank;
-        doc.m_carryNames = c.names;
-        doc.m_carryTotals = c.totals;
-        doc.m_carryAssignments = c.assignments;
-        doc.m_carryAverages = c.averages;
+        doc.m_blank.blankCopy = c.blank;
+        doc.m_blank.carryNames = c.names;
+        doc.m_blank.carryTotals = c.totals;
+        doc.m_blank.carryAssignments = c.assignments;
+        doc.m_blank.carryAverages = c.averages;
         ObjectBytes(*category); // writing applies the blank form
         EXPECT_EQ(category->Cell(1, 1)->m_text.isEmpty(), c.scoresCleared);
         EXPECT_EQ(category->HeaderCell(0, 1)->m_text.isEmpty(), c.headersCleared);

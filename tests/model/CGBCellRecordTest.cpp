@@ -6,7 +6,7 @@
 #include "model/TransferText.h"
 #include "support/ClassBuilder.h"
 #include "support/RecordBytes.h"
-#include "support/RecordingPane.h"
+#include "support/RecordingWindow.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ protected:
         category.BuildGrid(1, 1);
         cell = category.Cell(0, 0);
         maximum = category.HeaderCell(1, 0);
-        AppState::Global().activePane = &pane;
+        doc.SetObserver(&pane);
     }
 
     void Type(const char* keys, bool percentMode = false)
@@ -38,7 +38,7 @@ protected:
     }
 
     TestEnvironment env;
-    RecordingPane pane;
+    RecordingWindow pane;
     CGDoc doc;
     CGBCategory category;
     CGBCellRecord* cell = nullptr;
@@ -81,20 +81,17 @@ TEST_F(CellTest, TypingKeepsTextPercentAndValueInStep)
     }
 }
 
-TEST_F(CellTest, EleventhCharacterIsRefusedAndOnlyTheHeaderPaneIsTold)
+TEST_F(CellTest, EleventhCharacterIsRefusedAndTheTyperIsTold)
 {
     maximum->SetText(QStringLiteral("50"));
-    Type("12345678901");
+    Type("1234567890");
+    EXPECT_FALSE(cell->TypeChar(QChar('1'), maximum, false));
     EXPECT_EQ(cell->m_text, QStringLiteral("1234567890"));
-    EXPECT_EQ(pane.limitReached, 0);
-
-    RecordingPane header(PANE_KIND_ASSIGN);
-    AppState::Global().activePane = &header;
-    Type("2");
+    EXPECT_FALSE(cell->TypeChar(QChar('2'), maximum, false));
     EXPECT_EQ(cell->m_text, QStringLiteral("1234567890"));
-    EXPECT_EQ(header.limitReached, 1);
+    EXPECT_TRUE(cell->TypeChar(QChar(8), maximum, false));
 
-    Type("\b\b");
+    Type("\b");
     EXPECT_EQ(cell->m_text, QStringLiteral("12345678"));
     EXPECT_EQ(cell->m_uncurvedText, QStringLiteral("1234567890")); // backspace leaves it
 }

@@ -4,7 +4,7 @@
 #include "model/TransferText.h"
 #include "platform/EnglishDate.h"
 #include "support/RecordBytes.h"
-#include "support/RecordingPane.h"
+#include "support/RecordingWindow.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -82,10 +82,12 @@ TEST(CGBStudentRecord, NullAttendanceMarkFailsTheLoad)
 TEST(CGBStudentRecord, NameCellEditing)
 {
     TestEnvironment env;
-    RecordingPane pane;
-    AppState::Global().activePane = &pane;
+    RecordingWindow pane;
+    CGDoc doc;
+    doc.SetObserver(&pane);
 
     CGBStudentRecord s;
+    s.m_doc = &doc;
     s.SetName(QString(40, QLatin1Char('x')));
     EXPECT_EQ(s.m_name.size(), 35);
     EXPECT_EQ(s.m_nameLength, 35);
@@ -159,10 +161,12 @@ TEST(CGBStudentRecord, ArchivingMarksTheNameOnce)
 TEST(CGBStudentRecord, MarksStayInDateOrderAndMergeByDay)
 {
     TestEnvironment env;
-    RecordingPane pane;
-    AppState::Global().activePane = &pane;
+    RecordingWindow pane;
+    CGDoc doc;
+    doc.SetObserver(&pane);
 
     CGBStudentRecord s;
+    s.m_doc = &doc;
     s.AddAttendance(Mark("March 10, 2024", "A"));
     s.AddAttendance(Mark("March 02, 2024", "B"));
     s.AddAttendance(Mark("March 05, 2024", "Exc Abs"));
@@ -319,7 +323,7 @@ TEST(CGBStudentRecord, BlankCopyForms)
 {
     TestEnvironment env;
     CGDoc doc;
-    doc.m_blankCopy = 1;
+    doc.m_blank.blankCopy = 1;
     CGBStudentRecord s = SmallStudent();
     s.m_email = QStringLiteral("kept@x.org");
     s.PrepareBlankCopy(doc);
@@ -335,15 +339,15 @@ TEST(CGBStudentRecord, BlankCopyForms)
     EXPECT_EQ(copy->m_average, 0.0f);
     EXPECT_EQ(copy->m_secondLanguage, 0);
 
-    doc.m_carryNames = 1;
-    doc.m_carryAverages = 1;
+    doc.m_blank.carryNames = 1;
+    doc.m_blank.carryAverages = 1;
     CGBStudentRecord carried = SmallStudent();
     carried.PrepareBlankCopy(doc);
     EXPECT_TRUE(carried.m_attendance.empty());
     EXPECT_EQ(carried.m_name, QStringLiteral("Lee, Ann"));
     EXPECT_EQ(carried.m_commentFlags.size(), 2u);
 
-    doc.m_blankCopy = 0;
+    doc.m_blank.blankCopy = 0;
     CGBStudentRecord untouched = SmallStudent();
     untouched.PrepareBlankCopy(doc);
     EXPECT_EQ(untouched.m_attendance.size(), 1u);

@@ -2,7 +2,7 @@
 
 #include "model/CGBAssignRecord.h"
 #include "model/CGBStudentRecord.h"
-#include "support/RecordingPane.h"
+#include "support/RecordingWindow.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -505,8 +505,8 @@ TEST(GradeCalculation, ACalculationLeavesTheClassModifiedAndTheLatchOpen)
     EXPECT_EQ(doc->m_gradesUpToDate, 0);
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("80.0%"));
 
-    doc->m_gradesUpToDate = 1; // a calculation is running
     Category(*doc, 1).Cell(0, 0)->SetText(QStringLiteral("9"));
+    doc->m_gradesUpToDate = 1; // a calculation is running
     doc->CalculateGrades(false);
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("80.0%"));
 }
@@ -523,13 +523,10 @@ TEST(GradeCalculation, ASubjectWithoutCategoriesLeavesTheLatchAlone)
 
 TEST(GradeCalculation, TheClassWindowRepaintsOnlyWhenItShowsTheSummary)
 {
-    struct Pane : RecordingPane {
-        void InvalidateWindow() override { ++repaints; }
-        int repaints = 0;
-    } pane;
+    RecordingWindow pane;
     TestEnvironment env;
-    AppState::Global().activePane = &pane;
     auto doc = Make({{{"10"}, {{"8"}}}});
+    doc->SetObserver(&pane);
     doc->m_currentCategory = 2;
     Calculate(*doc);
     EXPECT_EQ(pane.repaints, 0);

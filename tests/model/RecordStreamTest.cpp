@@ -35,7 +35,7 @@ QByteArray SampleRecords()
 {
     TestEnvironment env;
     auto doc = ClassBuilder().Students(kStudents).Categories(2).Assignments(3).Build();
-    doc->m_meetingDays = {1, 1, 1, 1, 1, 1, 1};
+    doc->m_attendance.meetingDays = {1, 1, 1, 1, 1, 1, 1};
     for (int s = 0; s < kStudents; ++s) {
         CGBStudentRecord& student = *doc->m_students[std::size_t(s)];
         student.m_commentFlags.assign(35, 0);

@@ -112,7 +112,7 @@ ClassBuilder& ClassBuilder::Maximum(int category, int column, const QString& tex
 std::unique_ptr<CGDoc> ClassBuilder::Build() const
 {
     auto doc = std::make_unique<CGDoc>();
-    doc->m_className = QStringLiteral("Built Class");
+    doc->m_info.className = QStringLiteral("Built Class");
     doc->m_studentCount = std::int16_t(m_students);
     for (int i = 0; i < m_students; ++i) {
         auto student = std::make_unique<CGBStudentRecord>();
@@ -122,7 +122,8 @@ std::unique_ptr<CGDoc> ClassBuilder::Build() const
         student->m_commentFlags.assign(kCommentCount, 0);
         doc->m_students.push_back(std::move(student));
     }
-    doc->m_standardComments = QStringList(kCommentCount, QString());
+    doc->LinkStudents();
+    doc->m_reports.standardComments = QStringList(kCommentCount, QString());
 
     auto subject = std::make_unique<CGBSubject>();
     subject->m_name = QStringLiteral("Subject");
@@ -156,5 +157,7 @@ std::unique_ptr<CGDoc> ClassBuilder::Build() const
         if (CGBCategory* category = doc->m_pCurrentSubject->Category(k))
             SetScore(category->Cell(r, c), text);
     }
+    // Built as a class just opened: unmodified.
+    doc->SetModified(false, false);
     return doc;
 }

@@ -1,7 +1,7 @@
 #include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
 #include "model/CGBStudentRecord.h"
-#include "tools/MarklowToolFixture.h"
+#include "MarklowToolFixture.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -49,7 +49,7 @@ TEST_F(AttendanceToolTest, SetsUpEditsAndSummarises)
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     {
         auto doc = Current();
-        EXPECT_EQ(doc->m_attendanceMonthNames, QStringList({"September", "October"}));
+        EXPECT_EQ(doc->m_attendance.monthNames, QStringList({"September", "October"}));
         EXPECT_EQ(ClassAttendance(*doc).Month(0)->m_columnCount, 13);
     }
     ASSERT_EQ(Change("edit", {"--row", "2", "--date", "2024-09-04", "--code", "Exc Abs"}).exitCode, 0);

@@ -41,10 +41,11 @@ protected:
     QString SavedClass(const QString& name, bool posted = false)
     {
         auto doc = ClassGenerator::Generate({.students = 5, .categories = 2, .assignments = 3});
-        doc->m_postedToPortal = posted ? 1 : 0;
+        doc->m_info.postedToPortal = posted ? 1 : 0;
         EXPECT_TRUE(doc->DoSave(Path(name)));
         return Path(name);
     }
 
     TestEnvironment env;
 };
+

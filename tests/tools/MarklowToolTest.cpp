@@ -1,9 +1,10 @@
+#include "bench/ClassGenerator.h"
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"
 #include "support/TestEnvironment.h"
-#include "tools/MarklowToolFixture.h"
+#include "MarklowToolFixture.h"
 
 #include <QDir>
 #include <QFile>
@@ -24,8 +25,8 @@ TEST_F(MarklowToolTest, ResaveWritesAClassThatOpensAgain)
     CGDoc resaved;
     ASSERT_TRUE(original.OnOpenDocument(in));
     ASSERT_TRUE(resaved.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
-    EXPECT_EQ(resaved.m_backupSlot, (original.m_backupSlot + 1) % 4);
-    resaved.m_backupSlot = original.m_backupSlot;
+    EXPECT_EQ(resaved.m_file.backupSlot, (original.m_file.backupSlot + 1) % 4);
+    resaved.m_file.backupSlot = original.m_file.backupSlot;
     EXPECT_EQ(resaved.WriteClassFile(), original.WriteClassFile());
 }
 
@@ -120,4 +121,75 @@ TEST_F(MarklowToolTest, HelpListsEveryVerbAndDocumentsEachOne)
 
     EXPECT_EQ(Tool({QStringLiteral("help"), QStringLiteral("nosuchverb")}).exitCode, 2);
     EXPECT_EQ(Tool({QStringLiteral("nosuchverb")}).exitCode, 2);
+}
+
+TEST_F(MarklowToolTest, SeatsResetOrderAndShow)
+{
+    auto doc = ClassGenerator::Generate({.students = 12, .categories = 2, .assignments = 3});
+    doc->CalculateGrades(false);
+    ASSERT_TRUE(doc->DoSave(Path(QStringLiteral("in.mkb"))));
+    const QString in = Path(QStringLiteral("in.mkb"));
+    const QString reset = Path(QStringLiteral("reset.mkb"));
+    const QString ordered = Path(QStringLiteral("ordered.mkb"));
+    auto show = [&](const QString& file, const QStringList& extra = {}) {
+        const Run run = Tool(QStringList{QStringLiteral("seats"), QStringLiteral("show"), file} + extra);
+        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        return QJsonDocument::fromJson(run.out).object();
+    };
+
+    // Too few seats: the program's message, nothing written.
+    Run run = Tool({QStringLiteral("seats"), QStringLiteral("reset"), in, reset, QStringLiteral("--rows"),
+        QStringLiteral("2"), QStringLiteral("--columns"), QStringLiteral("5")});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains("has 10 seats. Your class has 12 students.")) << run.err.constData();
+    EXPECT_FALSE(QFile::exists(reset));
+
+    run = Tool({QStringLiteral("seats"), QStringLiteral("reset"), in, reset, QStringLiteral("--rows"),
+        QStringLiteral("3"), QStringLiteral("--columns"), QStringLiteral("4")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QJsonObject seats = show(reset);
+    EXPECT_EQ(seats.value(QStringLiteral("rows")).toInt(), 3);
+    const QJsonArray list = seats.value(QStringLiteral("seats")).toArray();
+    ASSERT_EQ(list.size(), 12);
+    QSet<int> numbers;
+    for (const QJsonValue& seat : list)
+        numbers.insert(seat.toObject().value(QStringLiteral("seatNumber")).toInt());
+    EXPECT_EQ(numbers.size(), 12);
+
+    // A seed repeats the random order.
+    auto order = [&](const QStringList& how) {
+        const Run r = Tool(QStringList{QStringLiteral("seats"), QStringLiteral("order"), reset, ordered} + how);
+        EXPECT_EQ(r.exitCode, 0) << r.err.constData();
+        QStringList students;
+        for (const QJsonValue& seat : show(ordered).value(QStringLiteral("seats")).toArray())
+            students << QStringLiteral("%1@%2").arg(seat.toObject().value(QStringLiteral("student")).toString())
+                            .arg(seat.toObject().value(QStringLiteral("seatNumber")).toInt());
+        return students;
+    };
+    const QStringList random = order({QStringLiteral("random"), QStringLiteral("--seed"), QStringLiteral("5")});
+    EXPECT_EQ(order({QStringLiteral("random"), QStringLiteral("--seed"), QStringLiteral("5")}), random);
+    EXPECT_NE(order({QStringLiteral("alphabetical")}), random);
+
+    order({QStringLiteral("groups"), QStringLiteral("--size"), QStringLiteral("4")});
+    const QJsonArray grouped = show(ordered, {QStringLiteral("--group-size"), QStringLiteral("4")})
+                                   .value(QStringLiteral("seats"))
+                                   .toArray();
+    QMap<int, int> groupSizes;
+    for (const QJsonValue& seat : grouped)
+        ++groupSizes[seat.toObject().value(QStringLiteral("group")).toInt()];
+    EXPECT_EQ(groupSizes, (QMap<int, int>{{1, 4}, {2, 4}, {3, 4}}));
+
+    run = Tool({QStringLiteral("seats"), QStringLiteral("order"), reset, ordered, QStringLiteral("groups"),
+        QStringLiteral("--size"), QStringLiteral("7")});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains("Marklow can only create groups of six or less.")) << run.err.constData();
+
+    const Run help = Tool({QStringLiteral("help"), QStringLiteral("seats")});
+    EXPECT_EQ(help.exitCode, 0);
+    EXPECT_TRUE(help.out.startsWith("usage: marklow-tool seats reset IN OUT")) << help.out.constData();
+    EXPECT_EQ(Tool({QStringLiteral("seats"), QStringLiteral("order"), reset, ordered, QStringLiteral("sideways")}).exitCode, 2);
+    EXPECT_EQ(Tool({QStringLiteral("seats"), QStringLiteral("reset"), in, reset, QStringLiteral("--rows"),
+                  QStringLiteral("9"), QStringLiteral("--columns"), QStringLiteral("4")})
+                  .exitCode,
+        2);
 }

@@ -1,4 +1,4 @@
-#include "ModalDialog.h"
+#include "ScriptedDialogs.h"
 #include "attendance/ClassAttendance.h"
 #include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ui/AttendanceSetUpDialogs.h"
@@ -50,19 +50,6 @@ void Screenshot(QWidget* dialog, const QString& name)
     dialog->grab().save(dir.filePath(name));
 }
 
-// Answers the dialogs that open one after the other, each with the next function.
-void AnswerInTurn(std::vector<std::function<void(QDialog*)>> answers)
-{
-    if (answers.empty())
-        return;
-    auto first = answers.front();
-    answers.erase(answers.begin());
-    AnswerModalDialog([first, answers](QDialog* dialog) {
-        AnswerInTurn(answers);
-        first(dialog);
-    });
-}
-
 std::function<void(QDialog*)> PickDate(const QDate& date)
 {
     return [date](QDialog* dialog) {
@@ -79,7 +66,8 @@ TEST(AttendanceDialogs, SetUpAsksEveryQuestionAndTheAnswersBuildTheMonths)
     auto doc = ClassBuilder().Students(4).Categories(1).Assignments(1).Build();
     ClassAttendance attendance(*doc);
     QStringList titles;
-    AnswerInTurn({
+    ScriptedDialogs dialogs;
+    for (auto answer : std::vector<std::function<void(QDialog*)>>{
         [&](QDialog* d) {
             titles << d->windowTitle();
             Control<QCalendarWidget>(d, "1127")->setSelectedDate(QDate(2024, 9, 2));
@@ -102,7 +90,8 @@ TEST(AttendanceDialogs, SetUpAsksEveryQuestionAndTheAnswersBuildTheMonths)
             Screenshot(d, QStringLiteral("attendance-codes.png"));
             Click(d, "1");
         },
-    });
+    })
+        dialogs.Answer(answer);
     const auto request = AttendanceSetUpDialogs::Ask(attendance, QDate(2024, 3, 5), nullptr);
     ASSERT_TRUE(request);
     EXPECT_EQ(titles, QStringList({"Set Starting Date", "Set Ending Date", "Class Meeting Days",
@@ -113,23 +102,25 @@ TEST(AttendanceDialogs, SetUpAsksEveryQuestionAndTheAnswersBuildTheMonths)
     EXPECT_EQ(request->codes->size(), 5);
     EXPECT_FALSE(request->codes->contains(QStringLiteral("Sch Activity")));
 
-    ASSERT_EQ(AttendanceSetUp::Apply(attendance, *request, env.prompt(), &env.profile()), AttendanceOutcome::Done);
+    ASSERT_EQ(AttendanceSetUpOperation::Apply(attendance, *request, env.prompt(), &env.profile()), AttendanceOutcome::Done);
     EXPECT_EQ(attendance.MonthCount(), 10);
     EXPECT_TRUE(attendance.StoredMeetingDays()[6]); // Saturday
-    EXPECT_EQ(doc->m_attendanceCodes.size(), 5);
+    EXPECT_EQ(doc->m_attendance.codes.size(), 5);
 }
 
 TEST(AttendanceDialogs, CancelledDatesEndTheQuestionsAndUnansweredOnesKeepWhatWasThere)
 {
     TestEnvironment env;
     auto doc = ClassBuilder().Students(2).Categories(1).Assignments(1).Build();
-    doc->m_meetingDays = {1, 0, 0, 0, 0, 0, 1};
+    doc->m_attendance.meetingDays = {1, 0, 0, 0, 0, 0, 1};
     ClassAttendance attendance(*doc);
 
-    AnswerInTurn({[](QDialog* d) { d->accept(); }, [](QDialog* d) { d->reject(); }});
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* d) { d->accept(); });
+    dialogs.Answer([](QDialog* d) { d->reject(); });
     EXPECT_FALSE(AttendanceSetUpDialogs::Ask(attendance, QDate(2024, 3, 5), nullptr));
 
-    AnswerInTurn({
+    for (auto answer : std::vector<std::function<void(QDialog*)>>{
         PickDate(QDate(2024, 3, 1)),
         [](QDialog* d) { d->accept(); }, // no new pick: the first pick stays
         [](QDialog* d) {
@@ -138,7 +129,8 @@ TEST(AttendanceDialogs, CancelledDatesEndTheQuestionsAndUnansweredOnesKeepWhatWa
             d->reject();
         },
         [](QDialog* d) { d->reject(); },
-    });
+    })
+        dialogs.Answer(answer);
     const auto request = AttendanceSetUpDialogs::Ask(attendance, QDate(2024, 3, 5), nullptr);
     ASSERT_TRUE(request);
     EXPECT_EQ(request->start, QDate(2024, 3, 1));
@@ -147,14 +139,15 @@ TEST(AttendanceDialogs, CancelledDatesEndTheQuestionsAndUnansweredOnesKeepWhatWa
     EXPECT_FALSE(request->codes);
 
     CGBDialogCalendar calendar;
-    AnswerModalDialog([](QDialog* d) { d->accept(); });
-    calendar.exec();
+    dialogs.Answer([](QDialog* d) { d->accept(); });
+    DialogRunner::Exec(calendar);
     EXPECT_FALSE(calendar.Picked());
 }
 
 TEST(AttendanceDialogs, ChangeCodesEditsAddsAndDeletesTheWorkingCopy)
 {
     TestEnvironment env;
+    ScriptedDialogs dialogs;
     CGBDialogEnterAttendance dialog({QStringLiteral("Exc Abs"), QStringLiteral("Unexc Abs")});
     auto* list = Control<QListWidget>(&dialog, "6000");
     EXPECT_EQ(list->currentRow(), 0);
@@ -166,7 +159,7 @@ TEST(AttendanceDialogs, ChangeCodesEditsAddsAndDeletesTheWorkingCopy)
     EXPECT_EQ(env.prompt().Messages()[0].text, CGBDialogEnterAttendance::kSelectCode);
 
     list->setCurrentRow(1);
-    AnswerModalDialog([](QDialog* d) {
+    dialogs.Answer([](QDialog* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Attendance Code"));
         auto* edit = Control<QLineEdit>(d, "1028");
         EXPECT_EQ(edit->text(), QStringLiteral("Unexc Abs"));
@@ -174,9 +167,9 @@ TEST(AttendanceDialogs, ChangeCodesEditsAddsAndDeletesTheWorkingCopy)
         d->accept();
     });
     Click(&dialog, "1057");
-    AnswerModalDialog([](QDialog* d) { d->accept(); }); // an empty code is a code
+    dialogs.Answer([](QDialog* d) { d->accept(); }); // an empty code is a code
     Click(&dialog, "1058");
-    AnswerModalDialog([](QDialog* d) {
+    dialogs.Answer([](QDialog* d) {
         Control<QLineEdit>(d, "1028")->setText(QStringLiteral("Dropped"));
         d->reject();
     });
@@ -248,9 +241,10 @@ TEST(AttendanceDialogs, DailyJournalStoresTheEntryOfTheSelectedDay)
     TestEnvironment env;
     auto doc = ClassBuilder().Students(2).Categories(1).Assignments(1).Build();
     ClassAttendance attendance(*doc);
-    AttendanceSetUp::Apply(attendance, {QDate(2024, 9, 2), QDate(2024, 9, 30), std::nullopt, std::nullopt},
+    AttendanceSetUpOperation::Apply(attendance, {QDate(2024, 9, 2), QDate(2024, 9, 30), std::nullopt, std::nullopt},
         env.prompt(), &env.profile());
     doc->SetModified(false, false);
+    ScriptedDialogs dialogs;
 
     EXPECT_FALSE(DailyJournalEntry::Edit(attendance, -1, 3, nullptr));
     EXPECT_FALSE(DailyJournalEntry::Edit(attendance, 0, std::nullopt, nullptr));
@@ -258,7 +252,7 @@ TEST(AttendanceDialogs, DailyJournalStoresTheEntryOfTheSelectedDay)
     EXPECT_EQ(env.prompt().Messages()[0].text, DailyJournalEntry::kSelectMonth);
     EXPECT_EQ(env.prompt().Messages()[1].text, DailyJournalEntry::kSelectDate);
 
-    AnswerModalDialog([](QDialog* d) {
+    dialogs.Answer([](QDialog* d) {
         EXPECT_EQ(Control<QLabel>(d, "1154")->text(), QStringLiteral("Journal entry for Thursday, 09/05/24"));
         Control<QPlainTextEdit>(d, "1155")->setPlainText(QStringLiteral("Fire drill"));
         Click(d, "1");
@@ -267,7 +261,7 @@ TEST(AttendanceDialogs, DailyJournalStoresTheEntryOfTheSelectedDay)
     EXPECT_EQ(attendance.Month(0)->DayColumn(3)->m_extraText, QStringLiteral("Fire drill"));
     EXPECT_TRUE(doc->IsModified());
 
-    AnswerModalDialog([](QDialog* d) {
+    dialogs.Answer([](QDialog* d) {
         EXPECT_EQ(Control<QPlainTextEdit>(d, "1155")->toPlainText(), QStringLiteral("Fire drill"));
         Control<QPlainTextEdit>(d, "1155")->setPlainText(QStringLiteral("Fire drill at ten"));
         Click(d, "1126");

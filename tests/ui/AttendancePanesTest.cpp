@@ -1,4 +1,4 @@
-#include "attendance/AttendanceSetUp.h"
+#include "attendance/AttendanceSetUpOperation.h"
 #include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
 #include "attendance/ui/CGBAttendanceAssignPane.h"
@@ -39,7 +39,7 @@ struct MonthWindow {
         for (int i = 0; i < 4; ++i)
             doc->m_students[std::size_t(i)]->m_name = QStringLiteral("Student %1").arg(i + 1);
         ClassAttendance attendance(*doc);
-        AttendanceSetUp::Apply(attendance, {QDate(2024, 9, 2), QDate(2024, 9, 30), std::nullopt, std::nullopt},
+        AttendanceSetUpOperation::Apply(attendance, {QDate(2024, 9, 2), QDate(2024, 9, 30), std::nullopt, std::nullopt},
             env.prompt(), &env.profile());
         auto* layout = new QVBoxLayout(&window);
         layout->setContentsMargins(0, 0, 0, 0);
@@ -157,7 +157,7 @@ TEST(AttendancePanes, KeysMoveAndDeleteAndCommandsEditFromTheCurrentCell)
     EXPECT_TRUE(w.grid->State(ID_EDIT_FILL_THIS_DAY).enabled);
 
     // A long code widens every column of the month at the next repaint.
-    w.doc->m_attendanceCodes << QStringLiteral("Absent for a very long appointment");
+    w.doc->m_attendance.codes << QStringLiteral("Absent for a very long appointment");
     w.grid->Run(ID_ATTENDANCE_CODE_FIRST + 6);
     w.grid->viewport()->repaint();
     EXPECT_GT(w.grid->ColumnWidth(), 80);
@@ -168,7 +168,7 @@ TEST(AttendancePanes, KeysMoveAndDeleteAndCommandsEditFromTheCurrentCell)
 TEST(AttendancePanes, SummaryCountsTheMarksAndChangesWithThem)
 {
     MonthWindow w;
-    w.doc->m_attendanceCodes << QStringLiteral("H") << QStringLiteral("Present");
+    w.doc->m_attendance.codes << QStringLiteral("H") << QStringLiteral("Present");
     QWidget summary;
     auto* header = new CGBAttendanceSumHeader(w.doc.get(), nullptr, &summary);
     auto* body = new CGBAttendanceSumPane(w.doc.get(), nullptr, &summary);

@@ -1,7 +1,7 @@
 #include "FakeDocuments.h"
 #include "document/ClassBackup.h"
-#include "ModalDialog.h"
 #include "RecordingUrlOpener.h"
+#include "ScriptedDialogs.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "resources/CommandIds.h"
@@ -46,6 +46,7 @@ protected:
     Profile& profile() { return env.profile(); }
 
     TestEnvironment env;
+    ScriptedDialogs dialogs;
     RecordingUrlOpener urls;
     std::unique_ptr<CGApp> app;
 };
@@ -139,11 +140,9 @@ TEST_F(AppTest, ProfileColoursOtherThanZeroReplaceTheBuiltInOnes)
 TEST_F(AppTest, ASetStartupPasswordIsAskedAndOnlyTheExactTextOpensTheProgram)
 {
     SetStartupPassword(profile(), PASSWORD_ASK, "Secret");
-    AnswerModalDialog([](QDialog* dialog) {
-        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Enter Password"));
-        TypeAndAccept("1045", "Secret")(dialog);
-    });
+    dialogs.Answer(TypeAndAccept("1045", "Secret"));
     EXPECT_TRUE(Start());
+    EXPECT_EQ(dialogs.Shown(), QStringList{"Enter Password"});
 }
 
 TEST_F(AppTest, AWrongOrCancelledStartupPasswordEndsTheProgramSilently)
@@ -152,7 +151,7 @@ TEST_F(AppTest, AWrongOrCancelledStartupPasswordEndsTheProgramSilently)
     for (const std::function<void(QDialog*)>& answer :
         {TypeAndAccept("1045", "secret"), std::function<void(QDialog*)>([](QDialog* d) { d->reject(); })}) {
         app.reset();
-        AnswerModalDialog(answer);
+        dialogs.Answer(answer);
         EXPECT_FALSE(Start());
         EXPECT_EQ(App().MainFrame(), nullptr);
     }
@@ -163,35 +162,27 @@ TEST_F(AppTest, AWrongOrCancelledStartupPasswordEndsTheProgramSilently)
 TEST_F(AppTest, ARestrictedPasswordIsNotAskedAtStartup)
 {
     SetStartupPassword(profile(), PASSWORD_RESTRICTED, "Secret");
-    bool asked = false;
-    const QPointer<QTimer> answering = AnswerModalDialog([&asked](QDialog* dialog) {
-        asked = true;
-        dialog->reject();
-    });
     EXPECT_TRUE(Start());
-    EXPECT_FALSE(asked);
-    delete answering.data();
+    EXPECT_TRUE(dialogs.Shown().isEmpty());
 }
 
 TEST_F(AppTest, FilePasswordAsksForTheOldPasswordThenStoresTheNewOne)
 {
     SetStartupPassword(profile(), PASSWORD_ASK, "Secret");
-    AnswerModalDialog(TypeAndAccept("1045", "Secret"));
+    dialogs.Answer(TypeAndAccept("1045", "Secret"));
     ASSERT_TRUE(Start());
 
-    AnswerModalDialog(TypeAndAccept("1045", "wrong"));
+    dialogs.Answer(TypeAndAccept("1045", "wrong"));
     App().OnFilePassword();
     EXPECT_EQ(UnscrambleText(profile().GetString("scty", "file2")), QStringLiteral("Secret"));
 
-    AnswerModalDialog([](QDialog* check) {
-        TypeAndAccept("1045", "Secret")(check);
-        AnswerModalDialog([](QDialog* dialog) {
-            EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Password Protection"));
-            dialog->findChild<QRadioButton*>("1038")->setChecked(true);
-            TypeAndAccept("1037", "Better")(dialog);
-        });
+    dialogs.Answer(TypeAndAccept("1045", "Secret"));
+    dialogs.Answer([](QDialog* dialog) {
+        dialog->findChild<QRadioButton*>("1038")->setChecked(true);
+        TypeAndAccept("1037", "Better")(dialog);
     });
     App().OnFilePassword();
+    EXPECT_EQ(dialogs.Shown().mid(2), (QStringList{"Enter Password", "Password Protection"}));
     EXPECT_EQ(profile().GetInt("scty", "file", 0), PASSWORD_NONE);
     EXPECT_EQ(UnscrambleText(profile().GetString("scty", "file2")), QStringLiteral("Better"));
 }
@@ -367,7 +358,7 @@ TEST_F(AppTest, GradebookColourOffAndOnComesBackInTheBuiltInColours)
 TEST_F(AppTest, AnEmptyBackupLocationMeansTheDefaultFolderAgain)
 {
     ASSERT_TRUE(Start());
-    AnswerModalDialog([](QDialog* dialog) {
+    dialogs.Answer([](QDialog* dialog) {
         EXPECT_EQ(dialog->findChild<QLineEdit*>("1028")->text(), ClassBackup::DefaultFolder());
         TypeAndAccept("1028", "")(dialog);
     });

@@ -1,10 +1,13 @@
+#include "ScriptedDialogs.h"
 #include "resources/CommandIds.h"
 #include "shell/CMainFrame.h"
 #include "shell/CMainToolBar.h"
+#include "shell/CommandActions.h"
 #include "shell/commandbars/CCustomizeDialog.h"
 
 #include <QComboBox>
 #include <QListWidget>
+#include <QMenu>
 
 #include <gtest/gtest.h>
 
@@ -84,4 +87,19 @@ TEST(CustomizeDialog, ResetBringsBackTheFirstButtonsAndOptions)
     EXPECT_EQ(dialog.TextOptions()->currentData().toInt(), CToolBarEx::SelectiveTextOnRight);
     EXPECT_EQ(dialog.IconOptions()->currentData().toInt(), CToolBarEx::SmallIcons);
     EXPECT_EQ(dialog.ShownList()->item(0)->sizeHint().height(), 22);
+}
+
+TEST(CustomizeDialog, TheToolbarMenusCustomizeItemOpensIt)
+{
+    CMainFrame frame;
+    ScriptedDialogs dialogs;
+    CCustomizeDialog* shown = nullptr;
+    dialogs.Answer([&shown](QDialog* dialog) {
+        shown = qobject_cast<CCustomizeDialog*>(dialog);
+        dialog->reject();
+    });
+    delete frame.ToolBarMenu(frame.GradebookToolBar());
+    EXPECT_TRUE(frame.Actions().Run(ID_TOOLBAR_CUSTOMIZE));
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(dialogs.Shown().size(), 1);
 }

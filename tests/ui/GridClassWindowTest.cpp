@@ -71,8 +71,8 @@ void DoubleClick(GridWindow& window, CGBCellPane& pane, int cell)
 TEST(GridClassWindow, OpensMaximisedWithItsTabsAndTheGridBar)
 {
     auto doc = ClassBuilder().Students(5).Categories(2).Build();
-    doc->m_className = QStringLiteral("Algebra");
-    doc->m_termName = QStringLiteral("Fall");
+    doc->m_info.className = QStringLiteral("Algebra");
+    doc->m_info.termName = QStringLiteral("Fall");
     doc->SetTitle(QString());
     GridWindow window(std::move(doc));
     EXPECT_TRUE(window.Frame().parentWidget()->isMaximized());
@@ -169,8 +169,8 @@ TEST(GridClassWindow, OpensAClassFileOnceAndAsksBeforeClosingAModifiedClass)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("algebra.mkb"));
     auto saved = ClassBuilder().Students(3).Categories(1).Build();
-    saved->m_className = QStringLiteral("Algebra");
-    saved->m_offerShortcut = 0;
+    saved->m_info.className = QStringLiteral("Algebra");
+    saved->m_file.offerShortcut = 0;
     ASSERT_TRUE(saved->DoSave(path));
 
     CMainFrame main;
@@ -182,7 +182,7 @@ TEST(GridClassWindow, OpensAClassFileOnceAndAsksBeforeClosingAModifiedClass)
     auto* frame = qobject_cast<CChildFrame*>(main.MdiArea()->subWindowList().front()->widget());
     ASSERT_NE(frame, nullptr);
     EXPECT_EQ(documents.ActiveDocument(), frame);
-    EXPECT_EQ(frame->Document()->m_className, "Algebra");
+    EXPECT_EQ(frame->Document()->m_info.className, "Algebra");
     EXPECT_FALSE(documents.OpenDocumentFile(dir.filePath(QStringLiteral("missing.mkb"))));
     EXPECT_EQ(env.prompt().Messages().back().icon, Prompt::Icon::Error);
 
@@ -297,12 +297,15 @@ TEST(GridClassWindow, DoubleClicksAskForTheInformationOfTheStudentOrTheAssignmen
 TEST(GridClassWindow, TheMainWindowShowsTheClassMenuThatFollowsTheClass)
 {
     const QString averages = QStringLiteral("Display Subject Averages on Reports");
+    // The items a menu shows.
     const auto menuItems = [](CMainFrame& main, const QString& title) {
         QStringList texts;
         for (QAction* top : main.menuBar()->actions()) {
             if (top->menu() && top->menu()->title() == title) {
-                for (QAction* item : top->menu()->actions())
-                    texts << item->text();
+                for (QAction* item : top->menu()->actions()) {
+                    if (item->isVisible())
+                        texts << item->text();
+                }
             }
         }
         return texts;
@@ -312,7 +315,7 @@ TEST(GridClassWindow, TheMainWindowShowsTheClassMenuThatFollowsTheClass)
     const auto save = [&dir](const QString& name, bool standards) {
         auto doc = ClassBuilder().Students(2).Categories(1).Build();
         doc->m_standardsBased = standards;
-        doc->m_offerShortcut = 0;
+        doc->m_file.offerShortcut = 0;
         const QString path = dir.filePath(name);
         EXPECT_TRUE(doc->DoSave(path));
         return path;
@@ -330,7 +333,7 @@ TEST(GridClassWindow, TheMainWindowShowsTheClassMenuThatFollowsTheClass)
     EXPECT_FALSE(menuItems(main, QStringLiteral("&Grading")).contains(averages));
     for (QAction* top : main.menuBar()->actions()) {
         for (QAction* item : top->menu() ? top->menu()->actions() : QList<QAction*>())
-            EXPECT_NE(item->data().toInt(), ID_CLASS_RESET_SEATS);
+            EXPECT_FALSE(item->isVisible() && item->data().toInt() == ID_CLASS_RESET_SEATS);
     }
 
     // The averages item comes and goes with the standards-based class in front.

@@ -40,7 +40,7 @@ std::unique_ptr<CGDoc> Reopened(const QString& path)
 TEST(GridDocumentCommands, SaveAsAsksForAFileAndSaveThenWritesInPlace)
 {
     GridWindow window(ClassBuilder().Students(3).Categories(1).Assignments(2).Build());
-    window.Doc().m_offerShortcut = 0;
+    window.Doc().m_file.offerShortcut = 0;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("history.mkb"));
 
@@ -70,7 +70,7 @@ TEST(GridDocumentCommands, SaveAsAsksForAFileAndSaveThenWritesInPlace)
 TEST(GridDocumentCommands, AFailedSaveIsReportedAndTheClassStaysModified)
 {
     GridWindow window(ClassBuilder().Students(2).Categories(1).Build());
-    window.Doc().m_offerShortcut = 0;
+    window.Doc().m_file.offerShortcut = 0;
     window.Doc().SetModified(true, false);
     window.Env().prompt().QueueFileName(QStringLiteral("/no such folder/class.mkb"));
     const int messages = window.Messages();
@@ -149,26 +149,26 @@ TEST(GridDocumentCommands, AutoBackupAsksBeforeItIsSuspended)
 {
     GridWindow window(ClassBuilder().Students(2).Categories(1).Build());
     CommandRouter& router = window.Main().Router();
-    window.Doc().m_autoBackup = 1;
+    window.Doc().m_file.autoBackup = 1;
     window.Doc().SetModified(false, false);
     EXPECT_EQ(router.State(ID_FILE_AUTO_BACKUP).checked, true);
 
     window.Env().prompt().QueueAnswer(Prompt::Answer::No);
     window.Command(ID_FILE_AUTO_BACKUP);
-    EXPECT_EQ(window.Doc().m_autoBackup, 1);
+    EXPECT_EQ(window.Doc().m_file.autoBackup, 1);
     EXPECT_EQ(window.Env().prompt().Messages().back().text,
         "Are you sure you want to suspend automatic backup of this class?");
 
     window.Env().prompt().QueueAnswer(Prompt::Answer::Yes);
     window.Command(ID_FILE_AUTO_BACKUP);
-    EXPECT_EQ(window.Doc().m_autoBackup, 0);
+    EXPECT_EQ(window.Doc().m_file.autoBackup, 0);
     EXPECT_EQ(router.State(ID_FILE_AUTO_BACKUP).checked, false);
     EXPECT_TRUE(window.Doc().IsModified());
 
     // Switching it back on asks nothing.
     const std::size_t asked = window.Env().prompt().Messages().size();
     window.Command(ID_FILE_AUTO_BACKUP);
-    EXPECT_EQ(window.Doc().m_autoBackup, 1);
+    EXPECT_EQ(window.Doc().m_file.autoBackup, 1);
     EXPECT_EQ(window.Env().prompt().Messages().size(), asked);
 }
 

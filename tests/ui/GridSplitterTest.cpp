@@ -42,9 +42,9 @@ TEST(GridSplitter, OneWheelNotchScrollsNamesAndScoresThreeRowsTogether)
 TEST(GridSplitter, TheNameColumnStaysBetween75And250Pixels)
 {
     auto doc = ClassBuilder().Students(4).Build();
-    doc->m_nameColumnWidth = 40;
+    doc->m_view.nameColumnWidth = 40;
     GridWindow window(std::move(doc));
-    EXPECT_EQ(window.Doc().m_nameColumnWidth, 75);
+    EXPECT_EQ(window.Doc().m_view.nameColumnWidth, 75);
     EXPECT_EQ(window.Names().width(), 75);
 
     // Dragging the column bar past 250 leaves a column of 250.
@@ -55,7 +55,7 @@ TEST(GridSplitter, TheNameColumnStaysBetween75And250Pixels)
         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(&split, &move);
     QTest::mouseRelease(&split, Qt::LeftButton, {}, QPoint(400, bar.y()));
-    EXPECT_EQ(window.Doc().m_nameColumnWidth, 250);
+    EXPECT_EQ(window.Doc().m_view.nameColumnWidth, 250);
     EXPECT_EQ(window.Names().width(), 250);
 }
 

@@ -4,6 +4,7 @@
 #include "attendance/ui/CGBDialogCalendar.h"
 #include "attendance/ui/CGBDialogClassMeetingDays.h"
 #include "attendance/ui/CGBDialogEnterAttendance.h"
+#include "shell/DialogRunner.h"
 
 std::optional<AttendanceSetUpRequest> AttendanceSetUpDialogs::Ask(const ClassAttendance& attendance,
     const QDate& today, QWidget* parent)
@@ -11,19 +12,19 @@ std::optional<AttendanceSetUpRequest> AttendanceSetUpDialogs::Ask(const ClassAtt
     AttendanceSetUpRequest request;
     CGBDialogCalendar calendar(parent);
     calendar.SetCaption(QStringLiteral("Set Starting Date"));
-    if (calendar.exec() != QDialog::Accepted)
+    if (DialogRunner::Exec(calendar) != QDialog::Accepted)
         return std::nullopt;
     request.start = calendar.Picked().value_or(today);
     calendar.SetCaption(QStringLiteral("Set Ending Date"));
-    if (calendar.exec() != QDialog::Accepted)
+    if (DialogRunner::Exec(calendar) != QDialog::Accepted)
         return std::nullopt;
     request.end = calendar.Picked().value_or(today);
 
     CGBDialogClassMeetingDays days(attendance.StoredMeetingDays(), parent);
-    if (days.exec() == QDialog::Accepted)
+    if (DialogRunner::Exec(days) == QDialog::Accepted)
         request.meetingDays = days.Result();
     CGBDialogEnterAttendance codes(attendance.Codes(), parent);
-    if (codes.exec() == QDialog::Accepted)
+    if (DialogRunner::Exec(codes) == QDialog::Accepted)
         request.codes = codes.Codes();
     return request;
 }

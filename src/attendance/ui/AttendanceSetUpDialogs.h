@@ -1,6 +1,6 @@
 #pragma once
 
-#include "attendance/AttendanceSetUp.h"
+#include "attendance/AttendanceSetUpOperation.h"
 
 #include <optional>
 

@@ -16,11 +16,6 @@ namespace {
 
 const QString kDeleteCode = QStringLiteral("Delete Code");
 
-bool IsCodeItem(int id)
-{
-    return id >= ID_ATTENDANCE_CODE_FIRST && id < ID_ATTENDANCE_CODE_FIRST + CGBAttendanceGradePane::kMaxCodeItems;
-}
-
 // The pane's commands that edit from the current cell.
 const std::pair<int, std::function<bool(AttendanceEditor&, const AttendanceCell&)>> kCellCommands[] = {
     {ID_ATTENDANCE_DELETE_CODE, [](AttendanceEditor& e, const AttendanceCell& c) { return e.DeleteCode(c); }},
@@ -35,15 +30,6 @@ const std::pair<int, std::function<bool(AttendanceEditor&, const AttendanceCell&
         [](AttendanceEditor& e, const AttendanceCell& c) { return e.FillFrom(c, AttendanceEditor::Fill::Down); }},
 };
 
-const std::function<bool(AttendanceEditor&, const AttendanceCell&)>* CellCommand(int id)
-{
-    for (const auto& [command, edit] : kCellCommands) {
-        if (command == id)
-            return &edit;
-    }
-    return nullptr;
-}
-
 QString LongDate(const CGBAttendanceCellRecord& day)
 {
     return EnglishDate::LongDate(EnglishDate::LocalDate(day.m_date));
@@ -55,6 +41,14 @@ CGBAttendanceGradePane::CGBAttendanceGradePane(CGDoc* doc, CGBSplit* split, int 
     : CGBGradePane(doc, split, PANE_KIND_ATTEND, parent)
     , m_month(doc, month)
 {
+    for (int i = 0; i < kMaxCodeItems; ++i) {
+        Commands().Set({.id = ID_ATTENDANCE_CODE_FIRST + i, .run = [this, i] {
+            Edit([i](AttendanceEditor& e, const AttendanceCell& c) { return e.GiveCode(c, i); });
+        }});
+    }
+    for (const auto& [id, edit] : kCellCommands)
+        Commands().Set({.id = id, .run = [this, &edit = edit] { Edit(edit); }});
+    Commands().Set({.id = ID_EDIT_FILL_SELECTION, .run = [] {}, .enabled = [] { return false; }});
 }
 
 CGBAttendanceCategory* CGBAttendanceGradePane::Month() const
@@ -160,7 +154,7 @@ void CGBAttendanceGradePane::OnDeleteKey()
 void CGBAttendanceGradePane::FillCodeMenu(QMenu& menu) const
 {
     AddCommandItems(menu, MENU_ATTENDANCE_POPUP);
-    const QStringList codes = m_doc ? m_doc->m_attendanceCodes : QStringList();
+    const QStringList codes = m_doc ? ClassAttendance(*m_doc).Codes() : QStringList();
     for (int i = 0; i < std::min<int>(int(codes.size()), kMaxCodeItems); ++i)
         menu.addAction(codes[i])->setData(ID_ATTENDANCE_CODE_FIRST + i);
     menu.addAction(kDeleteCode)->setData(int(ID_ATTENDANCE_DELETE_CODE));
@@ -175,20 +169,6 @@ void CGBAttendanceGradePane::ShowCodeMenu(QPoint globalPoint)
 
 // ---- commands
 
-bool CGBAttendanceGradePane::Handles(int id) const
-{
-    return IsCodeItem(id) || CellCommand(id) || id == ID_EDIT_FILL_SELECTION || CGBGradePane::Handles(id);
-}
-
-CommandState CGBAttendanceGradePane::State(int id) const
-{
-    if (id == ID_EDIT_FILL_SELECTION)
-        return {false, {}, {}};
-    if (IsCodeItem(id) || CellCommand(id))
-        return {};
-    return CGBGradePane::State(id);
-}
-
 bool CGBAttendanceGradePane::Edit(const std::function<bool(AttendanceEditor&, const AttendanceCell&)>& edit)
 {
     const std::optional<AttendanceCell> cell = CurrentAttendanceCell();
@@ -201,19 +181,4 @@ bool CGBAttendanceGradePane::Edit(const std::function<bool(AttendanceEditor&, co
     m_month.Fit();
     InvalidateWindow();
     return changed;
-}
-
-void CGBAttendanceGradePane::Run(int id)
-{
-    if (IsCodeItem(id)) {
-        const int index = id - ID_ATTENDANCE_CODE_FIRST;
-        Edit([index](AttendanceEditor& e, const AttendanceCell& c) { return e.GiveCode(c, index); });
-        return;
-    }
-    if (const auto* edit = CellCommand(id)) {
-        Edit(*edit);
-        return;
-    }
-    if (id != ID_EDIT_FILL_SELECTION)
-        CGBGradePane::Run(id);
 }

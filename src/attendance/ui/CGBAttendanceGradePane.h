@@ -21,18 +21,14 @@ public:
     // The code items the menu shows at most.
     static constexpr int kMaxCodeItems = 30;
 
+    // The pane's commands are the code items, Delete Code, Mark Holiday, Mark Empty Cells
+    // Present and the three fills; Fill Selection is never enabled here.
     CGBAttendanceGradePane(CGDoc* doc, CGBSplit* split, int month, QWidget* parent = nullptr);
 
     void OnInitialUpdate() override;
     bool BeginEdit(int) override { return false; }
     // Any character but Tab and Enter opens the code menu at the current cell.
     void OnChar(QChar c) override;
-
-    // The pane's commands: the code items, Delete Code, Mark Holiday, Mark Empty Cells
-    // Present and the three fills; Fill Selection is never enabled here.
-    bool Handles(int id) const override;
-    void Run(int id) override;
-    CommandState State(int id) const override;
 
     // The code menu: the attendance pop-up's commands, then one item per code (at most
     // 30) and "Delete Code". Shown at a point of the screen.

@@ -11,6 +11,9 @@
 CGBAttendanceSumHeader::CGBAttendanceSumHeader(CGDoc* doc, CGBSplit* split, QWidget* parent)
     : CGBCellPane(doc, split, 0, parent)
 {
+    // Display only: every command of the base panes is shown disabled here.
+    for (const int id : Commands().Ids())
+        Commands().Set({.id = id});
     setFocusPolicy(Qt::NoFocus);
 }
 

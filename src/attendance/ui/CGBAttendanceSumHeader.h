@@ -12,7 +12,6 @@ public:
     CGBAttendanceSumHeader(CGDoc* doc, CGBSplit* split, QWidget* parent = nullptr);
 
     void OnInitialUpdate() override;
-    bool Handles(int) const override { return false; }
 
 protected:
     void OnDraw(QPainter& painter, const QRect& visible) override;

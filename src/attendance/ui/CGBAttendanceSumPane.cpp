@@ -12,6 +12,9 @@
 CGBAttendanceSumPane::CGBAttendanceSumPane(CGDoc* doc, CGBSplit* split, QWidget* parent)
     : CGBGradePane(doc, split, PANE_KIND_SUMMARY_W, parent)
 {
+    // Display only: every command of the base panes is shown disabled here.
+    for (const int id : Commands().Ids())
+        Commands().Set({.id = id});
 }
 
 int CGBAttendanceSumPane::CodeColumnWidth(const QStringList& codes)

@@ -20,7 +20,6 @@ public:
     void OnInitialUpdate() override;
     bool BeginEdit(int) override { return false; }
     void OnChar(QChar) override { }
-    bool Handles(int) const override { return false; }
 
 protected:
     void OnDraw(QPainter& painter, const QRect& visible) override;

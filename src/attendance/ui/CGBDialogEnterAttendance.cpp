@@ -5,6 +5,7 @@
 #include "grid/ui/GridStyle.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
+#include "shell/DialogRunner.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>
@@ -70,7 +71,7 @@ void CGBDialogEnterAttendance::OnEdit()
     if (line < 0)
         return;
     CDialogEditAttendanceCode dialog(m_codes[line], this);
-    if (dialog.exec() != QDialog::Accepted)
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     m_codes[line] = dialog.Code();
     m_list->item(line)->setText(dialog.Code());
@@ -79,7 +80,7 @@ void CGBDialogEnterAttendance::OnEdit()
 void CGBDialogEnterAttendance::OnAdd()
 {
     CDialogEditAttendanceCode dialog(QString(), this);
-    if (dialog.exec() != QDialog::Accepted)
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     m_codes << dialog.Code();
     m_list->addItem(dialog.Code());

@@ -7,6 +7,7 @@
 #include "attendance/ui/CGBDialogDailyJournal.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
+#include "shell/DialogRunner.h"
 
 namespace {
 
@@ -35,7 +36,7 @@ bool DailyJournalEntry::Edit(ClassAttendance& attendance, int month, std::option
         return false;
     }
     CGBDialogDailyJournal dialog({AttendanceRanges::JournalHeading(*day), day->m_extraText, false}, parent);
-    if (dialog.exec() != QDialog::Accepted)
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return false;
     const CGBDialogDailyJournal::Entry entry = dialog.Result();
     AttendanceEditor(attendance).SetJournalEntry({month, 0, *column}, entry.entry);

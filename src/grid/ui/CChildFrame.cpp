@@ -1,13 +1,11 @@
 #include "grid/ui/CChildFrame.h"
 
 #include "document/CGDoc.h"
-#include "grid/ui/CGBAssignPane.h"
-#include "grid/ui/CGBGradePane.h"
 #include "grid/ui/CGBNamePane.h"
 #include "grid/ui/CGBSplit.h"
-#include "grid/ui/CGBSumPane.h"
-#include "grid/ui/CGBSumPaneHeader.h"
-#include "grid/ui/ClassDocumentCommands.h"
+#include "grid/ui/ClassFeatures.h"
+#include "grid/ui/ClassViewRegistry.h"
+#include "grid/ui/ClassWindowCommands.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
@@ -18,14 +16,13 @@
 #include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandActions.h"
+#include "shell/CommandSetList.h"
 #include "shell/ShellTexts.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QMenu>
-#include <QMenuBar>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QTabBar>
@@ -33,26 +30,9 @@
 
 namespace {
 
-const QStringList kTraditionalReportTabs
-    = {QStringLiteral("Report Card #1"), QStringLiteral("Report Card #2"), QStringLiteral("Student Report"),
-        QStringLiteral("Subject Report"), QStringLiteral("Proficiency"), QStringLiteral("Deficiency"),
-        QStringLiteral("Assignment Report"), QStringLiteral("Missing Assignments")};
-const QStringList kStandardsReportTabs = {QStringLiteral("Report Card"), QStringLiteral("Student Report"),
-    QStringLiteral("Subject Report"), QStringLiteral("Proficiency"), QStringLiteral("Deficiency"),
-    QStringLiteral("Assignment Report"), QStringLiteral("Missing Assignments")};
-
-// The command behind each report tab; 0 where the report is shown only by its tab.
-int ReportCommand(const QString& tab)
+const ClassViewRegistry& Views()
 {
-    if (tab == QLatin1String("Subject Report"))
-        return ID_SUBJECT_REPORT;
-    if (tab == QLatin1String("Proficiency"))
-        return ID_PROFICIENCY_REPORT;
-    if (tab == QLatin1String("Deficiency"))
-        return ID_DEFICIENCY_REPORT;
-    if (tab == QLatin1String("Assignment Report"))
-        return ID_ASSIGNMENT_REPORT;
-    return 0;
+    return ClassViewRegistry::Installed();
 }
 
 constexpr int kDisplayButtons[] = {IDC_DISPLAY_PERCENTS, IDC_DISPLAY_LETTERS, IDC_DISPLAY_POINTS_PERCENTS,
@@ -71,7 +51,8 @@ bool SummaryLocked()
 
 CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
     : m_doc(std::move(document))
-    , m_docCommands(std::make_unique<ClassDocumentCommands>(*this))
+    , m_featureCommands(std::make_unique<CommandSetList>())
+    , m_windowCommands(std::make_unique<ClassWindowCommands>(*this))
     , m_mainFrame(mainFrame)
     , m_subjectTabs(new QTabBar(this))
     , m_categoryTabs(new QTabBar(this))
@@ -80,6 +61,8 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
     , m_classroom(new QWidget(this))
 {
     setObjectName(QStringLiteral("ChildFrame"));
+    for (const ClassFeatures::CommandSetMaker make : ClassFeatures::CommandSets())
+        m_featureCommands->Add(make(*this));
     if (m_mainFrame)
         GridStyle::SetGridFont(CMainFrame::BaseFont());
     if (s_openFrames++ == 0)
@@ -132,9 +115,9 @@ CChildFrame::~CChildFrame()
 {
     if (m_mainFrame) {
         CommandRouter& router = m_mainFrame->Router();
-        if (router.Target(CommandRouter::Slot::ClassWindow) == this)
+        if (router.Target(CommandRouter::Slot::ClassWindow) == m_windowCommands.get())
             router.SetTarget(CommandRouter::Slot::ClassWindow, nullptr);
-        if (router.Target(CommandRouter::Slot::Document) == m_docCommands.get())
+        if (router.Target(CommandRouter::Slot::Document) == m_featureCommands.get())
             router.SetTarget(CommandRouter::Slot::Document, nullptr);
         if (m_split && router.Target(CommandRouter::Slot::Pane) == m_split->ActivePane())
             router.SetTarget(CommandRouter::Slot::Pane, nullptr);
@@ -244,26 +227,19 @@ void CChildFrame::FillTabs()
     const CGBSubject* subject = m_doc->m_pCurrentSubject;
     if (!subject || subject->m_categories.empty())
         return;
-    m_categoryTabs->addTab(QStringLiteral("Grade Summary"));
+    const ClassView* summary = Views().Summary(*m_doc);
+    m_categoryTabs->addTab(summary ? summary->tab : QString());
     for (int k = 1; k <= RealCategoryCount(m_doc.get()); ++k)
         m_categoryTabs->addTab(subject->m_categories[std::size_t(k)]->GetName());
-    for (const QString& tab : m_doc->m_standardsBased ? kStandardsReportTabs : kTraditionalReportTabs)
-        m_categoryTabs->addTab(tab);
+    for (const ClassView* report : Views().ReportTabs(*m_doc))
+        m_categoryTabs->addTab(report->tab);
     m_categoryTabs->setCurrentIndex(std::max(0, m_doc->m_currentCategory - 1));
-}
-
-int CChildFrame::ReportCommandForTab(int t) const
-{
-    const QStringList& tabs = m_doc->m_standardsBased ? kStandardsReportTabs : kTraditionalReportTabs;
-    const int report = t - RealCategoryCount(m_doc.get()) - 2;
-    return report >= 0 && report < tabs.size() ? ReportCommand(tabs[report]) : 0;
 }
 
 void CChildFrame::OnSelchangeCategoryTab(int index)
 {
     if (!m_doc)
         return;
-    m_doc->m_reportCardMode = 0;
     if (index < 0)
         return;
     m_doc->m_rebuildPanes = 1;
@@ -279,13 +255,21 @@ void CChildFrame::OnSelchangeCategoryTab(int index)
         ActivateNames();
         return;
     }
-    // A report tab hands over to its report; while none is there the grid stays and
-    // so does the tab of the category it shows.
-    const int id = ReportCommandForTab(t);
+    // A report tab hands over to its report: the command that shows it, or the view
+    // itself. While neither is there the grid stays, and so does the tab of the
+    // category it shows.
+    const std::vector<const ClassView*> reports = Views().ReportTabs(*m_doc);
+    const std::size_t report = std::size_t(t - RealCategoryCount(m_doc.get()) - 2);
+    const ClassView* view = report < reports.size() ? reports[report] : nullptr;
+    const int id = view ? view->command : 0;
     CommandTarget* document
         = m_mainFrame ? m_mainFrame->Router().Target(CommandRouter::Slot::Document) : nullptr;
-    if (id != 0 && document && document->Handles(id)) {
+    if (id != 0 && document && document->Handles(id) && document->State(id).enabled) {
         document->Run(id);
+        return;
+    }
+    if (view && id == 0 && view->makeWidget) {
+        ShowClassView(*view);
         return;
     }
     const QSignalBlocker block(m_categoryTabs);
@@ -297,7 +281,6 @@ void CChildFrame::OnSelchangeSubjectTab(int index)
     if (index < 0 || !m_doc || std::size_t(index) >= m_doc->m_subjects.size())
         return;
     m_doc->m_pCurrentSubject = m_doc->m_subjects[std::size_t(index)].get();
-    m_doc->m_reportSubject = index;
     if (m_doc->m_pCurrentSubject->m_categories.empty()) {
         const QSignalBlocker block(m_categoryTabs);
         while (m_categoryTabs->count() > 0)
@@ -328,19 +311,6 @@ void CChildFrame::OnSelectCategory(int id)
     m_categoryTabs->setCurrentIndex(b - 1);
 }
 
-bool CChildFrame::Handles(int id) const
-{
-    return (id >= ID_SHOW_CATEGORY_FIRST && id <= ID_SHOW_CATEGORY_LAST) || id == IDC_DISPLAY_STUDENT_IDS;
-}
-
-void CChildFrame::Run(int id)
-{
-    if (id == IDC_DISPLAY_STUDENT_IDS)
-        OnDisplayStudentIds();
-    else if (Handles(id))
-        OnSelectCategory(id);
-}
-
 void CChildFrame::OnDisplayStudentIds()
 {
     const int bar = m_mainFrame ? m_mainFrame->ContextBar() : CONTEXT_BAR_GRID;
@@ -367,8 +337,8 @@ void CChildFrame::OnDisplayStudentIds()
 
 bool CChildFrame::CanRoute(int id) const
 {
-    if (Handles(id))
-        return State(id).enabled;
+    if (m_windowCommands->Handles(id))
+        return m_windowCommands->State(id).enabled;
     if (m_mainFrame)
         return m_mainFrame->Router().State(id).enabled;
     CGBCellPane* pane = m_split ? m_split->ActivePane() : nullptr;
@@ -394,8 +364,9 @@ void CChildFrame::RefreshBarButtons(int index)
 
 void CChildFrame::RouteCommand(int id)
 {
-    if (Handles(id)) {
-        Run(id);
+    if (m_windowCommands->Handles(id)) {
+        if (m_windowCommands->State(id).enabled)
+            m_windowCommands->Run(id);
         return;
     }
     if (m_mainFrame) {
@@ -430,24 +401,18 @@ void CChildFrame::ShowPanes(int category)
         return;
     if (category > RealCategoryCount(m_doc.get()) + 1)
         return;
+    const bool summary = category == 1;
+    const ClassView* view = summary ? Views().Summary(*m_doc) : Views().Category(*m_doc);
+    if (!view || !view->makePanes)
+        return;
     m_split->ScrollHome(Qt::Horizontal);
     m_split->ScrollHome(Qt::Vertical);
     m_doc->m_currentCategory = std::int16_t(category);
-    const bool summary = category == 1;
-    if (summary) {
-        if (AppState::Global().autoCalculate)
-            m_doc->CalculateGrades(true);
-        const SummaryLayout::System system = m_doc->m_standardsBased ? SummaryLayout::System::Rubric
-            : m_doc->m_pCurrentSubject->m_weighted                   ? SummaryLayout::System::Weighted
-                                                                     : SummaryLayout::System::TotalPoints;
-        m_split->ReplaceView(CGBSplit::HeaderSlot, new CGBSumPaneHeader(m_doc.get(), m_split, system));
-        m_split->ReplaceView(CGBSplit::BodySlot, new CGBSumPane(m_doc.get(), m_split, system));
-    } else {
-        m_split->ReplaceView(CGBSplit::HeaderSlot, new CGBAssignPane(m_doc.get(), m_split));
-        m_split->ReplaceView(CGBSplit::BodySlot, new CGBGradePane(m_doc.get(), m_split));
-    }
+    view->makePanes(*m_split, *m_doc);
     m_doc->m_rebuildPanes = 0;
-    if (m_mainFrame && m_mainFrame->ContextBar() == CONTEXT_BAR_ATTENDANCE)
+    // The grid may have shown a view of another bar (an attendance month).
+    m_split->setProperty(ContextBarTable::kViewProperty, view->contextBar);
+    if (m_mainFrame && m_mainFrame->DisplayMode() == VIEW_GRID && m_mainFrame->ContextBar() != view->contextBar)
         m_mainFrame->SetDisplayMode(VIEW_GRID);
     UpdateGridBar(summary);
 }
@@ -471,6 +436,23 @@ void CChildFrame::ActivateNames()
         names->setFocus();
         m_split->SetActivePane(names);
     }
+}
+
+void CChildFrame::ShowClassView(const ClassView& view)
+{
+    QWidget* widget = view.makeWidget(*this);
+    widget->setProperty(ContextBarTable::kViewProperty, view.contextBar);
+    QWidget* old = m_otherView;
+    m_views->insertWidget(VIEW_OTHER, widget);
+    m_otherView = widget;
+    if (old) {
+        m_views->removeWidget(old);
+        old->deleteLater();
+    }
+    m_views->setCurrentIndex(VIEW_OTHER);
+    m_currentView = VIEW_OTHER;
+    if (m_mainFrame)
+        m_mainFrame->SetDisplayMode(VIEW_OTHER);
 }
 
 void CChildFrame::ShowView(int view)
@@ -499,9 +481,9 @@ void CChildFrame::OnMdiActivate(QMdiSubWindow* window)
         return;
     CommandRouter& router = m_mainFrame->Router();
     if (window != parentWidget()) {
-        if (router.Target(CommandRouter::Slot::ClassWindow) == this)
+        if (router.Target(CommandRouter::Slot::ClassWindow) == m_windowCommands.get())
             router.SetTarget(CommandRouter::Slot::ClassWindow, nullptr);
-        if (router.Target(CommandRouter::Slot::Document) == m_docCommands.get())
+        if (router.Target(CommandRouter::Slot::Document) == m_featureCommands.get())
             router.SetTarget(CommandRouter::Slot::Document, nullptr);
         if (CGBCellPane* pane = m_split->ActivePane()) {
             if (router.Target(CommandRouter::Slot::Pane) == pane)
@@ -512,8 +494,8 @@ void CChildFrame::OnMdiActivate(QMdiSubWindow* window)
     }
     GridStyle::SetGridFont(CMainFrame::BaseFont());
     UpdateFrameTitle();
-    router.SetTarget(CommandRouter::Slot::ClassWindow, this);
-    router.SetTarget(CommandRouter::Slot::Document, m_docCommands.get());
+    router.SetTarget(CommandRouter::Slot::ClassWindow, m_windowCommands.get());
+    router.SetTarget(CommandRouter::Slot::Document, m_featureCommands.get());
     m_mainFrame->SetDisplayMode(m_currentView);
     FillTabs();
     if (CGBCellPane* pane = m_split->ActivePane()) {
@@ -530,51 +512,16 @@ void CChildFrame::UpdateFrameTitle()
     QWidget* window = parentWidget();
     if (!window || !m_doc)
         return;
-    const QString title = m_doc->GetTitle().isEmpty() ? m_doc->m_className : m_doc->GetTitle();
+    const QString title = m_doc->GetTitle().isEmpty() ? m_doc->m_info.className : m_doc->GetTitle();
     if (window->windowTitle() != title)
         window->setWindowTitle(title);
 }
 
-QMenu* CChildFrame::ClassMenu(const QString& title) const
-{
-    for (QAction* top : m_mainFrame->menuBar()->actions()) {
-        if (top->menu() && top->menu()->title() == title)
-            return top->menu();
-    }
-    return nullptr;
-}
-
 void CChildFrame::UpdateMenus()
 {
-    // The short menu of the main window has no Grading menu.
-    if (!ClassMenu(QStringLiteral("&Grading")))
+    if (!m_mainFrame->ClassMenuShown())
         m_mainFrame->ShowClassMenu(true);
-    if (QMenu* classMenu = ClassMenu(QStringLiteral("&Class"))) {
-        for (QAction* item : classMenu->actions()) {
-            if (item->data().toInt() == ID_CLASS_RESET_SEATS)
-                classMenu->removeAction(item);
-        }
-    }
-    QMenu* grading = ClassMenu(QStringLiteral("&Grading"));
-    if (!grading)
-        return;
-    // The averages item and its separator belong to standards-based classes only.
-    const QList<QAction*> items = grading->actions();
-    const bool shown = !items.isEmpty() && items.back()->data().toInt() == ID_GRADING_DISPLAY_SUBJECT_AVERAGES;
-    const bool wanted = m_doc && m_doc->m_standardsBased;
-    if (shown == wanted)
-        return;
-    if (shown) {
-        delete items[items.size() - 2];
-        delete items.back();
-        return;
-    }
-    grading->addSeparator();
-    QAction* item = grading->addAction(QStringLiteral("Display Subject Averages on Reports"));
-    item->setData(int(ID_GRADING_DISPLAY_SUBJECT_AVERAGES));
-    CMainFrame* main = m_mainFrame;
-    connect(item, &QAction::triggered, main,
-        [main] { main->Actions().Run(ID_GRADING_DISPLAY_SUBJECT_AVERAGES); });
+    m_mainFrame->Actions().RefreshMenuBar();
 }
 
 void CChildFrame::UpdateStatus()

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "shell/ClassWindow.h"
-#include "shell/CommandTarget.h"
 #include "shell/ShellDocument.h"
 
 #include <QPointer>
@@ -11,12 +10,13 @@
 #include <memory>
 
 class CGBCellPane;
-class ClassDocumentCommands;
+class ClassWindowCommands;
+class CommandSetList;
+struct ClassView;
 class CGBSplit;
 class CGDoc;
 class CMainFrame;
 class QMdiSubWindow;
-class QMenu;
 class QStackedWidget;
 class QTabBar;
 class QPushButton;
@@ -24,9 +24,11 @@ class QPushButton;
 // The window of one open class inside the main window: the subject and category tab
 // strips, the thirteen context bars of which the main window shows one, and three view
 // slots (the classroom slot, which stays empty, the grade grid, and a second view for
-// reports, graphs and tools). It switches the grid's right-hand panes when another
-// category is chosen and keeps the menus and the status bar in step with the class.
-class CChildFrame : public QWidget, public ClassWindow, public CommandTarget, public ShellDocument
+// reports, graphs and tools). Its tabs and views come from the class views of the
+// features (ClassViewRegistry), and the features' command sets answer in the document's
+// place of the command route while the class is in front. It keeps the menus and the
+// status bar in step with the class.
+class CChildFrame : public QWidget, public ClassWindow, public ShellDocument
 {
     Q_OBJECT
 public:
@@ -62,9 +64,8 @@ public:
     // there; the class then belongs to that file.
     bool SaveAs();
 
-    // CommandTarget: the category items of the pop-up menus (6500 .. 6520).
-    bool Handles(int id) const override;
-    void Run(int id) override;
+    // The features' command sets of this class.
+    CommandSetList& FeatureCommands() const { return *m_featureCommands; }
 
     // Shows category number `category` of the current subject in the grid (1 = the
     // summary, 2.. the real categories). Nothing happens when it is shown already and the
@@ -72,6 +73,9 @@ public:
     // start-up password mode.
     void ShowCategory(int category);
     void ShowView(int view);
+    // Shows a view of the second slot: the entry makes its widget, which replaces the
+    // view shown there, and the main window shows the entry's context bar.
+    void ShowClassView(const ClassView& view);
     void OnSelectCategory(int id);
     // The grid bar's "Display\nStudent ID's": the name column cycles through names, ID
     // numbers and both.
@@ -107,23 +111,21 @@ private:
     void ShowFirstCategory();
     void ShowPanes(int category);
     void UpdateStatus();
-    // The main window shows the class menu, which follows the class: no Reset Seats
-    // item, and the subject-averages item of the Grading menu in a standards-based class.
+    // The main window shows the class menu, whose items follow the class in front.
     void UpdateMenus();
     // The window carries the class's title (its name and term).
     void UpdateFrameTitle();
     // Shows the title of the class after a save, and reports a save that failed.
     bool ReportSave(bool saved, const QString& path);
-    QMenu* ClassMenu(const QString& title) const;
     void UpdateGridBar(bool summary);
     // Each button of the shown context bar is enabled only while its command can run.
     void UpdateBarButtons();
     void RefreshBarButtons(int index);
     void ActivateNames();
-    int ReportCommandForTab(int t) const;
 
     std::unique_ptr<CGDoc> m_doc;
-    std::unique_ptr<ClassDocumentCommands> m_docCommands;
+    std::unique_ptr<CommandSetList> m_featureCommands;
+    std::unique_ptr<ClassWindowCommands> m_windowCommands;
     CMainFrame* m_mainFrame;
     QTabBar* m_subjectTabs;
     QTabBar* m_categoryTabs;

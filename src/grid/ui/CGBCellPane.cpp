@@ -13,7 +13,6 @@
 #include "model/CGBSubject.h"
 #include "grid/CellBlockText.h"
 #include "grid/GridNavigator.h"
-#include "platform/AppState.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
 #include "shell/CGApp.h"
@@ -46,13 +45,10 @@ CGBCellPane::CGBCellPane(CGDoc* doc, CGBSplit* split, std::uint32_t kind, QWidge
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     viewport()->setAutoFillBackground(false);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+    m_commands.SetRows(CommandRows());
 }
 
-CGBCellPane::~CGBCellPane()
-{
-    if (AppState::Global().activePane == this)
-        AppState::Global().activePane = nullptr;
-}
+CGBCellPane::~CGBCellPane() = default;
 
 void CGBCellPane::SetModified(bool modified)
 {
@@ -83,7 +79,7 @@ void CGBCellPane::OnInitialUpdate()
         m_pCategory = nullptr;
         m_columns = 1;
         m_rows = m_doc ? m_doc->m_studentCount : 0;
-        m_columnWidth = m_doc ? m_doc->m_nameColumnWidth : 125;
+        m_columnWidth = m_doc ? m_doc->m_view.nameColumnWidth : 125;
     } else if (m_doc && m_doc->m_pCurrentSubject) {
         const auto& categories = m_doc->m_pCurrentSubject->m_categories;
         const std::size_t index
@@ -135,7 +131,6 @@ void CGBCellPane::Activate(bool active)
 {
     if (active) {
         m_active = true;
-        AppState::Global().activePane = this;
         return;
     }
     if (!m_active)
@@ -147,8 +142,6 @@ void CGBCellPane::Activate(bool active)
         m_currentCell = 0;
         ShowStatus(QString());
     }
-    if (AppState::Global().activePane == this)
-        AppState::Global().activePane = nullptr;
     m_active = false;
 }
 
@@ -315,83 +308,55 @@ void CGBCellPane::OnEditSelectAll()
         SetSelectedBlock({1, m_columns, m_rows});
 }
 
+std::vector<CommandSet::Row> CGBCellPane::CommandRows()
+{
+    return {
+        {.id = ID_EDIT_UNDO,
+            .run = [this] { OnEditUndo(); },
+            .enabled =
+                [this] {
+                    return std::any_of(m_editedCells.begin(), m_editedCells.end(), [this](int cell) {
+                        const CGBAbstractCell* record = ExistingCell(cell);
+                        return record && record->m_editing == 1;
+                    });
+                }},
+        {.id = ID_EDIT_CELL,
+            .run =
+                [this] {
+                    if (!m_pEditCell)
+                        BeginEdit(m_currentCell);
+                }},
+        {.id = ID_EDIT_SELECT_ALL_CELLS, .run = [this] { OnEditSelectAll(); }},
+        {.id = ID_EDIT_FILL_RIGHT},
+        {.id = ID_EDIT_FILL_DOWN},
+        {.id = ID_EDIT_FILL_THIS_DAY},
+        {.id = ID_EDIT_FILL_SELECTION, .run = [this] { OnEditFillSelection(); }},
+        {.id = ID_EDIT_CUT,
+            .run =
+                [this] {
+                    OnEditCopy();
+                    OnEditClearSelection();
+                }},
+        {.id = ID_EDIT_COPY, .run = [this] { OnEditCopy(); }},
+        {.id = ID_EDIT_PASTE, .run = [this] { OnEditPaste(); }},
+        {.id = ID_EDIT_CLEAR_SELECTION, .run = [this] { OnEditClearSelection(); }},
+        {.id = ID_FILE_PRINT, .run = [this] { OnFilePrint(); }},
+    };
+}
+
 bool CGBCellPane::Handles(int id) const
 {
-    switch (id) {
-    case ID_EDIT_UNDO:
-    case ID_EDIT_CELL:
-    case ID_EDIT_SELECT_ALL_CELLS:
-    case ID_EDIT_FILL_RIGHT:
-    case ID_EDIT_FILL_DOWN:
-    case ID_EDIT_FILL_THIS_DAY:
-    case ID_EDIT_FILL_SELECTION:
-    case ID_EDIT_CUT:
-    case ID_EDIT_COPY:
-    case ID_EDIT_PASTE:
-    case ID_EDIT_CLEAR_SELECTION:
-    case ID_FILE_PRINT:
-        return true;
-    default:
-        return false;
-    }
+    return m_commands.Handles(id);
 }
 
 CommandState CGBCellPane::State(int id) const
 {
-    CommandState state;
-    switch (id) {
-    case ID_EDIT_UNDO:
-        state.enabled = std::any_of(m_editedCells.begin(), m_editedCells.end(), [this](int cell) {
-            const CGBAbstractCell* record = ExistingCell(cell);
-            return record && record->m_editing == 1;
-        });
-        break;
-    case ID_EDIT_FILL_RIGHT:
-    case ID_EDIT_FILL_DOWN:
-    case ID_EDIT_FILL_THIS_DAY:
-        state.enabled = false;
-        break;
-    default:
-        break;
-    }
-    return state;
+    return m_commands.State(id);
 }
 
 void CGBCellPane::Run(int id)
 {
-    switch (id) {
-    case ID_EDIT_UNDO:
-        OnEditUndo();
-        return;
-    case ID_EDIT_CELL:
-        if (!m_pEditCell)
-            BeginEdit(m_currentCell);
-        return;
-    case ID_EDIT_SELECT_ALL_CELLS:
-        OnEditSelectAll();
-        return;
-    case ID_EDIT_COPY:
-        OnEditCopy();
-        return;
-    case ID_EDIT_CUT:
-        OnEditCopy();
-        OnEditClearSelection();
-        return;
-    case ID_EDIT_PASTE:
-        OnEditPaste();
-        return;
-    case ID_EDIT_CLEAR_SELECTION:
-        OnEditClearSelection();
-        return;
-    case ID_EDIT_FILL_SELECTION:
-        OnEditFillSelection();
-        return;
-    case ID_FILE_PRINT:
-        OnFilePrint();
-        return;
-    default:
-        return;
-    }
+    m_commands.Run(id);
 }
 
 void CGBCellPane::CopyBlock(const std::function<QString(int cell)>& textOf)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "grid/ui/CGBEditCell.h"
+#include "grid/PaneKind.h"
 #include "grid/GridGeometry.h"
-#include "platform/ActivePane.h"
-#include "shell/CommandTarget.h"
+#include "shell/CommandSet.h"
 
 #include <QAbstractScrollArea>
 #include <QPointer>
@@ -27,21 +27,21 @@ struct GridPrintContext;
 // pane's cells and the entry point of grid printing. Drawing works in content
 // coordinates (the scroll position is applied by the painter) and paints only the
 // cells that are visible.
-class CGBCellPane : public QAbstractScrollArea, public ActivePane, public CommandTarget
+class CGBCellPane : public QAbstractScrollArea, public CommandTarget
 {
     Q_OBJECT
 public:
     CGBCellPane(CGDoc* doc, CGBSplit* split, std::uint32_t kind, QWidget* parent = nullptr);
     ~CGBCellPane() override;
 
-    // ActivePane
-    std::uint32_t Kind() const override { return m_paneKind; }
+    std::uint32_t Kind() const { return m_paneKind; }
     // Marks the class modified; scores, attendance and maximum points also clear the
     // grades-up-to-date latch.
-    void SetModified(bool modified) override;
-    void CellTextLimitReached() override { }
+    void SetModified(bool modified);
+    // A cell refused an eleventh character.
+    virtual void CellTextLimitReached() { }
     // Repaints every pane of the class window (the grades were calculated afresh).
-    void InvalidateWindow() override;
+    void InvalidateWindow();
 
     CGDoc* Document() const { return m_doc; }
     CGBSplit* Split() const { return m_split; }
@@ -68,7 +68,7 @@ public:
     // The selected block; empty when only the current cell is selected.
     const CellBlock& SelectedBlock() const { return m_selected; }
     void SetSelectedBlock(const CellBlock& block);
-    void ClearSelection() override;
+    void ClearSelection();
     // The block an Edit command works on: the selected block, or the current cell alone.
     CellBlock WorkingBlock() const;
 
@@ -78,7 +78,8 @@ public:
     int Highlight() const { return m_highlight; }
 
     virtual bool BeginEdit(int cell);
-    void EndEdit() override { }
+    // Closes the in-place editor, keeping what was typed.
+    virtual void EndEdit() { }
     CGBEditCell* Editor() const { return m_pEditCell; }
     // Ends the pending edit of every cell this pane changed, so that the next change
     // starts a new undo step.
@@ -90,10 +91,10 @@ public:
     QPoint ContentOffset() const;
 
     // CommandTarget: the commands of the Edit menu and the cell pop-up that the pane
-    // answers.
-    bool Handles(int id) const override;
-    void Run(int id) override;
-    CommandState State(int id) const override;
+    // answers, from its command set.
+    bool Handles(int id) const final;
+    void Run(int id) final;
+    CommandState State(int id) const final;
 
     // Key handling, shared with the in-place editor.
     void HandleKey(QKeyEvent* event);
@@ -106,6 +107,8 @@ public:
     void UpdateScrollSizes();
 
 protected:
+    // The pane's commands; a kind of pane adds its own rows or replaces the base's.
+    CommandSet& Commands() { return m_commands; }
     // The record of a cell when it exists (no creation).
     virtual CGBAbstractCell* ExistingCell(int cell) const;
     virtual void OnDraw(QPainter& painter, const QRect& visible);
@@ -192,4 +195,11 @@ protected:
     int m_highlight = 0;
     bool m_active = false;
     std::vector<int> m_editedCells;
+
+private:
+    // The Edit commands every pane answers; Fill Right, Fill Down and Fill This Day are
+    // the pane's own but disabled until a kind of pane fills.
+    std::vector<CommandSet::Row> CommandRows();
+
+    CommandSet m_commands;
 };

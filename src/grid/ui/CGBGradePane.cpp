@@ -37,20 +37,9 @@ QString MarkOf(const CGBCellRecord& record)
     return {};
 }
 
-bool IsMarkCommand(int id)
-{
-    switch (id) {
-    case ID_MARK_LATE:
-    case ID_REMOVE_LATE_MARK:
-    case ID_MARK_INCOMPLETE:
-    case ID_REMOVE_INCOMPLETE_MARK:
-    case ID_CHECK_MARK:
-    case ID_REMOVE_CHECK_MARK:
-        return true;
-    default:
-        return false;
-    }
-}
+// The marks of a score that the cell pop-up sets and removes.
+constexpr int kMarkCommands[]
+    = {ID_MARK_LATE, ID_REMOVE_LATE_MARK, ID_MARK_INCOMPLETE, ID_REMOVE_INCOMPLETE_MARK};
 
 bool IsExcused(const QString& text)
 {
@@ -67,6 +56,15 @@ CGBGradePane::CGBGradePane(CGDoc* doc, CGBSplit* split, QWidget* parent)
 CGBGradePane::CGBGradePane(CGDoc* doc, CGBSplit* split, std::uint32_t kind, QWidget* parent)
     : CGBCellPane(doc, split, kind, parent)
 {
+    Commands().Set({.id = ID_EDIT_FILL_RIGHT, .run = [this] { OnEditFill(true); }});
+    Commands().Set({.id = ID_EDIT_FILL_DOWN, .run = [this] { OnEditFill(false); }});
+    for (int id : kMarkCommands)
+        Commands().Set({.id = id, .run = [this, id] { SetMark(id); }});
+    // Check marks go only into a category that is left out of the grades.
+    for (int id : {ID_CHECK_MARK, ID_REMOVE_CHECK_MARK})
+        Commands().Set({.id = id,
+            .run = [this, id] { SetMark(id); },
+            .enabled = [this] { return m_pCategory && m_pCategory->m_excluded; }});
 }
 
 void CGBGradePane::OnInitialUpdate()
@@ -172,7 +170,8 @@ void CGBGradePane::TypeIntoCell(QChar c)
         record->Clear();
     const bool percentMode
         = m_paneKind == PANE_KIND_GRADE && m_pCategory && m_pCategory->m_displayMode == DISPLAY_PERCENTS;
-    record->TypeChar(c, record->MaximumCell(), percentMode);
+    if (!record->TypeChar(c, record->MaximumCell(), percentMode))
+        CellTextLimitReached();
     NoteEdited(m_currentCell);
     RepaintCell(m_currentCell);
     m_replaceOnType = false;
@@ -485,47 +484,6 @@ void CGBGradePane::SetMark(int id)
 }
 
 // ---- commands
-
-bool CGBGradePane::Handles(int id) const
-{
-    return IsMarkCommand(id) || CGBCellPane::Handles(id);
-}
-
-CommandState CGBGradePane::State(int id) const
-{
-    CommandState state = CGBCellPane::State(id);
-    switch (id) {
-    case ID_EDIT_FILL_RIGHT:
-    case ID_EDIT_FILL_DOWN:
-        state.enabled = true;
-        break;
-    case ID_CHECK_MARK:
-    case ID_REMOVE_CHECK_MARK:
-        state.enabled = m_pCategory && m_pCategory->m_excluded;
-        break;
-    default:
-        break;
-    }
-    return state;
-}
-
-void CGBGradePane::Run(int id)
-{
-    switch (id) {
-    case ID_EDIT_FILL_RIGHT:
-        OnEditFill(true);
-        return;
-    case ID_EDIT_FILL_DOWN:
-        OnEditFill(false);
-        return;
-    default:
-        if (IsMarkCommand(id))
-            SetMark(id);
-        else
-            CGBCellPane::Run(id);
-        return;
-    }
-}
 
 void CGBGradePane::OnEditCopy()
 {

@@ -39,10 +39,6 @@ public:
     // Width of "Y" in the small bold font, which the automatic cell width reads.
     int SmallCharWidth() const { return m_smallCharWidth; }
 
-    bool Handles(int id) const override;
-    void Run(int id) override;
-    CommandState State(int id) const override;
-
     void PrintPage(QPainter& painter, const GridPrintContext& context) override;
 
 protected:

@@ -59,8 +59,10 @@ CGBStudentRecord* CGBNamePane::GetCellRecord(int row)
     if (!m_doc || row < 1 || row > m_rows * m_columns || std::size_t(row) > m_doc->m_students.size())
         return nullptr;
     auto& slot = m_doc->m_students[std::size_t(row - 1)];
-    if (!slot)
+    if (!slot) {
         slot = std::make_unique<CGBStudentRecord>();
+        slot->m_doc = m_doc;
+    }
     return slot.get();
 }
 

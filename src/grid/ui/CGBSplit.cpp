@@ -47,9 +47,33 @@ CGBSplit::CGBSplit(CGDoc* doc, CChildFrame* frame, QWidget* parent)
                 pane->verticalScrollBar()->setValue(value);
         }
     });
+    if (m_doc)
+        m_doc->SetObserver(this);
 }
 
-CGBSplit::~CGBSplit() = default;
+CGBSplit::~CGBSplit()
+{
+    if (m_doc)
+        m_doc->SetObserver(nullptr);
+}
+
+void CGBSplit::EndEdit()
+{
+    if (m_active)
+        m_active->EndEdit();
+}
+
+void CGBSplit::ClearSelection()
+{
+    if (m_active)
+        m_active->ClearSelection();
+}
+
+void CGBSplit::Repaint()
+{
+    if (m_active)
+        m_active->InvalidateWindow();
+}
 
 CGBCellPane* CGBSplit::Pane(Slot slot) const
 {
@@ -134,9 +158,9 @@ void CGBSplit::ReplaceView(Slot slot, CGBCellPane* pane)
 void CGBSplit::RecalcLayout()
 {
     if (m_doc) {
-        m_doc->m_nameColumnWidth
-            = std::int16_t(std::clamp<int>(m_doc->m_nameColumnWidth, kMinNameWidth, kMaxNameWidth));
-        if (m_names && m_names->ColumnWidth() != m_doc->m_nameColumnWidth)
+        m_doc->m_view.nameColumnWidth
+            = std::int16_t(std::clamp<int>(m_doc->m_view.nameColumnWidth, kMinNameWidth, kMaxNameWidth));
+        if (m_names && m_names->ColumnWidth() != m_doc->m_view.nameColumnWidth)
             m_names->OnInitialUpdate();
     }
     if (m_active)
@@ -144,7 +168,7 @@ void CGBSplit::RecalcLayout()
     ScrollHome(Qt::Vertical);
     ScrollHome(Qt::Horizontal);
 
-    const int nameWidth = m_doc ? m_doc->m_nameColumnWidth : 125;
+    const int nameWidth = m_doc ? m_doc->m_view.nameColumnWidth : 125;
     const int headerHeight = HeaderHeight();
     const int right = width() - kScrollBarExtent;
     const int bottom = height() - kScrollBarExtent;
@@ -297,7 +321,7 @@ void CGBSplit::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
     painter.fillRect(rect(), GridStyle::ButtonFace());
-    const int nameWidth = m_doc ? m_doc->m_nameColumnWidth : 125;
+    const int nameWidth = m_doc ? m_doc->m_view.nameColumnWidth : 125;
     const QColor frame = GridStyle::EdgeColours()[4];
     GridStyle::VLine(painter, nameWidth, 0, height() - kScrollBarExtent, frame);
     GridStyle::HLine(painter, 0, HeaderHeight(), width() - kScrollBarExtent, frame);
@@ -305,7 +329,7 @@ void CGBSplit::paintEvent(QPaintEvent*)
 
 bool CGBSplit::OverColumnBar(QPoint point) const
 {
-    const int nameWidth = m_doc ? m_doc->m_nameColumnWidth : 125;
+    const int nameWidth = m_doc ? m_doc->m_view.nameColumnWidth : 125;
     return point.y() > HeaderHeight() && std::abs(point.x() - nameWidth) <= kBarGrip;
 }
 
@@ -320,7 +344,7 @@ void CGBSplit::mouseMoveEvent(QMouseEvent* event)
     setCursor(m_draggingColumn || OverColumnBar(point) ? Qt::SplitHCursor : Qt::ArrowCursor);
     if (!m_draggingColumn || !m_doc)
         return;
-    m_doc->m_nameColumnWidth = std::int16_t(std::min(point.x(), kMaxNameWidth));
+    m_doc->m_view.nameColumnWidth = std::int16_t(std::min(point.x(), kMaxNameWidth));
     RecalcLayout();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/GridNavigator.h"
+#include "model/ClassObserver.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -15,8 +16,9 @@ class QScrollBar;
 // view (0, 0), the student names (1, 0), the column header (0, 1) and the body (1, 1).
 // The body's row scrolls with the names vertically and its column with the header
 // horizontally, through the splitter's two scroll bars. The name column's width lives
-// in the document (75 to 250 pixels) and follows a drag of the column bar.
-class CGBSplit : public QWidget
+// in the document (75 to 250 pixels) and follows a drag of the column bar. The splitter
+// is its class's observer: what the core does to the class reaches the pane in front.
+class CGBSplit : public QWidget, public ClassObserver
 {
     Q_OBJECT
 public:
@@ -63,6 +65,11 @@ public:
 
     // A command chosen from a pane's pop-up menu that the pane does not answer.
     void RouteCommand(int id);
+
+    // ClassObserver
+    void EndEdit() override;
+    void ClearSelection() override;
+    void Repaint() override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;

@@ -10,6 +10,7 @@
 #include "grid/ui/GridStyle.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
+#include "shell/DialogRunner.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -63,7 +64,7 @@ int GridPrinter::PrintedWidth() const
 {
     const CGDoc* doc = m_frame.Document();
     const CGBCellPane* body = m_frame.Split()->Body();
-    const int nameWidth = doc ? doc->m_nameColumnWidth : 125;
+    const int nameWidth = doc ? doc->m_view.nameColumnWidth : 125;
     if (const auto* summary = qobject_cast<const CGBSumPane*>(body))
         return nameWidth + summary->TotalWidth() + 20;
     const int columnWidth = m_frame.m_printEmptyGrid ? GridPrintContext::kEmptyGridColumnWidth
@@ -85,17 +86,14 @@ GridPrintLayout GridPrinter::Prepare(QPrinter& printer, bool offerLandscape)
     GridPrintLayout layout;
     if (const auto* summary = qobject_cast<const CGBSumPane*>(body)) {
         layout = GridPrintLayout::ForSummary(page, summary->Layout().GroupWidth(),
-            summary->Layout().GroupColumns(), body->RowHeight(), doc->m_nameColumnWidth, doc->m_studentCount,
+            summary->Layout().GroupColumns(), body->RowHeight(), doc->m_view.nameColumnWidth, doc->m_studentCount,
             body->Columns());
     } else {
         const int columnWidth
             = m_frame.m_printEmptyGrid ? GridPrintContext::kEmptyGridColumnWidth : body->ColumnWidth();
-        layout = GridPrintLayout::ForGrid(page, columnWidth, body->RowHeight(), doc->m_nameColumnWidth,
+        layout = GridPrintLayout::ForGrid(page, columnWidth, body->RowHeight(), doc->m_view.nameColumnWidth,
             doc->m_studentCount, PrintedColumns(), m_frame.m_printEmptyGrid);
     }
-    doc->m_printRowsPerPage = layout.rowsPerPage;
-    doc->m_printColumnsPerPage = layout.columnsPerPage;
-    doc->m_printPagesAcross = layout.pagesAcross;
     return layout;
 }
 
@@ -115,7 +113,7 @@ bool GridPrinter::Print(QPrinter& printer, bool ask)
     printer.setFromTo(1, context.layout.PageCount());
     if (ask) {
         QPrintDialog dialog(&printer, &m_frame);
-        if (dialog.exec() != QDialog::Accepted)
+        if (DialogRunner::Exec(dialog) != QDialog::Accepted)
             return false;
     }
     QPainter painter;
@@ -147,14 +145,14 @@ void GridPrinter::PrintGrid(QPainter& painter, const GridPrintContext& context, 
 
     const int rowHeight = split->Body()->RowHeight();
     if (firstPage) {
-        QString line = doc->m_className + QStringLiteral("    ");
+        QString line = doc->m_info.className + QStringLiteral("    ");
         if (doc->m_pCurrentSubject)
             line += doc->m_pCurrentSubject->m_name + QStringLiteral("    ");
-        line += doc->m_termName + QStringLiteral("    ") + TodayLongDate();
+        line += doc->m_info.termName + QStringLiteral("    ") + TodayLongDate();
         painter.drawText(50, QFontMetrics(painter.font()).ascent(), line);
     }
     const int top = 2 * rowHeight;
-    const int nameWidth = doc->m_nameColumnWidth;
+    const int nameWidth = doc->m_view.nameColumnWidth;
     const int headerHeight = split->HeaderHeight();
     const auto part = [&](int x, int y, const auto& draw) {
         painter.save();

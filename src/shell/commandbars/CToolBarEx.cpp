@@ -1,6 +1,7 @@
 #include "shell/commandbars/CToolBarEx.h"
 
 #include "shell/CommandActions.h"
+#include "shell/DialogRunner.h"
 #include "shell/commandbars/CCustomizeDialog.h"
 
 #include <QAction>
@@ -79,7 +80,7 @@ void CToolBarEx::Reset()
 void CToolBarEx::Customize()
 {
     CCustomizeDialog dialog(*this);
-    dialog.exec();
+    DialogRunner::Exec(dialog);
 }
 
 bool CToolBarEx::HasButtonText(int) const

@@ -1,0 +1,74 @@
+#include "bench/ClassGenerator.h"
+
+#include "document/CGDoc.h"
+#include "exchange/ExportClass.h"
+#include "exchange/GradeSummaryExport.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+constexpr int kCategories = 5;
+
+// A calculated class of a given size and grading system: arguments students, assignments
+// of the subject (spread over 5 categories) and whether the subject is weighted.
+std::unique_ptr<CGDoc> CalculatedClass(const benchmark::State& state)
+{
+    ClassShape shape;
+    shape.students = int(state.range(0));
+    shape.categories = kCategories;
+    shape.assignments = int(state.range(1)) / kCategories;
+    shape.weighted = state.range(2) != 0;
+    shape.attendanceMarks = 0;
+    auto doc = ClassGenerator::Generate(shape);
+    doc->CalculateGrades(false);
+    return doc;
+}
+
+void Report(benchmark::State& state, std::size_t bytes)
+{
+    state.counters["bytes"] = double(bytes);
+    state.SetBytesProcessed(std::int64_t(state.iterations()) * std::int64_t(bytes));
+}
+
+// The grade-summary file of the current subject, student names.
+void BM_SummaryExport(benchmark::State& state)
+{
+    auto doc = CalculatedClass(state);
+    const ExportClass cls = ExportClass::Of(*doc);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        const QByteArray csv = GradeSummaryExport::SummaryCsv(cls, StudentField::Names);
+        bytes = std::size_t(csv.size());
+        benchmark::DoNotOptimize(csv.constData());
+    }
+    Report(state, bytes);
+}
+
+// Every category's file of the current subject: all the class's scores, written once.
+void BM_CategoryExports(benchmark::State& state)
+{
+    auto doc = CalculatedClass(state);
+    const ExportClass cls = ExportClass::Of(*doc);
+    std::size_t bytes = 0;
+    for (auto _ : state) {
+        bytes = 0;
+        for (int k = 1; k <= kCategories; ++k) {
+            const QByteArray csv = GradeSummaryExport::CategoryCsv(cls, k, StudentField::Names, QStringLiteral("School"));
+            bytes += std::size_t(csv.size());
+            benchmark::DoNotOptimize(csv.constData());
+        }
+    }
+    Report(state, bytes);
+}
+
+void Sizes(benchmark::internal::Benchmark* bench)
+{
+    for (int weighted : {0, 1})
+        bench->Args({40, 200, weighted})->Args({1000, 500, weighted});
+}
+
+} // namespace
+
+BENCHMARK(BM_SummaryExport)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CategoryExports)->Apply(Sizes)->Unit(benchmark::kMillisecond);

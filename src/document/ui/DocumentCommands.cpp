@@ -1,0 +1,19 @@
+#include "document/ui/DocumentCommands.h"
+
+#include "document/CGDoc.h"
+#include "grid/ui/CChildFrame.h"
+#include "resources/CommandIds.h"
+
+DocumentCommands::DocumentCommands(CChildFrame& frame)
+{
+    const auto open = [&frame] { return frame.Document() != nullptr; };
+    SetRows({
+        {.id = ID_FILE_SAVE, .run = [&frame] { frame.Save(); }, .enabled = open},
+        {.id = ID_FILE_SAVE_AS, .run = [&frame] { frame.SaveAs(); }, .enabled = open},
+        {.id = ID_FILE_AUTO_BACKUP,
+            .run = [&frame] { frame.Document()->OnFileAutoBackup(); },
+            .enabled = open,
+            .checked = [&frame] { return frame.Document() && frame.Document()->m_file.autoBackup != 0; }},
+        {.id = ID_FILE_SHORTCUT_ICON, .run = [&frame] { frame.Document()->OnFileShortcutIcon(); }, .enabled = open},
+    });
+}

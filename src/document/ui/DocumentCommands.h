@@ -1,0 +1,12 @@
+#pragma once
+
+#include "shell/CommandSet.h"
+
+class CChildFrame;
+
+// The file commands of the class in front: Save, Save As, Auto Backup and Shortcut Icon.
+class DocumentCommands : public CommandSet
+{
+public:
+    explicit DocumentCommands(CChildFrame& frame);
+};

@@ -1,0 +1,37 @@
+#include "grid/ui/ClassFeatures.h"
+
+#include "attendance/ui/AttendanceCommands.h"
+#include "document/ui/DocumentCommands.h"
+#include "grading/ui/GradingCommands.h"
+#include "grid/ui/GridCommands.h"
+#include "grid/ui/GridViews.h"
+#include "reports/ui/ReportViews.h"
+
+namespace {
+
+template <typename Set>
+std::unique_ptr<CommandSet> Make(CChildFrame& frame)
+{
+    return std::make_unique<Set>(frame);
+}
+
+} // namespace
+
+const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
+{
+    static const std::vector<CommandSetMaker> makers = {
+        &Make<DocumentCommands>,
+        &Make<GradingCommands>,
+        &Make<GridCommands>,
+        &Make<AttendanceCommands>,
+    };
+    return makers;
+}
+
+std::vector<ClassView> ClassFeatures::Views()
+{
+    std::vector<ClassView> views;
+    for (std::vector<ClassView> feature : {GridViews::Entries(), ReportViews::Entries()})
+        views.insert(views.end(), feature.begin(), feature.end());
+    return views;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+class CChildFrame;
+class CGBSplit;
+class CGDoc;
+class QWidget;
+
+// One kind of view a class window shows: the summary of a grading system, a category,
+// a report tab, and later the attendance months, graphs and tools. The class window
+// fills its tab strip and its view slots from these entries.
+struct ClassView {
+    enum class Kind { Summary, Category, Report };
+
+    Kind kind = Kind::Report;
+    // The tab's text; a category's tab carries the category's name instead.
+    QString tab;
+    // The context bar the main window shows with the view (CONTEXT_BAR_GRID ..).
+    int contextBar = 0;
+    // The command that shows the view; a tab with one runs it. 0: only its tab shows it.
+    int command = 0;
+    // Which classes have the view; null: every class.
+    std::function<bool(const CGDoc&)> offered;
+    // A view of the grid: puts its column header and body into the grid's panes.
+    std::function<void(CGBSplit&, CGDoc&)> makePanes;
+    // A view of the second slot (reports, graphs, tools): the widget that shows it. A
+    // report entry without either is a tab whose report is not built yet.
+    std::function<QWidget*(CChildFrame&)> makeWidget;
+
+    bool OfferedTo(const CGDoc& doc) const { return !offered || offered(doc); }
+};

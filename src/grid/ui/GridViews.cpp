@@ -1,0 +1,57 @@
+#include "grid/ui/GridViews.h"
+
+#include "document/CGDoc.h"
+#include "grid/ui/CGBAssignPane.h"
+#include "grid/ui/CGBGradePane.h"
+#include "grid/ui/CGBSplit.h"
+#include "grid/ui/CGBSumPane.h"
+#include "grid/ui/CGBSumPaneHeader.h"
+#include "model/CGBSubject.h"
+#include "platform/AppState.h"
+#include "shell/ContextBarTable.h"
+
+namespace {
+
+bool Weighted(const CGDoc& doc)
+{
+    return doc.m_pCurrentSubject && doc.m_pCurrentSubject->m_weighted;
+}
+
+// The summary of one grading system; it calculates the grades first when Auto
+// Calculate is on.
+ClassView Summary(SummaryLayout::System system, std::function<bool(const CGDoc&)> offered)
+{
+    ClassView view;
+    view.kind = ClassView::Kind::Summary;
+    view.tab = QStringLiteral("Grade Summary");
+    view.contextBar = CONTEXT_BAR_GRID;
+    view.offered = std::move(offered);
+    view.makePanes = [system](CGBSplit& split, CGDoc& doc) {
+        if (AppState::Global().autoCalculate)
+            doc.CalculateGrades(true);
+        split.ReplaceView(CGBSplit::HeaderSlot, new CGBSumPaneHeader(&doc, &split, system));
+        split.ReplaceView(CGBSplit::BodySlot, new CGBSumPane(&doc, &split, system));
+    };
+    return view;
+}
+
+} // namespace
+
+std::vector<ClassView> GridViews::Entries()
+{
+    ClassView category;
+    category.kind = ClassView::Kind::Category;
+    category.contextBar = CONTEXT_BAR_GRID;
+    category.makePanes = [](CGBSplit& split, CGDoc& doc) {
+        split.ReplaceView(CGBSplit::HeaderSlot, new CGBAssignPane(&doc, &split));
+        split.ReplaceView(CGBSplit::BodySlot, new CGBGradePane(&doc, &split));
+    };
+    return {
+        Summary(SummaryLayout::System::Rubric, [](const CGDoc& doc) { return doc.m_standardsBased != 0; }),
+        Summary(SummaryLayout::System::Weighted,
+            [](const CGDoc& doc) { return !doc.m_standardsBased && Weighted(doc); }),
+        Summary(SummaryLayout::System::TotalPoints,
+            [](const CGDoc& doc) { return !doc.m_standardsBased && !Weighted(doc); }),
+        category,
+    };
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "grid/ui/ClassView.h"
+
+#include <vector>
+
+// The views of the grade grid: the summary of each grading system (rubric, weighted
+// categories, total points) and a category's scores.
+class GridViews
+{
+public:
+    static std::vector<ClassView> Entries();
+};

@@ -1,0 +1,106 @@
+#pragma once
+
+#include "model/AttendanceSetUp.h"
+#include "model/BlankCopyState.h"
+
+#include <QChar>
+#include <QString>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class CGBGradeConverter;
+class CGBStudentRecord;
+class CGBSubject;
+class ClassObserver;
+
+// What the records of a class and the grade calculation reach their class through: the
+// subjects and students, the grading system and its state, the current subject and
+// position, the blank-copy switches that decide what a copy carries, and the class's
+// modified marker with the window that observes it. The class document (ClassRecords) is one;
+// it adds the class file, the texts, printing and the views.
+class ClassRecords
+{
+public:
+    ClassRecords();
+    virtual ~ClassRecords();
+
+    ClassRecords(const ClassRecords&) = delete;
+    ClassRecords& operator=(const ClassRecords&) = delete;
+
+    // ---- modified marker and the window
+    // Sets the modified marker; with invalidate the grades-up-to-date latch is cleared.
+    void SetModified(bool modified, bool invalidate);
+    bool IsModified() const { return m_modified; }
+    // A record of the class was edited: the class is marked modified and, when scores
+    // changed (what the grades are calculated from), the grades latch is cleared. Nothing
+    // happens while the class file is being read.
+    void RecordEdited(bool scores);
+    // The window that shows the class, told of what the core does to it; a class without
+    // one, or one whose file is being read, answers an observer that does nothing.
+    void SetObserver(ClassObserver* observer) { m_observer = observer; }
+    ClassObserver& Observer() const;
+    // Tells every student that it belongs to this class (so that its edits mark it).
+    void LinkStudents();
+
+    // ---- letters of the current subject's scale
+    // The percent that a letter of the current subject's scale stands for: the midpoint
+    // between its minimum and the next higher entry's (100 above the first); the lowest
+    // letter is worth 10 below the next one's minimum. A letter that matches no entry is
+    // valued like the last entry. False, with 0, when that value is 0 or there is no scale.
+    bool LetterToPercent(float& percent, const QString& letter, std::uint32_t& colour) const;
+    // The letter and colour of the first entry of the current subject's scale that the
+    // percent reaches. When none does, an empty letter and the last entry's colour; with
+    // no scale both are left as they were.
+    void PercentToLetter(float percent, QString& letter, std::uint32_t& colour) const;
+
+    // ---- grades (GradeCalculator, GradeScales)
+    // Recalculates the current subject's grades into its "Summary"; with invalidate the
+    // class window is repainted when it shows the summary.
+    void CalculateGrades(bool invalidate);
+    // Recalculates every subject's grades afresh, each made current in turn; the last
+    // subject stays current.
+    void CalculateAllSubjects();
+    bool IsGradeLetterChar(QChar c) const;
+    QString GetGradingScaleText(bool secondLanguage) const;
+    void LoadDefaultGradeScales();
+    void SaveDefaultGradeScales() const;
+
+    // ---- the records
+    std::vector<std::unique_ptr<CGBSubject>> m_subjects;
+    std::vector<std::unique_ptr<CGBStudentRecord>> m_students;
+    std::int16_t m_subjectCount = 0;
+    std::int16_t m_studentCount = 0;
+    // Owned here; the subjects of a standards-based class hold the same entries.
+    std::vector<std::shared_ptr<CGBGradeConverter>> m_rubricScale;
+
+    // ---- the grading system and its state
+    bool m_standardsBased = false;
+    int m_decimalPlaces = 0;
+    int m_previousTermCount = 0;
+    std::uint8_t m_hasPreviousTerms = 0;
+    std::uint8_t m_excuseEmptyCategories = 1;
+    std::uint8_t m_excuseEmptyAsked = 0;
+    std::uint8_t m_maxPointsWarned = 0;
+    std::uint8_t m_gradesUpToDate = 0;
+    std::uint8_t m_hasLateMarks = 0;
+
+    // ---- where the teacher works
+    CGBSubject* m_pCurrentSubject = nullptr;
+    std::int16_t m_currentCategory = 1; // 1-based; 1 is "Summary"
+    std::int16_t m_currentStudent = 0;  // -1 none
+    std::uint8_t m_rebuildPanes = 0;    // the class window makes its panes anew
+
+    AttendanceSetUp m_attendance;
+    BlankCopyState m_blank;
+
+protected:
+    bool m_modified = false;
+    bool m_reading = false; // the class file is being read
+
+private:
+    const std::vector<std::shared_ptr<CGBGradeConverter>>* CurrentScale() const;
+
+    ClassObserver* m_observer = nullptr;
+};

@@ -1,0 +1,218 @@
+#include "net/mail/CQubSMTPMessage.h"
+
+#include "net/mail/CMailQEncoder.h"
+#include "net/mail/CQubSMTPException.h"
+#include "net/mail/MailCharset.h"
+#include "net/mail/MailHeaderText.h"
+#include "platform/AppState.h"
+#include "platform/Clock.h"
+
+#include <QDateTime>
+
+#include <cstdlib>
+
+namespace {
+
+const QString kPreamble = QStringLiteral("This is a multi-part message in MIME format");
+const QString kMultipart = QStringLiteral("multipart/mixed");
+const QString kTextPlain = QStringLiteral("text/plain");
+constexpr qsizetype kFoldLength = 78;
+
+const char* const kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
+const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
+                               "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
+
+// The next piece of `text` from `from`, at most `length` characters, never cutting a
+// surrogate pair in two.
+qsizetype PieceLength(const QString& text, qsizetype from, qsizetype length)
+{
+    length = std::min(length, text.size() - from);
+    if (length > 1 && from + length < text.size() && text.at(from + length - 1).isHighSurrogate())
+        --length;
+    return length;
+}
+
+QByteArray EncodedWord(const QString& text, const QByteArray& charset)
+{
+    const MailCharset::Encoded encoded = MailCharset::Encode(text, charset);
+    return CMailQEncoder::Encode(encoded.bytes, encoded.charset);
+}
+
+void RequireAddress(const QString& address, const char* role)
+{
+    if (!CQubSMTPAddress::IsValidAddress(address))
+        throw CQubSMTPException::Protocol(CQubSMTPException::InvalidAddress, QString(),
+                                          QStringLiteral("%1 \"%2\"").arg(QString::fromLatin1(role), address));
+}
+
+} // namespace
+
+CQubSMTPMessage::CQubSMTPMessage() = default;
+
+void CQubSMTPMessage::SetMime(bool on)
+{
+    if (on == m_mime)
+        return;
+    m_mime = on;
+    while (m_rootPart.GetNumberOfChildBodyParts() > 0)
+        m_rootPart.RemoveChildBodyPart(0);
+    if (!on)
+        return;
+    const QString text = m_rootPart.GetText();
+    m_rootPart.SetText(kPreamble);
+    m_rootPart.SetContentType(kMultipart);
+    if (!text.isEmpty())
+        SetTextBody(text);
+}
+
+void CQubSMTPMessage::SetTextBody(const QString& text)
+{
+    if (!m_mime) {
+        m_rootPart.SetText(text);
+        return;
+    }
+    if (CQubSMTPBodyPart* part = m_rootPart.FindFirstBodyPart(kTextPlain)) {
+        part->SetText(text);
+        return;
+    }
+    m_rootPart.SetText(kPreamble);
+    m_rootPart.SetContentType(kMultipart);
+    CQubSMTPBodyPart part;
+    part.SetCharset(m_rootPart.GetCharset());
+    part.SetText(text);
+    m_rootPart.AddChildBodyPart(part);
+}
+
+int CQubSMTPMessage::AddBodyPart(const CQubSMTPBodyPart& part)
+{
+    SetMime(true);
+    return m_rootPart.AddChildBodyPart(part);
+}
+
+QByteArray CQubSMTPMessage::AddressList(const QList<CQubSMTPAddress>& list)
+{
+    QByteArray out;
+    for (qsizetype i = 0; i < list.size(); ++i) {
+        if (i > 0)
+            out += ",\r\n ";
+        out += list[i].Format();
+    }
+    return out;
+}
+
+QByteArray CQubSMTPMessage::EncodeSubject() const
+{
+    const QByteArray charset = m_rootPart.GetCharset().toLatin1();
+    QByteArray line = "Subject: ";
+    qsizetype from = 0;
+    qsizetype pieceLength = 62 - charset.size();
+    while (m_subject.size() - from > kFoldLength) {
+        const qsizetype length = PieceLength(m_subject, from, std::max<qsizetype>(pieceLength, 1));
+        line += EncodedWord(m_subject.mid(from, length), charset);
+        from += length;
+        if (from < m_subject.size())
+            line += "\r\n ";
+        pieceLength = 61 - charset.size();
+    }
+    line += EncodedWord(m_subject.mid(from), charset);
+    return line;
+}
+
+QByteArray CQubSMTPMessage::FoldHeader(const QByteArray& text)
+{
+    QByteArray out;
+    qsizetype from = 0;
+    qsizetype piece = kFoldLength;
+    while (text.size() - from > kFoldLength) {
+        out += text.mid(from, piece);
+        from += piece;
+        if (from < text.size())
+            out += "\r\n ";
+        piece = kFoldLength - 1;
+    }
+    out += text.mid(from);
+    return out;
+}
+
+QByteArray CQubSMTPMessage::ContentLines() const
+{
+    const QByteArray type = MailHeaderText::SingleLine(m_rootPart.GetContentType(), "content type");
+    if (!m_mime)
+        return "Content-Type: " + type + ";\r\n\tcharset=" + m_rootPart.EffectiveCharset() + "\r\n";
+    if (m_rootPart.GetNumberOfChildBodyParts() > 0)
+        return "MIME-Version: 1.0\r\nContent-Type: " + type + "; boundary=\"" + m_rootPart.GetBoundary().toLatin1() + "\"\r\n";
+    return "MIME-Version: 1.0\r\nContent-Type: " + type + "\r\n";
+}
+
+QByteArray CQubSMTPMessage::GetHeader() const
+{
+    QByteArray header = "From: " + m_from.Format() + "\r\n";
+    header += "To: " + AddressList(m_to) + "\r\n";
+    if (!m_cc.isEmpty())
+        header += "Cc: " + AddressList(m_cc) + "\r\n";
+    header += EncodeSubject() + "\r\n";
+    if (!m_mailer.isEmpty())
+        header += "X-Mailer: " + FoldHeader(MailHeaderText::SingleLine(m_mailer, "X-Mailer")) + "\r\n";
+    if (!m_receiptTo.isEmpty()) {
+        QList<CQubSMTPAddress> receipts;
+        for (const QString& address : m_receiptTo)
+            receipts.append(CQubSMTPAddress(QString(), address));
+        header += "Disposition-Notification-To: " + AddressList(receipts) + "\r\n";
+    }
+    header += ContentLines();
+    if (!m_replyTo.m_address.isEmpty())
+        header += "Reply-To: " + m_replyTo.Format() + "\r\n";
+    header += GetDateHeader();
+    static const char* const kPriorities[] = {nullptr, "5", "3", "1"};
+    if (m_priority > PRIORITY_NONE && m_priority <= PRIORITY_HIGH)
+        header += QByteArray("X-Priority: ") + kPriorities[m_priority] + "\r\n";
+    for (const QString& extra : m_extraHeaders)
+        header += MailHeaderText::SingleLine(extra, "extra header") + "\r\n";
+    return header;
+}
+
+QByteArray CQubSMTPMessage::GetDateHeader() const
+{
+    const Clock* clock = AppState::Global().clock ? AppState::Global().clock : &Clock::System();
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(clock->Now(), Qt::LocalTime);
+    const int offset = local.offsetFromUtc() / 60;
+    const QDate date = local.date();
+    const QTime time = local.time();
+    return QStringLiteral("Date: %1, %2 %3 %4 %5:%6:%7 %8%9%10\r\n")
+        .arg(QLatin1String(kDays[date.dayOfWeek() - 1]))
+        .arg(date.day())
+        .arg(QLatin1String(kMonths[date.month() - 1]))
+        .arg(date.year(), 4, 10, QLatin1Char('0'))
+        .arg(time.hour(), 2, 10, QLatin1Char('0'))
+        .arg(time.minute(), 2, 10, QLatin1Char('0'))
+        .arg(time.second(), 2, 10, QLatin1Char('0'))
+        .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+        .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
+        .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'))
+        .toLatin1();
+}
+
+QByteArray CQubSMTPMessage::GetData() const
+{
+    QByteArray data = GetHeader() + "\r\n";
+    if (m_mime || m_rootPart.GetNumberOfChildBodyParts() > 0)
+        data += m_rootPart.Render(true);
+    else
+        data += m_rootPart.GetUnencodedBody();
+    return data;
+}
+
+void CQubSMTPMessage::CheckAddresses() const
+{
+    RequireAddress(m_from.m_address, "sender");
+    if (m_to.isEmpty() && m_cc.isEmpty() && m_bcc.isEmpty())
+        throw CQubSMTPException::Protocol(CQubSMTPException::InvalidAddress, QString(), QStringLiteral("no recipient"));
+    for (const QList<CQubSMTPAddress>* list : {&m_to, &m_cc, &m_bcc}) {
+        for (const CQubSMTPAddress& address : *list)
+            RequireAddress(address.m_address, "recipient");
+    }
+    if (!m_replyTo.m_address.isEmpty())
+        RequireAddress(m_replyTo.m_address, "reply address");
+    for (const QString& address : m_receiptTo)
+        RequireAddress(address, "receipt address");
+}

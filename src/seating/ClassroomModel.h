@@ -1,0 +1,154 @@
+#pragma once
+
+#include "seating/ClassroomGeometry.h"
+#include "seating/ClassroomSeat.h"
+
+#include <QRect>
+#include <QString>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CGDoc;
+struct SeatPlacement;
+
+// The seating chart of one class without its windows: one seat per student placed in the
+// room, the current seat that the keys move, dragging and swapping, the grid, the named
+// arrangements and the values shown on the seats. The classroom view draws it and turns
+// keys and mouse drags into its operations; the seat orders (SeatOrders) reorder its seats.
+//
+// Every change the teacher makes to the seats (a drop, a swap, an order, a recalled
+// arrangement) is written into the class's current arrangement, so that saving the class
+// keeps the chart as it is shown.
+class ClassroomModel
+{
+public:
+    using SeatList = std::vector<std::unique_ptr<ClassroomSeat>>;
+
+    ClassroomModel(CGDoc& doc, const ClassroomScreen& screen);
+
+    // ---- building
+    // Makes one seat per student and places them from the class's current arrangement;
+    // students added since then take free grid cells. A
+    // class whose current arrangement holds no position (a new class, or one whose seats
+    // were reset) seats its students in list order on the grid and stores that
+    // arrangement. A class laid out for another screen or font is put on the grid afresh by
+    // the next EnsureLayout.
+    void InitSeats();
+    // Puts the seats on the grid when the layout is no longer valid; true when it did.
+    bool EnsureLayout();
+    // Seat k of the list (1-based) goes to column (k - 1) mod C, the first seats filling
+    // the bottom row.
+    void ArrangeInGrid();
+
+    // ---- seats and places
+    const SeatList& Seats() const { return m_seats; }
+    SeatList& Seats() { return m_seats; }
+    ClassroomSeat* SeatOfStudent(const CGBStudentRecord* student) const;
+    ClassroomSeat* CurrentSeat() const { return m_currentSeat; }
+    int CurrentSeatNumber() const { return m_currentSeatNumber; }
+    const ClassroomGeometry& Geometry() const { return m_geometry; }
+    QRect SeatRect(const ClassroomSeat& seat) const { return QRect(seat.corner, m_geometry.SeatSize()); }
+    // Moves the seat when it stays inside the room; its new seat number, or 0 when refused.
+    int MoveSeat(ClassroomSeat& seat, QPoint corner);
+    // Puts the seat at a place known to be a seat's place and renumbers it.
+    void PlaceSeat(ClassroomSeat& seat, QPoint corner);
+
+    // ---- the current seat and the keys
+    // The last seat of the list with the number becomes current (null, nothing else
+    // changed, when none has it); the cursor takes the number either way.
+    ClassroomSeat* SelectSeatByNumber(int number, bool highlight);
+    // Tab and Right; Left; Up; Down and Enter. With the grid off every key but Tab and
+    // Right moves as NextSeat does. Positions without a seat are passed over.
+    void NextSeat(bool highlight);
+    void PreviousSeat(bool highlight);
+    void SeatUp(bool highlight);
+    void SeatDown(bool highlight);
+    void ClearCursor() { m_currentSeatNumber = 0; }
+
+    // ---- dragging
+    // The first seat of the list other than `except` whose rectangle meets the rectangle.
+    ClassroomSeat* SeatMeeting(const QRect& rect, const ClassroomSeat* except) const;
+    // Ends a drag whose rectangle came to rest at `dropped`, the mouse at dropPoint. Onto
+    // another seat the two exchange places (and, with the grid off, their numbers); else
+    // the seat snaps to a free grid cell (grid on) or moves to the new corner (grid off).
+    void DropSeat(ClassroomSeat& seat, const QRect& dropped, QPoint dropPoint);
+    // Moves the seat to the corner of the grid cell under the point when no seat occupies
+    // that cell; false when nothing moved.
+    bool SnapSeatToGrid(QPoint point, ClassroomSeat& seat);
+
+    // ---- switches
+    bool GridOn() const { return m_gridOn; }
+    void SetGrid(bool on) { m_gridOn = on; }
+    bool SmallSeats() const { return m_smallSeats; }
+    bool HideScores() const { return m_hideScores; }
+    void ToggleHideScores() { m_hideScores = !m_hideScores; }
+
+    // ---- arrangements
+    // Writes every seat into the class's current arrangement, with the rows, columns and grid.
+    void SaveArrangement();
+    // Appends a named arrangement of the seats as they are; the class is marked modified.
+    void AddArrangement(const QString& name);
+    // Removes the arrangement last recalled and stores the seats as the current one; false
+    // (nothing done) when none was recalled or it is gone.
+    bool DeleteArrangement();
+    bool CanDeleteArrangement() const;
+    // Recalls saved arrangement i: rows, columns, grid and the seat places.
+    void SelectArrangement(int index);
+    int ArrangementIndex() const { return m_arrangementIndex; }
+    void ForgetArrangement() { m_arrangementIndex = -1; }
+
+    // ---- values on the seats
+    // Category 1 and up of the current subject, column 0-based.
+    void ShowAssignment(int category, int column);
+    void ShowSeatSummaries();
+    // The seat's value text again from its cell, after its score was edited.
+    void RefreshSeatValue(ClassroomSeat& seat) const;
+    void RefreshSeatNames();
+    const QString& Title() const { return m_title; }
+    const QString& Subtitle() const { return m_subtitle; }
+
+    // ---- used by the seat orders
+    CGDoc& Document() const { return m_doc; }
+    // Every seat with a student takes the student's place in the class list as its number.
+    void SyncStudentNumbers();
+    // Keeps the places of the seats and hands them out in the seats' list order: the k-th
+    // seat of the list goes to the k-th place by increasing seat number.
+    void ReseatInNumberOrder();
+    // After an order: the seats are stored, the recalled arrangement is given up and the
+    // first seat becomes current.
+    void FinishOrder();
+    // Marks the class modified (grades kept) and stores the seats as they are shown.
+    void Commit();
+
+private:
+    void FitGridToRoom(int seats);
+    void SeatNewcomers();
+    // The corner of the first grid cell, front row first, that no seat overlaps.
+    std::optional<QPoint> FreeGridCell() const;
+    SeatPlacement PlacementOf(const ClassroomSeat& seat) const;
+    void Step(int (ClassroomModel::*next)(int) const, bool highlight);
+    int NextNumber(int n) const;
+    int PreviousNumber(int n) const;
+    int UpNumber(int n) const;
+    int DownNumber(int n) const;
+    void ShowSummary(ClassroomSeat& seat) const;
+    void SetTitles(int category, int column);
+
+    CGDoc& m_doc;
+    ClassroomScreen m_screen;
+    ClassroomGeometry m_geometry;
+    SeatList m_seats;
+    ClassroomSeat* m_currentSeat = nullptr;
+    QString m_title;
+    QString m_subtitle;
+    int m_currentSeatNumber = 0;
+    int m_arrangementIndex = -1;
+    int m_shownCategory = 0; // 0: the summary
+    int m_shownColumn = 0;
+    bool m_gridOn = false;
+    bool m_hideScores = false;
+    bool m_layoutValid = true;
+    bool m_smallSeats = false;
+};

@@ -1,0 +1,105 @@
+#pragma once
+
+#include "seating/ClassroomModel.h"
+#include "seating/SeatAssignmentChoice.h"
+#include "seating/ui/ClassroomLook.h"
+
+#include <QScrollArea>
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CGBSeatPane;
+class CGBSeatTracker;
+class CGDoc;
+class QPrinter;
+class SeatRandom;
+
+// The seating chart of a class: the classroom drawn as a sunken rectangle in a scrolling
+// area of the screen's size, with one seat window per student. It is built from the class
+// document and the services it draws and orders with, and offers the seating operations
+// as plain functions for the commands that drive it.
+class CGBClassroomPane : public QScrollArea
+{
+    Q_OBJECT
+public:
+    // `screen` fixes the screen the room is laid out for; by default the widget's screen.
+    CGBClassroomPane(CGDoc& doc, const ClassroomLook& look, SeatRandom& random,
+        std::optional<ClassroomScreen> screen = std::nullopt, QWidget* parent = nullptr);
+    ~CGBClassroomPane() override;
+
+    ClassroomModel& Model() { return *m_model; }
+    CGDoc& Document() const { return m_doc; }
+    const ClassroomLook& Look() const { return m_look; }
+    QWidget* Room() const { return m_room; }
+    const std::vector<CGBSeatPane*>& SeatPanes() const { return m_seatPanes; }
+    CGBSeatPane* PaneOf(const ClassroomSeat* seat) const;
+    CGBSeatPane* CurrentSeatPane() const;
+
+    // ---- seating operations
+    // Builds the seats afresh from the class (also after Small/Large Seats).
+    void InitSeats();
+    // Reset Seats with the dialog's rows and columns; false when the room is too small.
+    bool ResetSeats(int rows, int columns);
+    void Alphabetize();
+    void Randomize();
+    void GroupByAbility(const std::function<int()>& askGroupSize);
+    void ToggleHideScores();
+    void ToggleSmallSeats();
+    void ToggleGrid();
+    void AddArrangement(const QString& name);
+    void DeleteArrangement();
+    void SelectArrangement(int index);
+    void ShowAssignment(int category, int column);
+    // Display Assignment for category j of the current subject (0: the summary): the scores
+    // are shown again if hidden, `choose` picks one of the category's assignments and, for a
+    // new one, `describe` gives its information (both empty when cancelled). Small seats
+    // show no scores: the teacher is told so and nothing changes.
+    using AssignmentChooser
+        = std::function<std::optional<SeatAssignmentChoice::Entry>(const std::vector<SeatAssignmentChoice::Entry>&)>;
+    using AssignmentDescriber = std::function<std::optional<SeatAssignmentChoice::NewAssignment>()>;
+    void DisplayAssignment(int category, const AssignmentChooser& choose, const AssignmentDescriber& describe);
+    void ShowSeatSummaries();
+    void RefreshSeatNames();
+
+    // ---- used by the seats
+    // Ends the current seat's edit, runs the movement and opens the new seat's editor.
+    void MoveCursor(void (ClassroomModel::*movement)(bool));
+    // A click on a seat: it becomes current and opens its editor.
+    void ClickSeat(CGBSeatPane& pane);
+    void BeginDrag(CGBSeatPane& pane, QPoint roomPoint);
+    void DragTo(QPoint roomPoint);
+    void EndDrag(QPoint roomPoint);
+    // Frames the seats as the model holds them and puts their windows at their places.
+    void SyncSeats();
+
+    // Prints the chart on one page, 1.25 times its size on the screen.
+    void Print(QPrinter& printer);
+
+    static const QString kNoScoresOnSmallSeats;
+
+    // The screen of the widget: its width, its height less 130, the base font's height.
+    static ClassroomScreen ScreenOf(const QWidget& widget, const QFont& font);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // A hidden classroom keeps no score edit open.
+    void hideEvent(QHideEvent* event) override;
+
+private:
+    void MakeSeatPanes();
+    void PaintRoom(QPainter& painter, bool screen) const;
+    void DrawRoomFrame(QPainter& painter) const;
+    void EndCurrentEdit();
+    void Refresh();
+
+    CGDoc& m_doc;
+    ClassroomLook m_look;
+    SeatRandom& m_random;
+    std::unique_ptr<ClassroomModel> m_model;
+    QWidget* m_room;
+    std::vector<CGBSeatPane*> m_seatPanes;
+    std::unique_ptr<CGBSeatTracker> m_tracker;
+};

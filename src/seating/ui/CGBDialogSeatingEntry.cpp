@@ -1,0 +1,24 @@
+#include "seating/ui/CGBDialogSeatingEntry.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+CGBDialogSeatingEntry::CGBDialogSeatingEntry(const QString& title, const QString& text, int editId,
+    const QString& initial, QWidget* parent)
+    : QDialog(parent)
+    , m_edit(new QLineEdit(initial))
+{
+    setWindowTitle(title);
+    m_edit->setObjectName(QString::number(editId));
+    auto* label = new QLabel(text);
+    label->setWordWrap(true);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(label);
+    layout->addWidget(m_edit);
+    layout->addWidget(buttons);
+}

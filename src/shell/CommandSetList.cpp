@@ -1,0 +1,35 @@
+#include "shell/CommandSetList.h"
+
+void CommandSetList::Add(std::unique_ptr<CommandSet> set)
+{
+    m_sets.push_back(std::move(set));
+}
+
+CommandSet* CommandSetList::OwnerOf(int id) const
+{
+    for (const std::unique_ptr<CommandSet>& set : m_sets) {
+        if (set->Handles(id))
+            return set.get();
+    }
+    return nullptr;
+}
+
+bool CommandSetList::Handles(int id) const
+{
+    return OwnerOf(id) != nullptr;
+}
+
+void CommandSetList::Run(int id)
+{
+    if (CommandSet* set = OwnerOf(id))
+        set->Run(id);
+}
+
+CommandState CommandSetList::State(int id) const
+{
+    if (const CommandSet* set = OwnerOf(id))
+        return set->State(id);
+    CommandState none;
+    none.enabled = false;
+    return none;
+}

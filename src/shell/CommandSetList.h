@@ -1,0 +1,25 @@
+#pragma once
+
+#include "shell/CommandSet.h"
+
+#include <memory>
+#include <vector>
+
+// The document's place in the command route: the command sets of the features of the
+// class in front (file and class editing, grading, the grid, reports, attendance ...),
+// each owning its own ids. A command goes to the set that owns it.
+class CommandSetList : public CommandTarget
+{
+public:
+    void Add(std::unique_ptr<CommandSet> set);
+    const std::vector<std::unique_ptr<CommandSet>>& Sets() const { return m_sets; }
+    // Null when no set owns the id.
+    CommandSet* OwnerOf(int id) const;
+
+    bool Handles(int id) const override;
+    void Run(int id) override;
+    CommandState State(int id) const override;
+
+private:
+    std::vector<std::unique_ptr<CommandSet>> m_sets;
+};

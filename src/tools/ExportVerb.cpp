@@ -1,0 +1,232 @@
+// The export verb: writes one of the class's export files as the File > Export commands do.
+
+#include "document/CGDoc.h"
+#include "exchange/DailyAttendanceExport.h"
+#include "exchange/ExportClass.h"
+#include "exchange/GradeSummaryExport.h"
+#include "exchange/PartnerSummaryExport.h"
+#include "exchange/RosterExport.h"
+#include "model/CGBCategory.h"
+#include "model/CGBSubject.h"
+#include "model/FormatHelpers.h"
+#include "platform/AppState.h"
+#include "platform/Clock.h"
+#include "platform/EnglishDate.h"
+#include "tools/ToolRun.h"
+
+#include <QDate>
+
+#include <optional>
+
+namespace {
+
+// What the options chose, with the class they apply to.
+struct ExportChoice {
+    ExportClass cls;
+    StudentField field = StudentField::Names;
+    int category = 0; // 1-based; 0 when not given
+    QString schoolName;
+    QString teacherName;
+    std::optional<int> studentRow;
+    QString dayLongDate;
+};
+
+// What a kind needs besides the class.
+enum class Needs { Nothing, Subject, Category, SchoolDay };
+
+struct ExportKind {
+    QString name;
+    Needs needs;
+    QByteArray (*write)(const ExportChoice&);
+};
+
+const ExportKind kKinds[] = {
+    {QStringLiteral("summary"), Needs::Subject,
+        [](const ExportChoice& c) { return GradeSummaryExport::SummaryCsv(c.cls, c.field); }},
+    {QStringLiteral("category"), Needs::Category,
+        [](const ExportChoice& c) { return GradeSummaryExport::CategoryCsv(c.cls, c.category, c.field, c.schoolName); }},
+    {QStringLiteral("roster"), Needs::Nothing, [](const ExportChoice& c) { return RosterExport::Roster(c.cls); }},
+    {QStringLiteral("handheld-list"), Needs::Nothing, [](const ExportChoice& c) { return RosterExport::HandheldStudentList(c.cls); }},
+    {QStringLiteral("handheld-assignments"), Needs::Category,
+        [](const ExportChoice& c) { return RosterExport::HandheldAssignments(c.cls, c.category); }},
+    {QStringLiteral("labels"), Needs::Nothing, [](const ExportChoice& c) { return RosterExport::MailingLabels(c.cls); }},
+    {QStringLiteral("partner-summary"), Needs::Nothing,
+        [](const ExportChoice& c) {
+            return c.studentRow ? PartnerSummaryExport::StudentSummary(c.cls, *c.studentRow)
+                                : PartnerSummaryExport::ClassSummary(c.cls);
+        }},
+    {QStringLiteral("daily-attendance"), Needs::SchoolDay,
+        [](const ExportChoice& c) { return DailyAttendanceExport::Csv(c.cls, c.dayLongDate, c.teacherName); }},
+};
+
+const ExportKind* FindKind(const QString& name)
+{
+    for (const ExportKind& kind : kKinds) {
+        if (kind.name == name)
+            return &kind;
+    }
+    return nullptr;
+}
+
+// A 1-based number within 1..count, or the 1-based position of the first name that
+// matches; 0 when neither.
+int NumberOrName(const QString& given, int count, const std::function<QString(int)>& nameOf)
+{
+    bool isNumber = false;
+    const int number = given.toInt(&isNumber);
+    if (isNumber)
+        return number >= 1 && number <= count ? number : 0;
+    for (int i = 1; i <= count; ++i) {
+        if (nameOf(i) == given)
+            return i;
+    }
+    return 0;
+}
+
+// Local midnight of a YYYY-MM-DD date; nothing when the text is not such a date.
+std::optional<std::int64_t> DayOption(const QString& text)
+{
+    const QDate date = QDate::fromString(text, Qt::ISODate);
+    if (!date.isValid())
+        return std::nullopt;
+    return EnglishDate::LocalMidnight(date);
+}
+
+// The steps below each fill a part of the choice from the options; a step that fails
+// returns the exit code.
+using Stop = std::optional<int>;
+
+// --today: the date the files carry.
+Stop SetToday(ToolRun& run)
+{
+    static std::optional<FixedClock> today;
+    const QString text = run.Option(QStringLiteral("today"));
+    if (text.isEmpty())
+        return std::nullopt;
+    const auto now = DayOption(text);
+    if (!now)
+        return run.Usage();
+    today.emplace(*now);
+    AppState::Global().clock = &*today;
+    return std::nullopt;
+}
+
+Stop ChooseSubject(ToolRun& run, const ExportKind& kind, ExportChoice& choice)
+{
+    const QString given = run.Option(QStringLiteral("subject"));
+    if (!given.isEmpty()) {
+        const auto& subjects = *choice.cls.subjects;
+        const int s = NumberOrName(given, int(subjects.size()),
+            [&subjects](int i) { return subjects[std::size_t(i - 1)] ? subjects[std::size_t(i - 1)]->m_name : QString(); });
+        if (s == 0)
+            return run.Fail(QStringLiteral("the class has no subject ") + given);
+        choice.cls.currentSubject = subjects[std::size_t(s - 1)].get();
+    }
+    const bool needsSubject = kind.needs == Needs::Subject || kind.needs == Needs::Category;
+    if (needsSubject && !choice.cls.currentSubject)
+        return run.Fail(QStringLiteral("the class has no subject"));
+    return std::nullopt;
+}
+
+Stop ChooseCategory(ToolRun& run, const ExportKind& kind, ExportChoice& choice)
+{
+    if (kind.needs != Needs::Category)
+        return std::nullopt;
+    const CGBSubject& subject = *choice.cls.currentSubject;
+    choice.category = NumberOrName(run.Option(QStringLiteral("category")), subject.m_categoryCount,
+        [&subject](int k) { return subject.Category(k) ? subject.Category(k)->m_name : QString(); });
+    if (choice.category == 0)
+        return run.Fail(QStringLiteral("name a category of the subject with --category NUMBER or --category NAME"));
+    return std::nullopt;
+}
+
+Stop ChooseStudent(ToolRun& run, ExportChoice& choice)
+{
+    const QString given = run.Option(QStringLiteral("student"));
+    if (given.isEmpty())
+        return std::nullopt;
+    bool isNumber = false;
+    const int row = given.toInt(&isNumber);
+    if (!isNumber || row < 1)
+        return run.Usage();
+    choice.studentRow = row - 1;
+    return std::nullopt;
+}
+
+// --day must be a school day of an attendance month, as the program wants a day of a
+// month grid chosen.
+Stop ChooseDay(ToolRun& run, const ExportKind& kind, ExportChoice& choice)
+{
+    if (kind.needs != Needs::SchoolDay)
+        return std::nullopt;
+    const auto day = DayOption(run.Option(QStringLiteral("day")));
+    if (!day || !DailyAttendanceExport::IsSchoolDay(choice.cls, *day)) {
+        run.Prompt().Inform(DailyAttendanceExport::kTitle, DailyAttendanceExport::kSelectDayText, Prompt::Icon::Warning);
+        return run.Stop();
+    }
+    choice.dayLongDate = FormatLongDate(*day);
+    return std::nullopt;
+}
+
+int Export(ToolRun& run)
+{
+    if (!run.Parse({QStringLiteral("subject"), QStringLiteral("category"), QStringLiteral("today"),
+                       QStringLiteral("day"), QStringLiteral("school"), QStringLiteral("teacher"),
+                       QStringLiteral("student")},
+            {QStringLiteral("ids")})
+        || run.Positional().size() != 3)
+        return run.Usage();
+    const ExportKind* kind = FindKind(run.Positional()[0]);
+    if (!kind)
+        return run.Usage();
+    if (const Stop stop = SetToday(run))
+        return *stop;
+    auto doc = run.Open(run.Positional()[1]);
+    if (!doc)
+        return ToolRun::Failed;
+
+    ExportChoice choice;
+    choice.cls = ExportClass::Of(*doc);
+    choice.field = run.Flag(QStringLiteral("ids")) ? StudentField::IdNumbers : StudentField::Names;
+    choice.schoolName = run.Option(QStringLiteral("school"));
+    choice.teacherName = run.Option(QStringLiteral("teacher"));
+    Stop stop = ChooseSubject(run, *kind, choice);
+    if (!stop)
+        stop = ChooseCategory(run, *kind, choice);
+    if (!stop)
+        stop = ChooseStudent(run, choice);
+    if (!stop)
+        stop = ChooseDay(run, *kind, choice);
+    if (stop)
+        return *stop;
+    return run.Write(run.Positional()[2], kind->write(choice));
+}
+
+const ToolVerbRegistration exportVerb({QStringLiteral("export"),
+    QStringLiteral("KIND IN OUT [--subject S] [--category K] [--ids] [--today YYYY-MM-DD] [--school NAME] "
+                   "[--teacher NAME] [--student ROW] [--day YYYY-MM-DD]"),
+    QStringLiteral(
+        "Writes one export file of the class file IN to OUT, byte for byte as File > Export writes it\n"
+        "(Windows-1252, CR LF line ends). OUT is replaced only once it is complete. KIND is one of:\n"
+        "  summary               the grade summary of the subject\n"
+        "  category              the scores of one assignment category (--category)\n"
+        "  roster                the student list (last name, first name, ID number)\n"
+        "  handheld-list         the student list for handheld spreadsheets\n"
+        "  handheld-assignments  one category's scores for handheld spreadsheets (--category)\n"
+        "  labels                mailing labels: parent's name or student's name, and address\n"
+        "  partner-summary       the partner service's summary of every subject (--student ROW: of one student)\n"
+        "  daily-attendance      the marks of one school day (--day)\n"
+        "The exports read the grades as the class file holds them; run calc first to work them out.\n"
+        "Options:\n"
+        "  --subject S        the subject, by number (from 1) or name; the class's current subject otherwise\n"
+        "  --category K       the category of the subject, by number (from 1) or name\n"
+        "  --ids              students by ID number instead of name (summary, category)\n"
+        "  --today YYYY-MM-DD the date written on the files; the system date otherwise\n"
+        "  --school NAME      the school name that heads the category file\n"
+        "  --teacher NAME     the teacher's name on the daily attendance file\n"
+        "  --student ROW      the student row (from 1) of a one-student partner summary\n"
+        "  --day YYYY-MM-DD   the school day of the daily attendance file; a day that no attendance\n"
+        "                     month of the class holds stops with the message the program shows (exit 3)"),
+    &Export});
+
+} // namespace

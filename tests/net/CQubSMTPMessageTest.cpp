@@ -1,0 +1,221 @@
+#include "MailTestFile.h"
+#include "net/mail/CQubSMTPException.h"
+#include "net/mail/CQubSMTPMessage.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+
+#include <gtest/gtest.h>
+
+#include <ctime>
+
+namespace {
+
+// A message with a fixed clock in UTC and files written to a temporary folder.
+class CQubSMTPMessageTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        qputenv("TZ", "UTC");
+        tzset();
+        message.m_from = CQubSMTPAddress(QStringLiteral("Ann Lee"), QStringLiteral("ann@school.test"));
+        message.m_to = {CQubSMTPAddress(QString(), QStringLiteral("parent@home.test"))};
+        message.m_subject = QStringLiteral("Report");
+        message.m_mailer.clear();
+        message.m_rootPart.m_boundary = QStringLiteral("ROOT");
+    }
+
+    QString File(const QString& name, const QByteArray& content)
+    {
+        return WriteMailTestFile(env.dir(), name, content);
+    }
+
+    CQubSMTPBodyPart Attachment(const QString& path)
+    {
+        CQubSMTPBodyPart part;
+        part.SetFilename(path);
+        return part;
+    }
+
+    static std::uint32_t ErrorOf(const std::function<void()>& action)
+    {
+        try {
+            action();
+        } catch (const CQubSMTPException& error) {
+            return error.CodeValue();
+        }
+        return 0;
+    }
+
+    TestEnvironment env;
+    CQubSMTPMessage message;
+    const QByteArray fixedHeader = "From: \"Ann Lee\" <ann@school.test>\r\n"
+                                   "To: parent@home.test\r\n"
+                                   "Subject: =?iso-8859-1?Q?Report?=\r\n";
+    const QByteArray dateLine = "Date: Tue, 5 Mar 2024 12:00:00 +0000\r\n";
+};
+
+} // namespace
+
+TEST_F(CQubSMTPMessageTest, AMimeMessageWithTextAndAttachmentByteForByte)
+{
+    message.SetTextBody(QStringLiteral("Hello\n.\nBye"));
+    message.AddBodyPart(Attachment(File(QStringLiteral("report.htm"), "<p>x</p>")));
+    EXPECT_EQ(message.GetData(),
+              fixedHeader
+                  + "MIME-Version: 1.0\r\nContent-Type: multipart/mixed; boundary=\"ROOT\"\r\n" + dateLine + "\r\n"
+                  + "This is a multi-part message in MIME format"
+                    "\r\n--ROOT\r\nContent-Type: text/plain; charset=iso-8859-1\r\n"
+                    "Content-Transfer-Encoding: quoted-printable\r\n\r\n"
+                    "Hello=0D=0A.=0D=0ABye"
+                    "\r\n\r\n--ROOT\r\nContent-Type: application/octet-stream; name=\"report.htm\"\r\n"
+                    "Content-Transfer-Encoding: base64\r\n"
+                    "Content-Disposition: attachment; filename=\"report.htm\"\r\n\r\n"
+                    "PHA+eDwvcD4="
+                    "\r\n--ROOT--");
+}
+
+TEST_F(CQubSMTPMessageTest, APlainMessageSendsItsTextDotStuffed)
+{
+    message.SetTextBody(QStringLiteral(".first\r.\nlast"));
+    EXPECT_EQ(message.GetData(), fixedHeader + "Content-Type: text/plain;\r\n\tcharset=iso-8859-1\r\n" + dateLine
+                                     + "\r\n..first\r\n..\r\nlast");
+    message.SetTextBody(QString());
+    EXPECT_TRUE(message.GetData().endsWith(dateLine + "\r\n"));
+}
+
+TEST_F(CQubSMTPMessageTest, HeaderLines)
+{
+    message.m_to << CQubSMTPAddress(QStringLiteral("Bo"), QStringLiteral("bo@home.test"));
+    message.m_cc = {CQubSMTPAddress(QString(), QStringLiteral("cc@home.test"))};
+    message.m_mailer = CQubSMTPMessage().m_mailer;
+    message.m_priority = CQubSMTPMessage::PRIORITY_HIGH;
+    message.m_receiptTo = QStringList{QStringLiteral("ann@school.test")};
+    message.m_replyTo = CQubSMTPAddress(QString(), QStringLiteral("office@school.test"));
+    message.m_extraHeaders = QStringList{QStringLiteral("X-Class: 7B")};
+    const QByteArray header = message.GetHeader();
+    EXPECT_TRUE(header.contains("To: parent@home.test,\r\n \"Bo\" <bo@home.test>\r\n"));
+    EXPECT_TRUE(header.contains("Cc: cc@home.test\r\n"));
+    EXPECT_TRUE(header.contains("X-Mailer: CQubSMTPConnection v1.0\r\n"));
+    EXPECT_TRUE(header.contains("Disposition-Notification-To: ann@school.test\r\n"));
+    EXPECT_TRUE(header.contains("Reply-To: office@school.test\r\n"));
+    EXPECT_TRUE(header.endsWith(dateLine + "X-Priority: 1\r\nX-Class: 7B\r\n"));
+
+    CQubSMTPMessage bare;
+    bare.m_mailer.clear();
+    EXPECT_TRUE(bare.GetHeader().startsWith("From: \r\nTo: \r\nSubject: =?iso-8859-1?Q?" "?=\r\nContent-Type:"));
+}
+
+TEST_F(CQubSMTPMessageTest, ALongSubjectIsCutIntoEncodedWordsOfFiftyTwoAndFiftyOneCharacters)
+{
+    message.m_subject = QString(100, QLatin1Char('s'));
+    EXPECT_EQ(message.EncodeSubject(), "Subject: =?iso-8859-1?Q?" + QByteArray(52, 's') + "?=\r\n =?iso-8859-1?Q?"
+                                           + QByteArray(48, 's') + "?=");
+}
+
+TEST_F(CQubSMTPMessageTest, TypedTextCannotAddAHeaderOrARecipient)
+{
+    message.m_subject = QStringLiteral("Hi\r\nBcc: evil@x.test");
+    message.m_from.m_name = QStringLiteral("Ann\r\nBcc: evil@x.test");
+    message.m_to[0].m_name = QStringLiteral("Mr \"Quote\"");
+    const QByteArray header = message.GetHeader();
+    EXPECT_FALSE(header.contains("\nBcc"));
+    EXPECT_TRUE(header.contains("Subject: =?iso-8859-1?Q?Hi=0D=0ABcc:=20evil@x.test?=\r\n"));
+    EXPECT_TRUE(header.contains("From: =?utf-8?Q?Ann=0D=0ABcc=3A=20evil=40x=2Etest?= <ann@school.test>\r\n"));
+    EXPECT_TRUE(header.contains("To: =?utf-8?Q?Mr=20=22Quote=22?= <parent@home.test>\r\n"));
+
+    message.m_extraHeaders = QStringList{QStringLiteral("X-A: 1\r\nBcc: evil@x.test")};
+    EXPECT_EQ(ErrorOf([&] { message.GetHeader(); }), CQubSMTPException::InvalidHeader);
+}
+
+TEST_F(CQubSMTPMessageTest, AttachmentNamesThatAreNotPlainGoOutInTheRfc2231Form)
+{
+    message.AddBodyPart(Attachment(File(QStringLiteral("r\u00e9sum\u00e9 \"1\".htm"), "")));
+    const QByteArray header = message.m_rootPart.GetChildBodyPart(0)->GetHeader();
+    EXPECT_TRUE(header.contains("Content-Type: application/octet-stream; name*=utf-8''r%C3%A9sum%C3%A9%20%221%22.htm\r\n"));
+    EXPECT_TRUE(header.contains("Content-Disposition: attachment; filename*=utf-8''r%C3%A9sum%C3%A9%20%221%22.htm\r\n"));
+}
+
+TEST_F(CQubSMTPMessageTest, TheBodyGoesOutInTheDeclaredCharsetOrUtf8)
+{
+    message.SetMime(true);
+    message.SetTextBody(QStringLiteral("caf\u00e9"));
+    EXPECT_TRUE(message.GetData().contains("charset=iso-8859-1\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\ncaf=E9"));
+    message.SetTextBody(QStringLiteral("5 \u20ac"));
+    EXPECT_TRUE(message.GetData().contains("charset=utf-8\r\nContent-Transfer-Encoding: quoted-printable\r\n\r\n5 =E2=82=AC"));
+}
+
+TEST_F(CQubSMTPMessageTest, MimeShapes)
+{
+    CQubSMTPMessage fresh;
+    fresh.SetMime(false);
+    EXPECT_EQ(fresh.m_rootPart.GetContentType(), QStringLiteral("text/plain"));
+    EXPECT_EQ(fresh.m_rootPart.GetNumberOfChildBodyParts(), 0);
+
+    message.SetCharset(QStringLiteral("windows-1252"));
+    message.SetTextBody(QStringLiteral("one\ntwo"));
+    message.SetMime(true);
+    EXPECT_EQ(message.m_rootPart.GetContentType(), QStringLiteral("multipart/mixed"));
+    EXPECT_EQ(message.m_rootPart.GetText(), QStringLiteral("This is a multi-part message in MIME format"));
+    ASSERT_EQ(message.m_rootPart.GetNumberOfChildBodyParts(), 1);
+    const CQubSMTPBodyPart* text = message.m_rootPart.GetChildBodyPart(0);
+    EXPECT_EQ(text->GetText(), QStringLiteral("one\r\ntwo"));
+    EXPECT_EQ(text->GetCharset(), QStringLiteral("windows-1252"));
+
+    CQubSMTPMessage plain;
+    plain.SetTextBody(QStringLiteral("text"));
+    plain.AddBodyPart(Attachment(QStringLiteral("C:\\Marklow\\Reports\\Lee, Ann.htm")));
+    EXPECT_TRUE(plain.m_mime);
+    ASSERT_EQ(plain.m_rootPart.GetNumberOfChildBodyParts(), 2);
+    EXPECT_EQ(plain.m_rootPart.GetChildBodyPart(0)->GetText(), QStringLiteral("text"));
+    const CQubSMTPBodyPart* attached = plain.m_rootPart.GetChildBodyPart(1);
+    EXPECT_EQ(attached->m_title, QStringLiteral("Lee, Ann.htm"));
+    EXPECT_EQ(attached->GetContentType(), QStringLiteral("application/octet-stream"));
+}
+
+TEST_F(CQubSMTPMessageTest, AnEmptyAttachmentHasAHeaderAndAnEmptyBody)
+{
+    message.AddBodyPart(Attachment(File(QStringLiteral("empty.bin"), "")));
+    EXPECT_TRUE(message.GetData().endsWith("filename=\"empty.bin\"\r\n\r\n\r\n--ROOT--"));
+}
+
+TEST_F(CQubSMTPMessageTest, AnAttachmentThatCannotBeReadFailsTheMessage)
+{
+    message.AddBodyPart(Attachment(QDir(env.dir()).filePath(QStringLiteral("missing.htm"))));
+    try {
+        message.GetData();
+        FAIL() << "no error";
+    } catch (const CQubSMTPException& error) {
+        EXPECT_EQ(std::uint32_t(error.m_hr), 0x80070002u);
+        EXPECT_TRUE(error.GetErrorText().contains(QStringLiteral("missing.htm")));
+    }
+}
+
+TEST_F(CQubSMTPMessageTest, AddressesAreChecked)
+{
+    const QString bad[] = {QStringLiteral("a b@c.test"), QStringLiteral("a@b@c.test"), QStringLiteral("a\r\n@c.test"),
+                           QStringLiteral("<a@c.test>"), QStringLiteral("@c.test"), QStringLiteral("a@"),
+                           QStringLiteral("a,b@c.test"), QString(QStringLiteral("a@c.test")) + QChar(0),
+                           QStringLiteral("\u00e9@c.test")};
+    for (const QString& address : bad)
+        EXPECT_FALSE(CQubSMTPAddress::IsValidAddress(address)) << address.toStdString();
+    EXPECT_TRUE(CQubSMTPAddress::IsValidAddress(QStringLiteral("first.last+7b@school.example")));
+
+    EXPECT_EQ(ErrorOf([&] { message.CheckAddresses(); }), 0u);
+    message.m_bcc = {CQubSMTPAddress(QString(), QStringLiteral("x@y.test>\r\nRCPT TO:<evil@x.test"))};
+    EXPECT_EQ(ErrorOf([&] { message.CheckAddresses(); }), CQubSMTPException::InvalidAddress);
+    message.m_bcc.clear();
+    message.m_to.clear();
+    EXPECT_EQ(ErrorOf([&] { message.CheckAddresses(); }), CQubSMTPException::InvalidAddress);
+}
+
+TEST(CQubSMTPBodyPartTest, LineEndsAndDotStuffing)
+{
+    CQubSMTPBodyPart part;
+    part.SetText(QStringLiteral("a\rb\nc\r\nd"));
+    EXPECT_EQ(part.GetText(), QStringLiteral("a\r\nb\r\nc\r\nd"));
+    EXPECT_EQ(CQubSMTPBodyPart::StuffDots(".a\r\n.\r\nb.c\r\n..d"), "..a\r\n..\r\nb.c\r\n...d");
+    EXPECT_EQ(CQubSMTPBodyPart::CreateBoundary().size(), 36);
+}

@@ -1,0 +1,87 @@
+#include "RecordingSmtpServer.h"
+
+#include <QDir>
+#include <QFile>
+#include <QJsonDocument>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString RecordPath(const QTemporaryDir& dir)
+{
+    return dir.filePath(QStringLiteral("record.jsonl"));
+}
+
+} // namespace
+
+QString RecordingSmtpServer::DataPath(const QString& name)
+{
+    return QDir(QString::fromLocal8Bit(qgetenv("MARKLOW_TEST_DATA"))).filePath(name);
+}
+
+RecordingSmtpServer::RecordingSmtpServer(const Options& options)
+{
+    static const char* const kTls[] = {"none", "implicit", "starttls"};
+    QStringList arguments = {DataPath(QStringLiteral("../net/smtp_server.py")),
+                             QStringLiteral("--record"), RecordPath(m_dir),
+                             QStringLiteral("--host"), options.host,
+                             QStringLiteral("--tls"), QString::fromLatin1(kTls[int(options.tls)]),
+                             QStringLiteral("--cert"), DataPath(QStringLiteral("net/%1.pem").arg(options.certificate)),
+                             QStringLiteral("--key"), DataPath(QStringLiteral("net/%1.key").arg(options.certificate)),
+                             QStringLiteral("--user"), QString::fromLatin1(kUser),
+                             QStringLiteral("--password"), QString::fromLatin1(kPassword)};
+    if (options.dsn)
+        arguments << QStringLiteral("--dsn");
+    if (!options.exclude.isEmpty())
+        arguments << QStringLiteral("--exclude") << options.exclude;
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
+    QByteArray line;
+    while (!line.endsWith('\n') && m_process.waitForReadyRead(10000))
+        line += m_process.readLine();
+    m_port = line.startsWith("PORT ") ? line.mid(5).trimmed().toInt() : 0;
+    if (m_port == 0)
+        ADD_FAILURE() << "the recording SMTP server did not start: " << line.constData();
+}
+
+RecordingSmtpServer::~RecordingSmtpServer()
+{
+    m_process.terminate();
+    if (!m_process.waitForFinished(3000))
+        m_process.kill();
+    m_process.waitForFinished(3000);
+}
+
+QJsonArray RecordingSmtpServer::Records() const
+{
+    QFile file(RecordPath(m_dir));
+    QJsonArray records;
+    if (!file.open(QIODevice::ReadOnly))
+        return records;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        if (!line.isEmpty())
+            records.append(QJsonDocument::fromJson(line).object());
+    }
+    return records;
+}
+
+QStringList RecordingSmtpServer::Lines() const
+{
+    QStringList lines;
+    for (const QJsonValue& record : Records()) {
+        if (record.toObject().contains(QStringLiteral("line")))
+            lines << record.toObject().value(QStringLiteral("line")).toString();
+    }
+    return lines;
+}
+
+QList<QJsonObject> RecordingSmtpServer::Messages() const
+{
+    QList<QJsonObject> messages;
+    for (const QJsonValue& record : Records()) {
+        if (record.toObject().contains(QStringLiteral("message")))
+            messages << record.toObject().value(QStringLiteral("message")).toObject();
+    }
+    return messages;
+}

@@ -1,0 +1,50 @@
+#pragma once
+
+#include "shell/DialogRunner.h"
+
+#include <QDialog>
+#include <QStringList>
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <functional>
+
+// Answers the program's modal dialogs while it lives, in the order they come, without
+// showing them: each answer gets the dialog and accepts or rejects it. A dialog that no
+// answer is left for fails the test and is rejected; an answer left over when the
+// runner goes fails it too.
+class ScriptedDialogs : public DialogRunner
+{
+public:
+    ScriptedDialogs() { Install(this); }
+    ~ScriptedDialogs() override
+    {
+        Install(nullptr);
+        EXPECT_TRUE(m_answers.empty()) << m_answers.size() << " dialog(s) expected but not shown";
+    }
+    ScriptedDialogs(const ScriptedDialogs&) = delete;
+    ScriptedDialogs& operator=(const ScriptedDialogs&) = delete;
+
+    void Answer(std::function<void(QDialog*)> answer) { m_answers.push_back(std::move(answer)); }
+    // The titles of the dialogs run so far.
+    const QStringList& Shown() const { return m_shown; }
+
+    int Run(QDialog& dialog) override
+    {
+        m_shown << dialog.windowTitle();
+        if (m_answers.empty()) {
+            ADD_FAILURE() << "unexpected dialog " << dialog.windowTitle().toStdString();
+            return QDialog::Rejected;
+        }
+        const std::function<void(QDialog*)> answer = std::move(m_answers.front());
+        m_answers.pop_front();
+        dialog.setResult(QDialog::Rejected);
+        answer(&dialog);
+        return dialog.result();
+    }
+
+private:
+    std::deque<std::function<void(QDialog*)>> m_answers;
+    QStringList m_shown;
+};
