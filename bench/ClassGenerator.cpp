@@ -57,7 +57,7 @@ public:
             doc.m_subjects.push_back(MakeSubject(s));
         doc.m_subjectCount = std::int16_t(doc.m_subjects.size());
         doc.m_pCurrentSubject = doc.m_subjects.front().get();
-        MakeAttendanceMonth();
+        MakeAttendanceMonths();
         return std::move(m_doc);
     }
 
@@ -172,16 +172,19 @@ private:
         cell.m_checkMark = mark == 4 ? 1 : 0;
     }
 
-    void MakeAttendanceMonth()
+    void MakeAttendanceMonths()
     {
         if (m_shape.attendanceMarks <= 0)
             return;
         CGDoc& doc = *m_doc;
-        const auto start = std::int32_t(EnglishDate::LocalMidnight(QDate(2024, 9, 1)));
-        const auto end = std::int32_t(EnglishDate::LocalMidnight(QDate(2024, 9, 30)));
-        auto month = std::make_unique<CGBAttendanceCategory>(start, end, &doc);
-        doc.m_attendance.monthNames.append(month->m_name);
-        doc.m_attendanceMonths.push_back(std::move(month));
+        for (int m = 0; m < std::max(m_shape.attendanceMonths, 1); ++m) {
+            const QDate first = QDate(2024, 9, 1).addMonths(m);
+            const QDate last(first.year(), first.month(), first.daysInMonth());
+            auto month = std::make_unique<CGBAttendanceCategory>(std::int32_t(EnglishDate::LocalMidnight(first)),
+                std::int32_t(EnglishDate::LocalMidnight(last)), &doc);
+            doc.m_attendance.monthNames.append(month->m_name);
+            doc.m_attendanceMonths.push_back(std::move(month));
+        }
         doc.m_attendance.setUp = 1;
     }
 

@@ -14,6 +14,7 @@ struct ClassShape {
     bool weighted = false;
     bool standardsBased = false;
     int attendanceMarks = 5; // marks per student, on consecutive school days
+    int attendanceMonths = 1; // whole months of attendance from September 2024, when there are marks
     std::uint32_t variant = 1;
 };
 

@@ -9,6 +9,7 @@
 #include "platform/TextMeasurer.h"
 
 #include <QDate>
+#include <QHash>
 
 #include <algorithm>
 
@@ -97,12 +98,19 @@ void CGBAttendanceCategory::FitCodeWidth()
         return;
     m_rowCount = SaturateToInt16(double(m_doc->m_students.size()));
     int width = kMinCellWidth;
-    const int month = EnglishDate::LocalDate(m_start).month();
+    // A mark's long date begins with its month's name and a blank.
+    const QString month = EnglishDate::MonthName(EnglishDate::LocalDate(m_start).month()) + QLatin1Char(' ');
     if (const TextMeasurer* font = AppState::Global().gridFont) {
+        // A class repeats a few code texts many times: measure each text once.
+        QHash<QString, int> measured;
         for (const auto& student : m_doc->m_students) {
             for (const auto& mark : student->m_attendance) {
-                if (EnglishDate::LocalDate(mark->m_time).month() == month)
-                    width = std::max(width, font->Width(mark->m_code));
+                if (!mark->m_longDate.startsWith(month))
+                    continue;
+                auto known = measured.constFind(mark->m_code);
+                if (known == measured.constEnd())
+                    known = measured.insert(mark->m_code, font->Width(mark->m_code));
+                width = std::max(width, *known);
             }
         }
     }

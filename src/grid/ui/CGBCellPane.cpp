@@ -679,6 +679,20 @@ void CGBCellPane::AddCategoryItems(QMenu& menu) const
     }
 }
 
+void CGBCellPane::AddCommandItems(QMenu& menu, MenuResource resource) const
+{
+    for (const CommandRow* row : CommandTable::MenuRows(resource)) {
+        if (row->id == 0) {
+            menu.addSeparator();
+            continue;
+        }
+        QAction* action = menu.addAction(CommandTable::MenuLabel(row->text));
+        action->setData(row->id);
+        action->setEnabled(Handles(row->id) ? State(row->id).enabled
+                                            : m_split && m_split->Frame() && m_split->Frame()->CanRoute(row->id));
+    }
+}
+
 void CGBCellPane::ExecMenu(QMenu& menu, QPoint globalPoint)
 {
     QAction* chosen = menu.exec(globalPoint);
@@ -699,16 +713,7 @@ void CGBCellPane::ShowCellMenu(QPoint globalPoint)
     if (!m_doc || !m_doc->m_pCurrentSubject)
         return;
     QMenu menu(this);
-    for (const CommandRow* row : CommandTable::MenuRows(MENU_CELL_POPUP)) {
-        if (row->id == 0) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction* action = menu.addAction(CommandTable::MenuLabel(row->text));
-        action->setData(row->id);
-        action->setEnabled(Handles(row->id) ? State(row->id).enabled
-                                            : m_split && m_split->Frame() && m_split->Frame()->CanRoute(row->id));
-    }
+    AddCommandItems(menu, MENU_CELL_POPUP);
     AddCategoryItems(menu);
     ExecMenu(menu, globalPoint);
 }

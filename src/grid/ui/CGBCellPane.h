@@ -19,6 +19,7 @@ class CGBEditCell;
 class CGBSplit;
 class CGDoc;
 class QMenu;
+enum MenuResource : int;
 struct GridPrintContext;
 
 // Base of every grid pane of a class window: a block of equal cells numbered 1.. row by
@@ -152,6 +153,9 @@ protected:
     // Puts the texts of the block (or of the current cell) on the clipboard, every text
     // followed by a tab and every row by a carriage return.
     void CopyBlock(const std::function<QString(int cell)>& textOf);
+    // Appends the items of a pop-up of the command table, each enabled when the pane or
+    // the class window can run it.
+    void AddCommandItems(QMenu& menu, MenuResource resource) const;
     // Appends the current subject's categories ("Summary" first, at most 20) to a menu.
     void AddCategoryItems(QMenu& menu) const;
     // The cell pop-up: the Edit and mark commands, then the categories.

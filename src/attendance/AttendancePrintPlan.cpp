@@ -1,0 +1,85 @@
+#include "attendance/AttendancePrintPlan.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kMinCellPixels = 16;
+
+int CeilDiv(int a, int b)
+{
+    return (a + b - 1) / b;
+}
+
+// Without a printer (or with a driver that reports nothing) the page is the default one.
+GridPrintPage UsablePage(const GridPrintPage& page)
+{
+    const GridPrintPage fallback;
+    GridPrintPage usable = page;
+    if (usable.pageWidthInches <= 0)
+        usable.pageWidthInches = fallback.pageWidthInches;
+    if (usable.pageHeightInches <= 0)
+        usable.pageHeightInches = fallback.pageHeightInches;
+    if (usable.screenDpiX <= 0)
+        usable.screenDpiX = fallback.screenDpiX;
+    if (usable.screenDpiY <= 0)
+        usable.screenDpiY = fallback.screenDpiY;
+    return usable;
+}
+
+int FirstDay(const AttendancePrintRequest& request)
+{
+    return std::max(request.firstDay, 0);
+}
+
+int LastDay(const AttendancePrintRequest& request)
+{
+    const int last = request.columns - 1;
+    return request.lastDay < 0 ? last : std::min(request.lastDay, last);
+}
+
+int PrintedDays(const AttendancePrintRequest& request)
+{
+    return std::max(LastDay(request) - FirstDay(request) + 1, 0);
+}
+
+} // namespace
+
+bool AttendancePrintPlan::WantsLandscape(const AttendancePrintRequest& request)
+{
+    const int width = std::max(request.columnWidth, kMinCellPixels);
+    return GridPrintLayout::IsWiderThanPage(UsablePage(request.page),
+        (PrintedDays(request) + 2) * width + request.nameWidth);
+}
+
+AttendancePrintPlan AttendancePrintPlan::ForMonth(const AttendancePrintRequest& request)
+{
+    const GridPrintPage page = UsablePage(request.page);
+    const int width = std::max(request.columnWidth, kMinCellPixels);
+    const int height = std::max(request.rowHeight, kMinCellPixels);
+    const int students = std::max(request.students, 0);
+
+    AttendancePrintPlan plan;
+    plan.printHeight = (students + 2) * height + 6;
+    plan.rowsPerPage = std::max(1, int(double(page.pageHeightInches) * page.screenDpiY / height - 4.0));
+    plan.columnsPerPage = std::max(1, int(double(page.pageWidthInches) * page.screenDpiX / width - 2.0));
+    plan.pagesAcross = std::max(1, CeilDiv(PrintedDays(request), plan.columnsPerPage));
+    plan.pagesDown = std::max(1, CeilDiv(students, plan.rowsPerPage));
+
+    const int first = FirstDay(request);
+    const int last = LastDay(request);
+    for (int down = 0; down < plan.pagesDown; ++down) {
+        for (int across = 0; across < plan.pagesAcross; ++across) {
+            AttendancePrintPage info;
+            info.page = int(plan.pages.size()) + 1;
+            info.across = across;
+            info.down = down;
+            info.firstColumn = first + across * plan.columnsPerPage;
+            info.lastColumn = std::min(info.firstColumn + plan.columnsPerPage - 1, last);
+            info.firstRow = std::min(down * plan.rowsPerPage, students);
+            info.lastRow = std::min(info.firstRow + plan.rowsPerPage, students);
+            plan.pages.push_back(info);
+        }
+    }
+    return plan;
+}

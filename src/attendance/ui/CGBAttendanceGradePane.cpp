@@ -1,0 +1,184 @@
+#include "attendance/ui/CGBAttendanceGradePane.h"
+
+#include "attendance/CGBAttendanceCategory.h"
+#include "attendance/ClassAttendance.h"
+#include "document/CGDoc.h"
+#include "grid/ui/GridStyle.h"
+#include "model/CGBStudentRecord.h"
+#include "platform/EnglishDate.h"
+#include "resources/CommandIds.h"
+#include "resources/CommandTable.h"
+
+#include <QMenu>
+#include <QPainter>
+
+namespace {
+
+const QString kDeleteCode = QStringLiteral("Delete Code");
+
+// The pane's commands that edit from the current cell.
+const std::pair<int, std::function<bool(AttendanceEditor&, const AttendanceCell&)>> kCellCommands[] = {
+    {ID_ATTENDANCE_DELETE_CODE, [](AttendanceEditor& e, const AttendanceCell& c) { return e.DeleteCode(c); }},
+    {ID_ATTENDANCE_MARK_HOLIDAY, [](AttendanceEditor& e, const AttendanceCell& c) { return e.MarkHoliday(c); }},
+    {ID_ATTENDANCE_MARK_EMPTY_PRESENT,
+        [](AttendanceEditor& e, const AttendanceCell& c) { return e.MarkEmptyPresent(c); }},
+    {ID_EDIT_FILL_THIS_DAY,
+        [](AttendanceEditor& e, const AttendanceCell& c) { return e.FillFrom(c, AttendanceEditor::Fill::ThisDay); }},
+    {ID_EDIT_FILL_RIGHT,
+        [](AttendanceEditor& e, const AttendanceCell& c) { return e.FillFrom(c, AttendanceEditor::Fill::Right); }},
+    {ID_EDIT_FILL_DOWN,
+        [](AttendanceEditor& e, const AttendanceCell& c) { return e.FillFrom(c, AttendanceEditor::Fill::Down); }},
+};
+
+QString LongDate(const CGBAttendanceCellRecord& day)
+{
+    return EnglishDate::LongDate(EnglishDate::LocalDate(day.m_date));
+}
+
+} // namespace
+
+CGBAttendanceGradePane::CGBAttendanceGradePane(CGDoc* doc, CGBSplit* split, int month, QWidget* parent)
+    : CGBGradePane(doc, split, PANE_KIND_ATTEND, parent)
+    , m_month(doc, month)
+{
+    for (int i = 0; i < kMaxCodeItems; ++i) {
+        Commands().Set({.id = ID_ATTENDANCE_CODE_FIRST + i, .run = [this, i] {
+            Edit([i](AttendanceEditor& e, const AttendanceCell& c) { return e.GiveCode(c, i); });
+        }});
+    }
+    for (const auto& [id, edit] : kCellCommands)
+        Commands().Set({.id = id, .run = [this, &edit = edit] { Edit(edit); }});
+    Commands().Set({.id = ID_EDIT_FILL_SELECTION, .run = [] {}, .enabled = [] { return false; }});
+}
+
+CGBAttendanceCategory* CGBAttendanceGradePane::Month() const
+{
+    return m_month.Month();
+}
+
+void CGBAttendanceGradePane::OnInitialUpdate()
+{
+    CGBGradePane::OnInitialUpdate();
+    CGBAttendanceCategory* month = Month();
+    m_pCategory = month;
+    m_rows = 0;
+    m_columns = 0;
+    m_month.Fit();
+    if (month) {
+        m_rows = month->m_rowCount;
+        m_columns = month->m_columnCount;
+        m_widths.Rebuild(*month);
+    }
+    TakeColumnWidth();
+    m_totalHeight = m_rows * m_rowHeight;
+    UpdateScrollSizes();
+    viewport()->update();
+}
+
+void CGBAttendanceGradePane::TakeColumnWidth()
+{
+    m_columnWidth = m_month.ColumnWidth();
+    m_totalWidth = m_columns * m_columnWidth;
+}
+
+std::optional<AttendanceCell> CGBAttendanceGradePane::CurrentAttendanceCell() const
+{
+    if (m_currentCell <= 0 || !Month())
+        return std::nullopt;
+    const CellPos pos = Geometry().CellIndexToPos(m_currentCell);
+    return AttendanceCell{m_month.Index(), pos.row, pos.column};
+}
+
+// ---- drawing
+
+void CGBAttendanceGradePane::OnDraw(QPainter& painter, const QRect& visible)
+{
+    TakeColumnWidth();
+    CGBGradePane::OnDraw(painter, visible);
+}
+
+void CGBAttendanceGradePane::DrawCell(QPainter& painter, int cell, const QRect& rect)
+{
+    const CGBAttendanceCategory* month = Month();
+    if (!month || month->m_columnCount <= 0 || !m_doc)
+        return;
+    const CellPos pos = Geometry().CellIndexToPos(cell);
+    const CGBAttendanceCellRecord* day = month->DayColumn(pos.column);
+    const CGBStudentRecord* student = ClassAttendance(*m_doc).Student(pos.row);
+    const CGBAttendanceRecord* mark = day && student ? student->FindAttendance(LongDate(*day)) : nullptr;
+    if (!mark)
+        return;
+    const QFontMetrics metrics(painter.font());
+    const int right = rect.left() + rect.width();
+    painter.setPen(Qt::black);
+    painter.drawText(right - metrics.horizontalAdvance(mark->m_code) - 4, rect.top() + 2 + metrics.ascent(),
+        mark->m_code);
+}
+
+void CGBAttendanceGradePane::ShowCellStatus(CellPos pos)
+{
+    const CGBAttendanceCategory* month = Month();
+    const CGBAttendanceCellRecord* day = month ? month->DayColumn(pos.column) : nullptr;
+    const CGBStudentRecord* student = m_doc ? ClassAttendance(*m_doc).Student(pos.row) : nullptr;
+    if (!day || !student)
+        return;
+    ShowStatus(student->m_name + QStringLiteral("/") + day->m_weekday + QLatin1Char(' ') + day->m_dateText);
+}
+
+// ---- keys, mouse and the code menu
+
+void CGBAttendanceGradePane::OnChar(QChar c)
+{
+    if (c == QLatin1Char('\t') || c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+        return;
+    const QRect cell = GetCellRect(m_currentCell > 0 ? m_currentCell : 1).translated(-ContentOffset());
+    ShowCodeMenu(viewport()->mapToGlobal(cell.topLeft()));
+}
+
+void CGBAttendanceGradePane::OnContextMenu(QPoint globalPoint, QPoint viewportPoint)
+{
+    OnLButtonDown(Qt::NoModifier, viewportPoint);
+    ShowCodeMenu(globalPoint);
+}
+
+void CGBAttendanceGradePane::OnLButtonDblClk(QPoint point)
+{
+    ShowCodeMenu(viewport()->mapToGlobal(point));
+}
+
+void CGBAttendanceGradePane::OnDeleteKey()
+{
+    Run(ID_ATTENDANCE_DELETE_CODE);
+}
+
+void CGBAttendanceGradePane::FillCodeMenu(QMenu& menu) const
+{
+    AddCommandItems(menu, MENU_ATTENDANCE_POPUP);
+    const QStringList codes = m_doc ? ClassAttendance(*m_doc).Codes() : QStringList();
+    for (int i = 0; i < std::min<int>(int(codes.size()), kMaxCodeItems); ++i)
+        menu.addAction(codes[i])->setData(ID_ATTENDANCE_CODE_FIRST + i);
+    menu.addAction(kDeleteCode)->setData(int(ID_ATTENDANCE_DELETE_CODE));
+}
+
+void CGBAttendanceGradePane::ShowCodeMenu(QPoint globalPoint)
+{
+    QMenu menu(this);
+    FillCodeMenu(menu);
+    ExecMenu(menu, globalPoint);
+}
+
+// ---- commands
+
+bool CGBAttendanceGradePane::Edit(const std::function<bool(AttendanceEditor&, const AttendanceCell&)>& edit)
+{
+    const std::optional<AttendanceCell> cell = CurrentAttendanceCell();
+    if (!cell || !m_doc)
+        return false;
+    ClassAttendance attendance(*m_doc);
+    AttendanceEditor editor(attendance);
+    ClearSelection();
+    const bool changed = edit(editor, *cell);
+    m_month.Fit();
+    InvalidateWindow();
+    return changed;
+}

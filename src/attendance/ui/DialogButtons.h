@@ -1,0 +1,12 @@
+#pragma once
+
+class QDialog;
+class QDialogButtonBox;
+
+// The OK (id 1) and Cancel (id 2) buttons of an attendance dialog, accepting and
+// rejecting it.
+class DialogButtons
+{
+public:
+    static QDialogButtonBox* OkCancel(QDialog* dialog);
+};

@@ -1,0 +1,99 @@
+#include "attendance/AttendancePrintPlan.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+// Every chosen day of every student is on exactly one page.
+void ExpectEveryCellOnce(const AttendancePrintPlan& plan, int firstDay, int lastDay, int students)
+{
+    std::multiset<std::pair<int, int>> printed;
+    for (const AttendancePrintPage& page : plan.pages) {
+        for (int row = page.firstRow; row < page.lastRow; ++row) {
+            for (int column = page.firstColumn; column <= page.lastColumn; ++column)
+                printed.insert({row, column});
+        }
+    }
+    ASSERT_EQ(printed.size(), std::size_t((lastDay - firstDay + 1) * students));
+    for (int row = 0; row < students; ++row) {
+        for (int column = firstDay; column <= lastDay; ++column)
+            EXPECT_EQ(printed.count({row, column}), 1u) << row << "," << column;
+    }
+}
+
+} // namespace
+
+TEST(AttendancePrintPlan, WideMonthRunsAcrossFirstThenDownToTheNextStudents)
+{
+    AttendancePrintRequest request;
+    request.students = 60;
+    request.columns = 23;
+    const AttendancePrintPlan plan = AttendancePrintPlan::ForMonth(request);
+    // 8 inches at 96 pixels of 80-pixel columns: 7 days a page; 10 inches of 16-pixel rows: 56 rows.
+    EXPECT_EQ(plan.columnsPerPage, 7);
+    EXPECT_EQ(plan.rowsPerPage, 56);
+    EXPECT_EQ(plan.pagesAcross, 4);
+    EXPECT_EQ(plan.pagesDown, 2);
+    ASSERT_EQ(plan.pages.size(), 8u);
+    const AttendancePrintPage& second = plan.pages[1];
+    EXPECT_EQ(second.page, 2);
+    EXPECT_EQ(second.across, 1);
+    EXPECT_EQ(second.firstColumn, 7);
+    EXPECT_EQ(second.lastColumn, 13);
+    EXPECT_EQ(plan.pages[3].lastColumn, 22);
+    const AttendancePrintPage& fifth = plan.pages[4];
+    EXPECT_EQ(fifth.down, 1);
+    EXPECT_EQ(fifth.across, 0);
+    EXPECT_EQ(fifth.firstRow, 56);
+    EXPECT_EQ(fifth.lastRow, 60);
+    EXPECT_EQ(plan.printHeight, 62 * 16 + 6);
+    ExpectEveryCellOnce(plan, 0, 22, 60);
+    EXPECT_TRUE(AttendancePrintPlan::WantsLandscape(request));
+}
+
+TEST(AttendancePrintPlan, WeekPrintsOnlyItsDays)
+{
+    AttendancePrintRequest request;
+    request.students = 1000;
+    request.columns = 21;
+    request.firstDay = 17;
+    request.lastDay = 21; // runs past the month: the month's last day ends it
+    const AttendancePrintPlan plan = AttendancePrintPlan::ForMonth(request);
+    EXPECT_EQ(plan.pagesAcross, 1);
+    EXPECT_EQ(plan.pages.front().firstColumn, 17);
+    EXPECT_EQ(plan.pages.front().lastColumn, 20);
+    ExpectEveryCellOnce(plan, 17, 20, 1000);
+    EXPECT_FALSE(AttendancePrintPlan::WantsLandscape(request));
+}
+
+TEST(AttendancePrintPlan, DegenerateInputsStillGivePositivePages)
+{
+    struct Case {
+        const char* what;
+        GridPrintPage page;
+        int columnWidth;
+        int students;
+        int columns;
+    };
+    const Case cases[] = {
+        {"no printer", GridPrintPage{0, 0, 0, 0}, 80, 10, 20},
+        {"a page narrower than one column", GridPrintPage{1, 1, 96, 96}, 400, 10, 20},
+        {"a month without days", GridPrintPage{}, 80, 10, 0},
+        {"a class without students", GridPrintPage{}, 80, 0, 20},
+    };
+    for (const Case& k : cases) {
+        AttendancePrintRequest request;
+        request.page = k.page;
+        request.columnWidth = k.columnWidth;
+        request.students = k.students;
+        request.columns = k.columns;
+        const AttendancePrintPlan plan = AttendancePrintPlan::ForMonth(request);
+        EXPECT_GE(plan.columnsPerPage, 1) << k.what;
+        EXPECT_GE(plan.rowsPerPage, 1) << k.what;
+        EXPECT_FALSE(plan.pages.empty()) << k.what;
+        if (k.columns > 0 && k.students > 0)
+            ExpectEveryCellOnce(plan, 0, k.columns - 1, k.students);
+    }
+}
