@@ -39,6 +39,13 @@ constexpr std::array kRows = {
     Row {ProfileKey::ToolbarsLocked, "%1", "Locked", 0, ""},
     Row {ProfileKey::ToolbarBands, "%1", "BandStateInfo", 0, ""},
     Row {ProfileKey::HideSeatScores, "Parameters", "hide_scores", 0, ""},
+    Row {ProfileKey::ReportFont, "ReportFont", "%1", 0, "Arial"},
+    Row {ProfileKey::ReportCategoryAverages, "Preferences", "Display Report Category Ave", 0, ""},
+    Row {ProfileKey::ReportAssignmentAverages, "Preferences", "Display Report Assign Ave", 0, ""},
+    Row {ProfileKey::DontAskCustomizeReport, "Preferences", "Don't Display Customize Report Dialog", 0, ""},
+    Row {ProfileKey::ReportStudentAverage, "Preferences", "Display Student Ave", 1, ""},
+    Row {ProfileKey::ReportLetterGrade, "Preferences", "Display Letter", 1, ""},
+    Row {ProfileKey::ReportSaveFolder, "Settings", "Default File", 0, ""},
 };
 
 constexpr bool InKeyOrder()

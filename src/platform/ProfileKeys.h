@@ -29,6 +29,13 @@ enum class ProfileKey {
     ToolbarsLocked,       // 1: the toolbars of section arg are locked
     ToolbarBands,         // the toolbar bands of section arg, one a line
     HideSeatScores,       // 1: the classroom's seats show no scores
+    ReportFont,           // the report font's setting arg: font, height, weight, italic, underline, color
+    ReportCategoryAverages,   // 1: reports show each category's average
+    ReportAssignmentAverages, // 1: reports show each assignment's average
+    DontAskCustomizeReport,   // 1: Customize Report is not offered before a report
+    ReportStudentAverage,     // 1: reports show the student's average
+    ReportLetterGrade,        // 1: reports show the letter grade
+    ReportSaveFolder,     // the folder the last report page was saved in
 };
 
 // Where each setting lives in the profile and what it reads as when it is missing: the one

@@ -4,23 +4,21 @@
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "platform/Profile.h"
+#include "platform/ProfileKeys.h"
 
 namespace {
 
-const QString kSection = QStringLiteral("Preferences");
-
 struct ProfileSwitch {
-    const char* key;
+    ProfileKey key;
     bool CustomizeReportChoice::*field;
-    int fallback;
 };
 
 constexpr ProfileSwitch kSwitches[] = {
-    {"Display Report Category Ave", &CustomizeReportChoice::categoryAverages, 0},
-    {"Display Report Assign Ave", &CustomizeReportChoice::assignmentAverages, 0},
-    {"Don't Display Customize Report Dialog", &CustomizeReportChoice::dontShowDialog, 0},
-    {"Display Student Ave", &CustomizeReportChoice::studentAverage, 1},
-    {"Display Letter", &CustomizeReportChoice::letterGrade, 1},
+    {ProfileKey::ReportCategoryAverages, &CustomizeReportChoice::categoryAverages},
+    {ProfileKey::ReportAssignmentAverages, &CustomizeReportChoice::assignmentAverages},
+    {ProfileKey::DontAskCustomizeReport, &CustomizeReportChoice::dontShowDialog},
+    {ProfileKey::ReportStudentAverage, &CustomizeReportChoice::studentAverage},
+    {ProfileKey::ReportLetterGrade, &CustomizeReportChoice::letterGrade},
 };
 
 } // namespace
@@ -32,7 +30,7 @@ CustomizeReportChoice CustomizeReportChoice::FromClass(const CGDoc& doc, const P
     choice.subjectAverage = doc.m_reports.showSubjectAverages != 0;
     choice.standardsBased = doc.m_standardsBased;
     for (const ProfileSwitch& entry : kSwitches)
-        choice.*entry.field = (profile ? profile->GetInt(kSection, QString::fromLatin1(entry.key), entry.fallback) : entry.fallback) != 0;
+        choice.*entry.field = (profile ? profile->Int(entry.key) : ProfileKeys::IntDefault(entry.key)) != 0;
     const CGBSubject* subject = doc.m_pCurrentSubject;
     for (int k = 1; subject && k <= subject->m_categoryCount; ++k) {
         const CGBCategory* category = subject->Category(k);
@@ -53,7 +51,7 @@ void CustomizeReportChoice::Apply(CGDoc& doc, Profile* profile) const
         doc.m_reports.showSubjectAverages = subjectAverage ? 1 : 0;
     if (profile) {
         for (const ProfileSwitch& entry : kSwitches)
-            profile->WriteInt(kSection, QString::fromLatin1(entry.key), this->*entry.field ? 1 : 0);
+            profile->Set(entry.key, this->*entry.field ? 1 : 0);
     }
     const CGBSubject* subject = doc.m_pCurrentSubject;
     std::size_t row = 0;

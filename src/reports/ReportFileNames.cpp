@@ -1,6 +1,7 @@
 #include "reports/ReportFileNames.h"
 
 #include "platform/Profile.h"
+#include "platform/ProfileKeys.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -8,8 +9,6 @@
 
 namespace {
 
-const QString kSection = QStringLiteral("Settings");
-const QString kKey = QStringLiteral("Default File");
 
 } // namespace
 
@@ -32,11 +31,11 @@ QString ReportFileNames::DefaultFolder()
 
 QString ReportFileNames::SaveFolder(const Profile& profile)
 {
-    const QString stored = profile.GetString(kSection, kKey);
+    const QString stored = profile.Text(ProfileKey::ReportSaveFolder);
     return stored.trimmed().isEmpty() ? DefaultFolder() : stored;
 }
 
 void ReportFileNames::RememberSaveFolder(Profile& profile, const QString& chosenPath)
 {
-    profile.WriteString(kSection, kKey, QFileInfo(chosenPath).absolutePath());
+    profile.Set(ProfileKey::ReportSaveFolder, QFileInfo(chosenPath).absolutePath());
 }

@@ -61,6 +61,14 @@ TEST(Profile, SettingsKeepTheirPlacesAndDefaults)
         {ProfileKey::ToolbarsLocked, "RebarState", "RebarState", "Locked", "0"},
         {ProfileKey::ToolbarBands, "RebarState", "RebarState", "BandStateInfo", ""},
         {ProfileKey::HideSeatScores, "", "Parameters", "hide_scores", "0"},
+        {ProfileKey::ReportFont, "font", "ReportFont", "font", "Arial"},
+        {ProfileKey::ReportFont, "height", "ReportFont", "height", "0"},
+        {ProfileKey::ReportCategoryAverages, "", "Preferences", "Display Report Category Ave", "0"},
+        {ProfileKey::ReportAssignmentAverages, "", "Preferences", "Display Report Assign Ave", "0"},
+        {ProfileKey::DontAskCustomizeReport, "", "Preferences", "Don't Display Customize Report Dialog", "0"},
+        {ProfileKey::ReportStudentAverage, "", "Preferences", "Display Student Ave", "1"},
+        {ProfileKey::ReportLetterGrade, "", "Preferences", "Display Letter", "1"},
+        {ProfileKey::ReportSaveFolder, "", "Settings", "Default File", ""},
     };
     QTemporaryDir dir;
     Profile p(dir.filePath(QStringLiteral("p.ini")));

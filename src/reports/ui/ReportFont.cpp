@@ -1,12 +1,12 @@
 #include "reports/ui/ReportFont.h"
 
 #include "platform/Profile.h"
+#include "platform/ProfileKeys.h"
 
 #include <QFontMetrics>
 
 namespace {
 
-const QString kSection = QStringLiteral("ReportFont");
 constexpr int kScreenDpi = 96;
 constexpr int kDefaultPoints = 9;
 
@@ -25,20 +25,20 @@ int ToColorRef(const QColor& colour)
 
 ReportFont ReportFont::FromProfile(const Profile* profile)
 {
-    const auto read = [&](const char* key, int fallback) {
-        return profile ? profile->GetInt(kSection, QString::fromLatin1(key), fallback) : fallback;
+    const auto read = [&](const char* setting) {
+        return profile ? profile->Int(ProfileKey::ReportFont, QString::fromLatin1(setting)) : 0;
     };
+    const QString fallbackFace = ProfileKeys::TextDefault(ProfileKey::ReportFont);
     ReportFont report;
-    const QString face = profile ? profile->GetString(kSection, QStringLiteral("font"), QStringLiteral("Arial"))
-                                 : QStringLiteral("Arial");
-    report.font = QFont(face.isEmpty() ? QStringLiteral("Arial") : face);
-    const int height = read("height", 0);
+    const QString face = profile ? profile->Text(ProfileKey::ReportFont, QStringLiteral("font")) : fallbackFace;
+    report.font = QFont(face.isEmpty() ? fallbackFace : face);
+    const int height = read("height");
     report.font.setPixelSize(height != 0 ? std::abs(height) : kDefaultPoints * kScreenDpi / 72);
-    const int weight = read("weight", 0);
+    const int weight = read("weight");
     report.font.setWeight(weight >= 100 && weight <= 900 ? QFont::Weight(weight) : QFont::Normal);
-    report.font.setItalic(read("italic", 0) != 0);
-    report.font.setUnderline(read("underline", 0) != 0);
-    report.color = FromColorRef(read("color", 0));
+    report.font.setItalic(read("italic") != 0);
+    report.font.setUnderline(read("underline") != 0);
+    report.color = FromColorRef(read("color"));
     return report;
 }
 
@@ -51,12 +51,13 @@ ReportFont ReportFont::ScreenSized(QFont font)
 
 void ReportFont::Write(Profile& profile) const
 {
-    profile.WriteString(kSection, QStringLiteral("font"), font.family().isEmpty() ? QStringLiteral("Arial") : font.family());
-    profile.WriteInt(kSection, QStringLiteral("height"), -font.pixelSize());
-    profile.WriteInt(kSection, QStringLiteral("weight"), int(font.weight()));
-    profile.WriteInt(kSection, QStringLiteral("italic"), font.italic() ? 1 : 0);
-    profile.WriteInt(kSection, QStringLiteral("underline"), font.underline() ? 1 : 0);
-    profile.WriteInt(kSection, QStringLiteral("color"), ToColorRef(color));
+    const QString face = font.family().isEmpty() ? ProfileKeys::TextDefault(ProfileKey::ReportFont) : font.family();
+    profile.Set(ProfileKey::ReportFont, face, QStringLiteral("font"));
+    profile.Set(ProfileKey::ReportFont, -font.pixelSize(), QStringLiteral("height"));
+    profile.Set(ProfileKey::ReportFont, int(font.weight()), QStringLiteral("weight"));
+    profile.Set(ProfileKey::ReportFont, font.italic() ? 1 : 0, QStringLiteral("italic"));
+    profile.Set(ProfileKey::ReportFont, font.underline() ? 1 : 0, QStringLiteral("underline"));
+    profile.Set(ProfileKey::ReportFont, ToColorRef(color), QStringLiteral("color"));
 }
 
 FontMeasurer::FontMeasurer(const QFont& font)
