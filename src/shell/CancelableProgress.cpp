@@ -26,6 +26,13 @@ void CancelableProgress::Begin(int steps)
     }
     m_window->Progress()->setRange(0, std::max(steps, 1));
     m_window->Progress()->setValue(0);
+    m_window->show();
+}
+
+void CancelableProgress::Hide()
+{
+    if (m_window)
+        m_window->hide();
 }
 
 bool CancelableProgress::Step()

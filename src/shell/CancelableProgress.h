@@ -20,7 +20,11 @@ public:
     CancelableProgress(const CancelableProgress&) = delete;
     CancelableProgress& operator=(const CancelableProgress&) = delete;
 
+    // Shows the window (again) with its bar at 0.
     void Begin(int steps) override;
+    // Takes the window off the screen between two parts of the job, while a dialog comes
+    // between them.
+    void Hide();
     bool Step() override;
     bool Stopped() const override;
 

@@ -263,17 +263,24 @@ TEST(ReportCommands, PrintStudentInformationPrintsTheChosenStudents)
     EXPECT_EQ(window->Env().prompt().Messages()[0].text, QStringLiteral("Please select a student."));
 }
 
+CGBDialogProgressBar* ProgressWindowShown()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* progress = qobject_cast<CGBDialogProgressBar*>(widget);
+        if (progress && progress->isVisible())
+            return progress;
+    }
+    return nullptr;
+}
+
 // Clicks Cancel on the progress window as soon as the job lets the window hear it, and
 // keeps the window's text.
 void CancelTheProgressWindow(QString& text)
 {
     QTimer::singleShot(0, [&text] {
-        for (QWidget* widget : QApplication::topLevelWidgets()) {
-            auto* progress = qobject_cast<CGBDialogProgressBar*>(widget);
-            if (progress && progress->isVisible()) {
-                text = progress->Text();
-                progress->findChild<QPushButton*>(QStringLiteral("2"))->click();
-            }
+        if (CGBDialogProgressBar* progress = ProgressWindowShown()) {
+            text = progress->Text();
+            progress->findChild<QPushButton*>(QStringLiteral("2"))->click();
         }
     });
 }
@@ -300,18 +307,23 @@ TEST(ReportCommands, EveryStudentsInformationPrintsUnderAProgressWindowThatCance
     EXPECT_EQ(shown, QStringLiteral("Printing Student Information"));
     EXPECT_FALSE(QFile::exists(pdf));
 
-    // Stopped at the first printed page: the job is abandoned.
+    // Stopped at the first printed page: the job is abandoned. The window is away while
+    // the print dialog is up.
     shown.clear();
+    bool windowUnderDialog = true;
     {
         ScriptedDialogs dialogs;
         allStudents(dialogs);
-        PrintTo(dialogs, pdf, [&shown] { CancelTheProgressWindow(shown); });
+        PrintTo(dialogs, pdf, [&] {
+            windowUnderDialog = ProgressWindowShown() != nullptr;
+            CancelTheProgressWindow(shown);
+        });
         window->Command(ID_PRINT_STUDENT_INFORMATION);
     }
+    EXPECT_FALSE(windowUnderDialog);
     EXPECT_FALSE(shown.isEmpty());
-    EXPECT_EQ(PdfPageCount(pdf), 0);
-    for (QWidget* widget : QApplication::topLevelWidgets())
-        EXPECT_FALSE(qobject_cast<CGBDialogProgressBar*>(widget) && widget->isVisible());
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(ProgressWindowShown(), nullptr);
 }
 
 TEST(ReportCommands, EachGridPrintCommandPrints)

@@ -297,5 +297,7 @@ void ReportCommands::OnPrintStudentInformation()
         FontMeasurer(font.font), ReportPrinter::MetricsFor(printer), steps);
     if (steps && steps->Stopped())
         return;
+    if (progress)
+        progress->Hide(); // the print dialog comes before the pages
     ReportPrinter::Print(printer, sheet, font, {.parent = &m_frame, .progress = steps});
 }
