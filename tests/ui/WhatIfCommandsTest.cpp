@@ -114,3 +114,23 @@ TEST(WhatIfCommands, TheTotalPointsDialogAsksNoCategory)
 }
 
 } // namespace
+
+namespace {
+
+// Without a current student the weighted dialog names nobody and lists no category, so
+// Calculate can only ask for one.
+TEST(WhatIfCommands, WithoutAStudentTheWeightedDialogListsNoCategory)
+{
+    auto doc = TwoCategories({60, 40});
+    doc->m_currentStudent = -1;
+    CGBDialogWhatIfW dialog(*doc);
+    EXPECT_TRUE(Control<QLabel>(&dialog, Dialog::IDC_WHATIF_STUDENT)->text().isEmpty());
+    EXPECT_TRUE(dialog.findChildren<QRadioButton*>().isEmpty());
+    TestEnvironment env;
+    Type(&dialog, "50", "90");
+    Calculate(&dialog);
+    ASSERT_EQ(env.prompt().Messages().size(), 1u);
+    EXPECT_EQ(env.prompt().Messages()[0].text, WhatIfQuestion::kNoCategory);
+}
+
+} // namespace
