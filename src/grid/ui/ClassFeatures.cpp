@@ -10,6 +10,7 @@
 #include "reports/ui/ReportViews.h"
 #include "seating/ui/SeatingCommands.h"
 #include "seating/ui/SeatingViews.h"
+#include "setup/ui/SetupCommands.h"
 
 namespace {
 
@@ -31,6 +32,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<ExchangeCommands>,
         &Make<SeatingCommands>,
         &Make<ReportCommands>,
+        &Make<SetupCommands>,
     };
     return makers;
 }
