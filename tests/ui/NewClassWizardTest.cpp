@@ -186,9 +186,12 @@ TEST_F(NewClassWizardTest, WeightedClassKeepsTheWeightsPageUntilTheyTotalHundred
 
 TEST_F(NewClassWizardTest, StandardsClassHasItsRubricAndSubjectTabs)
 {
+    // A level longer than its box is cut to the box.
+    env.profile().Set(ProfileKey::RubricScale, QString(70, QLatin1Char('x')) + QStringLiteral("\t4\t"));
     ScriptClassPages(true, 2);
     dialogs.Answer(Next([](QDialog* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Grading Scale"));
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("2002"))->text(), QString(60, QLatin1Char('x')));
         EXPECT_NE(d->findChild<QLineEdit*>(QStringLiteral("2014")), nullptr);
         EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("2016")), nullptr);
         SetText(d, "2010", QStringLiteral("Beginning"));
@@ -210,6 +213,7 @@ TEST_F(NewClassWizardTest, StandardsClassHasItsRubricAndSubjectTabs)
     EXPECT_TRUE(doc.m_standardsBased);
     EXPECT_EQ(Tabs(Frame()->SubjectTabs()), (QStringList{"Reading", "Writing"}));
     EXPECT_EQ(doc.m_rubricScale.at(4)->m_letter, QStringLiteral("Beginning"));
+    EXPECT_EQ(doc.m_rubricScale.at(0)->m_letter.size(), 60);
     EXPECT_EQ(doc.m_subjects[1]->m_gradeScale, doc.m_rubricScale);
     EXPECT_EQ(doc.m_subjects[1]->Category(0)->m_columnCount, 5);
 }

@@ -14,6 +14,8 @@ namespace {
 
 constexpr int kFirstPairId = 2001;
 constexpr int kMinimumWidthChars = 6;
+// Room for an edit's frame and margins around its text.
+constexpr int kEditPadding = 16;
 
 } // namespace
 
@@ -34,6 +36,10 @@ GradeScaleDialog::GradeScaleDialog(const ScaleForm& form, const Look& look, QWid
     const int halves = std::max(look.halves, 1);
     const int perHalf = std::max((count + halves - 1) / halves, 1);
     const int charWidth = fontMetrics().averageCharWidth();
+    // Every letter or level shows whole: the edits are as wide as the longest one.
+    int widest = 0;
+    for (const ScaleEntryText& entry : form.entries)
+        widest = std::max(widest, fontMetrics().horizontalAdvance(entry.letter.left(look.letterChars)) + kEditPadding);
     for (int half = 0; half < halves; ++half) {
         grid->addWidget(new QLabel(look.minimumHeading, this), 0, 2 * half);
         grid->addWidget(new QLabel(look.letterHeading, this), 0, 2 * half + 1);
@@ -42,7 +48,7 @@ GradeScaleDialog::GradeScaleDialog(const ScaleForm& form, const Look& look, QWid
         QLineEdit* minimum = SetupButtons::Edit(*this, kFirstPairId + 2 * i, look.minimumChars);
         QLineEdit* letter = SetupButtons::Edit(*this, kFirstPairId + 2 * i + 1, look.letterChars);
         minimum->setMinimumWidth(charWidth * kMinimumWidthChars);
-        letter->setMinimumWidth(charWidth * look.letterWidthChars);
+        letter->setMinimumWidth(std::max(charWidth * look.letterWidthChars, widest));
         minimum->setText(form.entries[std::size_t(i)].minimum);
         letter->setText(form.entries[std::size_t(i)].letter);
         minimum->setCursorPosition(0);

@@ -61,11 +61,17 @@ SetupRowsDialog::SetupRowsDialog(const QString& title, const QString& intro, std
     scroll->setWidgetResizable(true);
     scroll->setFrameShape(QFrame::NoFrame);
     scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // As tall as the rows up to a dozen of them; more rows scroll.
-    const int rowHeight = body->sizeHint().height() / std::max(rows + 1, 1);
-    const int shown = std::min(rows, kRowsShownAtOnce) + 1;
-    scroll->setMinimumWidth(body->sizeHint().width() + scroll->verticalScrollBar()->sizeHint().width());
-    scroll->setMinimumHeight(std::min(body->sizeHint().height(), rowHeight * shown + grid->spacing()));
+    // All the rows up to a dozen of them; more rows scroll.
+    body->ensurePolished();
+    const QSize whole = body->sizeHint();
+    if (rows <= kRowsShownAtOnce) {
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        scroll->setMinimumSize(whole);
+    } else {
+        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        const int shownHeight = whole.height() * (kRowsShownAtOnce + 1) / (rows + 1);
+        scroll->setMinimumSize(whole.width() + scroll->verticalScrollBar()->sizeHint().width(), shownHeight);
+    }
     layout->addWidget(scroll, 1);
 
     auto* box = new QDialogButtonBox(this);
