@@ -51,4 +51,5 @@ struct ClassSetupForm {
     std::optional<std::vector<ScaleEntryText>> scale; // every scale page; none: the defaults
     bool saveScaleAsDefault = false;
     bool countMissingAsZero = false;
+    std::vector<int> termWeights; // a subject added to a class with earlier grading periods
 };

@@ -75,7 +75,9 @@ std::optional<std::vector<int>> FormPages::CategoryWeightsPage(const std::vector
 
 std::optional<std::vector<int>> FormPages::TermWeightsPage(const QString&, const std::vector<int>&)
 {
-    return std::nullopt;
+    if (!First(Page::TermWeights))
+        return std::nullopt;
+    return m_form.termWeights;
 }
 
 bool FormPages::CountMissingPage(bool& countAsZero)

@@ -28,7 +28,7 @@ public:
     bool EnterStudentInfoPage() override;
 
 private:
-    enum class Page { GradingSystem, ClassData, Rubric, Subjects };
+    enum class Page { GradingSystem, ClassData, Rubric, Subjects, TermWeights };
     // True the first time the page is shown.
     bool First(Page page);
     bool Scale(ScaleForm& form) const;

@@ -15,7 +15,7 @@ struct AddSubjectForm {
 // Class > Add Subject: a new subject after the others, set up through its categories and
 // scale pages (and, in a class with earlier grading periods, its term weights, asked
 // until they are valid). Cancel in the subject's pages discards the new subject alone:
-// the class's subjects stay as they were.
+// the class's subjects stay as they were; so does a form that gives up on the weights.
 class SubjectAdder
 {
 public:
@@ -25,7 +25,8 @@ public:
     bool Add(const AddSubjectForm& form);
 
 private:
-    void EnterTermWeights();
+    // False when the page gives up before the weights are valid.
+    bool EnterTermWeights();
 
     CGDoc& m_doc;
     ClassSetupPages& m_pages;

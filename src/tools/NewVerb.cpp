@@ -4,76 +4,21 @@
 #include "document/CGDoc.h"
 #include "setup/ClassSetup.h"
 #include "setup/FormPages.h"
+#include "tools/SetupJson.h"
 #include "tools/ToolRun.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
-#include <QJsonObject>
 
 namespace {
-
-// A number or a text as the page's box would hold it.
-QString Typed(const QJsonObject& object, const char* key)
-{
-    const QJsonValue value = object.value(QLatin1String(key));
-    return value.isUndefined() || value.isNull() ? QString() : value.toVariant().toString();
-}
-
-bool Flag(const QJsonObject& object, const char* key)
-{
-    return object.value(QLatin1String(key)).toBool();
-}
-
-ClassSetupForm::Subject SubjectFrom(const QJsonObject& object)
-{
-    ClassSetupForm::Subject subject;
-    subject.row.name = Typed(object, "name");
-    subject.row.weighted = Flag(object, "weighted");
-    const QJsonArray categories = object.value(QLatin1String("categories")).toArray();
-    subject.row.categories = QString::number(categories.size());
-    for (const QJsonValue& value : categories) {
-        const QJsonObject category = value.toObject();
-        subject.categories.push_back({Typed(category, "name"), Typed(category, "assignments"),
-            Typed(category, "weight"), Flag(category, "dontCount")});
-    }
-    return subject;
-}
-
-ClassSetupForm FormFrom(const QJsonObject& object)
-{
-    ClassSetupForm form;
-    form.standardsBased = Flag(object, "standardsBased");
-    form.data = {Typed(object, "class"), Typed(object, "term"), Typed(object, "phone"), Typed(object, "email"),
-        Typed(object, "students"), QString()};
-    const QJsonArray subjects = object.value(QLatin1String("subjects")).toArray();
-    form.data.subjects = QString::number(subjects.size());
-    for (const QJsonValue& subject : subjects)
-        form.subjects.push_back(SubjectFrom(subject.toObject()));
-    if (object.contains(QLatin1String("scale"))) {
-        std::vector<ScaleEntryText> scale;
-        for (const QJsonValue& value : object.value(QLatin1String("scale")).toArray())
-            scale.push_back({Typed(value.toObject(), "letter"), Typed(value.toObject(), "minimum")});
-        form.scale = scale;
-    }
-    form.saveScaleAsDefault = Flag(object, "saveScaleAsDefault");
-    form.countMissingAsZero = Flag(object, "countMissingAsZero");
-    return form;
-}
 
 int New(ToolRun& run)
 {
     if (!run.Parse({}) || run.Positional().size() != 2)
         return run.Usage();
-    QFile file(run.Positional()[0]);
-    if (!file.open(QIODevice::ReadOnly))
-        return run.Fail(file.fileName() + QStringLiteral(": ") + file.errorString());
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
-    if (!json.isObject())
-        return run.Fail(file.fileName() + QStringLiteral(": not a JSON object: ") + error.errorString());
+    const std::optional<QJsonObject> json = SetupJson::Read(run, run.Positional()[0]);
+    if (!json)
+        return ToolRun::Failed;
     CGDoc doc;
-    FormPages pages(FormFrom(json.object()));
+    FormPages pages(SetupJson::Form(*json));
     const std::size_t shown = run.Prompt().Shown();
     if (!ClassSetup(doc, pages).Run(ClassSetup::FromStart)) {
         if (run.Prompt().Shown() > shown)

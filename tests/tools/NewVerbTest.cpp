@@ -76,3 +76,35 @@ TEST_F(MarklowToolTest, NewStopsAtTheWizardsMessageAndWritesNothing)
     EXPECT_EQ(Tool({QStringLiteral("new"), Path(QStringLiteral("bad.json"))}).exitCode, 2);
     EXPECT_TRUE(Tool({QStringLiteral("help"), QStringLiteral("new")}).out.contains("countMissingAsZero"));
 }
+
+TEST_F(MarklowToolTest, AddSubjectAndScaleRunTheClassCommands)
+{
+    const QString in = Path(QStringLiteral("in.mkb"));
+    ASSERT_EQ(Tool({QStringLiteral("new"), WriteForm(Path(QStringLiteral("setup.json")), kWeighted), in}).exitCode, 0);
+    const QString added = Path(QStringLiteral("added.mkb"));
+    const QByteArray art = R"({"name": "Art", "categories": [{"name": "Sketches", "assignments": 3}],
+        "scale": [{"letter": "Good", "minimum": 50}]})";
+    Run run = Tool({QStringLiteral("add-subject"), in, WriteForm(Path(QStringLiteral("art.json")), art), added});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+
+    const QString scaled = Path(QStringLiteral("scaled.mkb"));
+    run = Tool({QStringLiteral("scale"), added, scaled, QStringLiteral("--subject"), QStringLiteral("1"),
+        QStringLiteral("--entry"), QStringLiteral("Fine=70"), QStringLiteral("--entry"), QStringLiteral("Weak=0")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
+    CGDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(scaled));
+    ASSERT_EQ(doc.m_subjects.size(), 2u);
+    const CGBSubject& subject = *doc.m_subjects[1];
+    EXPECT_EQ(subject.m_name, QStringLiteral("Art"));
+    EXPECT_EQ(subject.Category(1)->m_rowCount, 12);
+    EXPECT_EQ(subject.m_gradeScale.at(0)->m_letter, QStringLiteral("Fine"));
+    EXPECT_FLOAT_EQ(subject.m_gradeScale.at(0)->m_minPercent, 70.0f);
+    EXPECT_EQ(subject.m_gradeScale.at(1)->m_letter, QStringLiteral("Weak"));
+    EXPECT_EQ(subject.m_gradeScale.at(2)->m_letter, QString());
+
+    const QByteArray tooMany = R"({"name": "Art", "categories": [], "scale": []})";
+    run = Tool({QStringLiteral("add-subject"), in, WriteForm(Path(QStringLiteral("bad.json")), tooMany),
+        Path(QStringLiteral("refused.mkb"))});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains("Please enter an integer between 1 and 99."));
+}
