@@ -246,8 +246,39 @@ TEST_F(NewClassWizardTest, CancelAtEachPageLeavesNoClass)
         dialogs.Answer(Back());     // the grading system
         FileNew();
     }
+    // The rubric page of a standards-based class goes back to the start.
+    dialogs.Answer(Back());
+    dialogs.Answer(Next([](QDialog* d) { Check(d, "1030"); }));
+    dialogs.Answer(Next([](QDialog* d) {
+        SetText(d, "1017", QStringLiteral("6"));
+        SetText(d, "1114", QStringLiteral("1"));
+        SetText(d, "1016", QStringLiteral("teacher@example.org"));
+    }));
+    dialogs.Answer(Back());
+    dialogs.Answer(Back());
+    FileNew();
+    EXPECT_EQ(dialogs.Shown().mid(dialogs.Shown().size() - 4),
+        (QStringList{"Grading System", "Class Setup Wizard", "Grading Scale", "Grading System"}));
     EXPECT_TRUE(Windows().isEmpty());
     EXPECT_FALSE(AppState::Global().newClassStarted);
+}
+
+TEST_F(NewClassWizardTest, ClassDataPageRefusesACountOutOfRange)
+{
+    dialogs.Answer(Back());
+    dialogs.Answer(Next());
+    dialogs.Answer([](QDialog* d) {
+        SetText(d, "1017", QStringLiteral("1001"));
+        SetText(d, "1114", QStringLiteral("1"));
+        d->accept();
+        EXPECT_TRUE(d->result() != QDialog::Accepted); // stays open
+        d->reject();
+    });
+    dialogs.Answer(Back());
+    FileNew();
+    ASSERT_FALSE(env.prompt().Messages().empty());
+    EXPECT_EQ(env.prompt().Messages().back().text, QStringLiteral("Please enter an integer between 1 and 1000."));
+    EXPECT_TRUE(Windows().isEmpty());
 }
 
 TEST_F(NewClassWizardTest, WelcomeOpensTheClassChosenInTheClassFolder)
