@@ -9,6 +9,7 @@
 #include "resources/CommandIds.h"
 #include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
+#include "setup/ui/CGBDialogSetCategoriesW.h"
 #include "shell/CommandRouter.h"
 #include "support/TestEnvironment.h"
 
@@ -19,6 +20,7 @@
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -340,6 +342,29 @@ TEST_F(NewClassWizardTest, AddSubjectAndGradingScaleCommandsOfTheClassInFront)
     router.Run(ID_GRADING_SCALE);
     EXPECT_EQ(doc.m_pCurrentSubject->m_gradeScale[0]->m_letter, QStringLiteral("Top"));
     EXPECT_TRUE(env.profile().Text(ProfileKey::LetterScale).startsWith(QStringLiteral("Top\t97.5\t")));
+}
+
+TEST(SetupPages, RowsScrollAndTabFollowsThem)
+{
+    TestEnvironment env;
+    const std::vector<CategorySetupRow> rows(20, CategorySetupRow{QStringLiteral("Tests"), QStringLiteral("10"), QStringLiteral("5"), false});
+    CGBDialogSetCategoriesW dialog(QStringLiteral("Math"), rows);
+    EXPECT_EQ(dialog.windowTitle(), QStringLiteral("SUBJECT: Math"));
+    auto* scroll = dialog.findChild<QScrollArea*>(QStringLiteral("rows"));
+    ASSERT_NE(scroll, nullptr);
+    EXPECT_EQ(scroll->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+    QStringList order;
+    QWidget* widget = dialog.findChild<QWidget*>(QStringLiteral("5000"));
+    for (int i = 0; i < 8 && widget; ++i) {
+        order << widget->objectName();
+        do
+            widget = widget->nextInFocusChain();
+        while (!(widget->focusPolicy() & Qt::TabFocus));
+    }
+    EXPECT_EQ(order, (QStringList{"5000", "5001", "5002", "5003", "5004", "5005", "5006", "5007"}));
+    auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("5076"));
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->maxLength(), 30);
 }
 
 } // namespace
