@@ -2,19 +2,17 @@
 
 #include "grid/ui/AnsiTextValidator.h"
 #include "setup/SetupMessages.h"
+#include "setup/ui/SetupButtons.h"
 
 #include <QCheckBox>
-#include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
-#include <algorithm>
 
 namespace {
 
@@ -74,20 +72,18 @@ SetupRowsDialog::SetupRowsDialog(const QString& title, const QString& intro, std
     }
     layout->addWidget(scroll, 1);
 
-    auto* box = new QDialogButtonBox(this);
-    auto* ok = box->addButton(buttons.ok, QDialogButtonBox::AcceptRole);
-    ok->setObjectName(QStringLiteral("1"));
-    ok->setDefault(true);
-    box->addButton(buttons.cancel, QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("2"));
-    connect(box, &QDialogButtonBox::accepted, this, &SetupRowsDialog::accept);
-    connect(box, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(box);
-    if (!m_cells.empty() && m_cells.front().size() > 0) {
-        for (QWidget* cell : m_cells.front()) {
-            if (qobject_cast<QLineEdit*>(cell)) {
-                cell->setFocus();
-                break;
-            }
+    SetupButtons::Add(*this, *layout, buttons.ok, buttons.cancel);
+    FocusFirstEdit();
+}
+
+void SetupRowsDialog::FocusFirstEdit()
+{
+    if (m_cells.empty())
+        return;
+    for (QWidget* cell : m_cells.front()) {
+        if (qobject_cast<QLineEdit*>(cell)) {
+            cell->setFocus();
+            return;
         }
     }
 }

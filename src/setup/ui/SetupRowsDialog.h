@@ -47,6 +47,7 @@ protected:
 
 private:
     void AddRow(QGridLayout* grid, int row);
+    void FocusFirstEdit();
 
     std::vector<Column> m_columns;
     std::vector<std::vector<QWidget*>> m_cells;
