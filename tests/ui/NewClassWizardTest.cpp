@@ -1,5 +1,6 @@
 #include "ScriptedDialogs.h"
 
+#include "bench/ClassGenerator.h"
 #include "document/CGDoc.h"
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/ClassWindowManager.h"
@@ -289,11 +290,19 @@ TEST_F(NewClassWizardTest, WelcomeOpensTheClassChosenInTheClassFolder)
         EXPECT_EQ(d->findChild<QPushButton*>(QStringLiteral("1"))->text(), QStringLiteral("Open Existing Class"));
         d->accept();
     });
-    env.prompt().QueueFileName(QDir(env.dir()).filePath(QStringLiteral("missing.mkb")));
+    const QString folder = QDir(env.dir()).filePath(QStringLiteral("Classes"));
+    const QString sample = QDir(folder).filePath(QStringLiteral("Sample.mkb"));
+    auto saved = ClassGenerator::Generate({.students = 4, .categories = 2, .assignments = 3});
+    saved->m_info.className = QStringLiteral("Sample");
+    ASSERT_TRUE(saved->DoSave(sample));
+    env.prompt().QueueFileName(sample);
     FileNew();
     ASSERT_EQ(env.prompt().FileRequests().size(), 1u);
-    EXPECT_EQ(env.prompt().FileRequests()[0].defaultName, QDir(env.dir()).filePath(QStringLiteral("Classes")));
-    EXPECT_TRUE(Windows().isEmpty()); // the file could not be opened: reported, no window
+    EXPECT_EQ(env.prompt().FileRequests()[0].defaultName, folder);
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(Frame()->Document()->m_info.className, QStringLiteral("Sample"));
+    EXPECT_EQ(Frame()->Document()->m_students.size(), 4u);
+    EXPECT_FALSE(AppState::Global().newClassStarted);
 }
 
 TEST_F(NewClassWizardTest, AddSubjectAndGradingScaleCommandsOfTheClassInFront)
