@@ -219,6 +219,16 @@ TEST_F(NewClassWizardTest, StandardsClassHasItsRubricAndSubjectTabs)
     EXPECT_EQ(doc.m_rubricScale.at(0)->m_letter.size(), 60);
     EXPECT_EQ(doc.m_subjects[1]->m_gradeScale, doc.m_rubricScale);
     EXPECT_EQ(doc.m_subjects[1]->Category(0)->m_columnCount, 5);
+
+    // Grading Scale edits the rubric under the current subject's name; Cancel keeps it.
+    dialogs.Answer([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Reading"));
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("2010"))->text(), QStringLiteral("Beginning"));
+        SetText(d, "2010", QStringLiteral("Changed"));
+        d->reject();
+    });
+    app.MainFrame()->Router().Run(ID_GRADING_SCALE);
+    EXPECT_EQ(doc.m_rubricScale.at(4)->m_letter, QStringLiteral("Beginning"));
 }
 
 TEST_F(NewClassWizardTest, CancelAtEachPageLeavesNoClass)
