@@ -16,3 +16,10 @@ QString ClassFolder::DefaultPath()
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     return QDir(documents).filePath(QStringLiteral("Marklow Rudodiruv"));
 }
+
+QString ClassFolder::Made(const Profile& profile)
+{
+    const QString path = Path(profile);
+    QDir().mkdir(path);
+    return path;
+}

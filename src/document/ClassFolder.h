@@ -12,4 +12,6 @@ class ClassFolder
 public:
     static QString Path(const Profile& profile);
     static QString DefaultPath();
+    // Path(), made when it is missing (one level; a failure is left to the file dialog).
+    static QString Made(const Profile& profile);
 };

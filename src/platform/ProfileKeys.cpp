@@ -47,6 +47,8 @@ constexpr std::array kRows = {
     Row {ProfileKey::ReportLetterGrade, "Preferences", "Display Letter", 1, ""},
     Row {ProfileKey::ReportSaveFolder, "Settings", "Default File", 0, ""},
     Row {ProfileKey::DontOpenSample, "Preferences", "Don't Open Sample", 0, ""},
+    Row {ProfileKey::DontShowWelcome, "Preferences", "Don't Show Welcome", 0, ""},
+    Row {ProfileKey::DontShowSetupDone, "Preferences", "Don'tShowDialogSetupDone", 0, ""},
 };
 
 constexpr bool InKeyOrder()

@@ -36,7 +36,9 @@ enum class ProfileKey {
     ReportStudentAverage,     // 1: reports show the student's average
     ReportLetterGrade,        // 1: reports show the letter grade
     ReportSaveFolder,     // the folder the last report page was saved in
-    DontOpenSample,       // 1: the welcome no longer offers the sample classes
+    DontOpenSample,       // 1: the welcome page no longer offers the sample classes
+    DontShowWelcome,      // 1: File > New skips the first-run page
+    DontShowSetupDone,    // 1: the new-class wizard ends without its closing page
 };
 
 // Where each setting lives in the profile and what it reads as when it is missing: the one

@@ -356,17 +356,3 @@ TEST(GridClassWindow, TheMainWindowShowsTheClassMenuThatFollowsTheClass)
     EXPECT_TRUE(menuItems(main, QStringLiteral("&Grading")).isEmpty());
     EXPECT_FALSE(menuItems(main, QStringLiteral("&File")).isEmpty());
 }
-
-TEST(GridClassWindow, FileNewStaysDisabledWhileNoClassCanBeSetUp)
-{
-    TestEnvironment env;
-    CGApp app(CGApp::Services {&env.profile(), &env.prompt(), &env.clock()});
-    app.SetSplashEnabled(false);
-    ClassWindowManager documents([&app] { return app.MainFrame(); });
-    app.SetDocumentManager(&documents);
-    ASSERT_TRUE(app.InitInstance({}));
-    CommandRouter& router = app.MainFrame()->Router();
-    EXPECT_FALSE(router.State(ID_FILE_NEW).enabled);
-    EXPECT_TRUE(router.State(ID_FILE_OPEN).enabled);
-    EXPECT_TRUE(app.MainFrame()->MdiArea()->subWindowList().isEmpty());
-}

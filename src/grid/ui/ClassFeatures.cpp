@@ -12,6 +12,7 @@
 #include "reports/ui/ReportViews.h"
 #include "seating/ui/SeatingCommands.h"
 #include "seating/ui/SeatingViews.h"
+#include "setup/ui/SetupCommands.h"
 
 namespace {
 
@@ -35,6 +36,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<ReportCommands>,
         &Make<WhatIfCommands>,
         &Make<GradeColorCommands>,
+        &Make<SetupCommands>,
     };
     return makers;
 }

@@ -4,6 +4,8 @@
 #include "grid/ui/CChildFrame.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
+#include "setup/ui/NewClassCommand.h"
+#include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/ShellTexts.h"
 
@@ -25,7 +27,13 @@ ShellDocument* ClassWindowManager::ActiveDocument()
 
 bool ClassWindowManager::NewDocument()
 {
-    return false;
+    CMainFrame* main = m_mainFrame();
+    if (!main)
+        return false;
+    return NewClassCommand::Run(*main, [this](const QString& path) {
+        CGApp* app = CGApp::Instance();
+        return app ? app->OpenDocumentFile(path) : OpenDocumentFile(path);
+    });
 }
 
 bool ClassWindowManager::OpenDocumentFile(const QString& path)

@@ -15,9 +15,9 @@ public:
     explicit ClassWindowManager(std::function<CMainFrame*()> mainFrame);
 
     ShellDocument* ActiveDocument() override;
-    // Classes are set up by the new-class wizard, which is not part of the class window;
-    // until it is installed File > New stays disabled and no class results.
-    bool CanCreateClasses() const override { return false; }
+    bool CanCreateClasses() const override { return true; }
+    // File > New: the welcome page and the new-class wizard; the class made opens in a
+    // class window, a class chosen on the welcome page opens as File > Open does.
     bool NewDocument() override;
     // A class already open comes to the front; a file that cannot be opened is reported
     // and opens no window.

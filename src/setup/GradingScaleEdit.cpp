@@ -1,0 +1,33 @@
+#include "setup/GradingScaleEdit.h"
+
+#include "model/CGBSubject.h"
+#include "model/ClassRecords.h"
+#include "model/GradingOptions.h"
+
+namespace {
+
+const ScaleForm::Scale* EditedScale(const ClassRecords& doc)
+{
+    if (doc.m_standardsBased)
+        return &doc.m_rubricScale;
+    return doc.m_pCurrentSubject ? &doc.m_pCurrentSubject->m_gradeScale : nullptr;
+}
+
+} // namespace
+
+ScaleForm GradingScaleEdit::Form(ClassRecords& doc)
+{
+    if (doc.m_standardsBased)
+        GradingOptions::PadRubricScale(doc);
+    const ScaleForm::Scale* scale = EditedScale(doc);
+    const QString title = doc.m_pCurrentSubject ? doc.m_pCurrentSubject->m_name : QString();
+    return scale ? ScaleForm::From(*scale, title) : ScaleForm{title, {}, false};
+}
+
+void GradingScaleEdit::Apply(ClassRecords& doc, const ScaleForm* edited)
+{
+    const ScaleForm::Scale* scale = EditedScale(doc);
+    if (edited && scale)
+        edited->ApplyTo(*scale);
+    GradingOptions::GradingScaleEdited(doc, edited && edited->saveAsDefault);
+}

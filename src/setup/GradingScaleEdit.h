@@ -1,0 +1,17 @@
+#pragma once
+
+#include "setup/ScaleForm.h"
+
+class ClassRecords;
+
+// Grading > Grading Scale: the rubric of a standards-based class (padded to its 7 levels)
+// or the current subject's letter scale, titled with the subject's name; after the dialog
+// the scale takes what was entered (OK), becomes the default when asked, and the grades are
+// recalculated whether or not the teacher cancelled.
+class GradingScaleEdit
+{
+public:
+    static ScaleForm Form(ClassRecords& doc);
+    // edited: the dialog's form after OK, null after Cancel.
+    static void Apply(ClassRecords& doc, const ScaleForm* edited);
+};

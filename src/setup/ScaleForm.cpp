@@ -1,0 +1,44 @@
+#include "setup/ScaleForm.h"
+
+#include "model/CGBGradeConverter.h"
+#include "model/ClassRecords.h"
+#include "model/FormatHelpers.h"
+
+ScaleForm ScaleForm::From(const Scale& scale, const QString& title)
+{
+    ScaleForm form;
+    form.title = title;
+    for (const auto& entry : scale) {
+        ScaleEntryText text;
+        if (entry) {
+            text.letter = entry->m_letter;
+            if (entry->m_minPercent != 0)
+                text.minimum = FormatFixed(entry->m_minPercent, 1);
+        }
+        form.entries.push_back(text);
+    }
+    return form;
+}
+
+void ScaleForm::ApplyTo(const Scale& scale) const
+{
+    for (std::size_t i = 0; i < scale.size(); ++i) {
+        if (!scale[i])
+            continue;
+        const ScaleEntryText band = i < entries.size() ? entries[i] : ScaleEntryText{};
+        scale[i]->Set(band.letter, NarrowToFloat(TextToDouble(band.minimum)));
+    }
+}
+
+bool ScaleForm::EditFromDefault(ClassRecords& doc, const Scale& scale, const QString& title,
+    const std::function<bool(ScaleForm&)>& page)
+{
+    doc.LoadDefaultGradeScales();
+    ScaleForm form = From(scale, title);
+    if (!page(form))
+        return false;
+    form.ApplyTo(scale);
+    if (form.saveAsDefault)
+        doc.SaveDefaultGradeScales();
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "setup/ClassSetupForms.h"
+
+#include <QString>
+
+#include <functional>
+#include <memory>
+#include <vector>
+
+class CGBGradeConverter;
+class ClassRecords;
+
+// What a grading-scale page edits: the scale's bands as texts, the page's title (the
+// subject's name) and whether the scale becomes the default for future classes. A minimum
+// of 0 shows as an empty box; a box that is empty or not a number gives 0.
+struct ScaleForm {
+    using Scale = std::vector<std::shared_ptr<CGBGradeConverter>>;
+
+    static ScaleForm From(const Scale& scale, const QString& title);
+    // Sets each entry of the scale from its band; bands beyond the scale are ignored, and
+    // entries beyond the bands are emptied.
+    void ApplyTo(const Scale& scale) const;
+    // A set-up's scale page: the scale (the rubric, or the current subject's letters) is
+    // loaded from the default, shown by the page and, after OK, takes what was entered and
+    // becomes the default when asked. False when the page is cancelled.
+    static bool EditFromDefault(ClassRecords& doc, const Scale& scale, const QString& title,
+        const std::function<bool(ScaleForm&)>& page);
+
+    QString title;
+    std::vector<ScaleEntryText> entries;
+    bool saveAsDefault = false;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <QString>
+
+class CGDoc;
+class ClassSetupPages;
+
+// What the Add Subject dialog returns.
+struct AddSubjectForm {
+    QString name;
+    QString categories; // 1 to 99
+    bool weighted = false;
+};
+
+// Class > Add Subject: a new subject after the others, set up through its categories and
+// scale pages (and, in a class with earlier grading periods, its term weights, asked
+// until they are valid). Cancel in the subject's pages discards the new subject alone:
+// the class's subjects stay as they were; so does a form that gives up on the weights.
+class SubjectAdder
+{
+public:
+    SubjectAdder(CGDoc& doc, ClassSetupPages& pages) : m_doc(doc), m_pages(pages) {}
+
+    // True when the subject was added; it is then current.
+    bool Add(const AddSubjectForm& form);
+
+private:
+    // False when the page gives up before the weights are valid.
+    bool EnterTermWeights();
+
+    CGDoc& m_doc;
+    ClassSetupPages& m_pages;
+};

@@ -1,0 +1,92 @@
+// The verbs of the class commands that set up grading structure: Add Subject and Grading
+// Scale.
+
+#include "document/CGDoc.h"
+#include "model/CGBSubject.h"
+#include "setup/FormPages.h"
+#include "setup/GradingScaleEdit.h"
+#include "setup/SubjectAdder.h"
+#include "tools/SetupJson.h"
+#include "tools/ToolRun.h"
+
+namespace {
+
+int AddSubject(ToolRun& run)
+{
+    if (!run.Parse({}) || run.Positional().size() != 3)
+        return run.Usage();
+    auto doc = run.Open(run.Positional()[0]);
+    if (!doc)
+        return ToolRun::Failed;
+    const std::optional<QJsonObject> json = SetupJson::Read(run, run.Positional()[1]);
+    if (!json)
+        return ToolRun::Failed;
+    const ClassSetupForm form = SetupJson::SubjectForm(*json);
+    const ClassSetupForm::Subject& subject = form.subjects.front();
+    FormPages pages(form);
+    const std::size_t shown = run.Prompt().Shown();
+    if (!SubjectAdder(*doc, pages).Add({subject.row.name, subject.row.categories, subject.row.weighted})) {
+        if (run.Prompt().Shown() > shown)
+            return run.Stop();
+        return run.Fail(QStringLiteral("the form does not answer the subject's pages"));
+    }
+    return run.Save(*doc, run.Positional()[2]);
+}
+
+// "LETTER=MINIMUM": the band; the letter is all before the last "=".
+ScaleEntryText Band(const QString& option)
+{
+    const qsizetype equals = option.lastIndexOf(QLatin1Char('='));
+    if (equals < 0)
+        return {option, QString()};
+    return {option.left(equals), option.mid(equals + 1)};
+}
+
+int Scale(ToolRun& run)
+{
+    if (!run.Parse({QStringLiteral("subject"), QStringLiteral("entry")}, {QStringLiteral("save-default"), QStringLiteral("cancel")})
+        || run.Positional().size() != 2)
+        return run.Usage();
+    auto doc = run.Open(run.Positional()[0]);
+    if (!doc)
+        return ToolRun::Failed;
+    bool ok = true;
+    const int subject = run.Option(QStringLiteral("subject"), QStringLiteral("0")).toInt(&ok);
+    if (!ok || subject < 0 || std::size_t(subject) >= doc->m_subjects.size())
+        return run.Fail(QStringLiteral("no subject ") + run.Option(QStringLiteral("subject")));
+    doc->m_pCurrentSubject = doc->m_subjects[std::size_t(subject)].get();
+    ScaleForm form = GradingScaleEdit::Form(*doc);
+    const QStringList bands = run.Options(QStringLiteral("entry"));
+    if (!bands.isEmpty()) {
+        for (std::size_t i = 0; i < form.entries.size(); ++i)
+            form.entries[i] = qsizetype(i) < bands.size() ? Band(bands[qsizetype(i)]) : ScaleEntryText{};
+    }
+    form.saveAsDefault = run.Flag(QStringLiteral("save-default"));
+    GradingScaleEdit::Apply(*doc, run.Flag(QStringLiteral("cancel")) ? nullptr : &form);
+    return run.Save(*doc, run.Positional()[1]);
+}
+
+const ToolVerbRegistration addSubject({QStringLiteral("add-subject"), QStringLiteral("IN SUBJECT.json OUT"),
+    QStringLiteral(
+        "Adds a subject to the class IN as Class > Add Subject does and saves the class to OUT. SUBJECT.json\n"
+        "answers the subject's pages:\n"
+        "  {\"name\": \"Art\", \"weighted\": false,\n"
+        "   \"categories\": [{\"name\": \"Sketches\", \"assignments\": 3, \"weight\": 100, \"dontCount\": false}],\n"
+        "   \"scale\": [{\"letter\": \"A\", \"minimum\": 90}, ...],   the letter scale; default: the profile's\n"
+        "   \"saveScaleAsDefault\": false,\n"
+        "   \"termWeights\": [40, 60]}           in a class with earlier grading periods: one per period and\n"
+        "                                    this one, totalling 100 (two) or 200 (more)\n"
+        "1 to 99 categories of 1 to 99 assignments; a weighted subject's weights total 100. Where the\n"
+        "program would stop at a message the tool exits 3 with it on stderr; the class is not written."),
+    &AddSubject});
+
+const ToolVerbRegistration scale({QStringLiteral("scale"),
+    QStringLiteral("IN OUT [--subject S] [--entry LETTER=MINIMUM]... [--save-default] [--cancel]"),
+    QStringLiteral(
+        "Runs Grading > Grading Scale on the class IN and saves it to OUT: the scale of subject S (0-based,\n"
+        "default 0), or the rubric of a standards-based class, takes the bands given by --entry, highest\n"
+        "first (the rest emptied; none given: the scale as it is). --save-default makes it the default for\n"
+        "future classes; --cancel answers the dialog Cancel. The grades are recalculated either way."),
+    &Scale});
+
+} // namespace
