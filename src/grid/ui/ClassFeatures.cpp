@@ -2,6 +2,7 @@
 
 #include "attendance/ui/AttendanceCommands.h"
 #include "document/ui/DocumentCommands.h"
+#include "document/ui/InfoCommands.h"
 #include "exchange/ui/ExchangeCommands.h"
 #include "grading/ui/GradingCommands.h"
 #include "grid/ui/GridCommands.h"
@@ -31,6 +32,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<ExchangeCommands>,
         &Make<SeatingCommands>,
         &Make<ReportCommands>,
+        &Make<InfoCommands>,
     };
     return makers;
 }
