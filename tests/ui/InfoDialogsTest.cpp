@@ -244,9 +244,13 @@ TEST(InformationDialogs, TheEleventhCharacterOfAnIdAndTheGridBarButtonsOpenThem)
     window.Click(window.Header(), 1);
     ScriptedDialogs dialogs;
     const auto close = [](QDialog* d) { Press(d, 1); };
-    dialogs.Answer(close);
+    dialogs.Answer([](QDialog* d) {
+        EXPECT_EQ(Line(d, 1012)->text(), QStringLiteral("ABCDEFGHIJ"));
+        Press(d, 1);
+    });
     window.Type(QStringLiteral("ABCDEFGHIJK"));
     EXPECT_EQ(window.Messages(), 1);
+    EXPECT_EQ(window.Category(1).HeaderCell(0, 0)->m_text, QStringLiteral("ABCDEFGHIJ"));
 
     window.Click(window.Body(), 1);
     dialogs.Answer(close);
