@@ -21,13 +21,19 @@ QLabel* Label(const QString& text, int id, QWidget* parent)
     return label;
 }
 
-// A statistic, shown only.
-QLabel* Statistic(const QString& value, int id, QWidget* parent)
-{
-    QLabel* label = Label(value, id, parent);
-    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("0000.0")));
-    return label;
-}
+// A statistic of the column, shown only.
+struct Statistic {
+    const char* label;
+    int id;
+    QString AssignmentInfo::*value;
+};
+
+const Statistic kStatistics[] = {
+    {"Ave", 1016, &AssignmentInfo::average},
+    {"High", 1014, &AssignmentInfo::high},
+    {"Low", 1015, &AssignmentInfo::low},
+    {"S.D.", 1017, &AssignmentInfo::stdDeviation},
+};
 
 } // namespace
 
@@ -55,16 +61,12 @@ CGBAssignmentInfoPane::CGBAssignmentInfoPane(const AssignmentInfo& info, bool st
     maxLabel->setVisible(!standardsBased);
     max->setVisible(!standardsBased);
 
-    const std::pair<const char*, std::pair<int, QString AssignmentInfo::*>> statistics[] = {
-        {"Ave", {1016, &AssignmentInfo::average}},
-        {"High", {1014, &AssignmentInfo::high}},
-        {"Low", {1015, &AssignmentInfo::low}},
-        {"S.D.", {1017, &AssignmentInfo::stdDeviation}},
-    };
     auto* statisticsRow = new QHBoxLayout;
-    for (const auto& [label, value] : statistics) {
-        statisticsRow->addWidget(Label(QLatin1String(label), 0, this));
-        statisticsRow->addWidget(Statistic(info.*value.second, value.first, this));
+    for (const Statistic& statistic : kStatistics) {
+        statisticsRow->addWidget(Label(QLatin1String(statistic.label), 0, this));
+        QLabel* value = Label(info.*statistic.value, statistic.id, this);
+        value->setMinimumWidth(value->fontMetrics().horizontalAdvance(QStringLiteral("0000.0")));
+        statisticsRow->addWidget(value);
     }
     statisticsRow->addStretch(1);
     grid->addLayout(statisticsRow, 3, 0, 1, 6);
