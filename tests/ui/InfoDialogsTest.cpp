@@ -260,3 +260,20 @@ TEST(InformationDialogs, TheEleventhCharacterOfAnIdAndTheGridBarButtonsOpenThem)
     EXPECT_EQ(dialogs.Shown(), (QStringList{QStringLiteral("Assignment Information"), QStringLiteral("Assignment Information"),
                                    QStringLiteral("Student Information")}));
 }
+
+TEST(InformationDialogs, AClassJustOpenedShowsItsCurrentStudentAndTheHeadingsNone)
+{
+    GridWindow window(ClassBuilder().Students(2).Categories(1).Build());
+    ASSERT_EQ(window.Active(), nullptr);
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* d) {
+        EXPECT_EQ(Line(d, 1007)->text(), QStringLiteral("Student001, Pupil"));
+        Press(d, 1);
+    });
+    window.Command(ID_STUDENT_INFO);
+
+    window.ShowTab(1);
+    window.Click(window.Header(), 1);
+    window.Command(ID_STUDENT_INFO);
+    EXPECT_EQ(dialogs.Shown().size(), 1);
+}

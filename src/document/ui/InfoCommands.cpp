@@ -46,9 +46,12 @@ InfoCommands::InfoCommands(CChildFrame& frame)
 void InfoCommands::OnStudentInfo(CChildFrame& frame)
 {
     const CGBCellPane* pane = ActivePane(frame);
-    if (!pane || pane == frame.Split()->HeaderPane())
+    if (pane && pane == frame.Split()->HeaderPane())
         return;
-    frame.Document()->m_currentStudent = std::int16_t(CurrentPos(*pane).row);
+    // With no pane in front (a class just opened or set up) the class's current student is
+    // shown, so that a new class's students can be entered from the first one on.
+    if (pane)
+        frame.Document()->m_currentStudent = std::int16_t(CurrentPos(*pane).row);
     ShowStudentInformation(frame);
 }
 
