@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // What the teacher chose for an import besides the file: the subject and category that
@@ -15,4 +16,7 @@ struct ImportOptions {
     QStringList classNumbers;
     // The dialog's values; without them the import takes the values it would show.
     std::optional<AssignmentInfo> info;
+    // Shows the column names a student-information file holds that the import does not
+    // know; true to import the other columns. Without it the prompt asks.
+    std::function<bool(const QStringList&)> acceptUnknownColumns;
 };

@@ -20,7 +20,7 @@ class Section
 public:
     // The section after the marker; nothing when the marker or a sound column line is
     // missing.
-    static std::optional<Section> Find(const std::vector<QStringList>& records, std::size_t from, const QString& marker,
+    static std::optional<Section> Find(const ImportRecords& records, std::size_t from, const QString& marker,
         const QStringList& known)
     {
         for (std::size_t i = from; i + 1 < records.size(); ++i) {
@@ -78,7 +78,7 @@ RosterPlanner::Record Student(const Section& section, const QStringList& line)
 const QString PartnerRosterImport::kNotFormatted =
     QStringLiteral("The file you are importing is not correctly formatted.\r\nPlease contact your system administrator.");
 
-std::optional<ImportChange> PartnerRosterImport::Plan(const CGDoc& doc, const std::vector<QStringList>& records,
+ImportPlan PartnerRosterImport::Plan(const CGDoc& doc, const ImportRecords& records,
     const ImportOptions&)
 {
     const auto classSection = Section::Find(records, 0, QStringLiteral("#Class Header"), kClassColumns);

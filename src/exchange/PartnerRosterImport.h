@@ -2,11 +2,6 @@
 
 #include "exchange/ImportChange.h"
 
-#include <QStringList>
-
-#include <optional>
-#include <vector>
-
 class CGDoc;
 struct ImportOptions;
 
@@ -20,6 +15,6 @@ class PartnerRosterImport
 public:
     static const QString kNotFormatted;
 
-    static std::optional<ImportChange> Plan(const CGDoc& doc, const std::vector<QStringList>& records,
+    static ImportPlan Plan(const CGDoc& doc, const ImportRecords& records,
         const ImportOptions& options);
 };

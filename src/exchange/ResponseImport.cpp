@@ -1,5 +1,6 @@
 #include "exchange/ResponseImport.h"
 
+#include "document/AssignmentInfoEditor.h"
 #include "exchange/ExportClass.h"
 #include "exchange/ImportOptions.h"
 #include "exchange/ImportPrompt.h"
@@ -26,7 +27,7 @@ struct LessonColumns {
     qsizetype studentId = -1;
     qsizetype score = -1;
 
-    static std::optional<LessonColumns> Of(const std::vector<QStringList>& records)
+    static std::optional<LessonColumns> Of(const ImportRecords& records)
     {
         if (records.empty() || records.front().size() < 2)
             return std::nullopt;
@@ -43,7 +44,7 @@ struct LessonColumns {
     static QString Value(const QStringList& line, qsizetype column) { return column < 0 ? QString() : line.value(column).trimmed(); }
 
     // The session title: the last one a line gives.
-    QString Title(const std::vector<QStringList>& records) const
+    QString Title(const ImportRecords& records) const
     {
         QString text;
         for (std::size_t i = 1; i < records.size(); ++i) {
@@ -100,7 +101,7 @@ ImportChange ColumnChange(const ScoreLines::Target& target, int category, int fi
 
 const QString ResponseImport::kNotFormatted = QStringLiteral("The file you are importing is not correctly formatted.");
 
-std::optional<AssignmentInfo> ResponseImport::LessonInfo(const CGDoc& doc, const std::vector<QStringList>& records,
+std::optional<AssignmentInfo> ResponseImport::LessonInfo(const CGDoc& doc, const ImportRecords& records,
     const ImportOptions& options)
 {
     const auto columns = LessonColumns::Of(records);
@@ -122,7 +123,7 @@ std::optional<AssignmentInfo> ResponseImport::LessonInfo(const CGDoc& doc, const
     return info;
 }
 
-std::optional<ImportChange> ResponseImport::Lesson(const CGDoc& doc, const std::vector<QStringList>& records,
+ImportPlan ResponseImport::Lesson(const CGDoc& doc, const ImportRecords& records,
     const ImportOptions& options)
 {
     const ExportClass cls = ExportClass::Of(doc);
@@ -142,10 +143,7 @@ std::optional<ImportChange> ResponseImport::Lesson(const CGDoc& doc, const std::
     AssignmentInfo info = options.info ? *options.info : *LessonInfo(doc, records, options);
     bool showPoints = false;
     if (info.maxPoints != kHundred && target->category->m_displayMode != DISPLAY_POINTS) {
-        showPoints = ImportPrompt::Confirm(
-            QStringLiteral("To change the maximum value of an assignment, scores must be displayed as Points.\r\rDo you "
-                           "wish Marklow to change the display to points now?"),
-            Prompt::Icon::Warning);
+        showPoints = ImportPrompt::Confirm(AssignmentInfoEditor::kShowPointsQuestion, Prompt::Icon::Warning);
         if (!showPoints)
             info.maxPoints = kHundred;
     }
@@ -164,7 +162,7 @@ AssignmentInfo ResponseImport::VottaroInfo()
     return info;
 }
 
-std::optional<ImportChange> ResponseImport::Vottaro(const CGDoc& doc, const std::vector<QStringList>& records,
+ImportPlan ResponseImport::Vottaro(const CGDoc& doc, const ImportRecords& records,
     const ImportOptions& options)
 {
     const ExportClass cls = ExportClass::Of(doc);

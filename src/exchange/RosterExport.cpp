@@ -77,8 +77,8 @@ QByteArray RosterExport::HandheldAssignments(const ExportClass& cls, int k)
     for (int j = 0; j < columns; ++j)
         WriteHeaderField(csv, category->HeaderCell(0, j));
     csv.EndLine();
-    csv.WriteString(category->m_name);
-    csv.WriteField(QString(), true);
+    // Quoted, so that a comma in the category's name stays in the label field.
+    csv.WriteQuotedField(category->m_name, true);
     for (int j = 0; j < columns; ++j)
         WriteHeaderField(csv, category->HeaderCell(1, j));
     csv.EndLine();

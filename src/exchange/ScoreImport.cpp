@@ -51,7 +51,7 @@ bool ConfirmOverwrite(const QStringList& names)
 
 } // namespace
 
-std::optional<ImportChange> ScoreImport::Plan(const CGDoc& doc, const std::vector<QStringList>& records,
+ImportPlan ScoreImport::Plan(const CGDoc& doc, const ImportRecords& records,
     const ImportOptions& options, Mode mode)
 {
     const ExportClass cls = ExportClass::Of(doc);

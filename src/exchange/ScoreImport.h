@@ -2,11 +2,6 @@
 
 #include "exchange/ImportChange.h"
 
-#include <QStringList>
-
-#include <optional>
-#include <vector>
-
 class CGDoc;
 struct ImportOptions;
 
@@ -25,6 +20,6 @@ public:
 
     // With Overwrite, the teacher is asked first when students the file has no line for
     // have scores in the columns it overwrites, which would stay under the new headings.
-    static std::optional<ImportChange> Plan(const CGDoc& doc, const std::vector<QStringList>& records,
+    static ImportPlan Plan(const CGDoc& doc, const ImportRecords& records,
         const ImportOptions& options, Mode mode);
 };

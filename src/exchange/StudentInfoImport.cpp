@@ -1,6 +1,7 @@
 #include "exchange/StudentInfoImport.h"
 
 #include "exchange/ExportClass.h"
+#include "exchange/ImportOptions.h"
 #include "exchange/ImportPrompt.h"
 #include "exchange/RosterPlanner.h"
 
@@ -55,6 +56,15 @@ RosterPlanner::Record Student(const Values& v)
     return record;
 }
 
+bool AcceptUnknown(const QStringList& unknown, const ImportOptions& options)
+{
+    if (options.acceptUnknownColumns)
+        return options.acceptUnknownColumns(unknown);
+    return ImportPrompt::Ask(UnknownHeadersText(unknown), Prompt::Icon::Warning, Prompt::Buttons::OkCancel,
+               kUnknownHeadersTitle)
+        == Prompt::Answer::Ok;
+}
+
 } // namespace
 
 const QStringList StudentInfoImport::kColumns = {
@@ -65,8 +75,8 @@ const QStringList StudentInfoImport::kColumns = {
     QStringLiteral("email_address2"),
 };
 
-std::optional<ImportChange> StudentInfoImport::Plan(const CGDoc& doc, const std::vector<QStringList>& records,
-    const ImportOptions&)
+ImportPlan StudentInfoImport::Plan(const CGDoc& doc, const ImportRecords& records,
+    const ImportOptions& options)
 {
     ImportChange change;
     if (records.empty())
@@ -81,10 +91,7 @@ std::optional<ImportChange> StudentInfoImport::Plan(const CGDoc& doc, const std:
         if (columnOf.back() < 0 && !key.isEmpty())
             unknown.append(name.trimmed());
     }
-    if (!unknown.isEmpty()
-        && ImportPrompt::Ask(UnknownHeadersText(unknown), Prompt::Icon::Warning, Prompt::Buttons::OkCancel,
-               kUnknownHeadersTitle)
-            != Prompt::Answer::Ok)
+    if (!unknown.isEmpty() && !AcceptUnknown(unknown, options))
         return std::nullopt;
 
     std::vector<RosterPlanner::Record> students;

@@ -2,11 +2,6 @@
 
 #include "exchange/ImportChange.h"
 
-#include <QStringList>
-
-#include <optional>
-#include <vector>
-
 class CGDoc;
 struct ImportOptions;
 
@@ -21,6 +16,6 @@ public:
 
     // Unknown column names are shown first and the teacher may cancel; nothing when the
     // import stopped.
-    static std::optional<ImportChange> Plan(const CGDoc& doc, const std::vector<QStringList>& records,
+    static ImportPlan Plan(const CGDoc& doc, const ImportRecords& records,
         const ImportOptions& options);
 };

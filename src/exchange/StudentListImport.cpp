@@ -39,7 +39,7 @@ RosterPlanner::Record DistrictStudent(const QStringList& fields)
 
 } // namespace
 
-std::optional<ImportChange> StudentListImport::Names(const CGDoc& doc, const QStringList& lines, const ImportOptions&)
+ImportPlan StudentListImport::Names(const CGDoc& doc, const QStringList& lines, const ImportOptions&)
 {
     const ExportClass cls = ExportClass::Of(doc);
     std::vector<RosterPlanner::Record> records;
@@ -61,7 +61,7 @@ std::optional<ImportChange> StudentListImport::Names(const CGDoc& doc, const QSt
     return std::nullopt;
 }
 
-QStringList StudentListImport::ClassNumbers(const std::vector<QStringList>& records)
+QStringList StudentListImport::ClassNumbers(const ImportRecords& records)
 {
     QStringList numbers;
     for (const QStringList& fields : records) {
@@ -72,7 +72,7 @@ QStringList StudentListImport::ClassNumbers(const std::vector<QStringList>& reco
     return numbers;
 }
 
-std::optional<ImportChange> StudentListImport::District(const CGDoc& doc, const std::vector<QStringList>& records,
+ImportPlan StudentListImport::District(const CGDoc& doc, const ImportRecords& records,
     const ImportOptions& options)
 {
     std::vector<RosterPlanner::Record> students;

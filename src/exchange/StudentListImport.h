@@ -2,11 +2,6 @@
 
 #include "exchange/ImportChange.h"
 
-#include <QStringList>
-
-#include <optional>
-#include <vector>
-
 class CGDoc;
 struct ImportOptions;
 
@@ -19,14 +14,14 @@ public:
     // One name per line, double quotes removed, blank lines skipped; the names go into the
     // rows that hold neither a name nor an ID number. More names than such rows stops with
     // a message asking the teacher to add students first.
-    static std::optional<ImportChange> Names(const CGDoc& doc, const QStringList& lines, const ImportOptions& options);
+    static ImportPlan Names(const CGDoc& doc, const QStringList& lines, const ImportOptions& options);
 
     // The district's class numbers (field 2) in order of first appearance, for the teacher
     // to choose from.
-    static QStringList ClassNumbers(const std::vector<QStringList>& records);
+    static QStringList ClassNumbers(const ImportRecords& records);
     // The students of the chosen class numbers, as new students: ID number (field 3), name
     // (4), year in school (13), parent (14, and 15 in brackets), address (17 to 19) and
     // telephone (20).
-    static std::optional<ImportChange> District(const CGDoc& doc, const std::vector<QStringList>& records,
+    static ImportPlan District(const CGDoc& doc, const ImportRecords& records,
         const ImportOptions& options);
 };

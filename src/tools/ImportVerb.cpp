@@ -25,9 +25,6 @@
 
 namespace {
 
-using Records = std::vector<QStringList>;
-using Planned = std::optional<ImportChange>;
-
 // What a kind needs besides the class and the file.
 enum class Needs { Nothing, Category, ClassNumbers };
 // The Assignment Information values a kind starts from, before the options change them.
@@ -35,22 +32,22 @@ enum class Info { None, Lesson, Vottaro };
 
 struct ImportKind {
     QString name;
-    Records (*read)(const QByteArray&);
+    ImportRecords (*read)(const QByteArray&);
     Needs needs;
     Info info;
-    Planned (*plan)(const CGDoc&, const Records&, const ImportOptions&);
+    ImportPlan (*plan)(const CGDoc&, const ImportRecords&, const ImportOptions&);
 };
 
 // Each line of a names file as a record of one field.
-Records NameLines(const QByteArray& bytes)
+ImportRecords NameLines(const QByteArray& bytes)
 {
-    Records records;
+    ImportRecords records;
     for (const QString& line : ImportText::Lines(bytes))
         records.push_back({line});
     return records;
 }
 
-Planned Names(const CGDoc& doc, const Records& records, const ImportOptions& options)
+ImportPlan Names(const CGDoc& doc, const ImportRecords& records, const ImportOptions& options)
 {
     QStringList lines;
     for (const QStringList& record : records)
@@ -66,11 +63,11 @@ const ImportKind kKinds[] = {
     {QStringLiteral("lesson"), &CsvReader::Read, Needs::Category, Info::Lesson, &ResponseImport::Lesson},
     {QStringLiteral("vottaro"), &CsvReader::Read, Needs::Category, Info::Vottaro, &ResponseImport::Vottaro},
     {QStringLiteral("scores-add"), &CsvReader::Read, Needs::Category, Info::None,
-        [](const CGDoc& doc, const Records& records, const ImportOptions& options) {
+        [](const CGDoc& doc, const ImportRecords& records, const ImportOptions& options) {
             return ScoreImport::Plan(doc, records, options, ScoreImport::Mode::Add);
         }},
     {QStringLiteral("scores-overwrite"), &CsvReader::Read, Needs::Category, Info::None,
-        [](const CGDoc& doc, const Records& records, const ImportOptions& options) {
+        [](const CGDoc& doc, const ImportRecords& records, const ImportOptions& options) {
             return ScoreImport::Plan(doc, records, options, ScoreImport::Mode::Overwrite);
         }},
 };
@@ -130,7 +127,7 @@ Stop ChooseCategory(ToolRun& run, const CGDoc& doc, ImportOptions& options)
 }
 
 // --class: the district class numbers; without one the numbers the file holds are listed.
-Stop ChooseClassNumbers(ToolRun& run, const Records& records, ImportOptions& options)
+Stop ChooseClassNumbers(ToolRun& run, const ImportRecords& records, ImportOptions& options)
 {
     options.classNumbers = run.Options(QStringLiteral("class"));
     if (!options.classNumbers.isEmpty())
@@ -141,7 +138,7 @@ Stop ChooseClassNumbers(ToolRun& run, const Records& records, ImportOptions& opt
 }
 
 // The values the dialog would show, changed by the options given.
-void FillInfo(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const Records& records, ImportOptions& options)
+void FillInfo(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const ImportRecords& records, ImportOptions& options)
 {
     if (kind.info == Info::None)
         return;
@@ -155,7 +152,7 @@ void FillInfo(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const Reco
     }
 }
 
-Stop ChooseOptions(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const Records& records, ImportOptions& options)
+Stop ChooseOptions(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const ImportRecords& records, ImportOptions& options)
 {
     Stop stop;
     if (kind.needs == Needs::Category)
@@ -186,12 +183,12 @@ int Import(ToolRun& run)
     QFile file(run.Positional()[2]);
     if (!file.open(QIODevice::ReadOnly))
         return run.Fail(run.Positional()[2] + QStringLiteral(": ") + file.errorString());
-    const Records records = kind->read(file.readAll());
+    const ImportRecords records = kind->read(file.readAll());
 
     ImportOptions options;
     if (const Stop stop = ChooseOptions(run, *kind, *doc, records, options))
         return *stop;
-    const Planned change = kind->plan(*doc, records, options);
+    const ImportPlan change = kind->plan(*doc, records, options);
     if (!change)
         return run.Stop();
     change->Apply(*doc);

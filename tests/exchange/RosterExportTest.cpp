@@ -53,7 +53,7 @@ TEST(RosterExportTest, HandheldFiles)
         " | 105");
     EXPECT_EQ(RosterExport::HandheldAssignments(cls, 1).toStdString(),
         "\"Algebra 1\",\"A1\",\"Q \"2\"\",\r\n"
-        "Homework, daily,\"10\",\"15\",\r\n"
+        "\"Homework, daily\",\"10\",\"15\",\r\n"
         "Smith | John | 101,9,e,\r\n"
         "O\"Brien | Zo\xEB | ,,,\r\n"
         "Mary Ann Nu\xF1" "ez | 103,B+,,\r\n"

@@ -55,6 +55,7 @@ TEST(ScoreImportTest, HandheldAssignmentsExportedAndOverwrittenLeaveTheClassUnch
         doc->m_students[std::size_t(row)]->m_idNumber = QString::number(101 + row);
     doc->m_students[3]->m_idNumber.clear(); // named by "Last | First |" alone
     doc->m_pCurrentSubject->Category(2)->HeaderCell(0, 1)->SetText("Q \"2\""); // written with its quotes undoubled
+    doc->m_pCurrentSubject->Category(2)->m_name = QStringLiteral("Tests, quizzes"); // the label of the maxima line
     doc->WriteClassFile();
     const int slot = doc->m_file.backupSlot;
     const QByteArray before = doc->WriteClassFile();

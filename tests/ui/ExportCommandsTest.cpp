@@ -30,36 +30,9 @@
 
 namespace {
 
-QMenu* SubMenu(const QList<QAction*>& actions, const QString& title)
-{
-    for (QAction* action : actions) {
-        if (action->text() == title)
-            return action->menu();
-    }
-    return nullptr;
-}
-
-// The item of a menu of the menu bar that sends the command, showing the state it has
-// when the menu opens. `titles` leads from the menu bar to the menu.
-QAction* MenuItem(GridWindow& window, const QStringList& titles, int id)
-{
-    QMenu* menu = nullptr;
-    for (const QString& title : titles) {
-        menu = SubMenu(menu ? menu->actions() : window.Main().menuBar()->actions(), title);
-        if (!menu)
-            return nullptr;
-    }
-    window.Main().Actions().RefreshMenu(menu);
-    for (QAction* action : menu->actions()) {
-        if (action->data().toInt() == id)
-            return action;
-    }
-    return nullptr;
-}
-
 QAction* ExportItem(GridWindow& window, int id)
 {
-    return MenuItem(window, {QStringLiteral("&File"), QStringLiteral("&Export")}, id);
+    return window.MenuItem({QStringLiteral("&File"), QStringLiteral("&Export")}, id);
 }
 
 QByteArray FileBytes(const QString& path)
@@ -288,7 +261,7 @@ TEST_F(ExportCommands, TheSummaryWebPageWritesTheCorePageUnderItsDefaultName)
     // Closed with Escape: the page names the students.
     dialogs.Answer([](QDialog* d) { d->reject(); });
     Prompt().QueueFileName(path);
-    QAction* item = MenuItem(window, {QStringLiteral("&File")}, ID_FILE_SAVE_SUMMARY_AS_WEB_PAGE);
+    QAction* item = window.MenuItem({QStringLiteral("&File")}, ID_FILE_SAVE_SUMMARY_AS_WEB_PAGE);
     ASSERT_NE(item, nullptr);
     ASSERT_TRUE(item->isEnabled());
     item->trigger();

@@ -178,10 +178,11 @@ TEST(GridDocumentCommands, BarButtonsAndPopUpItemsAreEnabledOnlyWhileTheirComman
     window.ShowTab(1);
     window.Main().Actions().RefreshAll();
     const int bar = window.Main().ContextBar();
-    // Nothing answers Student Information yet; the display buttons and the ID button are
-    // answered by the class and its window.
-    EXPECT_FALSE(window.Frame().BarButton(bar, ID_STUDENT_INFO)->isEnabled());
-    EXPECT_FALSE(window.Frame().CanRoute(ID_STUDENT_INFO));
+    // Each button is enabled exactly while its command can run, built or not; the display
+    // buttons and the ID button are answered by the class and its window.
+    for (int id : {int(ID_STUDENT_INFO), int(ID_ASSIGNMENT_INFO), int(IDC_WHAT_IF), int(ID_GRADING_COLOR_CODE_GRADES)})
+        EXPECT_EQ(window.Frame().BarButton(bar, id)->isEnabled(), window.Frame().CanRoute(id)) << id;
+    EXPECT_TRUE(window.Frame().CanRoute(ID_STUDENT_INFO));
     EXPECT_TRUE(window.Frame().BarButton(bar, IDC_DISPLAY_PERCENTS)->isEnabled());
     EXPECT_TRUE(window.Frame().BarButton(bar, IDC_DISPLAY_STUDENT_IDS)->isEnabled());
     EXPECT_TRUE(window.Frame().CanRoute(ID_EDIT_COPY));

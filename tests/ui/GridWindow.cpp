@@ -8,11 +8,16 @@
 #include "model/CGBSubject.h"
 #include "shell/CommandActions.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QTabBar>
 #include <QTest>
+
+#include <algorithm>
 
 GridWindow::GridWindow(std::unique_ptr<CGDoc> document)
 {
@@ -91,6 +96,24 @@ void GridWindow::Type(const QString& text)
 void GridWindow::Command(int id)
 {
     m_main.Actions().Run(id);
+}
+
+QAction* GridWindow::MenuItem(const QStringList& titles, int id)
+{
+    QMenu* menu = nullptr;
+    for (const QString& title : titles) {
+        const QList<QAction*> actions = menu ? menu->actions() : m_main.menuBar()->actions();
+        const auto item = std::find_if(actions.begin(), actions.end(), [&](QAction* a) { return a->text() == title; });
+        menu = item != actions.end() ? (*item)->menu() : nullptr;
+        if (!menu)
+            return nullptr;
+    }
+    m_main.Actions().RefreshMenu(menu);
+    for (QAction* action : menu->actions()) {
+        if (action->data().toInt() == id)
+            return action;
+    }
+    return nullptr;
 }
 
 int GridWindow::Beeps() const

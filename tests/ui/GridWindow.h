@@ -7,10 +7,12 @@
 #include "support/TestEnvironment.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 
 class CGBCategory;
+class QAction;
 class CGBCellRecord;
 class CGDoc;
 
@@ -45,6 +47,9 @@ public:
     void Type(const QString& text);
     // Runs a command as the menus do.
     void Command(int id);
+    // The item of a menu of the menu bar that sends the command, showing the state it has
+    // when the menu opens; `titles` lead from the menu bar to the menu. Null when missing.
+    QAction* MenuItem(const QStringList& titles, int id);
 
     int Beeps() const;
     int Messages();

@@ -58,7 +58,9 @@ StudentField FieldOf(int namesOrNumbers)
 
 ExchangeCommands::ExchangeCommands(CChildFrame& frame)
     : m_frame(frame)
+    , m_imports(frame)
 {
+    SetRows(m_imports.Rows());
     const auto open = [&frame] { return frame.Document() != nullptr; };
     const auto subject = [&frame] { return frame.Document() && frame.Document()->m_pCurrentSubject; };
     const auto attendance = [&frame] { return frame.Document() && frame.Document()->m_attendance.setUp != 0; };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "exchange/ExportTexts.h"
+#include "exchange/ui/ExchangeImports.h"
 #include "shell/CommandSet.h"
 
 #include <QByteArray>
@@ -11,9 +12,10 @@
 class CChildFrame;
 struct ExportClass;
 
-// The File > Export commands of the class in front: the grade summary, assignment
-// categories, the roster, the handheld student list and assignments, mailing labels, the
-// partner service's class and student summaries and the daily attendance. Each asks for a
+// The File > Import commands of the class in front (ExchangeImports) and its File > Export
+// commands: the grade summary, assignment categories, the roster, the handheld student
+// list and assignments, mailing labels, the partner service's class and student summaries
+// and the daily attendance. Each asks for a
 // file under the export's default name and writes it whole or not at all; a failed write
 // is reported. Save Summary As Web Page writes the same summary as a web page.
 class ExchangeCommands : public CommandSet
@@ -46,4 +48,5 @@ private:
     int CurrentCell() const;
 
     CChildFrame& m_frame;
+    ExchangeImports m_imports;
 };

@@ -2,6 +2,7 @@
 
 #include "attendance/ui/AttendanceCommands.h"
 #include "document/ui/DocumentCommands.h"
+#include "document/ui/InfoCommands.h"
 #include "exchange/ui/ExchangeCommands.h"
 #include "grading/ui/GradeColorCommands.h"
 #include "grading/ui/GradingCommands.h"
@@ -37,6 +38,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<WhatIfCommands>,
         &Make<GradeColorCommands>,
         &Make<SetupCommands>,
+        &Make<InfoCommands>,
     };
     return makers;
 }

@@ -1,6 +1,7 @@
 #include "reports/ui/ReportCommands.h"
 
 #include "document/CGDoc.h"
+#include "document/ui/InfoCommands.h"
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
@@ -101,8 +102,14 @@ ReportCommands::ReportCommands(CChildFrame& frame)
     SetRows({
         {.id = ID_ASSIGNMENT_REPORT, .run = [this] { OnAssignmentReport(); }, .enabled = open},
         {.id = ID_ASSIGNMENT_INFO,
-            .run = [this] { OnClassStatistics(); },
-            .enabled = [&frame] { return frame.Document() && frame.Document()->m_currentCategory == 1; }},
+            .run =
+                [this, &frame] {
+                    if (frame.Document()->m_currentCategory == 1)
+                        OnClassStatistics();
+                    else
+                        InfoCommands::ShowAssignmentInformation(frame);
+                },
+            .enabled = open},
         {.id = ID_SUBJECT_REPORT},
         {.id = ID_PROFICIENCY_REPORT},
         {.id = ID_DEFICIENCY_REPORT},

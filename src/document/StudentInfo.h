@@ -1,0 +1,28 @@
+#pragma once
+
+#include <QString>
+
+class CGBStudentRecord;
+
+// What the Student Information dialog shows and edits for one student: the archive and
+// report switches, the ID number, name, contact data and the comments.
+struct StudentInfo {
+    bool archived = false;
+    QString privateComments;
+    QString idNumber;
+    bool secondLanguage = false;
+    QString name;
+    QString phone;
+    QString yearInSchool;
+    QString parentName;
+    QString address;
+    QString email2;
+    QString email;
+    bool markIncomplete = false;
+    QString reportComments;
+
+    static StudentInfo From(const CGBStudentRecord& student);
+    // Stores the values into the student through its setters, so that the name keeps the
+    // archive mark the switch asks for and the ID its numeric value.
+    void StoreInto(CGBStudentRecord& student) const;
+};

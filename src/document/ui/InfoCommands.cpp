@@ -1,0 +1,95 @@
+#include "document/ui/InfoCommands.h"
+
+#include "document/AssignmentInfoEditor.h"
+#include "document/CGDoc.h"
+#include "document/ui/CGBAssignmentInfoPane.h"
+#include "document/ui/CGBStudentInfoPane.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/CGBCellPane.h"
+#include "grid/ui/CGBSplit.h"
+#include "model/CGBCategory.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "model/ClassObserver.h"
+#include "resources/CommandIds.h"
+#include "shell/DialogRunner.h"
+
+namespace {
+
+CGBCellPane* ActivePane(const CChildFrame& frame)
+{
+    return frame.Split() ? frame.Split()->ActivePane() : nullptr;
+}
+
+// The row or column of the pane's current cell; the first one without a current cell.
+CellPos CurrentPos(const CGBCellPane& pane)
+{
+    return pane.CurrentCell() > 0 ? pane.Geometry().CellIndexToPos(pane.CurrentCell()) : CellPos{};
+}
+
+CGBStudentRecord* Student(CGDoc& doc, int row)
+{
+    return row >= 0 && std::size_t(row) < doc.m_students.size() ? doc.m_students[std::size_t(row)].get() : nullptr;
+}
+
+} // namespace
+
+InfoCommands::InfoCommands(CChildFrame& frame)
+{
+    SetRows({
+        {.id = ID_STUDENT_INFO,
+            .run = [&frame] { OnStudentInfo(frame); },
+            .enabled = [&frame] { return frame.Document() != nullptr; }},
+    });
+}
+
+void InfoCommands::OnStudentInfo(CChildFrame& frame)
+{
+    const CGBCellPane* pane = ActivePane(frame);
+    if (pane && pane == frame.Split()->HeaderPane())
+        return;
+    // With no pane in front (a class just opened or set up) the class's current student is
+    // shown, so that a new class's students can be entered from the first one on.
+    if (pane)
+        frame.Document()->m_currentStudent = std::int16_t(CurrentPos(*pane).row);
+    ShowStudentInformation(frame);
+}
+
+void InfoCommands::ShowStudentInformation(CChildFrame& frame)
+{
+    CGDoc& doc = *frame.Document();
+    const CGBStudentRecord* shown = Student(doc, doc.m_currentStudent);
+    if (!shown)
+        return;
+    CGBStudentInfoPane dialog(doc, StudentInfo::From(*shown), true, &frame);
+    DialogRunner::Exec(dialog);
+    // Next Student may have moved on: the student shown last takes the values.
+    if (CGBStudentRecord* student = Student(doc, doc.m_currentStudent)) {
+        dialog.Info().StoreInto(*student);
+        if (dialog.Info().markIncomplete)
+            doc.CalculateGrades(true);
+    }
+    if (frame.Split() && frame.Split()->NamePane())
+        frame.Split()->NamePane()->InvalidateWindow();
+    doc.SetModified(true, true);
+    if (dialog.PrintRequested())
+        frame.RouteCommand(ID_PRINT_STUDENT_INFORMATION);
+}
+
+void InfoCommands::ShowAssignmentInformation(CChildFrame& frame)
+{
+    CGDoc& doc = *frame.Document();
+    const CGBCellPane* pane = ActivePane(frame);
+    if (!pane || pane == frame.Split()->NamePane() || !doc.m_pCurrentSubject)
+        return;
+    CGBCategory* category = doc.m_pCurrentSubject->Category(doc.m_currentCategory - 1);
+    const int column = CurrentPos(*pane).column;
+    // A pane over another list (an attendance month) has no assignments.
+    if (!category || pane->Category() != category || column < 0 || column >= category->m_columnCount)
+        return;
+    const AssignmentInfo info = AssignmentInfoEditor::Read(*category, column);
+    CGBAssignmentInfoPane dialog(info, doc.m_standardsBased, &frame);
+    DialogRunner::Exec(dialog);
+    AssignmentInfoEditor::Write(doc, *category, column, info, dialog.Info());
+    doc.Observer().Repaint();
+}
