@@ -2,6 +2,8 @@
 
 #include "attendance/ui/AttendanceCommands.h"
 #include "document/ui/DocumentCommands.h"
+#include "document/ui/RosterCommands.h"
+#include "document/ui/StructureCommands.h"
 #include "exchange/ui/ExchangeCommands.h"
 #include "grading/ui/GradingCommands.h"
 #include "grid/ui/GridCommands.h"
@@ -31,6 +33,8 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<ExchangeCommands>,
         &Make<SeatingCommands>,
         &Make<ReportCommands>,
+        &Make<RosterCommands>,
+        &Make<StructureCommands>,
     };
     return makers;
 }
