@@ -1,4 +1,7 @@
 #include "GridWindow.h"
+#include "attendance/AttendanceSetUpOperation.h"
+#include "attendance/ClassAttendance.h"
+#include "attendance/ui/CGBAttendanceGradePane.h"
 #include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
 #include "grid/ui/CGBNamePane.h"
@@ -18,6 +21,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDate>
 #include <QColorDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -374,4 +378,32 @@ TEST(ClassEditCommands, NameColumnCopiesWholeStudentsForOnePaste)
     dialogs.Answer([](QDialog* d) { d->reject(); });
     window.Command(ID_EDIT_CUT);
     EXPECT_EQ(doc.m_students[3]->GetName(), name);
+}
+
+// A row or column is taken only from a pane that shows one: a class without students gives
+// none, and while an attendance month is in front the class-editing commands wait.
+TEST(ClassEditCommands, NothingIsTakenFromAPaneThatShowsNoStudentOrColumn)
+{
+    {
+        GridWindow empty(ClassBuilder().Students(0).Categories(1).Build());
+        ScriptedDialogs none;
+        for (int id : {ID_CLASS_DELETE_STUDENT, ID_CLASS_ARCHIVE_STUDENT, ID_CLASS_SORT_BY_NAME_ALL,
+                 ID_CLASS_SORT_BY_RANK_SELECTION, ID_TRANSFER_STUDENT_OUT, ID_TRANSFER_STUDENT_IN})
+            empty.Command(id);
+        EXPECT_EQ(empty.Doc().m_studentCount, 0);
+        EXPECT_FALSE(empty.Doc().IsModified());
+    }
+
+    GridWindow window(ClassBuilder().Students(3).Categories(1).Build());
+    ClassAttendance attendance(window.Doc());
+    AttendanceSetUpOperation::Apply(attendance, {QDate(2024, 9, 2), QDate(2024, 9, 30), std::nullopt, std::nullopt},
+        window.Env().prompt(), &window.Env().profile());
+    window.ShowTab(1);
+    window.Click(window.Header(), 1);
+    EXPECT_TRUE(window.Frame().CanRoute(ID_TRANSFER_ASSIGNMENT_OUT));
+    window.Split().ReplaceView(CGBSplit::BodySlot, new CGBAttendanceGradePane(&window.Doc(), &window.Split(), 0));
+    for (int id : {ID_CLASS_ADD_STUDENTS, ID_CLASS_DELETE_STUDENT, ID_CLASS_SORT_BY_NAME_ALL, ID_CLASS_ADD_ASSIGNMENTS,
+             ID_TRANSFER_STUDENT_IN, ID_TRANSFER_ASSIGNMENT_OUT}) {
+        EXPECT_FALSE(window.Frame().CanRoute(id)) << id;
+    }
 }

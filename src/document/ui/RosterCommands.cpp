@@ -137,7 +137,7 @@ void RosterCommands::OnTransferStudentOut()
     CGDoc& doc = m_grid.Doc();
     int first = m_grid.TargetRow();
     CGBNamePane* names = m_grid.Names();
-    if (first < 0 || !names)
+    if (first < 0 || first >= doc.m_studentCount || !names)
         return;
     names->ResetUndo();
     names->EndEdit();
