@@ -163,6 +163,15 @@ TEST(StructureEdit, CategoryInformationSetsNamesWidthsAndExclusions)
         ASSERT_TRUE(editor.ChangeCategoryInfo(editor.CategoryInfoRows(), weightsToEdit));
         EXPECT_FALSE(weightsToEdit);
         EXPECT_EQ(tests.m_cellWidth, 12 * 8);
+
+        // Without a grid font (the developer tool) a width in characters keeps the width.
+        AppState::Global().gridFont = nullptr;
+        ASSERT_TRUE(editor.ChangeCategoryInfo(
+            {{QStringLiteral("Quizzes"), QStringLiteral("7"), false}, {QStringLiteral("Tests"), QStringLiteral("3"), true}},
+            weightsToEdit));
+        EXPECT_EQ(tests.m_cellWidth, 12 * 8);
+        EXPECT_EQ(quizzes.m_autoWidth, 0);
+        AppState::Global().gridFont = &font;
     }
 }
 
