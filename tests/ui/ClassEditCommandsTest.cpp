@@ -1,9 +1,10 @@
 #include "GridWindow.h"
+#include "ScriptedDialogs.h"
 #include "attendance/AttendanceSetUpOperation.h"
 #include "attendance/ClassAttendance.h"
 #include "attendance/ui/CGBAttendanceGradePane.h"
-#include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
+#include "document/StudentTransfer.h"
 #include "grid/ui/CGBNamePane.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCategory.h"
@@ -14,6 +15,10 @@
 #include "platform/Profile.h"
 #include "platform/ProfileKeys.h"
 #include "resources/CommandIds.h"
+#include "seating/ClassroomSeat.h"
+#include "seating/SeatRandom.h"
+#include "seating/ui/CGBClassroomPane.h"
+#include "seating/ui/SeatingViews.h"
 #include "shell/CGApp.h"
 #include "shell/CommandRouter.h"
 #include "support/ClassBuilder.h"
@@ -406,4 +411,27 @@ TEST(ClassEditCommands, NothingIsTakenFromAPaneThatShowsNoStudentOrColumn)
              ID_TRANSFER_STUDENT_IN, ID_TRANSFER_ASSIGNMENT_OUT}) {
         EXPECT_FALSE(window.Frame().CanRoute(id)) << id;
     }
+}
+
+// Students that come in while the seating chart is in front show on their seats at once.
+TEST(ClassEditCommands, TransferredStudentsTakeTheirSeatsNames)
+{
+    SeatRandom random(7);
+    SeatingViews::UseRandom(&random);
+    {
+        GridWindow window(ClassBuilder().Students(3).Categories(1).Build());
+        auto other = ClassBuilder().Students(1).Categories(1).Build();
+        other->m_students[0]->SetName(QStringLiteral("Nakamura, Emi"));
+        QApplication::clipboard()->setText(StudentTransfer(*other).StudentsOut(0, 1, StudentTransfer::InformationOnly));
+        window.Command(ID_CLASS_SEATING_CHART);
+        auto* classroom = qobject_cast<CGBClassroomPane*>(window.Frame().View(VIEW_OTHER));
+        ASSERT_NE(classroom, nullptr);
+        window.Command(ID_TRANSFER_STUDENT_IN); // no grid pane in front: from the first row
+        const auto& seats = classroom->Model().Seats();
+        const auto seat = std::find_if(seats.begin(), seats.end(),
+            [&](const auto& s) { return s->student == window.Doc().m_students[0].get(); });
+        ASSERT_NE(seat, seats.end());
+        EXPECT_EQ((*seat)->lastName, QStringLiteral("Nakamura"));
+    }
+    SeatingViews::UseRandom(nullptr);
 }

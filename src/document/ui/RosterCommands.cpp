@@ -13,6 +13,7 @@
 #include "model/CGBStudentRecord.h"
 #include "net/web/BackgroundWebPost.h"
 #include "resources/CommandIds.h"
+#include "seating/ui/CGBClassroomPane.h"
 #include "shell/DialogRunner.h"
 
 namespace {
@@ -153,6 +154,10 @@ void RosterCommands::OnTransferStudentOut()
 void RosterCommands::OnTransferStudentIn()
 {
     const int first = m_grid.TargetRow();
-    if (first >= 0 && StudentTransfer(m_grid.Doc()).StudentsIn(GridClipboard::Text(), first))
-        m_grid.Repaint();
+    if (first < 0 || !StudentTransfer(m_grid.Doc()).StudentsIn(GridClipboard::Text(), first))
+        return;
+    // The classroom's seats show the names that came in.
+    if (auto* classroom = qobject_cast<CGBClassroomPane*>(m_frame.View(VIEW_OTHER)))
+        classroom->RefreshSeatNames();
+    m_grid.Repaint();
 }
