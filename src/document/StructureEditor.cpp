@@ -5,6 +5,8 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/CStringArray.h"
+#include "model/FormatHelpers.h"
+#include "model/GradingOptions.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 
@@ -12,6 +14,8 @@ namespace {
 
 const QString kTitle = QStringLiteral("Marklow Rudodiruv");
 constexpr int kMaxColumnsAdded = 99;
+constexpr int kSubjectNameLimit = 14;
+constexpr int kWidestNameColumn = 250;
 
 Prompt::Answer Ask(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
 {
@@ -146,6 +150,67 @@ bool StructureEditor::DeleteSubject(int index)
     if (wasCurrent)
         m_doc.m_pCurrentSubject = m_doc.m_subjects.front().get();
     m_doc.m_currentCategory = 1;
+    Changed(false);
+    return true;
+}
+
+std::vector<CategoryInfoRow> StructureEditor::CategoryInfoRows() const
+{
+    std::vector<CategoryInfoRow> rows;
+    const CGBSubject* subject = m_doc.m_pCurrentSubject;
+    const int charWidth = CGBCategory::CharWidth();
+    for (int k = 1; subject && k <= subject->m_categoryCount; ++k) {
+        const CGBCategory* category = subject->Category(k);
+        if (!category)
+            continue;
+        const bool automatic = category->m_autoWidth != 0 || charWidth < 1;
+        rows.push_back({category->m_name,
+            automatic ? QStringLiteral("0") : QString::number(category->m_cellWidth / charWidth),
+            category->m_excluded != 0});
+    }
+    return rows;
+}
+
+bool StructureEditor::ChangeCategoryInfo(const std::vector<CategoryInfoRow>& rows, bool& weightsToEdit)
+{
+    weightsToEdit = false;
+    CGBSubject* subject = m_doc.m_pCurrentSubject;
+    if (!subject || rows.size() != CategoryInfoRows().size())
+        return false;
+    const int nameLimit = m_doc.m_standardsBased ? 50 : 30;
+    std::vector<bool> excluded;
+    for (int k = 1; k <= subject->m_categoryCount; ++k) {
+        CGBCategory& category = *subject->Category(k);
+        const CategoryInfoRow& row = rows[std::size_t(k - 1)];
+        category.SetName(row.name.left(nameLimit));
+        if (row.widthText.trimmed() == QLatin1String("0")) {
+            category.m_autoWidth = 1;
+        } else {
+            category.SetCellWidth(int(TextToDouble(row.widthText)));
+        }
+        excluded.push_back(row.excluded);
+    }
+    weightsToEdit = GradingOptions::SetExcludedCategories(m_doc, excluded);
+    m_doc.m_rebuildPanes = 1;
+    return true;
+}
+
+bool StructureEditor::ChangeSubjectNames(const QStringList& names)
+{
+    if (names.size() != qsizetype(m_doc.m_subjects.size()))
+        return false;
+    for (std::size_t i = 0; i < m_doc.m_subjects.size(); ++i)
+        m_doc.m_subjects[i]->m_name = names[qsizetype(i)].left(kSubjectNameLimit);
+    Changed(false);
+    return true;
+}
+
+bool StructureEditor::ChangeStudentColumn(int charLimit, int columnWidth)
+{
+    if (charLimit < 3 || charLimit > 35 || columnWidth < 10 || columnWidth > 300)
+        return false;
+    m_doc.m_info.nameMaxChars = std::int16_t(charLimit);
+    m_doc.m_view.nameColumnWidth = std::int16_t(std::min(columnWidth, kWidestNameColumn));
     Changed(false);
     return true;
 }

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+
+#include <vector>
 
 class CGBCategory;
 class CGBSubject;
@@ -12,6 +15,14 @@ struct AssignmentColumnsChoice {
     int category = 1;
     int count = 1;
     bool atEnd = true; // "Add at end." / "Remove from end.", else at the selection
+};
+
+// One row of the category information dialog: the name, the cell width as text ("0" for
+// the automatic width) and whether the category is left out of the averages.
+struct CategoryInfoRow {
+    QString name;
+    QString widthText;
+    bool excluded = false;
 };
 
 // The Class menu edits that change the shape of the current subject: assignment columns,
@@ -35,6 +46,20 @@ public:
     // Removes subject index (0-based) after the teacher confirms, with every student's
     // earlier-period averages of that subject; the last subject is not removed.
     bool DeleteSubject(int index);
+
+    // The rows of the category information dialog for the current subject's categories.
+    std::vector<CategoryInfoRow> CategoryInfoRows() const;
+    // Stores one row per category (names cut to the dialog's limit) and recalculates.
+    // False, changing nothing, when the rows do not match the categories. weightsToEdit
+    // tells whether an exclusion changed in a weighted subject: the weights need the
+    // weights dialog once.
+    bool ChangeCategoryInfo(const std::vector<CategoryInfoRow>& rows, bool& weightsToEdit);
+    // Names each subject from the list, in order; false, changing nothing, when the list
+    // does not name every subject.
+    bool ChangeSubjectNames(const QStringList& names);
+    // The student name's character limit (3 .. 35) and the name column's width (10 .. 300
+    // pixels, kept at 250 at most); false, changing nothing, outside those ranges.
+    bool ChangeStudentColumn(int charLimit, int columnWidth);
 
 private:
     // The category k of the current subject, or null after telling the teacher.

@@ -69,22 +69,22 @@ std::vector<int> StudentTransfer::StructureCounts() const
 QString StudentTransfer::StudentsOut(int first, int count, Mode mode) const
 {
     using namespace TransferText;
-    std::vector<const CGBStudentRecord*> students;
+    std::vector<int> rows;
     for (int row = std::max(first, 0); row < first + count && std::size_t(row) < m_doc.m_students.size(); ++row) {
         if (m_doc.m_students[std::size_t(row)])
-            students.push_back(m_doc.m_students[std::size_t(row)].get());
+            rows.push_back(row);
     }
     QString out;
     AppendNumber(out, mode);
-    AppendNumber(out, int(students.size()));
+    AppendNumber(out, int(rows.size()));
     if (mode == WithScores) {
         for (int value : StructureCounts())
             AppendNumber(out, value);
     }
-    for (const CGBStudentRecord* student : students) {
-        out += student->GetTransferText();
+    // The scores are the row's: a seat may not say the row (a cleared record has none).
+    for (const int row : rows) {
+        out += m_doc.m_students[std::size_t(row)]->GetTransferText();
         if (mode == WithScores) {
-            const int row = student->m_seat - 1;
             ForEachRealCategory(m_doc, [&](CGBCategory& category) { out += category.GetRowText(row); });
         }
     }

@@ -393,6 +393,14 @@ std::int16_t CGBCategory::AutoWidthCharacters() const
     return SaturateToInt16(double(chars));
 }
 
+void CGBCategory::SetCellWidth(int characters)
+{
+    m_autoWidth = 0;
+    // Without a grid font (the developer tool) a character has no width to go by.
+    if (characters > 0 && CharWidth() > 0)
+        m_cellWidth = SaturateToInt16(double(characters) * double(CharWidth()));
+}
+
 bool CGBCategory::RecalcCellWidth(bool refresh)
 {
     const int cw = CharWidth();

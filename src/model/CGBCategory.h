@@ -50,6 +50,9 @@ public:
     void SetName(const QString& name) { m_name = name; }
     QString GetName() const { return m_name; }
     void SetWeight(std::int16_t percent) { m_weight = percent; }
+    // Switches the automatic width off and sets the cell width to `characters` of the grid
+    // font; 0 (or less), or no grid font, keeps the width it has.
+    void SetCellWidth(int characters);
     void SetTotalPoints(std::int32_t points) { m_totalPoints = points; }
     std::int32_t GetTotalPoints() const { return m_totalPoints; }
     bool IsSummary() const { return m_number == 1; }

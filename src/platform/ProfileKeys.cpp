@@ -22,6 +22,7 @@ constexpr std::array kRows = {
     Row {ProfileKey::LastClassFolder, "Settings", "MRUD", 0, ""},
     Row {ProfileKey::DontAskShortcut, "Preferences", "Don'tShowDialogShortcut", 0, ""},
     Row {ProfileKey::DropWarningShown, "Settings", "DLS", 0, ""},
+    Row {ProfileKey::CopyAllStudentInfo, "Copy", "All Student Info", 0, ""},
     Row {ProfileKey::LetterScale, "Grades", "GradeScale", 0, ""},
     Row {ProfileKey::RubricScale, "Grades", "GradeScaleR", 0, ""},
     Row {ProfileKey::GpaThreshold, "GPA", "GPA%1", 0, ""},

@@ -12,6 +12,7 @@ enum class ProfileKey {
     LastClassFolder,      // the folder of the class opened last
     DontAskShortcut,      // 1: no shortcut to a class file is offered
     DropWarningShown,     // 1: the warning that a category drops every score was shown
+    CopyAllStudentInfo,   // 1: the name column's last Copy took whole students, so Paste does
     LetterScale,          // the default letter scale
     RubricScale,          // the default rubric of a standards-based class
     GpaThreshold,         // the least percent of grade point arg ("1".."4"); "" built in

@@ -66,6 +66,8 @@ public:
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     const StartupPassword& Password() const { return m_password; }
     const SharedBrushes& Brushes() const { return m_brushes; }
+    // Select Colors changes the shared colours while its dialog is open.
+    void SetBrushes(const SharedBrushes& brushes) { m_brushes = brushes; }
     IdleAutoSave& Idle() { return m_idle; }
     RecentFileList& RecentFiles() { return *m_recentFiles; }
     QPrinter& Printer();

@@ -1,11 +1,14 @@
 // The verb that runs a list of class-editing commands on a class file: the roster
 // commands and the sorts, each given by its command name and what its dialog returns.
 
+#include "document/AssignmentTransfer.h"
 #include "document/CGDoc.h"
 #include "document/RosterEditor.h"
 #include "document/RosterSorter.h"
 #include "document/StructureEditor.h"
+#include "document/StudentTransfer.h"
 #include "model/GradingOptions.h"
+#include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "tools/ToolRun.h"
@@ -169,6 +172,55 @@ Outcome DeleteSubject(ToolRun& run, CGDoc& doc, const QJsonObject& op)
     return declined ? Outcome{} : Checked(false, shown, run, QStringLiteral("no subject %1").arg(subject));
 }
 
+Outcome ChangeCategoryInfo(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    std::vector<CategoryInfoRow> rows;
+    for (const QJsonValue& value : op.value(QLatin1String("categories")).toArray()) {
+        const QJsonObject row = value.toObject();
+        rows.push_back({row.value(QLatin1String("name")).toString(), row.value(QLatin1String("width")).toString(QStringLiteral("0")),
+            row.value(QLatin1String("excluded")).toBool()});
+    }
+    bool weightsToEdit = false;
+    if (!StructureEditor(doc).ChangeCategoryInfo(rows, weightsToEdit))
+        return Result(false, QStringLiteral("one row per category of the subject is needed"));
+    return weightsToEdit ? Weights(run, doc, op) : Outcome{};
+}
+
+Outcome ChangeSubjectInfo(ToolRun&, CGDoc& doc, const QJsonObject& op)
+{
+    QStringList names;
+    for (const QJsonValue& name : op.value(QLatin1String("names")).toArray())
+        names << name.toString();
+    return Result(StructureEditor(doc).ChangeSubjectNames(names), QStringLiteral("one name per subject is needed"));
+}
+
+Outcome ChangeStudentColumn(ToolRun&, CGDoc& doc, const QJsonObject& op)
+{
+    return Result(StructureEditor(doc).ChangeStudentColumn(op.value(QLatin1String("limit")).toInt(35),
+                      op.value(QLatin1String("width")).toInt(125)),
+        QStringLiteral("the limit must be 3 to 35 and the width 10 to 300"));
+}
+
+Outcome TransferStudentIn(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    const std::size_t shown = run.Prompt().Shown();
+    return Checked(StudentTransfer(doc).StudentsIn(op.value(QLatin1String("text")).toString(), Row(op)), shown, run,
+        QStringLiteral("no student at row %1").arg(Row(op)));
+}
+
+Outcome TransferAssignmentIn(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    const int k = op.value(QLatin1String("category")).toInt(1);
+    CGBSubject* subject = doc.m_pCurrentSubject;
+    CGBCategory* category = subject && k >= 1 && k <= subject->m_categoryCount ? subject->Category(k) : nullptr;
+    if (!category)
+        return Result(false, QStringLiteral("no category %1").arg(k));
+    const std::size_t shown = run.Prompt().Shown();
+    return Checked(AssignmentTransfer::ColumnsIn(op.value(QLatin1String("text")).toString(), *category,
+                       op.value(QLatin1String("column")).toInt(0)),
+        shown, run, QStringLiteral("no column %1").arg(op.value(QLatin1String("column")).toInt(0)));
+}
+
 using Operation = std::function<Outcome(ToolRun&, CGDoc&, const QJsonObject&)>;
 
 Operation SortOperation(RosterSorter::Key key, bool selection)
@@ -193,6 +245,11 @@ const std::map<QString, Operation>& Operations()
         {QStringLiteral("ID_CLASS_ADD_CATEGORY"), &AddCategory},
         {QStringLiteral("ID_CLASS_DELETE_CATEGORY"), &DeleteCategory},
         {QStringLiteral("ID_CLASS_DELETE_SUBJECT"), &DeleteSubject},
+        {QStringLiteral("ID_CLASS_CHANGE_CATEGORY_INFO"), &ChangeCategoryInfo},
+        {QStringLiteral("ID_CLASS_CHANGE_SUBJECT_INFO"), &ChangeSubjectInfo},
+        {QStringLiteral("ID_CLASS_CHANGE_STUDENT_COLUMN"), &ChangeStudentColumn},
+        {QStringLiteral("ID_TRANSFER_STUDENT_IN"), &TransferStudentIn},
+        {QStringLiteral("ID_TRANSFER_ASSIGNMENT_IN"), &TransferAssignmentIn},
         {QStringLiteral("ID_CLASS_SORT_BY_NAME_ALL"), SortOperation(Key::Name, false)},
         {QStringLiteral("ID_CLASS_SORT_BY_NAME_SELECTION"), SortOperation(Key::Name, true)},
         {QStringLiteral("ID_CLASS_SORT_BY_ID_ALL"), SortOperation(Key::Id, false)},
@@ -265,6 +322,21 @@ const ToolVerbRegistration edit({QStringLiteral("edit"), QStringLiteral("IN OPS.
         "      whole percent, must total 100 (else the program's message stops the run).\n"
         "  {\"command\": \"ID_CLASS_DELETE_SUBJECT\", \"subject\": S}\n"
         "      Deletes subject S (0-based) after the program's question; the last subject is kept.\n"
+        "  {\"command\": \"ID_CLASS_CHANGE_CATEGORY_INFO\",\n"
+        "   \"categories\": [{\"name\": \"Quizzes\", \"width\": \"0\", \"excluded\": false}, ...], \"weights\": [..]}\n"
+        "      One row per category of the current subject: its name, its cell width in characters (\"0\":\n"
+        "      automatic) and whether it is left out of the averages. When an exclusion changes in a weighted\n"
+        "      subject, \"weights\" are entered as the weights dialog would.\n"
+        "  {\"command\": \"ID_CLASS_CHANGE_SUBJECT_INFO\", \"names\": [\"Math\", ...]}\n"
+        "      Renames every subject, in order (14 characters each).\n"
+        "  {\"command\": \"ID_CLASS_CHANGE_STUDENT_COLUMN\", \"limit\": 3..35, \"width\": 10..300}\n"
+        "      The name's character limit and the name column's width in pixels (kept at 250 at most).\n"
+        "  {\"command\": \"ID_TRANSFER_STUDENT_IN\", \"row\": R, \"text\": \"...\"}\n"
+        "  {\"command\": \"ID_TRANSFER_ASSIGNMENT_IN\", \"category\": K, \"column\": C, \"text\": \"...\"}\n"
+        "      Transfer Student In over the rows from R, or Transfer Assignment In over the 0-based columns\n"
+        "      from C of category K, of a transfer text as Transfer Student Out and Transfer Assignment Out\n"
+        "      put it on the clipboard (a tab after every field, \\u000b after every record). A text that is\n"
+        "      not whole, or scores of a class of another structure, stop at the program's message.\n"
         "--answers yes|no answers every Yes/No question of the program (default yes); the questions and\n"
         "messages are printed on stderr. An unknown command or a row that is not in the class fails (exit 1)\n"
         "before OUT is written; an edit the program refuses with a message stops there (exit 3)."),

@@ -5,6 +5,7 @@
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "net/web/BackgroundWebPost.h"
 #include "net/web/CWebPost.h"
 #include "seating/CGBSeatArrangement.h"
 #include "seating/CGBSeatPosition.h"
@@ -12,6 +13,8 @@
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
+
+#include <QSemaphore>
 
 #include <map>
 
@@ -312,4 +315,41 @@ TEST(RosterSort, RankFollowsTheOverallResultOfEachGradingSystem)
         EXPECT_EQ(names, expected);
         EXPECT_EQ(doc->m_pCurrentSubject->Category(1)->Cell(0, 0)->m_text, QStringLiteral("9"));
     }
+}
+
+// The web delete runs beside the local one: a service that has not answered yet, or
+// answers with a failure, neither holds up nor undoes the delete.
+TEST(RosterEdit, DeleteNeverWaitsForTheWebService)
+{
+    TestEnvironment env;
+    struct SlowWeb : CWebPost {
+        QSemaphore* answer;
+        QSemaphore* asked;
+        STATUS_TYPE DeleteStudentClass(const STUDENT_CLASS_TYPE& enrolment) override
+        {
+            EXPECT_EQ(enrolment.m_studentName, QStringLiteral("Ann Bell"));
+            asked->release();
+            answer->acquire();
+            return {503, QStringLiteral("service unavailable")};
+        }
+    };
+    QSemaphore answer;
+    QSemaphore asked;
+    BackgroundWebPost::Install([&] {
+        auto web = std::make_unique<SlowWeb>();
+        web->answer = &answer;
+        web->asked = &asked;
+        return web;
+    });
+    auto doc = ClassBuilder().Students(3).Categories(1).Build();
+    doc->m_students[1]->SetName(QStringLiteral("Bell, Ann"));
+    env.prompt().QueueAnswer(Prompt::Answer::Yes);
+    BackgroundWebPost web;
+    ASSERT_TRUE(RosterEditor(*doc).DeleteStudent(1, &web));
+    EXPECT_EQ(doc->m_studentCount, 2); // done while the service has not answered
+    EXPECT_TRUE(asked.tryAcquire(1, 5000));
+    answer.release();
+    BackgroundWebPost::WaitForDone();
+    BackgroundWebPost::Install(nullptr);
+    EXPECT_EQ(doc->m_studentCount, 2);
 }

@@ -3,6 +3,8 @@
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
+#include "platform/TextMeasurer.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
 
@@ -113,4 +115,90 @@ TEST(StructureEdit, DeleteSubjectKeepsTheLaterSubjectsTermAverages)
         EXPECT_EQ(student->GetTermAverage(0, 0), QStringLiteral("92.5%"));
     EXPECT_FALSE(editor.DeleteSubject(0)); // the last subject stays
     EXPECT_EQ(doc->m_subjects.size(), 1u);
+}
+
+// Change Category Information: names cut to the dialog's limit, "0" for the automatic width
+// and a width in characters of the grid font, exclusions taking the weight away; only a
+// changed exclusion in a weighted subject asks for the weights again.
+TEST(StructureEdit, CategoryInformationSetsNamesWidthsAndExclusions)
+{
+    TestEnvironment env;
+    FixedWidthMeasurer font{8};
+    AppState::Global().gridFont = &font;
+    for (const bool weighted : {false, true}) {
+        SCOPED_TRACE(weighted ? "weighted" : "total points");
+        auto doc = weighted ? ClassBuilder().Students(2).Categories(2).Weighted({60, 40}).Build()
+                            : ClassBuilder().Students(2).Categories(2).Build();
+        CGBCategory& quizzes = *doc->m_pCurrentSubject->Category(1);
+        CGBCategory& tests = *doc->m_pCurrentSubject->Category(2);
+        quizzes.m_autoWidth = 0;
+        quizzes.m_cellWidth = 40;
+        tests.m_autoWidth = 1;
+        StructureEditor editor(*doc);
+        const std::vector<CategoryInfoRow> shown = editor.CategoryInfoRows();
+        ASSERT_EQ(shown.size(), 2u);
+        EXPECT_EQ(shown[0].widthText, QStringLiteral("5"));
+        EXPECT_EQ(shown[1].widthText, QStringLiteral("0"));
+
+        bool weightsToEdit = true;
+        EXPECT_FALSE(editor.ChangeCategoryInfo({shown[0]}, weightsToEdit)); // not one row per category
+        EXPECT_EQ(quizzes.m_cellWidth, 40);
+
+        doc->SetModified(false, false);
+        doc->m_gradesUpToDate = 1;
+        const QString longName = QStringLiteral("Quizzes and short written checks");
+        ASSERT_TRUE(editor.ChangeCategoryInfo(
+            {{longName, QStringLiteral("0"), false}, {QStringLiteral("Tests"), QStringLiteral("12"), true}}, weightsToEdit));
+        EXPECT_EQ(weightsToEdit, weighted);
+        EXPECT_EQ(quizzes.m_name, longName.left(30));
+        EXPECT_EQ(quizzes.m_autoWidth, 1);
+        EXPECT_EQ(tests.m_autoWidth, 0);
+        EXPECT_EQ(tests.m_cellWidth, 12 * 8);
+        EXPECT_EQ(tests.m_excluded, 1);
+        EXPECT_EQ(tests.m_weight, 0);
+        EXPECT_TRUE(doc->IsModified());
+        EXPECT_EQ(doc->m_gradesUpToDate, 0);
+
+        // The same exclusions again: nothing for the weights dialog.
+        ASSERT_TRUE(editor.ChangeCategoryInfo(editor.CategoryInfoRows(), weightsToEdit));
+        EXPECT_FALSE(weightsToEdit);
+        EXPECT_EQ(tests.m_cellWidth, 12 * 8);
+
+        // Without a grid font (the developer tool) a width in characters keeps the width.
+        AppState::Global().gridFont = nullptr;
+        ASSERT_TRUE(editor.ChangeCategoryInfo(
+            {{QStringLiteral("Quizzes"), QStringLiteral("7"), false}, {QStringLiteral("Tests"), QStringLiteral("3"), true}},
+            weightsToEdit));
+        EXPECT_EQ(tests.m_cellWidth, 12 * 8);
+        EXPECT_EQ(quizzes.m_autoWidth, 0);
+        AppState::Global().gridFont = &font;
+    }
+}
+
+// Subject names and the student column take what their dialogs allow and refuse the rest.
+TEST(StructureEdit, SubjectNamesAndTheStudentColumn)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(2).Categories(1).Build();
+    StructureEditor editor(*doc);
+    EXPECT_FALSE(editor.ChangeSubjectNames({QStringLiteral("A"), QStringLiteral("B")}));
+    ASSERT_TRUE(editor.ChangeSubjectNames({QStringLiteral("Earth and Space Science")}));
+    EXPECT_EQ(doc->m_subjects[0]->m_name, QStringLiteral("Earth and Spac"));
+    EXPECT_EQ(doc->m_rebuildPanes, 1);
+
+    struct Case {
+        int limit;
+        int width;
+        bool applies;
+        int widthAfter;
+    };
+    for (const Case& c : {Case{20, 180, true, 180}, Case{35, 300, true, 250}, Case{2, 100, false, 250},
+             Case{36, 100, false, 250}, Case{10, 9, false, 250}}) {
+        SCOPED_TRACE(testing::Message() << c.limit << " " << c.width);
+        EXPECT_EQ(editor.ChangeStudentColumn(c.limit, c.width), c.applies);
+        EXPECT_EQ(doc->m_view.nameColumnWidth, c.widthAfter);
+        if (c.applies) {
+            EXPECT_EQ(doc->m_info.nameMaxChars, c.limit);
+        }
+    }
 }

@@ -34,6 +34,7 @@ TEST(StudentTransfer, AStudentWithScoresMakesARoundTrip)
 {
     TestEnvironment env;
     auto source = Source();
+    source->m_students[1]->SetSeat(0); // a record cleared in the name column has no seat
     const QString text = StudentTransfer(*source).StudentsOut(1, 1, StudentTransfer::WithScores);
     // 1 subject, 3 categories with the summary, 3 + 3 + 9 summary columns.
     EXPECT_TRUE(text.startsWith(QStringLiteral("1\t1\t1\t3\t15\tAdams, Bo\t417\t")));

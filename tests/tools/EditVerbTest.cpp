@@ -1,5 +1,6 @@
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "MarklowToolFixture.h"
@@ -119,5 +120,44 @@ TEST_F(MarklowToolTest, EditChangesTheClassStructureAndStopsAtARefusal)
         out});
     EXPECT_EQ(refused.exitCode, 3);
     EXPECT_TRUE(refused.err.contains("Select the first assignment to remove.")) << refused.err.constData();
+    EXPECT_FALSE(QFile::exists(out));
+}
+
+// The information edits and a transfer text from the list: names, widths and exclusions of
+// the categories, the subject's name and the student column are saved; a transfer text
+// that is not whole stops at the program's message.
+TEST_F(MarklowToolTest, EditChangesInformationAndTakesTransferTexts)
+{
+    const QString in = SavedClass(QStringLiteral("in.mkb"));
+    CGDoc original;
+    ASSERT_TRUE(original.OnOpenDocument(in));
+    ASSERT_EQ(original.m_subjects[0]->m_categoryCount, 2);
+    const QString ops = WriteOps(Path(QStringLiteral("ops.json")), R"([
+        {"command": "ID_CLASS_CHANGE_CATEGORY_INFO", "categories": [
+            {"name": "Quizzes", "width": "0"}, {"name": "Tests", "width": "0", "excluded": true}]},
+        {"command": "ID_CLASS_CHANGE_SUBJECT_INFO", "names": ["Geometry"]},
+        {"command": "ID_CLASS_CHANGE_STUDENT_COLUMN", "limit": 20, "width": 280},
+        {"command": "ID_TRANSFER_ASSIGNMENT_IN", "category": 1, "column": 0,
+         "text": "2\t9/4/24\tChapter 1 quiz\tQ1\t20\tOpen book\t"}
+    ])");
+    const Run run = Tool({QStringLiteral("edit"), in, ops, Path(QStringLiteral("out.mkb"))});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    CGDoc edited;
+    ASSERT_TRUE(edited.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
+    const CGBSubject& subject = *edited.m_subjects[0];
+    EXPECT_EQ(subject.m_name, QStringLiteral("Geometry"));
+    EXPECT_EQ(subject.Category(1)->m_name, QStringLiteral("Quizzes"));
+    EXPECT_EQ(subject.Category(2)->m_excluded, 1);
+    EXPECT_EQ(edited.m_info.nameMaxChars, 20);
+    EXPECT_EQ(edited.m_view.nameColumnWidth, 250);
+    EXPECT_EQ(subject.Category(1)->HeaderCell(0, 0)->m_text, QStringLiteral("Q1"));
+    EXPECT_EQ(subject.Category(1)->HeaderCell(1, 0)->m_text, QStringLiteral("20"));
+
+    const QString out = Path(QStringLiteral("refused.mkb"));
+    const Run refused = Tool({QStringLiteral("edit"), in,
+        WriteOps(Path(QStringLiteral("bad.json")), R"([{"command": "ID_TRANSFER_STUDENT_IN", "row": 0, "text": "0\t2\t"}])"),
+        out});
+    EXPECT_EQ(refused.exitCode, 3);
+    EXPECT_TRUE(refused.err.contains("Unable to transfer students.")) << refused.err.constData();
     EXPECT_FALSE(QFile::exists(out));
 }

@@ -1,7 +1,9 @@
 #include "grid/ui/CGBAssignPane.h"
 
+#include "document/AssignmentTransfer.h"
 #include "document/CGDoc.h"
 #include "grid/ui/CGBSplit.h"
+#include "grid/ui/GridClipboard.h"
 #include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
@@ -19,6 +21,42 @@
 CGBAssignPane::CGBAssignPane(CGDoc* doc, CGBSplit* split, QWidget* parent)
     : CGBGradePane(doc, split, PANE_KIND_ASSIGN, parent)
 {
+    Commands().Set({.id = ID_TRANSFER_ASSIGNMENT_OUT,
+        .run = [this] { OnTransferAssignmentOut(); },
+        .enabled = [this] { return TransfersAssignments() && (m_currentCell != 0 || !m_selected.IsEmpty()); }});
+    Commands().Set({.id = ID_TRANSFER_ASSIGNMENT_IN,
+        .run = [this] { OnTransferAssignmentIn(); },
+        .enabled = [this] { return TransfersAssignments() && m_currentCell != 0; }});
+}
+
+bool CGBAssignPane::TransfersAssignments() const
+{
+    const CGBCellPane* body = m_split ? m_split->Body() : nullptr;
+    return m_pCategory && !m_pCategory->IsSummary() && !(body && body->Kind() == PANE_KIND_ATTEND);
+}
+
+void CGBAssignPane::OnTransferAssignmentOut()
+{
+    ResetUndo();
+    const GridGeometry geometry = Geometry();
+    const bool block = !m_selected.IsEmpty();
+    const int first = geometry.CellIndexToPos(block ? m_selected.first : m_currentCell).column;
+    const int count = block ? m_selected.columns : 1;
+    EndEdit();
+    GridClipboard::SetText(AssignmentTransfer::ColumnsOut(*m_pCategory, first, count));
+}
+
+void CGBAssignPane::OnTransferAssignmentIn()
+{
+    ResetUndo();
+    const int column = Geometry().CellIndexToPos(m_currentCell).column;
+    EndEdit();
+    if (!AssignmentTransfer::ColumnsIn(GridClipboard::Text(), *m_pCategory, column))
+        return;
+    SetModified(true);
+    if (m_split)
+        m_split->RefreshGeometry();
+    InvalidateWindow();
 }
 
 void CGBAssignPane::OnInitialUpdate()

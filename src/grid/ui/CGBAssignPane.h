@@ -29,6 +29,12 @@ protected:
     void ShowCellStatus(CellPos pos) override;
 
 private:
+    // Transfer Assignment Out and In: the descriptions of the selected columns (or of the
+    // current cell's column) to the clipboard, and from it over the columns from the
+    // current one on. A category's header only; an attendance month has none to move.
+    bool TransfersAssignments() const;
+    void OnTransferAssignmentOut();
+    void OnTransferAssignmentIn();
     void DrawHeaderEdge(QPainter& painter, int width, int rightEnd) const;
 
     QFont m_headerFont;

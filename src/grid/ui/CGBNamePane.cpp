@@ -1,6 +1,8 @@
 #include "grid/ui/CGBNamePane.h"
 
 #include "document/CGDoc.h"
+#include "document/StudentTransfer.h"
+#include "document/ui/CGBDialogCopyStudentInformation.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/GridClipboard.h"
 #include "grid/ui/GridPrintContext.h"
@@ -8,7 +10,11 @@
 #include "model/CGBStudentRecord.h"
 #include "grid/CellBlockText.h"
 #include "platform/AnsiCodec.h"
+#include "platform/AppState.h"
+#include "platform/Profile.h"
+#include "platform/ProfileKeys.h"
 #include "resources/CommandIds.h"
+#include "shell/DialogRunner.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -27,6 +33,11 @@ void DrawTextTop(QPainter& painter, int x, int top, const QString& text)
 CGBNamePane::CGBNamePane(CGDoc* doc, CGBSplit* split, QWidget* parent)
     : CGBCellPane(doc, split, PANE_KIND_NAME, parent)
 {
+    // Cut clears the names only when they were copied: Cancel in the Copy dialog keeps them.
+    Commands().Set({.id = ID_EDIT_CUT, .run = [this] {
+        if (Copy())
+            OnEditClearSelection();
+    }});
 }
 
 void CGBNamePane::OnInitialUpdate()
@@ -181,10 +192,49 @@ void CGBNamePane::EndEdit()
 
 void CGBNamePane::OnEditCopy()
 {
+    Copy();
+}
+
+namespace {
+
+// Whether the last Copy of the name column took whole students ("Copy"/"All Student
+// Info"), which the next Paste brings in once.
+bool CopiedWholeStudents()
+{
+    const Profile* profile = AppState::Global().profile;
+    return profile && profile->Int(ProfileKey::CopyAllStudentInfo) != 0;
+}
+
+void SetCopiedWholeStudents(bool whole)
+{
+    if (Profile* profile = AppState::Global().profile)
+        profile->Set(ProfileKey::CopyAllStudentInfo, whole ? 1 : 0);
+}
+
+} // namespace
+
+bool CGBNamePane::Copy()
+{
+    if (m_currentCell == 0 && m_selected.IsEmpty())
+        return false;
+    CGBDialogCopyStudentInformation dialog(this);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return false;
+    if (dialog.Choice() == CGBDialogCopyStudentInformation::AllInformation) {
+        ResetUndo();
+        EndEdit();
+        const CellBlock block = WorkingBlock();
+        const int first = Geometry().CellIndexToPos(block.first).row;
+        GridClipboard::SetText(
+            StudentTransfer(*m_doc).StudentsOut(first, std::max(1, block.rows), StudentTransfer::InformationOnly));
+        SetCopiedWholeStudents(true);
+        return true;
+    }
     CopyBlock([this](int row) {
         const CGBStudentRecord* student = Student(row);
         return student ? student->GetName() : QString();
     });
+    return true;
 }
 
 void CGBNamePane::OnEditPaste()
@@ -192,6 +242,13 @@ void CGBNamePane::OnEditPaste()
     if (m_currentCell == 0)
         return;
     ResetUndo();
+    if (CopiedWholeStudents()) {
+        SetCopiedWholeStudents(false);
+        EndEdit();
+        if (StudentTransfer(*m_doc).StudentsIn(GridClipboard::Text(), m_currentCell - 1))
+            InvalidateWindow();
+        return;
+    }
     const auto block = CellBlockText::Parse(GridClipboard::Text());
     if (!block || block->Columns() > m_columns || m_currentCell - 1 + block->Rows() > m_rows)
         return;

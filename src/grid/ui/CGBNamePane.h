@@ -41,6 +41,9 @@ protected:
     void OnLButtonDblClk(QPoint point) override;
 
 private:
+    // Copy: whole students (for Paste here or in another class) or the names alone, as the
+    // teacher chooses; false when nothing was copied.
+    bool Copy();
     void OnEditCopy() override;
     void OnEditPaste() override;
     void OnEditClearSelection() override;

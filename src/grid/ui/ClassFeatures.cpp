@@ -3,6 +3,8 @@
 #include "attendance/ui/AttendanceCommands.h"
 #include "document/ui/DocumentCommands.h"
 #include "document/ui/InfoCommands.h"
+#include "document/ui/RosterCommands.h"
+#include "document/ui/StructureCommands.h"
 #include "exchange/ui/ExchangeCommands.h"
 #include "grading/ui/GradeColorCommands.h"
 #include "grading/ui/GradingCommands.h"
@@ -39,6 +41,8 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<GradeColorCommands>,
         &Make<SetupCommands>,
         &Make<InfoCommands>,
+        &Make<RosterCommands>,
+        &Make<StructureCommands>,
     };
     return makers;
 }

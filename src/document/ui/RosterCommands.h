@@ -1,0 +1,31 @@
+#pragma once
+
+#include "document/RosterSorter.h"
+#include "document/ui/ClassEditGrid.h"
+#include "shell/CommandSet.h"
+
+class CChildFrame;
+
+// The Class menu's commands over the list of students of the class in front: Add
+// Students, Delete Selected Student, Archive and Restore, the six sorts, and Transfer
+// Student Out and In through the clipboard. Each takes its row from the pane in front
+// and leaves the grid showing the class as it now is. While an attendance month is in
+// front they wait.
+class RosterCommands : public CommandSet
+{
+public:
+    explicit RosterCommands(CChildFrame& frame);
+
+private:
+    void OnAddStudents();
+    // The Student Information of a row, once that command is there to ask.
+    void AskStudentInfo(int row);
+    void OnDeleteStudent();
+    void OnArchive(bool archived);
+    void OnSort(RosterSorter::Key key, bool selection);
+    void OnTransferStudentOut();
+    void OnTransferStudentIn();
+
+    CChildFrame& m_frame;
+    ClassEditGrid m_grid;
+};

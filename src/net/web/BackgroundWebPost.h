@@ -1,0 +1,23 @@
+#pragma once
+
+#include "net/web/CWebPost.h"
+
+#include <functional>
+#include <memory>
+
+// The web operations a command must not wait for: each call is handed to a worker thread
+// with a web-posting object of its own and answers at once with success, whatever the
+// service later says. Nothing is sent while no web client is installed.
+class BackgroundWebPost : public CWebPost
+{
+public:
+    // Makes the web-posting object of one operation.
+    using Factory = std::function<std::unique_ptr<CWebPost>()>;
+
+    // The web client installs how the service is reached; null removes it.
+    static void Install(Factory factory);
+    // Waits until every operation handed over so far has ended (the program's end, tests).
+    static void WaitForDone();
+
+    STATUS_TYPE DeleteStudentClass(const STUDENT_CLASS_TYPE& enrolment) override;
+};
