@@ -1,3 +1,4 @@
+#include "document/ui/CGBDialogShortcut.h"
 #include "grid/ui/ClassWindowManager.h"
 #include "resources/CommandIcons.h"
 #include "seating/SeatRandom.h"
@@ -22,6 +23,8 @@ int main(int argc, char* argv[])
     // in the same second still differ.
     SeatRandom seats(SeatingViews::ClockSeed());
     SeatingViews::UseRandom(&seats);
+    // The shortcut offer shows its dialog.
+    DesktopShortcut::Current().ask = &CGBDialogShortcut::Ask;
     CGApp gradebook;
     gradebook.SetDocumentManager(&documents);
     QStringList arguments = QApplication::arguments();

@@ -1,6 +1,7 @@
 #include "grid/ui/ClassFeatures.h"
 
 #include "attendance/ui/AttendanceCommands.h"
+#include "document/ui/ClassPeriodCommands.h"
 #include "document/ui/DocumentCommands.h"
 #include "exchange/ui/ExchangeCommands.h"
 #include "grading/ui/GradingCommands.h"
@@ -31,6 +32,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<ExchangeCommands>,
         &Make<SeatingCommands>,
         &Make<ReportCommands>,
+        &Make<ClassPeriodCommands>,
     };
     return makers;
 }
