@@ -272,6 +272,14 @@ TEST_F(ClassCopierTest, WaysOutLeaveTheOpenClassAsItWas)
                 t.steps.file.reset();
             },
             ClassCopier::Outcome::Cancelled, {kWebQuestion}},
+        // The period just ended is recorded in the new class only, never in the open one.
+        {"save dialog cancelled after the term weights",
+            [](ClassCopierTest& t) {
+                t.steps.carries = {{.averages = true}};
+                t.steps.weights = {{{40, 60}}};
+                t.steps.file.reset();
+            },
+            ClassCopier::Outcome::Cancelled, {kWebQuestion}},
         {"file cannot be written",
             [](ClassCopierTest& t) {
                 t.steps.carries = {{.names = true}};
@@ -302,6 +310,9 @@ TEST_F(ClassCopierTest, WaysOutLeaveTheOpenClassAsItWas)
         }
         EXPECT_EQ(doc->GetPathName(), path);
         EXPECT_EQ(doc->m_previousTermCount, 0);
+        EXPECT_EQ(doc->m_hasPreviousTerms, 0);
+        EXPECT_TRUE(doc->m_subjects[0]->m_termWeights.empty());
+        EXPECT_TRUE(doc->m_students[0]->GetTermAverage(0, 0).isEmpty());
         EXPECT_EQ(doc->m_blank.blankCopy, 0);
         EXPECT_EQ(Category(*doc).Cell(0, 0)->m_text, QStringLiteral("8"));
         EXPECT_FALSE(QFile::exists(Path(QStringLiteral("Math(Term1).mkb"))));
