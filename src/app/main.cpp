@@ -1,3 +1,4 @@
+#include "document/ui/CGBDialogShortcut.h"
 #include "grid/ui/ClassWindowManager.h"
 #include "platform/AppState.h"
 #include "resources/CommandIcons.h"
@@ -24,6 +25,8 @@ int main(int argc, char* argv[])
     // in the same second still differ.
     SeatRandom seats(SeatingViews::ClockSeed());
     SeatingViews::UseRandom(&seats);
+    // The shortcut offer shows its dialog.
+    DesktopShortcut::Current().ask = &CGBDialogShortcut::Ask;
     CGApp gradebook;
     gradebook.SetDocumentManager(&documents);
     // The sample classes are in the class folder before the welcome offers them; a folder

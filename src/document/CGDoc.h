@@ -99,6 +99,8 @@ public:
     // scores have no place in a total carried forward.
     bool SaveNewGradingPeriod(const QString& path, const BlankCopyChoice& choice,
         const std::vector<std::vector<std::uint32_t>>& termWeights = {});
+    // Whether any real category of any subject drops its low scores.
+    bool DropsLowScores() const;
 
     // ---- a new class
     // The contents of a class just set up: m_studentCount empty student rows, the 35
@@ -141,8 +143,6 @@ public:
 private:
     class ReadingScope;
 
-    // Whether any real category of any subject drops its low scores.
-    bool DropsLowScores() const;
     bool Fail(const QString& reason);
     bool WriteFile(const QString& path, QByteArray* written);
     // Writes the backup copy to backupPath, the backup folder's file under the slot's

@@ -14,5 +14,6 @@ struct ClassInfo {
     QString contactPhone;
     std::int16_t nameMaxChars = 35;
     QString webClassKey;
+    QString webClassTitle; // the class's title at the web service; not stored
     std::uint8_t postedToPortal = 0;
 };

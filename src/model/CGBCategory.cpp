@@ -489,6 +489,33 @@ void CGBCategory::ClearHeaders()
     }
 }
 
+void CGBCategory::CarryTotals()
+{
+    const CategoryScores scores(*this);
+    const PointsPossible possible = GetPointsPossible(scores);
+    QStringList totals;
+    for (int row = 0; row < m_rowCount; ++row) {
+        const StudentTotals student = GetStudentTotals(row, scores, true);
+        // Points earned out of what was not excused, scaled to the whole category.
+        const float counted = possible.total - student.excusedPossible;
+        totals << FormatTwoDecimals(counted > 0 ? possible.total * (student.earned / counted) : student.earned);
+    }
+    ClearScores();
+    ClearHeaders();
+    for (int row = 0; row < m_rowCount; ++row) {
+        if (CGBCellRecord* cell = Cell(row, 0))
+            cell->SetText(totals[row]);
+    }
+    CGBCellRecord* maximum = HeaderCell(1, 0);
+    if (!maximum)
+        return;
+    maximum->SetText(FormatOneDecimal(possible.total));
+    for (int row = 0; row < m_rowCount; ++row) {
+        if (CGBCellRecord* cell = Cell(row, 0))
+            cell->UpdatePercentText(maximum);
+    }
+}
+
 void CGBCategory::PrepareBlankCopy()
 {
     if (!m_doc)
@@ -501,7 +528,7 @@ void CGBCategory::PrepareBlankCopy()
         m_spareCells.clear();
         m_termCells.clear();
     } else if (blank && doc.m_blank.carryTotals && !IsSummary()) {
-        // With totals carried, a real category keeps its scores and headers here.
+        CarryTotals();
     } else if ((blank && doc.m_blank.carryAverages) || (doc.m_blank.carryNames && !doc.m_blank.carryAssignments)) {
         ClearScores();
         ClearHeaders();

@@ -222,6 +222,10 @@ private:
     bool GridIsWhole() const;
     void ClearScores();
     void ClearHeaders();
+    // A blank copy carrying grade totals: each student's total so far, scaled to the
+    // points possible, in column 0 under a maximum of those points; every other score,
+    // header and assignment record cleared.
+    void CarryTotals();
     std::int16_t AutoWidthCharacters() const;
     // Keeps the first count term cells, making the missing ones, and drops the rest.
     void EnsureTermCells(std::size_t count);

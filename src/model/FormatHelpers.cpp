@@ -230,6 +230,11 @@ QString FormatOneDecimal(float value)
     return FormatFixed(value, 1);
 }
 
+QString FormatTwoDecimals(float value)
+{
+    return FormatFixed(value, 2);
+}
+
 float RoundToWhole(float value)
 {
     if (std::isnan(value))

@@ -38,6 +38,7 @@ QString FormatFixedExact(double value, int decimals);
 // than 10 characters (negative values with many decimals).
 void FormatFloat(float value, QString& text, int decimals);
 QString FormatOneDecimal(float value);
+QString FormatTwoDecimals(float value);
 
 // ---- rounding and narrowing
 

@@ -446,7 +446,8 @@ TEST_F(CategoryTest, BlankCopiesClearWhatIsNotCarried)
         {true, false, false, false, false, true, true, false, true},
         {true, true, false, false, true, false, true, true, false},
         {true, true, false, true, false, false, true, false, false},
-        {true, false, true, false, false, false, false, false, false},
+        // Totals: column 0 takes each student's total, every other score and header goes.
+        {true, false, true, false, false, false, true, true, false},
         {false, false, false, false, false, false, false, false, false},
     };
     for (const Case& c : cases) {

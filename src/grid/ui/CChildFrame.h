@@ -85,6 +85,8 @@ public:
     void OnDisplayStudentIds();
     // Refills both tab strips from the class.
     void FillTabs();
+    // The window carries the class's title (its name and term).
+    void UpdateFrameTitle();
 
     // The split's pane in front changed: the main window's commands go to it first.
     void PaneActivated(CGBCellPane* pane);
@@ -126,8 +128,6 @@ private:
     void RouteFrontPane();
     // The main window shows the class menu, whose items follow the class in front.
     void UpdateMenus();
-    // The window carries the class's title (its name and term).
-    void UpdateFrameTitle();
     // Shows the title of the class after a save, and reports a save that failed.
     bool ReportSave(bool saved, const QString& path);
     void UpdateGridBar(bool summary);

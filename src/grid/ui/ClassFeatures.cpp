@@ -1,6 +1,7 @@
 #include "grid/ui/ClassFeatures.h"
 
 #include "attendance/ui/AttendanceCommands.h"
+#include "document/ui/ClassPeriodCommands.h"
 #include "document/ui/DocumentCommands.h"
 #include "document/ui/InfoCommands.h"
 #include "document/ui/RosterCommands.h"
@@ -43,6 +44,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<InfoCommands>,
         &Make<RosterCommands>,
         &Make<StructureCommands>,
+        &Make<ClassPeriodCommands>,
     };
     return makers;
 }

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+
+class CGDoc;
+
+// What the "Class Information" dialog (Class > Change Class Information, also a step of
+// New Grading Period and Clone) shows and returns: the class's names, its contact number
+// and the teacher's web login, which belongs to the whole program.
+struct ClassInfoChoice {
+    QString className;
+    QString period;       // "Period/Section"
+    QString termName;     // "Grading Period"
+    QString contactPhone; // "Contact Phone Number"
+    QString webId;        // "Contact Email"
+
+    // The dialog's texts: the class's, and the web login of the program, read from the
+    // profile ("scty"/"webID") while the program has none.
+    static ClassInfoChoice From(const CGDoc& doc);
+    // Takes the texts into the class (marked modified, its title following the new name
+    // and term) and the web login into the program and the profile.
+    void Apply(CGDoc& doc) const;
+};

@@ -1,0 +1,49 @@
+#include "document/ui/CGBDialogChangeClass.h"
+
+#include "grid/ui/AnsiTextValidator.h"
+#include "shell/DialogRunner.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QLineEdit>
+
+CGBDialogChangeClass::CGBDialogChangeClass(const ClassInfoChoice& info, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Class Information"));
+    auto* form = new QFormLayout(this);
+    auto* validator = new AnsiTextValidator(this);
+    const auto edit = [&](int id, const char* label, const QString& text, int limit) {
+        auto* line = new QLineEdit(text, this);
+        line->setObjectName(QString::number(id));
+        line->setValidator(validator);
+        if (limit > 0)
+            line->setMaxLength(limit);
+        line->setMinimumWidth(line->fontMetrics().averageCharWidth() * 32);
+        form->addRow(QString::fromLatin1(label), line);
+        return line;
+    };
+    m_className = edit(1036, "Class Name", info.className, 50);
+    m_period = edit(1013, "Period/Section", info.period, 30);
+    m_termName = edit(1030, "Grading Period", info.termName, 30);
+    m_phone = edit(1031, "Contact Phone Number", info.contactPhone, 30);
+    m_webId = edit(1032, "Contact Email", info.webId, 0);
+    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    form->addRow(buttons);
+}
+
+ClassInfoChoice CGBDialogChangeClass::Info() const
+{
+    return {m_className->text(), m_period->text(), m_termName->text(), m_phone->text(), m_webId->text()};
+}
+
+bool CGBDialogChangeClass::Edit(CGDoc& doc, QWidget* parent)
+{
+    CGBDialogChangeClass dialog(ClassInfoChoice::From(doc), parent);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return false;
+    dialog.Info().Apply(doc);
+    return true;
+}

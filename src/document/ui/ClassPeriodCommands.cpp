@@ -1,0 +1,43 @@
+#include "document/ui/ClassPeriodCommands.h"
+
+#include "document/CGDoc.h"
+#include "document/ui/CGBDialogChangeClass.h"
+#include "document/ui/WindowCopySteps.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/CGBCellPane.h"
+#include "grid/ui/CGBSplit.h"
+#include "resources/CommandIds.h"
+#include "shell/CGApp.h"
+
+ClassPeriodCommands::ClassPeriodCommands(CChildFrame& frame)
+    : m_frame(frame)
+{
+    const auto open = [&frame] { return frame.Document() != nullptr; };
+    SetRows({
+        {.id = ID_FILE_NEW_GRADING_PERIOD, .run = [this] { Copy(&ClassCopier::OnFileNewGradingPeriod); }, .enabled = open},
+        {.id = ID_FILE_CLONE, .run = [this] { Copy(&ClassCopier::OnFileClone); }, .enabled = open},
+        {.id = ID_CLASS_CHANGE_CLASS_INFO, .run = [this] { OnClassChangeClassInfo(); }, .enabled = open},
+    });
+}
+
+void ClassPeriodCommands::Copy(ClassCopier::Outcome (ClassCopier::*command)())
+{
+    CGDoc& doc = *m_frame.Document();
+    if (CGBCellPane* pane = m_frame.Split()->ActivePane())
+        pane->EndEdit();
+    WindowCopySteps steps(m_frame);
+    ClassCopier copier(doc, steps);
+    const ClassCopier::Outcome outcome = (copier.*command)();
+    if (outcome == ClassCopier::Outcome::Saved) {
+        if (CGApp* app = CGApp::Instance())
+            app->AddToRecentFileList(doc.GetPathName());
+    }
+    // The window shows the class as the command left it: new, or showing points.
+    steps.ShowClass(doc);
+}
+
+void ClassPeriodCommands::OnClassChangeClassInfo()
+{
+    if (CGBDialogChangeClass::Edit(*m_frame.Document(), &m_frame))
+        m_frame.UpdateFrameTitle();
+}

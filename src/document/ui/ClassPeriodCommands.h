@@ -1,0 +1,21 @@
+#pragma once
+
+#include "document/ClassCopier.h"
+#include "shell/CommandSet.h"
+
+class CChildFrame;
+
+// The commands that make a new class file from the class in front and name the class:
+// File > New Grading Period, File > Clone and Class > Change Class Information.
+class ClassPeriodCommands : public CommandSet
+{
+public:
+    explicit ClassPeriodCommands(CChildFrame& frame);
+
+private:
+    // Runs New Grading Period or Clone, then shows the class the window now holds.
+    void Copy(ClassCopier::Outcome (ClassCopier::*command)());
+    void OnClassChangeClassInfo();
+
+    CChildFrame& m_frame;
+};
