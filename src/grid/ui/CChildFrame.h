@@ -84,6 +84,8 @@ public:
     void OnDisplayStudentIds();
     // Refills both tab strips from the class.
     void FillTabs();
+    // The status bar's weighting and dropped-score texts of the current subject.
+    void UpdateStatus();
 
     // The split's pane in front changed: the main window's commands go to it first.
     void PaneActivated(CGBCellPane* pane);
@@ -116,7 +118,6 @@ private:
     // without categories shows its empty summary either way.
     void ShowFirstCategory();
     void ShowPanes(int category);
-    void UpdateStatus();
     // The pane in front answers commands first: the grid's active pane, or the view of the
     // second slot when it answers commands.
     CommandTarget* FrontPane() const;
