@@ -10,8 +10,10 @@
 #include "grid/ui/CGBSumPane.h"
 #include "model/CGBStudentRecord.h"
 #include "model/GradeTestClass.h"
+#include "reports/ui/CGBReportPane.h"
 #include "resources/CommandIds.h"
 #include "shell/CommandRouter.h"
+#include "shell/ContextBarTable.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -241,6 +243,21 @@ TEST(GradingCommands, DisplaySubjectAveragesTogglesItsCheckMark)
     EXPECT_EQ(router.State(ID_GRADING_DISPLAY_SUBJECT_AVERAGES).checked, true);
     EXPECT_EQ(window.Doc().m_reports.showSubjectAverages, 1);
     EXPECT_TRUE(window.Doc().IsModified());
+
+    // The report in front is laid out again.
+    window.ShowTab(1);
+    window.Click(window.Body(), 1);
+    window.Command(ID_ASSIGNMENT_REPORT);
+    auto* report = dynamic_cast<CGBReportPane*>(window.Frame().View(VIEW_OTHER));
+    ASSERT_NE(report, nullptr);
+    int layouts = 0;
+    report->SetSource([&layouts](const FontMeasurer&, const PageMetrics&) {
+        ++layouts;
+        return ReportLayout();
+    });
+    window.Command(ID_GRADING_DISPLAY_SUBJECT_AVERAGES);
+    EXPECT_EQ(layouts, 2);
+    EXPECT_FALSE(window.Doc().m_reports.showSubjectAverages);
 }
 
 } // namespace
