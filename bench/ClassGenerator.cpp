@@ -199,3 +199,16 @@ std::unique_ptr<CGDoc> ClassGenerator::Generate(const ClassShape& shape)
 {
     return Generator(shape).Make();
 }
+
+std::unique_ptr<CGDoc> ClassGenerator::Calculated(int students, int categories, int assignments, bool weighted)
+{
+    ClassShape shape;
+    shape.students = students;
+    shape.categories = categories;
+    shape.assignments = assignments;
+    shape.weighted = weighted;
+    shape.attendanceMarks = 0;
+    auto doc = Generate(shape);
+    doc->CalculateGrades(false);
+    return doc;
+}

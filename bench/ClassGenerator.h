@@ -27,4 +27,7 @@ class ClassGenerator
 {
 public:
     static std::unique_ptr<CGDoc> Generate(const ClassShape& shape);
+    // The class the report and export benchmarks read: students by categories of
+    // assignment columns, no attendance, its grades calculated.
+    static std::unique_ptr<CGDoc> Calculated(int students, int categories, int assignments, bool weighted = false);
 };

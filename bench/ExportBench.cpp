@@ -14,15 +14,8 @@ constexpr int kCategories = 5;
 // of the subject (spread over 5 categories) and whether the subject is weighted.
 std::unique_ptr<CGDoc> CalculatedClass(const benchmark::State& state)
 {
-    ClassShape shape;
-    shape.students = int(state.range(0));
-    shape.categories = kCategories;
-    shape.assignments = int(state.range(1)) / kCategories;
-    shape.weighted = state.range(2) != 0;
-    shape.attendanceMarks = 0;
-    auto doc = ClassGenerator::Generate(shape);
-    doc->CalculateGrades(false);
-    return doc;
+    return ClassGenerator::Calculated(
+        int(state.range(0)), kCategories, int(state.range(1)) / kCategories, state.range(2) != 0);
 }
 
 void Report(benchmark::State& state, std::size_t bytes)

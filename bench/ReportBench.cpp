@@ -1,4 +1,5 @@
 #include "bench/ClassGenerator.h"
+#include "bench/StudentCounters.h"
 
 #include "document/CGDoc.h"
 #include "platform/TextMeasurer.h"
@@ -13,24 +14,15 @@ namespace {
 
 const FixedWidthMeasurer kFont(7, 15);
 
-std::unique_ptr<CGDoc> ClassOf(benchmark::State& state)
+std::unique_ptr<CGDoc> ClassOf(const benchmark::State& state)
 {
-    ClassShape shape;
-    shape.students = int(state.range(0));
-    shape.categories = 4;
-    shape.assignments = 25;
-    shape.attendanceMarks = 0;
-    auto doc = ClassGenerator::Generate(shape);
-    doc->CalculateGrades(false);
-    return doc;
+    return ClassGenerator::Calculated(int(state.range(0)), 4, 25);
 }
 
 void Students(benchmark::State& state, std::int64_t items)
 {
-    state.counters["students"] = double(state.range(0));
+    StudentCounters::Set(state);
     state.counters["items"] = double(items);
-    state.counters["per_student"] =
-        benchmark::Counter(double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
 // The assignment report of one assignment, ranked, laid out at a fixed-width font and

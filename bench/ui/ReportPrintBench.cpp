@@ -2,6 +2,7 @@
 // of a class, laid out at the report font and printed page by page.
 
 #include "bench/ClassGenerator.h"
+#include "bench/StudentCounters.h"
 #include "document/CGDoc.h"
 #include "reports/AssignmentReport.h"
 #include "reports/ReportHeader.h"
@@ -19,13 +20,7 @@ enum Kind { Assignment, StudentInfo };
 
 void BM_PrintReportToPdf(benchmark::State& state)
 {
-    ClassShape shape;
-    shape.students = int(state.range(0));
-    shape.categories = 2;
-    shape.assignments = 10;
-    shape.attendanceMarks = 0;
-    auto doc = ClassGenerator::Generate(shape);
-    doc->CalculateGrades(false);
+    auto doc = ClassGenerator::Calculated(int(state.range(0)), 2, 10);
     const ReportFont font = ReportFont::FromProfile(nullptr);
     const ReportHeader header = ReportHeader::FromClass(*doc);
     QTemporaryDir dir;
@@ -43,9 +38,8 @@ void BM_PrintReportToPdf(benchmark::State& state)
         ReportPrinter::Print(printer, layout, font, {.batchMode = true});
         pages = layout.PageCount();
     }
+    StudentCounters::Set(state);
     state.counters["pages"] = pages;
-    state.counters["per_student"] = benchmark::Counter(
-        double(state.range(0)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_PrintReportToPdf)
     ->Args({100, Assignment})->Args({1000, Assignment})

@@ -1,5 +1,7 @@
 #include "grid/ui/ClassWindowManager.h"
+#include "platform/AppState.h"
 #include "resources/CommandIcons.h"
+#include "samples/SampleClasses.h"
 #include "seating/SeatRandom.h"
 #include "seating/ui/SeatingViews.h"
 #include "shell/CGApp.h"
@@ -24,6 +26,9 @@ int main(int argc, char* argv[])
     SeatingViews::UseRandom(&seats);
     CGApp gradebook;
     gradebook.SetDocumentManager(&documents);
+    // The sample classes are in the class folder before the welcome offers them; a folder
+    // that cannot be written only leaves them out.
+    SampleClasses::InstallAtStart(*AppState::Global().profile);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     if (!gradebook.InitInstance(arguments))

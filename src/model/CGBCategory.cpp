@@ -779,11 +779,18 @@ void CGBCategory::ClearStaleDropMarks(CategoryScores& scores)
 
 // ---- assignment statistics
 
+// The Summary's columns have no maximum: their results are read as they stand, a percent as
+// its number.
+const CGBCellRecord* CGBCategory::MaximumCell(int column) const
+{
+    return IsSummary() ? nullptr : HeaderCell(1, column - 1);
+}
+
 AssignmentSum CGBCategory::GetAssignmentSum(int column) const
 {
     EndWindowEdit(m_doc);
     AssignmentSum result;
-    const CGBCellRecord* header = HeaderCell(1, column - 1);
+    const CGBCellRecord* header = MaximumCell(column);
     for (int r = 0; r < m_rowCount; ++r) {
         const CGBCellRecord* cell = Cell(r, column - 1);
         if (!cell || cell->m_text.isEmpty() || IsExcuseText(cell->m_text))
@@ -803,7 +810,7 @@ float CGBCategory::GetAssignmentAverage(int column) const
 float CGBCategory::GetAssignmentStdDev(int column) const
 {
     const float average = GetAssignmentAverage(column);
-    const CGBCellRecord* header = HeaderCell(1, column - 1);
+    const CGBCellRecord* header = MaximumCell(column);
     float squares = 0;
     int n = 0;
     for (int r = 0; r < m_rowCount; ++r) {
@@ -820,7 +827,7 @@ float CGBCategory::GetAssignmentStdDev(int column) const
 float CGBCategory::GetAssignmentMax(int column) const
 {
     EndWindowEdit(m_doc);
-    const CGBCellRecord* header = HeaderCell(1, column - 1);
+    const CGBCellRecord* header = MaximumCell(column);
     float largest = 0;
     for (int r = 0; r < m_rowCount; ++r) {
         const CGBCellRecord* cell = Cell(r, column - 1);
@@ -833,7 +840,7 @@ float CGBCategory::GetAssignmentMax(int column) const
 float CGBCategory::GetAssignmentMin(int column) const
 {
     EndWindowEdit(m_doc);
-    const CGBCellRecord* header = HeaderCell(1, column - 1);
+    const CGBCellRecord* header = MaximumCell(column);
     float smallest = kNoMinimum;
     for (int r = 0; r < m_rowCount; ++r) {
         const CGBCellRecord* cell = Cell(r, column - 1);

@@ -149,7 +149,8 @@ public:
     // that the marks are those of a ClearDropMarks followed by the run's drops.
     void ClearStaleDropMarks(CategoryScores& scores);
 
-    // Statistics of a 1-based column over the scores as they are (no assignment weight).
+    // Statistics of a 1-based column over the scores as they are (no assignment weight),
+    // against the column's maximum; the Summary's results, which have none, as they stand.
     // Sum and average leave out "e"; the deviation is the population's.
     AssignmentSum GetAssignmentSum(int column) const;
     float GetAssignmentAverage(int column) const;
@@ -221,4 +222,6 @@ private:
     std::int16_t AutoWidthCharacters() const;
     // Keeps the first count term cells, making the missing ones, and drops the rest.
     void EnsureTermCells(std::size_t count);
+    // The maximum-points cell of a 1-based column; null in the Summary.
+    const CGBCellRecord* MaximumCell(int column) const;
 };

@@ -287,7 +287,8 @@ float CGBCellRecord::GetValue(const CGBCellRecord* header, bool noMaximumIsZero)
     if (numeric && m_text.contains(QLatin1Char('%'))) {
         if (!m_text.endsWith(QLatin1Char('%')))
             return 0;
-        return ParseFloatText(m_text) / 100.0f * maximum;
+        // Without a maximum cell (the Summary's results) a percent is its own number.
+        return header ? ParseFloatText(m_text) / 100.0f * maximum : ParseFloatText(m_text);
     }
     if (numeric)
         return ParseFloatText(m_text);

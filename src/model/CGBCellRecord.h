@@ -62,7 +62,7 @@ public:
 
     // The points that the text stands for against the column's maximum (header may be
     // null). A letter without a maximum counts as its percent / 100, or 0 when
-    // noMaximumIsZero is set.
+    // noMaximumIsZero is set; a percent without a maximum cell counts as its number.
     float GetValue(const CGBCellRecord* header, bool noMaximumIsZero) const;
     // A numeric text rounded and written with the document's decimal places (the owner's
     // document when none is given, 0 decimals without one); any other text unchanged.

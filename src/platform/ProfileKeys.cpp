@@ -46,6 +46,7 @@ constexpr std::array kRows = {
     Row {ProfileKey::ReportStudentAverage, "Preferences", "Display Student Ave", 1, ""},
     Row {ProfileKey::ReportLetterGrade, "Preferences", "Display Letter", 1, ""},
     Row {ProfileKey::ReportSaveFolder, "Settings", "Default File", 0, ""},
+    Row {ProfileKey::DontOpenSample, "Preferences", "Don't Open Sample", 0, ""},
 };
 
 constexpr bool InKeyOrder()

@@ -36,6 +36,7 @@ enum class ProfileKey {
     ReportStudentAverage,     // 1: reports show the student's average
     ReportLetterGrade,        // 1: reports show the letter grade
     ReportSaveFolder,     // the folder the last report page was saved in
+    DontOpenSample,       // 1: the welcome no longer offers the sample classes
 };
 
 // Where each setting lives in the profile and what it reads as when it is missing: the one

@@ -2,6 +2,7 @@
 
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
+#include "platform/JobProgress.h"
 #include "platform/TextMeasurer.h"
 #include "reports/ReportHeader.h"
 #include "reports/WrapText.h"
@@ -61,7 +62,7 @@ int PlaceBlock(ReportLayout& layout, const CGBStudentRecord& student, const Bloc
 } // namespace
 
 ReportLayout StudentInfoSheet::Layout(const CGDoc& doc, bool selectedOnly, int student, const ReportHeader& header,
-    const TextMeasurer& font, const PageMetrics& page)
+    const TextMeasurer& font, const PageMetrics& page, JobProgress* progress)
 {
     const int lh = font.Height();
     ReportLayout layout = header.Start(lh);
@@ -87,7 +88,11 @@ ReportLayout StudentInfoSheet::Layout(const CGDoc& doc, bool selectedOnly, int s
             present.push_back(record.get());
     }
     bool pageHasBlocks = false;
+    if (progress)
+        progress->Begin(int(present.size() + 1) / 2);
     for (std::size_t i = 0; i < present.size(); i += 2) {
+        if (progress && !progress->Step())
+            return {};
         const bool paired = i + 1 < present.size();
         const Block left = BlockOf(*present[i], font);
         const Block right = paired ? BlockOf(*present[i + 1], font) : Block{};

@@ -3,6 +3,7 @@
 #include "reports/ReportLayout.h"
 
 class CGDoc;
+class JobProgress;
 class TextMeasurer;
 struct ReportHeader;
 
@@ -19,7 +20,8 @@ public:
     static constexpr int kCommentWidth = 200;
 
     // One student (selectedOnly, the student's index) or all of them. A selected student
-    // that does not exist gives the header alone.
+    // that does not exist gives the header alone. All students step the progress once per
+    // pair; a job stopped there gives no sheet (empty, and the progress says so).
     static ReportLayout Layout(const CGDoc& doc, bool selectedOnly, int student, const ReportHeader& header,
-        const TextMeasurer& font, const PageMetrics& page);
+        const TextMeasurer& font, const PageMetrics& page, JobProgress* progress = nullptr);
 };

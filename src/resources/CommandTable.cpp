@@ -147,6 +147,7 @@ constexpr CommandRow kRows[] = {
     {MENU_CLASS, "&Grading", CMD(ID_GRADING_DONT_EXCUSE_MISSING), "Don't Excuse Missing Assignments", "Count missing assignments as zero", nullptr},
     {MENU_CLASS, "&Grading", CMD(ID_GRADING_SHOW_DECIMAL_PLACES), "Show Decimal &Places...", "Choose how many decimals the averages show\nDecimal Places", "marklow-decimal-places"},
     {MENU_CLASS, "&Grading", CMD(ID_GRADING_COLOR_CODE_GRADES), "Color Code Grades...", "Choose the colours of the letter grades", nullptr},
+    {MENU_CLASS, "&Grading", CMD(ID_GRADING_SET_GPA_SCALE), "Set GPA Sc&ale...", "Set the lowest percent of each grade point", nullptr},
     SEP(MENU_CLASS, "&Grading"),
     {MENU_CLASS, "&Grading", CMD(ID_GRADING_CURVE_ASSIGNMENT), "C&urve Assignment", "Curve the scores of the selected assignment\nCurve Assignment", "marklow-curve"},
     {MENU_CLASS, "&Grading", CMD(ID_GRADING_REPORT_COMMENTS), "Report Co&mments", "Edit the standard report comments", nullptr},

@@ -11,6 +11,7 @@
 #include "shell/CGBDialogBackupLocation.h"
 #include "shell/CGBDialogEnterPassword.h"
 #include "shell/CGBDialogEnterPassword1.h"
+#include "shell/CGBDialogSetGPA.h"
 #include "shell/CMainFrame.h"
 #include "shell/CSplashWnd.h"
 #include "shell/CommandActions.h"
@@ -332,6 +333,7 @@ std::vector<CommandSet::Row> CGApp::CommandRows()
                 }},
         {.id = ID_FILE_CHANGE_BACKUP_LOCATION, .run = [this] { OnFileChangeBackupLocation(); }},
         {.id = ID_FILE_PRINT_SETUP, .run = [this] { OnFilePrintSetup(); }},
+        {.id = ID_GRADING_SET_GPA_SCALE, .run = [this] { SetGpaScale(true); }},
         {.id = ID_HELP_TOPICS, .run = [this] { OnHelpTopics(); }, .enabled = [] { return !HelpFile().isEmpty(); }},
         {.id = ID_FILE_NEW,
             .run = [this] { OnFileNew(); },
@@ -418,6 +420,15 @@ void CGApp::OnHelpTopics()
 {
     if (UrlOpener* opener = AppState::Global().urlOpener)
         opener->Open(HelpFile());
+}
+
+void CGApp::SetGpaScale(bool ask)
+{
+    if (!GpaScale::NeedsDialog(*m_profile, ask))
+        return;
+    CGBDialogSetGPA dialog(GpaScale::kPresets, m_mainFrame.get());
+    DialogRunner::Exec(dialog);
+    GpaScale::Store(*m_profile, dialog.Thresholds());
 }
 
 void CGApp::OnFileNew()

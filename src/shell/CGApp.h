@@ -92,6 +92,9 @@ public:
     void OnFileOpenBackupFolder();
     void OnFileChangeBackupLocation();
     void OnHelpTopics();
+    // The report cards' grade point scale: the dialog when asked, or when a threshold is
+    // missing; its four values are stored whatever way it closes.
+    void SetGpaScale(bool ask);
     void OnFileNew();
     void OnFileOpen();
     void OnFilePrintSetup();

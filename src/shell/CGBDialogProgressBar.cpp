@@ -2,6 +2,7 @@
 
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QPushButton>
 #include <QVBoxLayout>
 
 #include <algorithm>
@@ -49,4 +50,29 @@ void CGBDialogProgressBar::StepIt()
 void CGBDialogProgressBar::OnCancel()
 {
     close();
+}
+
+void CGBDialogProgressBar::OfferCancel()
+{
+    if (m_cancel)
+        return;
+    m_cancel = new QPushButton(QStringLiteral("Cancel"), this);
+    m_cancel->setObjectName(QStringLiteral("2"));
+    layout()->addWidget(m_cancel);
+    layout()->setAlignment(m_cancel, Qt::AlignHCenter);
+    connect(m_cancel, &QPushButton::clicked, this, &CGBDialogProgressBar::reject);
+    hide();
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    repaint();
+}
+
+void CGBDialogProgressBar::reject()
+{
+    if (!m_cancel) {
+        QDialog::reject();
+        return;
+    }
+    m_cancelled = true;
+    m_cancel->setEnabled(false);
 }

@@ -4,6 +4,7 @@
 
 class QLineEdit;
 class QProgressBar;
+class QPushButton;
 
 // The small window that a long mail or web job shows while it works through the students
 // of a class: a line of text over a bar of 0 to 100. It has no buttons and no cancel; it
@@ -25,8 +26,18 @@ public:
     // Closes the window; the job is done.
     void OnCancel();
 
+    // For a job the teacher may stop: a Cancel button (Escape does the same), and the
+    // window keeps the rest of the program from input while it is up.
+    void OfferCancel();
+    bool Cancelled() const { return m_cancelled; }
+
+protected:
+    void reject() override;
+
 private:
     QLineEdit* m_text;
     QProgressBar* m_progress;
+    QPushButton* m_cancel = nullptr;
     int m_step = 10;
+    bool m_cancelled = false;
 };

@@ -114,6 +114,15 @@ TEST_F(CellTest, EmptyTextsAndLettersOutsideTheScale)
     EXPECT_EQ(cell->GetValue(nullptr, true), 0);
 }
 
+TEST_F(CellTest, APercentIsItsNumberOnlyWithoutAMaximumCell)
+{
+    cell->m_text = QStringLiteral("82.5%");
+    EXPECT_FLOAT_EQ(cell->GetValue(nullptr, true), 82.5f);
+    EXPECT_EQ(cell->GetValue(maximum, true), 0); // a maximum cell left empty
+    maximum->SetText(QStringLiteral("40"));
+    EXPECT_FLOAT_EQ(cell->GetValue(maximum, true), 33.0f);
+}
+
 TEST(CellRecord, WithoutADocumentNothingIsConvertedButTheLengthFollowsTheText)
 {
     TestEnvironment env;

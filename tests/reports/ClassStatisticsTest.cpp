@@ -71,3 +71,23 @@ TEST(ClassStatistics, ATotalPointsSubjectShowsPointsAndPercentSideBySide)
     EXPECT_EQ(RowTexts(layout, 6).size(), 1 + 3); // the deviation of the points only
     EXPECT_EQ(RowTexts(layout, 2)[2], QStringLiteral("100.0%"));
 }
+
+// The whole grade and the category read the Summary's computed points and percents:
+// 20, 10 and 15 of 20 points are 100%, 50% and 75%.
+TEST(ClassStatistics, PercentColumnsReadTheSummaryResults)
+{
+    TestEnvironment env;
+    ClassBuilder builder;
+    builder.Students(3).Categories(1).Assignments(2).NoScores().Maximum(1, 0, "10").Maximum(1, 1, "10");
+    const char* const scores[3][2] = {{"10", "10"}, {"5", "5"}, {"8", "7"}};
+    for (int row = 0; row < 3; ++row) {
+        for (int column = 0; column < 2; ++column)
+            builder.Score(1, row, column, QString::fromLatin1(scores[row][column]));
+    }
+    auto doc = builder.Build();
+    doc->CalculateGrades(false);
+    const ReportLayout layout = ClassStatistics::Layout(*doc, kFont);
+    EXPECT_EQ(RowTexts(layout, 3), (QStringList{"Maximum:", "20.0", "100.0%", "20.0", "100.0%"}));
+    EXPECT_EQ(RowTexts(layout, 4), (QStringList{"Minimum:", "10.0", "50.0%", "10.0", "50.0%"}));
+    EXPECT_EQ(RowTexts(layout, 5), (QStringList{"Average:", "15.0", "75.0%", "15.0", "75.0%"}));
+}

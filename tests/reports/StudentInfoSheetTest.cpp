@@ -1,5 +1,6 @@
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
+#include "platform/JobProgress.h"
 #include "platform/TextMeasurer.h"
 #include "reports/ReportHeader.h"
 #include "reports/StudentInfoSheet.h"
@@ -26,6 +27,30 @@ ReportLayout SheetOf(const CGDoc& doc, bool selectedOnly = false, int student = 
 {
     return StudentInfoSheet::Layout(doc, selectedOnly, student, ReportHeader::FromClass(doc), kFont, page);
 }
+
+// Counts the steps of a job and stops it before step `stopAt` (1-based; 0 never).
+class CountingProgress : public JobProgress
+{
+public:
+    explicit CountingProgress(int stopAt = 0)
+        : m_stopAt(stopAt)
+    {
+    }
+    void Begin(int steps) override { announced = steps; }
+    bool Step() override
+    {
+        m_stopped = m_stopped || ++taken == m_stopAt;
+        return !m_stopped;
+    }
+    bool Stopped() const override { return m_stopped; }
+
+    int announced = -1;
+    int taken = 0;
+
+private:
+    int m_stopAt;
+    bool m_stopped = false;
+};
 
 } // namespace
 
@@ -120,4 +145,25 @@ TEST(StudentInfoSheet, TheSelectedStudentAloneOrNothing)
 
     EXPECT_TRUE(SheetOf(*doc, true, 7).body.empty());
     EXPECT_FALSE(SheetOf(*doc, true, 7).header.empty());
+}
+
+TEST(StudentInfoSheet, AllStudentsStepOncePerPairAndAStoppedJobGivesNoSheet)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(7).Build();
+    const ReportHeader header = ReportHeader::FromClass(*doc);
+
+    CountingProgress whole;
+    const ReportLayout sheet = StudentInfoSheet::Layout(*doc, false, 0, header, kFont, {}, &whole);
+    EXPECT_EQ(whole.announced, 4);
+    EXPECT_EQ(whole.taken, 4);
+    EXPECT_FALSE(whole.Stopped());
+    EXPECT_NE(Find(sheet.body, QStringLiteral("Student007, Pupil")), nullptr);
+
+    CountingProgress stopped(3);
+    const ReportLayout none = StudentInfoSheet::Layout(*doc, false, 0, header, kFont, {}, &stopped);
+    EXPECT_TRUE(stopped.Stopped());
+    EXPECT_EQ(stopped.taken, 3);
+    EXPECT_TRUE(none.body.empty());
+    EXPECT_TRUE(none.header.empty());
 }

@@ -87,3 +87,27 @@ TEST_F(MarklowPrintTest, StopsAtTheTeachersMessageAndRefusesBadOptions)
         EXPECT_TRUE(run.err.startsWith("marklow-print: usage: marklow-print KIND")) << run.err.constData();
     }
 }
+
+TEST_F(MarklowPrintTest, PrintsTheGradebookAsOneDocumentAndTheEmptyGrid)
+{
+    const QString in = SavedClass(12);
+    const QString book = Path(QStringLiteral("gradebook.pdf"));
+    const Run run = Print({QStringLiteral("gradebook"), in, book});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    // The summary, then each of the two categories on a page of its own.
+    ASSERT_EQ(PdfPageCount(book), 3);
+    for (int page = 1; page <= 3; ++page) {
+        const QString text = PdfPageText(book, page);
+        EXPECT_TRUE(text.contains(QStringLiteral("Student0012, Pat"))) << page;
+        EXPECT_EQ(text.contains(QStringLiteral("Maximum Score:")), page > 1) << page;
+    }
+    const QString numbered = Path(QStringLiteral("numbers.pdf"));
+    ASSERT_EQ(Print({QStringLiteral("gradebook"), in, numbered, QStringLiteral("--numbers")}).exitCode, 0);
+    EXPECT_EQ(PdfPageCount(numbered), 3);
+    EXPECT_FALSE(PdfPageText(numbered, 1).contains(QStringLiteral("Student0012, Pat")));
+
+    const QString grid = Path(QStringLiteral("grid.pdf"));
+    ASSERT_EQ(Print({QStringLiteral("grid"), in, grid}).exitCode, 0);
+    EXPECT_EQ(PdfPageCount(grid), 1);
+    EXPECT_TRUE(PdfPageText(grid, 1).contains(QStringLiteral("Student0012, Pat")));
+}

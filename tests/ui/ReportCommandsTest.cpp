@@ -8,9 +8,13 @@
 #include "reports/ReportHeader.h"
 #include "reports/ui/CGBAssignmentReportPane.h"
 #include "resources/CommandIds.h"
+#include "shell/CGBDialogProgressBar.h"
+#include "shell/CMainFrame.h"
+#include "shell/CommandActions.h"
 #include "support/ClassBuilder.h"
 #include "support/PdfText.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -21,6 +25,7 @@
 #include <QRadioButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -53,10 +58,12 @@ CGBAssignmentReportPane* OpenAssignmentReport(GridWindow& window)
     return dynamic_cast<CGBAssignmentReportPane*>(window.Frame().View(VIEW_OTHER));
 }
 
-// The print dialog answered with a PDF file.
-void PrintTo(ScriptedDialogs& dialogs, const QString& path)
+// The print dialog answered with a PDF file; `accepted` runs as the dialog is accepted.
+void PrintTo(ScriptedDialogs& dialogs, const QString& path, const std::function<void()>& accepted = {})
 {
-    dialogs.Answer([path](QDialog* dialog) {
+    dialogs.Answer([path, accepted](QDialog* dialog) {
+        if (accepted)
+            accepted();
         QPrinter* printer = static_cast<QPrintDialog*>(dialog)->printer();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(path);
@@ -201,6 +208,23 @@ TEST(ReportCommands, AssignmentInformationOnTheSummaryShowsTheClassStatistics)
     EXPECT_TRUE(PdfPageText(pdf, 1).contains(QStringLiteral("Category 2")));
 }
 
+TEST(ReportCommands, ReportTabsNotBuiltYetKeepTheGridAndTheirCommandsAreDisabled)
+{
+    auto window = SampleClass();
+    window->ShowTab(1);
+    const QStringList tabs = {"Report Card #1", "Report Card #2", "Student Report", "Subject Report", "Proficiency",
+        "Deficiency", "Missing Assignments"};
+    for (int index = 3; index < window->Frame().CategoryTabs()->count(); ++index) {
+        if (!tabs.contains(window->Frame().CategoryTabs()->tabText(index)))
+            continue;
+        window->ShowTab(index);
+        EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID) << index;
+        EXPECT_EQ(window->Frame().CategoryTabs()->currentIndex(), 1) << index;
+    }
+    for (int id : {ID_SUBJECT_REPORT, ID_PROFICIENCY_REPORT, ID_DEFICIENCY_REPORT})
+        EXPECT_FALSE(window->Main().Actions().Action(id)->isEnabled()) << id;
+}
+
 TEST(ReportCommands, PrintStudentInformationPrintsTheChosenStudents)
 {
     auto window = SampleClass();
@@ -237,6 +261,69 @@ TEST(ReportCommands, PrintStudentInformationPrintsTheChosenStudents)
     window->Command(ID_PRINT_STUDENT_INFORMATION);
     ASSERT_EQ(window->Messages(), 1);
     EXPECT_EQ(window->Env().prompt().Messages()[0].text, QStringLiteral("Please select a student."));
+}
+
+CGBDialogProgressBar* ProgressWindowShown()
+{
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+        auto* progress = qobject_cast<CGBDialogProgressBar*>(widget);
+        if (progress && progress->isVisible())
+            return progress;
+    }
+    return nullptr;
+}
+
+// Clicks Cancel on the progress window as soon as the job lets the window hear it, and
+// keeps the window's text.
+void CancelTheProgressWindow(QString& text)
+{
+    QTimer::singleShot(0, [&text] {
+        if (CGBDialogProgressBar* progress = ProgressWindowShown()) {
+            text = progress->Text();
+            progress->findChild<QPushButton*>(QStringLiteral("2"))->click();
+        }
+    });
+}
+
+TEST(ReportCommands, EveryStudentsInformationPrintsUnderAProgressWindowThatCancels)
+{
+    auto window = SampleClass();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("info.pdf"));
+    const auto allStudents = [](ScriptedDialogs& dialogs) {
+        dialogs.Answer([](QDialog* dialog) {
+            dialog->findChild<QRadioButton*>(QStringLiteral("1030"))->setChecked(true);
+            dialog->accept();
+        });
+    };
+    // Stopped while the sheet is laid out: no print dialog, nothing printed.
+    QString shown;
+    {
+        ScriptedDialogs dialogs;
+        allStudents(dialogs);
+        CancelTheProgressWindow(shown);
+        window->Command(ID_PRINT_STUDENT_INFORMATION);
+    }
+    EXPECT_EQ(shown, QStringLiteral("Printing Student Information"));
+    EXPECT_FALSE(QFile::exists(pdf));
+
+    // Stopped at the first printed page: the job is abandoned. The window is away while
+    // the print dialog is up.
+    shown.clear();
+    bool windowUnderDialog = true;
+    {
+        ScriptedDialogs dialogs;
+        allStudents(dialogs);
+        PrintTo(dialogs, pdf, [&] {
+            windowUnderDialog = ProgressWindowShown() != nullptr;
+            CancelTheProgressWindow(shown);
+        });
+        window->Command(ID_PRINT_STUDENT_INFORMATION);
+    }
+    EXPECT_FALSE(windowUnderDialog);
+    EXPECT_FALSE(shown.isEmpty());
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(ProgressWindowShown(), nullptr);
 }
 
 TEST(ReportCommands, EachGridPrintCommandPrints)

@@ -4,9 +4,11 @@
 #include "shell/CGBDialogProgressBar.h"
 #include "shell/CHyperLink.h"
 #include "shell/CSplashWnd.h"
+#include "shell/CancelableProgress.h"
 #include "shell/ShellTexts.h"
 #include "support/TestEnvironment.h"
 
+#include <QApplication>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QTest>
@@ -143,4 +145,31 @@ TEST(ProgressDialog, StepsThroughTheStudentsOfAClass)
     EXPECT_EQ(progress.Progress()->value(), 99);
     progress.OnCancel();
     EXPECT_FALSE(progress.isVisible());
+}
+
+TEST(ProgressDialog, AJobTheTeacherMayStopRunsTheBarOverItsStepsUntilCancel)
+{
+    const auto shown = [] {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            if (auto* window = qobject_cast<CGBDialogProgressBar*>(widget); window && window->isVisible())
+                return window;
+        }
+        return static_cast<CGBDialogProgressBar*>(nullptr);
+    };
+    {
+        CancelableProgress job(QStringLiteral("Printing Student Information"));
+        EXPECT_EQ(shown(), nullptr); // up only once the job begins
+        job.Begin(1000);
+        CGBDialogProgressBar* window = shown();
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->windowModality(), Qt::ApplicationModal);
+        for (int step = 0; step < 1000; ++step)
+            ASSERT_TRUE(job.Step());
+        EXPECT_EQ(window->Progress()->value(), 1000); // a large class still moves the bar
+        QTest::keyClick(window, Qt::Key_Escape);
+        EXPECT_FALSE(job.Step());
+        EXPECT_TRUE(job.Stopped());
+        EXPECT_TRUE(window->isVisible()); // until the job ends
+    }
+    EXPECT_EQ(shown(), nullptr);
 }

@@ -16,6 +16,7 @@ class ClassWindowCommands;
 class CommandSetList;
 struct ClassView;
 class CGBSplit;
+class GridPrintJob;
 class CGDoc;
 class CMainFrame;
 class QMdiSubWindow;
@@ -103,6 +104,8 @@ public:
     bool m_printDirect = false;
     // A print command of several grids is running: the page orientation stays until it ends.
     bool m_printRun = false;
+    // Set: the grids print into this job, one document, without the print dialog.
+    GridPrintJob* m_printJob = nullptr;
 
 protected:
     // Offers the shortcut and asks to save a modified class (Cancel keeps the window);

@@ -392,6 +392,10 @@ void CGBCellPane::OnFilePrint()
         return;
     CChildFrame& frame = *m_split->Frame();
     GridPrinter grid(frame);
+    if (frame.m_printJob) {
+        grid.PrintInto(*frame.m_printJob);
+        return;
+    }
     CGApp* app = CGApp::Instance();
     // The application's printer keeps the user's settings; landscape lasts one print run,
     // which a print command of several grids ends itself.

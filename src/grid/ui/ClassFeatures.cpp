@@ -3,7 +3,9 @@
 #include "attendance/ui/AttendanceCommands.h"
 #include "document/ui/DocumentCommands.h"
 #include "exchange/ui/ExchangeCommands.h"
+#include "grading/ui/GradeColorCommands.h"
 #include "grading/ui/GradingCommands.h"
+#include "grading/ui/WhatIfCommands.h"
 #include "grid/ui/GridCommands.h"
 #include "grid/ui/GridViews.h"
 #include "reports/ui/ReportCommands.h"
@@ -31,6 +33,8 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<ExchangeCommands>,
         &Make<SeatingCommands>,
         &Make<ReportCommands>,
+        &Make<WhatIfCommands>,
+        &Make<GradeColorCommands>,
     };
     return makers;
 }

@@ -7,6 +7,7 @@
 #include "grid/ui/CGBSumPane.h"
 #include "grid/ui/CGBView.h"
 #include "grid/ui/GridPrintContext.h"
+#include "grid/ui/GridPrintJob.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
@@ -97,19 +98,41 @@ GridPrintLayout GridPrinter::Prepare(QPrinter& printer, bool offerLandscape)
     return layout;
 }
 
-bool GridPrinter::Print(QPrinter& printer, bool ask)
+bool GridPrinter::PrepareContext(GridPrintContext& context, QPrinter& printer, bool offerLandscape)
 {
     CGBSplit* split = m_frame.Split();
     if (!m_frame.Document() || !split->Body())
         return false;
     if (CGBCellPane* active = split->ActivePane())
         active->EndEdit();
-    GridPrintContext context;
-    context.layout = Prepare(printer, true);
+    context.layout = Prepare(printer, offerLandscape);
     context.printColumns = PrintedColumns();
     context.printIdNumbers = m_frame.m_printIdNumbers;
     context.emptyGrid = m_frame.m_printEmptyGrid;
     context.bodyColumnWidth = split->Body()->ColumnWidth();
+    return true;
+}
+
+bool GridPrinter::PrintInto(GridPrintJob& job)
+{
+    GridPrintContext context;
+    if (!PrepareContext(context, job.Printer(), !job.Started()))
+        return false;
+    for (int page = 1; page <= context.layout.PageCount(); ++page) {
+        QPainter* painter = job.NextPage();
+        if (!painter)
+            return false;
+        context.page = page;
+        PrintGrid(*painter, context, page == 1);
+    }
+    return true;
+}
+
+bool GridPrinter::Print(QPrinter& printer, bool ask)
+{
+    GridPrintContext context;
+    if (!PrepareContext(context, printer, true))
+        return false;
     printer.setFromTo(1, context.layout.PageCount());
     if (ask) {
         QPrintDialog dialog(&printer, &m_frame);

@@ -5,6 +5,7 @@
 #include <functional>
 
 class CChildFrame;
+class GridPrintJob;
 class QPainter;
 class QPrinter;
 struct GridPrintContext;
@@ -26,6 +27,10 @@ public:
     // than the paper), asks with the print dialog when `ask` is set, and prints.
     // False when there is nothing to print or the dialog was cancelled.
     bool Print(QPrinter& printer, bool ask);
+    // Prints every page of the grid into a job that other grids share, without the print
+    // dialog (landscape is offered only before the job has started). False when there is
+    // nothing to print or the printer cannot be started.
+    bool PrintInto(GridPrintJob& job);
     // The page layout for a printer, without printing.
     GridPrintLayout Prepare(QPrinter& printer, bool offerLandscape);
 
@@ -33,6 +38,8 @@ private:
     static GridPrintPage PageOf(QPrinter& printer);
     int PrintedColumns() const;
     int PrintedWidth() const;
+    // The grid's print settings for a printer's page; false without a grid.
+    bool PrepareContext(GridPrintContext& context, QPrinter& printer, bool offerLandscape);
     // The header line of the class goes on the first printed page only.
     void PrintGrid(QPainter& painter, const GridPrintContext& context, bool firstPage);
 

@@ -17,23 +17,28 @@
 #include "reports/ui/CGBDialogPrintCategories.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
 #include "reports/ui/CGBDialogPrintStudentInfo.h"
+#include "reports/ui/ReportPrinter.h"
 #include "resources/CommandIds.h"
 #include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
+#include "shell/CancelableProgress.h"
 #include "shell/DialogRunner.h"
 #include "shell/ProgramPrinter.h"
 #include "shell/ShellTexts.h"
 
+#include <QPrinter>
 #include <QSignalBlocker>
 #include <QTabBar>
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
 constexpr int kEmptyGridColumns = 15;
 
 const QString kSelectStudent = QStringLiteral("Please select a student.");
+const QString kPrintingStudentInformation = QStringLiteral("Printing Student Information");
 
 void Warn(const QString& text)
 {
@@ -280,9 +285,19 @@ void ReportCommands::OnPrintStudentInformation()
         Warn(kSelectStudent);
         return;
     }
-    CGBReportPane sheet(ReportFont::FromProfile(AppState::Global().profile));
-    sheet.SetSource([&doc, selectedOnly, student](const FontMeasurer& measurer, const PageMetrics& page) {
-        return StudentInfoSheet::Layout(doc, selectedOnly, student, ReportHeader::FromClass(doc), measurer, page);
-    });
-    sheet.Print(ProgramPrinter::Get(), {.parent = &m_frame});
+    // The sheet of every student is laid out and printed under a progress window the
+    // teacher can stop; one student's sheet needs none.
+    const ReportFont font = ReportFont::FromProfile(AppState::Global().profile);
+    QPrinter& printer = ProgramPrinter::Get();
+    std::optional<CancelableProgress> progress;
+    if (!selectedOnly)
+        progress.emplace(kPrintingStudentInformation);
+    JobProgress* steps = progress ? &*progress : nullptr;
+    const ReportLayout sheet = StudentInfoSheet::Layout(doc, selectedOnly, student, ReportHeader::FromClass(doc),
+        FontMeasurer(font.font), ReportPrinter::MetricsFor(printer), steps);
+    if (steps && steps->Stopped())
+        return;
+    if (progress)
+        progress->Hide(); // the print dialog comes before the pages
+    ReportPrinter::Print(printer, sheet, font, {.parent = &m_frame, .progress = steps});
 }

@@ -1,8 +1,10 @@
 #include "reports/ui/ReportPrinter.h"
 
+#include "platform/JobProgress.h"
 #include "reports/ui/ReportPainter.h"
 #include "shell/DialogRunner.h"
 
+#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
@@ -54,6 +56,16 @@ void ReportPrinter::PaintPage(QPainter& painter, const ReportLayout& layout, con
     report.PaintBody(layout.PageItems(page), layout.lineHeight);
 }
 
+void ReportPrinter::Abandon(QPrinter& printer, QPainter& painter)
+{
+    if (printer.abort())
+        return;
+    // A file job cannot be aborted: the part written so far goes.
+    painter.end();
+    if (!printer.outputFileName().isEmpty())
+        QFile::remove(printer.outputFileName());
+}
+
 bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,
     const PrintChoice& choice, bool secondLanguage)
 {
@@ -70,7 +82,13 @@ bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const R
     QPainter painter;
     if (first > last || !painter.begin(&printer))
         return false;
+    if (choice.progress)
+        choice.progress->Begin(last - first + 1);
     for (int page = first; page <= last; ++page) {
+        if (choice.progress && !choice.progress->Step()) {
+            Abandon(printer, painter);
+            return false;
+        }
         if (page > first)
             printer.newPage();
         painter.save();

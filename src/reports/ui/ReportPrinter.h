@@ -5,6 +5,7 @@
 
 #include <QPageSize>
 
+class JobProgress;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -14,6 +15,7 @@ struct PrintChoice {
     bool batchMode = false;   // a caller prints one report of a run: no print dialog
     bool printDirect = false; // the later prints of a run: no print dialog
     QWidget* parent = nullptr; // owner of the print dialog
+    JobProgress* progress = nullptr; // steps once per printed page; a stop abandons the job
 };
 
 // Prints laid-out reports on a QPrinter: page 1 carries the header items, each page the
@@ -37,10 +39,14 @@ public:
 
     // Shows the print dialog unless the choice says not to, then prints the printer's page
     // range (every page when none is set). False when the dialog was cancelled or the
-    // printer could not be started.
+    // printer could not be started, or the progress stopped the job.
     static bool Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,
         const PrintChoice& choice, bool secondLanguage = false);
     // One page (1-based) on a painter that is already scaled to screen pixels.
     static void PaintPage(QPainter& painter, const ReportLayout& layout, const ReportFont& font, int page,
         bool secondLanguage = false);
+
+private:
+    // Ends a job the teacher stopped: the printer drops it, or a file printed so far goes.
+    static void Abandon(QPrinter& printer, QPainter& painter);
 };

@@ -6,6 +6,7 @@
 #include "document/CGDoc.h"
 #include "model/CGBSubject.h"
 #include "grid/ui/CChildFrame.h"
+#include "grid/ui/GridPrintJob.h"
 #include "grid/ui/GridPrinter.h"
 #include "grid/ui/GridStyle.h"
 #include "platform/AppState.h"
@@ -14,9 +15,13 @@
 #include "reports/ClassStatistics.h"
 #include "reports/ReportHeader.h"
 #include "reports/StudentInfoSheet.h"
+#include "reports/ui/CGBDialogPrintNamesNumbers.h"
 #include "reports/ui/CGBReportPane.h"
 #include "reports/ui/ReportPrinter.h"
+#include "resources/CommandIds.h"
 #include "shell/CMainFrame.h"
+#include "shell/CommandActions.h"
+#include "shell/DialogRunner.h"
 #include "tools/ReportToolOptions.h"
 #include "tools/StderrPrompt.h"
 #include "tools/ToolRun.h"
@@ -24,6 +29,7 @@
 #include <QApplication>
 #include <QMdiArea>
 #include <QPrinter>
+#include <QRadioButton>
 #include <QRegularExpression>
 
 #include <cstdio>
@@ -80,16 +86,19 @@ const PrintKind kKinds[] = {
     {"statistics", "the class statistics of the subject", true, &LayoutStatistics},
 };
 
-// The grid prints: the class window shows the grid, its printer prints it.
+// The grid prints: the class window shows the grid and prints it, or runs the print
+// command, whose grids all go into the one PDF.
 struct GridKind {
     const char* name;
     const char* description;
-    bool summary; // the summary grid, else the category of --category
+    int command; // the print command; 0: the category of --category, as shown
 };
 
 const GridKind kGridKinds[] = {
-    {"grade-summary", "the grade summary grid (Print Grade Summary)", true},
-    {"category", "the grid of the category of --category (Print Assignment Categories)", false},
+    {"grade-summary", "the grade summary grid (Print Grade Summary)", ID_PRINT_GRADE_SUMMARY},
+    {"category", "the grid of the category of --category (Print Assignment Categories)", 0},
+    {"grid", "the empty grid to fill in by hand (Print Grid)", ID_PRINT_GRID},
+    {"gradebook", "the grade summary and every category with assignments (Print Gradebook)", ID_PRINT_GRADEBOOK},
 };
 
 const GridKind* FindGridKind(const QString& name)
@@ -101,22 +110,57 @@ const GridKind* FindGridKind(const QString& name)
     return nullptr;
 }
 
-// Opens the class in a class window, shows the grid and prints it as the print command
-// does, names or ID numbers by --numbers.
+// Answers the dialogs of a print command at once: OK, with ID numbers chosen in "Print
+// Names or Numbers" when --numbers asks for them.
+class CommandDialogs : public DialogRunner
+{
+public:
+    explicit CommandDialogs(bool numbers)
+        : m_numbers(numbers)
+    {
+        Install(this);
+    }
+    ~CommandDialogs() override { Install(nullptr); }
+    CommandDialogs(const CommandDialogs&) = delete;
+    CommandDialogs& operator=(const CommandDialogs&) = delete;
+
+    int Run(QDialog& dialog) override
+    {
+        if (m_numbers && dynamic_cast<CGBDialogPrintNamesNumbers*>(&dialog))
+            dialog.findChild<QRadioButton*>(QStringLiteral("1030"))->setChecked(true);
+        return QDialog::Accepted;
+    }
+
+private:
+    bool m_numbers;
+};
+
+// Opens the class in a class window and prints its grids into one job, as the print
+// command does, names or ID numbers by --numbers.
 int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, const ReportRequest& request, QPrinter& printer)
 {
-    const int category = kind.summary ? 1 : request.assignment.category + 1;
-    if (!kind.summary && (!doc->m_pCurrentSubject || request.assignment.category < 1
-                             || request.assignment.category > doc->m_pCurrentSubject->m_categoryCount))
+    const bool category = kind.command == 0;
+    if (category && (!doc->m_pCurrentSubject || request.assignment.category < 1
+                        || request.assignment.category > doc->m_pCurrentSubject->m_categoryCount))
         return run.Usage();
     CMainFrame main;
     main.resize(1000, 700);
     main.show();
     CChildFrame* frame = CChildFrame::Open(main, std::move(doc));
-    frame->ShowCategory(category);
-    frame->m_printIdNumbers = request.assignment.showNumbers;
     QApplication::processEvents();
-    const bool printed = GridPrinter(*frame).Print(printer, false);
+    GridPrintJob job(printer);
+    frame->m_printJob = &job;
+    if (category) {
+        frame->ShowCategory(request.assignment.category + 1);
+        frame->m_printIdNumbers = request.assignment.showNumbers;
+        QApplication::processEvents();
+        GridPrinter(*frame).PrintInto(job);
+    } else {
+        const CommandDialogs dialogs(request.assignment.showNumbers);
+        main.Actions().Run(kind.command);
+    }
+    frame->m_printJob = nullptr;
+    const bool printed = job.End();
     frame->SetModified(false, false);
     main.MdiArea()->closeAllSubWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

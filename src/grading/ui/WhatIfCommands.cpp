@@ -1,0 +1,30 @@
+#include "grading/ui/WhatIfCommands.h"
+
+#include "document/CGDoc.h"
+#include "grading/ui/CGBDialogWhatIfW.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/ContextBarButtons.h"
+#include "model/CGBSubject.h"
+#include "shell/DialogRunner.h"
+
+WhatIfCommands::WhatIfCommands(CChildFrame& frame)
+    : m_frame(frame)
+{
+    SetRows({
+        {.id = IDC_WHAT_IF,
+            .run = [this] { OnWhatIf(); },
+            .enabled = [&frame] { return frame.Document() && frame.Document()->m_pCurrentSubject; }},
+    });
+}
+
+void WhatIfCommands::OnWhatIf()
+{
+    CGDoc& doc = *m_frame.Document();
+    if (doc.m_pCurrentSubject->m_weighted) {
+        CGBDialogWhatIfW dialog(doc, &m_frame);
+        DialogRunner::Exec(dialog);
+        return;
+    }
+    CGBDialogWhatIfU dialog(doc, &m_frame);
+    DialogRunner::Exec(dialog);
+}

@@ -1,0 +1,31 @@
+#include "model/GpaScale.h"
+
+#include "model/FormatHelpers.h"
+#include "platform/Profile.h"
+
+namespace {
+
+// The profile key of threshold i (0 for GPA 4.0): "GPA4" down to "GPA1".
+QString Points(std::size_t i)
+{
+    return QString::number(4 - int(i));
+}
+
+} // namespace
+
+bool GpaScale::NeedsDialog(const Profile& profile, bool ask)
+{
+    if (ask)
+        return true;
+    for (std::size_t i = 0; i < kPresets.size(); ++i) {
+        if (profile.Text(ProfileKey::GpaThreshold, Points(i)).isEmpty())
+            return true;
+    }
+    return false;
+}
+
+void GpaScale::Store(Profile& profile, const Thresholds& thresholds)
+{
+    for (std::size_t i = 0; i < thresholds.size(); ++i)
+        profile.Set(ProfileKey::GpaThreshold, FormatOneDecimal(thresholds[i]), Points(i));
+}
