@@ -6,6 +6,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QFile>
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,15 @@ protected:
     }
 
     QString Path(const QString& name) const { return QDir(env.dir()).filePath(name); }
+
+    // Writes a file of the test's folder (an operations list) and returns its path.
+    QString WriteTestFile(const QString& name, const QByteArray& text)
+    {
+        QFile file(Path(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(text);
+        return Path(name);
+    }
 
     QString SavedClass(const QString& name, bool posted = false)
     {

@@ -1,17 +1,65 @@
 #include "grading/ui/GradingCommands.h"
 
 #include "document/CGDoc.h"
+#include "grading/CategoryWeightsStep.h"
+#include "grading/SubjectAveragesSwitch.h"
+#include "grading/TermWeightsStep.h"
+#include "grading/ui/CDialogDropLowScore.h"
+#include "grading/ui/CGBDialogChangeWeights.h"
+#include "grading/ui/CGBDialogDecimalPlaces.h"
+#include "grading/ui/CGBDialogSetTermWeights.h"
+#include "grading/ui/CGBExcuseCategories.h"
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
+#include "model/CGBCategory.h"
+#include "model/CGBSubject.h"
 #include "model/GradingOptions.h"
 #include "platform/AppState.h"
+#include "reports/ui/CGBReportPane.h"
 #include "resources/CommandIds.h"
+#include "shell/CMainFrame.h"
+#include "shell/ContextBarTable.h"
+#include "shell/DialogRunner.h"
+
+namespace {
+
+// The weights dialog over the class window; Cancel hands back nothing.
+CategoryWeightsStep::Ask WeightsDialog(QWidget* parent)
+{
+    return [parent](const std::vector<GradingOptions::WeightRow>& rows) -> std::optional<std::vector<int>> {
+        CGBDialogChangeWeights dialog(rows, parent);
+        if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.Weights();
+    };
+}
+
+// One value per category of the subject, in order, for a dialog's rows.
+template <typename Value, typename Read>
+std::vector<Value> PerCategory(const CGBSubject& subject, Read read)
+{
+    std::vector<Value> values;
+    for (std::size_t k = 1; k < subject.m_categories.size(); ++k)
+        values.push_back(subject.m_categories[k] ? Value(read(*subject.m_categories[k])) : Value());
+    return values;
+}
+
+QStringList CategoryNames(const CGBSubject& subject)
+{
+    const auto names = PerCategory<QString>(subject, [](const CGBCategory& category) { return category.GetName(); });
+    return QStringList(names.begin(), names.end());
+}
+
+} // namespace
 
 GradingCommands::GradingCommands(CChildFrame& frame)
     : m_frame(frame)
 {
     const auto open = [&frame] { return frame.Document() != nullptr; };
+    const auto subject = [&frame] { return frame.Document() && frame.Document()->m_pCurrentSubject; };
+    const auto weighted = [subject, &frame] { return subject() && frame.Document()->m_pCurrentSubject->m_weighted; };
+    const auto command = [this](void (GradingCommands::*handler)()) { return [this, handler] { (this->*handler)(); }; };
     // A switch of what counts, followed by the new grades on screen.
     const auto toggle = [this, open](int id, void (*change)(ClassRecords&), std::function<bool()> checked) {
         return Row{.id = id,
@@ -24,12 +72,33 @@ GradingCommands::GradingCommands(CChildFrame& frame)
             .checked = std::move(checked)};
     };
     SetRows({
-        {.id = ID_CALCULATE_GRADES, .run = [this] { OnCalculateGrades(); }, .enabled = open},
+        {.id = ID_CALCULATE_GRADES, .run = command(&GradingCommands::OnCalculateGrades), .enabled = open},
+        {.id = ID_GRADING_DROP_LOW_SCORE, .run = command(&GradingCommands::OnDropLowScore), .enabled = subject},
+        {.id = ID_GRADING_WEIGHTED_CATEGORIES,
+            .run = command(&GradingCommands::OnWeightedCategories),
+            .enabled = subject,
+            .checked = weighted},
+        {.id = ID_GRADING_UNWEIGHTED_POINTS,
+            .run = command(&GradingCommands::OnUnweightedPoints),
+            .enabled = subject,
+            .checked = [subject, weighted] { return subject() && !weighted(); }},
+        // Only a weighted subject has category weights to set.
+        {.id = ID_GRADING_CATEGORY_WEIGHTS, .run = command(&GradingCommands::OnCategoryWeights), .enabled = weighted},
+        {.id = ID_GRADING_EXCUSE_CATEGORIES,
+            .run = command(&GradingCommands::OnExcuseCategories),
+            .enabled = [subject, weighted] { return subject() && !weighted(); }},
         toggle(ID_GRADING_EXCUSE_EMPTY_CATEGORIES, &GradingOptions::ToggleExcuseEmptyCategories,
             [&frame] { return frame.Document() && frame.Document()->m_excuseEmptyCategories != 0; }),
         toggle(ID_GRADING_DONT_EXCUSE_MISSING, &GradingOptions::ToggleExcuseMissing,
             [] { return !AppState::Global().excuseMissingAssignments; }),
+        {.id = ID_GRADING_SHOW_DECIMAL_PLACES, .run = command(&GradingCommands::OnShowDecimalPlaces), .enabled = subject},
+        {.id = ID_GRADING_PERIOD_WEIGHTS,
+            .run = command(&GradingCommands::OnGradingPeriodWeights),
+            .enabled = [&frame] { return frame.Document() && GradingOptions::HasTermWeights(*frame.Document()); }},
         {.id = ID_GRADING_DISPLAY_SUBJECT_AVERAGES,
+            .run = command(&GradingCommands::OnDisplaySubjectAverages),
+            .enabled = open,
+            .checked = [&frame] { return frame.Document() && SubjectAveragesSwitch::Shown(*frame.Document()); },
             .visible = [&frame] { return frame.Document() && frame.Document()->m_standardsBased; }},
     });
 }
@@ -42,11 +111,89 @@ void GradingCommands::OnCalculateGrades()
     ShowNewGrades();
 }
 
-void GradingCommands::ShowNewGrades()
+void GradingCommands::OnDropLowScore()
+{
+    CGDoc& doc = *m_frame.Document();
+    const CGBSubject& subject = *doc.m_pCurrentSubject;
+    const auto counts = PerCategory<int>(subject, [](const CGBCategory& category) { return category.m_dropCount; });
+    CDialogDropLowScore dialog(CategoryNames(subject), counts, &m_frame);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return;
+    GradingOptions::SetDropCounts(doc, dialog.Counts());
+    ShowNewGrades();
+}
+
+void GradingCommands::OnWeightedCategories()
+{
+    CategoryWeightsStep::SwitchToWeighted(*m_frame.Document(), WeightsDialog(&m_frame));
+    ShowNewGrades();
+}
+
+void GradingCommands::OnUnweightedPoints()
+{
+    GradingOptions::SwitchToUnweighted(*m_frame.Document());
+    ShowNewGrades();
+}
+
+void GradingCommands::OnCategoryWeights()
+{
+    CategoryWeightsStep::EditWeights(*m_frame.Document(), WeightsDialog(&m_frame));
+    ShowNewGrades();
+}
+
+void GradingCommands::OnExcuseCategories()
+{
+    CGDoc& doc = *m_frame.Document();
+    const CGBSubject& subject = *doc.m_pCurrentSubject;
+    const auto excluded = PerCategory<bool>(subject, [](const CGBCategory& category) { return category.m_excluded != 0; });
+    CGBExcuseCategories dialog(CategoryNames(subject), excluded, &m_frame);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return;
+    CategoryWeightsStep::SetExcludedCategories(doc, dialog.Excluded(), WeightsDialog(&m_frame));
+    // The grid shown, summary or category, is rebuilt around the new grey marks.
+    doc.m_rebuildPanes = 1;
+    ShowNewGrades(doc.m_currentCategory);
+}
+
+void GradingCommands::OnShowDecimalPlaces()
+{
+    CGDoc& doc = *m_frame.Document();
+    CGBDialogDecimalPlaces dialog(doc.m_decimalPlaces, &m_frame);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted || !GradingOptions::SetDecimalPlaces(doc, dialog.Places()))
+        return;
+    m_frame.Split()->RefreshGeometry();
+    ShowNewGrades();
+}
+
+void GradingCommands::OnGradingPeriodWeights()
+{
+    QWidget* parent = m_frame.MainFrame() ? static_cast<QWidget*>(m_frame.MainFrame()) : &m_frame;
+    TermWeightsStep::Run(*m_frame.Document(), [parent](const TermWeightsStep::Form& form) -> std::optional<std::vector<int>> {
+        CGBDialogSetTermWeights dialog(form, parent);
+        if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.Weights();
+    });
+    m_frame.Document()->m_rebuildPanes = 1;
+    ShowNewGrades();
+}
+
+void GradingCommands::OnDisplaySubjectAverages()
+{
+    SubjectAveragesSwitch::Toggle(*m_frame.Document());
+    // The report in front is laid out again with or without the averages.
+    if (m_frame.CurrentView() != VIEW_OTHER)
+        return;
+    if (auto* report = dynamic_cast<CGBReportPane*>(m_frame.View(VIEW_OTHER)))
+        report->Relayout();
+}
+
+void GradingCommands::ShowNewGrades(int category)
 {
     const CGDoc& doc = *m_frame.Document();
-    if (doc.m_currentCategory == 1 && doc.m_rebuildPanes)
-        m_frame.ShowCategory(1);
+    if (doc.m_currentCategory == category && doc.m_rebuildPanes)
+        m_frame.ShowCategory(category);
     if (CGBCellPane* body = m_frame.Split()->Body())
         body->InvalidateWindow();
+    m_frame.UpdateStatus();
 }

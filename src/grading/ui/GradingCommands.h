@@ -4,9 +4,11 @@
 
 class CChildFrame;
 
-// The Grading menu's commands of the class in front that need no dialog: Calculate
-// Grades and the switches of what counts, each followed by the new grades on screen; and
-// the averages item that only a standards-based class shows.
+// The Grading menu's commands of the class in front: Calculate Grades, the weighting of
+// the subject and its category weights, dropped scores, excluded and excused categories,
+// missing assignments, decimal places, the grading periods' weights and, in a
+// standards-based class, the subject averages on its reports. Each dialog's answer goes to
+// one core operation, followed by the new grades and status texts on screen.
 class GradingCommands : public CommandSet
 {
 public:
@@ -14,8 +16,17 @@ public:
 
 private:
     void OnCalculateGrades();
-    // Rebuilds the summary's panes when they are shown, and repaints the window.
-    void ShowNewGrades();
+    void OnDropLowScore();
+    void OnWeightedCategories();
+    void OnUnweightedPoints();
+    void OnCategoryWeights();
+    void OnExcuseCategories();
+    void OnShowDecimalPlaces();
+    void OnGradingPeriodWeights();
+    void OnDisplaySubjectAverages();
+    // Rebuilds the panes of `category` (1 = the summary) when they are shown and asked
+    // for, repaints the window and brings the status texts up to date.
+    void ShowNewGrades(int category = 1);
 
     CChildFrame& m_frame;
 };

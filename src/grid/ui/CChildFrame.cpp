@@ -10,6 +10,7 @@
 #include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
+#include "model/GradingOptions.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "resources/CommandIds.h"
@@ -580,14 +581,9 @@ void CChildFrame::UpdateStatus()
 {
     if (!m_mainFrame || !m_doc || !m_doc->m_pCurrentSubject)
         return;
-    const CGBSubject* subject = m_doc->m_pCurrentSubject;
-    m_mainFrame->SetIndicatorText(1,
-        subject->m_weighted ? QStringLiteral("  Weighted Categories")
-                            : QStringLiteral(" Unweighted Points "));
-    bool drops = false;
-    for (std::size_t k = 1; k < subject->m_categories.size(); ++k)
-        drops = drops || (subject->m_categories[k] && subject->m_categories[k]->m_dropLowest);
-    m_mainFrame->SetIndicatorText(2, drops ? QStringLiteral("Drop Lowest Score") : QStringLiteral(" "));
+    const CGBSubject& subject = *m_doc->m_pCurrentSubject;
+    m_mainFrame->SetIndicatorText(1, GradingOptions::WeightingStatusText(subject));
+    m_mainFrame->SetIndicatorText(2, GradingOptions::DropStatusText(subject));
 }
 
 // ---- the class as a document

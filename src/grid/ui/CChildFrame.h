@@ -87,6 +87,8 @@ public:
     void FillTabs();
     // The window carries the class's title (its name and term).
     void UpdateFrameTitle();
+    // The status bar's weighting and dropped-score texts of the current subject.
+    void UpdateStatus();
 
     // The split's pane in front changed: the main window's commands go to it first.
     void PaneActivated(CGBCellPane* pane);
@@ -121,7 +123,6 @@ private:
     // without categories shows its empty summary either way.
     void ShowFirstCategory();
     void ShowPanes(int category);
-    void UpdateStatus();
     // The pane in front answers commands first: the grid's active pane, or the view of the
     // second slot when it answers commands.
     CommandTarget* FrontPane() const;

@@ -1,6 +1,8 @@
 #include "grid/ui/CGBSumPane.h"
 
 #include "document/CGDoc.h"
+#include "grading/EarlierPeriodAverage.h"
+#include "grading/ui/CGBChangePrevAverage.h"
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/GridPrintContext.h"
@@ -10,6 +12,7 @@
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
 #include "resources/CommandIds.h"
+#include "shell/DialogRunner.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -286,4 +289,24 @@ void CGBSumPane::PrintPage(QPainter& painter, const GridPrintContext& context)
     }
     DrawColumnLines(painter, first, end, terms, height - 2);
     DrawEdge(painter, width, height);
+}
+
+void CGBSumPane::OnLButtonDblClk(QPoint point)
+{
+    if (!m_layout || !m_doc || m_rowHeight <= 0)
+        return;
+    const QPoint at = point + ContentOffset();
+    const int period = m_layout->TermBlockAt(at.x());
+    // The last block, "Combined", is no period of its own.
+    if (period < 0 || period >= m_layout->TermBlocks() - 1 || at.y() < 0)
+        return;
+    const int row = at.y() / m_rowHeight;
+    const std::optional<QString> average = EarlierPeriodAverage::Text(*m_doc, row, period);
+    if (!average)
+        return;
+    CGBChangePrevAverage dialog(*average, this);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return;
+    EarlierPeriodAverage::Change(*m_doc, row, period, dialog.Average());
+    viewport()->update();
 }

@@ -35,7 +35,8 @@ protected:
     void DrawCell(QPainter& painter, int cell, const QRect& rect) override;
     void OnLButtonDown(Qt::KeyboardModifiers, QPoint) override { }
     void OnMouseMove(QPoint) override { }
-    void OnLButtonDblClk(QPoint) override { }
+    // On an earlier period's average: the dialog that changes the student's average.
+    void OnLButtonDblClk(QPoint point) override;
     void OnContextMenu(QPoint globalPoint, QPoint viewportPoint) override;
     void keyPressEvent(QKeyEvent* event) override;
 

@@ -1,0 +1,34 @@
+#include "grading/TermWeightsStep.h"
+
+#include "model/CGBSubject.h"
+#include "model/ClassRecords.h"
+#include "model/GradingOptions.h"
+
+TermWeightsStep::Form TermWeightsStep::FormFor(const ClassRecords& doc, const CGBSubject& subject)
+{
+    Form form{subject.m_name, {}};
+    const std::size_t periods = std::size_t(std::max(doc.m_previousTermCount, 0)) + 1;
+    for (std::size_t p = 0; p < periods; ++p) {
+        form.weights.push_back(
+            p < subject.m_termWeights.size() ? QString::number(subject.m_termWeights[p]) : QString());
+    }
+    return form;
+}
+
+void TermWeightsStep::Run(ClassRecords& doc, const Ask& ask)
+{
+    for (const auto& subject : doc.m_subjects) {
+        if (subject)
+            EditSubject(doc, *subject, ask);
+    }
+    GradingOptions::Recalculate(doc);
+}
+
+bool TermWeightsStep::EditSubject(ClassRecords& doc, CGBSubject& subject, const Ask& ask)
+{
+    while (std::optional<std::vector<int>> weights = ask(FormFor(doc, subject))) {
+        if (GradingOptions::SetTermWeights(doc, subject, *weights))
+            return true;
+    }
+    return false;
+}

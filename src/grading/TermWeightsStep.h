@@ -1,0 +1,32 @@
+#pragma once
+
+#include <QString>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+class CGBSubject;
+class ClassRecords;
+
+// Grading Period Weights: the term-weights dialog for each subject in turn, shown again
+// while its weights do not reach the total, then the class recalculated.
+class TermWeightsStep
+{
+public:
+    // What the dialog of one subject shows: its name and one text per grading period
+    // (earlier ones first, the current one last), empty where no weight is stored.
+    struct Form {
+        QString subjectName;
+        std::vector<QString> weights;
+    };
+    // Shows the dialog; the entered weights (one per period) on OK, none on Cancel.
+    using Ask = std::function<std::optional<std::vector<int>>(const Form&)>;
+
+    static Form FormFor(const ClassRecords& doc, const CGBSubject& subject);
+    // Every subject of the class. Cancel goes on to the next subject, which keeps the
+    // weights stored last, even refused ones.
+    static void Run(ClassRecords& doc, const Ask& ask);
+    // One subject until its weights are accepted or the teacher cancels; true when accepted.
+    static bool EditSubject(ClassRecords& doc, CGBSubject& subject, const Ask& ask);
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "grading/ui/GradingRowDialog.h"
+#include "model/GradingOptions.h"
+
+// "Change Category Weighting": the weight in whole percent of each category that counts.
+class CGBDialogChangeWeights : public GradingRowDialog
+{
+public:
+    explicit CGBDialogChangeWeights(const std::vector<GradingOptions::WeightRow>& rows, QWidget* parent = nullptr);
+
+    // One percent per row, after OK.
+    const std::vector<int>& Weights() const { return Numbers(); }
+};

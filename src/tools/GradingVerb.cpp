@@ -1,0 +1,237 @@
+// The verb that sets the grading options of a class as the Grading menu's commands do,
+// each given by its command name and what its dialog returns.
+
+#include "document/CGDoc.h"
+#include "grading/CategoryWeightsStep.h"
+#include "grading/EarlierPeriodAverage.h"
+#include "grading/SubjectAveragesSwitch.h"
+#include "grading/TermWeightsStep.h"
+#include "model/CGBSubject.h"
+#include "model/GradingOptions.h"
+#include "tools/ToolChoice.h"
+#include "tools/ToolRun.h"
+
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+
+#include <map>
+
+namespace {
+
+enum class Outcome { Done, Stopped, Failed };
+
+// A dialog's numbers, or none (Cancel) when the value is not an array.
+std::optional<std::vector<int>> Numbers(const QJsonValue& given)
+{
+    if (!given.isArray())
+        return std::nullopt;
+    std::vector<int> numbers;
+    for (const QJsonValue& value : given.toArray())
+        numbers.push_back(value.toInt());
+    return numbers;
+}
+
+std::optional<std::vector<int>> Numbers(const QJsonObject& op, const char* key)
+{
+    return Numbers(op.value(QLatin1String(key)));
+}
+
+// The weights dialog answered once with the operation's "weights" (none: Cancel); weights
+// the program refuses stop the run where the dialog would come back.
+Outcome EnterWeights(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    const std::optional<std::vector<int>> weights = Numbers(op, "weights");
+    const std::size_t shown = run.Prompt().Shown();
+    const bool accepted = CategoryWeightsStep::EditOnce(doc, [&weights](const auto&) { return weights; });
+    return accepted || run.Prompt().Shown() == shown ? Outcome::Done : Outcome::Stopped;
+}
+
+Outcome Weighted(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    if (GradingOptions::WeightsNeedEditing(*doc.m_pCurrentSubject) && EnterWeights(run, doc, op) != Outcome::Done)
+        return Outcome::Stopped;
+    GradingOptions::SwitchToWeighted(doc);
+    return Outcome::Done;
+}
+
+Outcome CategoryWeights(ToolRun& run, CGDoc& doc, const QJsonObject& op)
+{
+    if (!doc.m_pCurrentSubject->m_weighted)
+        return Outcome::Done;
+    const Outcome entered = EnterWeights(run, doc, op);
+    GradingOptions::Recalculate(doc);
+    return entered;
+}
+
+Outcome ExcuseCategories(ToolRun&, CGDoc& doc, const QJsonObject& op)
+{
+    std::vector<bool> excluded;
+    for (const QJsonValue& value : op.value(QLatin1String("excluded")).toArray())
+        excluded.push_back(value.toBool());
+    const std::optional<std::vector<int>> weights = Numbers(op, "weights");
+    CategoryWeightsStep::SetExcludedCategories(doc, excluded, [&weights](const auto&) { return weights; });
+    return Outcome::Done;
+}
+
+Outcome DropLowScore(ToolRun&, CGDoc& doc, const QJsonObject& op)
+{
+    GradingOptions::SetDropCounts(doc, Numbers(op, "counts").value_or(std::vector<int>{}));
+    return Outcome::Done;
+}
+
+Outcome DecimalPlaces(ToolRun&, CGDoc& doc, const QJsonObject& op)
+{
+    return GradingOptions::SetDecimalPlaces(doc, op.value(QLatin1String("places")).toInt(-1)) ? Outcome::Done
+                                                                                              : Outcome::Failed;
+}
+
+// One entry of "subjects" per subject in order: its weights, or null for Cancel.
+Outcome PeriodWeights(ToolRun&, CGDoc& doc, const QJsonObject& op)
+{
+    const QJsonArray subjects = op.value(QLatin1String("subjects")).toArray();
+    for (std::size_t s = 0; s < doc.m_subjects.size(); ++s) {
+        std::optional<std::vector<int>> weights = Numbers(subjects.at(qsizetype(s)));
+        if (!weights)
+            continue;
+        const auto once = [&weights](const TermWeightsStep::Form&) { return std::exchange(weights, std::nullopt); };
+        if (!TermWeightsStep::EditSubject(doc, *doc.m_subjects[s], once))
+            return Outcome::Stopped;
+    }
+    GradingOptions::Recalculate(doc);
+    return Outcome::Done;
+}
+
+Outcome PreviousAverage(ToolRun&, CGDoc& doc, const QJsonObject& op)
+{
+    const bool changed = EarlierPeriodAverage::Change(doc, op.value(QLatin1String("row")).toInt(-1),
+        op.value(QLatin1String("period")).toInt(-1), op.value(QLatin1String("average")).toString());
+    return changed ? Outcome::Done : Outcome::Failed;
+}
+
+// A switch without a dialog.
+template <void (*Change)(ClassRecords&)>
+Outcome Switch(ToolRun&, CGDoc& doc, const QJsonObject&)
+{
+    Change(doc);
+    return Outcome::Done;
+}
+
+Outcome SubjectAverages(ToolRun&, CGDoc& doc, const QJsonObject&)
+{
+    SubjectAveragesSwitch::Toggle(doc);
+    return Outcome::Done;
+}
+
+using Operation = Outcome (*)(ToolRun&, CGDoc&, const QJsonObject&);
+
+const std::map<QString, Operation>& Operations()
+{
+    static const std::map<QString, Operation> operations = {
+        {QStringLiteral("ID_GRADING_DROP_LOW_SCORE"), &DropLowScore},
+        {QStringLiteral("ID_GRADING_WEIGHTED_CATEGORIES"), &Weighted},
+        {QStringLiteral("ID_GRADING_UNWEIGHTED_POINTS"), &Switch<&GradingOptions::SwitchToUnweighted>},
+        {QStringLiteral("ID_GRADING_CATEGORY_WEIGHTS"), &CategoryWeights},
+        {QStringLiteral("ID_GRADING_EXCUSE_CATEGORIES"), &ExcuseCategories},
+        {QStringLiteral("ID_GRADING_EXCUSE_EMPTY_CATEGORIES"), &Switch<&GradingOptions::ToggleExcuseEmptyCategories>},
+        {QStringLiteral("ID_GRADING_SHOW_DECIMAL_PLACES"), &DecimalPlaces},
+        {QStringLiteral("ID_GRADING_PERIOD_WEIGHTS"), &PeriodWeights},
+        {QStringLiteral("ID_GRADING_DISPLAY_SUBJECT_AVERAGES"), &SubjectAverages},
+        {QStringLiteral("PREVIOUS_AVERAGE"), &PreviousAverage},
+    };
+    return operations;
+}
+
+std::optional<QJsonArray> ReadOperations(ToolRun& run, const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        run.Fail(path + QStringLiteral(": ") + file.errorString());
+        return std::nullopt;
+    }
+    const QJsonDocument json = QJsonDocument::fromJson(file.readAll());
+    if (!json.isArray()) {
+        run.Fail(path + QStringLiteral(": not a JSON array of operations"));
+        return std::nullopt;
+    }
+    const QJsonArray ops = json.array();
+    for (qsizetype i = 0; i < ops.size(); ++i) {
+        if (!Operations().count(ops[i].toObject().value(QLatin1String("command")).toString())) {
+            run.Fail(QStringLiteral("operation %1: unknown command").arg(i + 1));
+            return std::nullopt;
+        }
+    }
+    return ops;
+}
+
+bool ChooseSubject(ToolRun& run, CGDoc& doc)
+{
+    const QString given = run.Option(QStringLiteral("subject"), QStringLiteral("1"));
+    const int s = ToolChoice::NumberOrName(given, int(doc.m_subjects.size()),
+        [&doc](int i) { return doc.m_subjects[std::size_t(i - 1)] ? doc.m_subjects[std::size_t(i - 1)]->m_name : QString(); });
+    if (s == 0 || !doc.m_subjects[std::size_t(s - 1)]) {
+        run.Fail(QStringLiteral("the class has no subject ") + given);
+        return false;
+    }
+    doc.m_pCurrentSubject = doc.m_subjects[std::size_t(s - 1)].get();
+    return true;
+}
+
+int Grading(ToolRun& run)
+{
+    if (!run.Parse({QStringLiteral("answers"), QStringLiteral("subject")}) || run.Positional().size() != 3)
+        return run.Usage();
+    if (!run.ScriptAnswers())
+        return ToolRun::UsageError;
+    const std::optional<QJsonArray> ops = ReadOperations(run, run.Positional()[1]);
+    if (!ops)
+        return ToolRun::Failed;
+    auto doc = run.Open(run.Positional()[0]);
+    if (!doc || !ChooseSubject(run, *doc))
+        return ToolRun::Failed;
+    for (qsizetype i = 0; i < ops->size(); ++i) {
+        const QJsonObject op = ops->at(i).toObject();
+        const Outcome outcome = Operations().at(op.value(QLatin1String("command")).toString())(run, *doc, op);
+        if (outcome == Outcome::Stopped)
+            return run.Stop();
+        if (outcome == Outcome::Failed)
+            return run.Fail(QStringLiteral("operation %1: the class has no such choice").arg(i + 1));
+    }
+    return run.Save(*doc, run.Positional()[2]);
+}
+
+const ToolVerbRegistration grading({QStringLiteral("grading"), QStringLiteral("IN OPS.json OUT [--subject S] [--answers yes|no]"),
+    QStringLiteral(
+        "Sets the grading options of the class file IN as the Grading menu does, in order, and saves the class\n"
+        "to OUT. The commands act on subject S (a 1-based number or a name; default 1). OPS.json is an array of\n"
+        "operations, each an object with \"command\" and what its dialog would give:\n"
+        "  {\"command\": \"ID_GRADING_DROP_LOW_SCORE\", \"counts\": [1, 0, 2]}\n"
+        "      How many low scores each category drops.\n"
+        "  {\"command\": \"ID_GRADING_WEIGHTED_CATEGORIES\", \"weights\": [50, 30, 20]}\n"
+        "  {\"command\": \"ID_GRADING_CATEGORY_WEIGHTS\", \"weights\": [50, 30, 20]}\n"
+        "      Weights the subject's categories; the weights (whole percent, one per category that counts) are\n"
+        "      entered when the stored ones do not total 100, or always by Category Weights. Without\n"
+        "      \"weights\" the dialog is cancelled and the stored weights stand. Weights that do not total 100\n"
+        "      stop the run at the program's message.\n"
+        "  {\"command\": \"ID_GRADING_UNWEIGHTED_POINTS\"}\n"
+        "      Grades the subject by total points; its weights are kept.\n"
+        "  {\"command\": \"ID_GRADING_EXCUSE_CATEGORIES\", \"excluded\": [false, true], \"weights\": [100]}\n"
+        "      Leaves the checked categories out of the grades; a weighted subject whose exclusions change takes\n"
+        "      \"weights\" once.\n"
+        "  {\"command\": \"ID_GRADING_EXCUSE_EMPTY_CATEGORIES\"}\n"
+        "  {\"command\": \"ID_GRADING_DISPLAY_SUBJECT_AVERAGES\"}\n"
+        "      Turn the switch over.\n"
+        "  {\"command\": \"ID_GRADING_SHOW_DECIMAL_PLACES\", \"places\": 0|1|2}\n"
+        "  {\"command\": \"ID_GRADING_PERIOD_WEIGHTS\", \"subjects\": [[40, 60], null]}\n"
+        "      The weight of each grading period, earlier ones first, for each subject in order; null or a\n"
+        "      missing entry cancels that subject's dialog. Weights that do not total 100 (two periods) or 200\n"
+        "      (more) stop the run at the program's message.\n"
+        "  {\"command\": \"PREVIOUS_AVERAGE\", \"row\": R, \"period\": P, \"average\": \"90%\"}\n"
+        "      Changes the average the student of row R (0-based) carries from earlier period P (0-based).\n"
+        "--answers yes|no answers the program's Yes/No questions (default yes); questions and messages are\n"
+        "printed on stderr. An unknown command or a choice the class does not have fails (exit 1) before\n"
+        "OUT is written."),
+    &Grading});
+
+} // namespace
