@@ -32,6 +32,7 @@ public:
 private:
     static GridPrintPage PageOf(QPrinter& printer);
     int PrintedColumns() const;
+    int FirstColumn() const;
     int PrintedWidth() const;
     // The header line of the class goes on the first printed page only.
     void PrintGrid(QPainter& painter, const GridPrintContext& context, bool firstPage);
