@@ -325,3 +325,20 @@ TEST(AttendanceWindow, ExportDailyAttendanceWritesTheDayOfTheMonthInFront)
     EXPECT_TRUE(bytes.startsWith("Attendance Date: September 04 2024\r\n")) << bytes.constData();
     EXPECT_TRUE(bytes.contains("Student002, Pupil,,,,Exc Abs,\r\n")) << bytes.constData();
 }
+
+TEST(AttendanceWindow, FilePrintOfAMonthPrintsTheWholeMonthWhateverAnEarlierPrintChose)
+{
+    auto window = AttendanceClass(2);
+    window->Frame().m_printColumns = 2;
+    window->Command(kSeptember);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("month.pdf"));
+    {
+        ScriptedDialogs dialogs;
+        PrintTo(dialogs, pdf);
+        window->Command(ID_FILE_PRINT);
+    }
+    ASSERT_EQ(PdfPageCount(pdf), 3);
+    EXPECT_TRUE(PdfPageText(pdf, 1).contains(QStringLiteral("09/02/24")));
+    EXPECT_TRUE(PdfPageText(pdf, 3).contains(QStringLiteral("09/30/24")));
+}

@@ -138,8 +138,14 @@ std::optional<QString> AttendanceCommands::DailyReportDate(const CChildFrame& fr
 void AttendanceCommands::ShowAttendanceView(int id)
 {
     const ClassView* view = ClassViewRegistry::Installed().ForCommand(id);
-    if (view && m_frame.Document() && view->OfferedTo(*m_frame.Document()))
-        m_frame.ShowGridView(*view);
+    if (!view || !m_frame.Document() || !view->OfferedTo(*m_frame.Document()))
+        return;
+    // File > Print prints the whole view; a print command chooses its days itself.
+    if (!m_frame.m_printRun) {
+        m_frame.m_printFirstColumn = 0;
+        m_frame.m_printColumns = 0;
+    }
+    m_frame.ShowGridView(*view);
 }
 
 QDate AttendanceCommands::Today() const
