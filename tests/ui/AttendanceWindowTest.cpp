@@ -342,3 +342,16 @@ TEST(AttendanceWindow, FilePrintOfAMonthPrintsTheWholeMonthWhateverAnEarlierPrin
     EXPECT_TRUE(PdfPageText(pdf, 1).contains(QStringLiteral("09/02/24")));
     EXPECT_TRUE(PdfPageText(pdf, 3).contains(QStringLiteral("09/30/24")));
 }
+
+TEST(AttendanceWindow, ModifyRebuildsTheMonthsAndKeepsTheMarks)
+{
+    auto window = AttendanceClass(2);
+    window->Command(kOctober);
+    window->Click(window->Body(), 23 + 2 + 1); // October has 23 school days
+    window->Command(ID_ATTENDANCE_CODE_FIRST + 4);
+    SetUpAttendance(*window, QDate(2024, 9, 2), QDate(2024, 11, 29));
+    CommandRouter& router = window->Main().Router();
+    EXPECT_EQ(router.State(kOctober + 1).text, QStringLiteral("November"));
+    EXPECT_EQ(Mark(*window, 1, QDate(2024, 10, 3)), QStringLiteral("Warrant Abs"));
+    EXPECT_FALSE(qobject_cast<CGBAttendanceGradePane*>(&window->Body()));
+}
