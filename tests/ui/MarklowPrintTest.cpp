@@ -1,5 +1,3 @@
-#include "attendance/AttendanceSetUpOperation.h"
-#include "attendance/ClassAttendance.h"
 #include "bench/ClassGenerator.h"
 #include "document/CGDoc.h"
 #include "support/BuiltProgram.h"
@@ -71,28 +69,6 @@ TEST_F(MarklowPrintTest, PrintsTheStudentSheetTheStatisticsAndTheGrids)
     EXPECT_TRUE(PdfPageText(Path(QStringLiteral("student-info.pdf")), 1).contains(QStringLiteral("Telephone Number:")));
     EXPECT_TRUE(PdfPageText(Path(QStringLiteral("category.pdf")), 1).contains(QStringLiteral("Maximum Score:")));
     EXPECT_EQ(Print({QStringLiteral("category"), in, Path(QStringLiteral("none.pdf")), QStringLiteral("--category"), QStringLiteral("7")}).exitCode, 2);
-}
-
-TEST_F(MarklowPrintTest, PrintsTheAttendanceSummaryAndAMonth)
-{
-    auto doc = ClassGenerator::Generate({.students = 4, .categories = 1, .assignments = 1});
-    ClassAttendance attendance(*doc);
-    ASSERT_EQ(AttendanceSetUpOperation::Apply(attendance,
-                  {QDate(2024, 9, 2), QDate(2024, 10, 31), std::nullopt, std::nullopt}, env.prompt(), nullptr),
-        AttendanceOutcome::Done);
-    const QString in = Path(QStringLiteral("attendance.mkb"));
-    ASSERT_TRUE(doc->DoSave(in));
-    const QString summary = Path(QStringLiteral("summary.pdf"));
-    const QString october = Path(QStringLiteral("october.pdf"));
-    const QStringList paper = {QStringLiteral("--paper"), QStringLiteral("letter")};
-    ASSERT_EQ(Print(QStringList{QStringLiteral("attendance-summary"), in, summary} + paper).exitCode, 0);
-    EXPECT_TRUE(PdfPageText(summary, 1).contains(QStringLiteral("Activity")));
-    const QStringList month = {QStringLiteral("--month"), QStringLiteral("2")};
-    ASSERT_EQ(Print(QStringList{QStringLiteral("attendance-month"), in, october} + paper + month).exitCode, 0);
-    EXPECT_TRUE(PdfPageText(october, 1).contains(QStringLiteral("10/01/24")));
-    EXPECT_TRUE(PdfPageText(october, PdfPageCount(october)).contains(QStringLiteral("10/31/24")));
-    const QStringList none = {QStringLiteral("--month"), QStringLiteral("3")};
-    EXPECT_EQ(Print(QStringList{QStringLiteral("attendance-month"), in, october} + none).exitCode, 2);
 }
 
 TEST_F(MarklowPrintTest, StopsAtTheTeachersMessageAndRefusesBadOptions)

@@ -6,7 +6,6 @@
 #include "document/CGDoc.h"
 #include "model/CGBSubject.h"
 #include "grid/ui/CChildFrame.h"
-#include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/GridPrinter.h"
 #include "grid/ui/GridStyle.h"
 #include "platform/AppState.h"
@@ -17,7 +16,6 @@
 #include "reports/StudentInfoSheet.h"
 #include "reports/ui/CGBReportPane.h"
 #include "reports/ui/ReportPrinter.h"
-#include "resources/CommandIds.h"
 #include "shell/CMainFrame.h"
 #include "tools/ReportToolOptions.h"
 #include "tools/StderrPrompt.h"
@@ -82,58 +80,16 @@ const PrintKind kKinds[] = {
     {"statistics", "the class statistics of the subject", true, &LayoutStatistics},
 };
 
-// The grid prints: the class window shows the grid, its printer prints it. A kind shows
-// its grid, or says false when the class has no such grid (a usage error).
-using ShowGrid = bool (*)(CChildFrame& frame, const ReportRequest& request, const ToolRun& run);
-
+// The grid prints: the class window shows the grid, its printer prints it.
 struct GridKind {
     const char* name;
     const char* description;
-    ShowGrid show;
+    bool summary; // the summary grid, else the category of --category
 };
 
-bool ShowSummaryGrid(CChildFrame& frame, const ReportRequest&, const ToolRun&)
-{
-    frame.ShowCategory(1);
-    return true;
-}
-
-bool ShowCategoryGrid(CChildFrame& frame, const ReportRequest& request, const ToolRun&)
-{
-    const CGBSubject* subject = frame.Document()->m_pCurrentSubject;
-    const int category = request.assignment.category;
-    if (!subject || category < 1 || category > subject->m_categoryCount)
-        return false;
-    frame.ShowCategory(category + 1);
-    return true;
-}
-
-bool ShowAttendanceView(CChildFrame& frame, int command)
-{
-    const ClassView* view = ClassViewRegistry::Installed().ForCommand(command);
-    if (!view || !view->OfferedTo(*frame.Document()))
-        return false;
-    frame.ShowGridView(*view);
-    return true;
-}
-
-bool ShowAttendanceSummary(CChildFrame& frame, const ReportRequest&, const ToolRun&)
-{
-    return ShowAttendanceView(frame, ID_ATTENDANCE_MONTH_FIRST);
-}
-
-bool ShowAttendanceMonth(CChildFrame& frame, const ReportRequest&, const ToolRun& run)
-{
-    bool number = false;
-    const int month = run.Option(QStringLiteral("month")).toInt(&number);
-    return number && month >= 1 && ShowAttendanceView(frame, ID_ATTENDANCE_MONTH_FIRST + month);
-}
-
 const GridKind kGridKinds[] = {
-    {"grade-summary", "the grade summary grid (Print Grade Summary)", &ShowSummaryGrid},
-    {"category", "the grid of the category of --category (Print Assignment Categories)", &ShowCategoryGrid},
-    {"attendance-summary", "the attendance summary (Print Attendance Summary)", &ShowAttendanceSummary},
-    {"attendance-month", "attendance month --month N, 1 the first (Print Monthly Attendance)", &ShowAttendanceMonth},
+    {"grade-summary", "the grade summary grid (Print Grade Summary)", true},
+    {"category", "the grid of the category of --category (Print Assignment Categories)", false},
 };
 
 const GridKind* FindGridKind(const QString& name)
@@ -149,19 +105,21 @@ const GridKind* FindGridKind(const QString& name)
 // does, names or ID numbers by --numbers.
 int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, const ReportRequest& request, QPrinter& printer)
 {
+    const int category = kind.summary ? 1 : request.assignment.category + 1;
+    if (!kind.summary && (!doc->m_pCurrentSubject || request.assignment.category < 1
+                             || request.assignment.category > doc->m_pCurrentSubject->m_categoryCount))
+        return run.Usage();
     CMainFrame main;
     main.resize(1000, 700);
     main.show();
     CChildFrame* frame = CChildFrame::Open(main, std::move(doc));
-    const bool shown = kind.show(*frame, request, run);
+    frame->ShowCategory(category);
     frame->m_printIdNumbers = request.assignment.showNumbers;
     QApplication::processEvents();
-    const bool printed = shown && GridPrinter(*frame).Print(printer, false);
+    const bool printed = GridPrinter(*frame).Print(printer, false);
     frame->SetModified(false, false);
     main.MdiArea()->closeAllSubWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    if (!shown)
-        return run.Usage();
     return printed ? ToolRun::Done : run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed"));
 }
 
@@ -179,12 +137,11 @@ QString HelpText()
     QString text = QStringLiteral("Prints a report of the class file IN to the PDF file OUT.pdf through the program's report\n"
                                   "pane and printer, as the report's Print command prints it. KIND names the report:\n");
     for (const PrintKind& kind : kKinds)
-        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(kind.name), -20).arg(QString::fromLatin1(kind.description));
+        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(kind.name), -15).arg(QString::fromLatin1(kind.description));
     for (const GridKind& kind : kGridKinds)
-        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(kind.name), -20).arg(QString::fromLatin1(kind.description));
+        text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(kind.name), -15).arg(QString::fromLatin1(kind.description));
     return text + QStringLiteral("Options:\n") + ReportRequest::Help(ReportRequest::ValueOptions() + ReportRequest::Flags())
-        + QStringLiteral("\n  --month N      the attendance month of attendance-month, 1 the first"
-                         "\n  --pages FROM-TO  print those pages only, each as it stands in the whole report"
+        + QStringLiteral("\n  --pages FROM-TO  print those pages only, each as it stands in the whole report"
                          "\n  --paper P      letter or a4; default: the locale's paper");
 }
 
@@ -215,8 +172,7 @@ bool SetUpPrinter(QPrinter& printer, const ToolRun& run, const QString& path)
 
 int Print(ToolRun& run)
 {
-    const QStringList options
-        = ReportRequest::ValueOptions({QStringLiteral("pages"), QStringLiteral("paper"), QStringLiteral("month")});
+    const QStringList options = ReportRequest::ValueOptions({QStringLiteral("pages"), QStringLiteral("paper")});
     if (!run.Parse(options, ReportRequest::Flags()) || run.Positional().size() != 3)
         return run.Usage();
     const PrintKind* kind = FindKind(run.Positional()[0]);
@@ -244,8 +200,7 @@ int Print(ToolRun& run)
 }
 
 const ToolVerb kVerb{QString(), QStringLiteral("KIND IN OUT.pdf [--subject S] [--category K --column C] [--sort | --rank] "
-                                               "[--numbers] [--student N] [--today YYYY-MM-DD] [--month N] [--pages FROM-TO] "
-                                               "[--paper P]"),
+                                               "[--numbers] [--student N] [--today YYYY-MM-DD] [--pages FROM-TO] [--paper P]"),
     HelpText(), &Print};
 
 } // namespace
