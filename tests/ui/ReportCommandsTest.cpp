@@ -1,5 +1,4 @@
 #include "GridWindow.h"
-#include "PrintAnswers.h"
 #include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
 #include "grid/ui/ContextBarButtons.h"
@@ -52,6 +51,19 @@ CGBAssignmentReportPane* OpenAssignmentReport(GridWindow& window)
     window.Click(window.Body(), 2);
     window.Command(ID_ASSIGNMENT_REPORT);
     return dynamic_cast<CGBAssignmentReportPane*>(window.Frame().View(VIEW_OTHER));
+}
+
+// The print dialog answered with a PDF file.
+void PrintTo(ScriptedDialogs& dialogs, const QString& path)
+{
+    dialogs.Answer([path](QDialog* dialog) {
+        QPrinter* printer = static_cast<QPrintDialog*>(dialog)->printer();
+        printer->setOutputFormat(QPrinter::PdfFormat);
+        printer->setOutputFileName(path);
+        printer->setPageSize(QPageSize(QPageSize::Letter));
+        printer->setPrintRange(QPrinter::AllPages);
+        dialog->setResult(QDialog::Accepted);
+    });
 }
 
 QString Today(GridWindow& window)
