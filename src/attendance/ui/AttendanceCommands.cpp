@@ -260,9 +260,9 @@ void AttendanceCommands::OnDailyReport()
 
 // ---- prints
 
-void AttendanceCommands::PrintMonth(int month, int first, int count)
+void AttendanceCommands::PrintView(int id, int first, int count)
 {
-    ShowAttendanceView(ID_ATTENDANCE_MONTH_FIRST + 1 + month);
+    ShowAttendanceView(id);
     m_frame.m_printFirstColumn = first;
     m_frame.m_printColumns = count;
     if (CGBCellPane* body = m_frame.Split()->Body())
@@ -277,11 +277,7 @@ void AttendanceCommands::OnPrintSummary()
     DialogRunner::Exec(names);
     const GridPrintRun run(m_frame);
     m_frame.m_printIdNumbers = names.Choice() == 1;
-    ShowAttendanceView(ID_ATTENDANCE_MONTH_FIRST);
-    m_frame.m_printFirstColumn = 0;
-    m_frame.m_printColumns = 0;
-    if (CGBCellPane* body = m_frame.Split()->Body())
-        body->Run(ID_FILE_PRINT);
+    PrintView(ID_ATTENDANCE_MONTH_FIRST, 0, 0);
 }
 
 void AttendanceCommands::OnPrintMonthly()
@@ -296,7 +292,7 @@ void AttendanceCommands::OnPrintMonthly()
     for (int month = 0; month < int(choice.months.size()); ++month) {
         const CGBAttendanceCategory* shown = attendance.Month(month);
         if (choice.months[std::size_t(month)] && shown)
-            PrintMonth(month, 0, shown->m_columnCount);
+            PrintView(ID_ATTENDANCE_MONTH_FIRST + 1 + month, 0, shown->m_columnCount);
     }
 }
 
@@ -318,5 +314,5 @@ void AttendanceCommands::OnPrintWeekly()
         return;
     }
     for (const AttendanceSpan& span : *week)
-        PrintMonth(span.month, span.first, span.last - span.first + 1);
+        PrintView(ID_ATTENDANCE_MONTH_FIRST + 1 + span.month, span.first, span.last - span.first + 1);
 }

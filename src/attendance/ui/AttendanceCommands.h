@@ -44,8 +44,9 @@ private:
     void OnPrintSummary();
     void OnPrintMonthly();
     void OnPrintWeekly();
-    // Shows the month and prints its day columns from `first`, `count` of them.
-    void PrintMonth(int month, int first, int count);
+    // Shows the view of a menu item and prints its columns from `first`, `count` of them
+    // (0: to the last).
+    void PrintView(int id, int first, int count);
     // After the months were built again or removed, the grid shows the summary of grades.
     void BackToGrades();
     QDate Today() const;
