@@ -92,7 +92,8 @@ AttendanceCommands::AttendanceCommands(CChildFrame& frame)
             .enabled = shown,
             .text =
                 [&frame, month] {
-                    return frame.Document() ? frame.Document()->m_attendance.monthNames.value(month) : QString();
+                    const CGDoc* doc = frame.Document();
+                    return doc ? doc->m_attendance.monthNames.value(month) : QString();
                 },
             .visible = shown});
     }
