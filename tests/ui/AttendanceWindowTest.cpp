@@ -13,6 +13,7 @@
 #include "platform/EnglishDate.h"
 #include "reports/ui/CGBReportPane.h"
 #include "resources/CommandIds.h"
+#include "shell/ProgramPrinter.h"
 #include "support/ClassBuilder.h"
 #include "support/PdfText.h"
 
@@ -331,6 +332,9 @@ TEST(AttendanceWindow, FilePrintOfAMonthPrintsTheWholeMonthWhateverAnEarlierPrin
     auto window = AttendanceClass(2);
     window->Frame().m_printColumns = 2;
     window->Command(kSeptember);
+    // The pages are those of the Letter paper chosen in the print dialog, not of the A4
+    // paper the printer had before.
+    ProgramPrinter::Get().setPageSize(QPageSize(QPageSize::A4));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("month.pdf"));
     {

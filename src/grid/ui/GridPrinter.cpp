@@ -126,6 +126,8 @@ bool GridPrinter::Print(QPrinter& printer, bool ask)
         QPrintDialog dialog(&printer, &m_frame);
         if (DialogRunner::Exec(dialog) != QDialog::Accepted)
             return false;
+        // The pages are those of the paper chosen in the dialog.
+        context.layout = Prepare(printer, false);
     }
     QPainter painter;
     if (!painter.begin(&printer))
