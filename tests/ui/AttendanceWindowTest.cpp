@@ -308,6 +308,17 @@ TEST(AttendanceWindow, DailyReportShowsTheDayOfTheCurrentCell)
         body << item.text;
     EXPECT_EQ(body, QStringList({"Exc Tardy", "Student003, Pupil"}));
     Screenshot(window->Frame(), QStringLiteral("attendance-daily-report.png"));
+
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("day.pdf"));
+    {
+        ScriptedDialogs dialogs;
+        PrintTo(dialogs, pdf);
+        window->Command(ID_FILE_PRINT);
+    }
+    const QString text = PdfPageText(pdf, 1).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Attendance Report: September 04, 2024"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Student003, Pupil Exc Tardy"))) << text.toStdString();
 }
 
 TEST(AttendanceWindow, ExportDailyAttendanceWritesTheDayOfTheMonthInFront)
