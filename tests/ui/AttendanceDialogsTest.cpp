@@ -1,3 +1,4 @@
+#include "Screenshot.h"
 #include "ScriptedDialogs.h"
 #include "attendance/ClassAttendance.h"
 #include "attendance/CGBAttendanceCategory.h"
@@ -42,14 +43,6 @@ void Click(QWidget* dialog, const char* id)
         button->click();
 }
 
-// Renders a dialog to a PNG under screenshots/ in the build folder of the tests.
-void Screenshot(QWidget* dialog, const QString& name)
-{
-    const QDir dir(QStringLiteral(QT_TESTCASE_BUILDDIR "/screenshots"));
-    dir.mkpath(QStringLiteral("."));
-    dialog->grab().save(dir.filePath(name));
-}
-
 std::function<void(QDialog*)> PickDate(const QDate& date)
 {
     return [date](QDialog* dialog) {
@@ -71,7 +64,7 @@ TEST(AttendanceDialogs, SetUpAsksEveryQuestionAndTheAnswersBuildTheMonths)
         [&](QDialog* d) {
             titles << d->windowTitle();
             Control<QCalendarWidget>(d, "1127")->setSelectedDate(QDate(2024, 9, 2));
-            Screenshot(d, QStringLiteral("attendance-starting-date.png"));
+            Screenshot(*d, QStringLiteral("attendance-starting-date.png"));
             d->accept();
         },
         [&](QDialog* d) { titles << d->windowTitle(); PickDate(QDate(2025, 6, 13))(d); },
@@ -80,14 +73,14 @@ TEST(AttendanceDialogs, SetUpAsksEveryQuestionAndTheAnswersBuildTheMonths)
             EXPECT_TRUE(Control<QCheckBox>(d, "1147")->isChecked());
             EXPECT_FALSE(Control<QCheckBox>(d, "1153")->isChecked());
             Control<QCheckBox>(d, "1152")->setChecked(true);
-            Screenshot(d, QStringLiteral("attendance-meeting-days.png"));
+            Screenshot(*d, QStringLiteral("attendance-meeting-days.png"));
             Click(d, "1");
         },
         [&](QDialog* d) {
             titles << d->windowTitle();
             Control<QListWidget>(d, "6000")->setCurrentRow(5);
             Click(d, "1059");
-            Screenshot(d, QStringLiteral("attendance-codes.png"));
+            Screenshot(*d, QStringLiteral("attendance-codes.png"));
             Click(d, "1");
         },
     })
@@ -233,7 +226,7 @@ TEST(AttendanceDialogs, PrintMonthsOffersEveryMonthAndNamesOrNumbers)
     EXPECT_EQ(choice.months, (std::vector<bool>{true, false, true}));
     EXPECT_TRUE(choice.printNumbers);
     EXPECT_FALSE(Control<QRadioButton>(&dialog, "1046")->isChecked());
-    Screenshot(&dialog, QStringLiteral("attendance-print-months.png"));
+    Screenshot(dialog, QStringLiteral("attendance-print-months.png"));
 }
 
 TEST(AttendanceDialogs, DailyJournalStoresTheEntryOfTheSelectedDay)

@@ -1,3 +1,5 @@
+#include "Screenshot.h"
+#include "PopupMenuChooser.h"
 #include "attendance/AttendanceSetUpOperation.h"
 #include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
@@ -65,35 +67,6 @@ struct MonthWindow {
         return mark ? mark->m_code : QString();
     }
 };
-
-void Screenshot(QWidget& widget, const QString& name)
-{
-    const QDir dir(QStringLiteral(QT_TESTCASE_BUILDDIR "/screenshots"));
-    dir.mkpath(QStringLiteral("."));
-    widget.grab().save(dir.filePath(name));
-}
-
-// Chooses the item of the next pop-up menu with that text, as the keyboard would.
-void ChooseFromMenu(const QString& text, QStringList* items = nullptr)
-{
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, [poll, text, items] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (!menu)
-            return;
-        poll->stop();
-        poll->deleteLater();
-        for (QAction* action : menu->actions()) {
-            if (items && !action->isSeparator())
-                *items << action->text();
-            if (action->text() == text)
-                menu->setActiveAction(action);
-        }
-        QTest::keyClick(menu, Qt::Key_Return);
-    });
-    poll->start();
-}
 
 } // namespace
 

@@ -18,6 +18,7 @@ public:
     void OnChar(QChar) override { }
 
     CGBAttendanceCategory* Month() const;
+    int MonthIndex() const { return m_month.Index(); }
 
 protected:
     std::vector<std::unique_ptr<CGBCellRecord>>* CellList() const override { return nullptr; }

@@ -1,5 +1,6 @@
 #include "attendance/ui/CGBAttendanceGradePane.h"
 
+#include "attendance/AttendancePrintPlan.h"
 #include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
 #include "document/CGDoc.h"
@@ -87,6 +88,28 @@ std::optional<AttendanceCell> CGBAttendanceGradePane::CurrentAttendanceCell() co
         return std::nullopt;
     const CellPos pos = Geometry().CellIndexToPos(m_currentCell);
     return AttendanceCell{m_month.Index(), pos.row, pos.column};
+}
+
+std::optional<GridPrintLayout> CGBAttendanceGradePane::PrintLayout(
+    const GridPrintPage& page, int nameWidth, int firstColumn, int columns) const
+{
+    AttendancePrintRequest request;
+    request.page = page;
+    request.nameWidth = nameWidth;
+    request.columnWidth = m_columnWidth;
+    request.rowHeight = m_rowHeight;
+    request.students = m_rows;
+    request.columns = m_columns;
+    request.firstDay = firstColumn;
+    request.lastDay = firstColumn + std::max(columns, 1) - 1;
+    const AttendancePrintPlan plan = AttendancePrintPlan::ForMonth(request);
+    GridPrintLayout layout;
+    layout.rowsPerPage = plan.rowsPerPage;
+    layout.columnsPerPage = plan.columnsPerPage;
+    layout.pagesAcross = plan.pagesAcross;
+    layout.pagesDown = plan.pagesDown;
+    layout.printHeight = plan.printHeight;
+    return layout;
 }
 
 // ---- drawing

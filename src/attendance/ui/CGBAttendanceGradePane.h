@@ -35,7 +35,12 @@ public:
     void ShowCodeMenu(QPoint globalPoint);
     void FillCodeMenu(QMenu& menu) const;
 
+    // The month's pages: across its printed days first, then down to the next students.
+    std::optional<GridPrintLayout> PrintLayout(
+        const GridPrintPage& page, int nameWidth, int firstColumn, int columns) const override;
+
     CGBAttendanceCategory* Month() const;
+    int MonthIndex() const { return m_month.Index(); }
     // The month and cell of the current cell; empty without one.
     std::optional<AttendanceCell> CurrentAttendanceCell() const;
 

@@ -3,10 +3,13 @@
 #include "attendance/AttendanceSummary.h"
 #include "attendance/ClassAttendance.h"
 #include "attendance/ui/CGBAttendanceSumPane.h"
+#include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridStyle.h"
 
 #include <QFontMetrics>
 #include <QPainter>
+
+#include <algorithm>
 
 CGBAttendanceSumHeader::CGBAttendanceSumHeader(CGDoc* doc, CGBSplit* split, QWidget* parent)
     : CGBCellPane(doc, split, 0, parent)
@@ -31,21 +34,26 @@ void CGBAttendanceSumHeader::OnInitialUpdate()
     viewport()->update();
 }
 
-void CGBAttendanceSumHeader::OnDraw(QPainter& painter, const QRect& visible)
+void CGBAttendanceSumHeader::DrawCodes(QPainter& painter, int first, int end) const
 {
-    painter.fillRect(visible, GridStyle::ButtonFace());
-    GridStyle::FillIfSet(painter, QRect(0, 0, m_totalWidth, m_totalHeight), GridStyle::LightStripe());
     const QStringList codes = m_doc ? ClassAttendance(*m_doc).Codes() : QStringList();
     const QFontMetrics metrics(painter.font());
     painter.setPen(Qt::black);
-    for (int i = 0; i < codes.size(); ++i) {
+    for (int i = first; i < std::min<int>(end, int(codes.size())); ++i) {
         const auto [upper, lower] = AttendanceSummary::HeaderLines(codes[i]);
-        const int centre = m_columnWidth * i + m_columnWidth / 2;
+        const int centre = m_columnWidth * (i - first) + m_columnWidth / 2;
         const int lowerTop = m_totalHeight - metrics.height() - 2;
         painter.drawText(centre - metrics.horizontalAdvance(upper) / 2, lowerTop - metrics.height() + metrics.ascent(),
             upper);
         painter.drawText(centre - metrics.horizontalAdvance(lower) / 2, lowerTop + metrics.ascent(), lower);
     }
+}
+
+void CGBAttendanceSumHeader::OnDraw(QPainter& painter, const QRect& visible)
+{
+    painter.fillRect(visible, GridStyle::ButtonFace());
+    GridStyle::FillIfSet(painter, QRect(0, 0, m_totalWidth, m_totalHeight), GridStyle::LightStripe());
+    DrawCodes(painter, 0, m_columns);
     // The 3-D edges right of the last column and along the top, from the outside in.
     const auto colours = GridStyle::EdgeColours();
     for (int i = 0; i < 5; ++i) {
@@ -54,4 +62,13 @@ void CGBAttendanceSumHeader::OnDraw(QPainter& painter, const QRect& visible)
         GridStyle::HLine(painter, 0, i, m_totalWidth + 5 - i, colour);
     }
     GridStyle::HLine(painter, m_totalWidth + 4, 0, std::max(0, visible.right() - m_totalWidth - 4), colours[3]);
+}
+
+void CGBAttendanceSumHeader::PrintPage(QPainter& painter, const GridPrintContext& context)
+{
+    const int first = context.layout.FirstColumn(context.page);
+    const int end = std::min(first + context.layout.columnsPerPage, m_columns);
+    painter.setFont(GridStyle::GridFont());
+    DrawCodes(painter, first, end);
+    GridStyle::HLine(painter, 0, m_totalHeight, std::max(0, end - first) * m_columnWidth, Qt::black);
 }

@@ -12,9 +12,13 @@ public:
     CGBAttendanceSumHeader(CGDoc* doc, CGBSplit* split, QWidget* parent = nullptr);
 
     void OnInitialUpdate() override;
+    // The codes of the page's columns on white paper, with a line under them.
+    void PrintPage(QPainter& painter, const GridPrintContext& context) override;
 
 protected:
     void OnDraw(QPainter& painter, const QRect& visible) override;
+    // Codes first to end (not drawn), each centred on its column counted from `first`.
+    void DrawCodes(QPainter& painter, int first, int end) const;
     void mousePressEvent(QMouseEvent*) override { }
     void mouseDoubleClickEvent(QMouseEvent*) override { }
     void mouseMoveEvent(QMouseEvent*) override { }

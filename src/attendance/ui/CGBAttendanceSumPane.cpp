@@ -5,6 +5,7 @@
 #include "document/CGDoc.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBStudentRecord.h"
+#include "resources/CommandIds.h"
 
 #include <QFontMetrics>
 #include <QPainter>
@@ -12,9 +13,11 @@
 CGBAttendanceSumPane::CGBAttendanceSumPane(CGDoc* doc, CGBSplit* split, QWidget* parent)
     : CGBGradePane(doc, split, PANE_KIND_SUMMARY_W, parent)
 {
-    // Display only: every command of the base panes is shown disabled here.
-    for (const int id : Commands().Ids())
-        Commands().Set({.id = id});
+    // Display only: every command of the base panes but Print is shown disabled here.
+    for (const int id : Commands().Ids()) {
+        if (id != ID_FILE_PRINT)
+            Commands().Set({.id = id});
+    }
 }
 
 int CGBAttendanceSumPane::CodeColumnWidth(const QStringList& codes)

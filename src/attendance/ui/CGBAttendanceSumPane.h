@@ -5,7 +5,7 @@
 // The attendance summary: one row per student, one column per code of the class, each
 // cell the number of the student's marks containing the code, counted afresh at every
 // drawing over every mark of the student. Display only: it ignores the mouse, the keys
-// and the context menu, and answers no command.
+// and the context menu, and answers no command but Print.
 class CGBAttendanceSumPane : public CGBGradePane
 {
     Q_OBJECT

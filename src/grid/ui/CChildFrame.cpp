@@ -124,7 +124,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
     // With another view in front (the seating chart), the tab still marked current brings
     // its category back.
     connect(m_categoryTabs, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index == m_categoryTabs->currentIndex() && m_currentView != VIEW_GRID)
+        if (index == m_categoryTabs->currentIndex() && (m_currentView != VIEW_GRID || m_gridViewShown))
             OnSelchangeCategoryTab(index);
     });
     connect(m_subjectTabs, &QTabBar::currentChanged, this, &CChildFrame::OnSelchangeSubjectTab);
@@ -448,6 +448,7 @@ void CChildFrame::ShowPanes(int category)
     m_doc->m_currentCategory = std::int16_t(category);
     view->makePanes(*m_split, *m_doc);
     m_doc->m_rebuildPanes = 0;
+    m_gridViewShown = false;
     // The grid may have shown a view of another bar (an attendance month).
     m_split->setProperty(ContextBarTable::kViewProperty, view->contextBar);
     if (m_mainFrame && m_mainFrame->DisplayMode() == VIEW_GRID && m_mainFrame->ContextBar() != view->contextBar)
@@ -492,6 +493,23 @@ void CChildFrame::ShowClassView(const ClassView& view)
     if (m_mainFrame)
         m_mainFrame->SetDisplayMode(VIEW_OTHER);
     RouteFrontPane();
+}
+
+void CChildFrame::ShowGridView(const ClassView& view)
+{
+    if (!m_doc || !view.makePanes)
+        return;
+    ShowView(VIEW_GRID);
+    m_split->ScrollHome(Qt::Horizontal);
+    m_split->ScrollHome(Qt::Vertical);
+    view.makePanes(*m_split, *m_doc);
+    m_gridViewShown = true;
+    // The category of the tabs is built again when it is chosen next.
+    m_doc->m_rebuildPanes = 1;
+    m_split->setProperty(ContextBarTable::kViewProperty, view.contextBar);
+    if (m_mainFrame)
+        m_mainFrame->SetDisplayMode(VIEW_GRID);
+    ActivateNames();
 }
 
 void CChildFrame::ShowView(int view)

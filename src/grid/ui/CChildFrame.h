@@ -79,6 +79,10 @@ public:
     // Shows a view of the second slot: the entry makes its widget, which replaces the
     // view shown there, and the main window shows the entry's context bar.
     void ShowClassView(const ClassView& view);
+    // Shows a view of the grid (an attendance month or summary): the entry fills the grid's
+    // header and body, and the main window shows the entry's context bar. The category
+    // tabs bring their category back, the one marked current included.
+    void ShowGridView(const ClassView& view);
     void OnSelectCategory(int id);
     // The grid bar's "Display\nStudent ID's": the name column cycles through names, ID
     // numbers and both.
@@ -102,6 +106,8 @@ public:
     bool m_printAllColumns = false;
     bool m_printIdNumbers = false;
     bool m_printEmptyGrid = false;
+    // The first column printed (a week of attendance starts on its day).
+    int m_printFirstColumn = 0;
     // The next grid prints without the print dialog (the later grids of one print command).
     bool m_printDirect = false;
     // A print command of several grids is running: the page orientation stays until it ends.
@@ -149,4 +155,6 @@ private:
     QPointer<QWidget> m_otherView;
     QWidget* m_classroom;
     int m_currentView = 1;
+    // The grid shows a view of its own (ShowGridView), not a category.
+    bool m_gridViewShown = false;
 };

@@ -210,9 +210,10 @@ void CGBAssignPane::PrintPage(QPainter& painter, const GridPrintContext& context
         return;
     const int columnWidth = context.ColumnWidth(m_columnWidth);
     const int perPage = context.ColumnsPerPage();
-    const int first = context.emptyGrid ? 0 : context.layout.FirstColumn(context.page);
-    const int end
-        = context.emptyGrid ? perPage : std::min(first + perPage, std::min(context.printColumns, m_columns));
+    const int first = context.emptyGrid ? 0 : context.firstColumn + context.layout.FirstColumn(context.page);
+    const int end = context.emptyGrid
+        ? perPage
+        : std::min(first + perPage, std::min(context.firstColumn + context.printColumns, m_columns));
     const int printed = std::max(0, end - first);
     painter.setFont(GridStyle::GridFont());
     for (int row = 0; row < 2 && !context.emptyGrid; ++row) {

@@ -3,6 +3,7 @@
 #include "grid/ui/CGBEditCell.h"
 #include "grid/PaneKind.h"
 #include "grid/GridGeometry.h"
+#include "grid/GridPrintLayout.h"
 #include "shell/CommandSet.h"
 
 #include <QAbstractScrollArea>
@@ -10,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <unordered_set>
 #include <vector>
 
@@ -104,6 +106,14 @@ public:
 
     // Prints this pane's part of one page.
     virtual void PrintPage(QPainter& painter, const GridPrintContext& context);
+    // The pages of a body pane that cuts its own, printing `columns` columns from
+    // `firstColumn`; empty for the grid's own cut.
+    virtual std::optional<GridPrintLayout> PrintLayout(
+        const GridPrintPage& page, int nameWidth, int firstColumn, int columns) const
+    {
+        (void)page, (void)nameWidth, (void)firstColumn, (void)columns;
+        return std::nullopt;
+    }
 
     void UpdateScrollSizes();
 

@@ -638,10 +638,11 @@ void CGBGradePane::PrintPage(QPainter& painter, const GridPrintContext& context)
     const int perPage = context.ColumnsPerPage();
     const int firstRow = context.layout.FirstRow(context.page);
     const int lastRow = std::min(firstRow + context.layout.rowsPerPage, m_rows);
-    const int firstColumn = context.emptyGrid ? 0 : context.layout.FirstColumn(context.page);
+    const int firstColumn
+        = context.emptyGrid ? 0 : context.firstColumn + context.layout.FirstColumn(context.page);
     const int lastColumn = context.emptyGrid
         ? perPage
-        : std::min(firstColumn + perPage, std::min(context.printColumns, m_columns));
+        : std::min(firstColumn + perPage, std::min(context.firstColumn + context.printColumns, m_columns));
     const int printed = std::max(0, lastColumn - firstColumn);
     painter.setFont(GridStyle::GridFont());
     for (int row = firstRow; row < lastRow; ++row) {

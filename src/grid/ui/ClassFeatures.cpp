@@ -1,6 +1,7 @@
 #include "grid/ui/ClassFeatures.h"
 
 #include "attendance/ui/AttendanceCommands.h"
+#include "attendance/ui/AttendanceViews.h"
 #include "document/ui/ClassPeriodCommands.h"
 #include "document/ui/DocumentCommands.h"
 #include "document/ui/InfoCommands.h"
@@ -52,7 +53,8 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
 std::vector<ClassView> ClassFeatures::Views()
 {
     std::vector<ClassView> views;
-    for (std::vector<ClassView> feature : {GridViews::Entries(), ReportViews::Entries(), SeatingViews::Entries()})
+    for (std::vector<ClassView> feature :
+        {GridViews::Entries(), ReportViews::Entries(), SeatingViews::Entries(), AttendanceViews::Entries()})
         views.insert(views.end(), feature.begin(), feature.end());
     return views;
 }

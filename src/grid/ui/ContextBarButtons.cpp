@@ -85,7 +85,7 @@ std::vector<ContextBarDef> MakeTable()
             Join(Without(ReportCard1Buttons(), {"Add Comments", "Display Terms", "Select Subjects"}),
                 {{QStringLiteral("Display Late and Incomplete Assignments"), 0}})},
         {CONTEXT_BAR_ATTENDANCE, 296,
-            {{QStringLiteral("Student Information"), ID_STUDENT_INFO}, {QStringLiteral("Daily Journal"), 0},
+            {{QStringLiteral("Student Information"), ID_STUDENT_INFO}, {QStringLiteral("Daily Journal"), IDC_DAILY_JOURNAL},
                 {QStringLiteral("Print\nSummary"), ID_PRINT_ATTENDANCE_SUMMARY},
                 {QStringLiteral("Print\nWeek"), ID_PRINT_WEEKLY_ATTENDANCE},
                 {QStringLiteral("Print\nMonth"), ID_PRINT_MONTHLY_ATTENDANCE}}},

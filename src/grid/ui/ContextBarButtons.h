@@ -22,6 +22,7 @@ enum ContextBarButton : int {
     IDC_DISPLAY_POINTS_PERCENTS = 1196,
     IDC_DISPLAY_POINTS_LETTERS = 1197,
     IDC_DISPLAY_POINTS = 1198,
+    IDC_DAILY_JOURNAL = 37049,
 };
 
 // The buttons of one context bar: captions as the bar shows them ("\n" breaks a caption

@@ -8,6 +8,7 @@ struct GridPrintContext {
     int page = 1; // 1-based
     GridPrintLayout layout;
     int printColumns = 0; // assignment columns the printed grid shows
+    int firstColumn = 0; // the first of them (a week of attendance starts on its day)
     bool printIdNumbers = false; // the name column prints ID numbers
     bool emptyGrid = false; // a blank form of 15 columns of 50 pixels
     int bodyColumnWidth = 0;

@@ -56,9 +56,15 @@ int GridPrinter::PrintedColumns() const
     if (m_frame.m_printEmptyGrid)
         return GridPrintContext::kEmptyGridColumns;
     // No column count chosen prints every column.
+    const int left = std::max(0, columns - FirstColumn());
     if (m_frame.m_printAllColumns || m_frame.m_printColumns <= 0)
-        return columns;
-    return std::min(m_frame.m_printColumns, columns);
+        return left;
+    return std::min(m_frame.m_printColumns, left);
+}
+
+int GridPrinter::FirstColumn() const
+{
+    return m_frame.m_printEmptyGrid ? 0 : std::max(0, m_frame.m_printFirstColumn);
 }
 
 int GridPrinter::PrintedWidth() const
@@ -84,6 +90,10 @@ GridPrintLayout GridPrinter::Prepare(QPrinter& printer, bool offerLandscape)
         m_offerLandscape();
         page = PageOf(printer);
     }
+    // A pane that cuts its own pages (an attendance month) says how.
+    if (const std::optional<GridPrintLayout> own
+        = body->PrintLayout(page, doc->m_view.nameColumnWidth, FirstColumn(), PrintedColumns()))
+        return *own;
     GridPrintLayout layout;
     if (const auto* summary = qobject_cast<const CGBSumPane*>(body)) {
         layout = GridPrintLayout::ForSummary(page, summary->Layout().GroupWidth(),
@@ -107,6 +117,7 @@ bool GridPrinter::PrepareContext(GridPrintContext& context, QPrinter& printer, b
         active->EndEdit();
     context.layout = Prepare(printer, offerLandscape);
     context.printColumns = PrintedColumns();
+    context.firstColumn = FirstColumn();
     context.printIdNumbers = m_frame.m_printIdNumbers;
     context.emptyGrid = m_frame.m_printEmptyGrid;
     context.bodyColumnWidth = split->Body()->ColumnWidth();
@@ -138,6 +149,8 @@ bool GridPrinter::Print(QPrinter& printer, bool ask)
         QPrintDialog dialog(&printer, &m_frame);
         if (DialogRunner::Exec(dialog) != QDialog::Accepted)
             return false;
+        // The pages are those of the paper chosen in the dialog.
+        context.layout = Prepare(printer, false);
     }
     QPainter painter;
     if (!painter.begin(&printer))

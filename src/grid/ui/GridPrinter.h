@@ -37,6 +37,7 @@ public:
 private:
     static GridPrintPage PageOf(QPrinter& printer);
     int PrintedColumns() const;
+    int FirstColumn() const;
     int PrintedWidth() const;
     // The grid's print settings for a printer's page; false without a grid.
     bool PrepareContext(GridPrintContext& context, QPrinter& printer, bool offerLandscape);

@@ -7,6 +7,7 @@
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
+#include "grid/ui/GridPrintRun.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
@@ -52,38 +53,6 @@ void SelectTab(const CChildFrame& frame, int index)
     const QSignalBlocker block(frame.CategoryTabs());
     frame.CategoryTabs()->setCurrentIndex(index);
 }
-
-// One print command of one or more grids: the printer keeps its orientation until the
-// command ends, and the print settings of the command go with it.
-class GridPrintRun
-{
-public:
-    explicit GridPrintRun(CChildFrame& frame)
-        : m_frame(frame)
-    {
-        m_frame.m_printRun = true;
-    }
-    ~GridPrintRun()
-    {
-        m_frame.m_printRun = false;
-        m_frame.m_printDirect = false;
-        m_frame.m_printIdNumbers = false;
-        if (CGApp* app = CGApp::Instance())
-            app->ResetPrintOrientation();
-    }
-    GridPrintRun(const GridPrintRun&) = delete;
-    GridPrintRun& operator=(const GridPrintRun&) = delete;
-
-    // A grid too wide for the paper may turn the page sideways, asked once per command.
-    static void OfferLandscape()
-    {
-        if (CGApp* app = CGApp::Instance())
-            app->OfferLandscapePrinting();
-    }
-
-private:
-    CChildFrame& m_frame;
-};
 
 } // namespace
 

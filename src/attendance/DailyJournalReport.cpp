@@ -1,0 +1,119 @@
+#include "attendance/DailyJournalReport.h"
+
+#include "attendance/AttendanceRanges.h"
+#include "attendance/CGBAttendanceCategory.h"
+#include "attendance/CGBAttendanceCellRecord.h"
+#include "attendance/ClassAttendance.h"
+#include "platform/TextMeasurer.h"
+#include "reports/WrapText.h"
+
+#include <algorithm>
+#include <optional>
+
+namespace {
+
+constexpr int kTop = 3;
+constexpr int kEntryWidth = 200;
+constexpr int kLeftX = 43;
+constexpr int kRightX = 400;
+constexpr int kPageBottom = 800;
+
+// The journal text as one paragraph: carriage returns become blanks, line feeds go.
+QString Paragraph(const QString& text)
+{
+    QString paragraph = text;
+    paragraph.replace(QLatin1Char('\r'), QLatin1Char(' '));
+    paragraph.remove(QLatin1Char('\n'));
+    return paragraph;
+}
+
+class JournalPlacer
+{
+public:
+    JournalPlacer(ReportLayout& layout, const CGBAttendanceCategory& month, const TextMeasurer& font)
+        : m_layout(layout)
+        , m_month(month)
+        , m_font(font)
+        , m_line(font.Height())
+    {
+    }
+
+    // The first day from `day` on with a journal entry; empty when the month has none.
+    std::optional<int> NextEntry(int day) const
+    {
+        for (; day < m_month.m_columnCount; ++day) {
+            const CGBAttendanceCellRecord* record = m_month.DayColumn(day);
+            if (record && !record->m_extraText.isEmpty())
+                return day;
+        }
+        return std::nullopt;
+    }
+
+    // Places the heading and the entry of a day at the top `y`; the entry's lines past
+    // the first.
+    int Place(int day, int x, int y)
+    {
+        const CGBAttendanceCellRecord& record = *m_month.DayColumn(day);
+        m_layout.body.push_back(CGBTextCell::Set(
+            AttendanceRanges::JournalHeading(record), kEntryWidth, m_line, x, y, CellKind::Label));
+        const QString text = Paragraph(record.m_extraText);
+        CGBTextCell entry = CGBTextCell::Set(text, kEntryWidth, m_line, x, y + 2 * m_line, CellKind::Wrapped);
+        const QStringList lines = WrapText(text, kEntryWidth, m_font, WrapRule::Words);
+        entry.SetLines(lines, m_line);
+        m_layout.body.push_back(entry);
+        return std::max(0, int(lines.size()) - 1);
+    }
+
+    int Line() const { return m_line; }
+
+private:
+    ReportLayout& m_layout;
+    const CGBAttendanceCategory& m_month;
+    const TextMeasurer& m_font;
+    int m_line;
+};
+
+} // namespace
+
+ReportLayout DailyJournalReport::Layout(
+    const ClassAttendance& attendance, const AttendanceSpan& span, const TextMeasurer& font)
+{
+    ReportLayout layout;
+    layout.lineHeight = font.Height();
+    // Every page starts again at the top, so later pages keep their places.
+    layout.continuationTop = std::nullopt;
+    const CGBAttendanceCategory* month = attendance.Month(span.month);
+    if (!month)
+        return layout;
+    JournalPlacer place(layout, *month, font);
+    const int line = place.Line();
+    int y = kTop + 6 * line;
+    layout.bodyTop = y;
+    layout.body.push_back(CGBTextCell::Set(
+        month->GetName(), 17 * font.Width(QStringLiteral("0")), line, 21, y, CellKind::Label));
+    y += line * 3 / 2;
+    // Entries two to a row, from the span's first day to its last, both included.
+    int day = span.first;
+    int total = 0;
+    while (day <= span.last) {
+        const std::optional<int> left = place.NextEntry(day);
+        if (!left || *left > span.last)
+            break;
+        const int leftLines = place.Place(*left, kLeftX, y);
+        const std::optional<int> right = place.NextEntry(*left + 1);
+        if (!right || *right > span.last) {
+            y += (leftLines + 4) * line;
+            break;
+        }
+        const int rightLines = place.Place(*right, kRightX, y);
+        day = *right + 1;
+        y += (4 + std::max(leftLines, rightLines)) * line;
+        if (y > kPageBottom) {
+            layout.body.push_back(CGBTextCell::PageBreak());
+            total += y;
+            y = line;
+        }
+    }
+    layout.contentHeight = total + y;
+    return layout;
+}

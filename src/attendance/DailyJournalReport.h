@@ -1,0 +1,17 @@
+#pragma once
+
+#include "reports/ReportLayout.h"
+
+class ClassAttendance;
+class TextMeasurer;
+struct AttendanceSpan;
+
+// The printed daily journal of one month: the month's name, then the non-empty journal
+// entries of the chosen days two to a row, each under its heading and wrapped 200 pixels
+// wide. A row that ends past 800 pixels ends the page; the next page starts at the top.
+class DailyJournalReport
+{
+public:
+    static ReportLayout Layout(
+        const ClassAttendance& attendance, const AttendanceSpan& span, const TextMeasurer& font);
+};

@@ -1,0 +1,71 @@
+#include "attendance/ui/AttendanceViews.h"
+
+#include "attendance/AttendanceDailyReport.h"
+#include "attendance/ui/AttendanceCommands.h"
+#include "attendance/ui/CGBAttendanceAssignPane.h"
+#include "attendance/ui/CGBAttendanceGradePane.h"
+#include "attendance/ui/CGBAttendanceSumHeader.h"
+#include "attendance/ui/CGBAttendanceSumPane.h"
+#include "document/CGDoc.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/CGBSplit.h"
+#include "platform/AppState.h"
+#include "reports/ui/CGBReportPane.h"
+#include "resources/CommandIds.h"
+#include "shell/ContextBarTable.h"
+
+namespace {
+
+ClassView AttendanceView(int command)
+{
+    ClassView view;
+    view.kind = ClassView::Kind::Tool;
+    view.contextBar = CONTEXT_BAR_ATTENDANCE;
+    view.command = command;
+    return view;
+}
+
+// The day's attendance as a report in the second slot, with the print bar.
+ClassView DailyReport()
+{
+    ClassView view;
+    view.kind = ClassView::Kind::Tool;
+    view.tab = QStringLiteral("Daily Attendance Report");
+    view.contextBar = CONTEXT_BAR_PRINT;
+    view.command = ID_ATTENDANCE_DAILY_REPORT;
+    view.makeWidget = [](CChildFrame& frame) -> QWidget* {
+        auto* pane = new CGBReportPane(ReportFont::FromProfile(AppState::Global().profile));
+        pane->setObjectName(QStringLiteral("CGBAttendDailyReport"));
+        const CGDoc& doc = *frame.Document();
+        const QString date = AttendanceCommands::DailyReportDate(frame).value_or(QString());
+        pane->SetSource([&doc, date](const FontMeasurer& font, const PageMetrics&) {
+            return AttendanceDailyReport::Layout(doc, date, false, font);
+        });
+        return pane;
+    };
+    return view;
+}
+
+} // namespace
+
+std::vector<ClassView> AttendanceViews::Entries()
+{
+    ClassView summary = AttendanceView(ID_ATTENDANCE_MONTH_FIRST);
+    summary.tab = QStringLiteral("Attendance Summary");
+    summary.offered = [](const CGDoc& doc) { return doc.m_attendance.setUp != 0; };
+    summary.makePanes = [](CGBSplit& split, CGDoc& doc) {
+        split.ReplaceView(CGBSplit::HeaderSlot, new CGBAttendanceSumHeader(&doc, &split));
+        split.ReplaceView(CGBSplit::BodySlot, new CGBAttendanceSumPane(&doc, &split));
+    };
+    std::vector<ClassView> views = { summary, DailyReport()};
+    for (int month = 0; month < ID_ATTENDANCE_MONTH_LAST - ID_ATTENDANCE_MONTH_FIRST; ++month) {
+        ClassView view = AttendanceView(ID_ATTENDANCE_MONTH_FIRST + 1 + month);
+        view.offered = [month](const CGDoc& doc) { return month < int(doc.m_attendanceMonths.size()); };
+        view.makePanes = [month](CGBSplit& split, CGDoc& doc) {
+            split.ReplaceView(CGBSplit::HeaderSlot, new CGBAttendanceAssignPane(&doc, &split, month));
+            split.ReplaceView(CGBSplit::BodySlot, new CGBAttendanceGradePane(&doc, &split, month));
+        };
+        views.push_back(view);
+    }
+    return views;
+}

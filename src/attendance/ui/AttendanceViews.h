@@ -1,0 +1,14 @@
+#pragma once
+
+#include "grid/ui/ClassView.h"
+
+#include <vector>
+
+// The attendance views of the grid, each shown by its item of the Attendance menu: the
+// summary (the codes counted per student) and one month per item after it, for as many
+// months as the class has.
+class AttendanceViews
+{
+public:
+    static std::vector<ClassView> Entries();
+};

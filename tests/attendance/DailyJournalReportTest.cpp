@@ -1,0 +1,65 @@
+#include "attendance/DailyJournalReport.h"
+
+#include "AttendanceClass.h"
+#include "attendance/AttendanceEditor.h"
+#include "attendance/AttendanceRanges.h"
+#include "platform/TextMeasurer.h"
+
+namespace {
+
+struct JournalClass : AttendanceClass {
+    JournalClass() { SetUp(QDate(2024, 9, 2), QDate(2024, 9, 30)); }
+    void Write(int column, const QString& text)
+    {
+        AttendanceEditor(attendance).SetJournalEntry({ 0, 0, column}, text);
+    }
+    ReportLayout Layout(int first, int last) const
+    {
+        return DailyJournalReport::Layout(attendance, { 0, first, last}, FixedWidthMeasurer(8, 16));
+    }
+};
+
+} // namespace
+
+TEST(DailyJournalReport, PutsTwoEntriesToARowUnderTheMonthName)
+{
+    JournalClass c;
+    c.Write(1, QStringLiteral("Quiz"));
+    c.Write(2, QStringLiteral("Lab\r\nday"));
+    c.Write(6, QStringLiteral("Assembly"));
+    const ReportLayout layout = c.Layout(0, 20);
+    ASSERT_EQ(layout.body.size(), 7u);
+    EXPECT_EQ(layout.body[0].text, QStringLiteral("September"));
+    EXPECT_EQ(layout.body[1].text, QStringLiteral("Journal entry for Tuesday, 09/03/24"));
+    EXPECT_EQ(layout.body[3].text, QStringLiteral("Journal entry for Wednesday, 09/04/24"));
+    EXPECT_EQ(layout.body[4].text, QStringLiteral("Lab day")); // one paragraph
+    EXPECT_EQ(layout.body[5].text, QStringLiteral("Journal entry for Tuesday, 09/10/24"));
+    // Days 2 and 3 side by side, day 7 alone on the next row.
+    EXPECT_EQ(layout.body[1].box.top, layout.body[3].box.top);
+    EXPECT_LT(layout.body[1].box.left, layout.body[3].box.left);
+    EXPECT_EQ(layout.body[5].box.left, layout.body[1].box.left);
+    EXPECT_GT(layout.body[5].box.top, layout.body[4].box.bottom);
+}
+
+TEST(DailyJournalReport, PrintsTheRangeWithItsLastDayAndNothingBeyond)
+{
+    JournalClass c;
+    for (const int column : { 0, 3, 4, 5})
+        c.Write(column, QStringLiteral("Entry %1").arg(column));
+    QStringList texts;
+    for (const CGBTextCell& item : c.Layout(3, 4).body)
+        texts << item.text;
+    EXPECT_EQ(texts.filter(QStringLiteral("Entry")), QStringList({"Entry 3", "Entry 4"}));
+}
+
+TEST(DailyJournalReport, LongMonthsBreakThePageAndStartTheNextAtTheTop)
+{
+    JournalClass c;
+    for (int column = 0; column < 21; ++column)
+        c.Write(column, QString(200, QLatin1Char('x')));
+    const ReportLayout layout = c.Layout(0, 20);
+    EXPECT_GT(layout.PageCount(), 1);
+    const std::vector<CGBTextCell> second = layout.PageItems(2);
+    ASSERT_FALSE(second.empty());
+    EXPECT_EQ(second.front().box.top, 16);
+}
