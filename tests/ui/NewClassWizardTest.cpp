@@ -171,9 +171,9 @@ TEST_F(NewClassWizardTest, WeightedClassKeepsTheWeightsPageUntilTheyTotalHundred
         Check(d, "5002");
     }));
     ScriptCategories({"Labs", "Exams"}, {"3", "2"}, {"50", "40"});
-    dialogs.Answer(Next([](QDialog* d) { SetText(d, "5003", QStringLiteral("45")); })); // 50 + 45: refused
+    dialogs.Answer(Next([](QDialog* d) { SetText(d, "5001", QStringLiteral("45")); })); // 50 + 45: refused
     dialogs.Answer(Back()); // Cancel keeps the weights it showed: still refused
-    dialogs.Answer(Next([](QDialog* d) { SetText(d, "5003", QStringLiteral("50")); }));
+    dialogs.Answer(Next([](QDialog* d) { SetText(d, "5001", QStringLiteral("50")); }));
     dialogs.Answer(Next()); // scale
     ScriptFinish();
     FileNew();
