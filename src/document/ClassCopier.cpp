@@ -3,13 +3,15 @@
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
+#include "model/GradingOptions.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 
 #include <QDir>
 
-#include <numeric>
+#include <algorithm>
+
 
 namespace {
 
@@ -60,9 +62,8 @@ bool ClassCopier::TermWeightsTotal(const TermWeights& weights, const CGDoc& doc,
 {
     if (weights.size() != doc.m_subjects.size())
         return false;
-    const long long wanted = rows == 2 ? 100 : 200;
-    return std::all_of(weights.begin(), weights.end(), [&](const std::vector<std::uint32_t>& subject) {
-        return subject.size() == std::size_t(rows) && std::accumulate(subject.begin(), subject.end(), 0LL) == wanted;
+    return std::all_of(weights.begin(), weights.end(), [rows](const std::vector<std::uint32_t>& subject) {
+        return subject.size() == std::size_t(rows) && GradingOptions::TermWeightsReachTotal(subject);
     });
 }
 

@@ -37,7 +37,7 @@ public:
     // The name the save dialog offers: the path up to the first dot of its file name, cut
     // before "(T" in the file name, followed by the suffix ("(Term2)", "(Clone)").
     static QString ProposedName(const QString& path, const QString& suffix);
-    // Whether each subject has `rows` weights totalling 100 (two rows) or 200 (more).
+    // Whether each subject has `rows` weights that reach the term weights' total.
     static bool TermWeightsTotal(const TermWeights& weights, const CGDoc& doc, int rows);
     // A class without a web key gets its name followed by the time in seconds, and is
     // marked modified.

@@ -27,7 +27,7 @@ void TermWeightsStep::Run(ClassRecords& doc, const Ask& ask)
 bool TermWeightsStep::EditSubject(ClassRecords& doc, CGBSubject& subject, const Ask& ask)
 {
     while (std::optional<std::vector<int>> weights = ask(FormFor(doc, subject))) {
-        if (GradingOptions::SetTermWeights(doc, subject, *weights))
+        if (GradingOptions::SetTermWeights(subject, *weights))
             return true;
     }
     return false;

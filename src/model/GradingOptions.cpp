@@ -227,6 +227,9 @@ bool GradingOptions::SetDecimalPlaces(ClassRecords& doc, int places)
             category->RecalcCellWidth(true);
         }
     }
+    // The places are stored in the class file, so the class asks to be saved; the summary
+    // takes them at the next calculation, so the grades stay as they are.
+    doc.SetModified(true, false);
     return true;
 }
 
@@ -252,14 +255,20 @@ void GradingOptions::UpdateCategoryPoints(const ClassRecords& doc, CGBCategory& 
     ForEachScoreCell(doc, category, [](CGBCellRecord& cell, const CGBCellRecord* header) { cell.UpdatePointsText(header); });
 }
 
-bool GradingOptions::SetTermWeights(ClassRecords& doc, CGBSubject& subject, const std::vector<int>& weights)
+bool GradingOptions::TermWeightsReachTotal(const std::vector<std::uint32_t>& weights)
+{
+    if (weights.size() <= 1)
+        return true;
+    const long long total = std::accumulate(weights.begin(), weights.end(), 0LL);
+    return total == (weights.size() == 2 ? 100 : 200);
+}
+
+bool GradingOptions::SetTermWeights(CGBSubject& subject, const std::vector<int>& weights)
 {
     subject.m_termWeights.clear();
     for (int weight : weights)
         subject.m_termWeights.push_back(std::uint32_t(std::max(weight, 0)));
-    const long long total = std::accumulate(weights.begin(), weights.end(), 0LL);
-    const int periods = std::max(doc.m_previousTermCount, 0) + 1;
-    const bool accepted = periods == 1 || (periods == 2 ? total == 100 : total == 200);
+    const bool accepted = TermWeightsReachTotal(subject.m_termWeights);
     if (!accepted)
         Warn(QStringLiteral("Term Weights must total 100% for each semester"));
     return accepted;

@@ -55,7 +55,8 @@ public:
     static void SetCountMissingAsZero(bool countAsZero);
 
     // ---- Show Decimal Places: 0, 1 or 2 (false for another value). The score texts follow
-    // at once; the summary takes them at the next calculation.
+    // at once; the summary takes them at the next calculation. The class is marked modified
+    // with its grades left up to date.
     static bool SetDecimalPlaces(ClassRecords& doc, int places);
     // ---- display mode of a category's grid (DISPLAY_POINTS .. DISPLAY_POINTS_LETTERS)
     static void SetDisplayMode(ClassRecords& doc, CGBCategory& category, int mode);
@@ -64,10 +65,13 @@ public:
     static void UpdateCategoryPercents(const ClassRecords& doc, CGBCategory& category);
     static void UpdateCategoryPoints(const ClassRecords& doc, CGBCategory& category);
 
-    // ---- Grading Period Weights: one weight per period, in whole percent. Stored even when
-    // refused; true when they total 100 (two periods) or 200 (more), or for a single period;
-    // otherwise the teacher is told.
-    static bool SetTermWeights(ClassRecords& doc, CGBSubject& subject, const std::vector<int>& weights);
+    // ---- Grading Period Weights: one weight per grading period, in whole percent, for every
+    // command that asks them (Grading Period Weights, New Grading Period, Add Subject). Two
+    // periods total 100; more total 200, two semesters of 100; a single period takes any weight.
+    static bool TermWeightsReachTotal(const std::vector<std::uint32_t>& weights);
+    // Stores the weights (a negative one as 0) even when refused; true when they reach their
+    // total, otherwise the teacher is told.
+    static bool SetTermWeights(CGBSubject& subject, const std::vector<int>& weights);
     // Enables Grading Period Weights: some subject has term weights.
     static bool HasTermWeights(const ClassRecords& doc);
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grading/TermWeightsStep.h"
 #include "model/GradingOptions.h"
 #include "setup/ClassSetupForms.h"
 
@@ -43,9 +44,10 @@ public:
     // The closing page; dontShowAgain is its check box.
     virtual void SetupDonePage(bool& dontShowAgain) = 0;
 
-    // The term weights of a subject added to a class with earlier grading periods, one per
-    // period (Cancel gives them as they came). None when nobody can answer.
-    virtual std::optional<std::vector<int>> TermWeightsPage(const QString& subject, const std::vector<int>& weights) = 0;
+    // The term weights of a subject added to a class with earlier grading periods: one per
+    // period of the class, as entered. None when nobody can answer (a form, a script), which
+    // abandons the subject; the program's page shows itself again on Cancel.
+    virtual std::optional<std::vector<int>> TermWeightsPage(const TermWeightsStep::Form& form) = 0;
 
     // ---- after the wizard
     // "Do you wish to enter student information at this time?": true for YES.

@@ -73,7 +73,7 @@ std::optional<std::vector<int>> FormPages::CategoryWeightsPage(const std::vector
     return std::nullopt;
 }
 
-std::optional<std::vector<int>> FormPages::TermWeightsPage(const QString&, const std::vector<int>&)
+std::optional<std::vector<int>> FormPages::TermWeightsPage(const TermWeightsStep::Form&)
 {
     if (!First(Page::TermWeights))
         return std::nullopt;

@@ -22,7 +22,7 @@ public:
     bool SubjectsPage(bool standardsBased, std::vector<SubjectSetupRow>& rows) override;
     bool CategoriesPage(CategoryPage page, const QString& subject, std::vector<CategorySetupRow>& rows) override;
     std::optional<std::vector<int>> CategoryWeightsPage(const std::vector<GradingOptions::WeightRow>& rows) override;
-    std::optional<std::vector<int>> TermWeightsPage(const QString& subject, const std::vector<int>& weights) override;
+    std::optional<std::vector<int>> TermWeightsPage(const TermWeightsStep::Form& form) override;
     bool CountMissingPage(bool& countAsZero) override;
     void SetupDonePage(bool& dontShowAgain) override;
     bool EnterStudentInfoPage() override;

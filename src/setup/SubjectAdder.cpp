@@ -1,13 +1,13 @@
 #include "setup/SubjectAdder.h"
 
 #include "document/CGDoc.h"
+#include "grading/TermWeightsStep.h"
 #include "model/CGBSubject.h"
 #include "setup/ClassSetupPages.h"
 #include "setup/SetupChecks.h"
 #include "setup/SetupMessages.h"
 #include "setup/SubjectSetup.h"
 
-#include <algorithm>
 
 bool SubjectAdder::Add(const AddSubjectForm& form)
 {
@@ -23,7 +23,7 @@ bool SubjectAdder::Add(const AddSubjectForm& form)
     m_doc.m_subjects.push_back(std::move(added));
     CGBSubject& subject = *m_doc.m_subjects.back();
     const bool made = SubjectSetup(m_doc, m_pages).Run(subject, SetupChecks::Count(form.categories))
-        && (!m_doc.m_hasPreviousTerms || EnterTermWeights());
+        && (!m_doc.m_hasPreviousTerms || EnterTermWeights(subject));
     if (!made) {
         m_doc.m_subjects.pop_back();
         m_doc.m_pCurrentSubject = before;
@@ -34,24 +34,10 @@ bool SubjectAdder::Add(const AddSubjectForm& form)
     return true;
 }
 
-bool SubjectAdder::EnterTermWeights()
+bool SubjectAdder::EnterTermWeights(CGBSubject& subject)
 {
-    CGBSubject& subject = *m_doc.m_pCurrentSubject;
-    std::vector<int> weights(std::size_t(m_doc.m_previousTermCount + 2), 0);
-    for (;;) {
-        const std::optional<std::vector<int>> entered = m_pages.TermWeightsPage(subject.m_name, weights);
-        if (!entered)
-            return false;
-        weights = *entered;
-        subject.m_termWeights.clear();
-        long long total = 0;
-        for (int weight : weights) {
-            subject.m_termWeights.push_back(std::uint32_t(std::max(weight, 0)));
-            total += weight;
-        }
-        // Two entries are this period and the last; more take two semesters.
-        if (total == (weights.size() == 2 ? 100 : 200))
-            return true;
-        SetupMessages::Tell(QStringLiteral("Term Weights must total 100% for each semester"));
-    }
+    // One weight per grading period of the class, held to the same total as Grading Period
+    // Weights holds them, so that the subject's combined average counts every period once.
+    return TermWeightsStep::EditSubject(
+        m_doc, subject, [this](const TermWeightsStep::Form& form) { return m_pages.TermWeightsPage(form); });
 }

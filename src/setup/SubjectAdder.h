@@ -2,6 +2,7 @@
 
 #include <QString>
 
+class CGBSubject;
 class CGDoc;
 class ClassSetupPages;
 
@@ -13,8 +14,8 @@ struct AddSubjectForm {
 };
 
 // Class > Add Subject: a new subject after the others, set up through its categories and
-// scale pages (and, in a class with earlier grading periods, its term weights, asked
-// until they are valid). Cancel in the subject's pages discards the new subject alone:
+// scale pages (and, in a class with earlier grading periods, its term weights, one per
+// period, asked until they reach their total). Cancel in the subject's pages discards the new subject alone:
 // the class's subjects stay as they were; so does a form that gives up on the weights.
 class SubjectAdder
 {
@@ -25,8 +26,8 @@ public:
     bool Add(const AddSubjectForm& form);
 
 private:
-    // False when the page gives up before the weights are valid.
-    bool EnterTermWeights();
+    // False when the page gives up before the weights reach their total.
+    bool EnterTermWeights(CGBSubject& subject);
 
     CGDoc& m_doc;
     ClassSetupPages& m_pages;

@@ -74,8 +74,8 @@ const ToolVerbRegistration addSubject({QStringLiteral("add-subject"), QStringLit
         "   \"categories\": [{\"name\": \"Sketches\", \"assignments\": 3, \"weight\": 100, \"dontCount\": false}],\n"
         "   \"scale\": [{\"letter\": \"A\", \"minimum\": 90}, ...],   the letter scale; default: the profile's\n"
         "   \"saveScaleAsDefault\": false,\n"
-        "   \"termWeights\": [40, 60]}           in a class with earlier grading periods: one per period and\n"
-        "                                    this one, totalling 100 (two) or 200 (more)\n"
+        "   \"termWeights\": [40, 60]}           in a class with earlier grading periods: one per period, the\n"
+        "                                    earlier ones and this one, totalling 100 (two) or 200 (more)\n"
         "1 to 99 categories of 1 to 99 assignments; a weighted subject's weights total 100. Where the\n"
         "program would stop at a message the tool exits 3 with it on stderr; the class is not written."),
     &AddSubject});

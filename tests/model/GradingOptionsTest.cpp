@@ -145,9 +145,12 @@ TEST(GradingOptions, DecimalPlacesRangeFromNoneToTwo)
     EXPECT_FALSE(GradingOptions::SetDecimalPlaces(*doc, 3));
     EXPECT_EQ(doc->m_decimalPlaces, 1);
     doc->SetModified(false, false);
+    doc->m_gradesUpToDate = 1;
     EXPECT_TRUE(GradingOptions::SetDecimalPlaces(*doc, 2));
     EXPECT_EQ(doc->m_decimalPlaces, 2);
-    EXPECT_FALSE(doc->IsModified());
+    // Stored in the class file: a change must not be lost on close, and the grades latch stays.
+    EXPECT_TRUE(doc->IsModified());
+    EXPECT_TRUE(doc->m_gradesUpToDate);
     EXPECT_EQ(Category(*doc, 1).Cell(0, 0)->m_percentText, QStringLiteral("80.0000"));
 }
 
@@ -163,6 +166,8 @@ TEST(GradingOptions, OnlyThePercentDisplayLeavesTheClassUnmodified)
     EXPECT_TRUE(doc->IsModified());
 }
 
+// One rule for every command that asks term weights (Grading Period Weights with a row per
+// period, New Grading Period and Add Subject): the number of weights decides their total.
 TEST(GradingOptions, TermWeightsTotalAHundredPerSemester)
 {
     TestEnvironment env;
@@ -170,18 +175,29 @@ TEST(GradingOptions, TermWeightsTotalAHundredPerSemester)
     CGBSubject& subject = *doc->m_pCurrentSubject;
     EXPECT_FALSE(GradingOptions::HasTermWeights(*doc));
     struct Case {
-        int earlierPeriods;
         std::vector<int> weights;
         bool accepted;
     };
-    const Case cases[] = {{0, {70}, true}, {1, {40, 60}, true}, {1, {40, 50}, false}, {2, {50, 50, 100}, true},
-        {3, {50, 50, 50, 50}, true}, {3, {25, 25, 25, 25}, false}};
+    const Case cases[] = {
+        {{70}, true},                // a single period takes any weight
+        {{40, 60}, true},            // two periods: 100
+        {{40, 50}, false},
+        {{50, 50, 100}, true},       // three or more: two semesters, 200
+        {{50, 50}, true},
+        {{40, 60, 50}, false},
+        {{50, 50, 50, 50}, true},
+        {{25, 25, 25, 25}, false},
+        {{-50, 150}, false},         // stored as 0 and 150: refused as stored
+    };
+    int refused = 0;
     for (const Case& c : cases) {
-        doc->m_previousTermCount = c.earlierPeriods;
-        EXPECT_EQ(GradingOptions::SetTermWeights(*doc, subject, c.weights), c.accepted) << c.weights.size();
+        EXPECT_EQ(GradingOptions::SetTermWeights(subject, c.weights), c.accepted) << c.weights.size();
         EXPECT_EQ(subject.m_termWeights.size(), c.weights.size()); // kept even when refused
+        EXPECT_EQ(GradingOptions::TermWeightsReachTotal(subject.m_termWeights), c.accepted);
+        refused += c.accepted ? 0 : 1;
     }
-    EXPECT_EQ(env.prompt().Messages().size(), 2u);
+    EXPECT_EQ(subject.m_termWeights, (std::vector<std::uint32_t>{0, 150}));
+    ASSERT_EQ(env.prompt().Messages().size(), std::size_t(refused));
     EXPECT_EQ(env.prompt().Messages()[0].text, QStringLiteral("Term Weights must total 100% for each semester"));
     EXPECT_TRUE(GradingOptions::HasTermWeights(*doc));
 }

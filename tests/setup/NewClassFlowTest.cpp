@@ -118,7 +118,8 @@ TEST_F(SubjectAdderTest, AddedSubjectIsSetUpForEveryStudentAndAsksTermWeightsUnt
     doc->m_hasPreviousTerms = 1;
     doc->m_previousTermCount = 1;
     pages.categories.push_back(Fill(std::vector<CategorySetupRow>{Category(QStringLiteral("Sketches"), QStringLiteral("3"), QStringLiteral("100"))}));
-    pages.termWeights = {{50, 50, 50}, {50, 50, 100}};
+    // One earlier period: a weight for it and one for this period, totalling 100.
+    pages.termWeights = {{50, 60}, {30, 70}};
     ASSERT_TRUE(SubjectAdder(*doc, pages).Add({QStringLiteral("Art"), QStringLiteral("1"), true}));
     ASSERT_EQ(doc->m_subjects.size(), 2u);
     CGBSubject& art = *doc->m_subjects.back();
@@ -127,8 +128,15 @@ TEST_F(SubjectAdderTest, AddedSubjectIsSetUpForEveryStudentAndAsksTermWeightsUnt
     EXPECT_EQ(art.m_number, 1);
     EXPECT_EQ(art.m_weights, std::vector<std::uint32_t>{10000});
     EXPECT_EQ(art.Category(1)->m_rowCount, 3);
-    EXPECT_EQ(art.m_termWeights, (std::vector<std::uint32_t>{50, 50, 100}));
-    EXPECT_EQ(pages.log.count(QStringLiteral("term weights")), 2);
+    EXPECT_EQ(art.m_termWeights, (std::vector<std::uint32_t>{30, 70}));
+    EXPECT_EQ(pages.termWeightRows, (std::vector<std::size_t>{2, 2}));
+    EXPECT_EQ(env.prompt().Messages().size(), 1u);
+
+    // Pages that give up before the weights reach their total leave the class as it was.
+    pages.termWeights = {{10, 10}};
+    EXPECT_FALSE(SubjectAdder(*doc, pages).Add({QStringLiteral("Music"), QStringLiteral("1"), false}));
+    EXPECT_EQ(doc->m_subjects.size(), 2u);
+    EXPECT_EQ(doc->m_pCurrentSubject, &art);
 }
 
 TEST_F(SubjectAdderTest, CategoryCountOutOfRangeIsRefused)

@@ -45,14 +45,15 @@ public:
         weights.pop_front();
         return percents;
     }
-    std::optional<std::vector<int>> TermWeightsPage(const QString&, const std::vector<int>& given) override
+    std::optional<std::vector<int>> TermWeightsPage(const TermWeightsStep::Form& form) override
     {
         log << QStringLiteral("term weights");
+        termWeightRows.push_back(form.weights.size());
         if (termWeights.empty())
             return std::nullopt;
         std::vector<int> entered = termWeights.front();
         termWeights.pop_front();
-        return entered.empty() ? given : entered;
+        return entered;
     }
     bool CountMissingPage(bool& countAsZero) override { return Next("count missing", countMissing, countAsZero); }
     void SetupDonePage(bool& dontShowAgain) override { Next("setup done", setupDone, dontShowAgain); }
@@ -74,6 +75,7 @@ public:
     QStringList log;
     std::vector<bool> offeredSample;
     std::vector<CategoryPage> pagesShown;
+    std::vector<std::size_t> termWeightRows;
 
 private:
     template <typename Form>

@@ -69,13 +69,19 @@ QStringList Row(CGDoc& doc, int k, int row)
     return texts;
 }
 
-// The Student Information command, once it is there, asks for each added student.
-void AnswerStudentInfo(GridWindow& window, ScriptedDialogs& dialogs, int students)
+// The Student Information dialog of each added student in turn: each gets its name typed.
+void AnswerStudentInfo(ScriptedDialogs& dialogs, const QStringList& names)
 {
-    if (!window.Frame().CanRoute(ID_STUDENT_INFO))
-        return;
-    for (int i = 0; i < students; ++i)
-        dialogs.Answer([](QDialog* d) { d->reject(); });
+    for (const QString& name : names) {
+        dialogs.Answer([name](QDialog* d) {
+            EXPECT_EQ(d->windowTitle(), QStringLiteral("Student Information"));
+            auto* edit = Control<QLineEdit>(d, "1007");
+            ASSERT_NE(edit, nullptr);
+            EXPECT_TRUE(edit->text().isEmpty());
+            edit->setText(name);
+            d->accept();
+        });
+    }
 }
 
 } // namespace
@@ -96,11 +102,12 @@ TEST(ClassEditCommands, AddDeleteAndArchiveStudentsFromTheClassMenu)
         Control<QRadioButton>(d, "1029")->setChecked(true);
         d->accept();
     });
-    AnswerStudentInfo(window, dialogs, 2);
+    const QStringList added = {QStringLiteral("New, Ann"), QStringLiteral("New, Bo")};
+    AnswerStudentInfo(dialogs, added);
     window.Command(ID_CLASS_ADD_STUDENTS);
     CGDoc& doc = window.Doc();
     ASSERT_EQ(doc.m_studentCount, 6);
-    EXPECT_EQ(Names(doc), QStringList({before[0], before[1], QString(), QString(), before[2], before[3]}));
+    EXPECT_EQ(Names(doc), QStringList({before[0], before[1], added[0], added[1], before[2], before[3]}));
     EXPECT_EQ(Row(doc, 1, 4), scores);
     for (int row = 0; row < 6; ++row)
         EXPECT_EQ(doc.m_students[std::size_t(row)]->m_seat, row + 1);
@@ -116,7 +123,7 @@ TEST(ClassEditCommands, AddDeleteAndArchiveStudentsFromTheClassMenu)
     });
     window.Env().prompt().QueueAnswer(Prompt::Answer::No);
     window.Command(ID_CLASS_DELETE_STUDENT);
-    EXPECT_EQ(Names(doc), QStringList({before[0], before[1], QString(), QString(), before[3]}));
+    EXPECT_EQ(Names(doc), QStringList({before[0], before[1], added[0], added[1], before[3]}));
     EXPECT_EQ(window.Env().prompt().Messages().back().text,
         QStringLiteral("Do you wish to delete all web information uploaded for Pupil Student003?"));
     EXPECT_EQ(window.Body().Rows(), 5);

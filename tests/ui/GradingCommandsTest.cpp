@@ -145,7 +145,7 @@ TEST(GradingCommands, ShowDecimalPlacesTakesNoneToTwo)
     });
     window.Command(ID_GRADING_SHOW_DECIMAL_PLACES);
     EXPECT_EQ(window.Doc().m_decimalPlaces, 2);
-    EXPECT_FALSE(window.Doc().IsModified());
+    EXPECT_TRUE(window.Doc().IsModified());
 }
 
 // A class with one earlier period: the student averaged 80% before.

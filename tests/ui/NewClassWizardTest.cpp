@@ -6,6 +6,7 @@
 #include "grid/ui/ClassWindowManager.h"
 #include "model/CGBCategory.h"
 #include "model/CGBGradeConverter.h"
+#include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "resources/CommandIds.h"
 #include "shell/CGApp.h"
@@ -110,6 +111,18 @@ protected:
             }
         }));
     }
+    // A total-points class of one subject, Math, with one category of two assignments, up
+    // to its scale page (OK).
+    void ScriptMathClass()
+    {
+        ScriptClassPages(false, 1);
+        dialogs.Answer(Next([](QDialog* d) {
+            SetText(d, "5000", QStringLiteral("Math"));
+            SetText(d, "5001", QStringLiteral("1"));
+        }));
+        ScriptCategories({"Tests"}, {"2"});
+        dialogs.Answer(Next());
+    }
     // Count missing (OK) and the closing page.
     void ScriptFinish()
     {
@@ -162,6 +175,29 @@ TEST_F(NewClassWizardTest, TotalPointsClassLandsInAWindowWithItsCategoriesAndSca
     EXPECT_TRUE(doc.IsModified());
 }
 
+// YES to "Enter Student Information" opens the Student Information dialog on the new
+// class's first row, and what is typed there stays with that student.
+TEST_F(NewClassWizardTest, EnteringStudentInformationAfterTheWizardStartsAtTheFirstStudent)
+{
+    ScriptMathClass();
+    dialogs.Answer(Next()); // count missing
+    dialogs.Answer(Next()); // setup done
+    dialogs.Answer(Next()); // "Enter Student Information": YES
+    dialogs.Answer([](QDialog* d) {
+        EXPECT_EQ(d->windowTitle(), QStringLiteral("Student Information"));
+        SetText(d, "1007", QStringLiteral("Abbott, Ann"));
+        d->accept();
+    });
+    FileNew();
+
+    EXPECT_EQ(dialogs.Shown().back(), QStringLiteral("Student Information"));
+    ASSERT_NE(Frame(), nullptr);
+    const CGDoc& doc = *Frame()->Document();
+    EXPECT_EQ(doc.m_currentStudent, 0);
+    EXPECT_EQ(doc.m_students[0]->GetName(), QStringLiteral("Abbott, Ann"));
+    EXPECT_TRUE(doc.m_students[1]->GetName().isEmpty());
+}
+
 TEST_F(NewClassWizardTest, WeightedClassKeepsTheWeightsPageUntilTheyTotalHundred)
 {
     ScriptClassPages(false, 1);
@@ -171,9 +207,9 @@ TEST_F(NewClassWizardTest, WeightedClassKeepsTheWeightsPageUntilTheyTotalHundred
         Check(d, "5002");
     }));
     ScriptCategories({"Labs", "Exams"}, {"3", "2"}, {"50", "40"});
-    dialogs.Answer(Next([](QDialog* d) { SetText(d, "5003", QStringLiteral("45")); })); // 50 + 45: refused
+    dialogs.Answer(Next([](QDialog* d) { SetText(d, "5001", QStringLiteral("45")); })); // 50 + 45: refused
     dialogs.Answer(Back()); // Cancel keeps the weights it showed: still refused
-    dialogs.Answer(Next([](QDialog* d) { SetText(d, "5003", QStringLiteral("50")); }));
+    dialogs.Answer(Next([](QDialog* d) { SetText(d, "5001", QStringLiteral("50")); }));
     dialogs.Answer(Next()); // scale
     ScriptFinish();
     FileNew();
@@ -317,13 +353,7 @@ TEST_F(NewClassWizardTest, WelcomeOpensTheClassChosenInTheClassFolder)
 
 TEST_F(NewClassWizardTest, AddSubjectAndGradingScaleCommandsOfTheClassInFront)
 {
-    ScriptClassPages(false, 1);
-    dialogs.Answer(Next([](QDialog* d) {
-        SetText(d, "5000", QStringLiteral("Math"));
-        SetText(d, "5001", QStringLiteral("1"));
-    }));
-    ScriptCategories({"Tests"}, {"2"});
-    dialogs.Answer(Next());
+    ScriptMathClass();
     ScriptFinish();
     FileNew();
     ASSERT_NE(Frame(), nullptr);

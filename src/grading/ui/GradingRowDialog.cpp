@@ -1,6 +1,7 @@
 #include "grading/ui/GradingRowDialog.h"
 
 #include "attendance/ui/DialogButtons.h"
+#include "document/ui/ScrollingRows.h"
 #include "grading/ui/IntegerField.h"
 
 #include <QCheckBox>
@@ -9,13 +10,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace {
 
 constexpr int kRowGap = 12;
-constexpr int kVisibleRows = 10;
 constexpr int kNumberChars = 6;
 
 } // namespace
@@ -29,11 +28,7 @@ GradingRowDialog::GradingRowDialog(const QString& title, QWidget* parent)
     auto* rows = new QWidget;
     m_rows = new QGridLayout(rows);
     m_rows->setColumnStretch(0, 1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("rows"));
-    scroll->setWidget(rows);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
+    QScrollArea* scroll = ScrollingRows::Make(this, rows);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(m_texts);
@@ -94,14 +89,7 @@ void GradingRowDialog::FinishRows(bool selectFirst)
 {
     const int rows = int(m_edits.size() + m_checks.size());
     m_rows->setRowStretch(m_rows->rowCount(), 1);
-    // The list is as wide as its rows and as tall as all of them up to kVisibleRows; more
-    // rows scroll.
-    auto* scroll = findChild<QScrollArea*>(QStringLiteral("rows"));
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const QSize wanted = scroll->widget()->sizeHint();
-    const int shown = std::min(rows, kVisibleRows);
-    scroll->setMinimumWidth(wanted.width() + scroll->verticalScrollBar()->sizeHint().width());
-    scroll->setMinimumHeight(wanted.height() * (shown + 1) / (rows + 1));
+    ScrollingRows::Fit(*findChild<QScrollArea*>(QStringLiteral("rows")), rows);
     QWidget* first = !m_edits.empty() ? static_cast<QWidget*>(m_edits.front())
                                       : (!m_checks.empty() ? static_cast<QWidget*>(m_checks.front()) : nullptr);
     if (!first)

@@ -1,6 +1,7 @@
 #include "setup/ui/DialogSetupPages.h"
 
-#include "setup/SetupChecks.h"
+#include "grading/ui/CGBDialogChangeWeights.h"
+#include "grading/ui/CGBDialogSetTermWeights.h"
 #include "setup/ui/CGBDialog1stWelcom.h"
 #include "setup/ui/CGBDialogCountMissingAssignments.h"
 #include "setup/ui/CGBDialogEnterStudentInfo.h"
@@ -17,49 +18,6 @@
 #include <memory>
 
 namespace {
-
-// A page of whole numbers, one per labelled row, refused while a box holds no integer.
-class NumberRowsDialog : public SetupRowsDialog
-{
-public:
-    NumberRowsDialog(const QString& title, const QString& intro, const QString& labelHeading, const QString& numberHeading,
-        const QStringList& labels, const std::vector<int>& numbers, QWidget* parent)
-        : SetupRowsDialog(title, intro, {{labelHeading, Kind::Label, 20}, {numberHeading, Kind::Edit, 5}},
-              int(labels.size()), OkCancel(), parent)
-        , m_numbers(numbers)
-    {
-        for (int i = 0; i < RowCount(); ++i) {
-            SetText(i, 0, labels[i]);
-            SetText(i, 1, QString::number(numbers[std::size_t(i)]));
-        }
-    }
-
-    // The numbers entered after OK, those it came with after Cancel.
-    std::vector<int> Numbers(bool accepted) const
-    {
-        if (!accepted)
-            return m_numbers;
-        std::vector<int> numbers;
-        for (int i = 0; i < RowCount(); ++i)
-            numbers.push_back(SetupChecks::Count(Text(i, 1)));
-        return numbers;
-    }
-
-protected:
-    QString Check() const override
-    {
-        for (int i = 0; i < RowCount(); ++i) {
-            bool ok = false;
-            Text(i, 1).trimmed().toInt(&ok);
-            if (!ok)
-                return QStringLiteral("Please enter an integer.");
-        }
-        return {};
-    }
-
-private:
-    std::vector<int> m_numbers;
-};
 
 bool Accepted(QDialog& dialog)
 {
@@ -136,26 +94,23 @@ bool DialogSetupPages::CategoriesPage(CategoryPage page, const QString& subject,
 
 std::optional<std::vector<int>> DialogSetupPages::CategoryWeightsPage(const std::vector<GradingOptions::WeightRow>& rows)
 {
-    QStringList names;
-    std::vector<int> percents;
-    for (const GradingOptions::WeightRow& row : rows) {
-        names << row.name;
-        percents.push_back(row.percent);
-    }
-    NumberRowsDialog dialog(QStringLiteral("Change Category Weighting"), QString(), QStringLiteral("Category\nName"),
-        QStringLiteral("Weight\n(Percent)"), names, percents, m_parent);
-    return dialog.Numbers(Accepted(dialog));
+    CGBDialogChangeWeights dialog(rows, m_parent);
+    if (Accepted(dialog))
+        return dialog.Weights();
+    // Cancel keeps the weights the page showed.
+    std::vector<int> shown;
+    for (const GradingOptions::WeightRow& row : rows)
+        shown.push_back(row.percent);
+    return shown;
 }
 
-std::optional<std::vector<int>> DialogSetupPages::TermWeightsPage(const QString& subject, const std::vector<int>& weights)
+std::optional<std::vector<int>> DialogSetupPages::TermWeightsPage(const TermWeightsStep::Form& form)
 {
-    QStringList terms;
-    for (std::size_t i = 0; i < weights.size(); ++i)
-        terms << QStringLiteral("Term %1").arg(i + 1);
-    NumberRowsDialog dialog(QStringLiteral("Set Term Weights"),
-        QStringLiteral("Subject: %1\nTerm weights for each semester or trimester need to total 100%.").arg(subject),
-        QString(), QString(), terms, weights, m_parent);
-    return dialog.Numbers(Accepted(dialog));
+    // The subject joins the class only with its weights: Cancel shows the page again.
+    CGBDialogSetTermWeights dialog(form, m_parent);
+    while (!Accepted(dialog)) {
+    }
+    return dialog.Weights();
 }
 
 bool DialogSetupPages::CountMissingPage(bool& countAsZero)

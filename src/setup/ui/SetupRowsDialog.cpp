@@ -1,5 +1,6 @@
 #include "setup/ui/SetupRowsDialog.h"
 
+#include "document/ui/ScrollingRows.h"
 #include "grid/ui/AnsiTextValidator.h"
 #include "setup/SetupMessages.h"
 #include "setup/ui/SetupButtons.h"
@@ -9,7 +10,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QScrollArea>
-#include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -17,7 +17,6 @@
 namespace {
 
 constexpr int kFirstControlId = 5000;
-constexpr int kRowsShownAtOnce = 12;
 
 } // namespace
 
@@ -53,23 +52,8 @@ SetupRowsDialog::SetupRowsDialog(const QString& title, const QString& intro, std
     for (int row = 0; row < rows; ++row)
         AddRow(grid, row);
     grid->setRowStretch(rows + 1, 1);
-    auto* scroll = new QScrollArea(this);
-    scroll->setObjectName(QStringLiteral("rows"));
-    scroll->setWidget(body);
-    scroll->setWidgetResizable(true);
-    scroll->setFrameShape(QFrame::NoFrame);
-    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // All the rows up to a dozen of them; more rows scroll.
-    body->ensurePolished();
-    const QSize whole = body->sizeHint();
-    if (rows <= kRowsShownAtOnce) {
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        scroll->setMinimumSize(whole);
-    } else {
-        scroll->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-        const int shownHeight = whole.height() * (kRowsShownAtOnce + 1) / (rows + 1);
-        scroll->setMinimumSize(whole.width() + scroll->verticalScrollBar()->sizeHint().width(), shownHeight);
-    }
+    QScrollArea* scroll = ScrollingRows::Make(this, body);
+    ScrollingRows::Fit(*scroll, rows);
     layout->addWidget(scroll, 1);
 
     SetupButtons::Add(*this, *layout, buttons.ok, buttons.cancel);
