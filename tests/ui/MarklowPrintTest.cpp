@@ -1,3 +1,4 @@
+#include "attendance/AttendanceEditor.h"
 #include "attendance/AttendanceSetUpOperation.h"
 #include "attendance/ClassAttendance.h"
 #include "bench/ClassGenerator.h"
@@ -122,12 +123,15 @@ TEST_F(MarklowPrintTest, PrintsEachAttendanceSheetAsOneDocument)
                   {QDate(2024, 9, 2), QDate(2024, 10, 31), AttendanceCalendar::MondayToFriday(), std::nullopt},
                   env.prompt(), &env.profile()),
         AttendanceOutcome::Done);
+    AttendanceEditor(attendance).SetJournalEntry({0, 0, 20}, QStringLiteral("Last of September"));
+    AttendanceEditor(attendance).SetJournalEntry({1, 0, 0}, QStringLiteral("First of October"));
     const QString in = Path(QStringLiteral("attendance.mkb"));
     ASSERT_TRUE(doc->DoSave(in));
 
     struct Case {
         QStringList options;
         QStringList pages; // a text of each page, in order
+        bool names = true; // every page names the students
     };
     const std::vector<Case> cases = {
         {{QStringLiteral("attendance-summary")}, {QStringLiteral("Student0005")}},
@@ -142,6 +146,10 @@ TEST_F(MarklowPrintTest, PrintsEachAttendanceSheetAsOneDocument)
         {{QStringLiteral("attendance-week"), QStringLiteral("--date"), QStringLiteral("2024-09-26"),
              QStringLiteral("--pages"), QStringLiteral("2-2")},
             {QStringLiteral("10/01/24 10/02/24")}},
+        // The journal's two months, each from a new page.
+        {{QStringLiteral("attendance-journal"), QStringLiteral("--date"), QStringLiteral("2024-09-30"),
+             QStringLiteral("--to"), QStringLiteral("2024-10-01")},
+            {QStringLiteral("Last of September"), QStringLiteral("First of October")}, false},
     };
     for (const Case& c : cases) {
         const QString out = Path(QStringLiteral("attendance.pdf"));
@@ -155,7 +163,7 @@ TEST_F(MarklowPrintTest, PrintsEachAttendanceSheetAsOneDocument)
             const QString text = PdfPageText(out, page).simplified();
             EXPECT_TRUE(text.contains(c.pages[page - 1])) << name.toStdString() << " page " << page << ": "
                                                           << text.toStdString();
-            EXPECT_TRUE(text.contains(QStringLiteral("Student0005"))) << name.toStdString() << " page " << page;
+            EXPECT_EQ(text.contains(QStringLiteral("Student0005")), c.names) << name.toStdString() << " page " << page;
         }
     }
 
@@ -164,8 +172,16 @@ TEST_F(MarklowPrintTest, PrintsEachAttendanceSheetAsOneDocument)
              QStringList{QStringLiteral("attendance-month")}, QStringList{QStringLiteral("attendance-week")}})
         EXPECT_EQ(Print(QStringList{bad.front(), in, none} + bad.mid(1)).exitCode, 2) << bad.join(' ').toStdString();
     // A Saturday is no school day: the teacher's message, nothing printed.
-    const Run saturday = Print({QStringLiteral("attendance-week"), in, none, QStringLiteral("--date"), QStringLiteral("2024-09-28")});
-    EXPECT_EQ(saturday.exitCode, 3);
-    EXPECT_TRUE(saturday.err.contains("The date selected are not")) << saturday.err.constData();
-    EXPECT_FALSE(QFile::exists(none));
+    struct Stop {
+        const char* kind;
+        const char* message;
+    };
+    for (const Stop& stop : {Stop{"attendance-week", "The date selected are not"},
+             Stop{"attendance-journal", "The dates selected are not within this grading period."}}) {
+        const Run saturday = Print({QString::fromLatin1(stop.kind), in, none, QStringLiteral("--date"),
+            QStringLiteral("2024-09-28"), QStringLiteral("--to"), QStringLiteral("2024-09-30")});
+        EXPECT_EQ(saturday.exitCode, 3) << stop.kind;
+        EXPECT_TRUE(saturday.err.contains(stop.message)) << saturday.err.constData();
+        EXPECT_FALSE(QFile::exists(none)) << stop.kind;
+    }
 }

@@ -3,6 +3,9 @@
 // input. Exit codes: 0 done, 1 failed, 2 usage, 3 stopped at a message the teacher would
 // have seen (printed on stderr).
 
+#include "attendance/AttendanceRanges.h"
+#include "attendance/ClassAttendance.h"
+#include "attendance/DailyJournalReport.h"
 #include "attendance/ui/CGBDialogCalendar.h"
 #include "attendance/ui/CGBDialogPrintAttendanceMonths.h"
 #include "document/CGDoc.h"
@@ -44,7 +47,7 @@ namespace {
 // What a kind of report needs to be laid out; the layout comes back through the pane, as
 // the report's command shows it.
 struct ReportSource {
-    const CGDoc& doc;
+    CGDoc& doc;
     const ReportRequest& request;
     const PageMetrics& page;
 };
@@ -84,10 +87,26 @@ bool LayoutStatistics(CGBReportPane& pane, const ReportSource& source, ToolRun&)
     return true;
 }
 
+// The daily journal from --date to --to, the days of Print Daily Journal's two calendars.
+bool LayoutJournal(CGBReportPane& pane, const ReportSource& source, ToolRun& run)
+{
+    const QDate start = QDate::fromString(run.Option(QStringLiteral("date")), Qt::ISODate);
+    const QDate end = QDate::fromString(run.Option(QStringLiteral("to")), Qt::ISODate);
+    const ClassAttendance attendance(source.doc);
+    const std::optional<std::vector<AttendanceSpan>> spans = AttendanceRanges::Journal(attendance, start, end);
+    if (!spans) {
+        StopAt(run, AttendanceRanges::kJournalDatesMessage);
+        return false;
+    }
+    pane.SetLayout(DailyJournalReport::Layout(attendance, *spans, pane.Measurer()));
+    return true;
+}
+
 const PrintKind kKinds[] = {
     {"assignment", "the Assignment Report of one assignment", false, &LayoutAssignment},
     {"student-info", "the student information sheet, all students or one (--student)", false, &LayoutStudentInfo},
     {"statistics", "the class statistics of the subject", true, &LayoutStatistics},
+    {"attendance-journal", "the daily journal from --date to --to (Print Daily Journal)", false, &LayoutJournal},
 };
 
 // The grid prints: the class window shows the grid and prints it, or runs the print
@@ -238,7 +257,8 @@ QString HelpText()
         + QStringLiteral("\n  --pages FROM-TO  print those pages only, each as it stands in the whole report"
                          "\n  --paper P      letter or a4; default: the locale's paper"
                          "\n  --month N      the attendance month printed (1 = the class's first month)"
-                         "\n  --date DATE    the first day of the week printed, as YYYY-MM-DD");
+                         "\n  --date DATE    the first day of the week or the journal printed, as YYYY-MM-DD"
+                         "\n  --to DATE      the last day of the journal printed, as YYYY-MM-DD");
 }
 
 // Sets the page range and paper from the options; false when they are malformed.
@@ -269,7 +289,7 @@ bool SetUpPrinter(QPrinter& printer, const ToolRun& run, const QString& path)
 int Print(ToolRun& run)
 {
     const QStringList options = ReportRequest::ValueOptions(
-        {QStringLiteral("pages"), QStringLiteral("paper"), QStringLiteral("month"), QStringLiteral("date")});
+        {QStringLiteral("pages"), QStringLiteral("paper"), QStringLiteral("month"), QStringLiteral("date"), QStringLiteral("to")});
     if (!run.Parse(options, ReportRequest::Flags()) || run.Positional().size() != 3)
         return run.Usage();
     const PrintKind* kind = FindKind(run.Positional()[0]);
@@ -298,7 +318,7 @@ int Print(ToolRun& run)
 
 const ToolVerb kVerb{QString(), QStringLiteral("KIND IN OUT.pdf [--subject S] [--category K --column C] [--sort | --rank] "
                                                "[--numbers] [--student N] [--today YYYY-MM-DD] [--pages FROM-TO] [--paper P] "
-                                               "[--month N] [--date YYYY-MM-DD]"),
+                                               "[--month N] [--date YYYY-MM-DD] [--to YYYY-MM-DD]"),
     HelpText(), &Print};
 
 } // namespace
