@@ -117,3 +117,21 @@ ReportLayout DailyJournalReport::Layout(
     layout.contentHeight = total + y;
     return layout;
 }
+
+ReportLayout DailyJournalReport::Layout(
+    const ClassAttendance& attendance, const std::vector<AttendanceSpan>& spans, const TextMeasurer& font)
+{
+    ReportLayout layout;
+    for (const AttendanceSpan& span : spans) {
+        ReportLayout month = Layout(attendance, span, font);
+        if (layout.body.empty()) {
+            layout = std::move(month);
+            continue;
+        }
+        // Every page keeps its own places, so a month's items go on as they stand.
+        layout.body.push_back(CGBTextCell::PageBreak());
+        layout.body.insert(layout.body.end(), month.body.begin(), month.body.end());
+        layout.contentHeight += month.contentHeight;
+    }
+    return layout;
+}

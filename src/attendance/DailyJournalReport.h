@@ -2,6 +2,8 @@
 
 #include "reports/ReportLayout.h"
 
+#include <vector>
+
 class ClassAttendance;
 class TextMeasurer;
 struct AttendanceSpan;
@@ -14,4 +16,7 @@ class DailyJournalReport
 public:
     static ReportLayout Layout(
         const ClassAttendance& attendance, const AttendanceSpan& span, const TextMeasurer& font);
+    // The journal of several months as one report: each month starts a new page.
+    static ReportLayout Layout(
+        const ClassAttendance& attendance, const std::vector<AttendanceSpan>& spans, const TextMeasurer& font);
 };

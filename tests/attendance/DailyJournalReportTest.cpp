@@ -63,3 +63,26 @@ TEST(DailyJournalReport, LongMonthsBreakThePageAndStartTheNextAtTheTop)
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(second.front().box.top, 16);
 }
+
+TEST(DailyJournalReport, SeveralMonthsAreOneReportEachMonthFromANewPage)
+{
+    AttendanceClass c;
+    c.SetUp(QDate(2024, 9, 2), QDate(2024, 10, 31));
+    AttendanceEditor(c.attendance).SetJournalEntry({0, 0, 20}, QStringLiteral("Last of September"));
+    AttendanceEditor(c.attendance).SetJournalEntry({1, 0, 0}, QStringLiteral("First of October"));
+    const FixedWidthMeasurer font(8, 16);
+    const ReportLayout september = DailyJournalReport::Layout(c.attendance, {0, 20, 20}, font);
+    const ReportLayout both
+        = DailyJournalReport::Layout(c.attendance, {{0, 20, 20}, {1, 0, 3}}, font);
+    ASSERT_EQ(both.PageCount(), 2);
+    const std::vector<CGBTextCell> first = both.PageItems(1);
+    const std::vector<CGBTextCell> second = both.PageItems(2);
+    ASSERT_EQ(first.size(), 3u);
+    ASSERT_EQ(second.size(), 3u);
+    EXPECT_EQ(first[2].text, QStringLiteral("Last of September"));
+    // October heads its page where September heads the first.
+    EXPECT_EQ(second[0].text, QStringLiteral("October"));
+    EXPECT_EQ(second[0].box, first[0].box);
+    EXPECT_EQ(second[2].text, QStringLiteral("First of October"));
+    EXPECT_EQ(both.contentHeight, 2 * september.contentHeight);
+}

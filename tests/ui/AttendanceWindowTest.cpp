@@ -3,7 +3,9 @@
 #include "PopupMenuChooser.h"
 #include "PrintAnswers.h"
 #include "ScriptedDialogs.h"
+#include "attendance/AttendanceEditor.h"
 #include "attendance/AttendanceSummary.h"
+#include "attendance/ClassAttendance.h"
 #include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ui/CGBAttendanceGradePane.h"
 #include "attendance/ui/CGBAttendanceSumPane.h"
@@ -21,6 +23,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QMenu>
 #include <QPageSize>
 #include <QPlainTextEdit>
@@ -182,6 +185,25 @@ TEST(AttendanceWindow, DailyJournalKeepsTheEntryOfTheSelectedDayAndItsPrintButto
         << text.toStdString();
 }
 
+TEST(AttendanceWindow, PrintDailyJournalPrintsTheMonthsOfTheRangeAsOneDocument)
+{
+    auto window = AttendanceClass(1);
+    ClassAttendance attendance(window->Doc());
+    AttendanceEditor(attendance).SetJournalEntry({0, 0, 20}, QStringLiteral("Last of September"));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("journal.pdf"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.Answer(PickDate(QDate(2024, 9, 30)));
+        dialogs.Answer(PickDate(QDate(2024, 10, 2)));
+        PrintTo(dialogs, pdf);
+        window->Command(ID_PRINT_DAILY_JOURNAL);
+    }
+    ASSERT_EQ(PdfPageCount(pdf), 2);
+    EXPECT_TRUE(PdfPageText(pdf, 1).contains(QStringLiteral("Last of September")));
+    EXPECT_TRUE(PdfPageText(pdf, 2).contains(QStringLiteral("October")));
+}
+
 TEST(AttendanceWindow, SetDateKeepsThePickedDayOrToday)
 {
     auto window = AttendanceClass(1);
@@ -205,9 +227,10 @@ TEST(AttendanceWindow, EachPrintProducesItsPages)
         QStringList present; // on the pages in order, one text per page
         QStringList absent; // on no page
     };
-    const auto checkMonth = [](int box) {
-        return [box](QDialog* dialog) {
-            dialog->findChild<QCheckBox*>(QString::number(5000 + box))->setChecked(true);
+    const auto checkMonths = [](std::vector<int> boxes) {
+        return [boxes](QDialog* dialog) {
+            for (const int box : boxes)
+                dialog->findChild<QCheckBox*>(QString::number(5000 + box))->setChecked(true);
             dialog->accept();
         };
     };
@@ -221,11 +244,22 @@ TEST(AttendanceWindow, EachPrintProducesItsPages)
         // September: 21 days, 7 to a page across, so three pages for the students.
         {"month", ID_PRINT_MONTHLY_ATTENDANCE,
             [&](ScriptedDialogs& dialogs, const QString& pdf) {
-                dialogs.Answer(checkMonth(0));
+                dialogs.Answer(checkMonths({0}));
                 PrintTo(dialogs, pdf);
             },
             3, {QStringLiteral("09/02/24"), QStringLiteral("09/11/24"), QStringLiteral("09/20/24")},
             {QStringLiteral("10/01/24")}},
+        // Two months, asked once, in one document: October's 23 days on four more pages.
+        {"two months", ID_PRINT_MONTHLY_ATTENDANCE,
+            [&](ScriptedDialogs& dialogs, const QString& pdf) {
+                dialogs.Answer(checkMonths({0, 1}));
+                PrintTo(dialogs, pdf);
+            },
+            7,
+            {QStringLiteral("09/02/24"), QStringLiteral("09/11/24"), QStringLiteral("09/20/24"),
+                QStringLiteral("10/01/24"), QStringLiteral("10/10/24"), QStringLiteral("10/21/24"),
+                QStringLiteral("10/30/24")},
+            {QStringLiteral("11/01/24")}},
         // A week from Monday the 9th: its five days only.
         {"week", ID_PRINT_WEEKLY_ATTENDANCE,
             [](ScriptedDialogs& dialogs, const QString& pdf) {
@@ -234,6 +268,15 @@ TEST(AttendanceWindow, EachPrintProducesItsPages)
             },
             1, {QStringLiteral("09/09/24 09/10/24 09/11/24 09/12/24 09/13/24")},
             {QStringLiteral("09/06/24"), QStringLiteral("09/16/24")}},
+        // A week from Thursday the 26th runs into October: both parts in one document,
+        // the print dialog shown once.
+        {"week across two months", ID_PRINT_WEEKLY_ATTENDANCE,
+            [](ScriptedDialogs& dialogs, const QString& pdf) {
+                dialogs.Answer(PickDate(QDate(2024, 9, 26)));
+                PrintTo(dialogs, pdf);
+            },
+            2, {QStringLiteral("09/26/24 09/27/24 09/30/24"), QStringLiteral("10/01/24 10/02/24")},
+            {QStringLiteral("09/25/24"), QStringLiteral("10/03/24")}},
     };
     for (const Case& c : cases) {
         auto window = AttendanceClass(5);
@@ -258,22 +301,25 @@ TEST(AttendanceWindow, EachPrintProducesItsPages)
     }
 }
 
-TEST(AttendanceWindow, AWeekRunningIntoTheNextMonthPrintsItsRestWithoutAskingAgain)
+TEST(AttendanceWindow, PrintsStopAtACancelledPrintDialogOrADayTheClassDoesNotMeet)
 {
     auto window = AttendanceClass(2);
     QTemporaryDir dir;
-    const QString pdf = dir.filePath(QStringLiteral("week.pdf"));
+    const QString pdf = dir.filePath(QStringLiteral("none.pdf"));
+    // Cancel in the print dialog of the first month prints no later month either.
+    ProgramPrinter::Get().setOutputFileName(pdf);
     {
         ScriptedDialogs dialogs;
-        dialogs.Answer(PickDate(QDate(2024, 9, 26)));
-        PrintTo(dialogs, pdf);
-        window->Command(ID_PRINT_WEEKLY_ATTENDANCE);
+        dialogs.Answer([](QDialog* dialog) {
+            for (const char* box : {"5000", "5001"})
+                dialog->findChild<QCheckBox*>(QString::fromLatin1(box))->setChecked(true);
+            dialog->accept();
+        });
+        dialogs.Answer([](QDialog* print) { print->reject(); });
+        window->Command(ID_PRINT_MONTHLY_ATTENDANCE);
     }
-    // The second part went to the same printer: October's first two days.
-    const QString text = PdfPageText(pdf, 1).simplified();
-    EXPECT_TRUE(text.contains(QStringLiteral("10/01/24 10/02/24"))) << text.toStdString();
-    EXPECT_FALSE(text.contains(QStringLiteral("10/03/24")));
-    EXPECT_TRUE(qobject_cast<CGBAttendanceGradePane*>(&window->Body()));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(window->Frame().m_printJob, nullptr);
 
     // A day the class does not meet is refused with the message.
     {

@@ -1,3 +1,6 @@
+#include "attendance/AttendanceEditor.h"
+#include "attendance/AttendanceSetUpOperation.h"
+#include "attendance/ClassAttendance.h"
 #include "bench/ClassGenerator.h"
 #include "document/CGDoc.h"
 #include "support/BuiltProgram.h"
@@ -110,4 +113,75 @@ TEST_F(MarklowPrintTest, PrintsTheGradebookAsOneDocumentAndTheEmptyGrid)
     ASSERT_EQ(Print({QStringLiteral("grid"), in, grid}).exitCode, 0);
     EXPECT_EQ(PdfPageCount(grid), 1);
     EXPECT_TRUE(PdfPageText(grid, 1).contains(QStringLiteral("Student0012, Pat")));
+}
+
+TEST_F(MarklowPrintTest, PrintsEachAttendanceSheetAsOneDocument)
+{
+    auto doc = ClassGenerator::Generate({.students = 5, .categories = 1, .assignments = 1});
+    ClassAttendance attendance(*doc);
+    ASSERT_EQ(AttendanceSetUpOperation::Apply(attendance,
+                  {QDate(2024, 9, 2), QDate(2024, 10, 31), AttendanceCalendar::MondayToFriday(), std::nullopt},
+                  env.prompt(), &env.profile()),
+        AttendanceOutcome::Done);
+    AttendanceEditor(attendance).SetJournalEntry({0, 0, 20}, QStringLiteral("Last of September"));
+    AttendanceEditor(attendance).SetJournalEntry({1, 0, 0}, QStringLiteral("First of October"));
+    const QString in = Path(QStringLiteral("attendance.mkb"));
+    ASSERT_TRUE(doc->DoSave(in));
+
+    struct Case {
+        QStringList options;
+        QStringList pages; // a text of each page, in order
+        bool names = true; // every page names the students
+    };
+    const std::vector<Case> cases = {
+        {{QStringLiteral("attendance-summary")}, {QStringLiteral("Student0005")}},
+        // October's 23 school days, seven to a page across.
+        {{QStringLiteral("attendance-month"), QStringLiteral("--month"), QStringLiteral("2")},
+            {QStringLiteral("10/01/24"), QStringLiteral("10/10/24"), QStringLiteral("10/21/24"),
+                QStringLiteral("10/30/24")}},
+        // A week from Thursday the 26th runs into October.
+        {{QStringLiteral("attendance-week"), QStringLiteral("--date"), QStringLiteral("2024-09-26")},
+            {QStringLiteral("09/26/24 09/27/24 09/30/24"), QStringLiteral("10/01/24 10/02/24")}},
+        // A page range counts the pages of the whole document.
+        {{QStringLiteral("attendance-week"), QStringLiteral("--date"), QStringLiteral("2024-09-26"),
+             QStringLiteral("--pages"), QStringLiteral("2-2")},
+            {QStringLiteral("10/01/24 10/02/24")}},
+        // The journal's two months, each from a new page.
+        {{QStringLiteral("attendance-journal"), QStringLiteral("--date"), QStringLiteral("2024-09-30"),
+             QStringLiteral("--to"), QStringLiteral("2024-10-01")},
+            {QStringLiteral("Last of September"), QStringLiteral("First of October")}, false},
+    };
+    for (const Case& c : cases) {
+        const QString out = Path(QStringLiteral("attendance.pdf"));
+        QFile::remove(out);
+        const QString name = c.options.join(QLatin1Char(' '));
+        const Run run = Print(QStringList{c.options.front(), in, out, QStringLiteral("--paper"), QStringLiteral("letter")}
+            + c.options.mid(1));
+        ASSERT_EQ(run.exitCode, 0) << name.toStdString() << run.err.constData();
+        ASSERT_EQ(PdfPageCount(out), c.pages.size()) << name.toStdString();
+        for (int page = 1; page <= c.pages.size(); ++page) {
+            const QString text = PdfPageText(out, page).simplified();
+            EXPECT_TRUE(text.contains(c.pages[page - 1])) << name.toStdString() << " page " << page << ": "
+                                                          << text.toStdString();
+            EXPECT_EQ(text.contains(QStringLiteral("Student0005")), c.names) << name.toStdString() << " page " << page;
+        }
+    }
+
+    const QString none = Path(QStringLiteral("none.pdf"));
+    for (const QStringList& bad : {QStringList{QStringLiteral("attendance-month"), QStringLiteral("--month"), QStringLiteral("3")},
+             QStringList{QStringLiteral("attendance-month")}, QStringList{QStringLiteral("attendance-week")}})
+        EXPECT_EQ(Print(QStringList{bad.front(), in, none} + bad.mid(1)).exitCode, 2) << bad.join(' ').toStdString();
+    // A Saturday is no school day: the teacher's message, nothing printed.
+    struct Stop {
+        const char* kind;
+        const char* message;
+    };
+    for (const Stop& stop : {Stop{"attendance-week", "The date selected are not"},
+             Stop{"attendance-journal", "The dates selected are not within this grading period."}}) {
+        const Run saturday = Print({QString::fromLatin1(stop.kind), in, none, QStringLiteral("--date"),
+            QStringLiteral("2024-09-28"), QStringLiteral("--to"), QStringLiteral("2024-09-30")});
+        EXPECT_EQ(saturday.exitCode, 3) << stop.kind;
+        EXPECT_TRUE(saturday.err.contains(stop.message)) << saturday.err.constData();
+        EXPECT_FALSE(QFile::exists(none)) << stop.kind;
+    }
 }

@@ -6,10 +6,15 @@
 #include <QPrintDialog>
 #include <QPrinter>
 
-// The print dialog answered with a PDF file on Letter paper, every page.
-inline void PrintTo(ScriptedDialogs& dialogs, const QString& path)
+#include <functional>
+
+// The print dialog answered with a PDF file on Letter paper, every page; `accepted` runs
+// as the dialog is accepted.
+inline void PrintTo(ScriptedDialogs& dialogs, const QString& path, const std::function<void()>& accepted = {})
 {
-    dialogs.Answer([path](QDialog* dialog) {
+    dialogs.Answer([path, accepted](QDialog* dialog) {
+        if (accepted)
+            accepted();
         QPrinter* printer = static_cast<QPrintDialog*>(dialog)->printer();
         printer->setOutputFormat(QPrinter::PdfFormat);
         printer->setOutputFileName(path);

@@ -1,4 +1,5 @@
 #include "GridWindow.h"
+#include "PrintAnswers.h"
 #include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
 #include "grid/ui/ContextBarButtons.h"
@@ -19,8 +20,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFontDialog>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -56,21 +55,6 @@ CGBAssignmentReportPane* OpenAssignmentReport(GridWindow& window)
     window.Click(window.Body(), 2);
     window.Command(ID_ASSIGNMENT_REPORT);
     return dynamic_cast<CGBAssignmentReportPane*>(window.Frame().View(VIEW_OTHER));
-}
-
-// The print dialog answered with a PDF file; `accepted` runs as the dialog is accepted.
-void PrintTo(ScriptedDialogs& dialogs, const QString& path, const std::function<void()>& accepted = {})
-{
-    dialogs.Answer([path, accepted](QDialog* dialog) {
-        if (accepted)
-            accepted();
-        QPrinter* printer = static_cast<QPrintDialog*>(dialog)->printer();
-        printer->setOutputFormat(QPrinter::PdfFormat);
-        printer->setOutputFileName(path);
-        printer->setPageSize(QPageSize(QPageSize::Letter));
-        printer->setPrintRange(QPrinter::AllPages);
-        dialog->setResult(QDialog::Accepted);
-    });
 }
 
 QString Today(GridWindow& window)
@@ -332,6 +316,7 @@ TEST(ReportCommands, EachGridPrintCommandPrints)
         int command;
         std::function<void(ScriptedDialogs&, const QString&)> answers;
         QString expected; // a text of the first page
+        int pages;
     };
     const auto namesOrNumbers = [](ScriptedDialogs& dialogs) { dialogs.Answer([](QDialog* d) { d->accept(); }); };
     const std::vector<Case> cases = {
@@ -340,7 +325,7 @@ TEST(ReportCommands, EachGridPrintCommandPrints)
                 namesOrNumbers(dialogs);
                 PrintTo(dialogs, pdf);
             },
-            QStringLiteral("Student006, Pupil")},
+            QStringLiteral("Student006, Pupil"), 1},
         {ID_PRINT_ASSIGNMENT_CATEGORIES,
             [](ScriptedDialogs& dialogs, const QString& pdf) {
                 dialogs.Answer([](QDialog* d) {
@@ -349,15 +334,15 @@ TEST(ReportCommands, EachGridPrintCommandPrints)
                 });
                 PrintTo(dialogs, pdf);
             },
-            QStringLiteral("A3")},
+            QStringLiteral("A3"), 1},
         {ID_PRINT_GRID, [](ScriptedDialogs& dialogs, const QString& pdf) { PrintTo(dialogs, pdf); },
-            QStringLiteral("Student004, Pupil")},
+            QStringLiteral("Student004, Pupil"), 1},
         {ID_PRINT_GRADEBOOK,
             [&](ScriptedDialogs& dialogs, const QString& pdf) {
                 namesOrNumbers(dialogs);
                 PrintTo(dialogs, pdf);
             },
-            QStringLiteral("Student002, Pupil")},
+            QStringLiteral("Student002, Pupil"), 3}, // the summary and each category, one document
     };
     for (const Case& c : cases) {
         auto window = SampleClass();
@@ -369,7 +354,7 @@ TEST(ReportCommands, EachGridPrintCommandPrints)
             c.answers(dialogs, pdf);
             window->Command(c.command);
         }
-        EXPECT_GE(PdfPageCount(pdf), 1) << c.command;
+        EXPECT_EQ(PdfPageCount(pdf), c.pages) << c.command;
         EXPECT_TRUE(PdfPageText(pdf, 1).contains(c.expected)) << c.command;
         EXPECT_EQ(window->Doc().m_pCurrentSubject->m_categoryCount, categories) << c.command;
         EXPECT_FALSE(window->Frame().m_printEmptyGrid);

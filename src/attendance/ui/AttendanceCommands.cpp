@@ -236,15 +236,12 @@ void AttendanceCommands::OnPrintDailyJournal()
                 ShellTexts::kProgramTitle, AttendanceRanges::kJournalDatesMessage, Prompt::Icon::Warning);
         return;
     }
-    // One report per month; the print dialog of the first serves the later ones.
-    bool direct = false;
-    for (const AttendanceSpan& span : *spans) {
-        CGBReportPane pane(ReportFont::FromProfile(AppState::Global().profile));
-        pane.SetSource([&attendance, span](const FontMeasurer& font, const PageMetrics&) {
-            return DailyJournalReport::Layout(attendance, span, font);
-        });
-        direct = pane.Print(ProgramPrinter::Get(), {.printDirect = direct, .parent = &m_frame}) || direct;
-    }
+    // The months in one report, each from a new page: one print dialog, one document.
+    CGBReportPane pane(ReportFont::FromProfile(AppState::Global().profile));
+    pane.SetSource([&attendance, spans](const FontMeasurer& font, const PageMetrics&) {
+        return DailyJournalReport::Layout(attendance, *spans, font);
+    });
+    pane.Print(ProgramPrinter::Get(), {.parent = &m_frame});
 }
 
 void AttendanceCommands::OnDailyReport()
@@ -268,8 +265,6 @@ void AttendanceCommands::PrintView(int id, int first, int count)
     m_frame.m_printColumns = count;
     if (CGBCellPane* body = m_frame.Split()->Body())
         body->Run(ID_FILE_PRINT);
-    // The print dialog serves every later part of the command.
-    m_frame.m_printDirect = true;
 }
 
 void AttendanceCommands::OnPrintSummary()

@@ -108,11 +108,9 @@ public:
     bool m_printEmptyGrid = false;
     // The first column printed (a week of attendance starts on its day).
     int m_printFirstColumn = 0;
-    // The next grid prints without the print dialog (the later grids of one print command).
-    bool m_printDirect = false;
     // A print command of several grids is running: the page orientation stays until it ends.
     bool m_printRun = false;
-    // Set: the grids print into this job, one document, without the print dialog.
+    // Set: the grids print into this job, one document, with its print dialog shown once.
     GridPrintJob* m_printJob = nullptr;
 
 protected:

@@ -392,17 +392,17 @@ void CGBCellPane::OnFilePrint()
         return;
     CChildFrame& frame = *m_split->Frame();
     GridPrinter grid(frame);
+    CGApp* app = CGApp::Instance();
+    if (app)
+        grid.SetLandscapeOffer([app] { app->OfferLandscapePrinting(); });
+    // A print command's grids go into its one job, which ends the landscape setting itself.
     if (frame.m_printJob) {
         grid.PrintInto(*frame.m_printJob);
         return;
     }
-    CGApp* app = CGApp::Instance();
-    // The application's printer keeps the user's settings; landscape lasts one print run,
-    // which a print command of several grids ends itself.
+    // The application's printer keeps the user's settings; landscape lasts one print.
+    grid.Print(ProgramPrinter::Get(), true);
     if (app)
-        grid.SetLandscapeOffer([app] { app->OfferLandscapePrinting(); });
-    grid.Print(ProgramPrinter::Get(), !frame.m_printDirect);
-    if (app && !frame.m_printRun)
         app->ResetPrintOrientation();
 }
 

@@ -1,10 +1,17 @@
 #include "grid/ui/GridPrintJob.h"
 
+#include "shell/DialogRunner.h"
+
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 
-GridPrintJob::GridPrintJob(QPrinter& printer)
+#include <limits>
+
+GridPrintJob::GridPrintJob(QPrinter& printer, Dialog dialog, QWidget* parent)
     : m_printer(printer)
+    , m_dialog(dialog)
+    , m_parent(parent)
 {
 }
 
@@ -13,28 +20,58 @@ GridPrintJob::~GridPrintJob()
     End();
 }
 
+bool GridPrintJob::Ask(int pages)
+{
+    if (m_failed)
+        return false;
+    if (m_dialog == Dialog::None || Started())
+        return true;
+    QPrintDialog dialog(&m_printer, m_parent);
+    // The later grids of a command add pages that nobody has counted yet.
+    dialog.setMinMax(1, m_dialog == Dialog::OneGrid ? pages : std::numeric_limits<int>::max());
+    m_printer.setFromTo(1, pages);
+    m_dialog = Dialog::None;
+    if (DialogRunner::Exec(dialog) == QDialog::Accepted)
+        return true;
+    m_failed = true;
+    return false;
+}
+
+bool GridPrintJob::InRange(int page) const
+{
+    if (m_printer.printRange() != QPrinter::PageRange || m_printer.fromPage() <= 0)
+        return true;
+    return page >= m_printer.fromPage() && (m_printer.toPage() <= 0 || page <= m_printer.toPage());
+}
+
 QPainter* GridPrintJob::NextPage()
 {
+    if (m_failed || m_ended)
+        return nullptr;
+    ++m_pages;
+    if (!InRange(m_pages))
+        return nullptr;
     if (!m_painter) {
-        if (m_pages > 0)
-            return nullptr; // ended
         m_painter = std::make_unique<QPainter>();
         if (!m_painter->begin(&m_printer)) {
             m_painter.reset();
+            m_failed = true;
             return nullptr;
         }
     } else if (!m_printer.newPage()) {
+        m_failed = true;
         return nullptr;
     }
-    ++m_pages;
+    ++m_printed;
     return m_painter.get();
 }
 
 bool GridPrintJob::End()
 {
+    m_ended = true;
     if (!m_painter)
         return false;
     const bool written = m_painter->end();
     m_painter.reset();
-    return written && m_pages > 0;
+    return written && m_printed > 0 && !m_failed;
 }

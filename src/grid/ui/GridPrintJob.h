@@ -4,31 +4,49 @@
 
 class QPainter;
 class QPrinter;
+class QWidget;
 
 // One print job that the grids of a print command go into one after another, as the pages
-// of one document (the developer program prints a command's grids into one PDF). The job
-// starts with its first page and ends when it goes. A class window given a job prints its
-// grids into it without the print dialog.
+// of one document. The job starts with its first page and ends when it goes. A job that
+// asks shows the print dialog once, before its first grid; the printer's page range counts
+// the pages of the whole document.
 class GridPrintJob
 {
 public:
-    explicit GridPrintJob(QPrinter& printer);
+    // Whether the print dialog comes first: never (the developer program), for one grid
+    // (the range is that grid's pages) or for a command of several grids.
+    enum class Dialog { None, OneGrid, SeveralGrids };
+
+    explicit GridPrintJob(QPrinter& printer, Dialog dialog = Dialog::None, QWidget* parent = nullptr);
     ~GridPrintJob();
     GridPrintJob(const GridPrintJob&) = delete;
     GridPrintJob& operator=(const GridPrintJob&) = delete;
 
     QPrinter& Printer() { return m_printer; }
-    // Whether the job has started: a started job's paper can no longer turn.
+    // Whether the job has counted a page: its paper can no longer turn.
     bool Started() const { return m_pages > 0; }
-    // The painter of the next page: the job's first page, or a new one after it. Null when
-    // the printer cannot be started.
+    // Shows the print dialog when it is still due; `pages` are those of the first grid.
+    // False when the teacher cancelled it, now or before: the job prints nothing more.
+    bool Ask(int pages);
+    // Counts the next page of the document. Its painter when the page is in the printer's
+    // page range (a new page of the job); null when it is not, or when the job cannot print
+    // (see Failed).
     QPainter* NextPage();
-    int Pages() const { return m_pages; }
+    bool Failed() const { return m_failed; }
+    // Pages printed so far.
+    int Printed() const { return m_printed; }
     // Ends the job; false when it printed nothing or could not be written.
     bool End();
 
 private:
+    bool InRange(int page) const;
+
     QPrinter& m_printer;
+    Dialog m_dialog;
+    QWidget* m_parent;
     std::unique_ptr<QPainter> m_painter;
     int m_pages = 0;
+    int m_printed = 0;
+    bool m_failed = false;
+    bool m_ended = false;
 };

@@ -1,9 +1,14 @@
 #pragma once
 
-class CChildFrame;
+#include <memory>
 
-// One print command of one or more grids: the printer keeps its orientation until the
-// command ends, and the print settings of the command go with it.
+class CChildFrame;
+class GridPrintJob;
+
+// One print command of one or more grids: its grids go into one print job (the frame's
+// own when it has one, else a job of the command's, with the print dialog shown once),
+// the printer keeps its orientation until the command ends, and the print settings of the
+// command go with it.
 class GridPrintRun
 {
 public:
@@ -17,4 +22,5 @@ public:
 
 private:
     CChildFrame& m_frame;
+    std::unique_ptr<GridPrintJob> m_job;
 };

@@ -11,13 +11,11 @@
 #include "grid/ui/GridStyle.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
-#include "shell/DialogRunner.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPageLayout>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 
@@ -127,45 +125,30 @@ bool GridPrinter::PrepareContext(GridPrintContext& context, QPrinter& printer, b
 bool GridPrinter::PrintInto(GridPrintJob& job)
 {
     GridPrintContext context;
-    if (!PrepareContext(context, job.Printer(), !job.Started()))
+    const bool first = !job.Started();
+    if (!PrepareContext(context, job.Printer(), first) || !job.Ask(context.layout.PageCount()))
         return false;
+    // The pages are those of the paper chosen in the print dialog.
+    if (first)
+        context.layout = Prepare(job.Printer(), false);
+    bool header = true;
     for (int page = 1; page <= context.layout.PageCount(); ++page) {
         QPainter* painter = job.NextPage();
-        if (!painter)
+        if (job.Failed())
             return false;
+        if (!painter)
+            continue;
         context.page = page;
-        PrintGrid(*painter, context, page == 1);
+        PrintGrid(*painter, context, header);
+        header = false;
     }
     return true;
 }
 
 bool GridPrinter::Print(QPrinter& printer, bool ask)
 {
-    GridPrintContext context;
-    if (!PrepareContext(context, printer, true))
-        return false;
-    printer.setFromTo(1, context.layout.PageCount());
-    if (ask) {
-        QPrintDialog dialog(&printer, &m_frame);
-        if (DialogRunner::Exec(dialog) != QDialog::Accepted)
-            return false;
-        // The pages are those of the paper chosen in the dialog.
-        context.layout = Prepare(printer, false);
-    }
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const int first = std::max(1, printer.fromPage());
-    const int last = std::min(
-        context.layout.PageCount(), printer.toPage() > 0 ? printer.toPage() : context.layout.PageCount());
-    for (int page = first; page <= last; ++page) {
-        if (page > first)
-            printer.newPage();
-        context.page = page;
-        PrintGrid(painter, context, page == first);
-    }
-    painter.end();
-    return true;
+    GridPrintJob job(printer, ask ? GridPrintJob::Dialog::OneGrid : GridPrintJob::Dialog::None, &m_frame);
+    return PrintInto(job) && job.End();
 }
 
 void GridPrinter::PrintGrid(QPainter& painter, const GridPrintContext& context, bool firstPage)

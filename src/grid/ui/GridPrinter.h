@@ -23,13 +23,13 @@ public:
     // landscape, after which the pages are worked out again.
     void SetLandscapeOffer(std::function<void()> offer) { m_offerLandscape = std::move(offer); }
 
-    // Works out the pages for the printer (offering landscape when the grid is wider
-    // than the paper), asks with the print dialog when `ask` is set, and prints.
-    // False when there is nothing to print or the dialog was cancelled.
+    // Prints the grid as a job of its own, after the print dialog when `ask` is set (its
+    // page range counts the grid's pages).
     bool Print(QPrinter& printer, bool ask);
-    // Prints every page of the grid into a job that other grids share, without the print
-    // dialog (landscape is offered only before the job has started). False when there is
-    // nothing to print or the printer cannot be started.
+    // Prints the grid's pages into a job that other grids may share: landscape is offered
+    // and the job's print dialog shown only before the job has started; the header line
+    // goes on the grid's first printed page. False when there is nothing to print, the
+    // dialog was cancelled or the printer cannot be started.
     bool PrintInto(GridPrintJob& job);
     // The page layout for a printer, without printing.
     GridPrintLayout Prepare(QPrinter& printer, bool offerLandscape);

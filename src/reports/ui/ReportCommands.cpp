@@ -204,13 +204,9 @@ void ReportCommands::OnPrintAssignmentCategories()
     m_frame.m_printAllColumns = choice.printEmptyColumns;
     m_frame.m_printIdNumbers = choice.printNumbers;
     m_frame.ShowView(VIEW_GRID);
-    bool printed = false;
     for (std::size_t j = 0; j < choice.rows.size(); ++j) {
-        if (!choice.rows[j].print)
-            continue;
-        m_frame.m_printDirect = printed;
-        PrintCategory(int(j) + 1, choice.printEmptyColumns ? 0 : choice.rows[j].assignments);
-        printed = true;
+        if (choice.rows[j].print)
+            PrintCategory(int(j) + 1, choice.printEmptyColumns ? 0 : choice.rows[j].assignments);
     }
 }
 
@@ -241,7 +237,6 @@ void ReportCommands::OnPrintGradebook()
     m_frame.m_printAllColumns = false;
     GridPrintRun::OfferLandscape();
     PrintSummary();
-    m_frame.m_printDirect = true;
     const PrintCategoriesChoice choice = PrintCategoriesChoice::FromClass(*m_frame.Document());
     for (std::size_t i = 0; i < choice.rows.size(); ++i) {
         if (choice.rows[i].assignments > 0)
