@@ -80,8 +80,10 @@ CMainFrame::CMainFrame(QWidget* parent)
 
 CMainFrame::~CMainFrame()
 {
-    // Closing the class windows with the frame activates others: the frame no longer follows.
-    disconnect(m_mdiArea, nullptr, this, nullptr);
+    // The class windows reach into the frame (its router and actions) as they go, so they go
+    // here while it is whole; closing one activates another, which no window follows any more.
+    disconnect(m_mdiArea, &QMdiArea::subWindowActivated, nullptr, nullptr);
+    qDeleteAll(m_mdiArea->subWindowList());
 }
 
 void CMainFrame::closeEvent(QCloseEvent* event)
