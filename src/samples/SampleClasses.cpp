@@ -31,32 +31,34 @@ struct MarkedCell {
     Mark mark;
 };
 
-struct CategorySpec {
+struct SampleCategory {
     const char* name;
     int weight; // whole percent, weighted subjects only
     std::vector<const char*> ids;
     std::vector<int> maxima; // empty in a standards-based class
 };
 
-struct ClassSpec {
+// One sample class: its texts, its grading, its categories with their columns, and the
+// marks put on its scores.
+struct SampleClass {
     const char* className;
     const char* termName;
     const char* subjectName;
     bool weighted;
     bool standardsBased;
-    std::vector<CategorySpec> categories;
+    std::vector<SampleCategory> categories;
     std::vector<MarkedCell> marks;
 };
 
 // Made-up names, each student's usual share of the points beside it.
-struct StudentSpec {
+struct SampleStudent {
     const char* name;
     double ability;
 };
 
-const std::vector<StudentSpec>& Students()
+const std::vector<SampleStudent>& Students()
 {
-    static const std::vector<StudentSpec> students = {
+    static const std::vector<SampleStudent> students = {
         {"Abernathy, Lena", 0.93}, {"Bellweather, Tomas", 0.71}, {"Castellan, Priya", 0.88},
         {"Dunmore, Ezra", 0.64}, {"Eskildsen, Maren", 0.97}, {"Fairbrook, Oliver", 0.79},
         {"Galloway, Nadia", 0.84}, {"Hartigan, Felix", 0.58}, {"Ingleby, Rosa", 0.91},
@@ -110,23 +112,23 @@ void AddStudents(CGDoc& doc)
     doc.m_reports.standardComments = QStringList(kStandardComments, QString());
 }
 
-void AddSubject(CGDoc& doc, const ClassSpec& spec)
+void AddSubject(CGDoc& doc, const SampleClass& sample)
 {
-    doc.m_info.className = QString::fromLatin1(spec.className);
-    doc.m_info.termName = QString::fromLatin1(spec.termName);
-    doc.m_standardsBased = spec.standardsBased;
-    if (spec.standardsBased)
+    doc.m_info.className = QString::fromLatin1(sample.className);
+    doc.m_info.termName = QString::fromLatin1(sample.termName);
+    doc.m_standardsBased = sample.standardsBased;
+    if (sample.standardsBased)
         doc.m_rubricScale = Scale(RubricLevels(), kRubricEntries);
     auto subject = std::make_unique<CGBSubject>();
-    subject->m_name = QString::fromLatin1(spec.subjectName);
-    subject->m_weighted = spec.weighted ? 1 : 0;
+    subject->m_name = QString::fromLatin1(sample.subjectName);
+    subject->m_weighted = sample.weighted ? 1 : 0;
     std::vector<CategorySetupRow> rows;
-    for (const CategorySpec& category : spec.categories) {
+    for (const SampleCategory& category : sample.categories) {
         rows.push_back({QString::fromLatin1(category.name), QString::number(category.ids.size()),
-            spec.weighted ? QString::number(category.weight) : QString(), false});
+            sample.weighted ? QString::number(category.weight) : QString(), false});
     }
     subject->SetUpCategories(rows, doc);
-    if (!spec.standardsBased)
+    if (!sample.standardsBased)
         subject->m_gradeScale = Scale(LetterBands(), kLetterEntries);
     doc.m_pCurrentSubject = subject.get();
     doc.m_subjects.push_back(std::move(subject));
@@ -151,15 +153,15 @@ QString Score(std::minstd_rand& random, double ability, int maximum)
 }
 
 // The assignments' IDs and maxima and every student's scores, then the marks.
-void FillScores(CGDoc& doc, const ClassSpec& spec, unsigned seed)
+void FillScores(CGDoc& doc, const SampleClass& sample, unsigned seed)
 {
     std::minstd_rand random(seed);
-    for (std::size_t k = 0; k < spec.categories.size(); ++k) {
-        const CategorySpec& categorySpec = spec.categories[k];
+    for (std::size_t k = 0; k < sample.categories.size(); ++k) {
+        const SampleCategory& sampleCategory = sample.categories[k];
         CGBCategory& category = *doc.m_pCurrentSubject->Category(int(k) + 1);
         for (int c = 0; c < category.m_columnCount; ++c) {
-            const QString id = QString::fromLatin1(categorySpec.ids[std::size_t(c)]);
-            const int maximum = categorySpec.maxima.empty() ? 0 : categorySpec.maxima[std::size_t(c)];
+            const QString id = QString::fromLatin1(sampleCategory.ids[std::size_t(c)]);
+            const int maximum = sampleCategory.maxima.empty() ? 0 : sampleCategory.maxima[std::size_t(c)];
             category.HeaderCell(0, c)->SetText(id);
             if (maximum > 0)
                 category.HeaderCell(1, c)->SetText(QString::number(maximum));
@@ -169,7 +171,7 @@ void FillScores(CGDoc& doc, const ClassSpec& spec, unsigned seed)
                 SetScore(category.Cell(r, c), Score(random, Students()[std::size_t(r)].ability, maximum));
         }
     }
-    for (const MarkedCell& marked : spec.marks) {
+    for (const MarkedCell& marked : sample.marks) {
         CGBCellRecord* cell = doc.m_pCurrentSubject->Category(marked.category)->Cell(marked.row, marked.column);
         if (marked.mark == Mark::Late)
             cell->m_late = 1;
@@ -178,47 +180,47 @@ void FillScores(CGDoc& doc, const ClassSpec& spec, unsigned seed)
     }
 }
 
-const ClassSpec& TotalPointsSpec()
+const SampleClass& TotalPointsSample()
 {
-    static const ClassSpec spec = {"Science 6", "Fall", "Science", false, false,
+    static const SampleClass sample = {"Science 6", "Fall", "Science", false, false,
         {{"Labs", 0, {"Lab 1", "Lab 2", "Lab 3", "Lab 4"}, {20, 20, 25, 20}},
             {"Quizzes", 0, {"Quiz 1", "Quiz 2", "Quiz 3"}, {10, 10, 10}},
             {"Tests", 0, {"Unit 1", "Unit 2"}, {100, 100}}},
         {{1, 1, 2, Mark::Late}, {1, 3, 1, Mark::Late}, {2, 7, 0, Mark::Late}, {1, 5, 3, Mark::Excused},
             {2, 2, 1, Mark::Excused}, {2, 3, 2, Mark::Missing}}};
-    return spec;
+    return sample;
 }
 
 // The weighted class's first semester; the second one is added on top of it.
-const ClassSpec& WeightedSpec()
+const SampleClass& WeightedSample()
 {
-    static const ClassSpec spec = {"U.S. History 8", "First Semester", "History", true, false,
+    static const SampleClass sample = {"U.S. History 8", "First Semester", "History", true, false,
         {{"Homework", 30, {"HW 1", "HW 2", "HW 3", "HW 4", "HW 5"}, {10, 10, 10, 10, 10}},
             {"Projects", 30, {"Map", "Timeline"}, {50, 50}},
             {"Exams", 40, {"Midterm", "Final"}, {100, 100}}},
         {{1, 0, 3, Mark::Late}, {1, 6, 1, Mark::Late}, {2, 3, 1, Mark::Late}, {1, 2, 4, Mark::Excused},
             {2, 8, 0, Mark::Excused}, {1, 7, 2, Mark::Missing}}};
-    return spec;
+    return sample;
 }
 
-const ClassSpec& StandardsSpec()
+const SampleClass& StandardsSample()
 {
-    static const ClassSpec spec = {"Reading 3", "Trimester 1", "Reading", false, true,
+    static const SampleClass sample = {"Reading 3", "Trimester 1", "Reading", false, true,
         {{"Phonics", 0, {"PH 1", "PH 2", "PH 3"}, {}}, {"Fluency", 0, {"FL 1", "FL 2"}, {}},
             {"Vocabulary", 0, {"VO 1", "VO 2", "VO 3"}, {}}},
         {{1, 4, 1, Mark::Late}, {2, 1, 0, Mark::Late}, {3, 9, 2, Mark::Late}, {1, 6, 2, Mark::Excused},
             {3, 3, 0, Mark::Excused}}};
-    return spec;
+    return sample;
 }
 
-std::unique_ptr<CGDoc> Build(const ClassSpec& spec, unsigned seed)
+std::unique_ptr<CGDoc> Build(const SampleClass& sample, unsigned seed)
 {
     auto doc = std::make_unique<CGDoc>();
     // Every category has assignments; a sample never stops to ask about empty ones.
     doc->m_excuseEmptyAsked = 1;
     AddStudents(*doc);
-    AddSubject(*doc, spec);
-    FillScores(*doc, spec, seed);
+    AddSubject(*doc, sample);
+    FillScores(*doc, sample, seed);
     return doc;
 }
 
@@ -226,7 +228,7 @@ std::unique_ptr<CGDoc> Build(const ClassSpec& spec, unsigned seed)
 // semester half of the year), then the second semester's scores.
 std::unique_ptr<CGDoc> BuildWeighted()
 {
-    auto doc = Build(WeightedSpec(), 2);
+    auto doc = Build(WeightedSample(), 2);
     QTemporaryDir scratch;
     BlankCopyChoice carry;
     carry.names = true;
@@ -236,7 +238,7 @@ std::unique_ptr<CGDoc> BuildWeighted()
         return nullptr;
     doc->SetPathName(QString());
     doc->m_info.termName = QStringLiteral("Second Semester");
-    FillScores(*doc, WeightedSpec(), 3);
+    FillScores(*doc, WeightedSample(), 3);
     return doc;
 }
 
@@ -272,13 +274,13 @@ std::unique_ptr<CGDoc> SampleClasses::Make(Kind kind)
     std::unique_ptr<CGDoc> doc;
     switch (kind) {
     case Kind::TotalPoints:
-        doc = Build(TotalPointsSpec(), 1);
+        doc = Build(TotalPointsSample(), 1);
         break;
     case Kind::Weighted:
         doc = BuildWeighted();
         break;
     case Kind::StandardsBased:
-        doc = Build(StandardsSpec(), 4);
+        doc = Build(StandardsSample(), 4);
         // Mean levels tell more with a decimal: 3.3 rather than 3.
         doc->m_decimalPlaces = 1;
         break;

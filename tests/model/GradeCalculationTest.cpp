@@ -30,7 +30,7 @@ std::string CaseName(const char* description)
 
 struct PointsCase {
     const char* name;
-    CategorySpec category;
+    CategoryLayout category;
     int drop;
     bool excuseMissing;
     int decimals;
@@ -238,7 +238,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Weighted, ::testing::ValuesIn(kWeightedCases),
 // One category weighted 100%: its percent cell (column 2) and the overall average.
 struct WeightedCategoryCase {
     const char* name;
-    CategorySpec category;
+    CategoryLayout category;
     int drop;
     bool excuseMissing;
     const char* percent;
@@ -337,7 +337,7 @@ TEST(WeightedGrading, TheEmptyCategoryQuestionIsAskedOnceAndHoldsAtOnce)
 
 struct StandardsCase {
     const char* name;
-    std::vector<CategorySpec> categories;
+    std::vector<CategoryLayout> categories;
     std::vector<int> weights;
     int drop;
     int decimals;

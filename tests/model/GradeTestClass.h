@@ -15,16 +15,16 @@
 // have the given maxima and scores (row by row), built with the default letter scale.
 namespace GradeTestClass {
 
-struct CategorySpec {
+struct CategoryLayout {
     std::vector<const char*> maxima;
     std::vector<std::vector<const char*>> rows;
 };
 
-inline std::unique_ptr<CGDoc> Make(const std::vector<CategorySpec>& categories, std::vector<int> weights = {})
+inline std::unique_ptr<CGDoc> Make(const std::vector<CategoryLayout>& categories, std::vector<int> weights = {})
 {
     std::size_t columns = 1;
     std::size_t students = 1;
-    for (const CategorySpec& category : categories) {
+    for (const CategoryLayout& category : categories) {
         columns = std::max(columns, category.maxima.size());
         students = std::max(students, category.rows.size());
     }
@@ -33,7 +33,7 @@ inline std::unique_ptr<CGDoc> Make(const std::vector<CategorySpec>& categories, 
     if (!weights.empty())
         builder.Weighted(std::move(weights));
     for (std::size_t k = 0; k < categories.size(); ++k) {
-        const CategorySpec& category = categories[k];
+        const CategoryLayout& category = categories[k];
         for (std::size_t c = 0; c < columns; ++c)
             builder.Maximum(int(k + 1), int(c), c < category.maxima.size() ? QString::fromLatin1(category.maxima[c]) : QString());
         for (std::size_t r = 0; r < category.rows.size(); ++r) {
