@@ -18,21 +18,13 @@ namespace {
 
 ClassView AttendanceView(int command)
 {
-    ClassView view;
-    view.kind = ClassView::Kind::Tool;
-    view.contextBar = CONTEXT_BAR_ATTENDANCE;
-    view.command = command;
-    return view;
+    return ClassView::Tool(QString(), CONTEXT_BAR_ATTENDANCE, command);
 }
 
 // The day's attendance as a report in the second slot, with the print bar.
 ClassView DailyReport()
 {
-    ClassView view;
-    view.kind = ClassView::Kind::Tool;
-    view.tab = QStringLiteral("Daily Attendance Report");
-    view.contextBar = CONTEXT_BAR_PRINT;
-    view.command = ID_ATTENDANCE_DAILY_REPORT;
+    ClassView view = ClassView::Tool(QStringLiteral("Daily Attendance Report"), CONTEXT_BAR_PRINT, ID_ATTENDANCE_DAILY_REPORT);
     view.makeWidget = [](CChildFrame& frame) -> QWidget* {
         auto* pane = new CGBReportPane(ReportFont::FromProfile(AppState::Global().profile));
         pane->setObjectName(QStringLiteral("CGBAttendDailyReport"));

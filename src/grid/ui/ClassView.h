@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <functional>
+#include <utility>
 
 class CChildFrame;
 class CGBSplit;
@@ -33,4 +34,16 @@ struct ClassView {
     std::function<QWidget*(CChildFrame&)> makeWidget;
 
     bool OfferedTo(const CGDoc& doc) const { return !offered || offered(doc); }
+
+    // A tool view shown by its command with the given context bar; the caller adds how
+    // it is made.
+    static ClassView Tool(QString tab, int contextBar, int command)
+    {
+        ClassView view;
+        view.kind = Kind::Tool;
+        view.tab = std::move(tab);
+        view.contextBar = contextBar;
+        view.command = command;
+        return view;
+    }
 };

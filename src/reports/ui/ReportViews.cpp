@@ -41,11 +41,7 @@ ClassView AssignmentReportView()
 // Information.
 ClassView ClassStatisticsView()
 {
-    ClassView view;
-    view.kind = ClassView::Kind::Tool;
-    view.tab = QStringLiteral("Class Statistics");
-    view.contextBar = CONTEXT_BAR_STATISTICS;
-    view.command = ID_ASSIGNMENT_INFO;
+    ClassView view = ClassView::Tool(QStringLiteral("Class Statistics"), CONTEXT_BAR_STATISTICS, ID_ASSIGNMENT_INFO);
     view.makeWidget = [](CChildFrame& frame) -> QWidget* {
         auto* pane = new CGBReportPane(ReportFont::ScreenSized(GridStyle::GridFont()));
         const CGDoc& doc = *frame.Document();

@@ -17,11 +17,7 @@ SeatRandom* s_random = nullptr;
 
 std::vector<ClassView> SeatingViews::Entries()
 {
-    ClassView classroom;
-    classroom.kind = ClassView::Kind::Tool;
-    classroom.tab = QStringLiteral("Seating Chart");
-    classroom.contextBar = CONTEXT_BAR_SEATING;
-    classroom.command = ID_CLASS_SEATING_CHART;
+    ClassView classroom = ClassView::Tool(QStringLiteral("Seating Chart"), CONTEXT_BAR_SEATING, ID_CLASS_SEATING_CHART);
     classroom.makeWidget = [](CChildFrame& frame) -> QWidget* {
         return new CGBClassroomPane(*frame.Document(), ClassroomLook::FromApplication(), Random());
     };
