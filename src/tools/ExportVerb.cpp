@@ -177,8 +177,9 @@ int Export(ToolRun& run)
     ExportChoice choice;
     choice.cls = ExportClass::Of(*doc);
     choice.field = run.Flag(QStringLiteral("ids")) ? StudentField::IdNumbers : StudentField::Names;
-    choice.schoolName = run.Option(QStringLiteral("school"));
-    choice.teacherName = run.Option(QStringLiteral("teacher"));
+    // The names the program takes from the profile, unless given.
+    choice.schoolName = run.Option(QStringLiteral("school"), AppState::Global().schoolName);
+    choice.teacherName = run.Option(QStringLiteral("teacher"), AppState::Global().teacherName);
     Stop stop = ChooseSubject(run, *kind, choice);
     if (!stop)
         stop = ChooseCategory(run, *kind, choice);
@@ -213,8 +214,8 @@ const ToolVerbRegistration exportVerb({QStringLiteral("export"),
         "  --category K       the category of the subject, by number (from 1) or name\n"
         "  --ids              students by ID number instead of name (summary, summary-html, category)\n"
         "  --today YYYY-MM-DD the date written on the files; the system date otherwise\n"
-        "  --school NAME      the school name that heads the category file\n"
-        "  --teacher NAME     the teacher's name on the daily attendance file\n"
+        "  --school NAME      the school name that heads the category file; the profile's otherwise\n"
+        "  --teacher NAME     the teacher's name on the daily attendance file; the profile's otherwise\n"
         "  --student ROW      the student row (from 1) of a one-student partner summary\n"
         "  --day YYYY-MM-DD   the school day of the daily attendance file; a day that no attendance\n"
         "                     month of the class holds stops with the message the program shows (exit 3)"),
