@@ -139,6 +139,9 @@ TEST_F(MarklowToolTest, ImportThatStopsLeavesNoFile)
             "The character \"\xCE\xA9\" (U+03A9) in line 2 of the file cannot be stored in a class file."},
         {{"lesson", "--category", "1", "--description", "\xCE\xA9 quiz"}, "SessionTitle,StudentID,Score\r\nQuiz,102,88\r\n", 3,
             "(U+03A9) in --description cannot be stored"},
+        // Reading stops where the file passes what a class can take.
+        {{"names"}, QByteArray("Name, Some\r\n").repeated(40000), 3,
+            "This file holds more students than a class can have (32767). Nothing was imported."},
         // A district class the file does not hold.
         {{"district", "--class", "3", "--class", "7"}, "x\t3\t1\tA\r\nx\t5\t2\tB\r\n", 3, "The file holds no class 7."},
         // A name with a line break, from a quoted field.
