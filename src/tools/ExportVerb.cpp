@@ -197,7 +197,8 @@ const ToolVerbRegistration exportVerb({QStringLiteral("export"),
                    "[--teacher NAME] [--student ROW] [--day YYYY-MM-DD]"),
     QStringLiteral(
         "Writes one export file of the class file IN to OUT, byte for byte as File > Export writes it\n"
-        "(Windows-1252, CR LF line ends). OUT is replaced only once it is complete. KIND is one of:\n"
+        "(Windows-1252, CR LF line ends; a field holding a comma, a double quote or a line break is put\n"
+        "between double quotes, its quotes doubled). OUT is replaced only once it is complete. KIND is one of:\n"
         "  summary               the grade summary of the subject\n"
         "  summary-html          the grade summary of the subject as a web page (File > Save Summary As\n"
         "                        Web Page; ASCII, the teacher's texts escaped)\n"
