@@ -1,45 +1,13 @@
 // A keystroke in a score cell of a large class, handled and repainted offscreen: the
 // grid must answer within one frame whatever the size of the class.
 
-#include "bench/ClassGenerator.h"
-#include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
-#include "grid/ui/CGBCellPane.h"
-#include "grid/ui/CGBSplit.h"
-#include "shell/CMainFrame.h"
+#include "bench/ui/OpenClassWindow.h"
 
-#include <QApplication>
 #include <QKeyEvent>
-#include <QMdiArea>
-#include <QTabBar>
 
 #include <benchmark/benchmark.h>
 
 namespace {
-
-struct OpenClass {
-    CMainFrame main;
-    CChildFrame* frame = nullptr;
-
-    explicit OpenClass(const ClassShape& shape)
-    {
-        main.resize(1280, 900);
-        main.show();
-        frame = CChildFrame::Open(main, ClassGenerator::Generate(shape));
-        frame->CategoryTabs()->setCurrentIndex(1);
-        QApplication::processEvents();
-        CGBCellPane* body = frame->Split()->Body();
-        body->setFocus();
-        frame->Split()->SetActivePane(body);
-        body->SelectCell(body->Columns() * 3 + 4);
-    }
-
-    ~OpenClass()
-    {
-        main.MdiArea()->closeAllSubWindows();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-};
 
 // One category of range(0) students by range(1) assignments.
 ClassShape OneCategory(const benchmark::State& state)
@@ -61,7 +29,7 @@ void Press(QWidget* target, int key, const QString& text)
 // what the keystroke changed.
 void BM_KeystrokeInLargeClass(benchmark::State& state)
 {
-    OpenClass open(OneCategory(state));
+    OpenClassWindow open(OneCategory(state));
     CGBCellPane* body = open.frame->Split()->Body();
     for (auto _ : state) {
         Press(body, Qt::Key_7, QStringLiteral("7"));
@@ -77,7 +45,7 @@ BENCHMARK(BM_KeystrokeInLargeClass)->Args({40, 20})->Args({1000, 500})->Unit(ben
 // the class.
 void BM_PaintGrid(benchmark::State& state)
 {
-    OpenClass open(OneCategory(state));
+    OpenClassWindow open(OneCategory(state));
     CGBCellPane* body = open.frame->Split()->Body();
     for (auto _ : state)
         body->viewport()->repaint();

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# Prints the measurements of a teacher's biggest class (1,000 students x 500 assignments)
+# as one table: the benchmarks of the hot paths and the programs end to end. Not part of
+# CI. Run it on a quiet machine after a RelWithDebInfo build:
+#   scripts/bench-table.sh [BUILD_DIR]
+set -euo pipefail
+build="${1:-build}"
+cmake --build "$build" --target marklow_bench marklow_ui_bench marklow_generate_class marklow-tool marklow-print marklow >/dev/null
+export QT_QPA_PLATFORM=offscreen
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
+mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
+
+# The median real time of a benchmark in milliseconds, and a counter of it when named.
+bench() { # PROGRAM FILTER [COUNTER]
+  "$build/bench/$1" --benchmark_filter="^$2\$" --benchmark_repetitions=5 --benchmark_format=json 2>/dev/null |
+    python3 -c '
+import json, sys
+rows = [b for b in json.load(sys.stdin)["benchmarks"] if b.get("aggregate_name") == "median"]
+row = rows[0]
+scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[row["time_unit"]]
+counter = sys.argv[1] if len(sys.argv) > 1 else ""
+time = row["real_time"] * scale
+print(f"{row[counter] / 1048576:.0f} MiB" if counter else f"{time:.1f} ms")
+' "${3:-}"
+}
+
+# Wall time in seconds and peak resident memory of a command.
+timed() {
+  /usr/bin/time -f "%e s, %M" "$@" 2>&1 >/dev/null | tail -n 1 | awk -F', ' '{ printf "%s, %.0f MiB peak", $1, $2 / 1024 }'
+}
+
+# The resident memory of the program once it has opened the class and settled.
+resident() {
+  "$build/src/app/marklow" "$1" >/dev/null 2>&1 &
+  local pid=$! last=0 now=0 steady=0
+  for _ in $(seq 1 100); do
+    sleep 0.2
+    now=$(awk '/VmRSS/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
+    if [ "$now" -gt 0 ] && [ "$now" -eq "$last" ]; then steady=$((steady + 1)); else steady=0; fi
+    last=$now
+    [ "$steady" -ge 5 ] && break
+  done
+  kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
+  echo "$((now / 1024)) MiB resident"
+}
+
+class="$work/class.mkb"
+year="$work/year.mkb"
+"$build/bench/marklow_generate_class" 1000 500 "$class"
+"$build/bench/marklow_generate_class" 1000 500 "$year" 180
+
+printf '| Work | Measured |\n|---|---|\n'
+printf '| open / save (benchmark) | %s / %s |\n' "$(bench marklow_bench 'BM_OpenClass/1000/500')" \
+  "$(bench marklow_bench 'BM_SaveClass/1000/500')"
+printf '| heap held by the open class (benchmark) | %s |\n' "$(bench marklow_bench 'BM_OpenClass/1000/500' heap_bytes)"
+printf '| `marklow-tool resave` end to end | %s |\n' "$(timed "$build/src/tools/marklow-tool" resave "$class" "$work/out.mkb")"
+printf '| the program with the class open | %s |\n' "$(resident "$class")"
+printf '| full calculation, weighted | %s |\n' "$(bench marklow_bench 'BM_CalculateGrades/1000/500/1/0')"
+printf '| switch to the Grade Summary tab and back | %s |\n' "$(bench marklow_ui_bench 'BM_SwitchToGradeSummary/1000/500')"
+printf '| switch between two category tabs and back | %s |\n' "$(bench marklow_ui_bench 'BM_SwitchCategoryTabs/1000/500')"
+printf '| print the whole gradebook to PDF | %s |\n' "$(timed "$build/src/tools/ui/marklow-print" gradebook "$class" "$work/gradebook.pdf")"
+printf '| open a class with a school year of attendance (benchmark) | %s |\n' "$(bench marklow_bench 'BM_OpenSchoolYear/1000/500')"
