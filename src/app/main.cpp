@@ -5,6 +5,7 @@
 #include "samples/SampleClasses.h"
 #include "seating/SeatRandom.h"
 #include "seating/ui/SeatingViews.h"
+#include "shell/AnsiTextGuard.h"
 #include "shell/CGApp.h"
 
 #include <QApplication>
@@ -18,6 +19,9 @@ int main(int argc, char* argv[])
     QGuiApplication::setDesktopFileName(QStringLiteral("marklow"));
     QApplication::setWindowIcon(CommandIcons::ApplicationIcon());
     CommandIcons::UseDesktopTheme();
+    // Every text field of the program keeps out what a class file cannot store.
+    AnsiTextGuard textGuard;
+    app.installEventFilter(&textGuard);
 
     // Class files open in class windows of the application's main window.
     ClassWindowManager documents([] { return CGApp::Instance() ? CGApp::Instance()->MainFrame() : nullptr; });

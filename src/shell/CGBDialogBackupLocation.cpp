@@ -2,6 +2,7 @@
 
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
+#include "shell/AnsiTextGuard.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -30,6 +31,8 @@ CGBDialogBackupLocation::CGBDialogBackupLocation(const QString& path, QWidget* p
 {
     setWindowTitle(QStringLiteral("Change Backup Location"));
     m_path->setObjectName(QStringLiteral("1028"));
+    // A folder's name goes into the profile, never into a class file.
+    AnsiTextGuard::AllowAnyText(*m_path);
     auto* browse = new QPushButton(QStringLiteral("Browse..."), this);
     browse->setObjectName(QStringLiteral("Browse"));
     connect(browse, &QPushButton::clicked, this, &CGBDialogBackupLocation::Browse);

@@ -4,12 +4,16 @@
 #include "bench/ClassGenerator.h"
 #include "document/CGDoc.h"
 #include "support/BuiltProgram.h"
+#include "support/FileSizeLimit.h"
 #include "support/PdfText.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+
+#include <map>
 
 #include <gtest/gtest.h>
 
@@ -35,10 +39,85 @@ protected:
         return Path(QStringLiteral("class.mkb"));
     }
 
+    // Every file of the home folder with its bytes, by its path in the folder.
+    std::map<QString, QByteArray> HomeFiles() const
+    {
+        std::map<QString, QByteArray> files;
+        QDirIterator it(env.dir(), QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile file(it.next());
+            files[QDir(env.dir()).relativeFilePath(file.fileName())] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+        }
+        return files;
+    }
+
+    static std::string Names(const std::map<QString, QByteArray>& files)
+    {
+        QStringList names;
+        for (const auto& [name, bytes] : files)
+            names << name;
+        return names.join(QLatin1Char(' ')).toStdString();
+    }
+
     TestEnvironment env;
 };
 
 } // namespace
+
+// A print never changes, saves or backs up the class it reads, asks nothing, and writes
+// nothing but its output, whether it printed or not.
+TEST_F(MarklowPrintTest, LeavesTheClassAndTheHomeFolderAsTheyWere)
+{
+    const QString in = SavedClass(12);
+    const QString out = Path(QStringLiteral("out.pdf"));
+    const std::map<QString, QByteArray> before = HomeFiles();
+    struct Case {
+        QStringList arguments;
+        int exitCode;
+    };
+    const std::vector<Case> cases = {
+        {{QStringLiteral("grade-summary")}, 0},
+        {{QStringLiteral("gradebook")}, 0},
+        {{QStringLiteral("student-info")}, 0},
+        // Pages the grid does not have: nothing is printed.
+        {{QStringLiteral("grade-summary"), QStringLiteral("--pages"), QStringLiteral("5-6")}, 1},
+    };
+    for (const Case& c : cases) {
+        const std::string name = c.arguments.join(QLatin1Char(' ')).toStdString();
+        QFile::remove(out);
+        const Run run = Print(QStringList{c.arguments.front(), in, out} + c.arguments.mid(1));
+        EXPECT_EQ(run.exitCode, c.exitCode) << name << run.err.constData();
+        EXPECT_FALSE(run.err.contains("Save changes") || run.err.contains("Shortcut")) << name << run.err.constData();
+        std::map<QString, QByteArray> after = HomeFiles();
+        EXPECT_EQ(after.erase(QStringLiteral("out.pdf")), c.exitCode == 0 ? 1U : 0U) << name;
+        EXPECT_EQ(Names(after), Names(before)) << name;
+        EXPECT_TRUE(after == before) << name << ": a file changed";
+    }
+}
+
+// A document that the disk cannot hold whole fails the print and leaves the PDF printed
+// before as it was, with no part of the new one beside it.
+TEST_F(MarklowPrintTest, APrintTheDiskCannotHoldFailsAndKeepsTheEarlierFile)
+{
+    constexpr rlim_t kDiskRoom = 16 * 1024;
+    const QString in = SavedClass(40);
+    const QString out = Path(QStringLiteral("out.pdf"));
+    for (const char* kind : {"student-info", "gradebook"}) {
+        ASSERT_EQ(Print({QString::fromLatin1(kind), in, out}).exitCode, 0) << kind;
+        ASSERT_GT(QFileInfo(out).size(), qint64(kDiskRoom)) << kind << ": the document must not fit";
+        const std::map<QString, QByteArray> before = HomeFiles();
+        Run run;
+        {
+            const FileSizeLimit disk(kDiskRoom);
+            run = Print({QString::fromLatin1(kind), in, out});
+        }
+        EXPECT_EQ(run.exitCode, 1) << kind << run.err.constData();
+        EXPECT_TRUE(run.err.contains("could not be written")) << kind << run.err.constData();
+        const std::map<QString, QByteArray> after = HomeFiles();
+        EXPECT_EQ(Names(after), Names(before)) << kind;
+        EXPECT_TRUE(after == before) << kind << ": the earlier PDF changed";
+    }
+}
 
 TEST_F(MarklowPrintTest, PrintsTheAssignmentReportAndAPageOfIt)
 {

@@ -40,6 +40,8 @@ public:
         const std::function<void(QDialog*)> answer = std::move(m_answers.front());
         m_answers.pop_front();
         dialog.setResult(QDialog::Rejected);
+        // Polished as the program's runner shows it: its fields take their rules then.
+        dialog.ensurePolished();
         answer(&dialog);
         return dialog.result();
     }

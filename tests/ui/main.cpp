@@ -1,3 +1,5 @@
+#include "shell/AnsiTextGuard.h"
+
 #include <QApplication>
 #include <QTemporaryDir>
 
@@ -35,5 +37,8 @@ int main(int argc, char** argv)
         return 1;
     UsePrivateHome(home);
     QApplication app(argc, argv);
+    // The text fields keep out what a class file cannot store, as in the program.
+    AnsiTextGuard textGuard;
+    app.installEventFilter(&textGuard);
     return RUN_ALL_TESTS();
 }

@@ -1,7 +1,6 @@
 #include "document/ui/CGBDIALOGCHANGCATINFO.h"
 
 #include "document/ui/ScrollingRows.h"
-#include "grid/ui/AnsiTextValidator.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -41,7 +40,6 @@ CGBDIALOGCHANGCATINFO::CGBDIALOGCHANGCATINFO(
         RowFields fields{MakeEdit(id, rows[k].name, page), MakeEdit(id + 1, rows[k].widthText, page),
             new QCheckBox(page)};
         fields.name->setMaxLength(standardsBased ? 50 : 30);
-        fields.name->setValidator(new AnsiTextValidator(fields.name));
         fields.width->setValidator(new QIntValidator(0, 999, fields.width));
         fields.width->setMaximumWidth(60);
         fields.excluded->setObjectName(QString::number(id + 2));

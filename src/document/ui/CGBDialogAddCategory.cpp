@@ -1,7 +1,5 @@
 #include "document/ui/CGBDialogAddCategory.h"
 
-#include "grid/ui/AnsiTextValidator.h"
-
 #include "attendance/ui/DialogButtons.h"
 
 #include <QDialogButtonBox>
@@ -19,7 +17,6 @@ CGBDialogAddCategory::CGBDialogAddCategory(QWidget* parent)
     setWindowTitle(QStringLiteral("Add Category"));
     m_name->setObjectName(QStringLiteral("1049"));
     m_name->setMaxLength(30);
-    m_name->setValidator(new AnsiTextValidator(m_name));
     m_assignments->setObjectName(QStringLiteral("1047"));
     m_assignments->setRange(1, 99);
     m_assignments->setValue(10);

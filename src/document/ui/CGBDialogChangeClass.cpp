@@ -1,6 +1,5 @@
 #include "document/ui/CGBDialogChangeClass.h"
 
-#include "grid/ui/AnsiTextValidator.h"
 #include "shell/DialogRunner.h"
 
 #include <QDialogButtonBox>
@@ -12,11 +11,9 @@ CGBDialogChangeClass::CGBDialogChangeClass(const ClassInfoChoice& info, QWidget*
 {
     setWindowTitle(QStringLiteral("Class Information"));
     auto* form = new QFormLayout(this);
-    auto* validator = new AnsiTextValidator(this);
     const auto edit = [&](int id, const char* label, const QString& text, int limit) {
         auto* line = new QLineEdit(text, this);
         line->setObjectName(QString::number(id));
-        line->setValidator(validator);
         if (limit > 0)
             line->setMaxLength(limit);
         line->setMinimumWidth(line->fontMetrics().averageCharWidth() * 32);

@@ -1,7 +1,6 @@
 #include "document/ui/CGBDialogChangeSubjInfo.h"
 
 #include "document/ui/ScrollingRows.h"
-#include "grid/ui/AnsiTextValidator.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -19,7 +18,6 @@ CGBDialogChangeSubjInfo::CGBDialogChangeSubjInfo(const QStringList& names, QWidg
         auto* edit = new QLineEdit(names[i], page);
         edit->setObjectName(QString::number(5000 + i));
         edit->setMaxLength(14);
-        edit->setValidator(new AnsiTextValidator(edit));
         rows->addWidget(edit);
         m_names.push_back(edit);
     }

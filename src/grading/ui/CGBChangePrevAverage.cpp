@@ -1,7 +1,6 @@
 #include "grading/ui/CGBChangePrevAverage.h"
 
 #include "attendance/ui/DialogButtons.h"
-#include "grid/ui/AnsiTextValidator.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -20,8 +19,6 @@ CGBChangePrevAverage::CGBChangePrevAverage(const QString& average, QWidget* pare
 {
     setWindowTitle(QStringLiteral("Change Previous Average"));
     m_edit->setObjectName(QString::number(kAverageId));
-    // The average is kept in the class file, which holds Windows-1252 text only.
-    m_edit->setValidator(new AnsiTextValidator(m_edit));
     auto* text = new QLabel(QStringLiteral("Change average carried forward from previous grading period."));
     text->setWordWrap(true);
     auto* layout = new QVBoxLayout(this);

@@ -150,7 +150,9 @@ CChildFrame::~CChildFrame()
     delete m_split;
     m_split = nullptr;
     delete m_otherView;
-    if (m_doc)
+    if (m_doc && m_leaveClassAsIs)
+        m_doc->DeleteContents();
+    else if (m_doc)
         m_doc->OnCloseDocument();
     if (--s_openFrames == 0)
         GridStyle::RemoveMeasurers();
@@ -666,11 +668,20 @@ bool CChildFrame::ReportSave(bool saved, const QString& path)
     return saved;
 }
 
+void CChildFrame::CloseLeavingClassAsIs()
+{
+    m_leaveClassAsIs = true;
+    if (auto* window = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        window->close();
+    else
+        close();
+}
+
 void CChildFrame::closeEvent(QCloseEvent* event)
 {
     if (m_split && m_split->ActivePane())
         m_split->ActivePane()->EndEdit();
-    if (!m_doc) {
+    if (!m_doc || m_leaveClassAsIs) {
         event->accept();
         return;
     }

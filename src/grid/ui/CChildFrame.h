@@ -67,6 +67,10 @@ public:
     // there; the class then belongs to that file.
     bool SaveAs();
 
+    // Closes the window and leaves its class as it was: no shortcut offer, no "Save
+    // changes?" question, no backup copy. For a class opened only to be printed.
+    void CloseLeavingClassAsIs();
+
     // The features' command sets of this class.
     CommandSetList& FeatureCommands() const { return *m_featureCommands; }
 
@@ -142,6 +146,7 @@ private:
     void ActivateNames();
 
     std::unique_ptr<CGDoc> m_doc;
+    bool m_leaveClassAsIs = false; // closing skips the steps that close a class
     std::unique_ptr<CommandSetList> m_featureCommands;
     std::unique_ptr<ClassWindowCommands> m_windowCommands;
     CMainFrame* m_mainFrame;

@@ -1,9 +1,7 @@
 #include "grid/ui/CGBEditCell.h"
 
-#include "grid/ui/AnsiTextValidator.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/GridStyle.h"
-#include "platform/AnsiCodec.h"
 
 #include <QKeyEvent>
 
@@ -42,7 +40,6 @@ CGBEditCell::CGBEditCell(CGBCellPane* pane, QWidget* parent, Qt::Alignment align
     setAlignment(alignment | Qt::AlignVCenter);
     setFont(GridStyle::GridFont());
     setMaxLength(m_maxChars);
-    setValidator(new AnsiTextValidator(this));
     setStyleSheet(QStringLiteral("QLineEdit { color: black; background: rgb(150, 150, 150); }"));
 }
 
@@ -67,12 +64,8 @@ void CGBEditCell::keyPressEvent(QKeyEvent* event)
         QLineEdit::keyPressEvent(event);
         return;
     }
-    // Text that the class file cannot store is refused; past the limit a character is
-    // dropped without a sound.
-    if (!AnsiCodec::CanEncode(typed)) {
-        GridStyle::Beep();
-        return;
-    }
+    // Past the limit a character is dropped without a sound. Text that the class file
+    // cannot store is refused as in every field of the program (AnsiTextGuard).
     if (text().size() < m_maxChars)
         QLineEdit::keyPressEvent(event);
 }

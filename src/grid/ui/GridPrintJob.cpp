@@ -1,6 +1,7 @@
 #include "grid/ui/GridPrintJob.h"
 
 #include "shell/DialogRunner.h"
+#include "shell/PrintFileTarget.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -52,8 +53,9 @@ QPainter* GridPrintJob::NextPage()
     if (!InRange(m_pages))
         return nullptr;
     if (!m_painter) {
+        m_file = std::make_unique<PrintFileTarget>(m_printer);
         m_painter = std::make_unique<QPainter>();
-        if (!m_painter->begin(&m_printer)) {
+        if (!m_file->Ready() || !m_painter->begin(&m_printer)) {
             m_painter.reset();
             m_failed = true;
             return nullptr;
@@ -68,10 +70,14 @@ QPainter* GridPrintJob::NextPage()
 
 bool GridPrintJob::End()
 {
+    if (m_ended)
+        return m_written;
     m_ended = true;
-    if (!m_painter)
+    if (!m_file)
         return false;
-    const bool written = m_painter->end();
+    const bool ended = (!m_painter || m_painter->end()) && !m_failed;
     m_painter.reset();
-    return written && m_printed > 0 && !m_failed;
+    m_written = m_file->Commit(ended);
+    m_file.reset();
+    return m_written;
 }

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class PrintFileTarget;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -35,7 +36,9 @@ public:
     bool Failed() const { return m_failed; }
     // Pages printed so far.
     int Printed() const { return m_printed; }
-    // Ends the job; false when it printed nothing or could not be written.
+    // Ends the job; false when it printed nothing or could not be written (the teacher is
+    // told). A file printed to is replaced only by a whole document. Ending it again
+    // answers the same.
     bool End();
 
 private:
@@ -44,9 +47,11 @@ private:
     QPrinter& m_printer;
     Dialog m_dialog;
     QWidget* m_parent;
+    std::unique_ptr<PrintFileTarget> m_file; // from the job's first page to its end
     std::unique_ptr<QPainter> m_painter;
     int m_pages = 0;
     int m_printed = 0;
     bool m_failed = false;
     bool m_ended = false;
+    bool m_written = false;
 };

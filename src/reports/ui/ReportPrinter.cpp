@@ -3,8 +3,8 @@
 #include "platform/JobProgress.h"
 #include "reports/ui/ReportPainter.h"
 #include "shell/DialogRunner.h"
+#include "shell/PrintFileTarget.h"
 
-#include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
@@ -58,12 +58,10 @@ void ReportPrinter::PaintPage(QPainter& painter, const ReportLayout& layout, con
 
 void ReportPrinter::Abandon(QPrinter& printer, QPainter& painter)
 {
-    if (printer.abort())
-        return;
-    // A file job cannot be aborted: the part written so far goes.
-    painter.end();
-    if (!printer.outputFileName().isEmpty())
-        QFile::remove(printer.outputFileName());
+    // A file job cannot be aborted: it ends, and its file never takes the place of the
+    // file it was to replace.
+    if (!printer.abort())
+        painter.end();
 }
 
 bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,
@@ -79,9 +77,12 @@ bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const R
     const bool ranged = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
     const int first = ranged ? std::max(1, printer.fromPage()) : 1;
     const int last = ranged && printer.toPage() > 0 ? std::min(pages, printer.toPage()) : pages;
-    QPainter painter;
-    if (first > last || !painter.begin(&printer))
+    if (first > last)
         return false;
+    PrintFileTarget file(printer);
+    QPainter painter;
+    if (!file.Ready() || !painter.begin(&printer))
+        return file.Commit(false);
     if (choice.progress)
         choice.progress->Begin(last - first + 1);
     for (int page = first; page <= last; ++page) {
@@ -89,12 +90,14 @@ bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const R
             Abandon(printer, painter);
             return false;
         }
-        if (page > first)
-            printer.newPage();
+        if (page > first && !printer.newPage()) {
+            painter.end();
+            return file.Commit(false);
+        }
         painter.save();
         painter.scale(double(printer.logicalDpiX()) / ScreenDpiX(), double(printer.logicalDpiY()) / ScreenDpiY());
         PaintPage(painter, layout, font, page, secondLanguage);
         painter.restore();
     }
-    return painter.end();
+    return file.Commit(painter.end());
 }

@@ -38,8 +38,9 @@ public:
     static int ScreenDpiY();
 
     // Shows the print dialog unless the choice says not to, then prints the printer's page
-    // range (every page when none is set). False when the dialog was cancelled or the
-    // printer could not be started, or the progress stopped the job.
+    // range (every page when none is set). False when the dialog was cancelled, the progress
+    // stopped the job, or the printer failed (the teacher is told); a file printed to is
+    // replaced only by a whole document.
     static bool Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,
         const PrintChoice& choice, bool secondLanguage = false);
     // One page (1-based) on a painter that is already scaled to screen pixels.

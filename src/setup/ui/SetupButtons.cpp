@@ -1,7 +1,5 @@
 #include "setup/ui/SetupButtons.h"
 
-#include "grid/ui/AnsiTextValidator.h"
-
 #include <QBoxLayout>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -28,6 +26,5 @@ QLineEdit* SetupButtons::Edit(QWidget& parent, int id, int maxLength)
     edit->setObjectName(QString::number(id));
     if (maxLength > 0)
         edit->setMaxLength(maxLength);
-    edit->setValidator(new AnsiTextValidator(edit));
     return edit;
 }

@@ -1,7 +1,6 @@
 #include "setup/ui/SetupRowsDialog.h"
 
 #include "document/ui/ScrollingRows.h"
-#include "grid/ui/AnsiTextValidator.h"
 #include "setup/SetupMessages.h"
 #include "setup/ui/SetupButtons.h"
 
@@ -89,7 +88,6 @@ void SetupRowsDialog::AddRow(QGridLayout* grid, int row)
             auto* edit = new QLineEdit(body);
             if (column.maxLength > 0)
                 edit->setMaxLength(column.maxLength);
-            edit->setValidator(new AnsiTextValidator(edit));
             edit->setMinimumWidth(charWidth * column.chars + 2 * edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth) + 8);
             cell = edit;
         }

@@ -34,10 +34,11 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QCheckBox>
-#include <QMdiArea>
 #include <QPrinter>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QSettings>
+#include <QTemporaryDir>
 
 #include <cstdio>
 #include <functional>
@@ -196,6 +197,24 @@ std::optional<CommandAnswers> AnswersFor(const ToolRun& run, int command, const 
     return answers;
 }
 
+// Shows the class in a class window of the main window, as File > Open does.
+CChildFrame* OpenClassWindow(CMainFrame& main, std::unique_ptr<CGDoc> doc)
+{
+    main.resize(1000, 700);
+    main.show();
+    CChildFrame* frame = CChildFrame::Open(main, std::move(doc));
+    QApplication::processEvents();
+    return frame;
+}
+
+// Closes the class window and leaves the class as it was read: a print never changes,
+// saves or backs up the class, nor writes anything but its output.
+void CloseClassWindow(CChildFrame& frame)
+{
+    frame.CloseLeavingClassAsIs();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
 // Opens the class in a class window and prints its grids into one job, as the print
 // command does, names or ID numbers by --numbers.
 int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, const ReportRequest& request, QPrinter& printer)
@@ -209,10 +228,7 @@ int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, co
     if (!answers)
         return run.Usage();
     CMainFrame main;
-    main.resize(1000, 700);
-    main.show();
-    CChildFrame* frame = CChildFrame::Open(main, std::move(doc));
-    QApplication::processEvents();
+    CChildFrame* frame = OpenClassWindow(main, std::move(doc));
     GridPrintJob job(printer);
     frame->m_printJob = &job;
     const std::size_t messages = run.Prompt().Shown();
@@ -226,11 +242,10 @@ int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, co
         main.Actions().Run(kind.command);
     }
     frame->m_printJob = nullptr;
-    const bool printed = job.End();
+    // A message of the command stopped it; one at the end of the job is a file not written.
     const bool stopped = run.Prompt().Shown() > messages;
-    frame->SetModified(false, false);
-    main.MdiArea()->closeAllSubWindows();
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const bool printed = job.End();
+    CloseClassWindow(*frame);
     if (printed)
         return ToolRun::Done;
     return stopped ? run.Stop() : run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed"));
@@ -316,6 +331,18 @@ int Print(ToolRun& run)
     return ToolRun::Done;
 }
 
+// The teacher's settings as the program reads them, in a copy of its own: what opening a
+// class writes into the profile (its folder, the default attendance codes) stays out of
+// the teacher's settings, as a print changes nothing.
+std::unique_ptr<Profile> ProfileCopy(const QTemporaryDir& scratch)
+{
+    const QString copy = scratch.filePath(QStringLiteral("profile.ini"));
+    const QString settings = QSettings(QStringLiteral("QuorvelSoftware"), QStringLiteral("G")).fileName();
+    if (QFile::exists(settings))
+        QFile::copy(settings, copy);
+    return std::make_unique<Profile>(copy);
+}
+
 const ToolVerb kVerb{QString(), QStringLiteral("KIND IN OUT.pdf [--subject S] [--category K --column C] [--sort | --rank] "
                                                "[--numbers] [--student N] [--today YYYY-MM-DD] [--pages FROM-TO] [--paper P] "
                                                "[--month N] [--date YYYY-MM-DD] [--to YYYY-MM-DD]"),
@@ -334,9 +361,14 @@ int main(int argc, char** argv)
         return ToolRun::Done;
     }
 
-    Profile profile;
+    QTemporaryDir scratch;
+    if (!scratch.isValid()) {
+        std::fprintf(stderr, "marklow-print: no temporary folder: %s\n", qUtf8Printable(scratch.errorString()));
+        return ToolRun::Failed;
+    }
+    const std::unique_ptr<Profile> profile = ProfileCopy(scratch);
     StderrPrompt prompt;
-    InstallToolServices(profile, prompt);
+    InstallToolServices(*profile, prompt);
 
     ToolRun run(kVerb, args, prompt);
     return kVerb.run(run);
