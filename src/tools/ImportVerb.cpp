@@ -19,8 +19,6 @@
 #include "tools/ToolChoice.h"
 #include "tools/ToolRun.h"
 
-#include <QFile>
-
 #include <optional>
 
 namespace {
@@ -180,10 +178,10 @@ int Import(ToolRun& run)
     auto doc = run.Open(run.Positional()[1]);
     if (!doc)
         return ToolRun::Failed;
-    QFile file(run.Positional()[2]);
-    if (!file.open(QIODevice::ReadOnly))
-        return run.Fail(run.Positional()[2] + QStringLiteral(": ") + file.errorString());
-    const ImportRecords records = kind->read(file.readAll());
+    const std::optional<QByteArray> bytes = run.ReadInput(run.Positional()[2]);
+    if (!bytes)
+        return ToolRun::Failed;
+    const ImportRecords records = kind->read(*bytes);
 
     ImportOptions options;
     if (const Stop stop = ChooseOptions(run, *kind, *doc, records, options))

@@ -1,8 +1,8 @@
 #include "tools/SetupJson.h"
 
+#include "platform/AnsiCodec.h"
 #include "tools/ToolRun.h"
 
-#include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
 
@@ -47,17 +47,62 @@ void ReadScale(const QJsonObject& object, ClassSetupForm& form)
     form.saveScaleAsDefault = Flag(object, "saveScaleAsDefault");
 }
 
+// The first character of the text that the class file's code page cannot hold (one written
+// with two UTF-16 units comes whole); empty when every one fits.
+QString FirstUnencodable(const QString& text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (AnsiCodec::CanEncode(text[i]))
+            continue;
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        return text.mid(i, pair ? 2 : 1);
+    }
+    return {};
+}
+
+// The first text of the value, by its key, that holds such a character, as the message
+// that refuses it; empty when every text fits.
+QString UnstorableText(const QString& key, const QJsonValue& value)
+{
+    if (value.isString()) {
+        const QString character = FirstUnencodable(value.toString());
+        return character.isEmpty() ? QString()
+                                   : QStringLiteral("The character \"%1\" in \"%2\" cannot be stored in a class file.")
+                                         .arg(character, key);
+    }
+    if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray()) {
+            if (const QString why = UnstorableText(key, item); !why.isEmpty())
+                return why;
+        }
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (const QString why = UnstorableText(it.key(), it.value()); !why.isEmpty())
+                return why;
+        }
+    }
+    return {};
+}
+
 } // namespace
+
+bool SetupJson::Storable(const QJsonObject& object)
+{
+    const QString why = UnstorableText(QString(), object);
+    if (!why.isEmpty())
+        ToolFail(why, ToolRun::Stopped);
+    return why.isEmpty();
+}
 
 std::optional<QJsonObject> SetupJson::Read(ToolRun& run, const QString& path)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        run.Fail(path + QStringLiteral(": ") + file.errorString());
+    const std::optional<QByteArray> bytes = run.ReadInput(path);
+    if (!bytes)
         return std::nullopt;
-    }
     QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
+    const QJsonDocument json = QJsonDocument::fromJson(*bytes, &error);
     if (!json.isObject()) {
         run.Fail(path + QStringLiteral(": not a JSON object: ") + error.errorString());
         return std::nullopt;
