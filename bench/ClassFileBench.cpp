@@ -6,6 +6,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <malloc.h>
+
 #include <benchmark/benchmark.h>
 
 // Opening and saving a class file against reading and writing the same number of bytes.
@@ -23,10 +25,25 @@ ClassShape Shape(const benchmark::State& state)
     return shape;
 }
 
+// A school year of attendance: 180 school days from September to June.
+ClassShape SchoolYearShape(const benchmark::State& state)
+{
+    ClassShape shape = Shape(state);
+    shape.attendanceMarks = 180;
+    shape.attendanceMonths = 10;
+    return shape;
+}
+
+// The bytes the heap holds for the program, from the allocator's own count.
+double HeapBytes()
+{
+    return double(mallinfo2().uordblks);
+}
+
 // A generated class written once into a temporary folder.
 struct ClassFileFixture {
-    explicit ClassFileFixture(const benchmark::State& state)
-        : doc(ClassGenerator::Generate(Shape(state)))
+    explicit ClassFileFixture(const ClassShape& shape)
+        : doc(ClassGenerator::Generate(shape))
         , path(dir.filePath(QStringLiteral("class.mkb")))
         , outPath(dir.filePath(QStringLiteral("out.mkb")))
     {
@@ -47,24 +64,41 @@ void Report(benchmark::State& state, const QByteArray& bytes)
     state.counters["file_bytes"] = double(bytes.size());
 }
 
-void BM_OpenClass(benchmark::State& state)
+// Opens the fixture's class in each iteration; the heap the open class holds is reported
+// as heap_bytes.
+void OpenClass(benchmark::State& state, const ClassShape& shape)
 {
-    ClassFileFixture f(state);
+    ClassFileFixture f(shape);
+    f.doc.reset();
+    double heap = 0;
     for (auto _ : state) {
+        const double before = HeapBytes();
         auto doc = std::make_unique<CGDoc>();
         if (!doc->OnOpenDocument(f.path))
             state.SkipWithError("the class did not open");
         // Closing the class is not part of opening it.
         state.PauseTiming();
+        heap = HeapBytes() - before;
         doc.reset();
         state.ResumeTiming();
     }
     Report(state, f.bytes);
+    state.counters["heap_bytes"] = heap;
+}
+
+void BM_OpenClass(benchmark::State& state)
+{
+    OpenClass(state, Shape(state));
+}
+
+void BM_OpenSchoolYear(benchmark::State& state)
+{
+    OpenClass(state, SchoolYearShape(state));
 }
 
 void BM_ReadBytes(benchmark::State& state)
 {
-    ClassFileFixture f(state);
+    ClassFileFixture f(Shape(state));
     for (auto _ : state) {
         QFile file(f.path);
         file.open(QIODevice::ReadOnly);
@@ -75,7 +109,7 @@ void BM_ReadBytes(benchmark::State& state)
 
 void BM_SaveClass(benchmark::State& state)
 {
-    ClassFileFixture f(state);
+    ClassFileFixture f(Shape(state));
     for (auto _ : state) {
         if (!f.doc->OnSaveDocument(f.outPath))
             state.SkipWithError("the class was not saved");
@@ -85,7 +119,7 @@ void BM_SaveClass(benchmark::State& state)
 
 void BM_WriteBytes(benchmark::State& state)
 {
-    ClassFileFixture f(state);
+    ClassFileFixture f(Shape(state));
     for (auto _ : state) {
         QFile file(f.outPath);
         file.open(QIODevice::WriteOnly | QIODevice::Truncate);
@@ -97,7 +131,7 @@ void BM_WriteBytes(benchmark::State& state)
 // The same bytes through the temporary file and rename that every save uses.
 void BM_WriteBytesAtomically(benchmark::State& state)
 {
-    ClassFileFixture f(state);
+    ClassFileFixture f(Shape(state));
     QString error;
     for (auto _ : state) {
         if (!AtomicFile::Write(f.outPath, f.bytes, &error))
@@ -114,6 +148,7 @@ void Sizes(benchmark::internal::Benchmark* b)
 } // namespace
 
 BENCHMARK(BM_OpenClass)->Apply(Sizes);
+BENCHMARK(BM_OpenSchoolYear)->Args({1000, 500})->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_ReadBytes)->Apply(Sizes);
 BENCHMARK(BM_SaveClass)->Apply(Sizes);
 BENCHMARK(BM_WriteBytes)->Apply(Sizes);

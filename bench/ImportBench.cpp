@@ -1,7 +1,7 @@
 #include "bench/ClassGenerator.h"
 
 #include "document/CGDoc.h"
-#include "exchange/CsvReader.h"
+#include "exchange/ImportReader.h"
 #include "exchange/ExportClass.h"
 #include "exchange/ImportOptions.h"
 #include "exchange/RosterExport.h"
@@ -34,7 +34,7 @@ void BM_ScoreOverwrite(benchmark::State& state)
     ImportOptions options;
     options.category = 1;
     for (auto _ : state) {
-        const auto change = ScoreImport::Plan(*doc, CsvReader::Read(file), options, ScoreImport::Mode::Overwrite);
+        const auto change = ScoreImport::Plan(*doc, ImportReader::Read(file, ImportReader::Format::Csv).records, options, ScoreImport::Mode::Overwrite);
         if (change)
             change->Apply(*doc);
         benchmark::DoNotOptimize(change.has_value());
@@ -51,7 +51,7 @@ void BM_StudentInfo(benchmark::State& state)
     for (const auto& student : doc->m_students)
         file += student->m_idNumber.toLatin1() + ",Last,First,555-0100\r\n";
     for (auto _ : state) {
-        const auto change = StudentInfoImport::Plan(*doc, CsvReader::Read(file), {});
+        const auto change = StudentInfoImport::Plan(*doc, ImportReader::Read(file, ImportReader::Format::Csv).records, {});
         benchmark::DoNotOptimize(change.has_value());
     }
     state.SetBytesProcessed(std::int64_t(state.iterations()) * file.size());

@@ -3,6 +3,7 @@
 #include "attendance/AttendanceCodes.h"
 #include "attendance/CGBAttendanceCategory.h"
 #include "document/CGDoc.h"
+#include "model/AttendanceDayTexts.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBAttendanceRecord.h"
 #include "model/CGBCategory.h"
@@ -355,12 +356,15 @@ void ClassFileSerializer::Attendance()
     m_ar.Io(m_doc.m_attendance.setUp);
     m_ar.Io(m_doc.m_excuseEmptyAsked);
     m_ar.Io(m_doc.m_excuseEmptyCategories);
+    // A school year holds a mark per student and day: each day's texts are formatted once
+    // and shared by the marks of that day.
+    AttendanceDayTexts dayTexts;
     for (const auto& student : m_doc.m_students) {
         for (const auto& mark : student->m_attendance) {
             std::int64_t time = mark->m_time;
             m_ar.Io(time);
             if (Loading())
-                mark->SetDate(time);
+                dayTexts.SetDate(*mark, time);
         }
     }
     m_ar.IoTextList(m_doc.m_attendance.monthNames);

@@ -68,9 +68,7 @@ bool RosterSorter::PrepareRanks()
     const CGBSubject* subject = m_doc.m_pCurrentSubject;
     if (!subject || !HasScores(*subject))
         return false;
-    // The overall result: column 0 of a weighted or standards-based summary, column 1
-    // (after the total points) of a total-points one.
-    const int column = subject->m_weighted || m_doc.m_standardsBased ? 0 : 1;
+    const int column = OverallColumn(m_doc, *subject);
     const CGBCategory* summary = subject->Category(0);
     for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
         CGBStudentRecord* student = m_doc.m_students[row].get();
@@ -79,6 +77,11 @@ bool RosterSorter::PrepareRanks()
             student->SetAverageText(cell->m_text);
     }
     return true;
+}
+
+int RosterSorter::OverallColumn(const CGDoc& doc, const CGBSubject& subject)
+{
+    return subject.m_weighted || doc.m_standardsBased ? 0 : 1;
 }
 
 bool RosterSorter::Sort(Key key, int first, int last)

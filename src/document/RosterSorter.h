@@ -3,6 +3,7 @@
 #include <vector>
 
 class CGBStudentRecord;
+class CGBSubject;
 class CGDoc;
 
 // Sorts the student rows of a class by name, ID number or rank (overall average), the
@@ -22,6 +23,10 @@ public:
     // ID sort whose first row has no ID value, a rank sort without scores.
     bool Sort(Key key, int first, int last);
     bool SortAll(Key key);
+
+    // The "Summary" column holding a student's overall result: column 0 of a weighted or
+    // standards-based summary, column 1 (after the total points) of a total-points one.
+    static int OverallColumn(const CGDoc& doc, const CGBSubject& subject);
 
 private:
     // Whether the rank sort has averages to go by; takes them from the "Summary".

@@ -3,6 +3,8 @@
 #include "document/AtomicFile.h"
 #include "platform/AnsiCodec.h"
 
+#include <algorithm>
+
 namespace {
 
 bool IsBlank(QChar c)
@@ -15,15 +17,38 @@ bool IsBlank(QChar c)
 
 void CGBCSVFile::WriteField(const QString& value, bool more)
 {
-    WriteString(value);
+    const bool needsQuotes = std::any_of(value.begin(), value.end(), [](QChar c) {
+        return c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n');
+    });
+    if (needsQuotes) {
+        WriteEnclosed(value, more);
+        return;
+    }
+    Append(value);
     if (more)
         m_bytes.append(',');
 }
 
+void CGBCSVFile::WriteName(const QString& name, bool more)
+{
+    const qsizetype comma = name.indexOf(QLatin1Char(','));
+    if (comma < 0) {
+        WriteField(name, more);
+        return;
+    }
+    WriteField(name.left(comma), true);
+    WriteField(name.mid(comma + 1), more);
+}
+
 void CGBCSVFile::WriteQuotedField(const QString& value, bool more)
 {
+    WriteEnclosed(TrimBlanks(value), more);
+}
+
+void CGBCSVFile::WriteEnclosed(const QString& value, bool more)
+{
     m_bytes.append('"');
-    WriteString(TrimBlanks(value));
+    WriteString(QString(value).replace(QLatin1Char('"'), QStringLiteral("\"\"")));
     m_bytes.append('"');
     if (more)
         m_bytes.append(',');

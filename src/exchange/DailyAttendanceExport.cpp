@@ -13,7 +13,7 @@ QByteArray DailyAttendanceExport::Csv(const ExportClass& cls, const QString& lon
     const QString lines[] = {QStringLiteral("Attendance Date: ") + ExportTexts::WithoutCommas(longDate), teacherName,
         cls.className, cls.period, QString()};
     for (const QString& line : lines) {
-        csv.WriteString(line);
+        csv.WriteField(line, false);
         csv.EndLine();
     }
     bool anyMark = false;
@@ -22,7 +22,8 @@ QByteArray DailyAttendanceExport::Csv(const ExportClass& cls, const QString& lon
         const CGBAttendanceRecord* mark = student ? student->FindAttendance(longDate) : nullptr;
         if (!mark || mark->m_code.isEmpty())
             continue;
-        for (const QString& field : {student->m_name, QString(), student->m_idNumber, QString(), mark->m_code})
+        csv.WriteName(student->m_name, true);
+        for (const QString& field : {QString(), student->m_idNumber, QString(), mark->m_code})
             csv.WriteField(field, true);
         csv.EndLine();
         anyMark = true;

@@ -43,7 +43,10 @@ void ExportTexts::WriteStudent(CGBCSVFile& csv, const CGBStudentRecord* student,
         WriteStudentBlank(csv, field);
         return;
     }
-    csv.WriteField(value, true);
+    if (field == StudentField::Names)
+        csv.WriteName(value, true);
+    else
+        csv.WriteField(value, true);
 }
 
 QString ExportTexts::HandheldName(const CGBStudentRecord& student)

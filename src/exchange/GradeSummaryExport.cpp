@@ -60,7 +60,7 @@ void WriteTermCells(CGBCSVFile& csv, const std::vector<std::unique_ptr<CGBCellRe
 void WriteTitleLines(CGBCSVFile& csv, const QStringList& lines)
 {
     for (const QString& line : lines) {
-        csv.WriteString(line);
+        csv.WriteField(line, false);
         csv.EndLine();
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "document/AssignmentInfo.h"
+#include "exchange/ImportRecords.h"
 
 #include <QString>
 #include <QStringList>
@@ -58,7 +59,5 @@ private:
     static void ApplyScores(CGDoc& doc, const ScoreColumns& scores);
 };
 
-// The fields of each line of an import file, as its reader splits them.
-using ImportRecords = std::vector<QStringList>;
 // What an import plans: the change, or nothing when it stopped at a message or a question.
 using ImportPlan = std::optional<ImportChange>;

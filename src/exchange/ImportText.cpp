@@ -2,30 +2,28 @@
 
 #include "platform/AnsiCodec.h"
 
+#include <QIODevice>
+
 namespace {
 
 const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 
 } // namespace
 
-QString ImportText::Decode(const QByteArray& bytes)
+bool ImportText::IsUtf8(QIODevice& device)
 {
-    if (bytes.startsWith(kUtf8Mark))
-        return QString::fromUtf8(bytes.mid(kUtf8Mark.size()));
-    return AnsiCodec::Decode(bytes);
+    bool utf8 = true;
+    while (utf8 && !device.atEnd())
+        utf8 = device.readLine().isValidUtf8();
+    device.seek(0);
+    return utf8;
 }
 
-QStringList ImportText::Lines(const QByteArray& bytes)
+QString ImportText::Decode(const QByteArray& line, bool utf8, bool firstLine)
 {
-    const QString text = Decode(bytes);
-    if (text.isEmpty())
-        return {};
-    QStringList lines = text.split(QLatin1Char('\n'));
-    if (text.endsWith(QLatin1Char('\n')))
-        lines.removeLast();
-    for (QString& line : lines) {
-        if (line.endsWith(QLatin1Char('\r')))
-            line.chop(1);
-    }
-    return lines;
+    if (!utf8)
+        return AnsiCodec::Decode(line);
+    if (firstLine && line.startsWith(kUtf8Mark))
+        return QString::fromUtf8(QByteArrayView(line).sliced(kUtf8Mark.size()));
+    return QString::fromUtf8(line);
 }

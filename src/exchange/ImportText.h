@@ -2,16 +2,19 @@
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
 
-// The text of a file that an import reads: UTF-8 when it starts with a UTF-8 byte-order
-// mark (which is dropped), otherwise Windows-1252, as spreadsheets and older systems
-// write it.
+class QIODevice;
+
+// The text of a file that an import reads: UTF-8 when every byte of it is valid UTF-8 (a
+// byte-order mark at the start is dropped), as spreadsheets write CSV today; otherwise
+// Windows-1252, as older spreadsheets and systems write it. Plain ASCII reads the same
+// either way.
 class ImportText
 {
 public:
-    static QString Decode(const QByteArray& bytes);
-    // The decoded lines, each without its line end (CR LF or LF); a last line end adds no
-    // empty line.
-    static QStringList Lines(const QByteArray& bytes);
+    // Whether the device's bytes, from its start, are UTF-8. Reads them line by line and
+    // goes back to the start.
+    static bool IsUtf8(QIODevice& device);
+    // One line of the file as text; the byte-order mark of a UTF-8 file's first line is dropped.
+    static QString Decode(const QByteArray& line, bool utf8, bool firstLine);
 };

@@ -91,11 +91,14 @@ ImportPlan PartnerRosterImport::Plan(const CGDoc& doc, const ImportRecords& reco
     }
     std::vector<RosterPlanner::Record> students;
     for (std::size_t i = studentSection->FirstLine(); i < records.size(); ++i) {
-        if (records[i].size() < 2) {
+        const QStringList fields = records[i];
+        if (fields.size() < 2) {
             ImportPrompt::Warn(kNotFormatted);
             return std::nullopt;
         }
-        students.push_back(Student(*studentSection, records[i]));
+        students.push_back(Student(*studentSection, fields));
+        if (!RosterPlanner::NameFits(*students.back().name, records.Line(i)))
+            return std::nullopt;
     }
 
     ImportChange change;

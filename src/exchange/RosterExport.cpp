@@ -43,7 +43,8 @@ QByteArray RosterExport::Roster(const ExportClass& cls)
         const CGBStudentRecord* student = cls.Student(i);
         if (!student || student->m_nameLength == 0)
             continue;
-        csv.WriteString(RosterName(student->m_name) + QLatin1Char(',') + student->m_idNumber);
+        csv.WriteName(RosterName(student->m_name), true);
+        csv.WriteField(student->m_idNumber, false);
         if (i != cls.studentRows - 1)
             csv.EndLine();
     }
@@ -53,13 +54,13 @@ QByteArray RosterExport::Roster(const ExportClass& cls)
 QByteArray RosterExport::HandheldStudentList(const ExportClass& cls)
 {
     CGBCSVFile csv;
-    csv.WriteString(cls.className);
+    csv.WriteField(cls.className, false);
     csv.EndLine();
     csv.EndLine();
     for (int i = 0; i < cls.studentRows; ++i) {
         if (!cls.InUse(i))
             continue;
-        csv.WriteString(ExportTexts::HandheldName(*cls.Student(i)));
+        csv.WriteField(ExportTexts::HandheldName(*cls.Student(i)), false);
         if (i != cls.studentRows - 1)
             csv.EndLine();
     }

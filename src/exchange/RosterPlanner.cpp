@@ -7,6 +7,7 @@
 
 #include <QHash>
 
+#include <algorithm>
 #include <deque>
 
 namespace {
@@ -93,6 +94,16 @@ std::vector<int> RosterPlanner::EmptyRows(const ExportClass& cls)
             rows.push_back(row);
     }
     return rows;
+}
+
+bool RosterPlanner::NameFits(const QString& name, std::size_t line)
+{
+    const bool control = std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
+    if (control)
+        ImportPrompt::Warn(QStringLiteral("The name on line %1 of the file holds a line break or a control character. "
+                                          "Nothing was imported.")
+                               .arg(line));
+    return !control;
 }
 
 QString RosterPlanner::ComposeName(const QString& last, const QString& first)

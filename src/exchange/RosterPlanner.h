@@ -30,6 +30,10 @@ public:
     // Rows whose record exists and holds neither a name nor an ID number.
     static std::vector<int> EmptyRows(const ExportClass& cls);
 
+    // True when the name holds no line break or other control character; false after a
+    // message naming the file line.
+    static bool NameFits(const QString& name, std::size_t line);
+
     // "Last, First"; the last or the first name alone when the other is empty.
     static QString ComposeName(const QString& last, const QString& first);
     // Address lines joined with CR LF; empty when every line is.

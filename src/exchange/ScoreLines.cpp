@@ -50,13 +50,14 @@ int ScoreLines::FirstFreeColumn(const CGBCategory& category)
 }
 
 std::optional<StudentMatcher::Matches> ScoreLines::MatchLines(const ExportClass& cls,
-    const std::vector<QStringList>& records, std::size_t from, qsizetype keyField)
+    const ImportRecords& records, std::size_t from, qsizetype keyField)
 {
     QStringList keys;
     QStringList lines;
     for (std::size_t i = from; i < records.size(); ++i) {
-        keys.append(records[i].value(keyField));
-        lines.append(records[i].join(QLatin1Char(',')));
+        const QStringList fields = records[i];
+        keys.append(fields.value(keyField));
+        lines.append(fields.join(QLatin1Char(',')));
     }
     StudentMatcher::Matches matches = StudentMatcher(cls).Match(keys, lines);
     if (!StudentMatcher::ConfirmUnplaced(matches))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "exchange/ImportRecords.h"
 #include "exchange/StudentMatcher.h"
 
 #include <QStringList>
@@ -32,7 +33,7 @@ public:
     // Matches the student lines from line `from` on by their field `keyField`; nothing when
     // some line named no student or several and the teacher chose not to go on.
     static std::optional<StudentMatcher::Matches> MatchLines(const ExportClass& cls,
-        const std::vector<QStringList>& records, std::size_t from, qsizetype keyField);
+        const ImportRecords& records, std::size_t from, qsizetype keyField);
     // True when width columns from the first one fit in a category; false after a message.
     static bool Fits(int first, int width);
 

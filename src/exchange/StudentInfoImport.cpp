@@ -96,12 +96,15 @@ ImportPlan StudentInfoImport::Plan(const CGDoc& doc, const ImportRecords& record
 
     std::vector<RosterPlanner::Record> students;
     for (std::size_t line = 1; line < records.size(); ++line) {
+        const QStringList fields = records[line];
         Values values;
         for (std::size_t i = 0; i < columnOf.size(); ++i) {
             if (columnOf[i] >= 0)
-                values[std::size_t(columnOf[i])] = records[line].value(qsizetype(i)).trimmed();
+                values[std::size_t(columnOf[i])] = fields.value(qsizetype(i)).trimmed();
         }
         students.push_back(Student(values));
+        if (!RosterPlanner::NameFits(*students.back().name, records.Line(line)))
+            return std::nullopt;
     }
     const ExportClass cls = ExportClass::Of(doc);
     students = RosterPlanner::ReplaceById(cls, std::move(students), change);

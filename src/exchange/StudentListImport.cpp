@@ -39,17 +39,18 @@ RosterPlanner::Record DistrictStudent(const QStringList& fields)
 
 } // namespace
 
-ImportPlan StudentListImport::Names(const CGDoc& doc, const QStringList& lines, const ImportOptions&)
+ImportPlan StudentListImport::Names(const CGDoc& doc, const ImportRecords& lines, const ImportOptions&)
 {
     const ExportClass cls = ExportClass::Of(doc);
     std::vector<RosterPlanner::Record> records;
-    for (QString line : lines) {
-        line.remove(QLatin1Char('"'));
-        line = line.trimmed();
-        if (line.isEmpty())
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const QString name = lines[i].value(0).remove(QLatin1Char('"')).trimmed();
+        if (name.isEmpty())
             continue;
+        if (!RosterPlanner::NameFits(name, lines.Line(i)))
+            return std::nullopt;
         records.emplace_back();
-        records.back().name = line;
+        records.back().name = name;
     }
     ImportChange change;
     if (RosterPlanner::Place(cls, records, false, change))
@@ -75,10 +76,21 @@ QStringList StudentListImport::ClassNumbers(const ImportRecords& records)
 ImportPlan StudentListImport::District(const CGDoc& doc, const ImportRecords& records,
     const ImportOptions& options)
 {
+    const QStringList held = ClassNumbers(records);
+    for (const QString& number : options.classNumbers) {
+        if (!held.contains(number)) {
+            ImportPrompt::Warn(QStringLiteral("The file holds no class %1. Nothing was imported.").arg(number));
+            return std::nullopt;
+        }
+    }
     std::vector<RosterPlanner::Record> students;
-    for (const QStringList& fields : records) {
-        if (options.classNumbers.contains(fields.value(kClassNumber)))
-            students.push_back(DistrictStudent(fields));
+    for (std::size_t i = 0; i < records.size(); ++i) {
+        const QStringList fields = records[i];
+        if (!options.classNumbers.contains(fields.value(kClassNumber)))
+            continue;
+        students.push_back(DistrictStudent(fields));
+        if (!RosterPlanner::NameFits(*students.back().name, records.Line(i)))
+            return std::nullopt;
     }
     ImportChange change;
     if (!RosterPlanner::Place(ExportClass::Of(doc), students, true, change))

@@ -1,13 +1,11 @@
 #include "exchange/TabReader.h"
 
-#include "exchange/ImportText.h"
-
-std::vector<QStringList> TabReader::Read(const QByteArray& bytes)
+bool TabReader::Split(QStringView line, qsizetype maxFields, QStringList& fields)
 {
-    std::vector<QStringList> records;
-    for (const QString& line : ImportText::Lines(bytes)) {
-        if (!line.trimmed().isEmpty())
-            records.push_back(line.split(QLatin1Char('\t')));
+    for (const QStringView field : line.tokenize(QLatin1Char('\t'))) {
+        if (fields.size() == maxFields)
+            return false;
+        fields.append(field.toString());
     }
-    return records;
+    return true;
 }

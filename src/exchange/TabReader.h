@@ -1,16 +1,15 @@
 #pragma once
 
-#include <QByteArray>
 #include <QStringList>
+#include <QStringView>
 
-#include <vector>
-
-// The reader of the district's student file: one student per line, fields separated by
-// tabs. Each line is split at every tab, so an empty field keeps the place of the fields
-// after it; a field the line lacks reads as empty (QStringList::value). The text is
-// decoded as ImportText says. A blank line is no record.
+// Splits a line of the district's student file, which holds one student per line with
+// fields separated by tabs. The line is split at every tab, so an empty field keeps the
+// place of the fields after it; a field the line lacks reads as empty (QStringList::value).
 class TabReader
 {
 public:
-    static std::vector<QStringList> Read(const QByteArray& bytes);
+    // The fields of a line without its line end, at most maxFields of them; false when
+    // the line holds more.
+    static bool Split(QStringView line, qsizetype maxFields, QStringList& fields);
 };

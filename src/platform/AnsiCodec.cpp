@@ -65,9 +65,28 @@ bool AnsiCodec::CanEncode(QChar c)
 
 bool AnsiCodec::CanEncode(const QString& text)
 {
-    for (QChar ch : text) {
-        if (!CanEncode(ch))
-            return false;
+    return FirstUnencodable(text).isEmpty();
+}
+
+QString AnsiCodec::FirstUnencodable(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (CanEncode(text[i]))
+            continue;
+        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
+        return text.sliced(i, pair ? 2 : 1).toString();
     }
-    return true;
+    return {};
+}
+
+QString AnsiCodec::UnencodableText(const QString& character, const QString& where)
+{
+    const char32_t point = character.size() == 2 && character[0].isHighSurrogate()
+        ? QChar::surrogateToUcs4(character[0], character[1])
+        : character.isEmpty() ? 0 : character[0].unicode();
+    const QString code = QStringLiteral("U+") + QString::number(point, 16).toUpper().rightJustified(4, QLatin1Char('0'));
+    QString text = QStringLiteral("The character \"%1\" (%2)").arg(character, code);
+    if (!where.isEmpty())
+        text += QStringLiteral(" in ") + where;
+    return text + QStringLiteral(" cannot be stored in a class file.");
 }

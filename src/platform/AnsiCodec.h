@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringView>
 
 // Conversion between Unicode text and the Windows-1252 code page used at every byte
 // boundary of the program (class file, CSV files, clipboard transfer text).
@@ -16,4 +17,10 @@ public:
     static QString Decode(const char* bytes, qsizetype length);
     static bool CanEncode(QChar c);
     static bool CanEncode(const QString& text);
+    // The first character of the text that Windows-1252 cannot hold (a character written
+    // with two UTF-16 units comes whole), or an empty string when every character fits:
+    // the check that a text may be stored before it reaches a class or an 8-bit file.
+    static QString FirstUnencodable(QStringView text);
+    // The message that refuses such a character, naming it and, when given, where it stands.
+    static QString UnencodableText(const QString& character, const QString& where = QString());
 };

@@ -3,6 +3,7 @@
 #include "platform/AnsiCodec.h"
 #include "platform/ArchiveRegistry.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -14,6 +15,10 @@ constexpr std::uint16_t kBigObjectTag = 0x7FFF;
 constexpr std::uint32_t kBigClassTag = 0x80000000u;
 constexpr std::uint32_t kMaxIndex = 0x7FFFFFFEu;
 constexpr std::uint16_t kMaxClassNameLength = 64;
+// Texts up to this length are shared between records through a small cache.
+constexpr qsizetype kSharedTextLength = 7;
+constexpr std::size_t kSharedTextSlots = 1024; // a power of two
+constexpr qsizetype kMinGrowth = 4096;
 
 } // namespace
 
@@ -118,21 +123,50 @@ void Archive::Io(QString& v)
 
 // ---- writing
 
+const QByteArray& Archive::Bytes() const
+{
+    if (m_storing && m_room > 0) {
+        m_bytes.resize(m_pos);
+        m_room = 0;
+    }
+    return m_bytes;
+}
+
+QByteArray Archive::TakeBytes()
+{
+    Bytes();
+    return std::move(m_bytes);
+}
+
+void Archive::Grow(qsizetype n)
+{
+    m_bytes.resize(m_pos);
+    if (m_pos + n > m_bytes.capacity())
+        m_bytes.reserve(std::max(2 * m_bytes.capacity(), m_pos + n + kMinGrowth));
+    m_bytes.resize(m_bytes.capacity());
+    m_out = m_bytes.data();
+    m_room = m_bytes.size();
+}
+
 void Archive::WriteByte(std::uint8_t v)
 {
-    m_bytes.append(char(v));
+    *Append(1) = char(v);
 }
 
 void Archive::WriteWord(std::uint16_t v)
 {
-    const char b[2] = {char(v & 0xFF), char(v >> 8)};
-    m_bytes.append(b, 2);
+    char* p = Append(2);
+    p[0] = char(v & 0xFF);
+    p[1] = char(v >> 8);
 }
 
 void Archive::WriteDword(std::uint32_t v)
 {
-    const char b[4] = {char(v & 0xFF), char((v >> 8) & 0xFF), char((v >> 16) & 0xFF), char(v >> 24)};
-    m_bytes.append(b, 4);
+    char* p = Append(4);
+    p[0] = char(v & 0xFF);
+    p[1] = char((v >> 8) & 0xFF);
+    p[2] = char((v >> 16) & 0xFF);
+    p[3] = char(v >> 24);
 }
 
 void Archive::WriteInt64(std::int64_t v)
@@ -163,9 +197,7 @@ void Archive::WriteText(const QString& text)
         WriteWord(0xFFFF);
         WriteDword(length);
     }
-    const qsizetype start = m_bytes.size();
-    m_bytes.resize(start + qsizetype(length));
-    AnsiCodec::EncodeInto(text, m_bytes.data() + start);
+    AnsiCodec::EncodeInto(text, Append(qsizetype(length)));
 }
 
 void Archive::WriteCount(std::uint32_t count)
@@ -200,36 +232,43 @@ void Archive::WriteObject(ArchiveObject* object)
         WriteWord(kNullTag);
         return;
     }
-    if (const auto seen = m_writtenObjects.find(object); seen != m_writtenObjects.end()) {
-        WriteIndexTag(seen->second, false);
+    if (const std::uint32_t seen = m_writtenObjects.Find(object)) {
+        WriteIndexTag(seen, false);
         return;
     }
     CheckIndexSpace();
-    const std::string name = object->ClassName();
-    if (const auto cls = m_writtenClasses.find(name); cls != m_writtenClasses.end()) {
-        WriteIndexTag(cls->second, true);
-    } else {
-        WriteWord(kNewClassTag);
-        WriteWord(0); // schema
-        WriteWord(std::uint16_t(name.size()));
-        m_bytes.append(name.data(), qsizetype(name.size()));
-        m_writtenClasses.emplace(name, m_nextIndex++);
-        CheckIndexSpace();
-    }
-    m_writtenObjects.emplace(object, m_nextIndex++);
+    WriteClassOf(object->ClassName());
+    m_writtenObjects.Add(object, m_nextIndex++);
     object->Serialize(*this);
 }
 
-// ---- reading
-
-const char* Archive::Take(qsizetype n)
+void Archive::WriteClassOf(const char* name)
 {
-    if (n < 0 || n > Remaining())
-        Fail("unexpected end of the stream");
-    const char* p = m_bytes.constData() + m_pos;
-    m_pos += n;
-    return p;
+    const auto byAddress = std::find_if(m_writtenClasses.begin(), m_writtenClasses.end(),
+        [name](const auto& cls) { return cls.first == name; });
+    if (byAddress != m_writtenClasses.end()) {
+        WriteIndexTag(byAddress->second, true);
+        return;
+    }
+    const auto byName = std::find_if(m_writtenClasses.begin(), m_writtenClasses.end(),
+        [name](const auto& cls) { return std::strcmp(cls.first, name) == 0; });
+    if (byName != m_writtenClasses.end()) {
+        // The same name at another address: remember the address too.
+        const std::uint32_t index = byName->second;
+        m_writtenClasses.emplace_back(name, index);
+        WriteIndexTag(index, true);
+        return;
+    }
+    const auto length = std::uint16_t(std::strlen(name));
+    WriteWord(kNewClassTag);
+    WriteWord(0); // schema
+    WriteWord(length);
+    std::memcpy(Append(length), name, length);
+    m_writtenClasses.emplace_back(name, m_nextIndex++);
+    CheckIndexSpace();
 }
+
+// ---- reading
 
 std::uint8_t Archive::ReadByte()
 {
@@ -304,7 +343,25 @@ QString Archive::ReadText()
     if (length > std::uint32_t(Remaining()))
         Fail("text longer than the stream");
     const char* data = Take(qsizetype(length));
-    return AnsiCodec::Decode(data, qsizetype(length));
+    return DecodeText(data, qsizetype(length));
+}
+
+QString Archive::DecodeText(const char* data, qsizetype length)
+{
+    if (length == 0)
+        return {};
+    if (length > kSharedTextLength)
+        return AnsiCodec::Decode(data, length);
+    std::uint64_t key = std::uint64_t(length) << 56;
+    std::memcpy(&key, data, std::size_t(length)); // little-endian: the bytes below the length
+    if (m_sharedTexts.empty())
+        m_sharedTexts.resize(kSharedTextSlots);
+    SharedText& slot = m_sharedTexts[(key * 0x9E3779B97F4A7C15ull) >> 54 & (kSharedTextSlots - 1)];
+    if (slot.key != key) {
+        slot.key = key;
+        slot.text = AnsiCodec::Decode(data, length);
+    }
+    return slot.text;
 }
 
 std::uint32_t Archive::ReadCount(std::uint32_t minElementBytes)
@@ -317,11 +374,11 @@ std::uint32_t Archive::ReadCount(std::uint32_t minElementBytes)
     return count;
 }
 
-const std::string& Archive::ClassNameAt(std::uint32_t index) const
+std::size_t Archive::ClassSlotAt(std::uint32_t index) const
 {
     if (index == 0 || index > m_readTable.size() || m_readTable[index - 1].classSlot < 0)
         Fail("class index names no class");
-    return m_classNames[std::size_t(m_readTable[index - 1].classSlot)];
+    return std::size_t(m_readTable[index - 1].classSlot);
 }
 
 Archive::Reference Archive::ReadReference()
@@ -341,11 +398,13 @@ Archive::Reference Archive::ReadReference()
             Fail("bad class name length");
         const char* data = Take(length);
         std::string name(data, length);
-        if (!m_registry->Knows(name))
+        const ArchiveRegistry::Factory* factory = m_registry->Find(name);
+        if (!factory)
             Fail("unknown class " + name);
         CheckIndexSpace();
         m_readTable.push_back({std::int32_t(m_classNames.size()), false});
         m_classNames.push_back(std::move(name));
+        m_classFactories.push_back(factory);
         ref.isNew = true;
         ref.index = m_nextIndex++;
         return ref;
@@ -361,7 +420,7 @@ Archive::Reference Archive::ReadReference()
         index = tag & ~kClassTag;
     }
     if (isNew) {
-        ClassNameAt(index);
+        ClassSlotAt(index);
         ref.isNew = true;
         ref.index = index;
         return ref;
@@ -374,7 +433,7 @@ Archive::Reference Archive::ReadReference()
 
 std::unique_ptr<ArchiveObject> Archive::CreateObject(std::uint32_t classIndex)
 {
-    std::unique_ptr<ArchiveObject> object = m_registry->Create(ClassNameAt(classIndex));
+    std::unique_ptr<ArchiveObject> object = (*m_classFactories[ClassSlotAt(classIndex)])();
     if (!object)
         Fail("class cannot be created");
     return object;

@@ -2,6 +2,8 @@
 
 #include "platform/ArchiveException.h"
 #include "platform/ArchiveObject.h"
+#include "platform/ArchiveRegistry.h"
+#include "platform/ObjectIndexTable.h"
 
 #include <QByteArray>
 #include <QString>
@@ -13,9 +15,8 @@
 #include <type_traits>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
-
-class ArchiveRegistry;
 
 // The byte stream of a class file, written or read in one pass.
 //
@@ -86,8 +87,8 @@ public:
     template <typename T>
     void IoSharedList(std::vector<std::shared_ptr<T>>& list);
 
-    const QByteArray& Bytes() const { return m_bytes; }
-    QByteArray TakeBytes() { return std::move(m_bytes); }
+    const QByteArray& Bytes() const;
+    QByteArray TakeBytes();
     qsizetype Position() const { return m_pos; }
     qsizetype Remaining() const { return m_bytes.size() - m_pos; }
     [[noreturn]] static void Fail(const std::string& what);
@@ -96,6 +97,21 @@ private:
     // A counted list of object references, each element read by `read`.
     template <typename List, typename Read>
     void IoObjectList(List& list, Read read);
+
+    // Room for n more bytes at the end of the stream. While storing, the buffer is kept at
+    // its whole capacity and m_pos marks the end of what was written, so that a write is a
+    // bounds check and a copy; Bytes() cuts the buffer to what was written.
+    char* Append(qsizetype n)
+    {
+        if (n > m_room - m_pos)
+            Grow(n);
+        char* at = m_out + m_pos;
+        m_pos += n;
+        return at;
+    }
+    void Grow(qsizetype n);
+    // A text of the stream, with short texts shared between the records that hold them.
+    QString DecodeText(const char* data, qsizetype length);
 
     // One index of the table while reading: a class, whose name is kept in m_classNames,
     // or an object. Objects that several owners may hold are kept in m_sharedObjects.
@@ -110,10 +126,18 @@ private:
         std::uint32_t index = 0; // class index for a new object, object index otherwise
     };
 
-    const char* Take(qsizetype n);
+    const char* Take(qsizetype n)
+    {
+        if (n < 0 || n > Remaining())
+            Fail("unexpected end of the stream");
+        const char* p = m_bytes.constData() + m_pos;
+        m_pos += n;
+        return p;
+    }
     std::uint32_t ReadTextLength();
     Reference ReadReference();
-    const std::string& ClassNameAt(std::uint32_t index) const;
+    std::size_t ClassSlotAt(std::uint32_t index) const;
+    void WriteClassOf(const char* name);
     std::unique_ptr<ArchiveObject> CreateObject(std::uint32_t classIndex);
     std::uint32_t EnterObject(std::shared_ptr<ArchiveObject> shared);
     void WriteIndexTag(std::uint32_t index, bool newObject);
@@ -138,15 +162,27 @@ private:
     static constexpr int kMaxNesting = 32;
 
     bool m_storing;
-    QByteArray m_bytes;
+    mutable QByteArray m_bytes;
     qsizetype m_pos = 0;
+    char* m_out = nullptr; // while storing, the start of m_bytes when it has room
+    mutable qsizetype m_room = 0; // the bytes at m_out; 0 once Bytes() cut the buffer
     const ArchiveRegistry* m_registry = nullptr;
     std::uint32_t m_nextIndex = 1;
     int m_depth = 0;
-    std::unordered_map<const ArchiveObject*, std::uint32_t> m_writtenObjects;
-    std::unordered_map<std::string, std::uint32_t> m_writtenClasses;
+    // The records written so far, and the classes written so far by the name that
+    // ClassName() returns (one string per class, so compared by address first).
+    ObjectIndexTable m_writtenObjects;
+    std::vector<std::pair<const char*, std::uint32_t>> m_writtenClasses;
     std::vector<ReadEntry> m_readTable; // element i is index i + 1
     std::vector<std::string> m_classNames;
+    std::vector<const ArchiveRegistry::Factory*> m_classFactories; // beside m_classNames
+    // Recently read short texts: most cells hold one of a few scores, and sharing their
+    // text saves an allocation and its memory per cell.
+    struct SharedText {
+        std::uint64_t key = 0; // the bytes and the length; 0 is never a key
+        QString text;
+    };
+    std::vector<SharedText> m_sharedTexts;
     std::unordered_map<std::uint32_t, std::shared_ptr<ArchiveObject>> m_sharedObjects;
 };
 

@@ -9,10 +9,14 @@ void ArchiveRegistry::Register(const std::string& className, Factory factory)
 
 std::unique_ptr<ArchiveObject> ArchiveRegistry::Create(const std::string& className) const
 {
+    const Factory* factory = Find(className);
+    return factory ? (*factory)() : nullptr;
+}
+
+const ArchiveRegistry::Factory* ArchiveRegistry::Find(const std::string& className) const
+{
     const auto it = m_factories.find(className);
-    if (it == m_factories.end())
-        return nullptr;
-    return it->second();
+    return it == m_factories.end() ? nullptr : &it->second;
 }
 
 bool ArchiveRegistry::Knows(const std::string& className) const

@@ -23,6 +23,8 @@ public:
 
     // Null when the name is unknown.
     std::unique_ptr<ArchiveObject> Create(const std::string& className) const;
+    // The factory of a class, null when the name is unknown; it lives as long as the registry.
+    const Factory* Find(const std::string& className) const;
     bool Knows(const std::string& className) const;
 
 private:

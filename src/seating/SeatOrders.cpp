@@ -1,6 +1,7 @@
 #include "seating/SeatOrders.h"
 
 #include "document/CGDoc.h"
+#include "document/RosterSorter.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
@@ -24,14 +25,14 @@ void Tell(const QString& text, Prompt::Icon icon)
         prompt->Inform(kTitle, text, icon);
 }
 
-// The overall result of the student's summary row: column 0 of a weighted subject, else 1.
+// The overall result of the student's summary row, in every grading system.
 void RefreshAverage(const CGDoc& doc, CGBStudentRecord& student)
 {
     const CGBSubject* subject = doc.m_pCurrentSubject;
     if (!subject || subject->m_categories.empty())
         return;
     const CGBCategory& summary = *subject->m_categories.front();
-    const CGBCellRecord* cell = summary.Cell(student.m_seat - 1, subject->m_weighted ? 0 : 1);
+    const CGBCellRecord* cell = summary.Cell(student.m_seat - 1, RosterSorter::OverallColumn(doc, *subject));
     student.SetAverageText(cell ? cell->m_text : QString());
 }
 

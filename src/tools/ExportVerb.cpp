@@ -177,8 +177,9 @@ int Export(ToolRun& run)
     ExportChoice choice;
     choice.cls = ExportClass::Of(*doc);
     choice.field = run.Flag(QStringLiteral("ids")) ? StudentField::IdNumbers : StudentField::Names;
-    choice.schoolName = run.Option(QStringLiteral("school"));
-    choice.teacherName = run.Option(QStringLiteral("teacher"));
+    // The names the program takes from the profile, unless given.
+    choice.schoolName = run.Option(QStringLiteral("school"), AppState::Global().schoolName);
+    choice.teacherName = run.Option(QStringLiteral("teacher"), AppState::Global().teacherName);
     Stop stop = ChooseSubject(run, *kind, choice);
     if (!stop)
         stop = ChooseCategory(run, *kind, choice);
@@ -196,7 +197,8 @@ const ToolVerbRegistration exportVerb({QStringLiteral("export"),
                    "[--teacher NAME] [--student ROW] [--day YYYY-MM-DD]"),
     QStringLiteral(
         "Writes one export file of the class file IN to OUT, byte for byte as File > Export writes it\n"
-        "(Windows-1252, CR LF line ends). OUT is replaced only once it is complete. KIND is one of:\n"
+        "(Windows-1252, CR LF line ends; a field holding a comma, a double quote or a line break is put\n"
+        "between double quotes, its quotes doubled). OUT is replaced only once it is complete. KIND is one of:\n"
         "  summary               the grade summary of the subject\n"
         "  summary-html          the grade summary of the subject as a web page (File > Save Summary As\n"
         "                        Web Page; ASCII, the teacher's texts escaped)\n"
@@ -213,8 +215,8 @@ const ToolVerbRegistration exportVerb({QStringLiteral("export"),
         "  --category K       the category of the subject, by number (from 1) or name\n"
         "  --ids              students by ID number instead of name (summary, summary-html, category)\n"
         "  --today YYYY-MM-DD the date written on the files; the system date otherwise\n"
-        "  --school NAME      the school name that heads the category file\n"
-        "  --teacher NAME     the teacher's name on the daily attendance file\n"
+        "  --school NAME      the school name that heads the category file; the profile's otherwise\n"
+        "  --teacher NAME     the teacher's name on the daily attendance file; the profile's otherwise\n"
         "  --student ROW      the student row (from 1) of a one-student partner summary\n"
         "  --day YYYY-MM-DD   the school day of the daily attendance file; a day that no attendance\n"
         "                     month of the class holds stops with the message the program shows (exit 3)"),

@@ -3,21 +3,23 @@
 // --answers.
 
 #include "document/CGDoc.h"
-#include "exchange/CsvReader.h"
 #include "exchange/ExportClass.h"
 #include "exchange/ImportChange.h"
 #include "exchange/ImportOptions.h"
-#include "exchange/ImportText.h"
+#include "exchange/ImportPrompt.h"
+#include "exchange/ImportReader.h"
 #include "exchange/PartnerRosterImport.h"
 #include "exchange/ResponseImport.h"
 #include "exchange/ScoreImport.h"
 #include "exchange/StudentInfoImport.h"
 #include "exchange/StudentListImport.h"
-#include "exchange/TabReader.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
+#include "platform/AnsiCodec.h"
 #include "tools/ToolChoice.h"
 #include "tools/ToolRun.h"
+
+#include <QFile>
 
 #include <optional>
 
@@ -30,41 +32,26 @@ enum class Info { None, Lesson, Vottaro };
 
 struct ImportKind {
     QString name;
-    ImportRecords (*read)(const QByteArray&);
+    ImportReader::Format format;
     Needs needs;
     Info info;
     ImportPlan (*plan)(const CGDoc&, const ImportRecords&, const ImportOptions&);
 };
 
-// Each line of a names file as a record of one field.
-ImportRecords NameLines(const QByteArray& bytes)
-{
-    ImportRecords records;
-    for (const QString& line : ImportText::Lines(bytes))
-        records.push_back({line});
-    return records;
-}
-
-ImportPlan Names(const CGDoc& doc, const ImportRecords& records, const ImportOptions& options)
-{
-    QStringList lines;
-    for (const QStringList& record : records)
-        lines.append(record.value(0));
-    return StudentListImport::Names(doc, lines, options);
-}
+using Format = ImportReader::Format;
 
 const ImportKind kKinds[] = {
-    {QStringLiteral("names"), &NameLines, Needs::Nothing, Info::None, &Names},
-    {QStringLiteral("student-info"), &CsvReader::Read, Needs::Nothing, Info::None, &StudentInfoImport::Plan},
-    {QStringLiteral("partner-roster"), &CsvReader::Read, Needs::Nothing, Info::None, &PartnerRosterImport::Plan},
-    {QStringLiteral("district"), &TabReader::Read, Needs::ClassNumbers, Info::None, &StudentListImport::District},
-    {QStringLiteral("lesson"), &CsvReader::Read, Needs::Category, Info::Lesson, &ResponseImport::Lesson},
-    {QStringLiteral("vottaro"), &CsvReader::Read, Needs::Category, Info::Vottaro, &ResponseImport::Vottaro},
-    {QStringLiteral("scores-add"), &CsvReader::Read, Needs::Category, Info::None,
+    {QStringLiteral("names"), Format::Lines, Needs::Nothing, Info::None, &StudentListImport::Names},
+    {QStringLiteral("student-info"), Format::Csv, Needs::Nothing, Info::None, &StudentInfoImport::Plan},
+    {QStringLiteral("partner-roster"), Format::Csv, Needs::Nothing, Info::None, &PartnerRosterImport::Plan},
+    {QStringLiteral("district"), Format::Tabs, Needs::ClassNumbers, Info::None, &StudentListImport::District},
+    {QStringLiteral("lesson"), Format::Csv, Needs::Category, Info::Lesson, &ResponseImport::Lesson},
+    {QStringLiteral("vottaro"), Format::Csv, Needs::Category, Info::Vottaro, &ResponseImport::Vottaro},
+    {QStringLiteral("scores-add"), Format::Csv, Needs::Category, Info::None,
         [](const CGDoc& doc, const ImportRecords& records, const ImportOptions& options) {
             return ScoreImport::Plan(doc, records, options, ScoreImport::Mode::Add);
         }},
-    {QStringLiteral("scores-overwrite"), &CsvReader::Read, Needs::Category, Info::None,
+    {QStringLiteral("scores-overwrite"), Format::Csv, Needs::Category, Info::None,
         [](const CGDoc& doc, const ImportRecords& records, const ImportOptions& options) {
             return ScoreImport::Plan(doc, records, options, ScoreImport::Mode::Overwrite);
         }},
@@ -135,19 +122,27 @@ Stop ChooseClassNumbers(ToolRun& run, const ImportRecords& records, ImportOption
         ToolRun::UsageError);
 }
 
-// The values the dialog would show, changed by the options given.
-void FillInfo(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const ImportRecords& records, ImportOptions& options)
+// The values the dialog would show, changed by the options given; a value that a class
+// file cannot store stops.
+Stop FillInfo(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const ImportRecords& records, ImportOptions& options)
 {
     if (kind.info == Info::None)
-        return;
+        return std::nullopt;
     options.info = kind.info == Info::Lesson ? ResponseImport::LessonInfo(doc, records, options) : ResponseImport::VottaroInfo();
     if (!options.info)
-        return;
+        return std::nullopt;
     for (const auto& [name, field] : kInfoOptions) {
         const QStringList given = run.Options(QLatin1String(name));
-        if (!given.isEmpty())
-            (*options.info).*field = given.back();
+        if (given.isEmpty())
+            continue;
+        const QString refused = AnsiCodec::FirstUnencodable(given.back());
+        if (!refused.isEmpty()) {
+            ImportPrompt::Warn(AnsiCodec::UnencodableText(refused, QStringLiteral("--") + QLatin1String(name)));
+            return run.Stop();
+        }
+        (*options.info).*field = given.back();
     }
+    return std::nullopt;
 }
 
 Stop ChooseOptions(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const ImportRecords& records, ImportOptions& options)
@@ -158,7 +153,7 @@ Stop ChooseOptions(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const
     if (kind.needs == Needs::ClassNumbers)
         stop = ChooseClassNumbers(run, records, options);
     if (!stop)
-        FillInfo(run, kind, doc, records, options);
+        stop = FillInfo(run, kind, doc, records, options);
     return stop;
 }
 
@@ -178,10 +173,15 @@ int Import(ToolRun& run)
     auto doc = run.Open(run.Positional()[1]);
     if (!doc)
         return ToolRun::Failed;
-    const std::optional<QByteArray> bytes = run.ReadInput(run.Positional()[2]);
-    if (!bytes)
-        return ToolRun::Failed;
-    const ImportRecords records = kind->read(*bytes);
+    QFile file(run.Positional()[2]);
+    if (!file.open(QIODevice::ReadOnly))
+        return run.Fail(run.Positional()[2] + QStringLiteral(": ") + file.errorString());
+    const ImportReader::File read = ImportReader::Read(file, kind->format);
+    if (!read.error.isEmpty()) {
+        ImportPrompt::Warn(read.error);
+        return run.Stop();
+    }
+    const ImportRecords& records = read.records;
 
     ImportOptions options;
     if (const Stop stop = ChooseOptions(run, *kind, *doc, records, options))
@@ -200,8 +200,9 @@ const ToolVerbRegistration importVerb({QStringLiteral("import"),
         "Opens the class file IN, imports FILE into it as File > Import does and saves the class to OUT.\n"
         "The whole file is checked before the class changes: where the program would stop at a message\n"
         "or a question answered No, the message is printed, OUT is not written and the exit code is 3.\n"
-        "CSV files are read with quoted fields; a file starting with a UTF-8 byte-order mark is UTF-8,\n"
-        "any other Windows-1252. KIND is one of:\n"
+        "CSV files are read with quoted fields; a quote left open at the end of the file stops (exit 3).\n"
+        "A file that is valid UTF-8 is read as UTF-8, any other as Windows-1252; a character that a class\n"
+        "file cannot store (outside Windows-1252) stops, naming its line (exit 3). KIND is one of:\n"
         "  names             one student name per line, into the rows with neither a name nor an ID\n"
         "  student-info      CSV with a heading line (student_id, last_name, first_name, phone_number, ...)\n"
         "  partner-roster    the partner service's roster (#Class Header and #Student Header sections)\n"
@@ -216,7 +217,7 @@ const ToolVerbRegistration importVerb({QStringLiteral("import"),
         "  --subject S        the subject, by number (from 1) or name; the class's current subject otherwise\n"
         "  --category K       the category of the subject, by number (from 1) or name\n"
         "  --class N          a district class number to import; may be given more than once (without it\n"
-        "                     the class numbers of the file are listed)\n"
+        "                     the class numbers of the file are listed; one the file lacks stops, exit 3)\n"
         "  --answers A        yes or no for the questions asked, in turn, separated by commas; the last\n"
         "                     one repeats (every question is answered yes otherwise)\n"
         "  --id, --max, --description, --date, --weight, --private T\n"

@@ -47,28 +47,13 @@ void ReadScale(const QJsonObject& object, ClassSetupForm& form)
     form.saveScaleAsDefault = Flag(object, "saveScaleAsDefault");
 }
 
-// The first character of the text that the class file's code page cannot hold (one written
-// with two UTF-16 units comes whole); empty when every one fits.
-QString FirstUnencodable(const QString& text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        if (AnsiCodec::CanEncode(text[i]))
-            continue;
-        const bool pair = text[i].isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate();
-        return text.mid(i, pair ? 2 : 1);
-    }
-    return {};
-}
-
-// The first text of the value, by its key, that holds such a character, as the message
-// that refuses it; empty when every text fits.
+// The message that refuses the first text of the value (named by its key) holding a
+// character that a class file cannot hold; empty when every text fits.
 QString UnstorableText(const QString& key, const QJsonValue& value)
 {
     if (value.isString()) {
-        const QString character = FirstUnencodable(value.toString());
-        return character.isEmpty() ? QString()
-                                   : QStringLiteral("The character \"%1\" in \"%2\" cannot be stored in a class file.")
-                                         .arg(character, key);
+        const QString character = AnsiCodec::FirstUnencodable(value.toString());
+        return character.isEmpty() ? QString() : AnsiCodec::UnencodableText(character, QStringLiteral("\"%1\"").arg(key));
     }
     if (value.isArray()) {
         for (const QJsonValue& item : value.toArray()) {

@@ -1,4 +1,5 @@
 #include "exchange/CGBCSVFile.h"
+#include "exchange/ImportReader.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -18,14 +19,22 @@ struct WriterCase {
 
 } // namespace
 
-TEST(CGBCSVFileTest, WritesFieldsAsTheFormatsWantThem)
+TEST(CGBCSVFileTest, QuotesExactlyTheFieldsThatNeedIt)
 {
     const WriterCase cases[] = {
         {"quoted field trimmed, more", [](CGBCSVFile& f) { f.WriteQuotedField(QStringLiteral(" \t Smith \r\n"), true); }, "\"Smith\","},
         {"quoted field, last", [](CGBCSVFile& f) { f.WriteQuotedField(QStringLiteral("  Smith  "), false); }, "\"Smith\""},
-        {"inner quotes kept", [](CGBCSVFile& f) { f.WriteQuotedField(QStringLiteral("say \"hi\""), false); }, "\"say \"hi\"\""},
+        {"quoted field, inner quotes doubled", [](CGBCSVFile& f) { f.WriteQuotedField(QStringLiteral("say \"hi\""), false); },
+            "\"say \"\"hi\"\"\""},
         {"only C blanks trimmed", [](CGBCSVFile& f) { f.WriteQuotedField(QStringLiteral("\u00a0x\v\f"), false); }, "\"\xA0x\""},
-        {"plain name fills two columns", [](CGBCSVFile& f) { f.WriteField(QStringLiteral("Smith, John"), true); }, "Smith, John,"},
+        {"plain field unchanged", [](CGBCSVFile& f) { f.WriteField(QStringLiteral(" Smith  John "), true); }, " Smith  John ,"},
+        {"quote quoted and doubled", [](CGBCSVFile& f) { f.WriteField(QStringLiteral("5\" ruler"), true); }, "\"5\"\" ruler\","},
+        {"comma quoted", [](CGBCSVFile& f) { f.WriteField(QStringLiteral("Smith, John"), true); }, "\"Smith, John\","},
+        {"line break quoted", [](CGBCSVFile& f) { f.WriteField(QStringLiteral("a\nb"), false); }, "\"a\r\nb\""},
+        {"name fills two columns", [](CGBCSVFile& f) { f.WriteName(QStringLiteral("Smith, John"), true); }, "Smith, John,"},
+        {"name without a comma, one", [](CGBCSVFile& f) { f.WriteName(QStringLiteral("Cher"), true); }, "Cher,"},
+        {"name with more commas and quotes",
+            [](CGBCSVFile& f) { f.WriteName(QStringLiteral("O\"Neil, Pat, Jr"), false); }, "\"O\"\"Neil\",\" Pat, Jr\""},
         {"empty plain field, more", [](CGBCSVFile& f) { f.WriteField(QString(), true); }, ","},
         {"empty plain field, last", [](CGBCSVFile& f) { f.WriteField(QString(), false); }, ""},
         {"record of three fields",
@@ -65,4 +74,18 @@ TEST(CGBCSVFileTest, SaveReplacesTheWholeFileOrLeavesNothing)
     EXPECT_FALSE(csv.Save(nowhere, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(nowhere));
+}
+
+// What the writer writes, the imports read back field for field.
+TEST(CGBCSVFileTest, FieldsReadBackWhole)
+{
+    const QStringList fields = {QStringLiteral("Smith, John, Jr"), QStringLiteral("say \"hi\""), QStringLiteral("x\r\ny"),
+        QStringLiteral("plain"), QString()};
+    CGBCSVFile csv;
+    for (qsizetype i = 0; i < fields.size(); ++i)
+        csv.WriteField(fields[i], i + 1 < fields.size());
+    csv.EndLine();
+    const ImportReader::File read = ImportReader::Read(csv.Bytes(), ImportReader::Format::Csv);
+    EXPECT_EQ(read.error, QString());
+    EXPECT_EQ(read.records.ToVector(), std::vector<QStringList>{fields});
 }

@@ -14,7 +14,7 @@ void Mark(CGDoc& doc, int row, const char* day, const char* code)
         CGBAttendanceRecord::FromLongDate(QString::fromLatin1(day), QString::fromLatin1(code)));
 }
 
-const char* const kHeader = "Attendance Date: March 05 2024\r\nMs. O'Hara, Room 4\r\nAlgebra 1\r\n3rd\r\n\r\n";
+const char* const kHeader = "Attendance Date: March 05 2024\r\n\"Ms. O'Hara, Room 4\"\r\nAlgebra 1\r\n3rd\r\n\r\n";
 
 } // namespace
 
@@ -31,6 +31,6 @@ TEST(DailyAttendanceExportTest, WritesTheStudentsMarkedThatDayInClassOrder)
     EXPECT_EQ(DailyAttendanceExport::Csv(cls, QStringLiteral("March 05, 2024"), teacher).toStdString(),
         std::string(kHeader) + "Smith, John,,101,,A,\r\nMary Ann Nu\xF1" "ez,,103,,T E,\r\n");
     EXPECT_EQ(DailyAttendanceExport::Csv(cls, QStringLiteral("March 07, 2024"), teacher).toStdString(),
-        "Attendance Date: March 07 2024\r\nMs. O'Hara, Room 4\r\nAlgebra 1\r\n3rd\r\n\r\n"
+        "Attendance Date: March 07 2024\r\n\"Ms. O'Hara, Room 4\"\r\nAlgebra 1\r\n3rd\r\n\r\n"
         "No attendance information has been entered for this date.,");
 }

@@ -2,10 +2,13 @@
 
 #include "document/CGDoc.h"
 #include "exchange/ImportChange.h"
+#include "exchange/ImportReader.h"
 #include "model/CGBStudentRecord.h"
 #include "support/ClassBuilder.h"
 
 #include <QString>
+
+#include <gtest/gtest.h>
 
 #include <memory>
 #include <utility>
@@ -24,6 +27,17 @@ inline std::unique_ptr<CGDoc> ImportClass(const std::vector<std::pair<QString, Q
     }
     return doc;
 }
+
+// The records of a file of each format, read as the imports read it; the file must be sound.
+inline ImportRecords Read(const QByteArray& bytes, ImportReader::Format format)
+{
+    ImportReader::File file = ImportReader::Read(bytes, format);
+    EXPECT_EQ(file.error, QString());
+    return std::move(file.records);
+}
+inline ImportRecords Csv(const QByteArray& bytes) { return Read(bytes, ImportReader::Format::Csv); }
+inline ImportRecords Tabs(const QByteArray& bytes) { return Read(bytes, ImportReader::Format::Tabs); }
+inline ImportRecords Lines(const QByteArray& bytes) { return Read(bytes, ImportReader::Format::Lines); }
 
 inline const CGBStudentRecord& Row(const CGDoc& doc, int row)
 {

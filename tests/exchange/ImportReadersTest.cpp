@@ -1,12 +1,15 @@
-#include "exchange/CsvReader.h"
-#include "exchange/ImportText.h"
-#include "exchange/TabReader.h"
+#include "exchange/ImportReader.h"
+
+#include "ImportClass.h"
+
+#include <QBuffer>
 
 #include <gtest/gtest.h>
 
 namespace {
 
 using Records = std::vector<QStringList>;
+using Format = ImportReader::Format;
 
 } // namespace
 
@@ -25,31 +28,91 @@ TEST(CsvReaderTest, ReadsQuotedFieldsLineEndsAndEncodings)
         {"a\r\n\r\n  \n,,\nb\n", {{"a"}, {"b"}}},
         // A line ending in a comma ends in an empty field.
         {"a,b,\n", {{"a", "b", ""}}},
-        // Quotes that are not doubled inside a quoted field, as the exports write them.
+        // Quotes that are not doubled inside a quoted field, as older exports wrote them.
         {"\"He said \"hi\" there\",1\n", {{"He said \"hi\" there", "1"}}},
         {"\"Label\",\"Q \"2\"\",\"\"\"\",\"a\"\"\"\n", {{"Label", "Q \"2\"", "\"", "a\""}}},
         // A quote inside an unquoted field is a character.
         {"5\" ruler,2\n", {{"5\" ruler", "2"}}},
         // A UTF-8 byte-order mark is dropped and the text read as UTF-8 ...
         {"\xEF\xBB\xBFname\nZo\xC3\xAB\n", {{"name"}, {QStringLiteral("Zo\u00eb")}}},
-        // ... otherwise the bytes are Windows-1252.
+        // ... and so is valid UTF-8 without one, as spreadsheets save CSV ...
+        {"M\xC3\xBCller,Zo\xC3\xAB\n", {{QStringLiteral("M\u00fcller"), QStringLiteral("Zo\u00eb")}}},
+        // ... while anything else is Windows-1252.
         {"Zo\xEB,\x80\n", {{QStringLiteral("Zo\u00eb"), QStringLiteral("\u20ac")}}},
+        {"M\xC3\xBCller\nZo\xEB\n", {{QStringLiteral("M\u00c3\u00bcller")}, {QStringLiteral("Zo\u00eb")}}},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(CsvReader::Read(c.bytes), c.expected) << c.bytes.toStdString();
+        EXPECT_EQ(Csv(c.bytes).ToVector(), c.expected) << c.bytes.toStdString();
 }
 
-TEST(TabReaderTest, SplitsAtEveryTabAndSkipsBlankLines)
+TEST(ImportReaderTest, OtherFormatsSplitLinesAndTabs)
 {
-    const Records records = TabReader::Read("x\t3\t\tSmith, Al\r\n\r\ny\t5\n");
-    ASSERT_EQ(records.size(), 2u);
-    EXPECT_EQ(records[0], (QStringList{"x", "3", "", "Smith, Al"}));
-    EXPECT_EQ(records[0].value(19), QString());
-    EXPECT_EQ(records[1], (QStringList{"y", "5"}));
+    const ImportRecords tabs = Tabs("x\t3\t\tSmith, Al\r\n\r\ny\t5\n");
+    ASSERT_EQ(tabs.size(), 2u);
+    EXPECT_EQ(tabs[0], (QStringList{"x", "3", "", "Smith, Al"}));
+    EXPECT_EQ(tabs[0].value(19), QString());
+    EXPECT_EQ(tabs[1], (QStringList{"y", "5"}));
+    EXPECT_EQ(tabs.Line(1), 3u);
+
+    const ImportRecords lines = Lines("a\r\n\"b\", c\n\nd");
+    EXPECT_EQ(lines.ToVector(), (Records{{"a"}, {"\"b\", c"}, {"d"}}));
+    EXPECT_EQ(lines.Line(2), 4u);
+    EXPECT_TRUE(Lines("").empty());
 }
 
-TEST(ImportTextTest, LinesDropTheirEnds)
+// A file that breaks a rule is refused whole, with a message that names the line.
+TEST(ImportReaderTest, RefusesTheWholeFileAtTheFirstFault)
 {
-    EXPECT_EQ(ImportText::Lines("a\r\n\"b\", c\n\nd"), (QStringList{"a", "\"b\", c", "", "d"}));
-    EXPECT_TRUE(ImportText::Lines("").isEmpty());
+    struct Case {
+        QByteArray bytes;
+        Format format;
+        QString error;
+    };
+    const QString nothing = QStringLiteral(" Nothing was imported.");
+    const Case cases[] = {
+        // A quote that is never closed would swallow every line after it.
+        {"57,Ok,Al\r\n58,\"Smith,Ann\r\n59,Jones,Bo\r\n60,Lee,Cy\r\n", Format::Csv,
+            "A quote opened on line 2 of the file is not closed." + nothing},
+        {"\"Smith", Format::Csv, "A quote opened on line 1 of the file is not closed." + nothing},
+        // Characters that the class file cannot hold, from a UTF-8 file.
+        {"ok\nStudent \xCE\xA9mega\n", Format::Lines,
+            "The character \"\u03a9\" (U+03A9) in line 2 of the file cannot be stored in a class file." + nothing},
+        {"a,\"x\ny\",\xF0\x9F\x98\x80\n", Format::Csv,
+            "The character \"\U0001F600\" (U+1F600) in line 1 of the file cannot be stored in a class file." + nothing},
+        {"1\t2\n3\t\xE4\xB8\xAD\n", Format::Tabs,
+            "The character \"\u4e2d\" (U+4E2D) in line 2 of the file cannot be stored in a class file." + nothing},
+    };
+    for (const Case& c : cases) {
+        const ImportReader::File file = ImportReader::Read(c.bytes, c.format);
+        EXPECT_EQ(file.error, c.error) << c.bytes.toStdString();
+        EXPECT_TRUE(file.records.empty());
+    }
+}
+
+// The limits stop the reading where they are passed, not after the whole file is in memory.
+TEST(ImportReaderTest, StopsReadingAtTheLimits)
+{
+    QByteArray names;
+    for (std::size_t i = 0; i < ImportReader::kMaxRecords + 100; ++i)
+        names += "Name, Some\r\n";
+    QBuffer device(&names);
+    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+    const ImportReader::File tooLong = ImportReader::Read(device, Format::Lines);
+    EXPECT_EQ(tooLong.error, "This file holds more students than a class can have (32767). Nothing was imported.");
+    EXPECT_TRUE(tooLong.records.empty());
+    EXPECT_LT(device.pos(), names.size()); // the lines after the limit were never read
+
+    names.truncate(qsizetype(ImportReader::kMaxRecords) * 12);
+    EXPECT_EQ(ImportReader::Read(names, Format::Lines).records.size(), ImportReader::kMaxRecords);
+
+    const QByteArray wide = "Label" + QByteArray(ImportReader::kMaxFields, ',') + "\r\n";
+    for (const Format format : {Format::Csv, Format::Tabs}) {
+        QByteArray bytes = "a,b\r\n" + wide;
+        if (format == Format::Tabs)
+            bytes.replace(',', '\t');
+        EXPECT_EQ(ImportReader::Read(bytes, format).error,
+            "Line 2 of the file holds more than 32768 values. Nothing was imported.");
+        bytes.chop(3);
+        EXPECT_EQ(ImportReader::Read(bytes + "\r\n", format).error, QString());
+    }
 }

@@ -11,7 +11,7 @@ std::string Header(const char* section)
 {
     return std::string("\"March 05 2024\"\r\n#Class Header\r\nSection Name,Section_id,Period,Grading Period\r\n"
                        "\"Algebra 1\",")
-        + section + ",\"3rd\",\"Fall\"\r\n\r\n#Subject Header\r\n\"Geometr\xED" "a \"A\"\"\r\n#Student Header\r\n";
+        + section + ",\"3rd\",\"Fall\"\r\n\r\n#Subject Header\r\n\"Geometr\xED" "a \"\"A\"\"\"\r\n#Student Header\r\n";
 }
 
 } // namespace

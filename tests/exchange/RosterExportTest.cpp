@@ -32,7 +32,7 @@ TEST(RosterExportTest, RosterEndsWithALineEndOnlyAfterAnEmptyLastRow)
 {
     TestEnvironment env;
     auto doc = SmallClass(GradingSystem::TotalPoints);
-    const std::string named = "Last,First,StudentID\r\nSmith,John,101\r\nO\"Brien,Zo\xEB,\r\nAnn Nu\xF1" "ez,Mary,103";
+    const std::string named = "Last,First,StudentID\r\nSmith,John,101\r\n\"O\"\"Brien\",Zo\xEB,\r\nAnn Nu\xF1" "ez,Mary,103";
     EXPECT_EQ(RosterExport::Roster(ExportClass::Of(*doc)).toStdString(), named);
     AddRow(*doc, QString(), QStringLiteral("104"));
     EXPECT_EQ(RosterExport::Roster(ExportClass::Of(*doc)).toStdString(), named + "\r\n");
@@ -48,14 +48,14 @@ TEST(RosterExportTest, HandheldFiles)
     EXPECT_EQ(RosterExport::HandheldStudentList(cls).toStdString(),
         "Algebra 1\r\n\r\n"
         "Smith | John | 101\r\n"
-        "O\"Brien | Zo\xEB | \r\n"
+        "\"O\"\"Brien | Zo\xEB | \"\r\n"
         "Mary Ann Nu\xF1" "ez | 103\r\n"
         " | 105");
     EXPECT_EQ(RosterExport::HandheldAssignments(cls, 1).toStdString(),
-        "\"Algebra 1\",\"A1\",\"Q \"2\"\",\r\n"
+        "\"Algebra 1\",\"A1\",\"Q \"\"2\"\"\",\r\n"
         "\"Homework, daily\",\"10\",\"15\",\r\n"
         "Smith | John | 101,9,e,\r\n"
-        "O\"Brien | Zo\xEB | ,,,\r\n"
+        "\"O\"\"Brien | Zo\xEB | \",,,\r\n"
         "Mary Ann Nu\xF1" "ez | 103,B+,,\r\n"
         " | 105,,,\r\n");
     EXPECT_TRUE(RosterExport::HandheldAssignments(cls, 0).isEmpty());

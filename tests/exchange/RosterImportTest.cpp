@@ -1,16 +1,16 @@
-#include "exchange/CsvReader.h"
+#include "exchange/ImportReader.h"
 #include "exchange/ImportOptions.h"
-#include "exchange/ImportText.h"
 #include "exchange/PartnerRosterImport.h"
 #include "exchange/StudentInfoImport.h"
 #include "exchange/StudentListImport.h"
-#include "exchange/TabReader.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "support/TestEnvironment.h"
 #include "ImportClass.h"
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -30,7 +30,7 @@ TEST(StudentNamesImportTest, FillsOnlyEmptyRowsAndSkipsBlankLines)
 {
     TestEnvironment env;
     auto doc = ImportClass({{"", ""}, {"Keep, Me", ""}, {"", "77"}, {"", ""}});
-    const QStringList lines = ImportText::Lines("\"Smith, John\",more\r\n\r\nDoe, Jane\n");
+    const ImportRecords lines = Lines("\"Smith, John\",more\r\n\r\nDoe, Jane\n");
     ASSERT_TRUE(PlanAndApply(*doc, [&](const CGDoc& d) { return StudentListImport::Names(d, lines, {}); }));
     EXPECT_EQ(Row(*doc, 0).m_name, "Smith, John,more");
     EXPECT_EQ(Row(*doc, 1).m_name, "Keep, Me");
@@ -43,7 +43,7 @@ TEST(StudentNamesImportTest, ListLongerThanTheEmptyRowsChangesNothing)
 {
     TestEnvironment env;
     auto doc = ImportClass({{"", ""}, {"Keep, Me", ""}, {"", ""}});
-    const QStringList lines = {"A, One", "B, Two", "C, Three", "D, Four"};
+    const ImportRecords lines = {{"A, One"}, {"B, Two"}, {"C, Three"}, {"D, Four"}};
     EXPECT_FALSE(StudentListImport::Names(*doc, lines, {}));
     ASSERT_EQ(env.prompt().Messages().size(), 1u);
     EXPECT_EQ(env.prompt().Messages()[0].text,
@@ -56,7 +56,7 @@ TEST(StudentInfoImportTest, ShuffledMixedCaseHeadingsReplaceByIdAndPlaceTheRest)
     auto doc = ImportClass({{"Old, Name", "123"}, {"Named, NoId", ""}, {"", ""}});
     doc->m_students[0]->m_phone = "555-0100";
     doc->m_students[0]->m_address = "1 Old Road";
-    const auto records = CsvReader::Read(" Student_ID ,LAST_NAME,First_Name ,Phone_Number,grade,Address_City,\r\n"
+    const auto records = Csv(" Student_ID ,LAST_NAME,First_Name ,Phone_Number,grade,Address_City,\r\n"
                                          "123,Smith,John,,9\r\n"
                                          ",Doe,\"Jane, Q\",111\r\n"
                                          "123,Smythe,Jon\r\n"
@@ -92,14 +92,14 @@ TEST(StudentInfoImportTest, CancelAtUnknownHeadingsChangesNothing)
     TestEnvironment env;
     auto doc = ImportClass({{"", ""}});
     env.prompt().QueueAnswer(Prompt::Answer::Cancel);
-    EXPECT_FALSE(StudentInfoImport::Plan(*doc, CsvReader::Read("last_name,grade\nSmith,9\n"), {}));
+    EXPECT_FALSE(StudentInfoImport::Plan(*doc, Csv("last_name,grade\nSmith,9\n"), {}));
 }
 
 TEST(PartnerRosterImportTest, ReadsSectionsByColumnName)
 {
     TestEnvironment env;
     auto doc = ImportClass({{"Kept, Student", "9"}, {"", ""}});
-    const auto records = CsvReader::Read("exported today\r\n"
+    const auto records = Csv("exported today\r\n"
                                          "#Class Header\r\n"
                                          "Period,Section Name,Section_id,Grading Period\r\n"
                                          "3rd,\"Algebra, 1\",S-9,Fall\r\n"
@@ -136,7 +136,7 @@ TEST(PartnerRosterImportTest, BadFormatChangesNothing)
     for (const QByteArray& bytes : bad) {
         TestEnvironment env;
         auto doc = ImportClass({{"", ""}});
-        EXPECT_FALSE(PartnerRosterImport::Plan(*doc, CsvReader::Read(bytes), {})) << bytes.toStdString();
+        EXPECT_FALSE(PartnerRosterImport::Plan(*doc, Csv(bytes), {})) << bytes.toStdString();
         ASSERT_EQ(env.prompt().Messages().size(), 1u);
         EXPECT_EQ(env.prompt().Messages()[0].text, PartnerRosterImport::kNotFormatted);
     }
@@ -162,7 +162,7 @@ TEST(DistrictImportTest, ChosenClassesFillEmptyRowsThenAppend)
     line(first);
     line({"x", "5", "2002", "Other, Class"});
     line({"x", "3", "", "Doe, Jane"}); // empty ID field; a short line
-    const auto records = TabReader::Read(file);
+    const auto records = Tabs(file);
     EXPECT_EQ(StudentListImport::ClassNumbers(records), (QStringList{"3", "5"}));
 
     ImportOptions options;
@@ -190,7 +190,57 @@ TEST(DistrictImportTest, StudentsPastWhatAClassCanHoldAreRefused)
     doc->m_studentCount = 32766; // rows without records are never filled
     ImportOptions options;
     options.classNumbers = {"3"};
-    EXPECT_FALSE(StudentListImport::District(*doc, TabReader::Read("x\t3\t1\tA\nx\t3\t2\tB\n"), options));
+    EXPECT_FALSE(StudentListImport::District(*doc, Tabs("x\t3\t1\tA\nx\t3\t2\tB\n"), options));
     ASSERT_EQ(env.prompt().Messages().size(), 1u);
     EXPECT_TRUE(env.prompt().Messages()[0].text.contains("more students than a class can have"));
+}
+
+// A name with a line break or a control character would break the grid, the reports and
+// every export: the import is refused and the line named.
+TEST(RosterImportTest, NamesWithLineBreaksOrControlCharactersAreRefused)
+{
+    struct Case {
+        const char* what;
+        std::function<ImportPlan(const CGDoc&)> plan;
+        const char* line;
+    };
+    ImportOptions district;
+    district.classNumbers = {"3"};
+    const Case cases[] = {
+        {"names", [](const CGDoc& d) { return StudentListImport::Names(d, Lines("Lee, Al\r\nSmith,\x01John\r\n"), {}); }, "2"},
+        {"student info",
+            [](const CGDoc& d) { return StudentInfoImport::Plan(d, Csv("student_name,student_id\r\n\"Lee,\r\nAl\",5\r\n"), {}); },
+            "2"},
+        {"partner roster",
+            [](const CGDoc& d) {
+                return PartnerRosterImport::Plan(d,
+                    Csv("#Class Header\r\nSection Name,Period\r\nBio,2\r\n#Student Header\r\nLast,First\r\nPoe,Ed\r\n"
+                        "\"Ash\nX\",Di\r\n"),
+                    {});
+            },
+            "7"},
+        {"district", [&](const CGDoc& d) { return StudentListImport::District(d, Tabs("x\t3\t1\tA\x7F\r\n"), district); }, "1"},
+    };
+    for (const Case& c : cases) {
+        TestEnvironment env;
+        auto doc = ImportClass({{"", ""}, {"", ""}});
+        EXPECT_FALSE(c.plan(*doc)) << c.what;
+        ASSERT_EQ(env.prompt().Messages().size(), 1u) << c.what;
+        EXPECT_EQ(env.prompt().Messages()[0].text,
+            QStringLiteral("The name on line %1 of the file holds a line break or a control character. Nothing was imported.")
+                .arg(QLatin1String(c.line)))
+            << c.what;
+    }
+}
+
+TEST(DistrictImportTest, AClassTheFileDoesNotHoldStops)
+{
+    TestEnvironment env;
+    auto doc = ImportClass({{"", ""}});
+    ImportOptions options;
+    options.classNumbers = {"3", "7"};
+    EXPECT_FALSE(StudentListImport::District(*doc, Tabs("x\t3\t1\tA\nx\t5\t2\tB\n"), options));
+    ASSERT_EQ(env.prompt().Messages().size(), 1u);
+    EXPECT_EQ(env.prompt().Messages()[0].text, "The file holds no class 7. Nothing was imported.");
+    EXPECT_EQ(Row(*doc, 0).m_name, "");
 }

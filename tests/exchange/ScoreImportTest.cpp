@@ -1,4 +1,4 @@
-#include "exchange/CsvReader.h"
+#include "exchange/ImportReader.h"
 #include "exchange/ExportClass.h"
 #include "exchange/ImportOptions.h"
 #include "exchange/ResponseImport.h"
@@ -64,7 +64,7 @@ TEST(ScoreImportTest, HandheldAssignmentsExportedAndOverwrittenLeaveTheClassUnch
     ImportOptions options;
     options.category = 2;
     ASSERT_TRUE(PlanAndApply(*doc, [&](const CGDoc& d) {
-        return ScoreImport::Plan(d, CsvReader::Read(file), options, ScoreImport::Mode::Overwrite);
+        return ScoreImport::Plan(d, Csv(file), options, ScoreImport::Mode::Overwrite);
     }));
     EXPECT_TRUE(env.prompt().Messages().empty());
     EXPECT_TRUE(doc->IsModified());
@@ -73,7 +73,7 @@ TEST(ScoreImportTest, HandheldAssignmentsExportedAndOverwrittenLeaveTheClassUnch
 
     // Added instead, the same file repeats the columns after the ones in use.
     ASSERT_TRUE(PlanAndApply(*doc, [&](const CGDoc& d) {
-        return ScoreImport::Plan(d, CsvReader::Read(file), options, ScoreImport::Mode::Add);
+        return ScoreImport::Plan(d, Csv(file), options, ScoreImport::Mode::Add);
     }));
     const CGBCategory& category = *doc->m_pCurrentSubject->Category(2);
     ASSERT_EQ(category.m_columnCount, 6);
@@ -99,7 +99,7 @@ TEST(ScoreImportTest, LinesMatchWholeNamesOrIdsAndUnplacedLinesAreAskedAbout)
         TestEnvironment env;
         auto doc = MatchingClass();
         env.prompt().QueueAnswer(Prompt::Answer::No);
-        EXPECT_FALSE(ScoreImport::Plan(*doc, CsvReader::Read(file), Category1(), ScoreImport::Mode::Add));
+        EXPECT_FALSE(ScoreImport::Plan(*doc, Csv(file), Category1(), ScoreImport::Mode::Add));
         ASSERT_EQ(env.prompt().Messages().size(), 1u);
         const QString& text = env.prompt().Messages()[0].text;
         EXPECT_TRUE(text.contains("no student of the class:\r\rnobody,1,1\r\r")) << text.toStdString();
@@ -108,7 +108,7 @@ TEST(ScoreImportTest, LinesMatchWholeNamesOrIdsAndUnplacedLinesAreAskedAbout)
     TestEnvironment env;
     auto doc = MatchingClass();
     ASSERT_TRUE(PlanAndApply(*doc, [&](const CGDoc& d) {
-        return ScoreImport::Plan(d, CsvReader::Read(file), Category1(), ScoreImport::Mode::Add);
+        return ScoreImport::Plan(d, Csv(file), Category1(), ScoreImport::Mode::Add);
     }));
     // The columns in use are kept; a later line for a student replaces an earlier one; a
     // short line leaves its missing columns empty; "1" is not found in "21".
@@ -135,7 +135,7 @@ TEST(ScoreImportTest, OverwriteAsksBeforeOldScoresStayUnderNewHeadings)
         doc->SetModified(false, false);
         env.prompt().QueueAnswer(answer);
         const bool applied = PlanAndApply(*doc, [&](const CGDoc& d) {
-            return ScoreImport::Plan(d, CsvReader::Read(file), Category1(), ScoreImport::Mode::Overwrite);
+            return ScoreImport::Plan(d, Csv(file), Category1(), ScoreImport::Mode::Overwrite);
         });
         ASSERT_EQ(env.prompt().Messages().size(), 1u);
         EXPECT_TRUE(env.prompt().Messages()[0].text.contains("headings:\r\rDoe, Jane\r\r"));
@@ -153,7 +153,7 @@ TEST(ScoreImportTest, ColumnsPastWhatACategoryCanHoldAreRefused)
     TestEnvironment env;
     auto doc = MatchingClass();
     const QByteArray ids = "Label" + QByteArray(",a").repeated(32767) + "\r\n";
-    EXPECT_FALSE(ScoreImport::Plan(*doc, CsvReader::Read(ids), Category1(), ScoreImport::Mode::Add));
+    EXPECT_FALSE(ScoreImport::Plan(*doc, Csv(ids), Category1(), ScoreImport::Mode::Add));
     ASSERT_EQ(env.prompt().Messages().size(), 1u);
     EXPECT_TRUE(env.prompt().Messages()[0].text.contains("more assignments than a category can have"));
 }
@@ -162,7 +162,7 @@ TEST(LessonImportTest, ScoresGoToTheFirstColumnNotInUseByStudentId)
 {
     TestEnvironment env;
     auto doc = MatchingClass();
-    const auto records = CsvReader::Read("SessionTitle,StudentID,Score,First\r\n"
+    const auto records = Csv("SessionTitle,StudentID,Score,First\r\n"
                                          "Quiz 4,1,88,John\r\n"
                                          "\r\n"
                                          "Quiz 4,21,92\r\n");
@@ -184,7 +184,7 @@ TEST(LessonImportTest, ScoresGoToTheFirstColumnNotInUseByStudentId)
 
 TEST(LessonImportTest, OtherMaximumAsksToShowPoints)
 {
-    const auto records = CsvReader::Read("StudentID,Score\r\n1,40\r\n");
+    const auto records = Csv("StudentID,Score\r\n1,40\r\n");
     for (const Prompt::Answer answer : {Prompt::Answer::No, Prompt::Answer::Yes}) {
         TestEnvironment env;
         auto doc = MatchingClass();
@@ -207,7 +207,7 @@ TEST(LessonImportTest, UnknownHeadingChangesNothing)
     for (const QByteArray& bytes : {QByteArray("StudentID;Score\r\n1;40\r\n"), QByteArray("StudentID,Grade\r\n1,40\r\n")}) {
         TestEnvironment env;
         auto doc = MatchingClass();
-        EXPECT_FALSE(ResponseImport::Lesson(*doc, CsvReader::Read(bytes), Category1()));
+        EXPECT_FALSE(ResponseImport::Lesson(*doc, Csv(bytes), Category1()));
         ASSERT_EQ(env.prompt().Messages().size(), 1u);
         EXPECT_EQ(env.prompt().Messages()[0].text, ResponseImport::kNotFormatted);
     }
@@ -217,7 +217,7 @@ TEST(VottaroImportTest, NeedsAnIdAndMaximumBeforeAnythingChanges)
 {
     TestEnvironment env;
     auto doc = MatchingClass();
-    const auto records = CsvReader::Read("Results\r\nStudent,Q1,Q2\r\nSmith | John | 1,4,5,\r\nDoe | Jane | 21,3\r\n");
+    const auto records = Csv("Results\r\nStudent,Q1,Q2\r\nSmith | John | 1,4,5,\r\nDoe | Jane | 21,3\r\n");
     EXPECT_FALSE(ResponseImport::Vottaro(*doc, records, Category1()));
     ASSERT_EQ(env.prompt().Messages().size(), 1u);
     EXPECT_EQ(env.prompt().Messages()[0].text, "Please enter an Assignment ID and Maximum Points");

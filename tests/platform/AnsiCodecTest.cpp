@@ -22,3 +22,23 @@ TEST(AnsiCodec, CharactersOutsideThePageAreRefused)
     EXPECT_FALSE(AnsiCodec::CanEncode(QStringLiteral("\u4e2d")));
     EXPECT_EQ(AnsiCodec::Encode(QStringLiteral("a\u4e2db")), QByteArray("a?b"));
 }
+
+TEST(AnsiCodec, FirstUnencodableNamesTheWholeCharacter)
+{
+    struct Case {
+        QString text;
+        QString first;
+    };
+    const Case cases[] = {
+        {QStringLiteral("M\u00fcller, Zo\u00eb \u20ac"), QString()},
+        {QStringLiteral("\u03a9mega \u4e2d"), QStringLiteral("\u03a9")},
+        {QStringLiteral("ok \U0001F600 then \u03a9"), QStringLiteral("\U0001F600")},
+        {QString(), QString()},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(AnsiCodec::FirstUnencodable(c.text), c.first) << c.text.toStdString();
+    EXPECT_EQ(AnsiCodec::UnencodableText(QStringLiteral("\U0001F600"), QStringLiteral("line 3")),
+        QStringLiteral("The character \"\U0001F600\" (U+1F600) in line 3 cannot be stored in a class file."));
+    EXPECT_EQ(AnsiCodec::UnencodableText(QStringLiteral("\u03a9")),
+        QStringLiteral("The character \"\u03a9\" (U+03A9) cannot be stored in a class file."));
+}

@@ -176,3 +176,27 @@ TEST(SeatOrders, AbilityGroupingStopsWithTheTeachersMessages)
     }
     EXPECT_EQ(leftovers, (std::set<const CGBStudentRecord*>{room.doc->m_students[18].get(), room.doc->m_students[19].get()}));
 }
+
+// The ranking goes by the overall result in every grading system: column 0 of a
+// standards-based summary, whose column 1 is the first category's mean.
+TEST(SeatOrders, AbilityGroupsOfAStandardsBasedClassRankByTheOverallResult)
+{
+    ClassroomTestClass room(3, 1, 3);
+    room.doc->m_standardsBased = true;
+    CGBCategory& summary = *room.doc->m_pCurrentSubject->m_categories.front();
+    const char* overall[] = {"3.5", "1.5", "2.5"};
+    const char* firstCategory[] = {"1.0", "3.0", "4.0"};
+    for (int row = 0; row < 3; ++row) {
+        summary.Cell(row, 0)->m_text = QString::fromLatin1(overall[row]);
+        summary.Cell(row, 1)->m_text = QString::fromLatin1(firstCategory[row]);
+    }
+    SeatRandom random(5);
+    ASSERT_TRUE(SeatOrders(*room.classroom, random).GroupByAbility([] { return 2; }));
+    // One group of two; the student ranked last overall is the one left over.
+    std::set<const CGBStudentRecord*> grouped;
+    for (const auto& seat : room.classroom->Seats()) {
+        if (seat->seatNumber <= 2)
+            grouped.insert(seat->student);
+    }
+    EXPECT_EQ(grouped, (std::set<const CGBStudentRecord*>{room.doc->m_students[0].get(), room.doc->m_students[2].get()}));
+}

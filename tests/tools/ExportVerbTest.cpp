@@ -5,6 +5,8 @@
 #include "exchange/RosterExport.h"
 #include "exchange/SummaryWebPage.h"
 #include "MarklowToolFixture.h"
+#include "platform/Profile.h"
+#include "platform/ProfileScramble.h"
 
 #include <QFile>
 
@@ -84,4 +86,26 @@ TEST_F(MarklowToolTest, ExportThatCannotBeWrittenLeavesNoFile)
         EXPECT_FALSE(QFile::exists(out));
         EXPECT_FALSE(QFile::exists(Path(QStringLiteral("missing/out.csv"))));
     }
+}
+
+// Without --teacher and --school the files carry the profile's names, as the program's do.
+TEST_F(MarklowToolTest, ExportTakesTheNamesFromTheProfile)
+{
+    Profile toolProfile(Path(QStringLiteral("config/QuorvelSoftware/G.conf")));
+    toolProfile.Set(ProfileKey::TeacherName, QStringLiteral("Ms. Ortiz"));
+    toolProfile.Set(ProfileKey::SchoolName, ScrambleText(QStringLiteral("Hillside")));
+    toolProfile.Sync();
+    const QString in = SavedClass(QStringLiteral("in.mkb"));
+    CGDoc doc;
+    ASSERT_TRUE(doc.OnOpenDocument(in));
+    const ExportClass cls = ExportClass::Of(doc);
+    const QString out = Path(QStringLiteral("out.csv"));
+    const QStringList today = {QStringLiteral("--today"), QStringLiteral("2024-03-05")};
+
+    Run run = Tool(QStringList{"export", "daily-attendance", in, out, "--day", "2024-09-03"} + today);
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(ReadAll(out), DailyAttendanceExport::Csv(cls, QStringLiteral("September 03, 2024"), QStringLiteral("Ms. Ortiz")));
+    run = Tool(QStringList{"export", "category", in, out, "--category", "1"} + today);
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(ReadAll(out), GradeSummaryExport::CategoryCsv(cls, 1, StudentField::Names, QStringLiteral("Hillside")));
 }

@@ -124,6 +124,29 @@ TEST_F(MarklowToolTest, ImportThatStopsLeavesNoFile)
         {{"scores-add", "--category", "9"}, "L,Q\r\n", 1, "--category"},
         {{"scores-add", "--category", "1", "--answers", "maybe"}, "L,Q\r\n", 2, "usage: marklow-tool import"},
         {{"labels"}, "", 2, "usage: marklow-tool import"},
+        // A quote never closed would swallow the lines after it; each kind that reads CSV
+        // refuses the file.
+        {{"student-info"}, "student_id,last_name,first_name\r\n58,\"Smith,Ann\r\n59,Jones,Bo\r\n60,Lee,Cy\r\n", 3,
+            "A quote opened on line 2 of the file is not closed. Nothing was imported."},
+        {{"partner-roster"}, "\"#Class Header\r\n", 3, "A quote opened on line 1"},
+        {{"lesson", "--category", "1"}, "SessionTitle,StudentID,Score\r\n\"Quiz,102,88\r\n", 3, "A quote opened on line 2"},
+        {{"vottaro", "--category", "1", "--id", "V", "--max", "5"}, "R\r\nS\r\n\"Doe | Jane | 102,4\r\n", 3,
+            "A quote opened on line 3"},
+        {{"scores-add", "--category", "1"}, "L,\"Q1\r\nM,9\r\n101,4\r\n", 3, "A quote opened on line 1"},
+        {{"scores-overwrite", "--category", "1"}, "L,Q1\r\nM,9\r\n101,\"4\r\n", 3, "A quote opened on line 3"},
+        // Characters a class file cannot hold, named with their line.
+        {{"names"}, "Lee, Al\r\n\xCE\xA9mega, Bo\r\n", 3,
+            "The character \"\xCE\xA9\" (U+03A9) in line 2 of the file cannot be stored in a class file."},
+        {{"lesson", "--category", "1", "--description", "\xCE\xA9 quiz"}, "SessionTitle,StudentID,Score\r\nQuiz,102,88\r\n", 3,
+            "(U+03A9) in --description cannot be stored"},
+        // Reading stops where the file passes what a class can take.
+        {{"names"}, QByteArray("Name, Some\r\n").repeated(40000), 3,
+            "This file holds more students than a class can have (32767). Nothing was imported."},
+        // A district class the file does not hold.
+        {{"district", "--class", "3", "--class", "7"}, "x\t3\t1\tA\r\nx\t5\t2\tB\r\n", 3, "The file holds no class 7."},
+        // A name with a line break, from a quoted field.
+        {{"student-info"}, "student_id,last_name,first_name\r\n58,\"Smith\r\nAnn\",Al\r\n", 3,
+            "The name on line 2 of the file holds a line break or a control character."},
     };
     const QString in = SaveImportClass(Path(QStringLiteral("in.mkb")));
     const QString data = Path(QStringLiteral("data.csv"));
@@ -134,6 +157,27 @@ TEST_F(MarklowToolTest, ImportThatStopsLeavesNoFile)
         EXPECT_EQ(run.exitCode, c.exitCode) << c.arguments.join(' ').toStdString() << ": " << run.err.constData();
         EXPECT_TRUE(run.err.contains(c.err)) << run.err.constData();
         EXPECT_FALSE(QFile::exists(out)) << c.arguments.join(' ').toStdString();
+    }
+}
+
+// A file that is valid UTF-8 is read as UTF-8, byte-order mark or not; any other as
+// Windows-1252.
+TEST_F(MarklowToolTest, ImportReadsUtf8WithoutAByteOrderMark)
+{
+    const QString in = SaveImportClass(Path(QStringLiteral("in.mkb")));
+    const QString data = Path(QStringLiteral("data.csv"));
+    const QString out = Path(QStringLiteral("out.mkb"));
+    const std::pair<QByteArray, QString> cases[] = {
+        {"M\xC3\xBCller, Zo\xC3\xAB\r\n", QStringLiteral("M\u00fcller, Zo\u00eb")},
+        {"M\xFCller, Zo\xEB\r\n", QStringLiteral("M\u00fcller, Zo\u00eb")},
+    };
+    for (const auto& [bytes, name] : cases) {
+        WriteFile(data, bytes);
+        const Run run = Tool({"import", "names", in, data, out});
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        CGDoc doc;
+        ASSERT_TRUE(doc.OnOpenDocument(out));
+        EXPECT_EQ(doc.m_students[2]->m_name, name);
     }
 }
 

@@ -84,7 +84,7 @@ TEST_F(MarklowToolTest, NewStopsAtTheWizardsMessageAndWritesNothing)
         // A name the class file cannot hold is refused, not saved with "?".
         {R"({"class": "\u03a9mega", "email": "t@school.org", "students": 3,
             "subjects": [{"name": "A", "categories": [{"name": "W"}]}]})",
-            "The character \"\u03a9\" in \"class\" cannot be stored in a class file."},
+            "The character \"\u03a9\" (U+03A9) in \"class\" cannot be stored in a class file."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);

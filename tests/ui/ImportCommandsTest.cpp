@@ -82,6 +82,21 @@ TEST_F(ImportCommands, StudentNamesFillTheEmptyRows)
     EXPECT_EQ(window.Env().prompt().FileRequests().at(0).filter, QStringLiteral("Data Files (*.csv *.txt)"));
 }
 
+// A file the reader refuses is named to the teacher and leaves the class as it was.
+TEST_F(ImportCommands, ARefusedFileIsSaidAndChangesNothing)
+{
+    Import({}, ID_IMPORT_STUDENT_INFORMATION, "student_id,last_name,first_name\r\n58,\"Smith,Ann\r\n59,Jones,Bo\r\n");
+    Import({}, ID_IMPORT_STUDENT_NAMES, "Lee, Al\r\n\xCE\xA9mega, Bo\r\n");
+    EXPECT_TRUE(Student(2).m_name.isEmpty());
+    EXPECT_FALSE(window.Doc().IsModified());
+    const auto& messages = window.Env().prompt().Messages();
+    ASSERT_EQ(messages.size(), 2U);
+    EXPECT_EQ(messages[0].text, QStringLiteral("A quote opened on line 2 of the file is not closed. Nothing was imported."));
+    EXPECT_EQ(messages[1].text,
+        QStringLiteral("The character \"\u03a9\" (U+03A9) in line 2 of the file cannot be stored in a class file. "
+                       "Nothing was imported."));
+}
+
 TEST_F(ImportCommands, StudentInformationShowsUnknownHeadingsThenAsksBeforeReplacing)
 {
     dialogs.Answer([](QDialog* d) {

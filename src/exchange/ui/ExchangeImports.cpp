@@ -2,14 +2,12 @@
 
 #include "document/CGDoc.h"
 #include "document/ui/CGBAssignmentInfoPane.h"
-#include "exchange/CsvReader.h"
 #include "exchange/ImportOptions.h"
-#include "exchange/ImportText.h"
+#include "exchange/ImportPrompt.h"
 #include "exchange/PartnerRosterImport.h"
 #include "exchange/ResponseImport.h"
 #include "exchange/StudentInfoImport.h"
 #include "exchange/StudentListImport.h"
-#include "exchange/TabReader.h"
 #include "exchange/ui/CGBDialogImportAssignment.h"
 #include "exchange/ui/CGBDialogImportStudentsError.h"
 #include "exchange/ui/CGBDialogImportTVUSDStudents.h"
@@ -78,43 +76,42 @@ QString ExchangeImports::ReadFailureText(const QString& path, const QString& rea
 
 void ExchangeImports::OnImportStudentNames()
 {
-    const std::optional<QByteArray> bytes = OpenFile(kNamesFilter);
-    if (bytes)
-        Apply(StudentListImport::Names(*m_frame.Document(), ImportText::Lines(*bytes), ImportOptions()));
+    const std::optional<ImportRecords> lines = OpenFile(kNamesFilter, ImportReader::Format::Lines);
+    if (lines)
+        Apply(StudentListImport::Names(*m_frame.Document(), *lines, ImportOptions()));
 }
 
 void ExchangeImports::OnImportStudentInformation()
 {
-    const std::optional<QByteArray> bytes = OpenFile(kPartnerFilter);
-    if (!bytes)
+    const std::optional<ImportRecords> records = OpenFile(kPartnerFilter, ImportReader::Format::Csv);
+    if (!records)
         return;
     ImportOptions options;
     options.acceptUnknownColumns = [this](const QStringList& unknown) {
         CGBDialogImportStudentsError dialog(unknown, &m_frame);
         return DialogRunner::Exec(dialog) == QDialog::Accepted;
     };
-    Apply(StudentInfoImport::Plan(*m_frame.Document(), CsvReader::Read(*bytes), options));
+    Apply(StudentInfoImport::Plan(*m_frame.Document(), *records, options));
 }
 
 void ExchangeImports::OnImportPartnerRoster()
 {
-    const std::optional<QByteArray> bytes = OpenFile(kPartnerFilter);
-    if (bytes)
-        Apply(PartnerRosterImport::Plan(*m_frame.Document(), CsvReader::Read(*bytes), ImportOptions()));
+    const std::optional<ImportRecords> records = OpenFile(kPartnerFilter, ImportReader::Format::Csv);
+    if (records)
+        Apply(PartnerRosterImport::Plan(*m_frame.Document(), *records, ImportOptions()));
 }
 
 void ExchangeImports::OnImportDistrictStudents()
 {
-    const std::optional<QByteArray> bytes = OpenFile(kDistrictFilter);
-    if (!bytes)
+    const std::optional<ImportRecords> records = OpenFile(kDistrictFilter, ImportReader::Format::Tabs);
+    if (!records)
         return;
-    const ImportRecords records = TabReader::Read(*bytes);
-    CGBDialogImportTVUSDStudents dialog(StudentListImport::ClassNumbers(records), &m_frame);
+    CGBDialogImportTVUSDStudents dialog(StudentListImport::ClassNumbers(*records), &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     ImportOptions options;
     options.classNumbers = dialog.Chosen();
-    Apply(StudentListImport::District(*m_frame.Document(), records, options));
+    Apply(StudentListImport::District(*m_frame.Document(), *records, options));
 }
 
 void ExchangeImports::OnImportLesson()
@@ -124,14 +121,13 @@ void ExchangeImports::OnImportLesson()
     options.subject = ChooseSubject();
     if (options.subject < 0 || !ChooseCategory(*doc.m_subjects[std::size_t(options.subject)], options))
         return;
-    const std::optional<QByteArray> bytes = OpenFile(kLessonFilter);
-    if (!bytes)
+    const std::optional<ImportRecords> records = OpenFile(kLessonFilter, ImportReader::Format::Csv);
+    if (!records)
         return;
-    const ImportRecords records = CsvReader::Read(*bytes);
     // A file that is no lesson file is refused with its message before the dialog.
-    if (const std::optional<AssignmentInfo> info = ResponseImport::LessonInfo(doc, records, options))
+    if (const std::optional<AssignmentInfo> info = ResponseImport::LessonInfo(doc, *records, options))
         options.info = EditInfo(*info);
-    Apply(ResponseImport::Lesson(doc, records, options));
+    Apply(ResponseImport::Lesson(doc, *records, options));
 }
 
 void ExchangeImports::OnImportVottaro()
@@ -139,11 +135,11 @@ void ExchangeImports::OnImportVottaro()
     ImportOptions options;
     if (!ChooseCategory(*m_frame.Document()->m_pCurrentSubject, options))
         return;
-    const std::optional<QByteArray> bytes = OpenFile(kCsvFilter);
-    if (!bytes)
+    const std::optional<ImportRecords> records = OpenFile(kCsvFilter, ImportReader::Format::Csv);
+    if (!records)
         return;
     options.info = EditInfo(ResponseImport::VottaroInfo());
-    Apply(ResponseImport::Vottaro(*m_frame.Document(), CsvReader::Read(*bytes), options));
+    Apply(ResponseImport::Vottaro(*m_frame.Document(), *records, options));
 }
 
 void ExchangeImports::OnImportScores(ScoreImport::Mode mode)
@@ -151,12 +147,12 @@ void ExchangeImports::OnImportScores(ScoreImport::Mode mode)
     ImportOptions options;
     if (!ChooseCategory(*m_frame.Document()->m_pCurrentSubject, options))
         return;
-    const std::optional<QByteArray> bytes = OpenFile(kCsvFilter);
-    if (bytes)
-        Apply(ScoreImport::Plan(*m_frame.Document(), CsvReader::Read(*bytes), options, mode));
+    const std::optional<ImportRecords> records = OpenFile(kCsvFilter, ImportReader::Format::Csv);
+    if (records)
+        Apply(ScoreImport::Plan(*m_frame.Document(), *records, options, mode));
 }
 
-std::optional<QByteArray> ExchangeImports::OpenFile(const QString& filter) const
+std::optional<ImportRecords> ExchangeImports::OpenFile(const QString& filter, ImportReader::Format format) const
 {
     Prompt* prompt = AppState::Global().prompt;
     if (!prompt)
@@ -172,7 +168,12 @@ std::optional<QByteArray> ExchangeImports::OpenFile(const QString& filter) const
         prompt->Inform(ShellTexts::kProgramTitle, ReadFailureText(*path, file.errorString()), Prompt::Icon::Error);
         return std::nullopt;
     }
-    return file.readAll();
+    ImportReader::File read = ImportReader::Read(file, format);
+    if (!read.error.isEmpty()) {
+        ImportPrompt::Warn(read.error);
+        return std::nullopt;
+    }
+    return std::move(read.records);
 }
 
 int ExchangeImports::ChooseSubject() const

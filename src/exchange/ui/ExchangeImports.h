@@ -2,10 +2,9 @@
 
 #include "document/AssignmentInfo.h"
 #include "exchange/ImportChange.h"
+#include "exchange/ImportReader.h"
 #include "exchange/ScoreImport.h"
 #include "shell/CommandSet.h"
-
-#include <QByteArray>
 
 #include <optional>
 #include <vector>
@@ -40,9 +39,9 @@ private:
     void OnImportVottaro();
     void OnImportScores(ScoreImport::Mode mode);
 
-    // The bytes of the file the teacher opens; nothing when the dialog is cancelled or the
-    // file cannot be read (which is said).
-    std::optional<QByteArray> OpenFile(const QString& filter) const;
+    // The records of the file the teacher opens; nothing when the dialog is cancelled or the
+    // file cannot be read or is refused (which is said).
+    std::optional<ImportRecords> OpenFile(const QString& filter, ImportReader::Format format) const;
     // The 0-based subject chosen; -1 when the dialog is cancelled.
     int ChooseSubject() const;
     // Chooses a category of the subject into options.category; false when cancelled.
