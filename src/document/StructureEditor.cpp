@@ -72,10 +72,12 @@ bool StructureEditor::DeleteAssignments(const AssignmentColumnsChoice& choice, i
     CGBCategory* category = CategoryToEdit(choice.category);
     if (!category)
         return false;
-    const int first = choice.atEnd ? category->m_columnCount - choice.count + 1 : selectedColumn;
     if (!choice.atEnd && selectedColumn <= 0)
         return Refused(QStringLiteral("Select the first assignment to remove."));
-    if (!category->DeleteAssignments(first, choice.count))
+    // The count is checked before it is taken from the column count.
+    const bool fits = choice.count >= 1 && choice.count <= category->m_columnCount;
+    const int first = choice.atEnd ? category->m_columnCount - choice.count + 1 : selectedColumn;
+    if (!fits || !category->DeleteAssignments(first, choice.count))
         return Refused(QStringLiteral("\"%1\" does not have these assignments to remove.").arg(category->m_name));
     Changed(true);
     return true;
@@ -118,7 +120,7 @@ bool StructureEditor::DeleteCategory(int k)
     subject.m_categories.erase(subject.m_categories.begin() + k);
     subject.m_categoryCount -= 1;
     for (int j = 1; j <= subject.m_categoryCount; ++j)
-        subject.Category(j)->m_number = std::int16_t(j + 1);
+        subject.Category(j)->SetNumber(std::int16_t(j + 1));
     subject.m_weights.clear();
     m_doc.m_currentCategory = 1;
     Changed(true);

@@ -26,9 +26,17 @@ void TermWeightsStep::Run(ClassRecords& doc, const Ask& ask)
 
 bool TermWeightsStep::EditSubject(ClassRecords& doc, CGBSubject& subject, const Ask& ask)
 {
-    while (std::optional<std::vector<int>> weights = ask(FormFor(doc, subject))) {
+    for (;;) {
+        const Form form = FormFor(doc, subject);
+        std::optional<std::vector<int>> weights = ask(form);
+        if (!weights)
+            return false;
+        // The dialog has one box per grading period. A list of another length (only a
+        // script can give one) counts as the boxes left empty, so that it is refused as
+        // not reaching the total instead of standing for fewer periods.
+        if (weights->size() != form.weights.size())
+            weights->assign(form.weights.size(), 0);
         if (GradingOptions::SetTermWeights(subject, *weights))
             return true;
     }
-    return false;
 }

@@ -28,5 +28,6 @@ public:
     // weights stored last, even refused ones.
     static void Run(ClassRecords& doc, const Ask& ask);
     // One subject until its weights are accepted or the teacher cancels; true when accepted.
+    // Weights of another count than the periods are refused as not reaching the total.
     static bool EditSubject(ClassRecords& doc, CGBSubject& subject, const Ask& ask);
 };

@@ -169,6 +169,17 @@ void CGBCategory::BuildGrid(std::int16_t rows, std::int16_t columns)
     }
 }
 
+void CGBCategory::SetNumber(std::int16_t number)
+{
+    m_number = number;
+    for (auto* list : {&m_cells, &m_headerCells}) {
+        for (auto& cell : *list) {
+            if (cell)
+                cell->m_categoryNumber = number;
+        }
+    }
+}
+
 void CGBCategory::LinkCells()
 {
     for (auto* list : {&m_cells, &m_headerCells}) {
@@ -199,7 +210,7 @@ bool CGBCategory::GridIsWhole() const
 
 bool CGBCategory::InsertStudentRows(int row, int count)
 {
-    if (count <= 0 || row < 0 || row > m_rowCount || m_rowCount + count > kMaxCount || !CGBCategory::RowsAreWhole())
+    if (count <= 0 || row < 0 || row > m_rowCount || count > kMaxCount - m_rowCount || !CGBCategory::RowsAreWhole())
         return false;
     const auto at = std::size_t(row) * std::size_t(m_columnCount);
     const auto added = std::size_t(count) * std::size_t(m_columnCount);
@@ -212,7 +223,7 @@ bool CGBCategory::InsertStudentRows(int row, int count)
 
 bool CGBCategory::DeleteStudentRows(int row, int count)
 {
-    if (count <= 0 || row < 0 || row + count > m_rowCount || !CGBCategory::RowsAreWhole())
+    if (count <= 0 || row < 0 || row > m_rowCount || count > m_rowCount - row || !CGBCategory::RowsAreWhole())
         return false;
     EraseRange(m_cells, std::size_t(row) * std::size_t(m_columnCount), std::size_t(count) * std::size_t(m_columnCount));
     m_rowCount = std::int16_t(m_rowCount - count);
@@ -259,7 +270,7 @@ void CGBCategory::InsertColumnAt(int column)
 
 bool CGBCategory::InsertAssignments(int column, int count)
 {
-    if (count <= 0 || column < 0 || column > m_columnCount || m_columnCount + count > kMaxCount || !GridIsWhole())
+    if (count <= 0 || column < 0 || column > m_columnCount || count > kMaxCount - m_columnCount || !GridIsWhole())
         return false;
     for (int i = 0; i < count; ++i)
         InsertColumnAt(column + i);
@@ -270,7 +281,7 @@ bool CGBCategory::InsertAssignments(int column, int count)
 
 bool CGBCategory::DeleteAssignments(int column, int count)
 {
-    if (count <= 0 || column < 1 || column + count - 1 > m_columnCount || !GridIsWhole())
+    if (count <= 0 || column < 1 || column > m_columnCount || count > m_columnCount - column + 1 || !GridIsWhole())
         return false;
     const int first = column - 1;
     const int old = m_columnCount;

@@ -56,6 +56,9 @@ public:
     void SetTotalPoints(std::int32_t points) { m_totalPoints = points; }
     std::int32_t GetTotalPoints() const { return m_totalPoints; }
     bool IsSummary() const { return m_number == 1; }
+    // Numbers the category in its subject (1 the summary, k + 1 category k) and every score
+    // and header cell with it, as each cell stores its category's number.
+    void SetNumber(std::int16_t number);
 
     // 1-based index of the cell at the position, 0 when it lies outside the grid. In the
     // assignment header (inHeader) a category of one row counts two: the header's cells are

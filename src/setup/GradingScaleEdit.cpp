@@ -24,10 +24,13 @@ ScaleForm GradingScaleEdit::Form(ClassRecords& doc)
     return scale ? ScaleForm::From(*scale, title) : ScaleForm{title, {}, false};
 }
 
-void GradingScaleEdit::Apply(ClassRecords& doc, const ScaleForm* edited)
+bool GradingScaleEdit::Apply(ClassRecords& doc, const ScaleForm* edited)
 {
     const ScaleForm::Scale* scale = EditedScale(doc);
+    if (edited && scale && !edited->FitsScale(*scale))
+        return false;
     if (edited && scale)
         edited->ApplyTo(*scale);
     GradingOptions::GradingScaleEdited(doc, edited && edited->saveAsDefault);
+    return true;
 }

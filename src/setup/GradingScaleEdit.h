@@ -12,6 +12,7 @@ class GradingScaleEdit
 {
 public:
     static ScaleForm Form(ClassRecords& doc);
-    // edited: the dialog's form after OK, null after Cancel.
-    static void Apply(ClassRecords& doc, const ScaleForm* edited);
+    // edited: the dialog's form after OK, null after Cancel. False, changing nothing, after
+    // telling the teacher when the form has more bands than the scale holds.
+    static bool Apply(ClassRecords& doc, const ScaleForm* edited);
 };

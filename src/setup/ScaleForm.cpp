@@ -3,6 +3,7 @@
 #include "model/CGBGradeConverter.h"
 #include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
+#include "setup/SetupMessages.h"
 
 ScaleForm ScaleForm::From(const Scale& scale, const QString& title)
 {
@@ -30,12 +31,20 @@ void ScaleForm::ApplyTo(const Scale& scale) const
     }
 }
 
+bool ScaleForm::FitsScale(const Scale& scale) const
+{
+    if (entries.size() <= scale.size())
+        return true;
+    SetupMessages::Tell(QStringLiteral("The grading scale has room for %1 grades only.").arg(scale.size()));
+    return false;
+}
+
 bool ScaleForm::EditFromDefault(ClassRecords& doc, const Scale& scale, const QString& title,
     const std::function<bool(ScaleForm&)>& page)
 {
     doc.LoadDefaultGradeScales();
     ScaleForm form = From(scale, title);
-    if (!page(form))
+    if (!page(form) || !form.FitsScale(scale))
         return false;
     form.ApplyTo(scale);
     if (form.saveAsDefault)

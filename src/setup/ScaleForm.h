@@ -18,12 +18,15 @@ struct ScaleForm {
     using Scale = std::vector<std::shared_ptr<CGBGradeConverter>>;
 
     static ScaleForm From(const Scale& scale, const QString& title);
-    // Sets each entry of the scale from its band; bands beyond the scale are ignored, and
-    // entries beyond the bands are emptied.
+    // Sets each entry of the scale from its band; entries beyond the bands are emptied.
     void ApplyTo(const Scale& scale) const;
+    // True when the scale has an entry for every band (the dialog has a box for each entry
+    // and no more); otherwise the teacher is told, and nothing should be applied.
+    bool FitsScale(const Scale& scale) const;
     // A set-up's scale page: the scale (the rubric, or the current subject's letters) is
     // loaded from the default, shown by the page and, after OK, takes what was entered and
-    // becomes the default when asked. False when the page is cancelled.
+    // becomes the default when asked. False when the page is cancelled or gives more bands
+    // than the scale holds.
     static bool EditFromDefault(ClassRecords& doc, const Scale& scale, const QString& title,
         const std::function<bool(ScaleForm&)>& page);
 

@@ -122,10 +122,12 @@ int ApplyEdit(ToolRun& run, AttendanceEditor& editor, const ClassAttendance& att
 int Edit(ToolRun& run, CGDoc& doc)
 {
     ClassAttendance attendance(doc);
-    bool rowOk = false;
-    const int row = run.Option(QStringLiteral("row")).toInt(&rowOk) - 1;
+    const std::optional<int> given = run.Number(QStringLiteral("row"), ToolNumber::Index());
+    if (!given)
+        return ToolRun::UsageError;
+    const int row = *given - 1;
     const QDate date = DateOption(run, QStringLiteral("date"));
-    if (!rowOk || !date.isValid() || EditCount(run) != 1)
+    if (!date.isValid() || EditCount(run) != 1)
         return run.Usage();
     const std::optional<AttendanceDay> day = AttendanceRanges::FindDay(attendance, date);
     if (!day)

@@ -11,11 +11,10 @@
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "tools/ToolOperations.h"
 #include "tools/ToolRun.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <map>
@@ -42,9 +41,31 @@ Outcome Checked(bool done, std::size_t shownBefore, ToolRun& run, const QString&
     return run.Prompt().Shown() > shownBefore ? Outcome{Outcome::Stopped, {}} : Outcome{Outcome::Failed, why};
 }
 
-int Row(const QJsonObject& op, const char* key = "row")
+// The fields whose values are numbers; the list checks them before the class is opened.
+const ToolField kFields[] = {
+    {"row", ToolNumber::Index()},
+    {"first", ToolNumber::Index()},
+    {"last", ToolNumber::Index()},
+    {"column", ToolNumber::Index()},
+    {"category", ToolNumber::Index()},
+    {"subject", ToolNumber::Index()},
+    {"count", ToolNumber::Whole()},
+    {"assignments", ToolNumber::Whole()},
+    {"limit", ToolNumber::Whole()},
+    {"width", ToolNumber::Whole()},
+    {"weights", ToolNumber::Whole(), ToolField::Shape::List},
+};
+
+// A field counted from 1 as it was given (`fallback` when not given).
+int Given(const QJsonObject& op, const char* key, int fallback = 0)
 {
-    return op.value(QLatin1String(key)).toInt(-1);
+    return op.value(QLatin1String(key)).toInt(fallback);
+}
+
+// The 0-based index of a field counted from 1 (-1 when not given, or fallback - 1).
+int Index(const QJsonObject& op, const char* key = "row", int fallback = 0)
+{
+    return Given(op, key, fallback) - 1;
 }
 
 // The Student Information dialog of each new or reused row: the names given, in order.
@@ -69,10 +90,10 @@ Outcome AddStudents(ToolRun& run, CGDoc& doc, const QJsonObject& op)
     }
     const int count = op.value(QLatin1String("count")).toInt(1);
     const bool above = op.value(QLatin1String("position")).toString() == QLatin1String("above");
-    const int at = above ? Row(op) : doc.m_studentCount;
+    const int at = above ? Index(op) : doc.m_studentCount;
     const std::size_t shown = run.Prompt().Shown();
     const Outcome outcome = Checked(editor.InsertStudents(at, count), shown, run,
-        QStringLiteral("cannot insert %1 students at row %2").arg(count).arg(at));
+        QStringLiteral("cannot insert %1 students at row %2").arg(count).arg(at + 1));
     if (outcome.kind != Outcome::Done)
         return outcome;
     for (int i = 0; i < count; ++i)
@@ -84,21 +105,24 @@ Outcome DeleteStudent(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
     // The web service is not reached from the tool; the question is still answered.
     const std::size_t shown = run.Prompt().Shown();
-    return Checked(RosterEditor(doc).DeleteStudent(Row(op), nullptr), shown, run,
-        QStringLiteral("no student at row %1").arg(Row(op)));
+    return Checked(RosterEditor(doc).DeleteStudent(Index(op), nullptr), shown, run,
+        QStringLiteral("no student at row %1").arg(Given(op, "row")));
 }
 
 Outcome Archive(ToolRun&, CGDoc& doc, const QJsonObject& op, bool archived)
 {
-    return Result(RosterEditor(doc).SetArchived(Row(op), archived), QStringLiteral("no student at row %1").arg(Row(op)));
+    return Result(RosterEditor(doc).SetArchived(Index(op), archived),
+        QStringLiteral("no student at row %1").arg(Given(op, "row")));
 }
 
 Outcome Sort(ToolRun& run, CGDoc& doc, const QJsonObject& op, RosterSorter::Key key, bool selection)
 {
-    const int first = selection ? Row(op, "first") : 0;
-    const int last = selection ? Row(op, "last") + 1 : doc.m_studentCount;
-    if (selection && (first < 0 || last <= first))
-        return Result(false, QStringLiteral("a selection needs rows first <= last"));
+    // Rows "first" to "last", both included, counted from 1: the 0-based rows first - 1 up
+    // to (not including) last.
+    const int first = selection ? Index(op, "first") : 0;
+    const int last = selection ? Given(op, "last") : doc.m_studentCount;
+    if (selection && (first < 0 || last <= first || last > doc.m_studentCount))
+        return Result(false, QStringLiteral("the class has no rows %1 to %2").arg(first + 1).arg(last));
     const std::size_t shown = run.Prompt().Shown();
     // A sort that finds nothing to do leaves the class as it was, as the command does; one
     // refused with a message stops.
@@ -108,7 +132,7 @@ Outcome Sort(ToolRun& run, CGDoc& doc, const QJsonObject& op, RosterSorter::Key 
 
 AssignmentColumnsChoice ColumnsChoice(const QJsonObject& op)
 {
-    return {op.value(QLatin1String("category")).toInt(1), op.value(QLatin1String("count")).toInt(1),
+    return {Given(op, "category", 1), op.value(QLatin1String("count")).toInt(1),
         op.value(QLatin1String("position")).toString() != QLatin1String("selection")};
 }
 
@@ -134,13 +158,13 @@ Outcome Structure(ToolRun& run, const std::function<bool()>& edit, const QString
 
 Outcome AddAssignments(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
-    return Structure(run, [&] { return StructureEditor(doc).AddAssignments(ColumnsChoice(op), op.value(QLatin1String("column")).toInt(0)); },
+    return Structure(run, [&] { return StructureEditor(doc).AddAssignments(ColumnsChoice(op), Index(op, "column")); },
         QStringLiteral("count must be 1 to 99"));
 }
 
 Outcome DeleteAssignments(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
-    return Structure(run, [&] { return StructureEditor(doc).DeleteAssignments(ColumnsChoice(op), op.value(QLatin1String("column")).toInt(0)); },
+    return Structure(run, [&] { return StructureEditor(doc).DeleteAssignments(ColumnsChoice(op), Given(op, "column")); },
         QStringLiteral("no such columns"));
 }
 
@@ -155,21 +179,21 @@ Outcome AddCategory(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 
 Outcome DeleteCategory(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
-    const Outcome deleted = Structure(run, [&] { return StructureEditor(doc).DeleteCategory(Row(op, "category")); },
+    const Outcome deleted = Structure(run, [&] { return StructureEditor(doc).DeleteCategory(Given(op, "category")); },
         QString());
     return deleted.kind == Outcome::Done ? Weights(run, doc, op) : deleted;
 }
 
 Outcome DeleteSubject(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
-    const int subject = Row(op, "subject");
+    const int subject = Index(op, "subject");
     const std::size_t shown = run.Prompt().Shown();
     if (StructureEditor(doc).DeleteSubject(subject))
         return {};
     // Answering No to the confirmation leaves the class as it was.
     const bool declined = run.Prompt().Shown() > shown && doc.m_subjects.size() > 1 && subject >= 0
         && std::size_t(subject) < doc.m_subjects.size();
-    return declined ? Outcome{} : Checked(false, shown, run, QStringLiteral("no subject %1").arg(subject));
+    return declined ? Outcome{} : Checked(false, shown, run, QStringLiteral("no subject %1").arg(subject + 1));
 }
 
 Outcome ChangeCategoryInfo(ToolRun& run, CGDoc& doc, const QJsonObject& op)
@@ -204,21 +228,20 @@ Outcome ChangeStudentColumn(ToolRun&, CGDoc& doc, const QJsonObject& op)
 Outcome TransferStudentIn(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
     const std::size_t shown = run.Prompt().Shown();
-    return Checked(StudentTransfer(doc).StudentsIn(op.value(QLatin1String("text")).toString(), Row(op)), shown, run,
-        QStringLiteral("no student at row %1").arg(Row(op)));
+    return Checked(StudentTransfer(doc).StudentsIn(op.value(QLatin1String("text")).toString(), Index(op)), shown, run,
+        QStringLiteral("no student at row %1").arg(Given(op, "row")));
 }
 
 Outcome TransferAssignmentIn(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
-    const int k = op.value(QLatin1String("category")).toInt(1);
+    const int k = Given(op, "category", 1);
     CGBSubject* subject = doc.m_pCurrentSubject;
     CGBCategory* category = subject && k >= 1 && k <= subject->m_categoryCount ? subject->Category(k) : nullptr;
     if (!category)
         return Result(false, QStringLiteral("no category %1").arg(k));
     const std::size_t shown = run.Prompt().Shown();
-    return Checked(AssignmentTransfer::ColumnsIn(op.value(QLatin1String("text")).toString(), *category,
-                       op.value(QLatin1String("column")).toInt(0)),
-        shown, run, QStringLiteral("no column %1").arg(op.value(QLatin1String("column")).toInt(0)));
+    return Checked(AssignmentTransfer::ColumnsIn(op.value(QLatin1String("text")).toString(), *category, Index(op, "column", 1)),
+        shown, run, QStringLiteral("no column %1").arg(Given(op, "column", 1)));
 }
 
 using Operation = std::function<Outcome(ToolRun&, CGDoc&, const QJsonObject&)>;
@@ -267,24 +290,17 @@ int Edit(ToolRun& run)
     if (!run.ScriptAnswers())
         return ToolRun::UsageError;
 
-    QFile file(run.Positional()[1]);
-    if (!file.open(QIODevice::ReadOnly))
-        return run.Fail(run.Positional()[1] + QStringLiteral(": ") + file.errorString());
-    QJsonParseError error;
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll(), &error);
-    if (!json.isArray())
-        return run.Fail(run.Positional()[1] + QStringLiteral(": not a JSON array of operations ") + error.errorString());
-    const QJsonArray ops = json.array();
-    for (qsizetype i = 0; i < ops.size(); ++i) {
-        if (!ops[i].isObject() || !Operations().count(ops[i].toObject().value(QLatin1String("command")).toString()))
-            return run.Fail(QStringLiteral("operation %1: unknown command").arg(i + 1));
-    }
+    int exitCode = ToolRun::Failed;
+    const std::optional<QJsonArray> ops = ToolOperations::Read(run, run.Positional()[1],
+        [](const QString& command) { return Operations().count(command) > 0; }, kFields, exitCode);
+    if (!ops)
+        return exitCode;
 
     auto doc = run.Open(run.Positional()[0]);
     if (!doc)
         return ToolRun::Failed;
-    for (qsizetype i = 0; i < ops.size(); ++i) {
-        const QJsonObject op = ops[i].toObject();
+    for (qsizetype i = 0; i < ops->size(); ++i) {
+        const QJsonObject op = ops->at(i).toObject();
         const Outcome outcome = Operations().at(op.value(QLatin1String("command")).toString())(run, *doc, op);
         if (outcome.kind == Outcome::Stopped)
             return run.Stop();
@@ -298,7 +314,9 @@ const ToolVerbRegistration edit({QStringLiteral("edit"), QStringLiteral("IN OPS.
     QStringLiteral(
         "Runs class-editing commands on the class file IN, in order, and saves the class to OUT.\n"
         "OPS.json is an array of operations, each an object with \"command\" (the command's name) and what\n"
-        "its dialog or the selection would give. Rows are 0-based rows of the class list.\n"
+        "its dialog or the selection would give. Rows, columns, categories and subjects count from 1; a\n"
+        "number that is not a whole number (\"3\", 2.5, null), or 0 where counting starts at 1, is refused\n"
+        "(exit 2) before the class is opened.\n"
         "  {\"command\": \"ID_CLASS_ADD_STUDENTS\", \"count\": N, \"position\": \"above\"|\"end\", \"row\": R,\n"
         "   \"students\": [{\"name\": \"Last, First\", \"id\": \"123\"}, ...]}\n"
         "      Add Students: when the class has an empty row (no name, no ID) the program asks whether to use\n"
@@ -311,17 +329,17 @@ const ToolVerbRegistration edit({QStringLiteral("edit"), QStringLiteral("IN OPS.
         "  {\"command\": \"ID_CLASS_SORT_BY_NAME_ALL\" | \"ID_CLASS_SORT_BY_ID_ALL\" | \"ID_CLASS_SORT_BY_RANK_ALL\"}\n"
         "  {\"command\": \"ID_CLASS_SORT_BY_NAME_SELECTION\" | ..._ID_SELECTION | ..._RANK_SELECTION,\n"
         "   \"first\": F, \"last\": L}\n"
-        "      Sorts the whole list or rows F to L; scores and seats follow their students.\n"
+        "      Sorts the whole list or rows F to L (both included); scores and seats follow their students.\n"
         "  {\"command\": \"ID_CLASS_ADD_ASSIGNMENTS\" | \"ID_CLASS_DELETE_ASSIGNMENTS\", \"category\": K, \"count\": N,\n"
         "   \"position\": \"end\"|\"selection\", \"column\": C}\n"
-        "      Adds N columns (1 to 99) to category K (1 = the first) at its end or before the 0-based column C,\n"
-        "      or removes N columns from its end or from the 1-based column C on, in the current subject.\n"
+        "      Adds N columns (1 to 99) to category K (default 1) at its end or before column C, or removes N\n"
+        "      columns from its end or from column C on, in the current subject.\n"
         "  {\"command\": \"ID_CLASS_ADD_CATEGORY\", \"name\": \"Labs\", \"assignments\": N, \"weights\": [40, 60]}\n"
         "  {\"command\": \"ID_CLASS_DELETE_CATEGORY\", \"category\": K, \"weights\": [100]}\n"
         "      Adds or deletes a category; in a weighted subject the weights of its categories afterwards, in\n"
         "      whole percent, must total 100 (else the program's message stops the run).\n"
         "  {\"command\": \"ID_CLASS_DELETE_SUBJECT\", \"subject\": S}\n"
-        "      Deletes subject S (0-based) after the program's question; the last subject is kept.\n"
+        "      Deletes subject S after the program's question; the last subject is kept.\n"
         "  {\"command\": \"ID_CLASS_CHANGE_CATEGORY_INFO\",\n"
         "   \"categories\": [{\"name\": \"Quizzes\", \"width\": \"0\", \"excluded\": false}, ...], \"weights\": [..]}\n"
         "      One row per category of the current subject: its name, its cell width in characters (\"0\":\n"
@@ -333,12 +351,13 @@ const ToolVerbRegistration edit({QStringLiteral("edit"), QStringLiteral("IN OPS.
         "      The name's character limit and the name column's width in pixels (kept at 250 at most).\n"
         "  {\"command\": \"ID_TRANSFER_STUDENT_IN\", \"row\": R, \"text\": \"...\"}\n"
         "  {\"command\": \"ID_TRANSFER_ASSIGNMENT_IN\", \"category\": K, \"column\": C, \"text\": \"...\"}\n"
-        "      Transfer Student In over the rows from R, or Transfer Assignment In over the 0-based columns\n"
+        "      Transfer Student In over the rows from R, or Transfer Assignment In over the columns\n"
         "      from C of category K, of a transfer text as Transfer Student Out and Transfer Assignment Out\n"
         "      put it on the clipboard (a tab after every field, \\u000b after every record). A text that is\n"
         "      not whole, or scores of a class of another structure, stop at the program's message.\n"
         "--answers yes|no answers every Yes/No question of the program (default yes); the questions and\n"
-        "messages are printed on stderr. An unknown command or a row that is not in the class fails (exit 1)\n"
+        "messages are printed on stderr. An unknown command or a row or selection that is not in the class\n"
+        "fails (exit 1)\n"
         "before OUT is written; an edit the program refuses with a message stops there (exit 3)."),
     &Edit});
 

@@ -9,11 +9,10 @@
 #include "model/CGBSubject.h"
 #include "model/GradingOptions.h"
 #include "tools/ToolChoice.h"
+#include "tools/ToolOperations.h"
 #include "tools/ToolRun.h"
 
-#include <QFile>
 #include <QJsonArray>
-#include <QJsonDocument>
 #include <QJsonObject>
 
 #include <map>
@@ -105,8 +104,9 @@ Outcome PeriodWeights(ToolRun&, CGDoc& doc, const QJsonObject& op)
 
 Outcome PreviousAverage(ToolRun&, CGDoc& doc, const QJsonObject& op)
 {
-    const bool changed = EarlierPeriodAverage::Change(doc, op.value(QLatin1String("row")).toInt(-1),
-        op.value(QLatin1String("period")).toInt(-1), op.value(QLatin1String("average")).toString());
+    // Row and period count from 1; not given, they name none.
+    const bool changed = EarlierPeriodAverage::Change(doc, op.value(QLatin1String("row")).toInt(0) - 1,
+        op.value(QLatin1String("period")).toInt(0) - 1, op.value(QLatin1String("average")).toString());
     return changed ? Outcome::Done : Outcome::Failed;
 }
 
@@ -143,39 +143,29 @@ const std::map<QString, Operation>& Operations()
     return operations;
 }
 
-std::optional<QJsonArray> ReadOperations(ToolRun& run, const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        run.Fail(path + QStringLiteral(": ") + file.errorString());
-        return std::nullopt;
-    }
-    const QJsonDocument json = QJsonDocument::fromJson(file.readAll());
-    if (!json.isArray()) {
-        run.Fail(path + QStringLiteral(": not a JSON array of operations"));
-        return std::nullopt;
-    }
-    const QJsonArray ops = json.array();
-    for (qsizetype i = 0; i < ops.size(); ++i) {
-        if (!Operations().count(ops[i].toObject().value(QLatin1String("command")).toString())) {
-            run.Fail(QStringLiteral("operation %1: unknown command").arg(i + 1));
-            return std::nullopt;
-        }
-    }
-    return ops;
-}
+// The fields whose values are numbers; the list checks them before the class is opened.
+const ToolField kFields[] = {
+    {"row", ToolNumber::Index()},
+    {"period", ToolNumber::Index()},
+    {"places", ToolNumber::Whole()},
+    {"weights", ToolNumber::Whole(), ToolField::Shape::List},
+    {"counts", ToolNumber::Whole(), ToolField::Shape::List},
+    {"subjects", ToolNumber::Whole(), ToolField::Shape::ListOfLists},
+};
 
-bool ChooseSubject(ToolRun& run, CGDoc& doc)
+// Makes the subject the commands act on current: Done, or the exit code after a usage or
+// failure line.
+int ChooseSubject(ToolRun& run, CGDoc& doc)
 {
-    const QString given = run.Option(QStringLiteral("subject"), QStringLiteral("1"));
-    const int s = ToolChoice::NumberOrName(given, int(doc.m_subjects.size()),
+    const std::optional<int> s = ToolChoice::Option(run, QStringLiteral("subject"), QStringLiteral("1"),
+        int(doc.m_subjects.size()),
         [&doc](int i) { return doc.m_subjects[std::size_t(i - 1)] ? doc.m_subjects[std::size_t(i - 1)]->m_name : QString(); });
-    if (s == 0 || !doc.m_subjects[std::size_t(s - 1)]) {
-        run.Fail(QStringLiteral("the class has no subject ") + given);
-        return false;
-    }
-    doc.m_pCurrentSubject = doc.m_subjects[std::size_t(s - 1)].get();
-    return true;
+    if (!s)
+        return ToolRun::UsageError;
+    if (*s == 0 || !doc.m_subjects[std::size_t(*s - 1)])
+        return run.Fail(QStringLiteral("the class has no subject ") + run.Option(QStringLiteral("subject")));
+    doc.m_pCurrentSubject = doc.m_subjects[std::size_t(*s - 1)].get();
+    return ToolRun::Done;
 }
 
 int Grading(ToolRun& run)
@@ -184,12 +174,16 @@ int Grading(ToolRun& run)
         return run.Usage();
     if (!run.ScriptAnswers())
         return ToolRun::UsageError;
-    const std::optional<QJsonArray> ops = ReadOperations(run, run.Positional()[1]);
+    int exitCode = ToolRun::Failed;
+    const std::optional<QJsonArray> ops = ToolOperations::Read(run, run.Positional()[1],
+        [](const QString& command) { return Operations().count(command) > 0; }, kFields, exitCode);
     if (!ops)
-        return ToolRun::Failed;
+        return exitCode;
     auto doc = run.Open(run.Positional()[0]);
-    if (!doc || !ChooseSubject(run, *doc))
+    if (!doc)
         return ToolRun::Failed;
+    if (const int chosen = ChooseSubject(run, *doc); chosen != ToolRun::Done)
+        return chosen;
     for (qsizetype i = 0; i < ops->size(); ++i) {
         const QJsonObject op = ops->at(i).toObject();
         const Outcome outcome = Operations().at(op.value(QLatin1String("command")).toString())(run, *doc, op);
@@ -228,10 +222,11 @@ const ToolVerbRegistration grading({QStringLiteral("grading"), QStringLiteral("I
         "      missing entry cancels that subject's dialog. Weights that do not total 100 (two periods) or 200\n"
         "      (more) stop the run at the program's message.\n"
         "  {\"command\": \"PREVIOUS_AVERAGE\", \"row\": R, \"period\": P, \"average\": \"90%\"}\n"
-        "      Changes the average the student of row R (0-based) carries from earlier period P (0-based).\n"
+        "      Changes the average the student of row R carries from earlier period P (both from 1).\n"
         "--answers yes|no answers the program's Yes/No questions (default yes); questions and messages are\n"
-        "printed on stderr. An unknown command or a choice the class does not have fails (exit 1) before\n"
-        "OUT is written."),
+        "printed on stderr. A number that is not a whole number (\"3\", 2.5, null), or 0 for a row or period,\n"
+        "is refused (exit 2) before the class is opened. An unknown command or a choice the class does not\n"
+        "have fails (exit 1) before OUT is written."),
     &Grading});
 
 } // namespace

@@ -5,7 +5,6 @@
 #include "net/mail/CQubSMTPMessage.h"
 #include "tools/ToolRun.h"
 
-#include <QFile>
 
 #include <optional>
 
@@ -51,16 +50,6 @@ std::optional<int> DsnNotify(const QString& text)
     return notify;
 }
 
-std::optional<QByteArray> ReadFile(ToolRun& run, const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        run.Fail(path + QStringLiteral(": ") + file.errorString());
-        return std::nullopt;
-    }
-    return file.readAll();
-}
-
 int Mail(ToolRun& run)
 {
     const QStringList options = {QStringLiteral("server"), QStringLiteral("port"), QStringLiteral("security"),
@@ -86,14 +75,14 @@ int Mail(ToolRun& run)
 
     QString password;
     if (!run.Option(QStringLiteral("password-file")).isEmpty()) {
-        const std::optional<QByteArray> bytes = ReadFile(run, run.Option(QStringLiteral("password-file")));
+        const std::optional<QByteArray> bytes = run.ReadInput(run.Option(QStringLiteral("password-file")));
         if (!bytes)
             return ToolRun::Failed;
         password = QString::fromUtf8(bytes->split('\n').front()).remove(QLatin1Char('\r'));
     }
     QString body;
     if (!run.Option(QStringLiteral("body-file")).isEmpty()) {
-        const std::optional<QByteArray> bytes = ReadFile(run, run.Option(QStringLiteral("body-file")));
+        const std::optional<QByteArray> bytes = run.ReadInput(run.Option(QStringLiteral("body-file")));
         if (!bytes)
             return ToolRun::Failed;
         body = QString::fromUtf8(*bytes);

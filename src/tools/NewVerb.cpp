@@ -7,7 +7,6 @@
 #include "tools/SetupJson.h"
 #include "tools/ToolRun.h"
 
-
 namespace {
 
 int New(ToolRun& run)
@@ -17,6 +16,8 @@ int New(ToolRun& run)
     const std::optional<QJsonObject> json = SetupJson::Read(run, run.Positional()[0]);
     if (!json)
         return ToolRun::Failed;
+    if (!SetupJson::Storable(*json))
+        return ToolRun::Stopped;
     CGDoc doc;
     FormPages pages(SetupJson::Form(*json));
     const std::size_t shown = run.Prompt().Shown();
@@ -48,8 +49,9 @@ const ToolVerbRegistration registration({QStringLiteral("new"), QStringLiteral("
         "   \"countMissingAsZero\": false}       missing assignments count as zero (else excused)\n"
         "A category without a name is not created; assignments 1 to 99; the weights of a weighted\n"
         "subject must total 100. Where the wizard would refuse the form (a count out of range, an\n"
-        "e-mail address to check, weights that do not total 100) the tool exits 3 with the wizard's\n"
-        "message on stderr and writes nothing."),
+        "e-mail address to check, weights that do not total 100, more scale entries than the page holds:\n"
+        "18 letters or 7 rubric levels) the tool exits 3 with the wizard's message on stderr and writes\n"
+        "nothing. So does a text with a character a class file cannot hold (outside Windows-1252)."),
     &New});
 
 } // namespace

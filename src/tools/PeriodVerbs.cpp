@@ -113,7 +113,9 @@ int NewPeriod(ToolRun& run)
     auto doc = run.Open(run.Positional()[0]);
     if (!doc)
         return ToolRun::Failed;
-    ToolCopySteps steps(run, *carry, weights);
+    // Without --term-weights the weights dialog is answered with its boxes empty, which the
+    // program refuses with its message.
+    ToolCopySteps steps(run, *carry, weights.value_or(TermWeights{}));
     return Finish(run, *doc, ClassCopier(*doc, steps).OnFileNewGradingPeriod());
 }
 

@@ -10,17 +10,6 @@
 
 namespace {
 
-// A whole number of at least `minimum`, or nothing.
-std::optional<int> NumberOption(const ToolRun& run, const QString& name, int fallback, int minimum)
-{
-    bool ok = true;
-    const QString text = run.Option(name);
-    const int value = text.isEmpty() ? fallback : text.toInt(&ok);
-    if (!ok || value < minimum)
-        return std::nullopt;
-    return value;
-}
-
 // The clock a run with --today reads; it lives as long as the program.
 FixedClock& TodayClock()
 {
@@ -57,7 +46,7 @@ QString ReportRequest::Help(const QStringList& options)
     static const std::pair<const char*, const char*> kLines[] = {
         {"subject", "  --subject S    the subject reported (1 = the first; default: the class's current subject)"},
         {"category", "  --category K   the assignment's category (1 = the first real category; default 1)"},
-        {"column", "  --column C     the assignment's column in its category (0 = the first; default 0)"},
+        {"column", "  --column C     the assignment's column in its category (1 = the first; default 1)"},
         {"sort", "  --sort         order the rows by name, or by ID number with --numbers (the Sort button)"},
         {"rank", "  --rank         order the rows by score, highest first (the Rank button)"},
         {"numbers", "  --numbers      show ID numbers instead of names (the Use Student Numbers button)"},
@@ -74,12 +63,16 @@ QString ReportRequest::Help(const QStringList& options)
 
 bool ReportRequest::Read(ToolRun& run, CGDoc& doc, ReportRequest& request)
 {
-    const auto subject = NumberOption(run, QStringLiteral("subject"), 0, 0);
-    const auto category = NumberOption(run, QStringLiteral("category"), 1, 0);
-    const auto column = NumberOption(run, QStringLiteral("column"), 0, 0);
-    const auto student = NumberOption(run, QStringLiteral("student"), 0, 0);
+    // Counted from 1; 0 stands for an option not given (the current subject, every student).
+    const ToolNumber index = ToolNumber::Index();
+    const auto subject = run.Number(QStringLiteral("subject"), index, 0);
+    const auto category = subject ? run.Number(QStringLiteral("category"), index, 1) : std::nullopt;
+    const auto column = category ? run.Number(QStringLiteral("column"), index, 1) : std::nullopt;
+    const auto student = column ? run.Number(QStringLiteral("student"), index, 0) : std::nullopt;
+    if (!student)
+        return false;
     const QString today = run.Option(QStringLiteral("today"));
-    const bool valid = subject && category && column && student && *subject <= int(doc.m_subjects.size())
+    const bool valid = *subject <= int(doc.m_subjects.size())
         && (today.isEmpty() || SetToday(today)) && !(run.Flag(QStringLiteral("sort")) && run.Flag(QStringLiteral("rank")));
     if (!valid) {
         run.Usage();
@@ -92,7 +85,7 @@ bool ReportRequest::Read(ToolRun& run, CGDoc& doc, ReportRequest& request)
 
     AssignmentReportOptions& assignment = request.assignment;
     assignment.category = *category;
-    assignment.column = *column;
+    assignment.column = *column - 1;
     assignment.showNumbers = run.Flag(QStringLiteral("numbers"));
     assignment.excuseMissing = AppState::Global().excuseMissingAssignments;
     if (run.Flag(QStringLiteral("sort")))

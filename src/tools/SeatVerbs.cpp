@@ -29,21 +29,12 @@ ClassroomScreen ScreenOf(const CGDoc& doc)
     return {doc.m_view.seatScreenWidth, doc.m_view.seatScreenHeight, doc.m_view.seatFontHeight, -doc.m_view.seatFontHeight};
 }
 
-std::optional<int> Number(const ToolRun& run, const QString& option, int lowest, int highest)
-{
-    bool ok = false;
-    const int value = run.Option(option).toInt(&ok);
-    if (!ok || value < lowest || value > highest)
-        return std::nullopt;
-    return value;
-}
-
 int Reset(ToolRun& run, CGDoc& doc)
 {
-    const auto rows = Number(run, QStringLiteral("rows"), 1, 8);
-    const auto columns = Number(run, QStringLiteral("columns"), 1, 8);
-    if (!rows || !columns)
-        return run.Usage();
+    const auto rows = run.Number(QStringLiteral("rows"), {1, 8});
+    const auto columns = rows ? run.Number(QStringLiteral("columns"), {1, 8}) : std::nullopt;
+    if (!columns)
+        return ToolRun::UsageError;
     if (!SeatingReset::ResetSeats(doc, *rows, *columns))
         return run.Stop();
     ClassroomModel(doc, ScreenOf(doc)).InitSeats();
@@ -69,9 +60,9 @@ int Order(ToolRun& run, CGDoc& doc)
     } else if (order == QLatin1String("random")) {
         orders.Randomize();
     } else if (order == QLatin1String("groups")) {
-        const auto size = Number(run, QStringLiteral("size"), 1, 1000);
+        const auto size = run.Number(QStringLiteral("size"), {1, 1000});
         if (!size)
-            return run.Usage();
+            return ToolRun::UsageError;
         if (!orders.GroupByAbility([&] { return *size; }))
             return run.Stop();
     } else {
@@ -84,13 +75,10 @@ int Show(ToolRun& run, CGDoc& doc)
 {
     if (run.Positional().size() != 2)
         return run.Usage();
-    int groupSize = 0;
-    if (!run.Option(QStringLiteral("group-size")).isEmpty()) {
-        const auto size = Number(run, QStringLiteral("group-size"), 1, 1000);
-        if (!size)
-            return run.Usage();
-        groupSize = *size;
-    }
+    const auto size = run.Number(QStringLiteral("group-size"), {1, 1000}, 0);
+    if (!size)
+        return ToolRun::UsageError;
+    const int groupSize = *size;
     ClassroomModel classroom(doc, ScreenOf(doc));
     classroom.InitSeats();
     const int columns = std::max(classroom.Geometry().GridColumns(), 1);

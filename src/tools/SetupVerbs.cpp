@@ -21,6 +21,8 @@ int AddSubject(ToolRun& run)
     const std::optional<QJsonObject> json = SetupJson::Read(run, run.Positional()[1]);
     if (!json)
         return ToolRun::Failed;
+    if (!SetupJson::Storable(*json))
+        return ToolRun::Stopped;
     const ClassSetupForm form = SetupJson::SubjectForm(*json);
     const ClassSetupForm::Subject& subject = form.subjects.front();
     FormPages pages(form);
@@ -47,22 +49,25 @@ int Scale(ToolRun& run)
     if (!run.Parse({QStringLiteral("subject"), QStringLiteral("entry")}, {QStringLiteral("save-default"), QStringLiteral("cancel")})
         || run.Positional().size() != 2)
         return run.Usage();
+    const std::optional<int> subject = run.Number(QStringLiteral("subject"), ToolNumber::Index(), 1);
+    if (!subject)
+        return ToolRun::UsageError;
     auto doc = run.Open(run.Positional()[0]);
     if (!doc)
         return ToolRun::Failed;
-    bool ok = true;
-    const int subject = run.Option(QStringLiteral("subject"), QStringLiteral("0")).toInt(&ok);
-    if (!ok || subject < 0 || std::size_t(subject) >= doc->m_subjects.size())
-        return run.Fail(QStringLiteral("no subject ") + run.Option(QStringLiteral("subject")));
-    doc->m_pCurrentSubject = doc->m_subjects[std::size_t(subject)].get();
+    if (std::size_t(*subject) > doc->m_subjects.size())
+        return run.Fail(QStringLiteral("no subject %1").arg(*subject));
+    doc->m_pCurrentSubject = doc->m_subjects[std::size_t(*subject - 1)].get();
     ScaleForm form = GradingScaleEdit::Form(*doc);
     const QStringList bands = run.Options(QStringLiteral("entry"));
     if (!bands.isEmpty()) {
-        for (std::size_t i = 0; i < form.entries.size(); ++i)
-            form.entries[i] = qsizetype(i) < bands.size() ? Band(bands[qsizetype(i)]) : ScaleEntryText{};
+        form.entries.clear();
+        for (const QString& band : bands)
+            form.entries.push_back(Band(band));
     }
     form.saveAsDefault = run.Flag(QStringLiteral("save-default"));
-    GradingScaleEdit::Apply(*doc, run.Flag(QStringLiteral("cancel")) ? nullptr : &form);
+    if (!GradingScaleEdit::Apply(*doc, run.Flag(QStringLiteral("cancel")) ? nullptr : &form))
+        return run.Stop();
     return run.Save(*doc, run.Positional()[1]);
 }
 
@@ -77,16 +82,20 @@ const ToolVerbRegistration addSubject({QStringLiteral("add-subject"), QStringLit
         "   \"termWeights\": [40, 60]}           in a class with earlier grading periods: one per period, the\n"
         "                                    earlier ones and this one, totalling 100 (two) or 200 (more)\n"
         "1 to 99 categories of 1 to 99 assignments; a weighted subject's weights total 100. Where the\n"
-        "program would stop at a message the tool exits 3 with it on stderr; the class is not written."),
+        "program would stop at a message the tool exits 3 with it on stderr; the class is not written:\n"
+        "term weights missing or not one per period, more scale entries than the page holds, a text with\n"
+        "a character a class file cannot hold."),
     &AddSubject});
 
 const ToolVerbRegistration scale({QStringLiteral("scale"),
     QStringLiteral("IN OUT [--subject S] [--entry LETTER=MINIMUM]... [--save-default] [--cancel]"),
     QStringLiteral(
-        "Runs Grading > Grading Scale on the class IN and saves it to OUT: the scale of subject S (0-based,\n"
-        "default 0), or the rubric of a standards-based class, takes the bands given by --entry, highest\n"
+        "Runs Grading > Grading Scale on the class IN and saves it to OUT: the scale of subject S (from 1,\n"
+        "default 1), or the rubric of a standards-based class, takes the bands given by --entry, highest\n"
         "first (the rest emptied; none given: the scale as it is). --save-default makes it the default for\n"
-        "future classes; --cancel answers the dialog Cancel. The grades are recalculated either way."),
+        "future classes; --cancel answers the dialog Cancel. The grades are recalculated either way.\n"
+        "More bands than the dialog holds (18 letters, 7 rubric levels) stop at the program's message\n"
+        "(exit 3) and write nothing."),
     &Scale});
 
 } // namespace

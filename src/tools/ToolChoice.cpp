@@ -1,5 +1,7 @@
 #include "tools/ToolChoice.h"
 
+#include "tools/ToolRun.h"
+
 int ToolChoice::NumberOrName(const QString& given, int count, const std::function<QString(int)>& nameOf)
 {
     bool isNumber = false;
@@ -11,4 +13,16 @@ int ToolChoice::NumberOrName(const QString& given, int count, const std::functio
             return i;
     }
     return 0;
+}
+
+std::optional<int> ToolChoice::Option(ToolRun& run, const QString& name, const QString& fallback, int count,
+    const std::function<QString(int)>& nameOf)
+{
+    const QString given = run.Option(name, fallback);
+    bool isNumber = false;
+    if (given.toInt(&isNumber) < 1 && isNumber) {
+        ToolRun::Refuse(QStringLiteral("--") + name, QLatin1Char('"') + given + QLatin1Char('"'), ToolNumber::Index());
+        return std::nullopt;
+    }
+    return NumberOrName(given, count, nameOf);
 }

@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -67,6 +68,28 @@ QStringList ToolRun::Options(const QString& name) const
     return values;
 }
 
+std::optional<int> ToolRun::Number(const QString& name, const ToolNumber& number, std::optional<int> fallback)
+{
+    const QStringList given = Options(name);
+    if (given.isEmpty() && fallback)
+        return fallback;
+    const QString text = given.isEmpty() ? QString() : given.back();
+    const std::optional<int> value = number.Read(text);
+    if (!value)
+        Refuse(QStringLiteral("--") + name, QLatin1Char('"') + text + QLatin1Char('"'), number);
+    return value;
+}
+
+std::optional<QByteArray> ToolRun::ReadInput(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fail(path + QStringLiteral(": ") + file.errorString());
+        return std::nullopt;
+    }
+    return file.readAll();
+}
+
 std::unique_ptr<CGDoc> ToolRun::Open(const QString& path)
 {
     auto doc = std::make_unique<CGDoc>();
@@ -100,6 +123,11 @@ int ToolRun::Usage()
 {
     const QString command = QStringList{QCoreApplication::applicationName(), m_verb.name, m_verb.synopsis}.join(QLatin1Char(' '));
     return ToolFail(QStringLiteral("usage: ") + command.simplified(), UsageError);
+}
+
+int ToolRun::Refuse(const QString& name, const QString& given, const ToolNumber& number)
+{
+    return ToolFail(QStringLiteral("%1 must be %2, not %3").arg(name, number.Rule(), given), UsageError);
 }
 
 bool ToolRun::ScriptAnswers()

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/StderrPrompt.h"
+#include "tools/ToolNumber.h"
 #include "tools/ToolVerb.h"
 
 #include <QHash>
@@ -31,6 +32,13 @@ public:
     QString Option(const QString& name, const QString& fallback = QString()) const;
     QStringList Options(const QString& name) const;
     bool Flag(const QString& name) const { return m_flags.contains(name); }
+    // Option `name` read as `number`; `fallback` when the option is not given (none: it
+    // must be given). Nothing after a usage line that names the option.
+    std::optional<int> Number(const QString& name, const ToolNumber& number, std::optional<int> fallback = std::nullopt);
+
+    // The bytes of a file the run reads (an operations list, a form, a file to import);
+    // nothing after a failure line.
+    std::optional<QByteArray> ReadInput(const QString& path);
 
     // Opens a class file; null after a failure line.
     std::unique_ptr<CGDoc> Open(const QString& path);
@@ -41,6 +49,9 @@ public:
 
     int Fail(const QString& what);
     int Usage();
+    // A value that is not what `number` asks: one usage line naming it (an option
+    // "--row", an operation's field), what it should be and what was given, as written.
+    static int Refuse(const QString& name, const QString& given, const ToolNumber& number);
     // A core operation stopped at a message the teacher would have seen: the prompt has
     // already printed it on stderr.
     int Stop() const { return Stopped; }

@@ -15,21 +15,19 @@ int WhatIf(ToolRun& run)
             QStringLiteral("category")})
         || run.Positional().size() != 1)
         return run.Usage();
-    bool rowOk = false;
-    const int row = run.Option(QStringLiteral("row")).toInt(&rowOk);
-    bool categoryOk = true;
-    const QString categoryText = run.Option(QStringLiteral("category"));
-    const int category = categoryText.isEmpty() ? 0 : categoryText.toInt(&categoryOk);
-    if (!rowOk || !categoryOk)
-        return run.Usage();
+    // Without --category the question names none (0), which only an unweighted subject takes.
+    const std::optional<int> row = run.Number(QStringLiteral("row"), ToolNumber::Index());
+    const std::optional<int> category = row ? run.Number(QStringLiteral("category"), ToolNumber::Index(), 0) : std::nullopt;
+    if (!category)
+        return ToolRun::UsageError;
     auto doc = run.Open(run.Positional()[0]);
     if (!doc)
         return ToolRun::Failed;
-    if (!doc->m_pCurrentSubject || row < 1 || row > doc->m_studentCount)
-        return run.Fail(QStringLiteral("the class has no student in row %1").arg(row));
-    doc->m_currentStudent = std::int16_t(row - 1);
+    if (!doc->m_pCurrentSubject || *row > doc->m_studentCount)
+        return run.Fail(QStringLiteral("the class has no student in row %1").arg(*row));
+    doc->m_currentStudent = std::int16_t(*row - 1);
     const WhatIfQuestion question{
-        run.Option(QStringLiteral("points")), run.Option(QStringLiteral("target")), category};
+        run.Option(QStringLiteral("points")), run.Option(QStringLiteral("target")), *category};
     const std::size_t shownBefore = run.Prompt().Shown();
     const WhatIfQuestion::Answer answer = question.Calculate(*doc, doc->m_pCurrentSubject->m_weighted != 0);
     if (!answer.refusal.isEmpty()) {

@@ -13,6 +13,12 @@
 
 namespace {
 
+const char* const kCounting =
+    "Every verb and every operation of an operations list counts rows, columns, categories, subjects\n"
+    "and periods from 1 (1 = the first). A number that is not a whole number, or 0 where counting\n"
+    "starts at 1, is a usage error (exit 2) that names the option or field.\n"
+    "Exit codes: 0 done, 1 failed, 2 usage, 3 stopped at a message the program would show (on stderr).";
+
 QString VerbList()
 {
     QStringList lines;
@@ -30,7 +36,7 @@ int Usage()
 int Help(const QStringList& args)
 {
     if (args.size() == 1) {
-        std::printf("usage:\n%s\n  marklow-tool help VERB\n", qUtf8Printable(VerbList()));
+        std::printf("usage:\n%s\n  marklow-tool help VERB\n\n%s\n", qUtf8Printable(VerbList()), kCounting);
         return ToolRun::Done;
     }
     const ToolVerb* verb = args.size() == 2 ? ToolVerbTable::Find(args[1]) : nullptr;

@@ -1,6 +1,7 @@
 #include "document/CGDoc.h"
 #include "document/StructureEditor.h"
 #include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
@@ -10,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 
 namespace {
@@ -54,6 +56,12 @@ TEST(StructureEdit, ColumnsAndCategoriesKeepTheSubjectInShape)
         {"add a category", [](StructureEditor& e) { return e.AddCategory(QStringLiteral("Labs"), 6); }, true, false, 3, 6},
         {"delete category 1", [](StructureEditor& e) { return e.DeleteCategory(1); }, true, false, 1, 4},
         {"delete category 3", [](StructureEditor& e) { return e.DeleteCategory(3); }, false, true, 1, 4},
+        // Counts at the ends of an int are refused before any arithmetic on them.
+        {"remove INT_MIN from the end",
+            [](StructureEditor& e) { return e.DeleteAssignments({1, INT_MIN, true}, 0); }, false, true, 1, 4},
+        {"remove 1 from column INT_MAX",
+            [](StructureEditor& e) { return e.DeleteAssignments({1, 1, false}, INT_MAX); }, false, true, 1, 4},
+        {"add INT_MAX", [](StructureEditor& e) { return e.AddAssignments({1, INT_MAX, true}, 0); }, false, false, 1, 4},
     };
     for (const bool standards : {false, true}) {
         for (const std::vector<int>& weights : {std::vector<int>{}, std::vector<int>{60, 40}}) {
@@ -81,6 +89,25 @@ TEST(StructureEdit, ColumnsAndCategoriesKeepTheSubjectInShape)
                 ExpectShapeInStep(*doc);
                 EXPECT_EQ(doc->m_pCurrentSubject->Category(c.category)->m_columnCount, c.columnsAfter);
             }
+        }
+    }
+}
+
+// Deleting a category renumbers the later categories and every cell of theirs, as each
+// cell stores its category's number; the class file then reads back the same.
+TEST(StructureEdit, DeleteCategoryRenumbersTheLaterCategoriesCells)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(2).Categories(3).Assignments(2).Build();
+    ASSERT_TRUE(StructureEditor(*doc).DeleteCategory(1));
+    const CGBSubject& subject = *doc->m_pCurrentSubject;
+    ASSERT_EQ(subject.m_categoryCount, 2);
+    for (int k = 1; k <= subject.m_categoryCount; ++k) {
+        const CGBCategory& category = *subject.Category(k);
+        EXPECT_EQ(category.m_number, k + 1);
+        for (const auto* cells : {&category.m_cells, &category.m_headerCells}) {
+            for (const auto& cell : *cells)
+                EXPECT_EQ(cell->m_categoryNumber, k + 1) << "category " << k;
         }
     }
 }

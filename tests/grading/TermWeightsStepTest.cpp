@@ -61,4 +61,22 @@ TEST(TermWeightsStep, EachSubjectUntilItsWeightsTotalOrTheTeacherCancels)
     EXPECT_TRUE(doc->IsModified());
 }
 
+// Weights of another count than the periods (only a script gives them) are refused with
+// the message, as the dialog's empty boxes would be, instead of standing for fewer periods.
+TEST(TermWeightsStep, WeightsOfAnotherCountThanThePeriodsAreRefused)
+{
+    for (const std::vector<int>& given : {std::vector<int>{}, std::vector<int>{100}, std::vector<int>{40, 60, 100}}) {
+        SCOPED_TRACE(given.size());
+        TestEnvironment env;
+        auto doc = TwoSubjectsWithAnEarlierPeriod();
+        int asked = 0;
+        const bool accepted = TermWeightsStep::EditSubject(*doc, *doc->m_subjects[0],
+            [&](const TermWeightsStep::Form&) { return ++asked == 1 ? std::optional(given) : std::nullopt; });
+        EXPECT_FALSE(accepted);
+        EXPECT_EQ(asked, 2);
+        ASSERT_EQ(env.prompt().Messages().size(), 1u);
+        EXPECT_EQ(env.prompt().Messages()[0].text, QStringLiteral("Term Weights must total 100% for each semester"));
+    }
+}
+
 } // namespace

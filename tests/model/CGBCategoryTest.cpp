@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+
 namespace {
 
 QString Label(const char* prefix, int a, int b = -1)
@@ -189,6 +191,13 @@ TEST_F(CategoryTest, RowAndColumnEditsKeepCellsHeadersAndRecordsInStep)
         {Edit::DeleteColumns, 1, 5, true},
         {Edit::DeleteColumns, 5, 2, false},
         {Edit::DeleteColumns, 0, 1, false},
+        // Extremes are refused before any arithmetic could overflow.
+        {Edit::InsertRows, 0, INT_MAX, false},
+        {Edit::DeleteRows, 1, INT_MAX, false},
+        {Edit::DeleteRows, INT_MAX, 1, false},
+        {Edit::InsertColumns, 0, INT_MAX, false},
+        {Edit::DeleteColumns, INT_MAX, 1, false},
+        {Edit::DeleteColumns, 2, INT_MAX, false},
     };
     for (const EditCase& e : cases) {
         SCOPED_TRACE(testing::Message() << "edit " << int(e.edit) << " at " << e.at << " count " << e.count);

@@ -31,10 +31,10 @@ TEST_F(MarklowToolTest, EditRunsRosterCommandsAndSaves)
     const QString lastName = original.m_students[4]->GetName();
     const QString lastRow = original.m_subjects[0]->Category(1)->GetRowText(4);
     const QString ops = WriteOps(Path(QStringLiteral("ops.json")), R"([
-        {"command": "ID_CLASS_ADD_STUDENTS", "count": 2, "position": "above", "row": 1,
+        {"command": "ID_CLASS_ADD_STUDENTS", "count": 2, "position": "above", "row": 2,
          "students": [{"name": "Zed, Amy", "id": "9"}, {"name": "Aaron, Bo"}]},
-        {"command": "ID_CLASS_DELETE_STUDENT", "row": 0},
-        {"command": "ID_CLASS_ARCHIVE_STUDENT", "row": 0},
+        {"command": "ID_CLASS_DELETE_STUDENT", "row": 1},
+        {"command": "ID_CLASS_ARCHIVE_STUDENT", "row": 1},
         {"command": "ID_CLASS_SORT_BY_NAME_ALL"}
     ])");
     const Run run = Tool({QStringLiteral("edit"), in, ops, Path(QStringLiteral("out.mkb")), QStringLiteral("--answers"),
@@ -68,8 +68,12 @@ TEST_F(MarklowToolTest, EditRefusesWhatDoesNotFit)
     };
     const Case cases[] = {
         {R"([{"command": "ID_NOT_A_COMMAND"}])", 1, "operation 1: unknown command"},
-        {R"([{"command": "ID_CLASS_ARCHIVE_STUDENT", "row": 1}, {"command": "ID_CLASS_DELETE_STUDENT", "row": 5}])", 1,
-            "operation 2: no student at row 5"},
+        {R"([{"command": "ID_CLASS_ARCHIVE_STUDENT", "row": 2}, {"command": "ID_CLASS_DELETE_STUDENT", "row": 6}])", 1,
+            "operation 2: no student at row 6"},
+        {R"([{"command": "ID_CLASS_SORT_BY_NAME_SELECTION", "first": 2, "last": 6}])", 1,
+            "operation 1: the class has no rows 2 to 6"},
+        {R"([{"command": "ID_CLASS_SORT_BY_NAME_SELECTION", "first": 1, "last": 2147483647}])", 1,
+            "operation 1: the class has no rows 1 to 2147483647"},
         {R"({"command": "ID_CLASS_SORT_BY_ID_ALL"})", 1, "not a JSON array"},
     };
     for (const Case& c : cases) {
@@ -137,7 +141,7 @@ TEST_F(MarklowToolTest, EditChangesInformationAndTakesTransferTexts)
             {"name": "Quizzes", "width": "0"}, {"name": "Tests", "width": "0", "excluded": true}]},
         {"command": "ID_CLASS_CHANGE_SUBJECT_INFO", "names": ["Geometry"]},
         {"command": "ID_CLASS_CHANGE_STUDENT_COLUMN", "limit": 20, "width": 280},
-        {"command": "ID_TRANSFER_ASSIGNMENT_IN", "category": 1, "column": 0,
+        {"command": "ID_TRANSFER_ASSIGNMENT_IN", "category": 1, "column": 1,
          "text": "2\t9/4/24\tChapter 1 quiz\tQ1\t20\tOpen book\t"}
     ])");
     const Run run = Tool({QStringLiteral("edit"), in, ops, Path(QStringLiteral("out.mkb"))});
@@ -155,9 +159,99 @@ TEST_F(MarklowToolTest, EditChangesInformationAndTakesTransferTexts)
 
     const QString out = Path(QStringLiteral("refused.mkb"));
     const Run refused = Tool({QStringLiteral("edit"), in,
-        WriteOps(Path(QStringLiteral("bad.json")), R"([{"command": "ID_TRANSFER_STUDENT_IN", "row": 0, "text": "0\t2\t"}])"),
+        WriteOps(Path(QStringLiteral("bad.json")), R"([{"command": "ID_TRANSFER_STUDENT_IN", "row": 1, "text": "0\t2\t"}])"),
         out});
     EXPECT_EQ(refused.exitCode, 3);
     EXPECT_TRUE(refused.err.contains("Unable to transfer students.")) << refused.err.constData();
     EXPECT_FALSE(QFile::exists(out));
+}
+
+// A number field of the wrong type, out of an int's range or 0 where counting starts at 1
+// is a usage error naming the operation and the field, before the class is opened: it
+// never falls back to a default (a "3" once deleted a column of category 1).
+TEST_F(MarklowToolTest, EditRefusesNumbersThatAreNotWholeOrCountFromZero)
+{
+    const QString in = SavedClass(QStringLiteral("in.mkb"));
+    const QString out = Path(QStringLiteral("out.mkb"));
+    const std::pair<const char*, const char*> values[] = {{"\"3\"", "\"3\""}, {"2.5", "2.5"}, {"1e10", "10000000000"},
+        {"null", "null"}, {"true", "true"}, {"[]", "[]"}, {"0", "0"}, {"-1", "-1"}};
+    for (const auto& [value, written] : values) {
+        SCOPED_TRACE(value);
+        const QByteArray json = QByteArray(R"([{"command": "ID_CLASS_SORT_BY_NAME_ALL"},
+            {"command": "ID_CLASS_DELETE_ASSIGNMENTS", "category": )") + value + R"(, "count": 1, "position": "end"}])";
+        const Run run = Tool({QStringLiteral("edit"), in, WriteTestFile(QStringLiteral("ops.json"), json), out});
+        EXPECT_EQ(run.exitCode, 2);
+        EXPECT_TRUE(run.err.contains("operation 2: \"category\" must be a whole number from 1, not " + QByteArray(written)))
+            << run.err.constData();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+    struct Case {
+        const char* json;
+        const char* field;
+    };
+    for (const Case& c : {Case{R"([{"command": "ID_CLASS_DELETE_STUDENT", "row": 0}])", "operation 1: \"row\""},
+             Case{R"([{"command": "ID_CLASS_DELETE_SUBJECT", "subject": 0}])", "operation 1: \"subject\""},
+             Case{R"([{"command": "ID_CLASS_ADD_ASSIGNMENTS", "position": "selection", "column": 0}])", "\"column\""},
+             Case{R"([{"command": "ID_CLASS_SORT_BY_ID_SELECTION", "first": 0, "last": 2}])", "\"first\""},
+             Case{R"([{"command": "ID_CLASS_ADD_STUDENTS", "count": "2"}])", "\"count\""},
+             Case{R"([{"command": "ID_CLASS_DELETE_CATEGORY", "category": 2, "weights": [50, "50"]}])", "\"weights\""}}) {
+        const Run run = Tool({QStringLiteral("edit"), in, WriteTestFile(QStringLiteral("ops.json"), c.json), out});
+        EXPECT_EQ(run.exitCode, 2) << c.json;
+        EXPECT_TRUE(run.err.contains(c.field)) << run.err.constData();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+// Columns, subjects and rows count from 1 in every operation: column C is the first
+// column added before and the first removed; subject 1 is the first subject.
+TEST_F(MarklowToolTest, EditCountsColumnsSubjectsAndRowsFromOne)
+{
+    auto generated = ClassGenerator::Generate({.students = 3, .subjects = 2, .categories = 1, .assignments = 3});
+    generated->m_subjects[0]->Category(1)->HeaderCell(0, 0)->SetText(QStringLiteral("first"));
+    generated->m_subjects[0]->Category(1)->HeaderCell(0, 1)->SetText(QStringLiteral("second"));
+    const QString in = Path(QStringLiteral("in.mkb"));
+    ASSERT_TRUE(generated->DoSave(in));
+    const QString secondSubject = generated->m_subjects[1]->m_name;
+
+    const QString ops = WriteTestFile(QStringLiteral("ops.json"), R"([
+        {"command": "ID_CLASS_ADD_ASSIGNMENTS", "category": 1, "count": 1, "position": "selection", "column": 2},
+        {"command": "ID_CLASS_DELETE_ASSIGNMENTS", "category": 1, "count": 1, "position": "selection", "column": 1},
+        {"command": "ID_CLASS_DELETE_SUBJECT", "subject": 2}
+    ])");
+    const Run run = Tool({QStringLiteral("edit"), in, ops, Path(QStringLiteral("out.mkb"))});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    CGDoc edited;
+    ASSERT_TRUE(edited.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
+    ASSERT_EQ(edited.m_subjects.size(), 1u);
+    EXPECT_NE(edited.m_subjects[0]->m_name, secondSubject);
+    const CGBCategory& category = *edited.m_subjects[0]->Category(1);
+    // Added before "second", then "first" removed: the new column leads.
+    ASSERT_EQ(category.m_columnCount, 3);
+    EXPECT_EQ(category.HeaderCell(0, 0)->m_text, QString());
+    EXPECT_EQ(category.HeaderCell(0, 1)->m_text, QStringLiteral("second"));
+}
+
+// Deleting a category renumbers the later ones and their cells with them, as each cell
+// stores its category's number in the class file.
+TEST_F(MarklowToolTest, EditDeleteCategoryRenumbersTheLaterCategoriesCells)
+{
+    auto generated = ClassGenerator::Generate({.students = 3, .categories = 3, .assignments = 2});
+    const QString in = Path(QStringLiteral("in.mkb"));
+    ASSERT_TRUE(generated->DoSave(in));
+    const Run run = Tool({QStringLiteral("edit"), in,
+        WriteTestFile(QStringLiteral("ops.json"), R"([{"command": "ID_CLASS_DELETE_CATEGORY", "category": 1}])"),
+        Path(QStringLiteral("out.mkb"))});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    CGDoc edited;
+    ASSERT_TRUE(edited.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
+    const CGBSubject& subject = *edited.m_subjects[0];
+    ASSERT_EQ(subject.m_categoryCount, 2);
+    for (int k = 1; k <= 2; ++k) {
+        const CGBCategory& category = *subject.Category(k);
+        EXPECT_EQ(category.m_number, k + 1);
+        for (const auto& cell : category.m_cells)
+            EXPECT_EQ(cell->m_categoryNumber, k + 1) << k;
+        for (const auto& cell : category.m_headerCells)
+            EXPECT_EQ(cell->m_categoryNumber, k + 1) << k;
+    }
 }

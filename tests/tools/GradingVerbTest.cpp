@@ -46,7 +46,11 @@ TEST_F(MarklowToolTest, GradingStopsAtRefusedWeights)
              Case{R"([{"command": "ID_GRADING_WEIGHTED_CATEGORIES", "weights": [50, 40]}])", 3,
                  "Category weights must total 100"},
              Case{R"([{"command": "ID_GRADING_SHOW_DECIMAL_PLACES", "places": 3}])", 1, "operation 1"},
-             Case{R"([{"command": "PREVIOUS_AVERAGE", "row": 0, "period": 0, "average": "90%"}])", 1, "operation 1"},
+             Case{R"([{"command": "PREVIOUS_AVERAGE", "row": 1, "period": 1, "average": "90%"}])", 1, "operation 1"},
+             Case{R"([{"command": "PREVIOUS_AVERAGE", "row": 1, "period": 0, "average": "90%"}])", 2,
+                 "operation 1: \"period\" must be a whole number from 1, not 0"},
+             Case{R"([{"command": "ID_GRADING_SHOW_DECIMAL_PLACES", "places": "2"}])", 2, "\"places\""},
+             Case{R"([{"command": "ID_GRADING_PERIOD_WEIGHTS", "subjects": [[50, 50.5]]}])", 2, "\"subjects\""},
              Case{R"([{"command": "ID_GRADING_SCALE"}])", 1, "unknown command"},
          }) {
         const QString ops = WriteTestFile(QStringLiteral("ops.json"), c.ops);

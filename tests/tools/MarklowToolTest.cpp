@@ -263,18 +263,64 @@ TEST_F(MarklowToolTest, PageStopsWhereNoAssignmentIsChosen)
 {
     const QString in = SavedClass(QStringLiteral("page.mkb"));
     const QString out = Path(QStringLiteral("none.html"));
-    for (const char* column : {"3", "99"}) {
+    for (const char* column : {"4", "99"}) {
         const Run run = Tool({QStringLiteral("page"), QStringLiteral("assignment"), in, out, QStringLiteral("--column"),
             QString::fromLatin1(column)});
         EXPECT_EQ(run.exitCode, 3) << column;
         EXPECT_TRUE(run.err.contains("Please select an assignment")) << run.err.constData();
         EXPECT_FALSE(QFile::exists(out));
     }
-    EXPECT_EQ(Tool({QStringLiteral("page"), QStringLiteral("assignment"), in, out, QStringLiteral("--column"),
-                  QStringLiteral("x")})
-                  .exitCode,
-        2);
+    for (const char* column : {"x", "0"}) {
+        EXPECT_EQ(Tool({QStringLiteral("page"), QStringLiteral("assignment"), in, out, QStringLiteral("--column"),
+                      QString::fromLatin1(column)})
+                      .exitCode,
+            2);
+    }
     EXPECT_EQ(Tool({QStringLiteral("page"), QStringLiteral("nosuchreport"), in, out}).exitCode, 2);
     const Run help = Tool({QStringLiteral("help"), QStringLiteral("page")});
     EXPECT_TRUE(help.out.contains("--category K")) << help.out.constData();
+}
+
+// Every verb counts rows, columns, categories, subjects and periods from 1: 0 is a usage
+// error naming the option, so that a script written for counting from 0 fails instead of
+// changing the wrong cell; the tool's help says so once.
+TEST_F(MarklowToolTest, EveryVerbCountsFromOneAndRefusesZero)
+{
+    const QString in = SavedClass(QStringLiteral("in.mkb"));
+    const QString out = Path(QStringLiteral("out.mkb"));
+    const QString ops = WriteTestFile(QStringLiteral("ops.json"), "[]");
+    const QStringList commands[] = {
+        {QStringLiteral("attendance"), QStringLiteral("edit"), in, out, QStringLiteral("--row"), QStringLiteral("0"),
+            QStringLiteral("--date"), QStringLiteral("2024-09-04"), QStringLiteral("--delete")},
+        {QStringLiteral("whatif"), in, QStringLiteral("--row"), QStringLiteral("0"), QStringLiteral("--points"),
+            QStringLiteral("10"), QStringLiteral("--target"), QStringLiteral("90")},
+        {QStringLiteral("whatif"), in, QStringLiteral("--row"), QStringLiteral("1"), QStringLiteral("--category"),
+            QStringLiteral("0")},
+        {QStringLiteral("page"), QStringLiteral("assignment"), in, out, QStringLiteral("--column"), QStringLiteral("0")},
+        {QStringLiteral("page"), QStringLiteral("assignment"), in, out, QStringLiteral("--subject"), QStringLiteral("0")},
+        {QStringLiteral("page"), QStringLiteral("assignment"), in, out, QStringLiteral("--category"), QStringLiteral("0")},
+        {QStringLiteral("grading"), in, ops, out, QStringLiteral("--subject"), QStringLiteral("0")},
+        {QStringLiteral("scale"), in, out, QStringLiteral("--subject"), QStringLiteral("0")},
+        {QStringLiteral("seats"), QStringLiteral("reset"), in, out, QStringLiteral("--rows"), QStringLiteral("0"),
+            QStringLiteral("--columns"), QStringLiteral("4")},
+    };
+    for (const QStringList& command : commands) {
+        const QString option = command[command.indexOf(QStringLiteral("0")) - 1];
+        const Run run = Tool(command);
+        EXPECT_EQ(run.exitCode, 2) << command.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(run.err.contains((option + QStringLiteral(" must be a whole number from 1")).toUtf8()))
+            << run.err.constData();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+
+    // Column 1 is the first assignment, worth 100 points (the second is worth 20).
+    const Run page = Tool({QStringLiteral("page"), QStringLiteral("assignment"), in, Path(QStringLiteral("page.html")),
+        QStringLiteral("--column"), QStringLiteral("1")});
+    ASSERT_EQ(page.exitCode, 0) << page.err.constData();
+    QFile file(Path(QStringLiteral("page.html")));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().contains("Maximum Points:  100<BR>"));
+
+    const Run help = Tool({QStringLiteral("help")});
+    EXPECT_TRUE(help.out.contains("from 1 (1 = the first)")) << help.out.constData();
 }

@@ -25,6 +25,15 @@ const QByteArray kWeighted = R"({"class": "Chemistry", "term": "Spring", "email"
     "scale": [{"letter": "P", "minimum": 60}, {"letter": "F", "minimum": 0}],
     "countMissingAsZero": true})";
 
+// A "scale" of that many bands, each one letter lower.
+QByteArray Scale(int bands)
+{
+    QByteArray scale = R"("scale": [)";
+    for (int i = 0; i < bands; ++i)
+        scale += QStringLiteral(R"(%1{"letter": "L%2", "minimum": %3})").arg(i ? "," : "").arg(i).arg(90 - i).toUtf8();
+    return scale + "]";
+}
+
 } // namespace
 
 TEST_F(MarklowToolTest, NewCreatesTheClassTheWizardWould)
@@ -64,6 +73,18 @@ TEST_F(MarklowToolTest, NewStopsAtTheWizardsMessageAndWritesNothing)
             "Category Weights must total 100%"},
         {R"({"email": "t@school.org", "students": 3, "subjects": [{"name": "A", "categories": []}]})",
             "Please enter an integer between 1 and 99."},
+        // More bands than the scale pages hold are refused, not cut.
+        {R"({"email": "t@school.org", "students": 3, "subjects": [{"name": "A", "categories": [{"name": "W", "assignments": 2}]}], )"
+                + Scale(19) + "}",
+            "The grading scale has room for 18 grades only."},
+        {R"({"standardsBased": true, "email": "t@school.org", "students": 3,
+            "subjects": [{"name": "A", "categories": [{"name": "W", "assignments": 2}]}], )"
+                + Scale(8) + "}",
+            "The grading scale has room for 7 grades only."},
+        // A name the class file cannot hold is refused, not saved with "?".
+        {R"({"class": "\u03a9mega", "email": "t@school.org", "students": 3,
+            "subjects": [{"name": "A", "categories": [{"name": "W"}]}]})",
+            "The character \"\u03a9\" (U+03A9) in \"class\" cannot be stored in a class file."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message);
@@ -88,7 +109,7 @@ TEST_F(MarklowToolTest, AddSubjectAndScaleRunTheClassCommands)
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
 
     const QString scaled = Path(QStringLiteral("scaled.mkb"));
-    run = Tool({QStringLiteral("scale"), added, scaled, QStringLiteral("--subject"), QStringLiteral("1"),
+    run = Tool({QStringLiteral("scale"), added, scaled, QStringLiteral("--subject"), QStringLiteral("2"),
         QStringLiteral("--entry"), QStringLiteral("Fine=70"), QStringLiteral("--entry"), QStringLiteral("Weak=0")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
     CGDoc doc;
@@ -107,4 +128,41 @@ TEST_F(MarklowToolTest, AddSubjectAndScaleRunTheClassCommands)
         Path(QStringLiteral("refused.mkb"))});
     EXPECT_EQ(run.exitCode, 3);
     EXPECT_TRUE(run.err.contains("Please enter an integer between 1 and 99."));
+}
+
+// The refusals of Add Subject and Grading Scale that the dialogs make impossible: term
+// weights missing in a class with earlier periods, more bands than the scale holds. Each
+// stops at a message and writes nothing.
+TEST_F(MarklowToolTest, AddSubjectAndScaleRefuseWhatTheDialogsCannotTake)
+{
+    const QString in = Path(QStringLiteral("in.mkb"));
+    ASSERT_EQ(Tool({QStringLiteral("new"), WriteForm(Path(QStringLiteral("setup.json")), kWeighted), in}).exitCode, 0);
+    const QString period = Path(QStringLiteral("period.mkb"));
+    const Run carried = Tool({QStringLiteral("new-period"), in, period, QStringLiteral("--carry"),
+        QStringLiteral("averages"), QStringLiteral("--term-weights"), QStringLiteral("40,60")});
+    ASSERT_EQ(carried.exitCode, 0) << carried.err.toStdString();
+    const QString out = Path(QStringLiteral("out.mkb"));
+    const QByteArray art = R"({"name": "Art", "categories": [{"name": "Sketches", "assignments": 3}])";
+    for (const QByteArray& weights : {QByteArray(), QByteArray(R"(, "termWeights": [100])")}) {
+        const Run run = Tool({QStringLiteral("add-subject"), period,
+            WriteForm(Path(QStringLiteral("art.json")), art + weights + "}"), out});
+        EXPECT_EQ(run.exitCode, 3) << weights.constData();
+        EXPECT_TRUE(run.err.contains("Term Weights must total 100% for each semester")) << run.err.toStdString();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+    const Run added = Tool({QStringLiteral("add-subject"), period,
+        WriteForm(Path(QStringLiteral("art.json")), art + R"(, "termWeights": [30, 70]})"), out});
+    ASSERT_EQ(added.exitCode, 0) << added.err.toStdString();
+    QFile::remove(out);
+
+    QStringList entries;
+    for (int i = 0; i < 19; ++i)
+        entries << QStringLiteral("--entry") << QStringLiteral("L%1=%2").arg(i).arg(90 - i);
+    const Run scaled = Tool(QStringList{QStringLiteral("scale"), in, out} + entries);
+    EXPECT_EQ(scaled.exitCode, 3);
+    EXPECT_TRUE(scaled.err.contains("The grading scale has room for 18 grades only.")) << scaled.err.toStdString();
+    EXPECT_FALSE(QFile::exists(out));
+    const Run zero = Tool({QStringLiteral("scale"), in, out, QStringLiteral("--subject"), QStringLiteral("0")});
+    EXPECT_EQ(zero.exitCode, 2);
+    EXPECT_TRUE(zero.err.contains("--subject must be a whole number from 1, not \"0\"")) << zero.err.toStdString();
 }

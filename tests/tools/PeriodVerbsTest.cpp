@@ -65,14 +65,13 @@ TEST_F(MarklowToolTest, NewPeriodStopsWhereTheProgramWould)
     } cases[] = {
         {{QStringLiteral("--carry"), QStringLiteral("averages"), QStringLiteral("--term-weights"), QStringLiteral("50,40")},
             "Term Weights must total 100% for each semester"},
-        {{QStringLiteral("--carry"), QStringLiteral("averages")}, nullptr},
+        // No weights given: the program's message, not a silent stop.
+        {{QStringLiteral("--carry"), QStringLiteral("averages")}, "Term Weights must total 100% for each semester"},
     };
     for (const auto& c : cases) {
         const Run run = Tool(QStringList{QStringLiteral("new-period"), in, out} + c.options);
         EXPECT_EQ(run.exitCode, 3) << run.err.constData();
-        if (c.message) {
-            EXPECT_TRUE(run.err.contains(c.message)) << run.err.constData();
-        }
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.constData();
         EXPECT_FALSE(QFile::exists(out));
     }
     EXPECT_EQ(Tool({QStringLiteral("new-period"), in, out, QStringLiteral("--carry"), QStringLiteral("totals,averages")}).exitCode, 2);
