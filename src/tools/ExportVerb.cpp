@@ -105,11 +105,13 @@ Stop ChooseSubject(ToolRun& run, const ExportKind& kind, ExportChoice& choice)
     const QString given = run.Option(QStringLiteral("subject"));
     if (!given.isEmpty()) {
         const auto& subjects = *choice.cls.subjects;
-        const int s = ToolChoice::NumberOrName(given, int(subjects.size()),
+        const std::optional<int> s = ToolChoice::Option(run, QStringLiteral("subject"), {}, int(subjects.size()),
             [&subjects](int i) { return subjects[std::size_t(i - 1)] ? subjects[std::size_t(i - 1)]->m_name : QString(); });
-        if (s == 0)
+        if (!s)
+            return ToolRun::UsageError;
+        if (*s == 0)
             return run.Fail(QStringLiteral("the class has no subject ") + given);
-        choice.cls.currentSubject = subjects[std::size_t(s - 1)].get();
+        choice.cls.currentSubject = subjects[std::size_t(*s - 1)].get();
     }
     const bool needsSubject = kind.needs == Needs::Subject || kind.needs == Needs::Category;
     if (needsSubject && !choice.cls.currentSubject)
@@ -122,10 +124,13 @@ Stop ChooseCategory(ToolRun& run, const ExportKind& kind, ExportChoice& choice)
     if (kind.needs != Needs::Category)
         return std::nullopt;
     const CGBSubject& subject = *choice.cls.currentSubject;
-    choice.category = ToolChoice::NumberOrName(run.Option(QStringLiteral("category")), subject.m_categoryCount,
+    const std::optional<int> category = ToolChoice::Option(run, QStringLiteral("category"), {}, subject.m_categoryCount,
         [&subject](int k) { return subject.Category(k) ? subject.Category(k)->m_name : QString(); });
-    if (choice.category == 0)
+    if (!category)
+        return ToolRun::UsageError;
+    if (*category == 0)
         return run.Fail(QStringLiteral("name a category of the subject with --category NUMBER or --category NAME"));
+    choice.category = *category;
     return std::nullopt;
 }
 

@@ -95,19 +95,24 @@ Stop ChooseCategory(ToolRun& run, const CGDoc& doc, ImportOptions& options)
     const CGBSubject* subject = cls.currentSubject;
     const QString given = run.Option(QStringLiteral("subject"));
     if (!given.isEmpty()) {
-        options.subject = ToolChoice::NumberOrName(given, int(subjects.size()), [&subjects](int i) {
-            return subjects[std::size_t(i - 1)] ? subjects[std::size_t(i - 1)]->m_name : QString();
-        }) - 1;
-        if (options.subject < 0)
+        const std::optional<int> s = ToolChoice::Option(run, QStringLiteral("subject"), {}, int(subjects.size()),
+            [&subjects](int i) { return subjects[std::size_t(i - 1)] ? subjects[std::size_t(i - 1)]->m_name : QString(); });
+        if (!s)
+            return ToolRun::UsageError;
+        if (*s == 0)
             return run.Fail(QStringLiteral("the class has no subject ") + given);
+        options.subject = *s - 1;
         subject = subjects[std::size_t(options.subject)].get();
     }
     if (!subject)
         return run.Fail(QStringLiteral("the class has no subject"));
-    options.category = ToolChoice::NumberOrName(run.Option(QStringLiteral("category")), subject->m_categoryCount,
+    const std::optional<int> category = ToolChoice::Option(run, QStringLiteral("category"), {}, subject->m_categoryCount,
         [subject](int k) { return subject->Category(k) ? subject->Category(k)->m_name : QString(); });
-    if (options.category == 0)
+    if (!category)
+        return ToolRun::UsageError;
+    if (*category == 0)
         return run.Fail(QStringLiteral("name a category of the subject with --category NUMBER or --category NAME"));
+    options.category = *category;
     return std::nullopt;
 }
 

@@ -303,6 +303,10 @@ TEST_F(MarklowToolTest, EveryVerbCountsFromOneAndRefusesZero)
         {QStringLiteral("scale"), in, out, QStringLiteral("--subject"), QStringLiteral("0")},
         {QStringLiteral("seats"), QStringLiteral("reset"), in, out, QStringLiteral("--rows"), QStringLiteral("0"),
             QStringLiteral("--columns"), QStringLiteral("4")},
+        {QStringLiteral("export"), QStringLiteral("category"), in, out, QStringLiteral("--subject"), QStringLiteral("0")},
+        {QStringLiteral("export"), QStringLiteral("category"), in, out, QStringLiteral("--category"), QStringLiteral("0")},
+        {QStringLiteral("import"), QStringLiteral("scores-add"), in, ops, out, QStringLiteral("--category"),
+            QStringLiteral("0")},
     };
     for (const QStringList& command : commands) {
         const QString option = command[command.indexOf(QStringLiteral("0")) - 1];
