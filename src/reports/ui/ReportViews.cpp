@@ -73,12 +73,10 @@ bool InStrip(const ReportKind& kind)
 
 ClassView ReportViews::ViewOf(const ReportKind& kind)
 {
-    ClassView view = kind.tab.isEmpty() ? ClassView::Tool(kind.name, kind.contextBar, kind.command) : ClassView();
-    if (!kind.tab.isEmpty()) {
-        view.tab = kind.tab;
-        view.contextBar = kind.contextBar;
-        view.command = kind.command;
-    }
+    // A kind without a tab is a view that only its command shows.
+    ClassView view = ClassView::Tool(kind.tab.isEmpty() ? kind.name : kind.tab, kind.contextBar, kind.command);
+    if (!kind.tab.isEmpty())
+        view.kind = ClassView::Kind::Report;
     Offer(view, kind.grading);
     const ReportKind* shown = &kind;
     view.makeWidget = [shown](CChildFrame& frame) -> QWidget* {

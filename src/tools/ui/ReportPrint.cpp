@@ -180,7 +180,7 @@ QString HelpText()
         + QStringLiteral("\n  --pages FROM-TO  print those pages only, each as it stands in the whole report"
                          "\n  --paper P      letter or a4; default: the locale's paper"
                          "\n  --month N      the attendance month printed (1 = the class's first month)"
-                         "\n  --date DATE    the first day of the week or the journal printed, as YYYY-MM-DD"
+                         "\n  --date DATE    the first day of the week or the journal printed, or the day of the daily\n                 attendance report, as YYYY-MM-DD"
                          "\n  --to DATE      the last day of the journal printed, as YYYY-MM-DD");
 }
 
