@@ -29,8 +29,3 @@ const CGBSubject* ReportRequest::Subject() const
         return nullptr;
     return doc->m_subjects[std::size_t(subject)].get();
 }
-
-bool ReportRequest::NamesStudent() const
-{
-    return doc && student >= 0 && student < int(doc->m_students.size());
-}

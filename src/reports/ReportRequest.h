@@ -40,6 +40,4 @@ struct ReportRequest {
 
     // The subject reported; null for every subject or an index out of range.
     const CGBSubject* Subject() const;
-    // A student of the class is named.
-    bool NamesStudent() const;
 };

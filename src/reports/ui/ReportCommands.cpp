@@ -118,8 +118,9 @@ ReportCommands::ReportCommands(CChildFrame& frame)
 ReportRequest ReportCommands::WindowRequest(const CChildFrame& frame, const ReportKind& kind)
 {
     const CGDoc& doc = *frame.Document();
-    ReportRequest request
-        = ReportRequest::For(doc, ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject), AppState::Global());
+    const int subject
+        = kind.allSubjects ? ReportRequest::kAllSubjects : ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject);
+    ReportRequest request = ReportRequest::For(doc, subject, AppState::Global());
     if (kind.Takes(ReportKind::kStudent) || kind.scope == ReportKind::Scope::Student)
         request.student = doc.m_currentStudent;
     request.category = doc.m_currentCategory - 1;
