@@ -4,6 +4,8 @@
 #include "document/CGDoc.h"
 #include "grid/ui/ClassFeatures.h"
 #include "grid/ui/ClassViewRegistry.h"
+#include "grid/ui/ContextBarButtons.h"
+#include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "platform/TextMeasurer.h"
 #include "reports/CGBHTMLFile.h"
@@ -13,6 +15,7 @@
 #include "reports/ui/CGBReportKindPane.h"
 #include "resources/CommandIds.h"
 #include "resources/ContextBarIds.h"
+#include "shell/CommandRouter.h"
 #include "support/ClassBuilder.h"
 #include "support/PdfText.h"
 #include "tools/ReportPage.h"
@@ -20,6 +23,7 @@
 #include "tools/ToolRun.h"
 #include "tools/ui/ReportPrint.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
@@ -57,7 +61,29 @@ const ReportKind& Throwaway()
     return kind;
 }
 
-// The program's report kinds and the throwaway one, and the class views made from them,
+// A per-student throwaway report: the line of the student it was asked for.
+const ReportKind& ThrowawayOfAStudent()
+{
+    static const ReportKind kind{
+        .name = QStringLiteral("throwaway-student"),
+        .description = QStringLiteral("a report of one student of the test"),
+        .tab = QStringLiteral("Throwaway Student"),
+        .contextBar = CONTEXT_BAR_STUDENT_CARD,
+        .options = ReportKind::kStudent,
+        .scope = ReportKind::Scope::Student,
+        .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics&) {
+            ReportLayout layout = request.header.Start(font.Height());
+            const QString name = request.student >= 0 ? request.doc->m_students[std::size_t(request.student)]->GetName() : QString();
+            layout.body.push_back(CGBTextCell::Set(
+                QStringLiteral("Report of ") + name, 300, font.Height(), 41, layout.bodyTop, CellKind::Label));
+            layout.contentHeight = layout.bodyTop + 2 * font.Height();
+            return layout;
+        },
+    };
+    return kind;
+}
+
+// The program's report kinds and the throwaway ones, and the class views made from them,
 // installed while the fixture lives.
 class ReportKindsTest : public ::testing::Test
 {
@@ -66,6 +92,7 @@ protected:
         : m_kinds([] {
             std::vector<const ReportKind*> kinds = ReportKinds::All();
             kinds.push_back(&Throwaway());
+            kinds.push_back(&ThrowawayOfAStudent());
             return kinds;
         }())
     {
@@ -119,7 +146,7 @@ TEST_F(ReportKindsTest, OneDescriptorMakesATabAPrintAPageAndAPrintKind)
     GridWindow window(Class());
     QTabBar& tabs = *window.Frame().CategoryTabs();
     const int tab = TabOf(tabs, QStringLiteral("Throwaway"));
-    ASSERT_EQ(tab, tabs.count() - 1);
+    ASSERT_EQ(tab, tabs.count() - 2);
     EXPECT_TRUE(tabs.isTabEnabled(tab));
     window.ShowTab(tab);
     const auto* pane = dynamic_cast<CGBReportKindPane*>(window.Frame().View(VIEW_OTHER));
@@ -165,4 +192,29 @@ TEST_F(ReportKindsTest, TabsWithoutADescriptorAreDisabled)
     }
     EXPECT_TRUE(tabs.isTabEnabled(TabOf(tabs, QStringLiteral("Assignment Report"))));
     EXPECT_TRUE(tabs.isTabEnabled(TabOf(tabs, QStringLiteral("Throwaway"))));
+}
+
+// Print Class prints the report in front for each chosen student, one job.
+TEST_F(ReportKindsTest, PrintClassPrintsTheChosenStudentsAsOneJob)
+{
+    GridWindow window(Class());
+    window.ShowTab(TabOf(*window.Frame().CategoryTabs(), QStringLiteral("Throwaway Student")));
+    ASSERT_NE(dynamic_cast<CGBReportKindPane*>(window.Frame().View(VIEW_OTHER)), nullptr);
+    const QString pdf = QDir(window.Env().dir()).filePath(QStringLiteral("class.pdf"));
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* dialog) {
+        dialog->findChild<QCheckBox*>(QStringLiteral("5001"))->setChecked(false);
+        dialog->accept();
+    });
+    PrintTo(dialogs, pdf);
+    window.Command(IDC_PRINT_CLASS);
+    ASSERT_EQ(PdfPageCount(pdf), 3);
+    const CGDoc& doc = window.Doc();
+    for (const auto& [page, student] : {std::pair{1, 0}, std::pair{2, 2}, std::pair{3, 3}})
+        EXPECT_TRUE(PdfPageText(pdf, page).contains(QStringLiteral("Report of ") + doc.m_students[std::size_t(student)]->GetName()))
+            << page;
+
+    // A report of the class has no Print Class.
+    window.ShowTab(TabOf(*window.Frame().CategoryTabs(), QStringLiteral("Throwaway")));
+    EXPECT_FALSE(window.Main().Router().State(IDC_PRINT_CLASS).enabled);
 }

@@ -9,6 +9,7 @@
 #include "grid/ui/ContextBarButtons.h"
 #include "grid/ui/GridPrintRun.h"
 #include "model/CGBCategory.h"
+#include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
@@ -18,6 +19,7 @@
 #include "reports/ReportKinds.h"
 #include "reports/StudentInfoSheet.h"
 #include "reports/ui/CGBReportKindPane.h"
+#include "reports/ui/CGBDialogPrintAllSelect.h"
 #include "reports/ui/CGBDialogPrintCategories.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
 #include "reports/ui/CGBDialogPrintStudentInfo.h"
@@ -43,6 +45,7 @@ constexpr int kEmptyGridColumns = 15;
 
 const QString kSelectStudent = QStringLiteral("Please select a student.");
 const QString kPrintingStudentInformation = QStringLiteral("Printing Student Information");
+const QString kPrintingReports = QStringLiteral("Printing Reports");
 
 void Warn(const QString& text)
 {
@@ -97,6 +100,13 @@ ReportCommands::ReportCommands(CChildFrame& frame)
                     const CGBReportKindPane* pane = ReportInFront();
                     return pane && pane->Request().showNumbers ? QStringLiteral("Use Student Names")
                                                                : QStringLiteral("Use Student Numbers");
+                }},
+        {.id = IDC_PRINT_CLASS,
+            .run = [this] { OnPrintClass(); },
+            .enabled =
+                [this] {
+                    const CGBReportKindPane* pane = ReportInFront();
+                    return pane && pane->Kind().scope == ReportKind::Scope::Student;
                 }},
         {.id = IDC_SORT_REPORT, .run = onReport(&CGBReportKindPane::SortByNameOrNumber), .enabled = takes(ReportKind::kOrder)},
         {.id = IDC_RANK_REPORT, .run = onReport(&CGBReportKindPane::RankByScore), .enabled = takes(ReportKind::kOrder)},
@@ -297,4 +307,43 @@ void ReportCommands::OnPrintStudentInformation()
     if (progress)
         progress->Hide(); // the print dialog comes before the pages
     ReportPrinter::Print(printer, sheet, font, {.parent = &m_frame, .progress = steps});
+}
+
+void ReportCommands::OnPrintClass()
+{
+    const CGBReportKindPane* pane = ReportInFront();
+    if (!pane)
+        return;
+    const CGDoc& doc = *m_frame.Document();
+    QStringList names;
+    for (const auto& student : doc.m_students)
+        names << (student ? student->GetName() : QString());
+    CGBDialogPrintAllSelect dialog(names, &m_frame);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return;
+    const std::vector<bool> chosen = dialog.Selected();
+    const int count = int(std::count(chosen.begin(), chosen.end(), true));
+    if (count == 0)
+        return;
+    QPrinter& printer = ProgramPrinter::Get();
+    const FontMeasurer measurer(pane->Font().font);
+    const PageMetrics page = ReportPrinter::MetricsFor(printer);
+    CancelableProgress progress(kPrintingReports);
+    progress.Begin(count);
+    std::vector<ReportLayout> layouts;
+    layouts.reserve(std::size_t(count));
+    ReportRequest request = pane->Request();
+    for (std::size_t student = 0; student < chosen.size(); ++student) {
+        if (!chosen[student])
+            continue;
+        if (!progress.Step())
+            return;
+        request.student = int(student);
+        layouts.push_back(pane->Kind().layout(request, measurer, page));
+    }
+    progress.Hide(); // the print dialog comes before the pages
+    std::vector<const ReportLayout*> job;
+    for (const ReportLayout& layout : layouts)
+        job.push_back(&layout);
+    ReportPrinter::Print(printer, job, pane->Font(), {.parent = &m_frame, .progress = &progress});
 }

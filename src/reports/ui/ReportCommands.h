@@ -30,6 +30,9 @@ private:
     bool Refused(const ReportKind& kind) const;
     bool GridShowsAssignment() const;
     CGBReportKindPane* ReportInFront() const;
+    // Print Class: the report in front, one for each student the teacher chooses, laid out
+    // and printed as one job under a progress window with Cancel.
+    void OnPrintClass();
     void ShowView(int command);
 
     void OnPrintGradeSummary();

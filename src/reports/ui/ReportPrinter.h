@@ -1,6 +1,8 @@
 #pragma once
 
 #include "reports/ReportLayout.h"
+
+#include <vector>
 #include "reports/ui/ReportFont.h"
 
 #include <QPageSize>
@@ -41,6 +43,10 @@ public:
     // range (every page when none is set). False when the dialog was cancelled or the
     // printer could not be started, or the progress stopped the job.
     static bool Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,
+        const PrintChoice& choice, bool secondLanguage = false);
+    // Several reports as one job (the reports of the chosen students): one print dialog,
+    // each report from a new page, a page range counting the pages of the whole job.
+    static bool Print(QPrinter& printer, const std::vector<const ReportLayout*>& layouts, const ReportFont& font,
         const PrintChoice& choice, bool secondLanguage = false);
     // One page (1-based) on a painter that is already scaled to screen pixels.
     static void PaintPage(QPainter& painter, const ReportLayout& layout, const ReportFont& font, int page,
