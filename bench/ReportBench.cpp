@@ -2,10 +2,11 @@
 #include "bench/StudentCounters.h"
 
 #include "document/CGDoc.h"
+#include "platform/AppState.h"
 #include "platform/TextMeasurer.h"
 #include "reports/AssignmentReport.h"
 #include "reports/CGBHTMLFile.h"
-#include "reports/ReportHeader.h"
+#include "reports/ReportRequest.h"
 #include "reports/StudentInfoSheet.h"
 
 #include <benchmark/benchmark.h>
@@ -30,17 +31,16 @@ void Students(benchmark::State& state, std::int64_t items)
 void BM_AssignmentReport(benchmark::State& state)
 {
     auto doc = ClassOf(state);
-    const ReportHeader header = ReportHeader::FromClass(*doc);
-    AssignmentReportOptions options;
-    options.column = 3;
-    options.order = AssignmentReportOptions::Order::Ranked;
+    ReportRequest request = ReportRequest::For(*doc, 0, AppState::Global());
+    request.column = 3;
+    request.order = ReportRequest::Order::Ranked;
     std::int64_t items = 0;
     for (auto _ : state) {
-        const AssignmentReport report(*doc, options);
-        const ReportLayout layout = report.Layout(header, kFont, PageMetrics{});
+        const AssignmentReport report(request);
+        const ReportLayout layout = report.Layout(kFont, PageMetrics{});
         CGBHTMLFile html;
         html.BeginPage();
-        report.WriteHtml(html, header);
+        report.WriteHtml(html);
         html.EndPage();
         benchmark::DoNotOptimize(html.FileBytes());
         items = std::int64_t(layout.body.size());
@@ -52,10 +52,10 @@ void BM_AssignmentReport(benchmark::State& state)
 void BM_StudentInfoSheet(benchmark::State& state)
 {
     auto doc = ClassOf(state);
-    const ReportHeader header = ReportHeader::FromClass(*doc);
+    const ReportRequest request = ReportRequest::For(*doc, 0, AppState::Global());
     std::int64_t items = 0;
     for (auto _ : state) {
-        const ReportLayout layout = StudentInfoSheet::Layout(*doc, false, 0, header, kFont, PageMetrics{});
+        const ReportLayout layout = StudentInfoSheet::Layout(request, kFont, PageMetrics{});
         benchmark::DoNotOptimize(layout.body.data());
         items = std::int64_t(layout.body.size());
     }

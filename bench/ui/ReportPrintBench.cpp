@@ -5,7 +5,8 @@
 #include "bench/StudentCounters.h"
 #include "document/CGDoc.h"
 #include "reports/AssignmentReport.h"
-#include "reports/ReportHeader.h"
+#include "platform/AppState.h"
+#include "reports/ReportRequest.h"
 #include "reports/StudentInfoSheet.h"
 #include "reports/ui/ReportPrinter.h"
 
@@ -22,7 +23,7 @@ void BM_PrintReportToPdf(benchmark::State& state)
 {
     auto doc = ClassGenerator::Calculated(int(state.range(0)), 2, 10);
     const ReportFont font = ReportFont::FromProfile(nullptr);
-    const ReportHeader header = ReportHeader::FromClass(*doc);
+    const ReportRequest request = ReportRequest::For(*doc, 0, AppState::Global());
     QTemporaryDir dir;
     int pages = 0;
     for (auto _ : state) {
@@ -33,8 +34,8 @@ void BM_PrintReportToPdf(benchmark::State& state)
         const PageMetrics page = ReportPrinter::MetricsFor(printer);
         const FontMeasurer measurer(font.font);
         const ReportLayout layout = state.range(1) == Assignment
-            ? AssignmentReport(*doc, {}).Layout(header, measurer, page)
-            : StudentInfoSheet::Layout(*doc, false, 0, header, measurer, page);
+            ? AssignmentReport(request).Layout(measurer, page)
+            : StudentInfoSheet::Layout(request, measurer, page);
         ReportPrinter::Print(printer, layout, font, {.batchMode = true});
         pages = layout.PageCount();
     }

@@ -3,6 +3,10 @@
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/TextMeasurer.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportRequest.h"
+#include "resources/CommandIds.h"
+#include "resources/ContextBarIds.h"
 
 #include <algorithm>
 
@@ -60,4 +64,19 @@ ReportLayout AttendanceDailyReport::Layout(
         title, titleWidth, line, (contentWidth - titleWidth) / 2, layout.bodyTop, CellKind::StudentTitle));
     layout.contentHeight = y + 2 * line;
     return layout;
+}
+
+const ReportKind& AttendanceDailyReport::Kind()
+{
+    static const ReportKind kind{
+        .name = QStringLiteral("attendance-day"),
+        .description = QStringLiteral("the daily attendance report of --date (Daily Attendance Report)"),
+        .command = ID_ATTENDANCE_DAILY_REPORT,
+        .contextBar = CONTEXT_BAR_PRINT,
+        .options = ReportKind::kDay | ReportKind::kNumbers,
+        .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics&) {
+            return Layout(*request.doc, request.day, request.showNumbers, font);
+        },
+    };
+    return kind;
 }

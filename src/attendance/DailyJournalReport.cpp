@@ -4,7 +4,11 @@
 #include "attendance/CGBAttendanceCategory.h"
 #include "attendance/CGBAttendanceCellRecord.h"
 #include "attendance/ClassAttendance.h"
+#include "document/CGDoc.h"
 #include "platform/TextMeasurer.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportRequest.h"
+#include "resources/CommandIds.h"
 #include "reports/WrapText.h"
 
 #include <algorithm>
@@ -134,4 +138,36 @@ ReportLayout DailyJournalReport::Layout(
         layout.contentHeight += month.contentHeight;
     }
     return layout;
+}
+
+namespace {
+
+// The months of the request's days; none when the days are no span of the class's
+// attendance. The attendance is only read.
+std::optional<std::vector<AttendanceSpan>> RequestedSpans(const ReportRequest& request, const ClassAttendance& attendance)
+{
+    return AttendanceRanges::Journal(attendance, request.firstDay, request.lastDay);
+}
+
+} // namespace
+
+const ReportKind& DailyJournalReport::Kind()
+{
+    static const ReportKind kind{
+        .name = QStringLiteral("attendance-journal"),
+        .description = QStringLiteral("the daily journal from --date to --to (Print Daily Journal)"),
+        .command = ID_PRINT_DAILY_JOURNAL,
+        .view = false,
+        .options = ReportKind::kDays,
+        .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics&) {
+            const ClassAttendance attendance(const_cast<CGDoc&>(*request.doc));
+            const auto spans = RequestedSpans(request, attendance);
+            return spans ? Layout(attendance, *spans, font) : ReportLayout();
+        },
+        .refusal = [](const ReportRequest& request) {
+            const ClassAttendance attendance(const_cast<CGDoc&>(*request.doc));
+            return RequestedSpans(request, attendance) ? QString() : AttendanceRanges::kJournalDatesMessage;
+        },
+    };
+    return kind;
 }

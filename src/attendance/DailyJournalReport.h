@@ -6,6 +6,7 @@
 
 class ClassAttendance;
 class TextMeasurer;
+struct ReportKind;
 struct AttendanceSpan;
 
 // The printed daily journal of one month: the month's name, then the non-empty journal
@@ -19,4 +20,7 @@ public:
     // The journal of several months as one report: each month starts a new page.
     static ReportLayout Layout(
         const ClassAttendance& attendance, const std::vector<AttendanceSpan>& spans, const TextMeasurer& font);
+    // The report's descriptor: the journal from the request's first day to its last,
+    // printed by its command.
+    static const ReportKind& Kind();
 };

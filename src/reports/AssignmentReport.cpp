@@ -8,10 +8,13 @@
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
 #include "platform/TextMeasurer.h"
+#include "resources/CommandIds.h"
+#include "resources/ContextBarIds.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/PageCursor.h"
 #include "reports/ReportFileNames.h"
 #include "reports/ReportHeader.h"
+#include "reports/ReportKind.h"
 #include "reports/ReportRowSort.h"
 #include "reports/WrapText.h"
 
@@ -48,18 +51,18 @@ int BodyWrapWidth(const CGBTextCell& cell)
 
 } // namespace
 
-AssignmentReport::AssignmentReport(const CGDoc& doc, const AssignmentReportOptions& options)
-    : m_doc(doc)
-    , m_options(options)
+AssignmentReport::AssignmentReport(const ReportRequest& request)
+    : m_doc(*request.doc)
+    , m_request(request)
 {
-    const CGBSubject* subject = doc.m_pCurrentSubject;
-    const CGBCategory* category = subject && options.category >= 1 ? subject->Category(options.category) : nullptr;
-    if (!category || category->IsSummary() || options.column < 0 || options.column >= category->m_columnCount)
+    const CGBSubject* subject = request.Subject();
+    const CGBCategory* category = subject && request.category >= 1 ? subject->Category(request.category) : nullptr;
+    if (!category || category->IsSummary() || request.column < 0 || request.column >= category->m_columnCount)
         return;
     m_category = category;
-    m_record = category->AssignRecord(options.column);
-    m_idCell = category->HeaderCell(0, options.column);
-    m_maximumCell = category->HeaderCell(1, options.column);
+    m_record = category->AssignRecord(request.column);
+    m_idCell = category->HeaderCell(0, request.column);
+    m_maximumCell = category->HeaderCell(1, request.column);
     if (m_maximumCell)
         m_maximum = ParseFloatText(m_maximumCell->m_text);
 }
@@ -88,12 +91,12 @@ QString AssignmentReport::MaximumText() const
 
 QString AssignmentReport::AverageText() const
 {
-    return Format(m_category->GetAssignmentAverage(m_options.column + 1), 0);
+    return Format(m_category->GetAssignmentAverage(m_request.column + 1), 0);
 }
 
 QString AssignmentReport::PercentAverageText() const
 {
-    const float average = m_category->GetAssignmentAverage(m_options.column + 1);
+    const float average = m_category->GetAssignmentAverage(m_request.column + 1);
     return Format(m_maximum != 0 ? average * 100 / m_maximum : 0.0f, 0) + QLatin1Char('%');
 }
 
@@ -116,15 +119,15 @@ AssignmentReport::Row AssignmentReport::RowOf(int student) const
 {
     Row row;
     const CGBStudentRecord* record = m_doc.m_students[std::size_t(student)].get();
-    if (!record || m_category->GetCellIndex({m_options.column, student}, false) == 0)
+    if (!record || m_category->GetCellIndex({m_request.column, student}, false) == 0)
         return row;
     row.hasCell = true;
-    row.name = m_options.showNumbers ? record->m_idNumber : record->m_name;
+    row.name = m_request.showNumbers ? record->m_idNumber : record->m_name;
     row.studentId = TextToInt(record->m_idNumber);
-    const CGBCellRecord* cell = m_category->Cell(student, m_options.column);
+    const CGBCellRecord* cell = m_category->Cell(student, m_request.column);
     const QString display = cell ? cell->GetDisplayText(&m_doc) : QString();
     const bool excused = IsExcusedMark(display);
-    row.excusedEmpty = display.isEmpty() && m_options.excuseMissing;
+    row.excusedEmpty = display.isEmpty() && m_request.excuseMissing;
     row.letterScore = !display.isEmpty() && !excused && !IsNumericText(display);
     row.score = row.letterScore ? QString() : display;
     const float value = cell ? cell->GetValue(m_maximumCell, false) : 0.0f;
@@ -156,8 +159,9 @@ struct AssignmentReport::Measures {
     }
 };
 
-ReportLayout AssignmentReport::Layout(const ReportHeader& header, const TextMeasurer& font, const PageMetrics& page) const
+ReportLayout AssignmentReport::Layout(const TextMeasurer& font, const PageMetrics& page) const
 {
+    const ReportHeader& header = m_request.header;
     Measures m{font};
     m.L = font.Height();
     const int d = font.Width(QStringLiteral("0"));
@@ -179,10 +183,10 @@ ReportLayout AssignmentReport::Layout(const ReportHeader& header, const TextMeas
     PlaceNotesAndScale(cursor, m);
     layout.contentHeight = cursor.y;
 
-    if (m_options.order != AssignmentReportOptions::Order::Document) {
-        const RowOrder order = m_options.order == AssignmentReportOptions::Order::Ranked
+    if (m_request.order != ReportRequest::Order::Document) {
+        const RowOrder order = m_request.order == ReportRequest::Order::Ranked
             ? RowOrder::ByScore
-            : (m_options.showNumbers ? RowOrder::ByNumber : RowOrder::ByName);
+            : (m_request.showNumbers ? RowOrder::ByNumber : RowOrder::ByName);
         SortReportRows(layout.body, order);
     }
     return layout;
@@ -285,8 +289,9 @@ void AssignmentReport::PlaceNotesAndScale(PageCursor& cursor, const Measures& m)
     cursor.y += 2 * m.L;
 }
 
-void AssignmentReport::WriteHtml(CGBHTMLFile& html, const ReportHeader& header) const
+void AssignmentReport::WriteHtml(CGBHTMLFile& html) const
 {
+    const ReportHeader& header = m_request.header;
     html.BeginStyle(CGBHTMLFile::AlignLeft, CGBHTMLFile::StyleNormal, CGBHTMLFile::FaceArial, -1);
     if (!header.school.isEmpty())
         html.WriteLines(header.school);
@@ -321,7 +326,7 @@ void AssignmentReport::WriteHtml(CGBHTMLFile& html, const ReportHeader& header) 
             continue;
         const Row row = RowOf(student);
         html.BeginRow(CGBHTMLFile::AlignLeft);
-        cell(m_options.showNumbers ? record->m_idNumber : record->m_name);
+        cell(m_request.showNumbers ? record->m_idNumber : record->m_name);
         if (row.hasCell) {
             cell(row.score);
             if (Traditional()) {
@@ -341,4 +346,26 @@ void AssignmentReport::WriteHtml(CGBHTMLFile& html, const ReportHeader& header) 
     html.WriteLineBreak();
     html.WriteLines(m_doc.GetGradingScaleText(false));
     html.EndStyle();
+}
+
+const ReportKind& AssignmentReport::Kind()
+{
+    static const ReportKind kind{
+        .name = QStringLiteral("assignment"),
+        .description = QStringLiteral("the Assignment Report of one assignment"),
+        .tab = QStringLiteral("Assignment Report"),
+        .command = ID_ASSIGNMENT_REPORT,
+        .contextBar = CONTEXT_BAR_ASSIGNMENT_REPORT,
+        .options = ReportKind::kSubject | ReportKind::kAssignment | ReportKind::kOrder | ReportKind::kNumbers,
+        .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics& page) {
+            const AssignmentReport report(request);
+            return report.IsValid() ? report.Layout(font, page) : ReportLayout();
+        },
+        .refusal = [](const ReportRequest& request) {
+            return AssignmentReport(request).IsValid() ? QString() : kSelectAssignment;
+        },
+        .writePage = [](CGBHTMLFile& html, const ReportRequest& request) { AssignmentReport(request).WriteHtml(html); },
+        .pageName = [](const ReportRequest& request) { return AssignmentReport(request).FileName(); },
+    };
+    return kind;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "reports/ReportLayout.h"
+#include "reports/ReportRequest.h"
 
 #include <QString>
 
@@ -11,31 +12,24 @@ class CGBHTMLFile;
 class PageCursor;
 class CGDoc;
 class TextMeasurer;
-struct ReportHeader;
-
-// What the assignment report shows and how its rows are ordered.
-struct AssignmentReportOptions {
-    enum class Order { Document, Sorted, Ranked };
-
-    int category = 1; // element of the current subject's categories: 1 = the first real one
-    int column = 0;   // 0-based assignment column of the category
-    bool showNumbers = false; // rows show ID numbers instead of names
-    Order order = Order::Document; // Sorted: by name, or by number while numbers show
-    bool excuseMissing = false;    // the program's excuse-missing switch
-};
+struct ReportKind;
 
 // One assignment of a category: its name, maximum points, class average and percent
 // average (traditional grading), one row per student with score, percent and letter (the
 // proficiency level alone in a standards-based class), the assignment's notes and the
-// grading scale; as a laid-out page and as an HTML page.
+// grading scale; as a laid-out page and as an HTML page. The request names the subject, the
+// category (1 = the first real one) and the column (0-based), names or numbers and the
+// order of the rows.
 class AssignmentReport
 {
 public:
     static const QString kSelectAssignment; // the message when no assignment is chosen
 
-    AssignmentReport(const CGDoc& doc, const AssignmentReportOptions& options);
+    explicit AssignmentReport(const ReportRequest& request);
+    // The report's descriptor.
+    static const ReportKind& Kind();
 
-    // The category is a real category of the current subject and the column one of its
+    // The category is a real category of the requested subject and the column one of its
     // assignment columns.
     bool IsValid() const { return m_category != nullptr; }
     // The description, or the assignment ID when the description is empty.
@@ -46,9 +40,9 @@ public:
 
     // The page laid out at the report font's measures, rows in the options' order, page
     // breaks placed for the page height. Valid reports only.
-    ReportLayout Layout(const ReportHeader& header, const TextMeasurer& font, const PageMetrics& page) const;
+    ReportLayout Layout(const TextMeasurer& font, const PageMetrics& page) const;
     // The page written between BeginPage and EndPage. Valid reports only.
-    void WriteHtml(CGBHTMLFile& html, const ReportHeader& header) const;
+    void WriteHtml(CGBHTMLFile& html) const;
 
 private:
     // One student's row as the screen and the page show it.
@@ -78,7 +72,7 @@ private:
     bool Traditional() const;
 
     const CGDoc& m_doc;
-    AssignmentReportOptions m_options;
+    ReportRequest m_request;
     const CGBCategory* m_category = nullptr;
     const CGBAssignRecord* m_record = nullptr;
     const CGBCellRecord* m_idCell = nullptr;

@@ -6,6 +6,10 @@
 #include "model/CategoryScores.h"
 #include "model/FormatHelpers.h"
 #include "platform/TextMeasurer.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportRequest.h"
+#include "resources/CommandIds.h"
+#include "resources/ContextBarIds.h"
 
 namespace {
 
@@ -56,11 +60,11 @@ private:
 
 } // namespace
 
-ReportLayout ClassStatistics::Layout(const CGDoc& doc, const TextMeasurer& font)
+ReportLayout ClassStatistics::Layout(const ReportRequest& request, const TextMeasurer& font)
 {
     ReportLayout layout;
     layout.lineHeight = font.Height();
-    const CGBSubject* subject = doc.m_pCurrentSubject;
+    const CGBSubject* subject = request.Subject();
     const CGBCategory* summary = subject ? subject->Category(0) : nullptr;
     if (!summary)
         return layout;
@@ -137,4 +141,20 @@ ReportLayout ClassStatistics::Layout(const CGDoc& doc, const TextMeasurer& font)
     }
     layout.contentHeight = (font.Height() + 2) * (secondBand ? 16 : 8);
     return layout;
+}
+
+const ReportKind& ClassStatistics::Kind()
+{
+    static const ReportKind kind{
+        .name = QStringLiteral("statistics"),
+        .description = QStringLiteral("the class statistics of the subject"),
+        .command = ID_ASSIGNMENT_INFO,
+        .contextBar = CONTEXT_BAR_STATISTICS,
+        .options = ReportKind::kSubject,
+        .font = ReportKind::Font::Grid,
+        .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics&) {
+            return Layout(request, font);
+        },
+    };
+    return kind;
 }

@@ -23,7 +23,7 @@ constexpr ProfileSwitch kSwitches[] = {
 
 } // namespace
 
-CustomizeReportChoice CustomizeReportChoice::FromClass(const CGDoc& doc, const Profile* profile)
+CustomizeReportChoice CustomizeReportChoice::FromClass(const CGDoc& doc, const CGBSubject* subject, const Profile* profile)
 {
     CustomizeReportChoice choice;
     choice.showIds = doc.m_reports.showIdsOnReports != 0;
@@ -31,7 +31,6 @@ CustomizeReportChoice CustomizeReportChoice::FromClass(const CGDoc& doc, const P
     choice.standardsBased = doc.m_standardsBased;
     for (const ProfileSwitch& entry : kSwitches)
         choice.*entry.field = (profile ? profile->Int(entry.key) : ProfileKeys::IntDefault(entry.key)) != 0;
-    const CGBSubject* subject = doc.m_pCurrentSubject;
     for (int k = 1; subject && k <= subject->m_categoryCount; ++k) {
         const CGBCategory* category = subject->Category(k);
         if (!category)
@@ -44,7 +43,7 @@ CustomizeReportChoice CustomizeReportChoice::FromClass(const CGDoc& doc, const P
     return choice;
 }
 
-void CustomizeReportChoice::Apply(CGDoc& doc, Profile* profile) const
+void CustomizeReportChoice::Apply(CGDoc& doc, CGBSubject* subject, Profile* profile) const
 {
     doc.m_reports.showIdsOnReports = showIds ? 1 : 0;
     if (doc.m_standardsBased)
@@ -53,7 +52,6 @@ void CustomizeReportChoice::Apply(CGDoc& doc, Profile* profile) const
         for (const ProfileSwitch& entry : kSwitches)
             profile->Set(entry.key, this->*entry.field ? 1 : 0);
     }
-    const CGBSubject* subject = doc.m_pCurrentSubject;
     std::size_t row = 0;
     for (int k = 1; subject && k <= subject->m_categoryCount && row < categories.size(); ++k) {
         CGBCategory* category = subject->Category(k);

@@ -4,11 +4,12 @@
 
 #include <vector>
 
+class CGBSubject;
 class CGDoc;
 class Profile;
 
 // What the Customize Report dialog edits: the student reports' switches and, per real
-// category of the current subject, whether reports show its summary, all its assignments
+// category of the subject reported, whether reports show its summary, all its assignments
 // or only the missing ones.
 struct CustomizeReportChoice {
     enum class Show { Summary, All, Missing };
@@ -28,8 +29,8 @@ struct CustomizeReportChoice {
     std::vector<Category> categories;
 
     // The class's and the profile's current values ("Preferences" section).
-    static CustomizeReportChoice FromClass(const CGDoc& doc, const Profile* profile);
+    static CustomizeReportChoice FromClass(const CGDoc& doc, const CGBSubject* subject, const Profile* profile);
     // OK: the categories' choices, the show-IDs switch, the subject-average switch of a
     // standards-based class and the five profile values.
-    void Apply(CGDoc& doc, Profile* profile) const;
+    void Apply(CGDoc& doc, CGBSubject* subject, Profile* profile) const;
 };

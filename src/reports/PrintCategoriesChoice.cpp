@@ -22,10 +22,9 @@ int UsedColumns(const CGBCategory& category)
 
 } // namespace
 
-PrintCategoriesChoice PrintCategoriesChoice::FromClass(const CGDoc& doc)
+PrintCategoriesChoice PrintCategoriesChoice::FromSubject(const CGBSubject* subject)
 {
     PrintCategoriesChoice choice;
-    const CGBSubject* subject = doc.m_pCurrentSubject;
     for (int k = 1; subject && k <= subject->m_categoryCount; ++k) {
         if (const CGBCategory* category = subject->Category(k))
             choice.rows.push_back({category->GetName(), UsedColumns(*category), false});

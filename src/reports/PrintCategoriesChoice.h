@@ -4,9 +4,9 @@
 
 #include <vector>
 
-class CGDoc;
+class CGBSubject;
 
-// What the Print Categories dialog chooses: which categories of the current subject print,
+// What the Print Categories dialog chooses: which categories of a subject print,
 // how many assignment columns each prints, whether empty columns print, and names or ID
 // numbers in the name column.
 struct PrintCategoriesChoice {
@@ -20,5 +20,6 @@ struct PrintCategoriesChoice {
     bool printEmptyColumns = false;
     bool printNumbers = false;
 
-    static PrintCategoriesChoice FromClass(const CGDoc& doc);
+    // The subject's categories, none chosen; none without a subject.
+    static PrintCategoriesChoice FromSubject(const CGBSubject* subject);
 };

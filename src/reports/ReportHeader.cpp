@@ -4,6 +4,7 @@
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
+#include "platform/Clock.h"
 
 namespace {
 
@@ -13,18 +14,17 @@ const QString kGap = QStringLiteral("    ");
 
 } // namespace
 
-ReportHeader ReportHeader::FromClass(const CGDoc& doc)
+ReportHeader ReportHeader::FromClass(const CGDoc& doc, const CGBSubject* subject, const AppState& app)
 {
-    const AppState& app = AppState::Global();
     ReportHeader header;
     header.school = app.schoolName;
     header.teacher = app.teacherName;
-    header.date = TodayLongDate();
+    header.date = FormatLongDate((app.clock ? *app.clock : Clock::System()).Now());
     header.className = doc.m_info.className;
     header.termName = doc.m_info.termName;
     header.phone = doc.m_info.contactPhone;
-    if (doc.m_pCurrentSubject)
-        header.subject = doc.m_pCurrentSubject->m_name;
+    if (subject)
+        header.subject = subject->m_name;
     return header;
 }
 

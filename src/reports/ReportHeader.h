@@ -4,7 +4,9 @@
 
 #include <QString>
 
+class CGBSubject;
 class CGDoc;
+struct AppState;
 
 // The texts of the lines every report starts with.
 struct ReportHeader {
@@ -17,8 +19,9 @@ struct ReportHeader {
     QString phone;
     bool subjectLine = false;
 
-    // The class's texts, the teacher's and school's names and today's date.
-    static ReportHeader FromClass(const CGDoc& doc);
+    // The class's texts, the subject's name, the program's teacher and school names and
+    // today's date by its clock.
+    static ReportHeader FromClass(const CGDoc& doc, const CGBSubject* subject, const AppState& app);
 
     // A report with its header items laid out at the line height: school (when set), the
     // date pane's line, class, term, subject (family only), teacher and phone; the body

@@ -14,9 +14,8 @@ namespace {
 const QString kTitle = QStringLiteral("Marklow Rudodiruv");
 
 // The path to write: the default folder in batch mode, else the teacher's choice.
-QString ChoosePath(const QString& proposedName, bool batchMode)
+QString ChoosePath(const QString& proposedName, bool batchMode, const AppState& app)
 {
-    AppState& app = AppState::Global();
     if (batchMode || !app.prompt) {
         const QString folder = ReportFileNames::DefaultFolder();
         QDir().mkpath(folder);
@@ -38,15 +37,15 @@ QString ChoosePath(const QString& proposedName, bool batchMode)
 
 } // namespace
 
-QString ReportPageSaver::Save(const CGBHTMLFile& page, const QString& proposedName, bool batchMode)
+QString ReportPageSaver::Save(const CGBHTMLFile& page, const QString& proposedName, bool batchMode, const AppState& app)
 {
-    const QString path = ChoosePath(proposedName, batchMode);
+    const QString path = ChoosePath(proposedName, batchMode, app);
     if (path.isEmpty())
         return {};
     QString error;
     if (page.Save(path, &error))
         return QFileInfo(path).fileName();
-    if (Prompt* prompt = AppState::Global().prompt) {
+    if (Prompt* prompt = app.prompt) {
         prompt->Ask(kTitle,
             QStringLiteral("The web page could not be saved as \"%1\".\n\n%2").arg(QDir::toNativeSeparators(path), error),
             Prompt::Icon::Warning, Prompt::Buttons::Ok);

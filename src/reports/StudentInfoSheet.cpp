@@ -5,6 +5,9 @@
 #include "platform/JobProgress.h"
 #include "platform/TextMeasurer.h"
 #include "reports/ReportHeader.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportRequest.h"
+#include "resources/CommandIds.h"
 #include "reports/WrapText.h"
 
 #include <algorithm>
@@ -61,18 +64,19 @@ int PlaceBlock(ReportLayout& layout, const CGBStudentRecord& student, const Bloc
 
 } // namespace
 
-ReportLayout StudentInfoSheet::Layout(const CGDoc& doc, bool selectedOnly, int student, const ReportHeader& header,
-    const TextMeasurer& font, const PageMetrics& page, JobProgress* progress)
+ReportLayout StudentInfoSheet::Layout(const ReportRequest& request, const TextMeasurer& font, const PageMetrics& page)
 {
     const int lh = font.Height();
-    ReportLayout layout = header.Start(lh);
+    ReportLayout layout = request.header.Start(lh);
+    const int student = request.student;
+    JobProgress* progress = request.progress;
     layout.dateOnEveryPage = false;
     layout.continuationTop.reset();
     const int labelWidth = 17 * font.Width(QStringLiteral("0"));
     int y = 7 * lh;
-    const auto& students = doc.m_students;
+    const auto& students = request.doc->m_students;
 
-    if (selectedOnly) {
+    if (student != ReportRequest::kAllStudents) {
         if (student < 0 || student >= int(students.size()) || !students[std::size_t(student)])
             return layout;
         const CGBStudentRecord& record = *students[std::size_t(student)];
@@ -121,4 +125,17 @@ ReportLayout StudentInfoSheet::Layout(const CGDoc& doc, bool selectedOnly, int s
     }
     layout.contentHeight += y;
     return layout;
+}
+
+const ReportKind& StudentInfoSheet::Kind()
+{
+    static const ReportKind kind{
+        .name = QStringLiteral("student-info"),
+        .description = QStringLiteral("the student information sheet, all students or one (--student)"),
+        .command = ID_PRINT_STUDENT_INFORMATION,
+        .view = false,
+        .options = ReportKind::kStudent,
+        .layout = &Layout,
+    };
+    return kind;
 }

@@ -2,10 +2,9 @@
 
 #include "reports/ReportLayout.h"
 
-class CGDoc;
-class JobProgress;
 class TextMeasurer;
-struct ReportHeader;
+struct ReportKind;
+struct ReportRequest;
 
 // The printed sheet of the students' contact data: name, ID, telephone, year in school,
 // parents, home address, e-mail and private comments, one block per student. All students
@@ -19,9 +18,10 @@ public:
     static constexpr int kPageBreakAfter = 800; // a page ends after the pair that passes it
     static constexpr int kCommentWidth = 200;
 
-    // One student (selectedOnly, the student's index) or all of them. A selected student
-    // that does not exist gives the header alone. All students step the progress once per
+    // The requested student or, for kAllStudents, all of them. A student that does not
+    // exist gives the header alone. All students step the request's progress once per
     // pair; a job stopped there gives no sheet (empty, and the progress says so).
-    static ReportLayout Layout(const CGDoc& doc, bool selectedOnly, int student, const ReportHeader& header,
-        const TextMeasurer& font, const PageMetrics& page, JobProgress* progress = nullptr);
+    static ReportLayout Layout(const ReportRequest& request, const TextMeasurer& font, const PageMetrics& page);
+    // The report's descriptor: printed from the Print menu, without a tab.
+    static const ReportKind& Kind();
 };

@@ -3,6 +3,9 @@
 #include "document/CGDoc.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
+#include "platform/EnglishDate.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportRequest.h"
 #include "tools/ToolRun.h"
 
 #include <QDate>
@@ -27,21 +30,59 @@ bool SetToday(const QString& text)
     return true;
 }
 
+// The options that carry each choice of a request.
+struct ChoiceOptions {
+    unsigned choice;
+    const char* name;
+    bool flag;
+};
+
+const ChoiceOptions kChoiceOptions[] = {
+    {ReportKind::kSubject, "subject", false},
+    {ReportKind::kAssignment, "category", false},
+    {ReportKind::kAssignment, "column", false},
+    {ReportKind::kOrder, "sort", true},
+    {ReportKind::kOrder, "rank", true},
+    {ReportKind::kNumbers, "numbers", true},
+    {ReportKind::kStudent, "student", false},
+    {ReportKind::kDay, "date", false},
+    {ReportKind::kDays, "date", false},
+    {ReportKind::kDays, "to", false},
+};
+
 } // namespace
 
-QStringList ReportRequest::ValueOptions(const QStringList& extra)
+unsigned ReportToolOptions::Of(const std::vector<const ReportKind*>& kinds)
 {
-    return QStringList{QStringLiteral("category"), QStringLiteral("column"), QStringLiteral("student"),
-               QStringLiteral("subject"), QStringLiteral("today")}
-        + extra;
+    unsigned choices = 0;
+    for (const ReportKind* kind : kinds)
+        choices |= kind->options;
+    return choices;
 }
 
-QStringList ReportRequest::Flags()
+QStringList ReportToolOptions::ValueOptions(unsigned choices, const QStringList& extra)
 {
-    return {QStringLiteral("sort"), QStringLiteral("rank"), QStringLiteral("numbers")};
+    QStringList options;
+    for (const ChoiceOptions& entry : kChoiceOptions) {
+        if ((choices & entry.choice) != 0 && !entry.flag)
+            options << QString::fromLatin1(entry.name);
+    }
+    options << QStringLiteral("today") << extra;
+    options.removeDuplicates();
+    return options;
 }
 
-QString ReportRequest::Help(const QStringList& options)
+QStringList ReportToolOptions::Flags(unsigned choices)
+{
+    QStringList flags;
+    for (const ChoiceOptions& entry : kChoiceOptions) {
+        if ((choices & entry.choice) != 0 && entry.flag)
+            flags << QString::fromLatin1(entry.name);
+    }
+    return flags;
+}
+
+QString ReportToolOptions::Help(const QStringList& options)
 {
     static const std::pair<const char*, const char*> kLines[] = {
         {"subject", "  --subject S    the subject reported (1 = the first; default: the class's current subject)"},
@@ -61,7 +102,15 @@ QString ReportRequest::Help(const QStringList& options)
     return lines.join(QLatin1Char('\n'));
 }
 
-bool ReportRequest::Read(ToolRun& run, CGDoc& doc, ReportRequest& request)
+QString ReportToolOptions::KindLines(const std::vector<const ReportKind*>& kinds)
+{
+    QString text;
+    for (const ReportKind* kind : kinds)
+        text += QStringLiteral("  %1%2\n").arg(kind->name, -20).arg(kind->description);
+    return text;
+}
+
+bool ReportToolOptions::Read(ToolRun& run, CGDoc& doc, ReportRequest& request)
 {
     // Counted from 1; 0 stands for an option not given (the current subject, every student).
     const ToolNumber index = ToolNumber::Index();
@@ -79,25 +128,25 @@ bool ReportRequest::Read(ToolRun& run, CGDoc& doc, ReportRequest& request)
         return false;
     }
 
-    if (*subject > 0)
-        doc.m_pCurrentSubject = doc.m_subjects[std::size_t(*subject - 1)].get();
-    doc.CalculateGrades(false);
-
-    AssignmentReportOptions& assignment = request.assignment;
-    assignment.category = *category;
-    assignment.column = *column - 1;
-    assignment.showNumbers = run.Flag(QStringLiteral("numbers"));
-    assignment.excuseMissing = AppState::Global().excuseMissingAssignments;
+    const int reported = *subject > 0 ? *subject - 1 : ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject);
+    CalculateSubjectGrades(doc, reported);
+    request = ReportRequest::For(doc, reported, AppState::Global());
+    request.category = *category;
+    request.column = *column - 1;
+    request.showNumbers = run.Flag(QStringLiteral("numbers"));
     if (run.Flag(QStringLiteral("sort")))
-        assignment.order = AssignmentReportOptions::Order::Sorted;
+        request.order = ReportRequest::Order::Sorted;
     if (run.Flag(QStringLiteral("rank")))
-        assignment.order = AssignmentReportOptions::Order::Ranked;
-    request.selectedStudentOnly = *student > 0;
+        request.order = ReportRequest::Order::Ranked;
     request.student = *student - 1;
+    request.firstDay = QDate::fromString(run.Option(QStringLiteral("date")), Qt::ISODate);
+    request.lastDay = QDate::fromString(run.Option(QStringLiteral("to")), Qt::ISODate);
+    if (request.firstDay.isValid())
+        request.day = EnglishDate::LongDate(request.firstDay);
     return true;
 }
 
-std::unique_ptr<CGDoc> ReportRequest::Open(ToolRun& run, const QString& path, ReportRequest& request, int& failure)
+std::unique_ptr<CGDoc> ReportToolOptions::Open(ToolRun& run, const QString& path, ReportRequest& request, int& failure)
 {
     auto doc = run.Open(path);
     failure = ToolRun::Failed;
@@ -105,6 +154,13 @@ std::unique_ptr<CGDoc> ReportRequest::Open(ToolRun& run, const QString& path, Re
         return nullptr;
     failure = ToolRun::UsageError;
     return Read(run, *doc, request) ? std::move(doc) : nullptr;
+}
+
+void CalculateSubjectGrades(CGDoc& doc, int subject)
+{
+    if (subject >= 0 && subject < int(doc.m_subjects.size()))
+        doc.m_pCurrentSubject = doc.m_subjects[std::size_t(subject)].get();
+    doc.CalculateGrades(false);
 }
 
 int StopAt(ToolRun& run, const QString& message)

@@ -1,36 +1,46 @@
 #pragma once
 
-#include "reports/AssignmentReport.h"
-
 #include <QString>
 #include <QStringList>
 
 #include <memory>
+#include <vector>
 
 class CGDoc;
 class ToolRun;
+struct ReportKind;
+struct ReportRequest;
 
 // The report choices that the developer programs (marklow-tool page, marklow-print) take
-// as options, and the one place that reads them.
-struct ReportRequest {
-    AssignmentReportOptions assignment;
-    bool selectedStudentOnly = false; // student information of one student
-    int student = 0;                  // 0-based
-
-    // The options a report run accepts; `extra` adds a program's own value options.
-    static QStringList ValueOptions(const QStringList& extra = {});
-    static QStringList Flags();
+// as options, named after the choices the report kinds read, and the one place that reads
+// them into a request.
+class ReportToolOptions
+{
+public:
+    // The choices (ReportKind::Option) that any of the kinds reads.
+    static unsigned Of(const std::vector<const ReportKind*>& kinds);
+    // The value options and flags of the choices, with --today; `extra` adds a program's own.
+    static QStringList ValueOptions(unsigned choices, const QStringList& extra = {});
+    static QStringList Flags(unsigned choices);
     // The lines of a help text that describe the given options.
     static QString Help(const QStringList& options);
+    // The help's lines naming each kind: its name and its description.
+    static QString KindLines(const std::vector<const ReportKind*>& kinds);
 
-    // Reads the options after Parse and prepares the class as the report command would:
-    // the chosen subject current, today's date fixed when given, the grades calculated.
-    // False after a usage line.
+    // Reads the options after Parse into a request for the class, the class prepared as
+    // the report command finds it: today's date fixed when given, the chosen subject's
+    // grades calculated. False after a usage line.
     static bool Read(ToolRun& run, CGDoc& doc, ReportRequest& request);
     // Opens the class file and reads the options into the request; null after a failure
     // or usage line, with the exit code in `failure`.
     static std::unique_ptr<CGDoc> Open(ToolRun& run, const QString& path, ReportRequest& request, int& failure);
 };
+
+// The grades of subject `subject` (0-based), as the calculation leaves them in its
+// categories and summary for the reports to read. Today's calculation works on the class's
+// current subject, so the subject is made current first; a run of the developer programs
+// shows no window whose current subject this could change.
+void CalculateSubjectGrades(CGDoc& doc, int subject);
 
 // Stops a run at the message the teacher would have seen: shown through the run's prompt
 // (stderr), exit code 3.

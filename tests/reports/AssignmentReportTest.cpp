@@ -9,6 +9,7 @@
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportHeader.h"
 #include "support/ClassBuilder.h"
+#include "support/ReportRequests.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -69,18 +70,18 @@ QString LetterFor(const CGDoc& doc, float percent)
     return letter;
 }
 
-ReportLayout LayoutOf(const CGDoc& doc, AssignmentReportOptions options = {}, PageMetrics page = {})
+ReportLayout LayoutOf(const CGDoc& doc, const ReportRequest& options = {}, PageMetrics page = {})
 {
-    const AssignmentReport report(doc, options);
+    const AssignmentReport report(RequestOf(doc, options));
     EXPECT_TRUE(report.IsValid());
-    return report.Layout(ReportHeader::FromClass(doc), kFont, page);
+    return report.Layout(kFont, page);
 }
 
-QString HtmlOf(const CGDoc& doc, AssignmentReportOptions options = {})
+QString HtmlOf(const CGDoc& doc, const ReportRequest& options = {})
 {
     CGBHTMLFile html;
     html.BeginPage();
-    AssignmentReport(doc, options).WriteHtml(html, ReportHeader::FromClass(doc));
+    AssignmentReport(RequestOf(doc, options)).WriteHtml(html);
     html.EndPage();
     return html.GetHtml();
 }
@@ -139,7 +140,7 @@ TEST(AssignmentReport, ExcusedMissingWorkHasNoRowOnScreenAndNoPercentOrLetterOnT
 {
     TestEnvironment env;
     auto doc = ClassWithScores({QStringLiteral("8"), QString()});
-    AssignmentReportOptions options;
+    ReportRequest options;
     options.excuseMissing = true;
     EXPECT_EQ(Rows(LayoutOf(*doc, options).body).size(), 1u);
 
@@ -167,8 +168,8 @@ TEST(AssignmentReport, SortAndRankTradePlacesButKeepHeadingsNotesAndPageBreaks)
     const ReportLayout plain = LayoutOf(*doc, {}, page);
     ASSERT_GT(plain.PageCount(), 1);
 
-    const auto orderOf = [&](AssignmentReportOptions::Order order, bool numbers) {
-        AssignmentReportOptions options;
+    const auto orderOf = [&](ReportRequest::Order order, bool numbers) {
+        ReportRequest options;
         options.order = order;
         options.showNumbers = numbers;
         const ReportLayout sorted = LayoutOf(*doc, options, page);
@@ -184,7 +185,7 @@ TEST(AssignmentReport, SortAndRankTradePlacesButKeepHeadingsNotesAndPageBreaks)
             shown << row.name + QLatin1Char('=') + row.score;
         return shown;
     };
-    using Order = AssignmentReportOptions::Order;
+    using Order = ReportRequest::Order;
     EXPECT_EQ(orderOf(Order::Ranked, false), QStringList({"charlie=9", "bravo=7", "delta=3", "Alpha=e", "="}));
     EXPECT_EQ(orderOf(Order::Sorted, false), QStringList({"Alpha=e", "bravo=7", "charlie=9", "delta=3", "="}));
     EXPECT_EQ(orderOf(Order::Sorted, true), QStringList({"12=9", "5=3", "3=", "x=e", "=7"}));
@@ -306,7 +307,7 @@ TEST(AssignmentReport, TheFileNameDropsReservedCharacters)
     TestEnvironment env;
     auto doc = ClassWithScores({QStringLiteral("8")});
     doc->m_pCurrentSubject->Category(1)->AssignRecord(0)->m_description = QStringLiteral("Quiz 1/2: <Ch*3>?\"|^\\");
-    EXPECT_EQ(AssignmentReport(*doc, {}).FileName(), QStringLiteral("Quiz 12 Ch3Report.html"));
+    EXPECT_EQ(AssignmentReport(RequestOf(*doc)).FileName(), QStringLiteral("Quiz 12 Ch3Report.html"));
 }
 
 TEST(AssignmentReport, OnlyARealCategoryAndAnExistingColumnMakeAReport)
@@ -314,10 +315,10 @@ TEST(AssignmentReport, OnlyARealCategoryAndAnExistingColumnMakeAReport)
     TestEnvironment env;
     auto doc = ClassWithScores({QStringLiteral("8")});
     const auto valid = [&](int category, int column) {
-        AssignmentReportOptions options;
+        ReportRequest options;
         options.category = category;
         options.column = column;
-        return AssignmentReport(*doc, options).IsValid();
+        return AssignmentReport(RequestOf(*doc, options)).IsValid();
     };
     EXPECT_TRUE(valid(1, 1));
     EXPECT_FALSE(valid(0, 0)); // the Summary

@@ -14,7 +14,7 @@ TEST(CustomizeReportChoice, OkWritesTheCategoriesTheSwitchesAndTheProfile)
     TestEnvironment env;
     auto doc = ClassBuilder().Categories(3).Build();
     doc->m_pCurrentSubject->Category(2)->m_reportMissingOnly = 1;
-    CustomizeReportChoice choice = CustomizeReportChoice::FromClass(*doc, &env.profile());
+    CustomizeReportChoice choice = CustomizeReportChoice::FromClass(*doc, doc->m_pCurrentSubject, &env.profile());
     ASSERT_EQ(choice.categories.size(), 3u);
     EXPECT_EQ(choice.categories[1].show, CustomizeReportChoice::Show::Missing);
     EXPECT_TRUE(choice.letterGrade);
@@ -25,7 +25,7 @@ TEST(CustomizeReportChoice, OkWritesTheCategoriesTheSwitchesAndTheProfile)
     choice.showIds = true;
     choice.subjectAverage = true;
     choice.letterGrade = false;
-    choice.Apply(*doc, &env.profile());
+    choice.Apply(*doc, doc->m_pCurrentSubject, &env.profile());
     const CGBSubject& subject = *doc->m_pCurrentSubject;
     EXPECT_EQ(subject.Category(1)->m_reportSummaryOnly, 1);
     EXPECT_EQ(subject.Category(1)->m_reportMissingOnly, 0);
@@ -36,7 +36,7 @@ TEST(CustomizeReportChoice, OkWritesTheCategoriesTheSwitchesAndTheProfile)
     EXPECT_EQ(env.profile().GetInt(QStringLiteral("Preferences"), QStringLiteral("Display Letter"), 1), 0);
 
     doc->m_standardsBased = true;
-    choice.Apply(*doc, &env.profile());
+    choice.Apply(*doc, doc->m_pCurrentSubject, &env.profile());
     EXPECT_EQ(doc->m_reports.showSubjectAverages, 1);
 }
 
@@ -55,7 +55,7 @@ TEST(PrintCategoriesChoice, CountsTheColumnsWithAnIdOrAMaximum)
         second.HeaderCell(0, c)->m_text.clear();
         second.HeaderCell(1, c)->m_text.clear();
     }
-    const PrintCategoriesChoice choice = PrintCategoriesChoice::FromClass(*doc);
+    const PrintCategoriesChoice choice = PrintCategoriesChoice::FromSubject(doc->m_pCurrentSubject);
     ASSERT_EQ(choice.rows.size(), 2u);
     EXPECT_EQ(choice.rows[0].assignments, 1);
     EXPECT_EQ(choice.rows[1].assignments, 0);

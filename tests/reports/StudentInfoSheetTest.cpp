@@ -5,6 +5,7 @@
 #include "reports/ReportHeader.h"
 #include "reports/StudentInfoSheet.h"
 #include "support/ClassBuilder.h"
+#include "support/ReportRequests.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -25,7 +26,9 @@ const CGBTextCell* Find(const std::vector<CGBTextCell>& items, const QString& te
 
 ReportLayout SheetOf(const CGDoc& doc, bool selectedOnly = false, int student = 0, PageMetrics page = {})
 {
-    return StudentInfoSheet::Layout(doc, selectedOnly, student, ReportHeader::FromClass(doc), kFont, page);
+    ReportRequest request = RequestOf(doc);
+    request.student = selectedOnly ? student : ReportRequest::kAllStudents;
+    return StudentInfoSheet::Layout(request, kFont, page);
 }
 
 // Counts the steps of a job and stops it before step `stopAt` (1-based; 0 never).
@@ -151,17 +154,19 @@ TEST(StudentInfoSheet, AllStudentsStepOncePerPairAndAStoppedJobGivesNoSheet)
 {
     TestEnvironment env;
     auto doc = ClassBuilder().Students(7).Build();
-    const ReportHeader header = ReportHeader::FromClass(*doc);
+    ReportRequest request = RequestOf(*doc);
 
     CountingProgress whole;
-    const ReportLayout sheet = StudentInfoSheet::Layout(*doc, false, 0, header, kFont, {}, &whole);
+    request.progress = &whole;
+    const ReportLayout sheet = StudentInfoSheet::Layout(request, kFont, {});
     EXPECT_EQ(whole.announced, 4);
     EXPECT_EQ(whole.taken, 4);
     EXPECT_FALSE(whole.Stopped());
     EXPECT_NE(Find(sheet.body, QStringLiteral("Student007, Pupil")), nullptr);
 
     CountingProgress stopped(3);
-    const ReportLayout none = StudentInfoSheet::Layout(*doc, false, 0, header, kFont, {}, &stopped);
+    request.progress = &stopped;
+    const ReportLayout none = StudentInfoSheet::Layout(request, kFont, {});
     EXPECT_TRUE(stopped.Stopped());
     EXPECT_EQ(stopped.taken, 3);
     EXPECT_TRUE(none.body.empty());

@@ -1,11 +1,17 @@
 #include "GridWindow.h"
 #include "document/CGDoc.h"
+#include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridPrinter.h"
+#include "grid/ui/GridStyle.h"
 #include "model/CGBStudentRecord.h"
 #include "support/ClassBuilder.h"
 #include "support/PdfText.h"
 
+#include <QDir>
+#include <QFontMetrics>
+#include <QImage>
 #include <QPageSize>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
@@ -80,4 +86,42 @@ TEST(GridPrint, TheIdNumberOptionPrintsNumbersWhileTheScreenKeepsNames)
     EXPECT_FALSE(text.contains(QStringLiteral("Student002")));
     EXPECT_TRUE(text.contains(QStringLiteral("Class Count: 3")));
     EXPECT_TRUE(text.contains(QStringLiteral("Total Points")));
+}
+
+// The rule under a printed name lies below the name's descenders: the tails of "p", "y"
+// and the comma end above it and none shows through under it.
+TEST(GridPrint, TheRulesUnderTheNamesPassBelowTheirDescenders)
+{
+    auto doc = ClassBuilder().Students(3).Categories(1).Assignments(2).Build();
+    doc->m_students[0]->m_name = QStringLiteral("Gupta, Priya");
+    GridWindow window(std::move(doc));
+    window.ShowTab(1);
+    CGBCellPane& names = window.Names();
+    GridPrintContext context;
+    context.layout.rowsPerPage = 3;
+    context.printColumns = 2;
+    context.bodyColumnWidth = window.Body().ColumnWidth();
+    QImage page(names.ColumnWidth() + 40, 4 * GridStyle::RowHeight() + 20, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        names.PrintPage(painter, context);
+    }
+    const auto inked = [&](int y, int fromX, int toX) {
+        for (int x = fromX; x < toX; ++x) {
+            if (qGray(page.pixel(x, y)) < 128)
+                return true;
+        }
+        return false;
+    };
+    const int textEnd = 7 + QFontMetrics(GridStyle::GridFont()).horizontalAdvance(QStringLiteral("Gupta, Priya"));
+    ASSERT_LT(textEnd + 10, names.ColumnWidth());
+    // The rule of the first row, found beside the name, where no text stands.
+    int rule = 1;
+    while (rule < page.height() && !inked(rule, textEnd + 5, textEnd + 6))
+        ++rule;
+    ASSERT_LT(rule, GridStyle::RowHeight() + 2);
+    EXPECT_FALSE(inked(rule + 1, 7, textEnd));
+    EXPECT_TRUE(inked(rule - 1, 7, textEnd) || inked(rule - 2, 7, textEnd));
+    page.save(QDir(qEnvironmentVariable("MARKLOW_SCREENSHOT_DIR", QDir::tempPath())).filePath(QStringLiteral("grid-print-names.png")));
 }

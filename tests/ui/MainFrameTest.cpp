@@ -22,24 +22,19 @@
 
 #include <map>
 
-// Views named like the program's own; the context-bar table knows them by class name.
+// Views as the class-view entries make them: each carries the bar of its entry, but for
+// the unlisted view, which no entry made.
 namespace views {
-class CGBSplit : public QWidget
+// A view that carries the bar an entry gave it.
+template <int Bar>
+class EntryView : public QWidget
 {
-    Q_OBJECT
+public:
+    EntryView() { setProperty(ContextBarTable::kViewProperty, Bar); }
 };
-class CGBStudentReportPane : public QWidget
-{
-    Q_OBJECT
-};
-class CGBDeficiencyPane : public CGBStudentReportPane
-{
-    Q_OBJECT
-};
-class CGBClassroomPane : public QWidget
-{
-    Q_OBJECT
-};
+using CGBSplit = EntryView<CONTEXT_BAR_GRID>;
+using CGBDeficiencyPane = EntryView<CONTEXT_BAR_CUTOFF_REPORT>;
+using CGBClassroomPane = EntryView<CONTEXT_BAR_NONE>;
 class UnlistedView : public QWidget
 {
     Q_OBJECT
@@ -230,20 +225,15 @@ TEST(MainFrame, ViewCommandsShowAndHideTheToolbarAndStatusBar)
     EXPECT_TRUE(frame.MainToolBar()->isVisible());
 }
 
-TEST(ContextBars, AViewTakesTheBarOfItsClassOrOfItsNearestListedBase)
+TEST(ContextBars, AViewTakesTheBarOfItsEntry)
 {
-    EXPECT_EQ(ContextBarTable::ForClasses({"CGBSplit", "QSplitter"}), CONTEXT_BAR_GRID);
-    EXPECT_EQ(ContextBarTable::ForClasses({"CGBDeficiencyPane", "CGBStudentReportPane", "CGBReportPane"}), CONTEXT_BAR_CUTOFF_REPORT);
-    EXPECT_EQ(ContextBarTable::ForClasses({"CGBMissingAssignReportPane", "CGBStudentReportPane"}), CONTEXT_BAR_MISSING);
-    EXPECT_EQ(ContextBarTable::ForClasses({"CGBParentLetterPane", "CGBStudentReportCard"}), CONTEXT_BAR_STUDENT_CARD);
-    EXPECT_EQ(ContextBarTable::ForClasses({"CGBStudentReportCard3", "CGBReportPane"}), CONTEXT_BAR_REPORT_CARD2);
-    EXPECT_EQ(ContextBarTable::ForClasses({"CGBStudentGraphPane", "QAbstractScrollArea"}), CONTEXT_BAR_GRAPH);
-    EXPECT_EQ(ContextBarTable::ForClasses({"CGBCommentsView"}), CONTEXT_BAR_NONE);
-    EXPECT_EQ(ContextBarTable::ForClasses({"CGBReportPane", "QWidget"}), std::nullopt);
-
-    views::CGBDeficiencyPane deficiency;
-    EXPECT_EQ(ContextBarTable::ClassChain(&deficiency).mid(0, 3),
-        (QStringList{"CGBDeficiencyPane", "CGBStudentReportPane", "QWidget"}));
+    const views::CGBDeficiencyPane deficiency;
+    EXPECT_EQ(ContextBarTable::ForView(&deficiency), CONTEXT_BAR_CUTOFF_REPORT);
+    const views::CGBClassroomPane classroom;
+    EXPECT_EQ(ContextBarTable::ForView(&classroom), CONTEXT_BAR_NONE);
+    const views::UnlistedView unlisted;
+    EXPECT_EQ(ContextBarTable::ForView(&unlisted), std::nullopt);
+    EXPECT_EQ(ContextBarTable::ForView(nullptr), std::nullopt);
 }
 
 TEST(ContextBars, TheGridShowsTheGradebookToolbarAndStatusBarAndAReportHidesThem)

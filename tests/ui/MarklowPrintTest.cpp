@@ -263,4 +263,15 @@ TEST_F(MarklowPrintTest, PrintsEachAttendanceSheetAsOneDocument)
         EXPECT_TRUE(saturday.err.contains(stop.message)) << saturday.err.constData();
         EXPECT_FALSE(QFile::exists(none)) << stop.kind;
     }
+
+    // The daily attendance report of a day every student is marked.
+    AttendanceEditor(attendance).MarkHoliday({0, 0, 20});
+    const QString marked = Path(QStringLiteral("marked.mkb"));
+    ASSERT_TRUE(doc->DoSave(marked));
+    const QString day = Path(QStringLiteral("day.pdf"));
+    const Run daily = Print({QStringLiteral("attendance-day"), marked, day, QStringLiteral("--date"), QStringLiteral("2024-09-30")});
+    ASSERT_EQ(daily.exitCode, 0) << daily.err.constData();
+    const QString text = PdfPageText(day, 1).simplified();
+    EXPECT_TRUE(text.contains(QStringLiteral("Attendance Report: September 30, 2024"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Student0005"))) << text.toStdString();
 }

@@ -5,14 +5,16 @@
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "reports/AssignmentReport.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportHeader.h"
-#include "reports/ui/CGBAssignmentReportPane.h"
+#include "reports/ui/CGBReportKindPane.h"
 #include "resources/CommandIds.h"
 #include "shell/CGBDialogProgressBar.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandActions.h"
 #include "support/ClassBuilder.h"
+#include "support/ReportRequests.h"
 #include "support/PdfText.h"
 
 #include <QApplication>
@@ -49,17 +51,17 @@ std::unique_ptr<GridWindow> SampleClass()
 }
 
 // The second assignment of the first category chosen in the grid, then its report.
-CGBAssignmentReportPane* OpenAssignmentReport(GridWindow& window)
+CGBReportKindPane* OpenAssignmentReport(GridWindow& window)
 {
     window.ShowTab(1);
     window.Click(window.Body(), 2);
     window.Command(ID_ASSIGNMENT_REPORT);
-    return dynamic_cast<CGBAssignmentReportPane*>(window.Frame().View(VIEW_OTHER));
+    return dynamic_cast<CGBReportKindPane*>(window.Frame().View(VIEW_OTHER));
 }
 
 QString Today(GridWindow& window)
 {
-    return ReportHeader::FromClass(window.Doc()).date;
+    return RequestOf(window.Doc()).header.date;
 }
 
 } // namespace
@@ -67,13 +69,13 @@ QString Today(GridWindow& window)
 TEST(ReportCommands, TheAssignmentReportTabShowsTheAssignmentOfTheCurrentCell)
 {
     auto window = SampleClass();
-    CGBAssignmentReportPane* pane = OpenAssignmentReport(*window);
+    CGBReportKindPane* pane = OpenAssignmentReport(*window);
     ASSERT_NE(pane, nullptr);
     EXPECT_EQ(window->Frame().CurrentView(), VIEW_OTHER);
     EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_ASSIGNMENT_REPORT);
     EXPECT_EQ(window->Frame().CategoryTabs()->currentIndex(), kAssignmentReportTab);
-    EXPECT_EQ(pane->Options().category, 1);
-    EXPECT_EQ(pane->Options().column, 1);
+    EXPECT_EQ(pane->Request().category, 1);
+    EXPECT_EQ(pane->Request().column, 1);
     EXPECT_TRUE(Texts(pane->Layout().header).join('|').contains(QStringLiteral("Built Class")));
     const QStringList body = Texts(pane->Layout().body);
     EXPECT_TRUE(body.contains(QStringLiteral("Category 1"))) << body.join('|').toStdString();
@@ -89,12 +91,12 @@ TEST(ReportCommands, TheAssignmentReportTabShowsTheAssignmentOfTheCurrentCell)
     QPushButton* numbers = window->Frame().BarButton(CONTEXT_BAR_ASSIGNMENT_REPORT, IDC_USE_STUDENT_NUMBERS);
     EXPECT_TRUE(numbers->isEnabled());
     window->Command(IDC_USE_STUDENT_NUMBERS);
-    EXPECT_TRUE(pane->Options().showNumbers);
+    EXPECT_TRUE(pane->Request().showNumbers);
     EXPECT_EQ(numbers->text(), QStringLiteral("Use Student Names"));
     window->Command(IDC_USE_STUDENT_NUMBERS);
     EXPECT_EQ(numbers->text(), QStringLiteral("Use Student Numbers"));
     window->Command(IDC_RANK_REPORT);
-    EXPECT_EQ(pane->Options().order, AssignmentReportOptions::Order::Ranked);
+    EXPECT_EQ(pane->Request().order, ReportRequest::Order::Ranked);
 
     // Back on the grid, the grid prints again and the report buttons are off.
     window->ShowTab(2);
@@ -123,7 +125,7 @@ TEST(ReportCommands, TheAssignmentReportIsRefusedOnTheSummaryAndTheNames)
 TEST(ReportCommands, WebPageWritesTheReportUnderTheChosenName)
 {
     auto window = SampleClass();
-    CGBAssignmentReportPane* pane = OpenAssignmentReport(*window);
+    CGBReportKindPane* pane = OpenAssignmentReport(*window);
     ASSERT_NE(pane, nullptr);
     window->Command(IDC_RANK_REPORT);
     QTemporaryDir dir;
@@ -136,7 +138,7 @@ TEST(ReportCommands, WebPageWritesTheReportUnderTheChosenName)
     // The page of the report as shown, ranked, byte for byte.
     CGBHTMLFile expected;
     expected.BeginPage();
-    AssignmentReport(window->Doc(), pane->Options()).WriteHtml(expected, ReportHeader::FromClass(window->Doc()));
+    AssignmentReport(pane->Request()).WriteHtml(expected);
     expected.EndPage();
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -365,7 +367,7 @@ TEST(ReportCommands, EachGridPrintCommandPrints)
 TEST(ReportCommands, FontLaysTheReportOutInTheChosenFontAndKeepsIt)
 {
     auto window = SampleClass();
-    CGBAssignmentReportPane* pane = OpenAssignmentReport(*window);
+    CGBReportKindPane* pane = OpenAssignmentReport(*window);
     ASSERT_NE(pane, nullptr);
     const int lineHeight = pane->Layout().lineHeight;
     ScriptedDialogs dialogs;

@@ -7,19 +7,25 @@
 #include "reports/ClassStatistics.h"
 #include "reports/ReportHeader.h"
 #include "reports/StudentInfoSheet.h"
+#include "reports/TextCellDrawing.h"
 #include "reports/ui/CGBReportPane.h"
 #include "reports/ui/ReportPrinter.h"
 #include "support/ClassBuilder.h"
+#include "support/ReportRequests.h"
 #include "support/PdfText.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetrics>
 #include <QImage>
+#include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -50,8 +56,8 @@ PrintedReport PrintAssignmentReport(const CGDoc& doc, const QString& path, QPage
 {
     const ReportFont font = ReportFont::FromProfile(nullptr);
     auto printer = PdfPrinter(path, paper, from, to);
-    const AssignmentReport report(doc, {});
-    PrintedReport printed{report.Layout(ReportHeader::FromClass(doc), FontMeasurer(font.font), ReportPrinter::MetricsFor(*printer)), path};
+    const AssignmentReport report(RequestOf(doc));
+    PrintedReport printed{report.Layout(FontMeasurer(font.font), ReportPrinter::MetricsFor(*printer)), path};
     EXPECT_TRUE(ReportPrinter::Print(*printer, printed.layout, font, {.batchMode = true}));
     return printed;
 }
@@ -130,8 +136,7 @@ TEST(ReportPrint, TheStudentInformationSheetPrintsEveryStudentAndTheDateOnPageOn
     const QString path = ShotPath(QStringLiteral("student-information.pdf"));
     auto printer = PdfPrinter(path, QPageSize::Letter);
     const ReportFont font = ReportFont::FromProfile(nullptr);
-    const ReportLayout layout = StudentInfoSheet::Layout(*doc, false, 0, ReportHeader::FromClass(*doc),
-        FontMeasurer(font.font), ReportPrinter::MetricsFor(*printer));
+    const ReportLayout layout = StudentInfoSheet::Layout(RequestOf(*doc), FontMeasurer(font.font), ReportPrinter::MetricsFor(*printer));
     ASSERT_TRUE(ReportPrinter::Print(*printer, layout, font, {.batchMode = true}));
     ASSERT_EQ(PdfPageCount(path), layout.PageCount());
     QString all;
@@ -154,7 +159,7 @@ TEST(ReportPrint, ClassStatisticsPrintOnOnePage)
     const QString path = dir.filePath(QStringLiteral("stats.pdf"));
     auto printer = PdfPrinter(path, QPageSize::Letter);
     const ReportFont font = ReportFont::FromProfile(nullptr);
-    const ReportLayout layout = ClassStatistics::Layout(*doc, FontMeasurer(font.font));
+    const ReportLayout layout = ClassStatistics::Layout(RequestOf(*doc), FontMeasurer(font.font));
     ASSERT_TRUE(ReportPrinter::Print(*printer, layout, font, {.batchMode = true}));
     EXPECT_EQ(PdfPageCount(path), 1);
     const QString text = PdfPageText(path, 1);
@@ -180,7 +185,7 @@ TEST(ReportPane, ShowsTheHeaderTheDateAndTheBody)
     const ReportFont font = ReportFont::FromProfile(nullptr);
     CGBReportPane pane(font);
     pane.resize(500, 600);
-    pane.SetLayout(AssignmentReport(*doc, {}).Layout(ReportHeader::FromClass(*doc), pane.Measurer(), PageMetrics{}));
+    pane.SetLayout(AssignmentReport(RequestOf(*doc)).Layout(pane.Measurer(), PageMetrics{}));
     pane.show();
     const QImage shot = pane.grab().toImage();
     // Text is drawn in the header lines and in the rows.
@@ -196,4 +201,53 @@ TEST(ReportPane, ShowsTheHeaderTheDateAndTheBody)
     EXPECT_TRUE(inked(layout.dateY, layout.dateY + layout.lineHeight));
     EXPECT_TRUE(inked(layout.bodyTop, layout.bodyTop + 3 * layout.lineHeight));
     shot.save(ShotPath(QStringLiteral("assignment-report.png")));
+}
+
+// Each line's white box reaches up to the line above: drawn before every text, it leaves
+// the descenders of "Priya" and "Gupta" whole on the screen and on a printed page.
+TEST(ReportPane, KeepsTheDescendersOfEveryLine)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(4).Categories(1).Assignments(2).Build();
+    doc->m_students[0]->m_name = QStringLiteral("Gupta, Priya");
+    doc->CalculateGrades(false);
+    CGBReportPane pane(ReportFont::FromProfile(nullptr));
+    pane.resize(500, 600);
+    pane.SetLayout(AssignmentReport(RequestOf(*doc)).Layout(pane.Measurer(), PageMetrics{}));
+    pane.show();
+    const ReportLayout& layout = pane.Layout();
+    const auto row = std::find_if(layout.body.begin(), layout.body.end(),
+        [](const CGBTextCell& cell) { return cell.text == QLatin1String("Gupta, Priya"); });
+    ASSERT_NE(row, layout.body.end());
+    const CellDrawing drawing = CellDrawing::Of(*row, CellDrawing::List::Body, pane.Measurer(), layout.lineHeight);
+    ASSERT_EQ(drawing.texts.size(), 1u);
+    const CellDrawing::Text& text = drawing.texts.front();
+    const QFontMetrics metrics(pane.Font().font);
+    const int baseline = text.top + metrics.ascent();
+    // The next line's white box reaches up into this line's descent.
+    const auto next = std::find_if(layout.body.begin(), layout.body.end(),
+        [](const CGBTextCell& cell) { return cell.text == QLatin1String("Student002, Pupil"); });
+    ASSERT_NE(next, layout.body.end());
+    const int nextTop = CellDrawing::Of(*next, CellDrawing::List::Body, pane.Measurer(), layout.lineHeight).white.top;
+    ASSERT_LE(nextTop, baseline + metrics.descent() - 1);
+    // Ink under the next line's box top, where only the descenders of g, p, y and the
+    // comma reach.
+    const auto descenders = [&](const QImage& image) {
+        int inked = 0;
+        for (int y = nextTop; y < baseline + metrics.descent(); ++y)
+            for (int x = text.x; x < text.x + metrics.horizontalAdvance(text.text); ++x)
+                inked += qGray(image.pixel(x, y)) < 160 ? 1 : 0;
+        return inked;
+    };
+
+    const QImage screen = pane.viewport()->grab().toImage();
+    EXPECT_GT(descenders(screen), 0);
+    QImage page(ReportLayout::kDateX + CGBReportPane::kPageWidth, layout.contentHeight + 50, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        ReportPrinter::PaintPage(painter, layout, pane.Font(), 1);
+    }
+    EXPECT_GT(descenders(page), 0);
+    screen.save(ShotPath(QStringLiteral("report-descenders.png")));
 }

@@ -1,7 +1,5 @@
 #include "attendance/ui/AttendanceViews.h"
 
-#include "attendance/AttendanceDailyReport.h"
-#include "attendance/ui/AttendanceCommands.h"
 #include "attendance/ui/CGBAttendanceAssignPane.h"
 #include "attendance/ui/CGBAttendanceGradePane.h"
 #include "attendance/ui/CGBAttendanceSumHeader.h"
@@ -9,8 +7,6 @@
 #include "document/CGDoc.h"
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBSplit.h"
-#include "platform/AppState.h"
-#include "reports/ui/CGBReportPane.h"
 #include "resources/CommandIds.h"
 #include "shell/ContextBarTable.h"
 
@@ -19,23 +15,6 @@ namespace {
 ClassView AttendanceView(int command)
 {
     return ClassView::Tool(QString(), CONTEXT_BAR_ATTENDANCE, command);
-}
-
-// The day's attendance as a report in the second slot, with the print bar.
-ClassView DailyReport()
-{
-    ClassView view = ClassView::Tool(QStringLiteral("Daily Attendance Report"), CONTEXT_BAR_PRINT, ID_ATTENDANCE_DAILY_REPORT);
-    view.makeWidget = [](CChildFrame& frame) -> QWidget* {
-        auto* pane = new CGBReportPane(ReportFont::FromProfile(AppState::Global().profile));
-        pane->setObjectName(QStringLiteral("CGBAttendDailyReport"));
-        const CGDoc& doc = *frame.Document();
-        const QString date = AttendanceCommands::DailyReportDate(frame).value_or(QString());
-        pane->SetSource([&doc, date](const FontMeasurer& font, const PageMetrics&) {
-            return AttendanceDailyReport::Layout(doc, date, false, font);
-        });
-        return pane;
-    };
-    return view;
 }
 
 } // namespace
@@ -49,7 +28,7 @@ std::vector<ClassView> AttendanceViews::Entries()
         split.ReplaceView(CGBSplit::HeaderSlot, new CGBAttendanceSumHeader(&doc, &split));
         split.ReplaceView(CGBSplit::BodySlot, new CGBAttendanceSumPane(&doc, &split));
     };
-    std::vector<ClassView> views = { summary, DailyReport()};
+    std::vector<ClassView> views = {summary};
     for (int month = 0; month < ID_ATTENDANCE_MONTH_LAST - ID_ATTENDANCE_MONTH_FIRST; ++month) {
         ClassView view = AttendanceView(ID_ATTENDANCE_MONTH_FIRST + 1 + month);
         view.offered = [month](const CGDoc& doc) { return month < int(doc.m_attendanceMonths.size()); };

@@ -152,7 +152,7 @@ void ExchangeCommands::OnFileSaveSummaryAsWebPage()
 
 void ExchangeCommands::OnExportAssignmentCategory()
 {
-    CGBDialogPrintCategories dialog(PrintCategoriesChoice::FromClass(*m_frame.Document()), &m_frame);
+    CGBDialogPrintCategories dialog(PrintCategoriesChoice::FromSubject(m_frame.Document()->m_pCurrentSubject), &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     const PrintCategoriesChoice choice = dialog.Result();
@@ -170,7 +170,7 @@ void ExchangeCommands::OnExportAssignmentCategory()
 
 void ExchangeCommands::OnExportHandheldAssignments()
 {
-    CGBExportCategories dialog(PrintCategoriesChoice::FromClass(*m_frame.Document()), &m_frame);
+    CGBExportCategories dialog(PrintCategoriesChoice::FromSubject(m_frame.Document()->m_pCurrentSubject), &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     const std::vector<bool> flags = dialog.ExportFlags();

@@ -266,7 +266,7 @@ void CChildFrame::FillTabs()
     for (int k = 1; k <= RealCategoryCount(m_doc.get()); ++k)
         m_categoryTabs->addTab(subject->m_categories[std::size_t(k)]->GetName());
     for (const ClassView* report : Views().ReportTabs(*m_doc))
-        m_categoryTabs->addTab(report->tab);
+        m_categoryTabs->setTabEnabled(m_categoryTabs->addTab(report->tab), report->Built());
     m_categoryTabs->setCurrentIndex(std::max(0, m_doc->m_currentCategory - 1));
 }
 

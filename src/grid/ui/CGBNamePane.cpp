@@ -318,7 +318,7 @@ void CGBNamePane::PrintPage(QPainter& painter, const GridPrintContext& context)
     for (int k = 0; k < printed; ++k) {
         const QRect rect = GetCellRect(k + 1);
         if (const CGBStudentRecord* student = Student(first + k + 1))
-            DrawTextTop(painter, rect.left() + 7, rect.top() + 4, RowText(*student, context.printIdNumbers));
+            DrawTextTop(painter, rect.left() + 7, rect.top() + 2, RowText(*student, context.printIdNumbers));
         if (k + 1 < printed)
             GridStyle::HLine(painter, 0, rect.bottom(), m_columnWidth, Qt::black);
     }

@@ -34,6 +34,9 @@ struct ClassView {
     std::function<QWidget*(CChildFrame&)> makeWidget;
 
     bool OfferedTo(const CGDoc& doc) const { return !offered || offered(doc); }
+    // The view can be shown: it makes panes or a widget. A tab whose view is not built is
+    // disabled.
+    bool Built() const { return makePanes || makeWidget; }
 
     // A tool view shown by its command with the given context bar; the caller adds how
     // it is made.

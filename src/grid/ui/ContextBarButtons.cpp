@@ -5,7 +5,6 @@
 namespace {
 
 enum : int {
-    IDC_PRINT_CLASS = 1021,
     IDC_CURVE_DONE = 1048,
     IDC_SET_CUTOFF = 1050,
     IDC_SHOW_IDS = 1123,

@@ -10,6 +10,7 @@ constexpr int CONTEXT_BAR_COUNT = 14;
 
 // Ids of the bar buttons that the class window and the report commands answer.
 enum ContextBarButton : int {
+    IDC_PRINT_CLASS = 1021,
     IDC_USE_STUDENT_NUMBERS = 1032,
     IDC_SORT_REPORT = 1033,
     IDC_RANK_REPORT = 1034,

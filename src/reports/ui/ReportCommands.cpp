@@ -9,13 +9,17 @@
 #include "grid/ui/ContextBarButtons.h"
 #include "grid/ui/GridPrintRun.h"
 #include "model/CGBCategory.h"
+#include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
+#include "attendance/ui/AttendanceCommands.h"
 #include "reports/PrintCategoriesChoice.h"
-#include "reports/ReportHeader.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportKinds.h"
 #include "reports/StudentInfoSheet.h"
-#include "reports/ui/CGBAssignmentReportPane.h"
+#include "reports/ui/CGBReportKindPane.h"
+#include "reports/ui/CGBDialogPrintAllSelect.h"
 #include "reports/ui/CGBDialogPrintCategories.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
 #include "reports/ui/CGBDialogPrintStudentInfo.h"
@@ -41,6 +45,7 @@ constexpr int kEmptyGridColumns = 15;
 
 const QString kSelectStudent = QStringLiteral("Please select a student.");
 const QString kPrintingStudentInformation = QStringLiteral("Printing Student Information");
+const QString kPrintingReports = QStringLiteral("Printing Reports");
 
 void Warn(const QString& text)
 {
@@ -61,20 +66,25 @@ ReportCommands::ReportCommands(CChildFrame& frame)
 {
     const auto open = [&frame] { return frame.Document() != nullptr; };
     const auto categories = [&frame] { return CChildFrame::RealCategoryCount(frame.Document()) > 0; };
-    const auto assignmentReport = [this] { return AssignmentReportInFront() != nullptr; };
-    const auto onReport = [this](void (CGBAssignmentReportPane::*change)()) {
+    // The bar buttons act on a report in front that takes their choice.
+    const auto takes = [this](ReportKind::Option option) {
+        return [this, option] {
+            const CGBReportKindPane* pane = ReportInFront();
+            return pane && pane->Kind().Takes(option);
+        };
+    };
+    const auto onReport = [this](void (CGBReportKindPane::*change)()) {
         return [this, change] {
-            if (CGBAssignmentReportPane* pane = AssignmentReportInFront())
+            if (CGBReportKindPane* pane = ReportInFront())
                 (pane->*change)();
         };
     };
-    SetRows({
-        {.id = ID_ASSIGNMENT_REPORT, .run = [this] { OnAssignmentReport(); }, .enabled = open},
+    std::vector<Row> rows = {
         {.id = ID_ASSIGNMENT_INFO,
             .run =
                 [this, &frame] {
                     if (frame.Document()->m_currentCategory == 1)
-                        OnClassStatistics();
+                        ShowView(ID_ASSIGNMENT_INFO);
                     else
                         InfoCommands::ShowAssignmentInformation(frame);
                 },
@@ -83,59 +93,82 @@ ReportCommands::ReportCommands(CChildFrame& frame)
         {.id = ID_PROFICIENCY_REPORT},
         {.id = ID_DEFICIENCY_REPORT},
         {.id = IDC_USE_STUDENT_NUMBERS,
-            .run = onReport(&CGBAssignmentReportPane::ToggleStudentNumbers),
-            .enabled = assignmentReport,
+            .run = onReport(&CGBReportKindPane::ToggleStudentNumbers),
+            .enabled = takes(ReportKind::kNumbers),
             .text =
                 [this] {
-                    const CGBAssignmentReportPane* pane = AssignmentReportInFront();
-                    return pane && pane->Options().showNumbers ? QStringLiteral("Use Student Names")
+                    const CGBReportKindPane* pane = ReportInFront();
+                    return pane && pane->Request().showNumbers ? QStringLiteral("Use Student Names")
                                                                : QStringLiteral("Use Student Numbers");
                 }},
-        {.id = IDC_SORT_REPORT, .run = onReport(&CGBAssignmentReportPane::SortByNameOrNumber), .enabled = assignmentReport},
-        {.id = IDC_RANK_REPORT, .run = onReport(&CGBAssignmentReportPane::RankByScore), .enabled = assignmentReport},
+        {.id = IDC_PRINT_CLASS,
+            .run = [this] { OnPrintClass(); },
+            .enabled =
+                [this] {
+                    const CGBReportKindPane* pane = ReportInFront();
+                    return pane && pane->Kind().scope == ReportKind::Scope::Student;
+                }},
+        {.id = IDC_SORT_REPORT, .run = onReport(&CGBReportKindPane::SortByNameOrNumber), .enabled = takes(ReportKind::kOrder)},
+        {.id = IDC_RANK_REPORT, .run = onReport(&CGBReportKindPane::RankByScore), .enabled = takes(ReportKind::kOrder)},
         {.id = ID_PRINT_GRADE_SUMMARY, .run = [this] { OnPrintGradeSummary(); }, .enabled = open},
         {.id = ID_PRINT_ASSIGNMENT_CATEGORIES, .run = [this] { OnPrintAssignmentCategories(); }, .enabled = categories},
         {.id = ID_PRINT_GRID, .run = [this] { OnPrintGrid(); }, .enabled = categories},
         {.id = ID_PRINT_GRADEBOOK, .run = [this] { OnPrintGradebook(); }, .enabled = open},
         {.id = ID_PRINT_STUDENT_INFORMATION, .run = [this] { OnPrintStudentInformation(); }, .enabled = open},
-    });
+    };
+    // The tab of each report kind runs the kind's command.
+    for (const ReportKind* kind : ReportKinds::All()) {
+        const bool owned = std::any_of(rows.begin(), rows.end(), [kind](const Row& row) { return row.id == kind->command; });
+        if (kind->view && !kind->tab.isEmpty() && kind->command != 0 && !owned)
+            rows.push_back({.id = kind->command, .run = [this, kind] { ShowKind(*kind); }, .enabled = open});
+    }
+    SetRows(std::move(rows));
 }
 
-AssignmentReportOptions ReportCommands::ChosenAssignment(const CChildFrame& frame)
+ReportRequest ReportCommands::WindowRequest(const CChildFrame& frame, const ReportKind& kind)
 {
-    AssignmentReportOptions options;
-    options.category = frame.Document()->m_currentCategory - 1;
-    options.excuseMissing = AppState::Global().excuseMissingAssignments;
+    const CGDoc& doc = *frame.Document();
+    const int subject
+        = kind.allSubjects ? ReportRequest::kAllSubjects : ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject);
+    ReportRequest request = ReportRequest::For(doc, subject, AppState::Global());
+    if (kind.Takes(ReportKind::kStudent) || kind.scope == ReportKind::Scope::Student)
+        request.student = doc.m_currentStudent;
+    request.category = doc.m_currentCategory - 1;
     const CGBCellPane* pane = frame.Split()->ActivePane();
     if (pane && pane->CurrentCell() > 0 && pane->Columns() > 0)
-        options.column = (pane->CurrentCell() - 1) % pane->Columns();
-    return options;
+        request.column = (pane->CurrentCell() - 1) % pane->Columns();
+    if (kind.Takes(ReportKind::kDay))
+        request.day = AttendanceCommands::DailyReportDate(frame).value_or(QString());
+    return request;
 }
 
-bool ReportCommands::AssignmentChosen() const
+bool ReportCommands::GridShowsAssignment() const
 {
-    const CGDoc& doc = *m_frame.Document();
     const int mode = m_frame.MainFrame() ? m_frame.MainFrame()->DisplayMode() : m_frame.CurrentView();
     const CGBCellPane* pane = m_frame.Split()->ActivePane();
-    const bool refused = pane ? pane == m_frame.Split()->NamePane() || (mode == VIEW_GRID && doc.m_currentCategory == 1)
-                              : mode > 0;
-    if (!refused && AssignmentReport(doc, ChosenAssignment(m_frame)).IsValid())
-        return true;
-    Warn(AssignmentReport::kSelectAssignment);
+    if (!pane)
+        return mode <= 0;
+    return pane != m_frame.Split()->NamePane() && !(mode == VIEW_GRID && m_frame.Document()->m_currentCategory == 1);
+}
+
+bool ReportCommands::Refused(const ReportKind& kind) const
+{
+    ReportRequest request = WindowRequest(m_frame, kind);
+    if (kind.Takes(ReportKind::kAssignment) && !GridShowsAssignment())
+        request.column = -1; // no assignment chosen
+    const QString refusal = kind.RefusalOf(request);
+    if (refusal.isEmpty())
+        return false;
+    Warn(refusal);
     // A tab strip always has a tab chosen: the one of the category shown.
-    SelectTab(m_frame, doc.m_currentCategory - 1);
-    return false;
+    SelectTab(m_frame, m_frame.Document()->m_currentCategory - 1);
+    return true;
 }
 
-void ReportCommands::OnAssignmentReport()
+void ReportCommands::ShowKind(const ReportKind& kind)
 {
-    if (AssignmentChosen())
-        ShowView(ID_ASSIGNMENT_REPORT);
-}
-
-void ReportCommands::OnClassStatistics()
-{
-    ShowView(ID_ASSIGNMENT_INFO);
+    if (!Refused(kind))
+        ShowView(kind.command);
 }
 
 void ReportCommands::ShowView(int command)
@@ -153,11 +186,11 @@ void ReportCommands::ShowView(int command)
         SelectTab(m_frame, CChildFrame::RealCategoryCount(&doc) + 1 + int(tab - tabs.begin()));
 }
 
-CGBAssignmentReportPane* ReportCommands::AssignmentReportInFront() const
+CGBReportKindPane* ReportCommands::ReportInFront() const
 {
     if (m_frame.CurrentView() != VIEW_OTHER)
         return nullptr;
-    return dynamic_cast<CGBAssignmentReportPane*>(m_frame.View(VIEW_OTHER));
+    return dynamic_cast<CGBReportKindPane*>(m_frame.View(VIEW_OTHER));
 }
 
 void ReportCommands::PrintBody()
@@ -196,7 +229,7 @@ void ReportCommands::OnPrintGradeSummary()
 
 void ReportCommands::OnPrintAssignmentCategories()
 {
-    CGBDialogPrintCategories dialog(PrintCategoriesChoice::FromClass(*m_frame.Document()), &m_frame);
+    CGBDialogPrintCategories dialog(PrintCategoriesChoice::FromSubject(m_frame.Document()->m_pCurrentSubject), &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     const PrintCategoriesChoice choice = dialog.Result();
@@ -237,7 +270,7 @@ void ReportCommands::OnPrintGradebook()
     m_frame.m_printAllColumns = false;
     GridPrintRun::OfferLandscape();
     PrintSummary();
-    const PrintCategoriesChoice choice = PrintCategoriesChoice::FromClass(*m_frame.Document());
+    const PrintCategoriesChoice choice = PrintCategoriesChoice::FromSubject(m_frame.Document()->m_pCurrentSubject);
     for (std::size_t i = 0; i < choice.rows.size(); ++i) {
         if (choice.rows[i].assignments > 0)
             PrintCategory(int(i) + 1, choice.rows[i].assignments);
@@ -258,17 +291,59 @@ void ReportCommands::OnPrintStudentInformation()
     }
     // The sheet of every student is laid out and printed under a progress window the
     // teacher can stop; one student's sheet needs none.
-    const ReportFont font = ReportFont::FromProfile(AppState::Global().profile);
+    const ReportKind& kind = StudentInfoSheet::Kind();
+    const ReportFont font = CGBReportKindPane::FontFor(kind);
     QPrinter& printer = ProgramPrinter::Get();
     std::optional<CancelableProgress> progress;
     if (!selectedOnly)
         progress.emplace(kPrintingStudentInformation);
     JobProgress* steps = progress ? &*progress : nullptr;
-    const ReportLayout sheet = StudentInfoSheet::Layout(doc, selectedOnly, student, ReportHeader::FromClass(doc),
-        FontMeasurer(font.font), ReportPrinter::MetricsFor(printer), steps);
+    ReportRequest request = WindowRequest(m_frame, kind);
+    request.student = selectedOnly ? student : ReportRequest::kAllStudents;
+    request.progress = steps;
+    const ReportLayout sheet = kind.layout(request, FontMeasurer(font.font), ReportPrinter::MetricsFor(printer));
     if (steps && steps->Stopped())
         return;
     if (progress)
         progress->Hide(); // the print dialog comes before the pages
     ReportPrinter::Print(printer, sheet, font, {.parent = &m_frame, .progress = steps});
+}
+
+void ReportCommands::OnPrintClass()
+{
+    const CGBReportKindPane* pane = ReportInFront();
+    if (!pane)
+        return;
+    const CGDoc& doc = *m_frame.Document();
+    QStringList names;
+    for (const auto& student : doc.m_students)
+        names << (student ? student->GetName() : QString());
+    CGBDialogPrintAllSelect dialog(names, &m_frame);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return;
+    const std::vector<bool> chosen = dialog.Selected();
+    const int count = int(std::count(chosen.begin(), chosen.end(), true));
+    if (count == 0)
+        return;
+    QPrinter& printer = ProgramPrinter::Get();
+    const FontMeasurer measurer(pane->Font().font);
+    const PageMetrics page = ReportPrinter::MetricsFor(printer);
+    CancelableProgress progress(kPrintingReports);
+    progress.Begin(count);
+    std::vector<ReportLayout> layouts;
+    layouts.reserve(std::size_t(count));
+    ReportRequest request = pane->Request();
+    for (std::size_t student = 0; student < chosen.size(); ++student) {
+        if (!chosen[student])
+            continue;
+        if (!progress.Step())
+            return;
+        request.student = int(student);
+        layouts.push_back(pane->Kind().layout(request, measurer, page));
+    }
+    progress.Hide(); // the print dialog comes before the pages
+    std::vector<const ReportLayout*> job;
+    for (const ReportLayout& layout : layouts)
+        job.push_back(&layout);
+    ReportPrinter::Print(printer, job, pane->Font(), {.parent = &m_frame, .progress = &progress});
 }

@@ -1,31 +1,38 @@
 #pragma once
 
-#include "reports/AssignmentReport.h"
+#include "reports/ReportRequest.h"
 #include "shell/CommandSet.h"
 
 class CChildFrame;
-class CGBAssignmentReportPane;
+class CGBReportKindPane;
+struct ReportKind;
 
-// The report commands of a class window: the report tabs and the Assignment Information
-// statistics, the report bar buttons that act on the report in front, and the Print menu's
-// grid prints and student information sheets. The subject, proficiency and deficiency
-// reports are owned here and stay disabled until their reports exist.
+// The report commands of a class window: the command of each report kind's tab (from the
+// kinds' descriptors) and the Assignment Information statistics, the report bar buttons
+// that act on the report in front, and the Print menu's grid prints and student
+// information sheets. The subject, proficiency and deficiency reports are owned here and
+// stay disabled until their reports exist.
 class ReportCommands : public CommandSet
 {
 public:
     explicit ReportCommands(CChildFrame& frame);
 
-    // The assignment of the grid's current cell in the category shown (the first column
-    // when no grid pane is active).
-    static AssignmentReportOptions ChosenAssignment(const CChildFrame& frame);
+    // A kind's request for what the window shows: the current subject and student, the
+    // category shown and the column of the grid's current cell (the first column when no
+    // grid pane is active), the day chosen in an attendance month.
+    static ReportRequest WindowRequest(const CChildFrame& frame, const ReportKind& kind);
 
 private:
-    void OnAssignmentReport();
-    void OnClassStatistics();
-    // Refused while the name pane or the summary is in front, or when the column is no
-    // assignment; the tab strip then goes back to what is shown.
-    bool AssignmentChosen() const;
-    CGBAssignmentReportPane* AssignmentReportInFront() const;
+    // Shows a kind's view unless its request is refused (with the kind's message; a
+    // report of an assignment is refused while the name pane or the summary is in front):
+    // the tab strip then goes back to what is shown.
+    void ShowKind(const ReportKind& kind);
+    bool Refused(const ReportKind& kind) const;
+    bool GridShowsAssignment() const;
+    CGBReportKindPane* ReportInFront() const;
+    // Print Class: the report in front, one for each student the teacher chooses, laid out
+    // and printed as one job under a progress window with Cancel.
+    void OnPrintClass();
     void ShowView(int command);
 
     void OnPrintGradeSummary();

@@ -3,11 +3,14 @@
 #include "reports/ReportLayout.h"
 #include "reports/ui/ReportFont.h"
 
+#include <vector>
+
 class QPainter;
 struct CellDrawing;
 
 // Paints the items of a laid-out report with a painter that works in the report's screen
-// pixels: each item's box white, then its texts and rules in the report colour.
+// pixels: the boxes of all items white, then their texts and rules in the report colour,
+// so that no item's box covers the descenders of the line above.
 class ReportPainter
 {
 public:
@@ -21,7 +24,7 @@ public:
     void PaintDate(const QString& date, int y);
 
 private:
-    void Paint(const CellDrawing& drawing);
+    void Paint(const std::vector<CellDrawing>& drawings);
 
     QPainter& m_painter;
     FontMeasurer m_measurer;

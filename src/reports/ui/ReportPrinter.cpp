@@ -67,7 +67,19 @@ void ReportPrinter::Abandon(QPrinter& printer, QPainter& painter)
 bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,
     const PrintChoice& choice, bool secondLanguage)
 {
-    const int pages = layout.PageCount();
+    return Print(printer, std::vector<const ReportLayout*>{&layout}, font, choice, secondLanguage);
+}
+
+bool ReportPrinter::Print(QPrinter& printer, const std::vector<const ReportLayout*>& layouts, const ReportFont& font,
+    const PrintChoice& choice, bool secondLanguage)
+{
+    // Page n of the job is a page of one of the reports.
+    std::vector<std::pair<const ReportLayout*, int>> job;
+    for (const ReportLayout* layout : layouts) {
+        for (int page = 1; page <= layout->PageCount(); ++page)
+            job.emplace_back(layout, page);
+    }
+    const int pages = int(job.size());
     if (!choice.batchMode && !choice.printDirect) {
         QPrintDialog dialog(&printer, choice.parent);
         dialog.setMinMax(1, pages);
@@ -96,7 +108,8 @@ bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const R
         }
         painter.save();
         painter.scale(double(printer.logicalDpiX()) / ScreenDpiX(), double(printer.logicalDpiY()) / ScreenDpiY());
-        PaintPage(painter, layout, font, page, secondLanguage);
+        const auto& [layout, own] = job[std::size_t(page - 1)];
+        PaintPage(painter, *layout, font, own, secondLanguage);
         painter.restore();
     }
     return file.Commit(painter.end());

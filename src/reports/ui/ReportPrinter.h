@@ -1,6 +1,8 @@
 #pragma once
 
 #include "reports/ReportLayout.h"
+
+#include <vector>
 #include "reports/ui/ReportFont.h"
 
 #include <QPageSize>
@@ -42,6 +44,10 @@ public:
     // stopped the job, or the printer failed (the teacher is told); a file printed to is
     // replaced only by a whole document.
     static bool Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,
+        const PrintChoice& choice, bool secondLanguage = false);
+    // Several reports as one job (the reports of the chosen students): one print dialog,
+    // each report from a new page, a page range counting the pages of the whole job.
+    static bool Print(QPrinter& printer, const std::vector<const ReportLayout*>& layouts, const ReportFont& font,
         const PrintChoice& choice, bool secondLanguage = false);
     // One page (1-based) on a painter that is already scaled to screen pixels.
     static void PaintPage(QPainter& painter, const ReportLayout& layout, const ReportFont& font, int page,

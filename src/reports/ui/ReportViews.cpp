@@ -2,70 +2,99 @@
 
 #include "document/CGDoc.h"
 #include "grid/ui/CChildFrame.h"
-#include "grid/ui/GridStyle.h"
-#include "platform/AppState.h"
-#include "reports/ClassStatistics.h"
-#include "reports/ui/CGBAssignmentReportPane.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportKinds.h"
+#include "reports/ui/CGBReportKindPane.h"
 #include "reports/ui/ReportCommands.h"
 #include "resources/CommandIds.h"
-#include "shell/ContextBarTable.h"
+#include "resources/ContextBarIds.h"
+
+#include <algorithm>
 
 namespace {
 
-enum class Classes { All, Traditional, StandardsBased };
+using Grading = ReportKind::Grading;
 
-ClassView Report(const char* tab, int contextBar, int command, Classes classes = Classes::All)
+// The report tabs of the strip in their order, with the classes that have each and, for a
+// tab whose report is not built yet, the bar and command it will have.
+struct StripTab {
+    const char* title;
+    Grading grading;
+    int contextBar;
+    int command;
+};
+
+const StripTab kStrip[] = {
+    {"Report Card #1", Grading::Traditional, CONTEXT_BAR_REPORT_CARD1, 0},
+    {"Report Card #2", Grading::Traditional, CONTEXT_BAR_REPORT_CARD2, 0},
+    {"Report Card", Grading::StandardsBased, CONTEXT_BAR_REPORT_CARD1, 0},
+    {"Student Report", Grading::All, CONTEXT_BAR_STUDENT_CARD, 0},
+    {"Subject Report", Grading::All, CONTEXT_BAR_STUDENT_REPORT, ID_SUBJECT_REPORT},
+    {"Proficiency", Grading::All, CONTEXT_BAR_CUTOFF_REPORT, ID_PROFICIENCY_REPORT},
+    {"Deficiency", Grading::All, CONTEXT_BAR_CUTOFF_REPORT, ID_DEFICIENCY_REPORT},
+    {"Assignment Report", Grading::All, CONTEXT_BAR_ASSIGNMENT_REPORT, ID_ASSIGNMENT_REPORT},
+    {"Missing Assignments", Grading::All, CONTEXT_BAR_MISSING, 0},
+};
+
+void Offer(ClassView& view, Grading grading)
+{
+    if (grading != Grading::All)
+        view.offered = [grading](const CGDoc& doc) { return (doc.m_standardsBased != 0) == (grading == Grading::StandardsBased); };
+}
+
+// A tab whose report is not built: shown, disabled, showing nothing.
+ClassView Unbuilt(const StripTab& tab)
 {
     ClassView view;
-    view.tab = QString::fromLatin1(tab);
-    view.contextBar = contextBar;
-    view.command = command;
-    if (classes != Classes::All) {
-        const bool standards = classes == Classes::StandardsBased;
-        view.offered = [standards](const CGDoc& doc) { return (doc.m_standardsBased != 0) == standards; };
+    view.tab = QString::fromLatin1(tab.title);
+    view.contextBar = tab.contextBar;
+    view.command = tab.command;
+    Offer(view, tab.grading);
+    return view;
+}
+
+const ReportKind* KindWithTab(const QString& title, Grading grading)
+{
+    for (const ReportKind* kind : ReportKinds::All()) {
+        if (kind->view && kind->tab == title && kind->grading == grading)
+            return kind;
     }
-    return view;
+    return nullptr;
 }
 
-ClassView AssignmentReportView()
+bool InStrip(const ReportKind& kind)
 {
-    ClassView view = Report("Assignment Report", CONTEXT_BAR_ASSIGNMENT_REPORT, ID_ASSIGNMENT_REPORT);
-    view.makeWidget = [](CChildFrame& frame) -> QWidget* {
-        return new CGBAssignmentReportPane(*frame.Document(), ReportCommands::ChosenAssignment(frame),
-            ReportFont::FromProfile(AppState::Global().profile));
-    };
-    return view;
-}
-
-// The statistics of the subject, in the grid font, shown from the summary by Assignment
-// Information.
-ClassView ClassStatisticsView()
-{
-    ClassView view = ClassView::Tool(QStringLiteral("Class Statistics"), CONTEXT_BAR_STATISTICS, ID_ASSIGNMENT_INFO);
-    view.makeWidget = [](CChildFrame& frame) -> QWidget* {
-        auto* pane = new CGBReportPane(ReportFont::ScreenSized(GridStyle::GridFont()));
-        const CGDoc& doc = *frame.Document();
-        pane->SetSource(
-            [&doc](const FontMeasurer& measurer, const PageMetrics&) { return ClassStatistics::Layout(doc, measurer); });
-        return pane;
-    };
-    return view;
+    return std::any_of(std::begin(kStrip), std::end(kStrip), [&kind](const StripTab& tab) {
+        return kind.tab == QLatin1String(tab.title) && kind.grading == tab.grading;
+    });
 }
 
 } // namespace
 
+ClassView ReportViews::ViewOf(const ReportKind& kind)
+{
+    // A kind without a tab is a view that only its command shows.
+    ClassView view = ClassView::Tool(kind.tab.isEmpty() ? kind.name : kind.tab, kind.contextBar, kind.command);
+    if (!kind.tab.isEmpty())
+        view.kind = ClassView::Kind::Report;
+    Offer(view, kind.grading);
+    const ReportKind* shown = &kind;
+    view.makeWidget = [shown](CChildFrame& frame) -> QWidget* {
+        return new CGBReportKindPane(*shown, ReportCommands::WindowRequest(frame, *shown));
+    };
+    return view;
+}
+
 std::vector<ClassView> ReportViews::Entries()
 {
-    return {
-        Report("Report Card #1", CONTEXT_BAR_REPORT_CARD1, 0, Classes::Traditional),
-        Report("Report Card #2", CONTEXT_BAR_REPORT_CARD2, 0, Classes::Traditional),
-        Report("Report Card", CONTEXT_BAR_REPORT_CARD1, 0, Classes::StandardsBased),
-        Report("Student Report", CONTEXT_BAR_STUDENT_CARD, 0),
-        Report("Subject Report", CONTEXT_BAR_STUDENT_REPORT, ID_SUBJECT_REPORT),
-        Report("Proficiency", CONTEXT_BAR_CUTOFF_REPORT, ID_PROFICIENCY_REPORT),
-        Report("Deficiency", CONTEXT_BAR_CUTOFF_REPORT, ID_DEFICIENCY_REPORT),
-        AssignmentReportView(),
-        Report("Missing Assignments", CONTEXT_BAR_MISSING, 0),
-        ClassStatisticsView(),
-    };
+    std::vector<ClassView> views;
+    for (const StripTab& tab : kStrip) {
+        const ReportKind* kind = KindWithTab(QString::fromLatin1(tab.title), tab.grading);
+        views.push_back(kind ? ViewOf(*kind) : Unbuilt(tab));
+    }
+    for (const ReportKind* kind : ReportKinds::All()) {
+        if (kind->view && !InStrip(*kind))
+            views.push_back(ViewOf(*kind));
+    }
+    return views;
 }

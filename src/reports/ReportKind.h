@@ -1,0 +1,66 @@
+#pragma once
+
+#include "reports/ReportLayout.h"
+
+#include <QString>
+
+class CGBHTMLFile;
+class TextMeasurer;
+struct ReportRequest;
+
+// One kind of report, described once in the report's own file: the name the developer
+// programs know it by, its tab, the classes that have it, the command and context bar that
+// show it, the choices it reads from a request, how it is laid out and, where it has one,
+// its web page. The class window's tabs, the report commands, `marklow-tool page` and
+// `marklow-print` are all filled from these descriptors (ReportKinds).
+struct ReportKind {
+    enum class Grading { All, Traditional, StandardsBased };
+    // Class: one report of the class. Student: one report per student, the request naming
+    // the student; the whole class is the chosen students one after the other.
+    enum class Scope { Class, Student };
+    enum class Font { Report, Grid };
+    // The choices of a request that the report reads; the developer programs take them as
+    // options.
+    enum Option : unsigned {
+        kSubject = 1,    // the subject reported
+        kAssignment = 2, // a category and an assignment column of it
+        kOrder = 4,      // Sort and Rank
+        kNumbers = 8,    // ID numbers instead of names
+        kStudent = 16,   // one student, or every student
+        kDay = 32,       // one day
+        kDays = 64,      // a first and a last day
+    };
+
+    // Lays the report of a request out at a font's measures for a page height.
+    using Layout = ReportLayout (*)(const ReportRequest&, const TextMeasurer&, const PageMetrics&);
+    // The message the teacher sees when the request reports nothing; empty: it reports.
+    using Refusal = QString (*)(const ReportRequest&);
+    // Writes the page's contents between BeginPage and EndPage.
+    using PageWriter = void (*)(CGBHTMLFile&, const ReportRequest&);
+    // The proposed file name of the page.
+    using PageName = QString (*)(const ReportRequest&);
+
+    QString name{};      // KIND of `marklow-tool page` and `marklow-print`
+    QString description{}; // their help's line
+    QString tab{};       // the tab's title; empty: no tab (the command alone shows it)
+    Grading grading = Grading::All;
+    int command = 0;     // the command that shows the report; 0: its tab alone
+    int contextBar = 0;  // the context bar shown with it
+    bool view = true;    // shown in the class window; false: printed only, by its command
+    unsigned options = 0;
+    Scope scope = Scope::Class;
+    bool allSubjects = false; // the report covers every subject, not the one requested
+    Font font = Font::Report;
+    Layout layout = nullptr;
+    Refusal refusal = nullptr;
+    PageWriter writePage = nullptr; // null: the report writes no web page
+    PageName pageName = nullptr;
+
+    bool OfferedTo(bool standardsBased) const;
+    bool Takes(Option option) const { return (options & option) != 0; }
+    bool WritesPage() const { return writePage != nullptr; }
+    // The refusal of a request; empty when the report has none or the request reports.
+    QString RefusalOf(const ReportRequest& request) const;
+    // The whole web page of a request that reports: BeginPage, the contents, EndPage.
+    void WritePage(CGBHTMLFile& html, const ReportRequest& request) const;
+};

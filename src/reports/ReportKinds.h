@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+#include <vector>
+
+struct ReportKind;
+
+// The kinds of report the program has, one descriptor each, in the order of their tabs.
+// A new report adds its descriptor to the list in ReportKinds.cpp; a test installs its own.
+class ReportKinds
+{
+public:
+    // The installed kinds, or the program's when none are.
+    static const std::vector<const ReportKind*>& All();
+    // Null goes back to the program's kinds.
+    static void Install(const std::vector<const ReportKind*>* kinds);
+
+    static const ReportKind* Find(const QString& name);
+    static const ReportKind* ForCommand(int command);
+};

@@ -1,0 +1,55 @@
+#include "reports/ui/CGBReportKindPane.h"
+
+#include "grid/ui/GridStyle.h"
+#include "platform/AppState.h"
+#include "reports/CGBHTMLFile.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportPageSaver.h"
+
+CGBReportKindPane::CGBReportKindPane(const ReportKind& kind, ReportRequest request, QWidget* parent)
+    : CGBReportPane(FontFor(kind), parent)
+    , m_kind(kind)
+    , m_request(std::move(request))
+{
+    SetSource([this](const FontMeasurer& measurer, const PageMetrics& page) {
+        return m_kind.layout(m_request, measurer, page);
+    });
+}
+
+ReportFont CGBReportKindPane::FontFor(const ReportKind& kind)
+{
+    return kind.font == ReportKind::Font::Grid ? ReportFont::ScreenSized(GridStyle::GridFont())
+                                               : ReportFont::FromProfile(AppState::Global().profile);
+}
+
+void CGBReportKindPane::ToggleStudentNumbers()
+{
+    m_request.showNumbers = !m_request.showNumbers;
+    Relayout();
+}
+
+void CGBReportKindPane::SortByNameOrNumber()
+{
+    m_request.order = ReportRequest::Order::Sorted;
+    Relayout();
+}
+
+void CGBReportKindPane::RankByScore()
+{
+    m_request.order = ReportRequest::Order::Ranked;
+    Relayout();
+}
+
+bool CGBReportKindPane::SavesWebPages() const
+{
+    return m_kind.WritesPage();
+}
+
+QString CGBReportKindPane::SaveAsWebPage(bool batchMode) const
+{
+    if (!m_kind.WritesPage() || !m_kind.RefusalOf(m_request).isEmpty())
+        return {};
+    CGBHTMLFile html;
+    m_kind.WritePage(html, m_request);
+    return ReportPageSaver::Save(html, m_kind.pageName(m_request), batchMode, AppState::Global());
+}

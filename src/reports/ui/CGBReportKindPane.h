@@ -1,0 +1,33 @@
+#pragma once
+
+#include "reports/ReportRequest.h"
+#include "reports/ui/CGBReportPane.h"
+
+struct ReportKind;
+
+// The view of a report kind in the class window: the kind's report of a request, laid
+// out by its descriptor. Use Student Numbers, Sort and Rank change the request and lay the
+// report out again; Web Page saves the kind's page where it writes one.
+class CGBReportKindPane : public CGBReportPane
+{
+public:
+    CGBReportKindPane(const ReportKind& kind, ReportRequest request, QWidget* parent = nullptr);
+
+    // The font a kind is drawn in: the report font of the profile, or the grid's.
+    static ReportFont FontFor(const ReportKind& kind);
+
+    const ReportKind& Kind() const { return m_kind; }
+    const ReportRequest& Request() const { return m_request; }
+    // Names become ID numbers or back; the order stays.
+    void ToggleStudentNumbers();
+    // By name, or by number while numbers show.
+    void SortByNameOrNumber();
+    void RankByScore();
+
+    QString SaveAsWebPage(bool batchMode) const override;
+    bool SavesWebPages() const override;
+
+private:
+    const ReportKind& m_kind;
+    ReportRequest m_request;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+// The context bars of a class window, one shown at a time for the view in front.
+enum ContextBarIndex : int {
+    CONTEXT_BAR_NONE = -1,
+    CONTEXT_BAR_GRID = 0,
+    CONTEXT_BAR_STUDENT_REPORT = 1,
+    CONTEXT_BAR_ASSIGNMENT_REPORT = 2,
+    CONTEXT_BAR_GRAPH = 3,
+    CONTEXT_BAR_CURVE = 4,
+    CONTEXT_BAR_CUTOFF_REPORT = 5,
+    CONTEXT_BAR_PRINT = 6,
+    CONTEXT_BAR_REPORT_CARD1 = 7,
+    CONTEXT_BAR_MISSING = 8,
+    CONTEXT_BAR_ATTENDANCE = 9,
+    CONTEXT_BAR_STATISTICS = 10,
+    CONTEXT_BAR_STUDENT_CARD = 11,
+    CONTEXT_BAR_REPORT_CARD2 = 12,
+    CONTEXT_BAR_SEATING = 13,
+};

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "document/CGDoc.h"
+#include "platform/AppState.h"
+#include "reports/ReportRequest.h"
+
+// The choices of `choices` as a request of the class's current subject: the class, the
+// subject and the header with the program's texts filled in, as the class window does.
+inline ReportRequest RequestOf(const CGDoc& doc, ReportRequest choices = {})
+{
+    const ReportRequest window
+        = ReportRequest::For(doc, ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject), AppState::Global());
+    choices.doc = window.doc;
+    choices.subject = window.subject;
+    choices.header = window.header;
+    return choices;
+}
