@@ -101,6 +101,11 @@ bool WebDeletes::Run(const std::vector<bool>& selected, const QString& title, co
     return true;
 }
 
+int WebDeletes::Rows() const
+{
+    return int(m_doc.m_students.size());
+}
+
 void WebDeletes::Finish(const WebSteps::Results& results)
 {
     m_steps.ShowResults(results);
@@ -112,7 +117,7 @@ void WebDeletes::DeleteReports(Reports kind)
     const ReportDelete& command = ReportDeleteOf(kind);
     if (!m_signIn.SignIn())
         return;
-    const std::optional<std::vector<bool>> selected = m_steps.AskDeleteStudents(QString::fromLatin1(command.caption));
+    const std::optional<std::vector<bool>> selected = m_steps.AskDeleteStudents(QString::fromLatin1(command.caption), Rows());
     if (!selected)
         return;
     const QString title = command.title();
@@ -134,7 +139,7 @@ void WebDeletes::DeleteMessage()
     if (!page)
         return;
     const std::optional<std::vector<bool>> selected
-        = m_steps.AskDeleteStudents(QStringLiteral("Delete Messages to the following students:"));
+        = m_steps.AskDeleteStudents(QStringLiteral("Delete Messages to the following students:"), Rows());
     if (!selected)
         return;
     const QString title = WebReportTitles::Message(*page);
@@ -148,7 +153,7 @@ void WebDeletes::DeleteSubjectReports()
 {
     if (!m_signIn.SignIn())
         return;
-    const std::optional<WebSteps::ReportChoice> choice = m_steps.AskDeleteSubjectReports();
+    const std::optional<WebSteps::ReportChoice> choice = m_steps.AskDeleteSubjectReports(Rows());
     if (!choice)
         return;
     const QStringList names = SubjectNames(m_doc);
@@ -190,7 +195,8 @@ void WebDeletes::DeleteAssignmentInfo()
         if (!chosen)
             continue;
         const std::optional<std::vector<bool>> selected
-            = m_steps.AskDeleteStudents(QStringLiteral("Delete Assignment Information for the following students:"));
+            = m_steps.AskDeleteStudents(
+                QStringLiteral("Delete Assignment Information for the following students:"), Rows());
         if (!selected)
             return;
         for (std::size_t k = 0; k < chosen->size() && k < std::size_t(categories.size()); ++k) {

@@ -42,6 +42,8 @@ private:
     bool Run(const std::vector<bool>& selected, const QString& title, const QString& progressCaption,
         const Question& question, WebSteps::Results& results);
     void Finish(const WebSteps::Results& results);
+    // The student rows of the class, empty ones included.
+    int Rows() const;
 
     CGDoc& m_doc;
     WebSteps& m_steps;

@@ -54,10 +54,10 @@ public:
     };
     virtual std::optional<Address> AskDataAddress(const Address& current) = 0;
 
-    // The students of a delete, each row checked to start with.
-    virtual std::optional<std::vector<bool>> AskDeleteStudents(const QString& caption) = 0;
+    // The students of a delete (`rows` student rows), each row checked to start with.
+    virtual std::optional<std::vector<bool>> AskDeleteStudents(const QString& caption, int rows) = 0;
     // The kind of student report to delete and its students.
-    virtual std::optional<ReportChoice> AskDeleteSubjectReports() = 0;
+    virtual std::optional<ReportChoice> AskDeleteSubjectReports(int rows) = 0;
     // Subjects or categories by name, each unchecked to start with; `caption` heads the checks.
     virtual std::optional<std::vector<bool>> AskSubjects(const QString& caption, const QStringList& names) = 0;
     virtual std::optional<std::vector<bool>> AskCategories(const QString& caption, const QStringList& names) = 0;
