@@ -1,11 +1,10 @@
 // The web client against the test service over HTTPS on loopback: every operation and its
 // codes, the session, and the refusals and failures that end before or without an answer.
 
-#include "WebTestService.h"
-
 #include "net/web/CWebPost.h"
 #include "net/web/CurlWebTransport.h"
 #include "net/web/WebCodes.h"
+#include "support/WebTestService.h"
 
 #include <QElapsedTimer>
 

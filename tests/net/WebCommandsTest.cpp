@@ -1,8 +1,6 @@
 // The web commands of a class against the test service: sign-up and sign-in, the class and
 // its students, the account commands and the deletes, with the dialogs answered beforehand.
 
-#include "WebTestService.h"
-
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
@@ -20,6 +18,7 @@
 #include "net/web/WebTransport.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
+#include "support/WebTestService.h"
 
 #include <QFile>
 

@@ -1,6 +1,5 @@
-#include "WebTestService.h"
+#include "support/WebTestService.h"
 
-#include <QDir>
 #include <QFile>
 #include <QJsonDocument>
 
@@ -10,7 +9,7 @@ namespace {
 
 QString ScriptPath()
 {
-    return QDir(QString::fromLocal8Bit(qgetenv("MARKLOW_TEST_DATA"))).filePath(QStringLiteral("../net/web_service.py"));
+    return QStringLiteral(MARKLOW_TESTS_DIR "/net/web_service.py");
 }
 
 bool Openssl(const QStringList& arguments)

@@ -1,4 +1,4 @@
-#include "PythonServer.h"
+#include "support/PythonServer.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "PythonServer.h"
+#include "support/PythonServer.h"
 
 #include <QJsonArray>
 #include <QProcess>
