@@ -6,6 +6,7 @@
 #include "platform/Clock.h"
 
 #include <QCoreApplication>
+#include <QFile>
 
 #include <cstdio>
 
@@ -100,6 +101,19 @@ int ToolRun::Usage()
 {
     const QString command = QStringList{QCoreApplication::applicationName(), m_verb.name, m_verb.synopsis}.join(QLatin1Char(' '));
     return ToolFail(QStringLiteral("usage: ") + command.simplified(), UsageError);
+}
+
+std::optional<QString> ToolRun::PasswordFrom(const QString& option)
+{
+    const QString path = Option(option);
+    if (path.isEmpty())
+        return QString();
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        Fail(path + QStringLiteral(": ") + file.errorString());
+        return std::nullopt;
+    }
+    return QString::fromUtf8(file.readLine()).remove(QLatin1Char('\r')).remove(QLatin1Char('\n'));
 }
 
 bool ToolRun::ScriptAnswers()
