@@ -6,7 +6,9 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "net/secrets/OwnerOnlyFileSecrets.h"
+#include "document/RosterEditor.h"
 #include "net/secrets/PasswordStore.h"
+#include "net/web/BackgroundWebPost.h"
 #include "net/web/CWebPost.h"
 #include "net/web/PresetWebSteps.h"
 #include "net/web/WebAccount.h"
@@ -401,6 +403,19 @@ TEST_F(WebCommandsTest, StudentClassAndTeacherDeletes)
     deletes.DeleteTeacherAccount();
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT count(*) FROM teachers")).at(0).toArray().at(0).toInt(), 0);
     EXPECT_TRUE(Texts().back().startsWith(QStringLiteral("The account of ")));
+}
+
+TEST_F(WebCommandsTest, DeletingAStudentTakesTheEnrolmentOffTheServiceInTheBackground)
+{
+    Enrolled();
+    BackgroundWebPost::Install([] { return WebSession::Global().MakeBackgroundPost(); });
+    BackgroundWebPost web;
+    m_env.prompt().QueueAnswer(Prompt::Answer::Yes);
+    EXPECT_TRUE(RosterEditor(*m_doc).DeleteStudent(0, &web));
+    BackgroundWebPost::WaitForDone();
+    BackgroundWebPost::Install(nullptr);
+    EXPECT_EQ(m_service.Query(QStringLiteral("SELECT studentWebId FROM enrolments")),
+        (QJsonArray{QJsonArray{QStringLiteral("40177")}}));
 }
 
 TEST(PasswordStoreTest, WithoutAKeyringThePasswordGoesToAnOwnerOnlyFile)
