@@ -249,6 +249,20 @@ TEST_F(WebCommandsTest, TheClassAndItsStudentsWithWebIdsAreEnrolledOnce)
     EXPECT_EQ(m_steps.asked.count(QStringLiteral("Grading Period")), 1);
 }
 
+TEST_F(WebCommandsTest, AStudentTheServiceKeepsRefusingEndsTheRunAfterOneRetry)
+{
+    MakeAccount();
+    WebSession::Global().wrapTransport = [](std::shared_ptr<WebTransport> inner) {
+        return std::make_shared<AnsweringTransport>(inner, QStringLiteral("AddStudentClass"),
+            WebProtocol::ClientReply(WebCodes::kServiceFailed, QStringLiteral("Not now.")));
+    };
+    // Every question is answered Yes: try again, then upload the rest of the class.
+    EXPECT_TRUE(WebSignIn(*m_doc, m_steps).UpdateStudentWebAccounts());
+    EXPECT_EQ(Requests(QStringLiteral("AddStudent")), 3);
+    EXPECT_EQ(m_steps.asked.count(QStringLiteral("Retry")), 3);
+    EXPECT_EQ(Requests(QStringLiteral("TeacherGetClassInfo")), 0);
+}
+
 TEST_F(WebCommandsTest, TheAccountCommandsMailPasswordsChangeTheAccountAndLogOff)
 {
     Enrolled();

@@ -2,6 +2,8 @@
 
 #include "platform/JobProgress.h"
 
+#include <utility>
+
 namespace {
 
 // A progress that nobody watches and nobody stops.
@@ -119,6 +121,12 @@ void PresetWebSteps::ShowResults(const Results& shown)
 {
     asked << QStringLiteral("Web Results");
     results.push_back(shown);
+}
+
+bool PresetWebSteps::MayRetry()
+{
+    asked << QStringLiteral("Retry");
+    return !std::exchange(m_retried, true);
 }
 
 std::unique_ptr<JobProgress> PresetWebSteps::Progress(const QString&)

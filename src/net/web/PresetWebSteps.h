@@ -39,6 +39,7 @@ public:
     std::optional<std::vector<bool>> AskCategories(const QString& caption, const QStringList& names) override;
     std::optional<int> AskMessagePage() override;
     void ShowResults(const Results& shown) override;
+    bool MayRetry() override;
     std::unique_ptr<JobProgress> Progress(const QString& caption) override;
 
 private:
@@ -47,4 +48,5 @@ private:
     std::vector<bool> Rows(int count) const;
 
     QSet<QString> m_answered;
+    bool m_retried = false;
 };

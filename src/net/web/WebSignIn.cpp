@@ -122,7 +122,7 @@ bool WebSignIn::SignIn()
             if (app.profile)
                 app.profile->Set(ProfileKey::WebId, app.webId);
         } else {
-            if (AskYes(QStringLiteral("Log in failed. Do you want to try again?"), Icon::Warning))
+            if (AskYes(QStringLiteral("Log in failed. Do you want to try again?"), Icon::Warning) && m_steps.MayRetry())
                 continue;
             return false;
         }
@@ -331,7 +331,8 @@ bool WebSignIn::UpdateStudentWebAccounts()
         while (!EnrolStudent(student, enrolled)) {
             if (AskYes(QStringLiteral("Unable to upload information for %1.\nDo you want to try again?")
                            .arg(record->GetName()),
-                    Icon::Warning))
+                    Icon::Warning)
+                && m_steps.MayRetry())
                 continue;
             if (!AskYes(QStringLiteral("Do you want to try to upload the rest of your class?"), Icon::Warning))
                 return true;

@@ -65,6 +65,10 @@ public:
     virtual std::optional<int> AskMessagePage() = 0;
 
     virtual void ShowResults(const Results& results) = 0;
+    // Whether a request the teacher chose to try again is sent again; false ends the
+    // command as a No would. A window always tries again; an answer given beforehand does
+    // once, so that a service that keeps refusing never holds a run in a loop.
+    virtual bool MayRetry() { return true; }
     // The progress window of a run over the students, under the caption.
     virtual std::unique_ptr<JobProgress> Progress(const QString& caption) = 0;
 };
