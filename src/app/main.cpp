@@ -1,5 +1,6 @@
 #include "document/ui/CGBDialogShortcut.h"
 #include "grid/ui/ClassWindowManager.h"
+#include "net/web/ui/WebClientStart.h"
 #include "platform/AppState.h"
 #include "resources/CommandIcons.h"
 #include "samples/SampleClasses.h"
@@ -36,6 +37,8 @@ int main(int argc, char* argv[])
     // The sample classes are in the class folder before the welcome offers them; a folder
     // that cannot be written only leaves them out.
     SampleClasses::InstallAtStart(*AppState::Global().profile);
+    // The web service as the teacher last chose it, and where the web password is kept.
+    WebClientStart web(*AppState::Global().profile);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     if (!gradebook.InitInstance(arguments))

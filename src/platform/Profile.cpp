@@ -109,3 +109,8 @@ void Profile::Sync()
 {
     m_settings->sync();
 }
+
+QString Profile::FileName() const
+{
+    return m_settings->fileName();
+}

@@ -39,6 +39,8 @@ public:
     bool Contains(const QString& section, const QString& key) const;
     void Remove(const QString& section, const QString& key);
     void Sync();
+    // The file that keeps the profile.
+    QString FileName() const;
 
 private:
     static QString Path(const QString& section, const QString& key);

@@ -30,6 +30,8 @@ constexpr std::array kRows = {
     Row {ProfileKey::GradebookColors, "color", "setting", 1, ""},
     Row {ProfileKey::Colour, "Colors", "%1", 0, ""},
     Row {ProfileKey::WebId, "scty", "webID", 0, ""},
+    Row {ProfileKey::DataWebAddress, "Settings", "URL", 0, ""},
+    Row {ProfileKey::WebCaFile, "Settings", "WebCA", 0, ""},
     Row {ProfileKey::MailEncoding, "Settings", "htmlEncode", 0, ""},
     Row {ProfileKey::SchoolName, "scty", "file3", 0, ""},
     Row {ProfileKey::TeacherName, "TeacherName", "Name", 0, ""},

@@ -20,6 +20,8 @@ enum class ProfileKey {
     GradebookColors,      // 1: the grid is drawn in the gradebook's colours
     Colour,               // colour arg as 0x00BBGGRR; 0 built in
     WebId,                // the teacher's login at the web service
+    DataWebAddress,       // the web service's address the teacher chose (https only)
+    WebCaFile,            // a CA file the web client trusts in place of the system's store
     MailEncoding,         // "9004": mail goes through the maker's mail server preset
     SchoolName,           // the school's name, scrambled
     TeacherName,          // the teacher's name on report headers

@@ -73,13 +73,9 @@ int Mail(ToolRun& run)
         || run.Options(QStringLiteral("to")).isEmpty())
         return run.Usage();
 
-    QString password;
-    if (!run.Option(QStringLiteral("password-file")).isEmpty()) {
-        const std::optional<QByteArray> bytes = run.ReadInput(run.Option(QStringLiteral("password-file")));
-        if (!bytes)
-            return ToolRun::Failed;
-        password = QString::fromUtf8(bytes->split('\n').front()).remove(QLatin1Char('\r'));
-    }
+    const std::optional<QString> password = run.PasswordFrom(QStringLiteral("password-file"));
+    if (!password)
+        return ToolRun::Failed;
     QString body;
     if (!run.Option(QStringLiteral("body-file")).isEmpty()) {
         const std::optional<QByteArray> bytes = run.ReadInput(run.Option(QStringLiteral("body-file")));
@@ -109,7 +105,7 @@ int Mail(ToolRun& run)
         CQubSMTPConnection connection;
         connection.SetCaFile(run.Option(QStringLiteral("ca")));
         connection.SetResponseTimeout(timeout);
-        connection.Connect(run.Option(QStringLiteral("server")), *auth, run.Option(QStringLiteral("user")), password,
+        connection.Connect(run.Option(QStringLiteral("server")), *auth, run.Option(QStringLiteral("user")), *password,
                            port, Security(*security));
         connection.SendMessage(message);
     } catch (const CQubSMTPException& error) {

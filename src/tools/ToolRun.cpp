@@ -130,6 +130,17 @@ int ToolRun::Refuse(const QString& name, const QString& given, const ToolNumber&
     return ToolFail(QStringLiteral("%1 must be %2, not %3").arg(name, number.Rule(), given), UsageError);
 }
 
+std::optional<QString> ToolRun::PasswordFrom(const QString& option)
+{
+    const QString path = Option(option);
+    if (path.isEmpty())
+        return QString();
+    const std::optional<QByteArray> bytes = ReadInput(path);
+    if (!bytes)
+        return std::nullopt;
+    return QString::fromUtf8(bytes->split('\n').front()).remove(QLatin1Char('\r'));
+}
+
 bool ToolRun::ScriptAnswers()
 {
     const QString given = Option(QStringLiteral("answers"));

@@ -44,6 +44,10 @@ public:
     std::unique_ptr<CGDoc> Open(const QString& path);
     int Save(CGDoc& doc, const QString& path);
 
+    // The password in the first line of the file the option names: empty without the
+    // option, none after a failure line when the file cannot be read.
+    std::optional<QString> PasswordFrom(const QString& option);
+
     // Writes bytes to a file atomically (never a partial file); Done or Failed.
     int Write(const QString& path, const QByteArray& bytes);
 

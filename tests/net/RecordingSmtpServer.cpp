@@ -35,23 +35,11 @@ RecordingSmtpServer::RecordingSmtpServer(const Options& options)
         arguments << QStringLiteral("--dsn");
     if (!options.exclude.isEmpty())
         arguments << QStringLiteral("--exclude") << options.exclude;
-    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
-    QByteArray line;
-    while (!line.endsWith('\n') && m_process.waitForReadyRead(10000))
-        line += m_process.readLine();
-    m_port = line.startsWith("PORT ") ? line.mid(5).trimmed().toInt() : 0;
-    if (m_port == 0)
-        ADD_FAILURE() << "the recording SMTP server did not start: " << line.constData();
+    m_server = std::make_unique<PythonServer>(arguments, "the recording SMTP server");
+    m_port = m_server->Port();
 }
 
-RecordingSmtpServer::~RecordingSmtpServer()
-{
-    m_process.terminate();
-    if (!m_process.waitForFinished(3000))
-        m_process.kill();
-    m_process.waitForFinished(3000);
-}
+RecordingSmtpServer::~RecordingSmtpServer() = default;
 
 QJsonArray RecordingSmtpServer::Records() const
 {

@@ -1,10 +1,14 @@
 #pragma once
 
+#include "support/PythonServer.h"
+
 #include <QJsonArray>
 #include <QJsonObject>
 #include <QProcess>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <memory>
 
 // The recording SMTP server (smtp_server.py on Debian's aiosmtpd) on a free loopback
 // port, started for one test and stopped when it ends.
@@ -45,6 +49,6 @@ public:
 
 private:
     QTemporaryDir m_dir;
-    QProcess m_process;
+    std::unique_ptr<PythonServer> m_server;
     int m_port = 0;
 };

@@ -13,6 +13,7 @@
 #include "grading/ui/WhatIfCommands.h"
 #include "grid/ui/GridCommands.h"
 #include "grid/ui/GridViews.h"
+#include "net/web/ui/WebCommands.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/ReportViews.h"
 #include "seating/ui/SeatingCommands.h"
@@ -46,6 +47,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<RosterCommands>,
         &Make<StructureCommands>,
         &Make<ClassPeriodCommands>,
+        &Make<WebCommands>,
     };
     return makers;
 }

@@ -34,11 +34,8 @@ STATUS_TYPE BackgroundWebPost::DeleteStudentClass(const STUDENT_CLASS_TYPE& enro
         const QMutexLocker lock(&s_mutex);
         factory = s_factory;
     }
-    if (factory) {
-        Pool().start([factory, enrolment] {
-            if (std::unique_ptr<CWebPost> post = factory())
-                post->DeleteStudentClass(enrolment);
-        });
-    }
+    std::shared_ptr<CWebPost> post = factory ? factory() : nullptr;
+    if (post)
+        Pool().start([post, enrolment] { post->DeleteStudentClass(enrolment); });
     return {};
 }

@@ -5,13 +5,13 @@
 #include <functional>
 #include <memory>
 
-// The web operations a command must not wait for: each call is handed to a worker thread
-// with a web-posting object of its own and answers at once with success, whatever the
-// service later says. Nothing is sent while no web client is installed.
+// The web operations a command must not wait for: each call makes a web-posting object of
+// its own on the caller's thread, hands it to a worker thread and answers at once with
+// success, whatever the service later says. Nothing is sent while no web client is installed.
 class BackgroundWebPost : public CWebPost
 {
 public:
-    // Makes the web-posting object of one operation.
+    // Makes the web-posting object of one operation; it is used on a worker thread.
     using Factory = std::function<std::unique_ptr<CWebPost>()>;
 
     // The web client installs how the service is reached; null removes it.

@@ -1,0 +1,60 @@
+#include "net/secrets/OwnerOnlyFileSecrets.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonDocument>
+#include <QSaveFile>
+
+OwnerOnlyFileSecrets::OwnerOnlyFileSecrets(QString path)
+    : m_path(std::move(path))
+{
+}
+
+QJsonObject OwnerOnlyFileSecrets::Load() const
+{
+    QFile file(m_path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QJsonDocument::fromJson(file.readAll()).object();
+}
+
+SecretBackend::Result OwnerOnlyFileSecrets::Save(const QJsonObject& secrets) const
+{
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    QSaveFile file(m_path);
+    if (!file.open(QIODevice::WriteOnly))
+        return Result::Unavailable;
+    // Owner-only before a byte is written: the temporary file becomes the secrets file.
+    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        file.cancelWriting();
+        return Result::Unavailable;
+    }
+    file.write(QJsonDocument(secrets).toJson(QJsonDocument::Indented));
+    return file.commit() ? Result::Done : Result::Unavailable;
+}
+
+std::optional<QString> OwnerOnlyFileSecrets::Read(const QString& name, Result& result)
+{
+    const QJsonValue value = Load().value(name);
+    result = value.isString() ? Result::Done : Result::NotFound;
+    if (result != Result::Done)
+        return std::nullopt;
+    return value.toString();
+}
+
+SecretBackend::Result OwnerOnlyFileSecrets::Write(const QString& name, const QString& secret)
+{
+    QJsonObject secrets = Load();
+    secrets.insert(name, secret);
+    return Save(secrets);
+}
+
+SecretBackend::Result OwnerOnlyFileSecrets::Remove(const QString& name)
+{
+    QJsonObject secrets = Load();
+    if (!secrets.contains(name))
+        return Result::NotFound;
+    secrets.remove(name);
+    return Save(secrets);
+}

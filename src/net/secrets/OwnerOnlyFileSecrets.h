@@ -1,0 +1,23 @@
+#pragma once
+
+#include "net/secrets/SecretBackend.h"
+
+#include <QJsonObject>
+
+// Secrets in a JSON file that only its owner may read or write (mode 0600), for a desktop
+// without a keyring. The file is written whole and atomically, never wider than 0600.
+class OwnerOnlyFileSecrets : public SecretBackend
+{
+public:
+    explicit OwnerOnlyFileSecrets(QString path);
+
+    std::optional<QString> Read(const QString& name, Result& result) override;
+    Result Write(const QString& name, const QString& secret) override;
+    Result Remove(const QString& name) override;
+
+private:
+    QJsonObject Load() const;
+    Result Save(const QJsonObject& secrets) const;
+
+    QString m_path;
+};

@@ -1,0 +1,32 @@
+#pragma once
+
+#include "net/secrets/SecretBackend.h"
+
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class Profile;
+
+// Where the program remembers passwords (the teacher's web password, the mail server's):
+// the desktop keyring first; when no keyring answers, an owner-only file beside the
+// profile. A password is never written into the profile itself. Once the keyring holds a
+// password, the file's copy of it is removed.
+class PasswordStore
+{
+public:
+    PasswordStore(std::unique_ptr<SecretBackend> keyring, std::unique_ptr<SecretBackend> fallback);
+
+    // The program's store: the keyring and the file "<profile file>.secrets".
+    static std::unique_ptr<PasswordStore> ForProfile(const Profile& profile);
+
+    std::optional<QString> Read(const QString& name);
+    // False when neither place could keep it.
+    bool Write(const QString& name, const QString& password);
+    void Forget(const QString& name);
+
+private:
+    std::unique_ptr<SecretBackend> m_keyring;
+    std::unique_ptr<SecretBackend> m_fallback;
+};

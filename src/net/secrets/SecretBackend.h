@@ -1,0 +1,19 @@
+#pragma once
+
+#include <QString>
+
+#include <optional>
+
+// A place that keeps secrets by name: the desktop keyring or an owner-only file.
+class SecretBackend
+{
+public:
+    enum class Result { Done, NotFound, Unavailable };
+
+    virtual ~SecretBackend() = default;
+
+    // The secret kept under the name; `result` says why there is none.
+    virtual std::optional<QString> Read(const QString& name, Result& result) = 0;
+    virtual Result Write(const QString& name, const QString& secret) = 0;
+    virtual Result Remove(const QString& name) = 0;
+};

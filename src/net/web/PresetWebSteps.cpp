@@ -1,0 +1,135 @@
+#include "net/web/PresetWebSteps.h"
+
+#include "platform/JobProgress.h"
+
+#include <utility>
+
+namespace {
+
+// A progress that nobody watches and nobody stops.
+class SilentProgress : public JobProgress
+{
+public:
+    void Begin(int) override {}
+    bool Step() override { return true; }
+    bool Stopped() const override { return false; }
+};
+
+std::vector<bool> Checked(const QStringList& chosen, const QStringList& names)
+{
+    std::vector<bool> checks;
+    for (const QString& name : names)
+        checks.push_back(chosen.isEmpty() || chosen.contains(name));
+    return checks;
+}
+
+} // namespace
+
+bool PresetWebSteps::First(const QString& dialog)
+{
+    asked << dialog;
+    if (m_answered.contains(dialog))
+        return false;
+    m_answered.insert(dialog);
+    return true;
+}
+
+std::vector<bool> PresetWebSteps::Rows(int count) const
+{
+    std::vector<bool> rows(std::size_t(std::max(count, 0)), true);
+    for (int row : *uncheckedRows) {
+        if (row >= 0 && std::size_t(row) < rows.size())
+            rows[std::size_t(row)] = false;
+    }
+    return rows;
+}
+
+std::optional<WebSteps::SignIn> PresetWebSteps::AskSignIn(const QString& email, const QString& rememberedPassword)
+{
+    if (!First(QStringLiteral("Web Sign-In")) || !signIn)
+        return std::nullopt;
+    SignIn answer = *signIn;
+    if (answer.email.isEmpty())
+        answer.email = email;
+    if (answer.password.isEmpty())
+        answer.password = rememberedPassword;
+    return answer;
+}
+
+std::optional<WebSteps::SignUp> PresetWebSteps::AskTeacherInformation(const QString&, const QString& email)
+{
+    if (!First(QStringLiteral("Teacher Information")) || !signUp)
+        return std::nullopt;
+    SignUp answer = *signUp;
+    if (answer.email.isEmpty())
+        answer.email = email;
+    return answer;
+}
+
+std::optional<QString> PresetWebSteps::AskTerm()
+{
+    return First(QStringLiteral("Grading Period")) ? term : std::nullopt;
+}
+
+std::optional<QString> PresetWebSteps::AskTeacherPasswordEmail(const QString& email)
+{
+    if (!First(QStringLiteral("Teacher Password")))
+        return std::nullopt;
+    return teacherPasswordEmail ? teacherPasswordEmail : email;
+}
+
+std::optional<WebSteps::Address> PresetWebSteps::AskDataAddress(const Address&)
+{
+    return First(QStringLiteral("Change Upload Address")) ? address : std::nullopt;
+}
+
+std::optional<std::vector<bool>> PresetWebSteps::AskDeleteStudents(const QString& caption, int rows)
+{
+    asked << caption;
+    if (!uncheckedRows)
+        return std::nullopt;
+    return Rows(rows);
+}
+
+std::optional<WebSteps::ReportChoice> PresetWebSteps::AskDeleteSubjectReports(int rows)
+{
+    asked << QStringLiteral("Delete Web Report");
+    if (!uncheckedRows)
+        return std::nullopt;
+    return ReportChoice{reportKind, Rows(rows)};
+}
+
+std::optional<std::vector<bool>> PresetWebSteps::AskSubjects(const QString&, const QStringList& names)
+{
+    asked << QStringLiteral("Subject");
+    return Checked(subjects, names);
+}
+
+std::optional<std::vector<bool>> PresetWebSteps::AskCategories(const QString&, const QStringList& names)
+{
+    asked << QStringLiteral("Assignment Categories");
+    return Checked(categories, names);
+}
+
+std::optional<int> PresetWebSteps::AskMessagePage()
+{
+    asked << QStringLiteral("Delete Message");
+    return messagePage;
+}
+
+void PresetWebSteps::ShowResults(const Results& shown)
+{
+    asked << QStringLiteral("Web Results");
+    results.push_back(shown);
+}
+
+bool PresetWebSteps::MayRetry()
+{
+    asked << QStringLiteral("Retry");
+    return !std::exchange(m_retried, true);
+}
+
+std::unique_ptr<JobProgress> PresetWebSteps::Progress(const QString&)
+{
+    return std::make_unique<SilentProgress>();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "net/web/WebSteps.h"
+
+#include <QSet>
+
+// Answers a web command's dialogs from answers given beforehand, as marklow-tool does and
+// the tests do. Each dialog is answered once: asked again (after a wrong password or
+// passwords that differ), it is cancelled, so that a run never loops on an answer that
+// is refused. A dialog without an answer is cancelled. The results of each run are kept.
+class PresetWebSteps : public WebSteps
+{
+public:
+    std::optional<SignIn> signIn;        // the e-mail empty: the one the dialog shows
+    std::optional<SignUp> signUp;
+    std::optional<QString> term;
+    std::optional<QString> teacherPasswordEmail;
+    std::optional<Address> address;
+    // The delete dialogs: rows left unchecked (every other row is checked); none: cancel.
+    std::optional<std::vector<int>> uncheckedRows = std::vector<int>();
+    int reportKind = 0;
+    // Subjects and categories checked by name; empty: all of them.
+    QStringList subjects;
+    QStringList categories;
+    std::optional<int> messagePage = 0;
+
+    // The dialogs asked, by name, and the results shown.
+    QStringList asked;
+    std::vector<Results> results;
+
+    std::optional<SignIn> AskSignIn(const QString& email, const QString& rememberedPassword) override;
+    std::optional<SignUp> AskTeacherInformation(const QString& heading, const QString& email) override;
+    std::optional<QString> AskTerm() override;
+    std::optional<QString> AskTeacherPasswordEmail(const QString& email) override;
+    std::optional<Address> AskDataAddress(const Address& current) override;
+    std::optional<std::vector<bool>> AskDeleteStudents(const QString& caption, int rows) override;
+    std::optional<ReportChoice> AskDeleteSubjectReports(int rows) override;
+    std::optional<std::vector<bool>> AskSubjects(const QString& caption, const QStringList& names) override;
+    std::optional<std::vector<bool>> AskCategories(const QString& caption, const QStringList& names) override;
+    std::optional<int> AskMessagePage() override;
+    void ShowResults(const Results& shown) override;
+    bool MayRetry() override;
+    std::unique_ptr<JobProgress> Progress(const QString& caption) override;
+
+private:
+    // False when the dialog was answered before; notes it as asked.
+    bool First(const QString& dialog);
+    std::vector<bool> Rows(int count) const;
+
+    QSet<QString> m_answered;
+    bool m_retried = false;
+};

@@ -1,0 +1,103 @@
+#include "net/web/WebAccount.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBStudentRecord.h"
+#include "model/FormatHelpers.h"
+#include "net/web/CWebPost.h"
+#include "net/web/CurlWebTransport.h"
+#include "net/web/WebCodes.h"
+#include "net/web/WebSession.h"
+#include "net/web/WebSteps.h"
+#include "net/web/WebTexts.h"
+#include "platform/AppState.h"
+#include "platform/Profile.h"
+
+#include <QFileInfo>
+
+using namespace WebTexts;
+using Icon = Prompt::Icon;
+
+WebAccount::WebAccount(CGDoc& doc, WebSteps& steps)
+    : m_doc(doc)
+    , m_steps(steps)
+    , m_signIn(doc, steps)
+{
+}
+
+void WebAccount::RequestStudentPassword(int row)
+{
+    if (!m_signIn.SignIn() || row < 0 || std::size_t(row) >= m_doc.m_students.size())
+        return;
+    CGBStudentRecord* record = m_doc.m_students[std::size_t(row)].get();
+    if (!record)
+        return;
+    if (!AskYes(QStringLiteral("Retrieve password for %1?").arg(record->GetName()), Icon::Warning))
+        return;
+    const STUDENT_TYPE student{record->GetWebId(), NameFirstLast(record->GetName())};
+    const QString teacher = AppState::Global().webId;
+    const std::unique_ptr<CWebPost> post = WebSession::Global().MakePost();
+    const STATUS_TYPE mailed = post->RememberStudentPassword(student);
+    const STATUS_TYPE copied = post->SendStudentLoginInformation(student, teacher);
+    if (mailed.m_code != WebCodes::kOk || copied.m_code != WebCodes::kOk)
+        Show(QStringLiteral("Student Email: ") + mailed.m_message + QStringLiteral(";") + QStringLiteral(" Teacher Copy: ")
+            + copied.m_message);
+    else
+        Show(QStringLiteral("Password emailed to %1 and %2.").arg(student.m_webId, teacher));
+}
+
+void WebAccount::RequestTeacherPassword()
+{
+    AppState& app = AppState::Global();
+    const std::optional<QString> email = m_steps.AskTeacherPasswordEmail(app.webId);
+    if (!email)
+        return;
+    app.webId = *email;
+    TEACHER_TYPE teacher;
+    teacher.m_webId = *email;
+    const STATUS_TYPE status = WebSession::Global().MakePost()->RememberTeacherPassword(teacher);
+    if (status.m_code != WebCodes::kOk)
+        Show(status.m_message);
+    else
+        Show(QStringLiteral("Password emailed to %1.").arg(*email));
+}
+
+void WebAccount::LogOff()
+{
+    WebSession::Global().SignOut();
+}
+
+bool WebAccount::OpenLoginPage()
+{
+    return OpenInBrowser(WebSession::LoginPageAddress());
+}
+
+void WebAccount::ChangeDataAddress()
+{
+    WebSession& session = WebSession::Global();
+    WebSteps::Address current{session.address, session.caFile};
+    for (;;) {
+        const std::optional<WebSteps::Address> chosen = m_steps.AskDataAddress(current);
+        if (!chosen)
+            return;
+        current = {chosen->address.trimmed(), chosen->caFile.trimmed()};
+        if (!CurlWebTransport::IsHttpsAddress(current.address)) {
+            Show(QStringLiteral("The data web address must be an https:// address, such as\n%1")
+                     .arg(WebSession::DefaultAddress()),
+                Icon::Warning);
+            continue;
+        }
+        if (!current.caFile.isEmpty() && !QFileInfo(current.caFile).isReadable()) {
+            Show(QStringLiteral("The certificate file %1 cannot be read.").arg(current.caFile), Icon::Warning);
+            continue;
+        }
+        break;
+    }
+    if (current.address != session.address || current.caFile != session.caFile)
+        session.SignOut();
+    session.address = current.address;
+    session.caFile = current.caFile;
+    if (Profile* profile = AppState::Global().profile) {
+        profile->Set(ProfileKey::DataWebAddress, current.address);
+        profile->Set(ProfileKey::WebCaFile, current.caFile);
+    }
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include "net/web/WebSignIn.h"
+
+class CGDoc;
+class WebSteps;
+
+// The teacher's account commands of the Web/EMail menu that post nothing: mail a student's
+// or the teacher's password, log off, open the member login page and change the data web
+// address. (Update Teacher Web Information is WebSignIn::UpdateTeacher.)
+class WebAccount
+{
+public:
+    WebAccount(CGDoc& doc, WebSteps& steps);
+
+    // The student of the row; a negative row (no student chosen) ends without a message.
+    void RequestStudentPassword(int row);
+    void RequestTeacherPassword();
+    static void LogOff();
+    static bool OpenLoginPage();
+    // Takes an https:// address only, checked by the client; the choice is kept in the
+    // profile for later runs and ends the sign-in, which belonged to the old address.
+    void ChangeDataAddress();
+
+private:
+    CGDoc& m_doc;
+    WebSteps& m_steps;
+    WebSignIn m_signIn;
+};

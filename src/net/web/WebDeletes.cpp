@@ -1,0 +1,278 @@
+#include "net/web/WebDeletes.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBCategory.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "model/FormatHelpers.h"
+#include "net/web/CWebPost.h"
+#include "net/web/WebCodes.h"
+#include "net/web/WebReportTitles.h"
+#include "net/web/WebSession.h"
+#include "net/web/WebTexts.h"
+#include "platform/AppState.h"
+#include "platform/JobProgress.h"
+
+#include <QSet>
+
+using namespace WebTexts;
+using Icon = Prompt::Icon;
+
+namespace {
+
+QString NotPresent(const QString& what)
+{
+    return what + QStringLiteral(" is not present\nDo you wish to continue?");
+}
+
+struct ReportDelete {
+    QString (*title)();
+    const char* caption;
+    const char* progress;
+    bool asks;
+};
+
+const ReportDelete& ReportDeleteOf(WebDeletes::Reports kind)
+{
+    static const ReportDelete kDeletes[] = {
+        {&WebReportTitles::ReportCard, "Delete Report Cards for the following students:", "Deleting Report Cards", true},
+        {&WebReportTitles::StudentReport, "Delete Student Reports for the following students:",
+            "Deleting Student Reports", false},
+        {&WebReportTitles::AttendanceReport, "Delete Attendance Reports for the following students:",
+            "Deleting Assignment Reports", true},
+    };
+    return kDeletes[int(kind)];
+}
+
+QStringList SubjectNames(const CGDoc& doc)
+{
+    QStringList names;
+    for (const std::unique_ptr<CGBSubject>& subject : doc.m_subjects)
+        names << (subject ? subject->m_name : QString());
+    return names;
+}
+
+} // namespace
+
+WebDeletes::WebDeletes(CGDoc& doc, WebSteps& steps)
+    : m_doc(doc)
+    , m_steps(steps)
+    , m_signIn(doc, steps)
+{
+}
+
+bool WebDeletes::Run(const std::vector<bool>& selected, const QString& title, const QString& progressCaption,
+    const Question& question, WebSteps::Results& results)
+{
+    const std::unique_ptr<JobProgress> progress = m_steps.Progress(progressCaption);
+    progress->Begin(int(m_doc.m_students.size()));
+    const std::unique_ptr<CWebPost> post = WebSession::Global().MakePost();
+    for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
+        if (!progress->Step())
+            return false;
+        CGBStudentRecord* record = m_doc.m_students[row].get();
+        if (!record)
+            continue;
+        const QString webId = record->GetWebId();
+        if (webId.isEmpty())
+            continue;
+        const QString name = NameFirstLast(record->GetName());
+        if (row >= selected.size() || !selected[row]) {
+            results.notAttempted << name;
+            continue;
+        }
+        REPORT_TYPE report;
+        report.m_classKey = m_doc.m_info.webClassKey;
+        report.m_studentWebId = webId;
+        report.m_studentName = name;
+        report.m_teacherWebId = AppState::Global().webId;
+        report.m_title = title;
+        const STATUS_TYPE status = post->DeleteReport(report);
+        if (status.m_code == WebCodes::kOk) {
+            results.successful << name;
+            continue;
+        }
+        results.unsuccessful << name;
+        if (WebSignIn::ShowUnanswered(status))
+            return false;
+        if (question && !AskYes(question(name), Icon::Question))
+            return false;
+    }
+    return true;
+}
+
+int WebDeletes::Rows() const
+{
+    return int(m_doc.m_students.size());
+}
+
+void WebDeletes::Finish(const WebSteps::Results& results)
+{
+    m_steps.ShowResults(results);
+    m_doc.SetModified(true, false);
+}
+
+void WebDeletes::DeleteReports(Reports kind)
+{
+    const ReportDelete& command = ReportDeleteOf(kind);
+    if (!m_signIn.SignIn())
+        return;
+    const std::optional<std::vector<bool>> selected = m_steps.AskDeleteStudents(QString::fromLatin1(command.caption), Rows());
+    if (!selected)
+        return;
+    const QString title = command.title();
+    Question question;
+    if (kind == Reports::AttendanceReports)
+        question = [](const QString& name) { return NotPresent(QStringLiteral("An attendance report for ") + name); };
+    else if (command.asks)
+        question = [title](const QString& name) { return NotPresent(QStringLiteral("A %1 for %2").arg(title, name)); };
+    WebSteps::Results results;
+    if (Run(*selected, title, QString::fromLatin1(command.progress), question, results))
+        Finish(results);
+}
+
+void WebDeletes::DeleteMessage()
+{
+    if (!m_signIn.SignIn())
+        return;
+    const std::optional<int> page = m_steps.AskMessagePage();
+    if (!page)
+        return;
+    const std::optional<std::vector<bool>> selected
+        = m_steps.AskDeleteStudents(QStringLiteral("Delete Messages to the following students:"), Rows());
+    if (!selected)
+        return;
+    const QString title = WebReportTitles::Message(*page);
+    WebSteps::Results results;
+    const Question question = [title](const QString& name) { return NotPresent(QStringLiteral("A %1 for %2").arg(title, name)); };
+    if (Run(*selected, title, QStringLiteral("Deleting Message"), question, results))
+        Finish(results);
+}
+
+void WebDeletes::DeleteSubjectReports()
+{
+    if (!m_signIn.SignIn())
+        return;
+    const std::optional<WebSteps::ReportChoice> choice = m_steps.AskDeleteSubjectReports(Rows());
+    if (!choice)
+        return;
+    const QStringList names = SubjectNames(m_doc);
+    const std::optional<std::vector<bool>> subjects = m_steps.AskSubjects(QStringLiteral("Delete"), names);
+    if (!subjects)
+        return;
+    // The missing-assignment page has one title for every subject: it is deleted once.
+    QSet<QString> done;
+    for (std::size_t s = 0; s < subjects->size() && s < std::size_t(names.size()); ++s) {
+        const QString title = WebReportTitles::SubjectReport(choice->kind, names[qsizetype(s)]);
+        if (!(*subjects)[s] || done.contains(title))
+            continue;
+        done.insert(title);
+        WebSteps::Results results;
+        const Question question = [title](const QString& name) { return NotPresent(QStringLiteral("A %1 for %2").arg(title, name)); };
+        if (!Run(choice->selected, title, QStringLiteral("Deleting Reports"), question, results))
+            return;
+        Finish(results);
+    }
+}
+
+void WebDeletes::DeleteAssignmentInfo()
+{
+    if (!m_signIn.SignIn())
+        return;
+    const QStringList names = SubjectNames(m_doc);
+    const std::optional<std::vector<bool>> subjects = m_steps.AskSubjects(QStringLiteral("Delete"), names);
+    if (!subjects)
+        return;
+    WebSteps::Results results;
+    for (std::size_t s = 0; s < subjects->size() && s < m_doc.m_subjects.size(); ++s) {
+        const CGBSubject* subject = m_doc.m_subjects[s].get();
+        if (!(*subjects)[s] || !subject)
+            continue;
+        QStringList categories;
+        for (std::size_t k = 1; k < subject->m_categories.size(); ++k)
+            categories << (subject->m_categories[k] ? subject->m_categories[k]->GetName() : QString());
+        const std::optional<std::vector<bool>> chosen = m_steps.AskCategories(QStringLiteral("Delete"), categories);
+        if (!chosen)
+            continue;
+        const std::optional<std::vector<bool>> selected
+            = m_steps.AskDeleteStudents(
+                QStringLiteral("Delete Assignment Information for the following students:"), Rows());
+        if (!selected)
+            return;
+        for (std::size_t k = 0; k < chosen->size() && k < std::size_t(categories.size()); ++k) {
+            if (!(*chosen)[k])
+                continue;
+            const QString category = categories[qsizetype(k)];
+            const Question question = [category](const QString& name) {
+                return NotPresent(category + QStringLiteral(" assignment information for ") + name);
+            };
+            if (!Run(*selected, WebReportTitles::AssignmentInformation(category),
+                    QStringLiteral("Deleting Assignment Information"), question, results))
+                return;
+        }
+    }
+    Finish(results);
+}
+
+void WebDeletes::DeleteStudent(int row)
+{
+    if (!m_signIn.SignIn())
+        return;
+    const CGBStudentRecord* record
+        = row >= 0 && std::size_t(row) < m_doc.m_students.size() ? m_doc.m_students[std::size_t(row)].get() : nullptr;
+    if (!record) {
+        Show(QStringLiteral("Please select a student."), Icon::Warning);
+        return;
+    }
+    if (AskYes(QStringLiteral("Delete all reports for %1?").arg(record->GetName()), Icon::Warning))
+        DeleteStudentFromWeb(row);
+}
+
+void WebDeletes::DeleteStudentFromWeb(int row)
+{
+    if (!m_signIn.SignIn())
+        return;
+    CGBStudentRecord* record = m_doc.m_students[std::size_t(row)].get();
+    if (!record)
+        return;
+    const STUDENT_CLASS_TYPE enrolment{record->GetWebId(), NameFirstLast(record->GetName()), AppState::Global().webId,
+        m_doc.m_info.webClassKey};
+    WebSession::Global().MakePost()->DeleteStudentClass(enrolment);
+}
+
+void WebDeletes::DeleteClass()
+{
+    if (!m_signIn.SignIn())
+        return;
+    const ClassInfo& info = m_doc.m_info;
+    const CLASS_TYPE cls{AppState::Global().webId, info.webClassKey, QString()};
+    const STATUS_TYPE found = WebSession::Global().MakePost()->GetClass(cls);
+    if (found.m_code != WebCodes::kOk) {
+        if (!WebSignIn::ShowUnanswered(found))
+            Show(QStringLiteral("Unable to locate %1 %2.").arg(info.className, info.period), Icon::Warning);
+        return;
+    }
+    if (!AskYes(QStringLiteral("Are you sure you want to delete all class information for\n\n%1 %2?")
+                    .arg(info.className, info.period),
+            Icon::Question))
+        return;
+    for (std::size_t row = 0; row < m_doc.m_students.size(); ++row)
+        DeleteStudentFromWeb(int(row));
+    WebSession::Global().MakePost()->DeleteClass(cls);
+}
+
+void WebDeletes::DeleteTeacherAccount()
+{
+    if (!m_signIn.SignIn())
+        return;
+    const AppState& app = AppState::Global();
+    if (!AskYes(QStringLiteral("Are you sure you want to delete all teacher and class information for\n\n%1\n%2?")
+                    .arg(app.teacherName, app.webId),
+            Icon::Question))
+        return;
+    TEACHER_TYPE teacher;
+    teacher.m_webId = app.webId;
+    const STATUS_TYPE status = WebSession::Global().MakePost()->DeleteTeacher(teacher);
+    if (!WebSignIn::ShowUnanswered(status))
+        Show(status.m_message);
+}

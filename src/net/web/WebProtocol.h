@@ -1,0 +1,34 @@
+#pragma once
+
+#include "net/web/WebRecords.h"
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QString>
+
+// The JSON form of the web records and of one request (docs/web-protocol.md): field names
+// are the record's members without "m_"; a request is {"op", "version", "record"}; a reply
+// holds "code", "message" and, for some operations, "teacher", "class" or "token".
+namespace WebProtocol {
+
+constexpr int kVersion = 1;
+
+QJsonObject ToJson(const TEACHER_TYPE& teacher);
+QJsonObject ToJson(const CLASS_TYPE& cls);
+QJsonObject ToJson(const STUDENT_TYPE& student);
+QJsonObject ToJson(const STUDENT_CLASS_TYPE& enrolment);
+QJsonObject ToJson(const REPORT_TYPE& report);
+QJsonObject ToJson(const TEACHER_UPDATE_TYPE& update);
+
+TEACHER_TYPE TeacherFrom(const QJsonObject& json);
+CLASS_TYPE ClassFrom(const QJsonObject& json);
+STATUS_TYPE StatusFrom(const QJsonObject& reply);
+
+// The body of one request.
+QByteArray Request(const QString& op, const QJsonObject& record);
+// A reply that came from the client rather than the service.
+QJsonObject ClientReply(std::int32_t code, const QString& message);
+// True when the object is a reply of the service: it carries an integer code.
+bool IsReply(const QJsonObject& reply);
+
+} // namespace WebProtocol

@@ -1,0 +1,88 @@
+#include "net/web/WebSession.h"
+
+#include "net/web/CWebPost.h"
+#include "net/web/CurlWebTransport.h"
+#include "platform/Profile.h"
+
+WebSession& WebSession::Global()
+{
+    static WebSession session;
+    return session;
+}
+
+QString WebSession::DefaultAddress()
+{
+    return QStringLiteral("https://web.rudodiruv.example/members/processor.ashx");
+}
+
+QString WebSession::LoginPageAddress()
+{
+    return QStringLiteral("https://web.rudodiruv.example/members/login.aspx");
+}
+
+void WebSession::ReadProfile(const Profile& profile)
+{
+    const QString chosen = profile.Text(ProfileKey::DataWebAddress);
+    address = CurlWebTransport::IsHttpsAddress(chosen) ? chosen : DefaultAddress();
+    caFile = profile.Text(ProfileKey::WebCaFile);
+}
+
+std::unique_ptr<CWebPost> WebSession::MakePost()
+{
+    return MakeTransportPost(true);
+}
+
+std::unique_ptr<CWebPost> WebSession::MakeBackgroundPost()
+{
+    return MakeTransportPost(false);
+}
+
+std::unique_ptr<CWebPost> WebSession::MakeTransportPost(bool wrapped)
+{
+    CurlWebTransport::Settings settings;
+    settings.address = address;
+    settings.caFile = caFile;
+    settings.connectTimeoutMs = connectTimeoutMs;
+    settings.timeoutMs = timeoutMs;
+    settings.token = Token();
+    settings.keepToken = [this](const QString& token) { SetToken(token); };
+    std::shared_ptr<WebTransport> transport = std::make_shared<CurlWebTransport>(settings);
+    if (wrapped && wrapTransport)
+        transport = wrapTransport(std::move(transport));
+    return std::make_unique<CWebPost>(std::move(transport));
+}
+
+QString WebSession::Token() const
+{
+    const QMutexLocker lock(&m_tokenMutex);
+    return m_token;
+}
+
+void WebSession::SetToken(const QString& token)
+{
+    const QMutexLocker lock(&m_tokenMutex);
+    m_token = token;
+}
+
+void WebSession::SignOut()
+{
+    signedIn = false;
+    SetToken({});
+}
+
+void WebSession::Reset()
+{
+    SignOut();
+    address = DefaultAddress();
+    caFile.clear();
+    connectTimeoutMs = 15000;
+    timeoutMs = 60000;
+    lastSignIn = 0;
+    passwords = nullptr;
+    wrapTransport = nullptr;
+}
+
+QString WebSession::PasswordName(const QString& webId)
+{
+    return QStringLiteral("web:") + webId.trimmed().toLower();
+}

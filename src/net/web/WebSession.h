@@ -1,0 +1,65 @@
+#pragma once
+
+#include <QMutex>
+#include <QString>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class CWebPost;
+class PasswordStore;
+class Profile;
+class WebTransport;
+
+// The program's standing with the web service while it runs: the data web address and the
+// CA file the client trusts, whether the teacher is signed in, the session token of that
+// sign-in, and where the teacher's password is remembered. Every command makes its
+// CWebPost here. The token alone may be set from a worker thread.
+class WebSession
+{
+public:
+    // Runs a transport's requests away from the window (the window side installs it).
+    using TransportWrapper = std::function<std::shared_ptr<WebTransport>(std::shared_ptr<WebTransport>)>;
+
+    static WebSession& Global();
+
+    // The address of the program's own service, used until the teacher sets another.
+    static QString DefaultAddress();
+    // The member login page opened in the browser; it does not follow the data address.
+    static QString LoginPageAddress();
+
+    // Takes the address and CA file the teacher chose from the profile.
+    void ReadProfile(const Profile& profile);
+
+    QString address = DefaultAddress();
+    QString caFile;
+    int connectTimeoutMs = 15000;
+    int timeoutMs = 60000;
+    bool signedIn = false;
+    std::int64_t lastSignIn = 0;
+    PasswordStore* passwords = nullptr;
+    TransportWrapper wrapTransport;
+
+    // A web-posting object for one command, over the program's HTTPS client, its requests
+    // run through the installed wrapper.
+    std::unique_ptr<CWebPost> MakePost();
+    // The same for a worker thread: no wrapper, nothing shown.
+    std::unique_ptr<CWebPost> MakeBackgroundPost();
+
+    QString Token() const;
+    void SetToken(const QString& token);
+    // Signs out: the flag and the session token.
+    void SignOut();
+    // Back to the state at start-up (tests).
+    void Reset();
+
+    // The name under which the teacher's web password is remembered.
+    static QString PasswordName(const QString& webId);
+
+private:
+    std::unique_ptr<CWebPost> MakeTransportPost(bool wrapped);
+
+    mutable QMutex m_tokenMutex;
+    QString m_token;
+};

@@ -1,0 +1,351 @@
+#include "net/web/WebSignIn.h"
+
+#include "document/CGDoc.h"
+#include "document/ClassCopier.h"
+#include "model/CGBStudentRecord.h"
+#include "model/FormatHelpers.h"
+#include "net/secrets/PasswordStore.h"
+#include "net/web/CWebPost.h"
+#include "net/web/WebCodes.h"
+#include "net/web/WebSession.h"
+#include "net/web/WebSteps.h"
+#include "net/web/WebTexts.h"
+#include "platform/AppState.h"
+#include "platform/Clock.h"
+#include "platform/JobProgress.h"
+#include "platform/Profile.h"
+
+using namespace WebTexts;
+using Icon = Prompt::Icon;
+
+namespace {
+
+constexpr int kClassInfoCalls = 6;
+
+const QString kPasswordsDiffer = QStringLiteral("The passwords you typed don't match.\nPlease try again");
+
+QString AccountInformation()
+{
+    return QStringLiteral("IMPORTANT INFORMATION:\n\nTo view your uploads on the web, select\n\"Open Web Login Page\" "
+                          "from the Web/Email menu\nor go to ")
+        + kSiteAddress
+        + QStringLiteral(" and click \"Login\".")
+        + QStringLiteral("\n\nWhen you Login, enter your email and password,\nbut LEAVE THE NAME BOX EMPTY.")
+        + QStringLiteral("\n\nLogin information will be emailed to Students or parents\nif you have entered email "
+                         "addresses.")
+        + QStringLiteral("\nIf you don't, Marklow will use Student ID numbers\nStudent login information will also "
+                         "be emailed to you.")
+        + QStringLiteral("\n\nYou'll be able to check and change email addresses\nor student ID numbers (if email is "
+                         "unavailable)\nin the next dialog box.");
+}
+
+// True when the two passwords typed match; otherwise the teacher is told, and `again`
+// says whether to try once more.
+bool PasswordsMatch(const QString& password, const QString& again, bool& retry)
+{
+    retry = false;
+    if (password == again)
+        return true;
+    retry = Ask(kPasswordsDiffer, Icon::Warning, Prompt::Buttons::OkCancel) == Prompt::Answer::Ok;
+    return false;
+}
+
+std::int64_t Now()
+{
+    const Clock* clock = AppState::Global().clock;
+    return clock ? clock->Now() : Clock::System().Now();
+}
+
+} // namespace
+
+WebSignIn::WebSignIn(CGDoc& doc, WebSteps& steps)
+    : m_doc(doc)
+    , m_steps(steps)
+{
+}
+
+bool WebSignIn::ShowUnanswered(const STATUS_TYPE& status)
+{
+    switch (status.m_code) {
+    case WebCodes::kNotHttps:
+    case WebCodes::kNotTheService:
+        Show(QStringLiteral("Incorrect web address. Please contact Quorvel Software for an update.\n\n")
+                + status.m_message,
+            Icon::Warning);
+        return true;
+    case WebCodes::kNoConnection:
+    case WebCodes::kTimedOut:
+    case WebCodes::kConnectionDropped:
+        Show(QStringLiteral("Unable to connect to the internet.\nIf you have a dialup connection please dialout.\n\n")
+                + status.m_message,
+            Icon::Warning);
+        return true;
+    default:
+        if (!WebCodes::NotAnswered(status.m_code))
+            return false;
+        Show(status.m_message, Icon::Warning);
+        return true;
+    }
+}
+
+QString WebSignIn::WebId()
+{
+    AppState& app = AppState::Global();
+    if (app.webId.isEmpty() && app.profile)
+        app.webId = app.profile->Text(ProfileKey::WebId);
+    return app.webId;
+}
+
+bool WebSignIn::SignIn()
+{
+    WebSession& session = WebSession::Global();
+    AppState& app = AppState::Global();
+    for (;;) {
+        if (session.signedIn)
+            return true;
+        if (WebId().isEmpty() && !SignUpTeacher())
+            return false;
+        const std::unique_ptr<CWebPost> post = session.MakePost();
+        TEACHER_TYPE teacher;
+        teacher.m_webId = app.webId;
+        const TEACHER_RETURN_TYPE found = post->GetTeacher(teacher);
+        if (ShowUnanswered({found.m_code, found.m_message}))
+            return false;
+        if (found.m_code == WebCodes::kNoTeacher) {
+            if (!AskYes(QStringLiteral("No teacher with email %1 exists. Do you want to create an new account?")
+                            .arg(app.webId),
+                    Icon::Warning))
+                return false;
+            if (!SignUpTeacher())
+                return false;
+        } else if (found.m_code == WebCodes::kOk) {
+            if (app.profile)
+                app.profile->Set(ProfileKey::WebId, app.webId);
+        } else {
+            if (AskYes(QStringLiteral("Log in failed. Do you want to try again?"), Icon::Warning) && m_steps.MayRetry())
+                continue;
+            return false;
+        }
+        if (!session.signedIn) {
+            const QString remembered = session.passwords
+                ? session.passwords->Read(WebSession::PasswordName(app.webId)).value_or(QString())
+                : QString();
+            const std::optional<WebSteps::SignIn> answer = m_steps.AskSignIn(app.webId, remembered);
+            if (!answer)
+                return false;
+            app.webId = answer->email;
+            teacher.m_webId = answer->email;
+            teacher.m_password = answer->password;
+            const TEACHER_RETURN_TYPE checked = post->ValidateTeacher(teacher);
+            if (checked.m_code == WebCodes::kWrongPassword) {
+                if (session.passwords)
+                    session.passwords->Forget(WebSession::PasswordName(app.webId));
+                if (AskYes(QStringLiteral("You entered an incorrect password. Do you want to try again?"), Icon::Warning))
+                    continue;
+                return false;
+            }
+            if (checked.m_code != WebCodes::kOk) {
+                if (!ShowUnanswered({checked.m_code, checked.m_message}))
+                    Show(checked.m_message, Icon::Warning);
+                return false;
+            }
+            session.signedIn = true;
+            RememberPassword(app.webId, answer->password);
+        }
+        SignedIn(teacher);
+        return true;
+    }
+}
+
+void WebSignIn::SignedIn(const TEACHER_TYPE& teacher)
+{
+    AppState& app = AppState::Global();
+    // The name alone: the password went to the service with the sign-in only.
+    TEACHER_UPDATE_TYPE update;
+    update.m_oldWebId = app.webId;
+    update.m_teacher = teacher;
+    update.m_teacher.m_password.clear();
+    update.m_teacher.m_name = app.teacherName;
+    WebSession::Global().MakePost()->UpdateTeacher(update);
+    ClassCopier::MakeWebClassKey(m_doc);
+    WebSession::Global().lastSignIn = Now();
+}
+
+void WebSignIn::RememberPassword(const QString& webId, const QString& password)
+{
+    if (PasswordStore* passwords = WebSession::Global().passwords)
+        passwords->Write(WebSession::PasswordName(webId), password);
+}
+
+bool WebSignIn::SignUpTeacher()
+{
+    WebSession& session = WebSession::Global();
+    AppState& app = AppState::Global();
+    for (;;) {
+        const std::unique_ptr<CWebPost> post = session.MakePost();
+        TEACHER_TYPE teacher;
+        teacher.m_webId = WebId();
+        const TEACHER_RETURN_TYPE found = post->GetTeacher(teacher);
+        if (ShowUnanswered({found.m_code, found.m_message}))
+            return false;
+        if (found.m_code == WebCodes::kOk) {
+            if (!AskYes(found.m_teacher.m_name
+                        + QStringLiteral(" already has a web account.\nDo you wish to change your information?"),
+                    Icon::Question))
+                return false;
+            UpdateTeacher();
+            return true;
+        }
+        const std::optional<WebSteps::SignUp> answer = m_steps.AskTeacherInformation(QString(), app.webId);
+        if (!answer)
+            return false;
+        bool retry = false;
+        if (!PasswordsMatch(answer->password, answer->passwordAgain, retry)) {
+            if (retry)
+                continue;
+            return false;
+        }
+        teacher = {answer->email, answer->password, app.teacherName, QString()};
+        const TEACHER_RETURN_TYPE added = post->AddTeacher(teacher);
+        if (added.m_code == WebCodes::kOk) {
+            app.webId = answer->email;
+            Show(AccountInformation(), Icon::Warning);
+            session.signedIn = true;
+            RememberPassword(app.webId, answer->password);
+            return true;
+        }
+        if (added.m_code == WebCodes::kTeacherTaken) {
+            Show(QStringLiteral("A teacher with the email address %1 already exists.\nIf you are not that teacher, "
+                                "please email %2.")
+                     .arg(answer->email, kSupportAddress));
+            app.webId = answer->email;
+            return true;
+        }
+        if (!ShowUnanswered({added.m_code, added.m_message}))
+            Show(added.m_message);
+        return false;
+    }
+}
+
+void WebSignIn::UpdateTeacher()
+{
+    WebSession& session = WebSession::Global();
+    AppState& app = AppState::Global();
+    for (;;) {
+        session.SignOut();
+        if (!SignIn())
+            return;
+        const QString oldWebId = app.webId;
+        const std::optional<WebSteps::SignUp> answer = m_steps.AskTeacherInformation(
+            QStringLiteral("Change web information for %1.").arg(app.teacherName), app.webId);
+        if (!answer)
+            return;
+        bool retry = false;
+        if (!PasswordsMatch(answer->password, answer->passwordAgain, retry)) {
+            if (retry)
+                continue;
+            return;
+        }
+        TEACHER_UPDATE_TYPE update;
+        update.m_oldWebId = oldWebId;
+        update.m_teacher = {answer->email, answer->password, app.teacherName, answer->email};
+        const STATUS_TYPE status = session.MakePost()->UpdateTeacher(update);
+        if (status.m_code == WebCodes::kOk) {
+            app.webId = answer->email;
+            if (session.passwords && !answer->password.isEmpty()) {
+                session.passwords->Forget(WebSession::PasswordName(oldWebId));
+                RememberPassword(app.webId, answer->password);
+            }
+        } else if (!ShowUnanswered(status)) {
+            Show(status.m_message);
+        }
+        return;
+    }
+}
+
+bool WebSignIn::EnsureWebClass()
+{
+    if (!SignIn())
+        return false;
+    ClassCopier::MakeWebClassKey(m_doc);
+    ClassInfo& info = m_doc.m_info;
+    if (info.termName.isEmpty()) {
+        const std::optional<QString> term = m_steps.AskTerm();
+        if (!term || term->isEmpty())
+            return false;
+        info.termName = *term;
+        m_doc.SetModified(true, false);
+    }
+    CLASS_TYPE cls{AppState::Global().webId, info.webClassKey, info.className + QLatin1Char(' ') + info.period};
+    info.webClassTitle = cls.m_classTitle;
+    const std::unique_ptr<CWebPost> post = WebSession::Global().MakePost();
+    const CLASS_RETURN_TYPE added = post->AddClass(cls);
+    switch (added.m_code) {
+    case WebCodes::kOk:
+        return true;
+    case WebCodes::kClassExists:
+        if (added.m_class.m_classTitle != info.webClassTitle) {
+            const STATUS_TYPE updated = post->UpdateClass(cls);
+            if (updated.m_code != WebCodes::kOk && !ShowUnanswered(updated))
+                Show(updated.m_message);
+        }
+        return true;
+    case WebCodes::kNoTeacher:
+        return SignUpTeacher();
+    default:
+        if (!ShowUnanswered({added.m_code, added.m_message}))
+            Show(added.m_message);
+        return false;
+    }
+}
+
+bool WebSignIn::EnrolStudent(const STUDENT_TYPE& student, bool& enrolled)
+{
+    const std::unique_ptr<CWebPost> post = WebSession::Global().MakePost();
+    const STATUS_TYPE added = post->AddStudent(student);
+    if (added.m_code != WebCodes::kOk && added.m_code != WebCodes::kStudentExists)
+        return false;
+    const STATUS_TYPE joined = post->AddStudentClass(
+        {student.m_webId, student.m_name, AppState::Global().webId, m_doc.m_info.webClassKey});
+    if (joined.m_code == WebCodes::kOk)
+        enrolled = true;
+    return joined.m_code == WebCodes::kOk || joined.m_code == WebCodes::kAlreadyEnrolled;
+}
+
+bool WebSignIn::UpdateStudentWebAccounts()
+{
+    if (!SignIn())
+        return false;
+    EnsureWebClass();
+    const std::unique_ptr<JobProgress> progress = m_steps.Progress(QStringLiteral("Updating Student Accounts"));
+    progress->Begin(int(m_doc.m_students.size()));
+    bool enrolled = false;
+    for (const std::unique_ptr<CGBStudentRecord>& record : m_doc.m_students) {
+        if (!progress->Step())
+            return true;
+        if (!record)
+            continue;
+        const STUDENT_TYPE student{record->GetWebId(), NameFirstLast(record->GetName())};
+        if (student.m_webId.isEmpty())
+            continue;
+        while (!EnrolStudent(student, enrolled)) {
+            if (AskYes(QStringLiteral("Unable to upload information for %1.\nDo you want to try again?")
+                           .arg(record->GetName()),
+                    Icon::Warning)
+                && m_steps.MayRetry())
+                continue;
+            if (!AskYes(QStringLiteral("Do you want to try to upload the rest of your class?"), Icon::Warning))
+                return true;
+            break;
+        }
+    }
+    if (!enrolled)
+        return true;
+    const CLASS_TYPE cls{AppState::Global().webId, m_doc.m_info.webClassKey, QString()};
+    const std::unique_ptr<CWebPost> post = WebSession::Global().MakePost();
+    for (int call = 0; call < kClassInfoCalls; ++call) {
+        if (post->TeacherGetClassInfo(cls).m_code == WebCodes::kOk)
+            break;
+    }
+    return true;
+}

@@ -1,0 +1,74 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class JobProgress;
+
+// What the teacher sees and answers during a web command, other than messages and
+// questions (those go through the Prompt): the sign-in, sign-up and account dialogs, the
+// choices of a delete, the results list and the progress window. The window answers with
+// its dialogs; marklow-tool and the tests answer from what they were given. Every choice
+// is empty when the teacher cancels.
+class WebSteps
+{
+public:
+    struct SignIn {
+        QString email;
+        QString password;
+    };
+    struct SignUp {
+        QString email;
+        QString password;
+        QString passwordAgain;
+    };
+    struct ReportChoice {
+        int kind = 0;               // 0 subject, 1 missing assignments, 2 deficiency, 3 proficiency
+        std::vector<bool> selected; // one entry per student row
+    };
+    struct Results {
+        QStringList successful;
+        QStringList unsuccessful;
+        QStringList notAttempted;
+        QString errorText;
+    };
+
+    virtual ~WebSteps() = default;
+
+    // The sign-in dialog, its e-mail preset and its password remembered from an earlier run.
+    virtual std::optional<SignIn> AskSignIn(const QString& email, const QString& rememberedPassword) = 0;
+    // The teacher information dialog under the heading (empty for a new account).
+    virtual std::optional<SignUp> AskTeacherInformation(const QString& heading, const QString& email) = 0;
+    // The grading period of the class.
+    virtual std::optional<QString> AskTerm() = 0;
+    // The e-mail to which the teacher's password is mailed.
+    virtual std::optional<QString> AskTeacherPasswordEmail(const QString& email) = 0;
+    // The data web address and the CA file to trust (empty: the system's store).
+    struct Address {
+        QString address;
+        QString caFile;
+    };
+    virtual std::optional<Address> AskDataAddress(const Address& current) = 0;
+
+    // The students of a delete (`rows` student rows), each row checked to start with.
+    virtual std::optional<std::vector<bool>> AskDeleteStudents(const QString& caption, int rows) = 0;
+    // The kind of student report to delete and its students.
+    virtual std::optional<ReportChoice> AskDeleteSubjectReports(int rows) = 0;
+    // Subjects or categories by name, each unchecked to start with; `caption` heads the checks.
+    virtual std::optional<std::vector<bool>> AskSubjects(const QString& caption, const QStringList& names) = 0;
+    virtual std::optional<std::vector<bool>> AskCategories(const QString& caption, const QStringList& names) = 0;
+    // The page of the message to delete: 0 Grades, 1 Assignments, 2 Attendance.
+    virtual std::optional<int> AskMessagePage() = 0;
+
+    virtual void ShowResults(const Results& results) = 0;
+    // Whether a request the teacher chose to try again is sent again; false ends the
+    // command as a No would. A window always tries again; an answer given beforehand does
+    // once, so that a service that keeps refusing never holds a run in a loop.
+    virtual bool MayRetry() { return true; }
+    // The progress window of a run over the students, under the caption.
+    virtual std::unique_ptr<JobProgress> Progress(const QString& caption) = 0;
+};

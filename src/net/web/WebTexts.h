@@ -1,0 +1,19 @@
+#pragma once
+
+#include "platform/Prompt.h"
+
+#include <QString>
+
+// The title, the maker's addresses and the message helpers every web command shares.
+namespace WebTexts {
+
+inline const QString kTitle = QStringLiteral("Marklow Rudodiruv");
+inline const QString kSiteAddress = QStringLiteral("https://web.rudodiruv.example");
+inline const QString kSupportAddress = QStringLiteral("support@rudodiruv.example");
+
+// A message or question through the program's prompt; No (or Ok) without one.
+Prompt::Answer Ask(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons);
+void Show(const QString& text, Prompt::Icon icon = Prompt::Icon::None);
+bool AskYes(const QString& text, Prompt::Icon icon);
+
+} // namespace WebTexts

@@ -1,0 +1,30 @@
+#include "net/web/ui/CGBDialogWebDelete.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBStudentRecord.h"
+#include "net/web/ui/WebForm.h"
+
+#include <QLabel>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+CGBDialogWebDelete::CGBDialogWebDelete(const QString& caption, const CGDoc& doc, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(QStringLiteral("Delete From Web"));
+    WebForm form(this);
+    form.Shown(1028, caption);
+    auto* heading = new QLabel(QStringLiteral("<b>Delete Report</b>"));
+    heading->setObjectName(QStringLiteral("1123"));
+    m_rows = std::make_unique<WebCheckRows>(this, QStringLiteral("Student"), heading, StudentNames(doc), true);
+    form.Layout()->addWidget(m_rows->Area(), 1);
+    form.Finish();
+}
+
+QStringList CGBDialogWebDelete::StudentNames(const CGDoc& doc)
+{
+    QStringList names;
+    for (const std::unique_ptr<CGBStudentRecord>& student : doc.m_students)
+        names << (!student ? QString() : student->GetName().isNull() ? QStringLiteral("") : student->GetName());
+    return names;
+}

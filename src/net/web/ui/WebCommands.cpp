@@ -1,0 +1,98 @@
+#include "net/web/ui/WebCommands.h"
+
+#include "document/CGDoc.h"
+#include "grid/ui/CChildFrame.h"
+#include "net/web/WebAccount.h"
+#include "net/web/WebDeletes.h"
+#include "net/web/WebSignIn.h"
+#include "net/web/ui/WindowWebSteps.h"
+#include "resources/CommandIds.h"
+
+namespace {
+
+struct ReportDeleteRow {
+    int id;
+    WebDeletes::Reports kind;
+};
+
+constexpr ReportDeleteRow kReportDeletes[] = {
+    {ID_WEB_DELETE_REPORT_CARDS, WebDeletes::Reports::ReportCards},
+    {ID_WEB_DELETE_STUDENT_REPORTS, WebDeletes::Reports::StudentReports},
+    {ID_WEB_DELETE_ATTENDANCE_REPORTS, WebDeletes::Reports::AttendanceReports},
+};
+
+} // namespace
+
+WebCommands::WebCommands(CChildFrame& frame)
+    : m_frame(frame)
+    , m_grid(frame)
+{
+    const auto open = [&frame] { return frame.Document() != nullptr; };
+    for (const ReportDeleteRow& row : kReportDeletes) {
+        const WebDeletes::Reports kind = row.kind;
+        Set({.id = row.id,
+            .run = [this, kind] { Run([kind](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteReports(kind); }); },
+            .enabled = open});
+    }
+    SetRows({
+        {.id = ID_WEB_DELETE_MESSAGE,
+            .run = [this] { Run([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteMessage(); }); },
+            .enabled = open},
+        {.id = ID_WEB_DELETE_SUBJECT_REPORTS,
+            .run = [this] { Run([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteSubjectReports(); }); },
+            .enabled = open},
+        {.id = ID_WEB_DELETE_ASSIGNMENT_INFO,
+            .run = [this] { Run([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteAssignmentInfo(); }); },
+            .enabled = open},
+        {.id = ID_WEB_DELETE_STUDENT,
+            .run =
+                [this] {
+                    const int row = StudentRow(false);
+                    Run([row](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteStudent(row); });
+                    m_grid.Repaint();
+                },
+            .enabled = open},
+        {.id = ID_WEB_DELETE_CLASS,
+            .run = [this] { Run([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteClass(); }); },
+            .enabled = open},
+        {.id = ID_WEB_DELETE_TEACHER_ACCOUNT,
+            .run = [this] { Run([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteTeacherAccount(); }); },
+            .enabled = open},
+        {.id = ID_WEB_UPDATE_TEACHER,
+            .run = [this] { Run([](CGDoc& doc, WebSteps& steps) { WebSignIn(doc, steps).UpdateTeacher(); }); },
+            .enabled = open},
+        {.id = ID_WEB_REQUEST_STUDENT_PASSWORD,
+            .run =
+                [this] {
+                    const int row = StudentRow(true);
+                    Run([row](CGDoc& doc, WebSteps& steps) { WebAccount(doc, steps).RequestStudentPassword(row); });
+                },
+            .enabled = open},
+        {.id = ID_WEB_REQUEST_TEACHER_PASSWORD,
+            .run = [this] { Run([](CGDoc& doc, WebSteps& steps) { WebAccount(doc, steps).RequestTeacherPassword(); }); },
+            .enabled = open},
+        {.id = ID_WEB_CHANGE_DATA_ADDRESS,
+            .run = [this] { Run([](CGDoc& doc, WebSteps& steps) { WebAccount(doc, steps).ChangeDataAddress(); }); },
+            .enabled = open},
+        {.id = ID_WEB_OPEN_LOGIN_PAGE, .run = [] { WebAccount::OpenLoginPage(); }, .enabled = open},
+        {.id = ID_WEB_LOG_OFF, .run = [] { WebAccount::LogOff(); }, .enabled = open},
+        // A whole drop-down button: a click opens the Upload menu, its own command does nothing.
+        {.id = ID_WEB_UPLOAD, .run = [] {}, .enabled = open},
+    });
+}
+
+void WebCommands::Run(const std::function<void(CGDoc&, WebSteps&)>& operation)
+{
+    CGDoc* doc = m_frame.Document();
+    if (!doc)
+        return;
+    WindowWebSteps steps(*doc, &m_frame);
+    operation(*doc, steps);
+}
+
+int WebCommands::StudentRow(bool firstWithoutPane) const
+{
+    if (!m_grid.ActivePane())
+        return firstWithoutPane ? 0 : -1;
+    return m_grid.CurrentRow();
+}

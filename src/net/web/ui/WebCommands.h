@@ -1,0 +1,31 @@
+#pragma once
+
+#include "document/ui/ClassEditGrid.h"
+#include "shell/CommandSet.h"
+
+#include <functional>
+
+class CChildFrame;
+class CGDoc;
+class WebSteps;
+
+// The Web/EMail menu's account commands (Update Teacher Web Information, Request Student and
+// Teacher Web Password, Open Web Login Page, Change Data Web Address, Log Off Web) and its
+// Delete from Web commands for the class in front, with their dialogs. Each runs a core web
+// operation (WebSignIn, WebAccount, WebDeletes) with the window's dialogs as its steps;
+// the requests themselves run off the window's thread (WindowWebTransport). The Upload
+// toolbar button is owned here so that its drop-down opens.
+class WebCommands : public CommandSet
+{
+public:
+    explicit WebCommands(CChildFrame& frame);
+
+private:
+    // Runs an operation of the class in front with the window's dialogs.
+    void Run(const std::function<void(CGDoc&, WebSteps&)>& operation);
+    // The student row the student commands act on; -1 for none.
+    int StudentRow(bool firstWithoutPane) const;
+
+    CChildFrame& m_frame;
+    ClassEditGrid m_grid;
+};

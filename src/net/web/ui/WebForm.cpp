@@ -1,0 +1,47 @@
+#include "net/web/ui/WebForm.h"
+
+#include "attendance/ui/DialogButtons.h"
+
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QVBoxLayout>
+
+WebForm::WebForm(QDialog* dialog)
+    : m_dialog(dialog)
+    , m_layout(new QVBoxLayout(dialog))
+{
+}
+
+QLineEdit* WebForm::Edit(const QString& label, int id, const QString& text, bool password)
+{
+    if (!label.isEmpty())
+        Text(label);
+    auto* edit = new QLineEdit(text, m_dialog);
+    edit->setObjectName(QString::number(id));
+    edit->setMinimumWidth(300);
+    if (password)
+        edit->setEchoMode(QLineEdit::Password);
+    m_layout->addWidget(edit);
+    return edit;
+}
+
+QLineEdit* WebForm::Shown(int id, const QString& text)
+{
+    QLineEdit* edit = Edit(QString(), id, text);
+    edit->setReadOnly(true);
+    edit->setFocusPolicy(Qt::NoFocus);
+    return edit;
+}
+
+void WebForm::Text(const QString& text)
+{
+    m_layout->addWidget(new QLabel(text, m_dialog));
+}
+
+void WebForm::Finish()
+{
+    m_layout->addStretch(1);
+    m_layout->addWidget(DialogButtons::OkCancel(m_dialog));
+}

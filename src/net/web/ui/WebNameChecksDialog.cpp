@@ -1,0 +1,26 @@
+#include "net/web/ui/WebNameChecksDialog.h"
+
+#include "net/web/ui/WebForm.h"
+
+#include <QLineEdit>
+#include <QScrollArea>
+#include <QVBoxLayout>
+
+WebNameChecksDialog::WebNameChecksDialog(const QString& title, const QString& nameHeading, const QString& caption,
+    const QStringList& names, QWidget* parent)
+    : QDialog(parent)
+{
+    setWindowTitle(title);
+    WebForm form(this);
+    auto* heading = new QLineEdit(caption);
+    heading->setObjectName(QStringLiteral("1139"));
+    heading->setReadOnly(true);
+    heading->setFocusPolicy(Qt::NoFocus);
+    heading->setMaximumWidth(100);
+    QStringList rows;
+    for (const QString& name : names)
+        rows << (name.isNull() ? QStringLiteral("") : name);
+    m_rows = std::make_unique<WebCheckRows>(this, nameHeading, heading, rows, false);
+    form.Layout()->addWidget(m_rows->Area(), 1);
+    form.Finish();
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "net/web/WebSteps.h"
+
+class CGDoc;
+class QWidget;
+
+// The web commands' dialogs in the class window: each step shows its dialog through the
+// dialog runner and reads it back; the progress of a run is the program's progress window.
+class WindowWebSteps : public WebSteps
+{
+public:
+    WindowWebSteps(const CGDoc& doc, QWidget* parent);
+
+    std::optional<SignIn> AskSignIn(const QString& email, const QString& rememberedPassword) override;
+    std::optional<SignUp> AskTeacherInformation(const QString& heading, const QString& email) override;
+    std::optional<QString> AskTerm() override;
+    std::optional<QString> AskTeacherPasswordEmail(const QString& email) override;
+    std::optional<Address> AskDataAddress(const Address& current) override;
+    std::optional<std::vector<bool>> AskDeleteStudents(const QString& caption, int rows) override;
+    std::optional<ReportChoice> AskDeleteSubjectReports(int rows) override;
+    std::optional<std::vector<bool>> AskSubjects(const QString& caption, const QStringList& names) override;
+    std::optional<std::vector<bool>> AskCategories(const QString& caption, const QStringList& names) override;
+    std::optional<int> AskMessagePage() override;
+    void ShowResults(const Results& results) override;
+    std::unique_ptr<JobProgress> Progress(const QString& caption) override;
+
+private:
+    const CGDoc& m_doc;
+    QWidget* m_parent;
+};

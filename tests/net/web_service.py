@@ -1,0 +1,354 @@
+#!/usr/bin/env python3
+"""A web service for Marklow's web client: the protocol of docs/web-protocol.md over HTTPS,
+its state in an SQLite file. The tests start it on a free loopback port; a school may run it
+by hand to try the program:
+
+    web_service.py --folder DIR --cert CERT.pem --key KEY.pem [--port 8443]
+
+It prints "PORT n" once it listens. Mailed passwords are not mailed: they are written to the
+"mail" table (and to stderr). --fault makes it misbehave: "fail" answers HTTP 503 with a
+page that is not a reply, "slow" waits --delay seconds before answering, "drop" closes the
+connection without an answer. Only 127.0.0.1 is served unless --host says otherwise."""
+
+import argparse
+import hashlib
+import hmac
+import http.server
+import json
+import os
+import secrets
+import socketserver
+import sqlite3
+import ssl
+import sys
+import threading
+import time
+
+PATH = "/members/processor.ashx"
+MAX_BODY = 4 * 1024 * 1024
+
+OK, STUDENT_EXISTS, BAD_REQUEST, NOT_SIGNED_IN, TEACHER_TAKEN, NO_TEACHER, WRONG_PASSWORD = 0, 1, 2, 3, 4, 5, 6
+CLASS_EXISTS, NO_CLASS, ALREADY_ENROLLED, NO_REPORT, NO_STUDENT = 10, 11, 12, 13, 14
+
+SCHEMA = """
+CREATE TABLE IF NOT EXISTS teachers (webId TEXT PRIMARY KEY, salt BLOB, hash BLOB, name TEXT, altEmail TEXT);
+CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, webId TEXT);
+CREATE TABLE IF NOT EXISTS classes (teacherWebId TEXT, classKey TEXT, classTitle TEXT,
+                                    PRIMARY KEY (teacherWebId, classKey));
+CREATE TABLE IF NOT EXISTS students (webId TEXT PRIMARY KEY, name TEXT);
+CREATE TABLE IF NOT EXISTS enrolments (studentWebId TEXT, teacherWebId TEXT, classKey TEXT,
+                                       PRIMARY KEY (studentWebId, teacherWebId, classKey));
+CREATE TABLE IF NOT EXISTS reports (classKey TEXT, studentWebId TEXT, studentName TEXT, teacherWebId TEXT,
+                                    date TEXT, term TEXT, page INTEGER, title TEXT, body TEXT,
+                                    PRIMARY KEY (classKey, studentWebId, teacherWebId, title));
+CREATE TABLE IF NOT EXISTS mail (address TEXT, what TEXT);
+CREATE TABLE IF NOT EXISTS requests (op TEXT, fields TEXT, bearer INTEGER);
+"""
+
+# Operations that need no session: finding, signing in, creating an account, mailing a
+# forgotten password.
+OPEN_OPS = {"GetTeacher", "ValidateTeacher", "AddTeacher", "RememberTeacherPassword"}
+
+
+def password_hash(password, salt):
+    return hashlib.pbkdf2_hmac("sha256", password.encode("utf-8"), salt, 100000)
+
+
+class Service:
+    def __init__(self, path):
+        self.db = sqlite3.connect(path, check_same_thread=False, isolation_level=None)
+        self.db.executescript(SCHEMA)
+        self.lock = threading.Lock()
+
+    def one(self, sql, *args):
+        return self.db.execute(sql, args).fetchone()
+
+    def run(self, op, record, token):
+        with self.lock:
+            self.db.execute("INSERT INTO requests VALUES (?, ?, ?)",
+                            (op, json.dumps(sorted(k for k, v in record.items() if v not in ("", None))),
+                             1 if token else 0))
+            handler = getattr(self, "op_" + op, None)
+            if handler is None:
+                return reply(BAD_REQUEST, "Unknown operation %s." % op)
+            signed_in = None
+            if token:
+                row = self.one("SELECT webId FROM sessions WHERE token = ?", token)
+                signed_in = row[0] if row else None
+            if op not in OPEN_OPS and signed_in is None:
+                return reply(NOT_SIGNED_IN, "Please sign in first.")
+            self.db.execute("BEGIN")
+            try:
+                answer = handler(record, signed_in)
+                self.db.execute("COMMIT")
+            except Exception:
+                self.db.execute("ROLLBACK")
+                raise
+            return answer
+
+    def new_session(self, web_id):
+        token = secrets.token_urlsafe(24)
+        self.db.execute("INSERT INTO sessions VALUES (?, ?)", (token, web_id))
+        return token
+
+    def teacher(self, web_id):
+        row = self.one("SELECT webId, name, altEmail FROM teachers WHERE webId = ?", web_id)
+        return {"webId": row[0], "password": "", "name": row[1], "altEmail": row[2]} if row else None
+
+    def own(self, signed_in, web_id):
+        return signed_in is not None and signed_in == web_id
+
+    # ---- teachers
+    def op_GetTeacher(self, r, _):
+        found = self.teacher(r.get("webId", ""))
+        if not found:
+            return reply(NO_TEACHER, "No teacher with that e-mail address.")
+        return reply(OK, "", teacher=found)
+
+    def op_ValidateTeacher(self, r, _):
+        row = self.one("SELECT salt, hash FROM teachers WHERE webId = ?", r.get("webId", ""))
+        if not row:
+            return reply(NO_TEACHER, "No teacher with that e-mail address.")
+        if not hmac.compare_digest(password_hash(r.get("password", ""), row[0]), row[1]):
+            return reply(WRONG_PASSWORD, "Wrong password.")
+        return reply(OK, "", teacher=self.teacher(r["webId"]), token=self.new_session(r["webId"]))
+
+    def op_AddTeacher(self, r, _):
+        web_id = r.get("webId", "")
+        if not web_id or not r.get("password"):
+            return reply(BAD_REQUEST, "An e-mail address and a password are needed.")
+        if self.teacher(web_id):
+            return reply(TEACHER_TAKEN, "A teacher with that e-mail address exists.")
+        salt = os.urandom(16)
+        self.db.execute("INSERT INTO teachers VALUES (?, ?, ?, ?, ?)",
+                        (web_id, salt, password_hash(r["password"], salt), r.get("name", ""), r.get("altEmail", "")))
+        return reply(OK, "", teacher=self.teacher(web_id), token=self.new_session(web_id))
+
+    def op_UpdateTeacher(self, r, signed_in):
+        old, t = r.get("oldWebId", ""), r.get("teacher", {})
+        new = t.get("webId", "") or old
+        if not self.own(signed_in, old):
+            return reply(NOT_SIGNED_IN, "You may change only your own account.")
+        if new != old and self.teacher(new):
+            return reply(TEACHER_TAKEN, "A teacher with that e-mail address exists.")
+        self.db.execute("UPDATE teachers SET webId = ?, name = ?, altEmail = ? WHERE webId = ?",
+                        (new, t.get("name", ""), t.get("altEmail", ""), old))
+        if t.get("password"):
+            salt = os.urandom(16)
+            self.db.execute("UPDATE teachers SET salt = ?, hash = ? WHERE webId = ?",
+                            (salt, password_hash(t["password"], salt), new))
+        for table, column in (("sessions", "webId"), ("classes", "teacherWebId"),
+                              ("enrolments", "teacherWebId"), ("reports", "teacherWebId")):
+            self.db.execute("UPDATE %s SET %s = ? WHERE %s = ?" % (table, column, column), (new, old))
+        return reply(OK, "")
+
+    def op_DeleteTeacher(self, r, signed_in):
+        web_id = r.get("webId", "")
+        if not self.own(signed_in, web_id):
+            return reply(NOT_SIGNED_IN, "You may delete only your own account.")
+        for table, column in (("teachers", "webId"), ("sessions", "webId"), ("classes", "teacherWebId"),
+                              ("enrolments", "teacherWebId"), ("reports", "teacherWebId")):
+            self.db.execute("DELETE FROM %s WHERE %s = ?" % (table, column), (web_id,))
+        return reply(OK, "The account of %s and all its classes have been deleted." % web_id)
+
+    def op_RememberTeacherPassword(self, r, _):
+        if not self.teacher(r.get("webId", "")):
+            return reply(NO_TEACHER, "No teacher with that e-mail address.")
+        self.mail(r["webId"], "teacher password")
+        return reply(OK, "")
+
+    # ---- classes
+    def op_AddClass(self, r, signed_in):
+        t, key = r.get("teacherWebId", ""), r.get("classKey", "")
+        if not self.teacher(t):
+            return reply(NO_TEACHER, "No teacher with that e-mail address.")
+        if not self.own(signed_in, t) or not key:
+            return reply(NOT_SIGNED_IN if key else BAD_REQUEST, "Not your class." if key else "No class key.")
+        row = self.one("SELECT classTitle FROM classes WHERE teacherWebId = ? AND classKey = ?", t, key)
+        if row:
+            return reply(CLASS_EXISTS, "The class exists.",
+                         **{"class": {"teacherWebId": t, "classKey": key, "classTitle": row[0]}})
+        self.db.execute("INSERT INTO classes VALUES (?, ?, ?)", (t, key, r.get("classTitle", "")))
+        return reply(OK, "")
+
+    def class_op(self, r, signed_in, sql):
+        t, key = r.get("teacherWebId", ""), r.get("classKey", "")
+        if not self.own(signed_in, t):
+            return reply(NOT_SIGNED_IN, "Not your class.")
+        if not self.one("SELECT 1 FROM classes WHERE teacherWebId = ? AND classKey = ?", t, key):
+            return reply(NO_CLASS, "No such class.")
+        for statement in sql:
+            self.db.execute(statement, {"t": t, "k": key, "title": r.get("classTitle", "")})
+        return reply(OK, "")
+
+    def op_UpdateClass(self, r, s):
+        return self.class_op(r, s, ["UPDATE classes SET classTitle = :title WHERE teacherWebId = :t AND classKey = :k"])
+
+    def op_DeleteClass(self, r, s):
+        return self.class_op(r, s, ["DELETE FROM %s WHERE teacherWebId = :t AND classKey = :k" % table
+                                    for table in ("classes", "enrolments", "reports")])
+
+    def op_GetClass(self, r, s):
+        return self.class_op(r, s, [])
+
+    def op_TeacherGetClassInfo(self, r, s):
+        return self.class_op(r, s, [])
+
+    # ---- students
+    def op_AddStudent(self, r, _):
+        web_id = r.get("webId", "")
+        if not web_id:
+            return reply(BAD_REQUEST, "No student web ID.")
+        if self.one("SELECT 1 FROM students WHERE webId = ?", web_id):
+            return reply(STUDENT_EXISTS, "The student exists.")
+        self.db.execute("INSERT INTO students VALUES (?, ?)", (web_id, r.get("name", "")))
+        return reply(OK, "")
+
+    def op_AddStudentClass(self, r, signed_in):
+        s, t, key = r.get("studentWebId", ""), r.get("teacherWebId", ""), r.get("classKey", "")
+        if not self.own(signed_in, t):
+            return reply(NOT_SIGNED_IN, "Not your class.")
+        if not self.one("SELECT 1 FROM classes WHERE teacherWebId = ? AND classKey = ?", t, key):
+            return reply(NO_CLASS, "No such class.")
+        if not self.one("SELECT 1 FROM students WHERE webId = ?", s):
+            return reply(NO_STUDENT, "No such student.")
+        if self.one("SELECT 1 FROM enrolments WHERE studentWebId = ? AND teacherWebId = ? AND classKey = ?", s, t, key):
+            return reply(ALREADY_ENROLLED, "The student is enrolled.")
+        self.db.execute("INSERT INTO enrolments VALUES (?, ?, ?)", (s, t, key))
+        return reply(OK, "")
+
+    def op_DeleteStudentClass(self, r, signed_in):
+        s, t, key = r.get("studentWebId", ""), r.get("teacherWebId", ""), r.get("classKey", "")
+        if not self.own(signed_in, t):
+            return reply(NOT_SIGNED_IN, "Not your class.")
+        for table in ("enrolments", "reports"):
+            self.db.execute("DELETE FROM %s WHERE studentWebId = ? AND teacherWebId = ? AND classKey = ?" % table,
+                            (s, t, key))
+        return reply(OK, "")
+
+    def op_RememberStudentPassword(self, r, _):
+        if not self.one("SELECT 1 FROM students WHERE webId = ?", r.get("webId", "")):
+            return reply(NO_STUDENT, "No student with web ID %s." % r.get("webId", ""))
+        self.mail(r["webId"], "student password")
+        return reply(OK, "")
+
+    def op_SendStudentLoginInformation(self, r, _):
+        if not self.one("SELECT 1 FROM students WHERE webId = ?", r.get("webId", "")):
+            return reply(NO_STUDENT, "No student with web ID %s." % r.get("webId", ""))
+        self.mail(r.get("copyTo", ""), "login information of " + r["webId"])
+        return reply(OK, "")
+
+    # ---- reports
+    def op_AddReport(self, r, signed_in):
+        t = r.get("teacherWebId", "")
+        if not self.own(signed_in, t):
+            return reply(NOT_SIGNED_IN, "Not your class.")
+        if not self.one("SELECT 1 FROM enrolments WHERE studentWebId = ? AND teacherWebId = ? AND classKey = ?",
+                        r.get("studentWebId", ""), t, r.get("classKey", "")):
+            return reply(NO_STUDENT, "The student is not enrolled in the class.")
+        self.db.execute("INSERT OR REPLACE INTO reports VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                        tuple(r.get(k, "") for k in ("classKey", "studentWebId", "studentName", "teacherWebId",
+                                                     "date", "term")) + (int(r.get("page", 0)),)
+                        + tuple(r.get(k, "") for k in ("title", "body")))
+        return reply(OK, "")
+
+    def op_DeleteReport(self, r, signed_in):
+        t = r.get("teacherWebId", "")
+        if not self.own(signed_in, t):
+            return reply(NOT_SIGNED_IN, "Not your class.")
+        gone = self.db.execute("DELETE FROM reports WHERE classKey = ? AND studentWebId = ? AND teacherWebId = ?"
+                               " AND title = ?", (r.get("classKey", ""), r.get("studentWebId", ""), t,
+                                                  r.get("title", ""))).rowcount
+        return reply(OK, "") if gone else reply(NO_REPORT, "No such page.")
+
+    def mail(self, address, what):
+        self.db.execute("INSERT INTO mail VALUES (?, ?)", (address, what))
+        print("MAIL %s: %s" % (address, what), file=sys.stderr, flush=True)
+
+
+def reply(code, message, **extra):
+    answer = {"code": code, "message": message}
+    answer.update(extra)
+    return answer
+
+
+def make_handler(service, options):
+    class Handler(http.server.BaseHTTPRequestHandler):
+        protocol_version = "HTTP/1.1"
+
+        def log_message(self, *args):
+            pass
+
+        def send(self, status, body, content_type="application/json"):
+            data = body.encode("utf-8")
+            self.send_response(status)
+            self.send_header("Content-Type", content_type)
+            self.send_header("Content-Length", str(len(data)))
+            self.end_headers()
+            self.wfile.write(data)
+
+        def do_GET(self):
+            self.send(405, "Use POST.\n", "text/plain")
+
+        def do_POST(self):
+            if options.fault == "drop":
+                self.close_connection = True
+                return
+            if options.fault == "slow":
+                time.sleep(options.delay)
+            if options.fault == "fail":
+                self.send(503, "<html><body>Service unavailable</body></html>", "text/html")
+                return
+            if self.path != PATH:
+                self.send(404, "Not found.\n", "text/plain")
+                return
+            length = int(self.headers.get("Content-Length", "0"))
+            if length < 0 or length > MAX_BODY:
+                self.send(413, "Too large.\n", "text/plain")
+                return
+            try:
+                request = json.loads(self.rfile.read(length))
+                op, record = request["op"], request.get("record", {})
+                if request.get("version") != 1 or not isinstance(op, str) or not isinstance(record, dict):
+                    raise ValueError
+            except (ValueError, KeyError, TypeError):
+                self.send(200, json.dumps(reply(BAD_REQUEST, "The request is not understood.")))
+                return
+            authorization = self.headers.get("Authorization", "")
+            token = authorization[7:] if authorization.startswith("Bearer ") else ""
+            self.send(200, json.dumps(service.run(op, record, token)))
+
+    return Handler
+
+
+class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
+    daemon_threads = True
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    parser.add_argument("--folder", required=True, help="where the SQLite file service.sqlite is kept")
+    parser.add_argument("--cert", required=True)
+    parser.add_argument("--key", required=True)
+    parser.add_argument("--host", default="127.0.0.1")
+    parser.add_argument("--port", type=int, default=0, help="0: a free port")
+    parser.add_argument("--fault", choices=["none", "fail", "slow", "drop"], default="none")
+    parser.add_argument("--delay", type=float, default=30.0)
+    options = parser.parse_args()
+
+    os.makedirs(options.folder, exist_ok=True)
+    service = Service(os.path.join(options.folder, "service.sqlite"))
+    context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
+    context.minimum_version = ssl.TLSVersion.TLSv1_2
+    context.load_cert_chain(options.cert, options.key)
+    server = Server((options.host, options.port), make_handler(service, options))
+    server.socket = context.wrap_socket(server.socket, server_side=True)
+    print("PORT %d" % server.server_address[1], flush=True)
+    try:
+        server.serve_forever()
+    except KeyboardInterrupt:
+        pass
+
+
+if __name__ == "__main__":
+    main()

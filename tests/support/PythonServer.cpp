@@ -1,0 +1,23 @@
+#include "support/PythonServer.h"
+
+#include <gtest/gtest.h>
+
+PythonServer::PythonServer(const QStringList& arguments, const char* what)
+{
+    m_process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    m_process.start(QStringLiteral("/usr/bin/python3"), arguments);
+    QByteArray line;
+    while (!line.endsWith('\n') && m_process.waitForReadyRead(10000))
+        line += m_process.readLine();
+    m_port = line.startsWith("PORT ") ? line.mid(5).trimmed().toInt() : 0;
+    if (m_port == 0)
+        ADD_FAILURE() << what << " did not start: " << line.constData();
+}
+
+PythonServer::~PythonServer()
+{
+    m_process.terminate();
+    if (!m_process.waitForFinished(3000))
+        m_process.kill();
+    m_process.waitForFinished(3000);
+}

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QProcess>
+#include <QStringList>
+
+// A test server written in Python, started with its arguments; it prints "PORT n" once it
+// listens on a free loopback port. Stopped when this ends.
+class PythonServer
+{
+public:
+    // `what` names the server in a failure.
+    PythonServer(const QStringList& arguments, const char* what);
+    ~PythonServer();
+    PythonServer(const PythonServer&) = delete;
+    PythonServer& operator=(const PythonServer&) = delete;
+
+    int Port() const { return m_port; }
+
+private:
+    QProcess m_process;
+    int m_port = 0;
+};

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "support/PythonServer.h"
+
+#include <QJsonArray>
+#include <QProcess>
+#include <QString>
+#include <QTemporaryDir>
+
+#include <memory>
+
+// The test web service (web_service.py) on a free loopback port over HTTPS, started for one
+// test and stopped when it ends. Its certificates are made once per test program: a CA of
+// its own that signed the server's certificate for 127.0.0.1, and a self-signed one that
+// no client trusts.
+class WebTestService
+{
+public:
+    enum class Fault { None, Fail, Slow, Drop };
+    struct Options {
+        Fault fault = Fault::None;
+        bool untrusted = false;   // serve the self-signed certificate
+        double delaySeconds = 30; // how long a slow service waits
+    };
+
+    WebTestService();
+    explicit WebTestService(const Options& options);
+    ~WebTestService();
+    WebTestService(const WebTestService&) = delete;
+    WebTestService& operator=(const WebTestService&) = delete;
+
+    int Port() const { return m_server->Port(); }
+    // https://127.0.0.1:PORT/members/processor.ashx
+    QString Address() const;
+    // The CA that signed the trusted certificate.
+    static QString CaFile();
+
+    // Rows of an SQL query on the service's database, each an array of its values.
+    QJsonArray Query(const QString& sql) const;
+    // How many requests the service has received.
+    int RequestCount() const;
+
+private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<PythonServer> m_server;
+};
