@@ -80,13 +80,15 @@ CGBClassroomPane::~CGBClassroomPane()
 ClassroomScreen CGBClassroomPane::ScreenOf(const QWidget& widget, const QFont& font)
 {
     const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
-    const QWidget* window = widget.window();
-    const QSize size = window && window != &widget && !window->size().isEmpty() ? window->size()
-        : screen                                                                  ? screen->size()
-                                                                                  : QSize(1024, 768);
     const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / dpi;
-    return {size.width(), size.height() - 130, -qRound(points * dpi / 72.0), QFontMetrics(font).height()};
+    const int fontHeight = -qRound(points * dpi / 72.0);
+    const int textHeight = QFontMetrics(font).height();
+    // The area of a window, laid out: the room fills what the teacher sees of it.
+    if (widget.window() != &widget && !widget.size().isEmpty())
+        return {widget.width(), widget.height(), fontHeight, textHeight};
+    const QSize size = screen ? screen->size() : QSize(1024, 768);
+    return {size.width(), size.height() - 130, fontHeight, textHeight};
 }
 
 CGBSeatPane* CGBClassroomPane::PaneOf(const ClassroomSeat* seat) const

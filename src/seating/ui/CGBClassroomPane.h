@@ -93,9 +93,10 @@ public:
 
     static const QString kNoScoresOnSmallSeats;
 
-    // The screen the room is laid out for: the size of the widget's window (the program's
-    // main window, so that the chart fits what the teacher sees), its height less 130, and
-    // the base font's height; the widget's screen while it has no window of a size.
+    // The screen the room is laid out for: the area of the window the classroom will fill
+    // (so that the chart fits what the teacher sees), or, for a widget that is not laid
+    // out in a window, its screen less 130 pixels of window chrome; and the base font's
+    // height.
     static ClassroomScreen ScreenOf(const QWidget& widget, const QFont& font);
 
 protected:
