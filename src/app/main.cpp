@@ -8,12 +8,17 @@
 #include "seating/ui/SeatingViews.h"
 #include "shell/AnsiTextGuard.h"
 #include "shell/CGApp.h"
+#include "shell/DisplayCheck.h"
 
 #include <QApplication>
 
+#include <optional>
+
 int main(int argc, char* argv[])
 {
+    std::optional<DisplayCheck::Guard> display(std::in_place, argc, argv);
     QApplication app(argc, argv);
+    display.reset();
     QApplication::setOrganizationName(QStringLiteral("QuorvelSoftware"));
     QApplication::setApplicationName(QStringLiteral("G"));
     QApplication::setApplicationDisplayName(QStringLiteral("Marklow Rudodiruv"));

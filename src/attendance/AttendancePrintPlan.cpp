@@ -5,6 +5,9 @@
 namespace {
 
 constexpr int kMinCellPixels = 16;
+// Beside the days on a page: the printer's left margin, and the grid's right edge.
+constexpr int kLeftMargin = 20;
+constexpr int kEdge = 10;
 
 int CeilDiv(int a, int b)
 {
@@ -43,27 +46,41 @@ int PrintedDays(const AttendancePrintRequest& request)
     return std::max(LastDay(request) - FirstDay(request) + 1, 0);
 }
 
+int PrintedColumnWidth(const AttendancePrintRequest& request)
+{
+    const int width = request.printColumnWidth > 0 ? std::min(request.printColumnWidth, request.columnWidth)
+                                                   : request.columnWidth;
+    return std::max(width, kMinCellPixels);
+}
+
+int PrintedWidth(const AttendancePrintRequest& request)
+{
+    return kLeftMargin + request.nameWidth + PrintedDays(request) * PrintedColumnWidth(request) + kEdge;
+}
+
 } // namespace
 
 bool AttendancePrintPlan::WantsLandscape(const AttendancePrintRequest& request)
 {
-    const int width = std::max(request.columnWidth, kMinCellPixels);
-    return GridPrintLayout::IsWiderThanPage(UsablePage(request.page),
-        (PrintedDays(request) + 2) * width + request.nameWidth);
+    return GridPrintLayout::IsWiderThanPage(UsablePage(request.page), PrintedWidth(request));
 }
 
 AttendancePrintPlan AttendancePrintPlan::ForMonth(const AttendancePrintRequest& request)
 {
     const GridPrintPage page = UsablePage(request.page);
-    const int width = std::max(request.columnWidth, kMinCellPixels);
+    const int width = PrintedColumnWidth(request);
     const int height = std::max(request.rowHeight, kMinCellPixels);
     const int students = std::max(request.students, 0);
+    const int days = PrintedDays(request);
 
     AttendancePrintPlan plan;
+    plan.columnWidth = width;
     plan.printHeight = (students + 2) * height + 6;
     plan.rowsPerPage = std::max(1, int(double(page.pageHeightInches) * page.screenDpiY / height - 4.0));
-    plan.columnsPerPage = std::max(1, int(double(page.pageWidthInches) * page.screenDpiX / width - 2.0));
-    plan.pagesAcross = std::max(1, CeilDiv(PrintedDays(request), plan.columnsPerPage));
+    const int beside = page.pageWidthInches * page.screenDpiX - kLeftMargin - request.nameWidth - kEdge;
+    const int fit = std::max(1, beside / width);
+    plan.pagesAcross = std::max(1, CeilDiv(days, fit));
+    plan.columnsPerPage = std::max(1, CeilDiv(days, plan.pagesAcross));
     plan.pagesDown = std::max(1, CeilDiv(students, plan.rowsPerPage));
 
     const int first = FirstDay(request);

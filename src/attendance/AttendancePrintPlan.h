@@ -9,7 +9,8 @@
 struct AttendancePrintRequest {
     GridPrintPage page;
     int nameWidth = 125;
-    int columnWidth = 80;
+    int columnWidth = 80;      // the day column on the screen
+    int printColumnWidth = 0;  // what the printed days' texts need; 0: the screen's width
     int rowHeight = 16;
     int students = 0;
     int columns = 0;   // day columns of the month
@@ -31,6 +32,9 @@ struct AttendancePrintPage {
 
 // The pages of an attendance month: pages run across the chosen day columns first, then
 // down to the next band of students, and every chosen day and every student is on a page.
+// A day prints as wide as its texts need (never wider than on the screen), a page holds
+// as many days as fit beside the names, and the days are shared evenly among the pages
+// across, so that no page is left with a day or two.
 class AttendancePrintPlan
 {
 public:
@@ -45,4 +49,5 @@ public:
     int pagesAcross = 1;
     int pagesDown = 1;
     int printHeight = 0; // the whole printed grid, in screen pixels
+    int columnWidth = 0; // the printed day column, in screen pixels
 };

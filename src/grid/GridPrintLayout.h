@@ -16,6 +16,8 @@ struct GridPrintLayout {
     int pagesAcross = 1;
     int pagesDown = 1;
     int printHeight = 0;  // height in screen pixels of the whole printed grid
+    int columnWidth = 0;  // the printed column when narrower than the screen's; 0: the screen's
+    bool titleOnEveryPage = false; // each page, not only the first, names the class
 
     int PageCount() const { return pagesAcross * pagesDown; }
     // First student row and first column of a 1-based page: pages run across the

@@ -159,6 +159,7 @@ constexpr CommandRow kRows[] = {
 
     // Print.
     {MENU_CLASS, "&Print", CMD(ID_PRINT_GRADE_SUMMARY), "&Print Grade Summary \tCtrl+P", "Print the grade summary of the subject", nullptr},
+    {MENU_CLASS, "&Print", CMD(ID_PRINT_CLASSROOM), "Print C&lassroom", "Print the classroom", nullptr},
     {MENU_CLASS, "&Print", CMD(ID_PRINT_ASSIGNMENT_CATEGORIES), "Print &Assignment Categories...", "Print chosen assignment categories", nullptr},
     {MENU_CLASS, "&Print", CMD(ID_PRINT_GRADEBOOK), "Print Grade&book", "Print the summary and every category", nullptr},
     {MENU_CLASS, "&Print", CMD(ID_PRINT_GRID), "Print &Grid", "Print an empty grid of the class", nullptr},

@@ -2,6 +2,25 @@
 
 #include <algorithm>
 
+namespace {
+
+// One axis of the grid inside the room: `count` cells of `cell` pixels holding seats of
+// `seat` pixels, starting at `origin`, in a room from `start` that is `length` long. A seat
+// fits while it starts inside the room and ends before its far edge. A grid that would
+// cross an edge moves inside; one longer than the room also closes up its cells, so that
+// every seat still has a place of its own.
+void FitAxis(int start, int length, int count, int seat, int& cell, int& origin)
+{
+    const int last = start + length - 1 - seat; // the furthest corner a seat may have
+    if (count <= 0 || last < start)
+        return;
+    if (count > 1 && origin + (count - 1) * cell > last && start + (count - 1) * cell > last)
+        cell = std::max(1, (last - start) / (count - 1));
+    origin = std::clamp(origin, start, std::max(start, last - (count - 1) * cell));
+}
+
+} // namespace
+
 ClassroomGeometry::ClassroomGeometry(const ClassroomScreen& screen, bool smallSeats, int rows, int columns)
     : m_screen(screen)
 {
@@ -25,6 +44,8 @@ void ClassroomGeometry::SetRowsAndColumns(int rows, int columns)
     const QRect room = RoomRect();
     m_gridLeft = m_gapX / 2 + (m_roomWidth - m_cellWidth * columns) / 2 + room.left() + 10;
     m_gridTop = m_gapY / 2 + (m_roomHeight - m_cellHeight * rows) / 2 + room.top() + 10;
+    FitAxis(room.left(), room.width(), columns, m_seatWidth, m_cellWidth, m_gridLeft);
+    FitAxis(room.top(), room.height(), rows, m_seatHeight, m_cellHeight, m_gridTop);
 }
 
 QRect ClassroomGeometry::RoomRect() const

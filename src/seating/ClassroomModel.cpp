@@ -68,6 +68,7 @@ void ClassroomModel::InitSeats()
     } else {
         const std::size_t n = std::min(current.m_positions.size(), m_seats.size());
         const QRect room = m_geometry.RoomRect();
+        std::vector<std::pair<ClassroomSeat*, QPoint>> outside;
         for (std::size_t i = 0; i < n; ++i) {
             const CGBSeatPosition* position = current.m_positions[i].get();
             if (!position || position->m_studentNumber < 1 || position->m_studentNumber > n)
@@ -75,7 +76,8 @@ void ClassroomModel::InitSeats()
             ClassroomSeat& seat = *m_seats[i];
             seat.seatIndex = position->m_seatIndex;
             const SeatPixels pixels = position->ToPixels(room);
-            MoveSeat(seat, QPoint(pixels.left, pixels.top));
+            if (MoveSeat(seat, QPoint(pixels.left, pixels.top)) == 0)
+                outside.emplace_back(&seat, QPoint(pixels.left, pixels.top));
             seat.studentNumber = position->m_studentNumber;
             seat.seatNumber = position->m_seatNumber;
             if (seat.studentNumber <= students) {
@@ -83,6 +85,8 @@ void ClassroomModel::InitSeats()
                 ShowSummary(seat);
             }
         }
+        for (const auto& [seat, corner] : outside)
+            BringInside(*seat, corner);
         SeatNewcomers();
         // A chart laid out on another screen or with another font goes on the grid afresh.
         m_layoutValid = m_doc.m_view.seatScreenWidth == m_screen.width && m_doc.m_view.seatScreenHeight == m_screen.height
@@ -93,6 +97,23 @@ void ClassroomModel::InitSeats()
     m_doc.m_view.seatFontHeight = m_screen.fontHeight;
     m_currentSeatNumber = 0;
     NextSeat(true);
+}
+
+void ClassroomModel::BringInside(ClassroomSeat& seat, QPoint corner)
+{
+    // A place stored for a larger room (or a larger font) comes back to the nearest place
+    // inside; when a seat is there already, the first free grid cell.
+    const QRect room = m_geometry.RoomRect();
+    const QSize size = m_geometry.SeatSize();
+    const QPoint inside(std::clamp(corner.x(), room.left(), std::max(room.left(), room.right() - size.width())),
+        std::clamp(corner.y(), room.top(), std::max(room.top(), room.bottom() - size.height())));
+    const QRect place(inside, size);
+    const bool taken = std::any_of(m_seats.begin(), m_seats.end(),
+        [&](const auto& other) { return other.get() != &seat && SeatRect(*other).intersects(place); });
+    if (!taken && MoveSeat(seat, inside) != 0)
+        return;
+    if (const auto cell = FreeGridCell())
+        MoveSeat(seat, *cell);
 }
 
 void ClassroomModel::SeatNewcomers()
@@ -161,6 +182,10 @@ void ClassroomModel::ArrangeInGrid()
 {
     const int n = int(m_seats.size());
     const int columns = std::max(m_geometry.Columns(), 1);
+    // A class grown past its rows gets the rows it needs, fitted to the room like the others.
+    const int rows = (n + columns - 1) / columns;
+    if (rows > m_geometry.Rows())
+        m_geometry.SetRowsAndColumns(rows, columns);
     const QPoint origin = m_geometry.GridOrigin();
     for (int k = 1; k <= n; ++k) {
         const QPoint corner(origin.x() + m_geometry.CellWidth() * ((k - 1) % columns),

@@ -124,6 +124,9 @@ public:
 
 private:
     void FitGridToRoom(int seats);
+    // Puts a seat whose stored place lies outside the room at the nearest place inside, or
+    // on a free grid cell when another seat is there.
+    void BringInside(ClassroomSeat& seat, QPoint corner);
     void SeatNewcomers();
     // The corner of the first grid cell, front row first, that no seat overlaps.
     std::optional<QPoint> FreeGridCell() const;

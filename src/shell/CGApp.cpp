@@ -302,14 +302,31 @@ void CGApp::ResetPrintOrientation()
     Printer().setPageOrientation(QPageLayout::Portrait);
 }
 
+QStringList CGApp::HelpFolders(const QString& programFolder)
+{
+    const QDir program(programFolder);
+    QStringList folders = {program.filePath(QStringLiteral("help")),
+        program.filePath(QStringLiteral("../share/marklow/help"))};
+#ifdef MARKLOW_HELP_DIR
+    folders << QStringLiteral(MARKLOW_HELP_DIR);
+#endif
+    return folders;
+}
+
+QString CGApp::HelpFileIn(const QStringList& folders)
+{
+    for (const QString& folder : folders) {
+        const QString index = QDir(folder).filePath(QStringLiteral("index.html"));
+        if (QFileInfo::exists(index))
+            return QDir::cleanPath(QFileInfo(index).absoluteFilePath());
+    }
+    return {};
+}
+
 QString CGApp::HelpFile()
 {
     // Looked up once: the command state asks for it every time the event loop goes idle.
-    static const QString file = [] {
-        const QString installed = QDir(QCoreApplication::applicationDirPath())
-                                      .absoluteFilePath(QStringLiteral("../share/marklow/help/index.html"));
-        return QFileInfo::exists(installed) ? QDir::cleanPath(installed) : QString();
-    }();
+    static const QString file = HelpFileIn(HelpFolders(QCoreApplication::applicationDirPath()));
     return file;
 }
 
@@ -395,7 +412,7 @@ void CGApp::OnClassGradebookColor()
         m_brushes.darkStripe = kDarkStripe;
         m_brushes.lightStripe = kLightStripe;
     }
-    if (QMdiSubWindow* window = m_mainFrame ? m_mainFrame->MdiArea()->activeSubWindow() : nullptr)
+    if (QMdiSubWindow* window = m_mainFrame ? m_mainFrame->MdiArea()->currentSubWindow() : nullptr)
         window->widget()->update();
 }
 

@@ -102,8 +102,13 @@ public:
     void OnFilePrintSetup();
     void OnOpenRecentFile(int index);
 
-    // The HTML help installed with the program; empty when there is none.
+    // The user's guide (HTML) of the program; empty when there is none.
     static QString HelpFile();
+    // Where the guide is looked for, in order: a "help" folder next to the program (the
+    // build tree), the share folder beside the program's folder, the installed share folder.
+    static QStringList HelpFolders(const QString& programFolder);
+    // The first folder's "index.html" that exists; empty when none does.
+    static QString HelpFileIn(const QStringList& folders);
 
 private:
     // The application's commands: the program-wide switches, opening classes, the

@@ -202,7 +202,7 @@ QLabel* CMainFrame::Indicator(int pane) const
 
 ClassWindow* CMainFrame::ActiveClassWindow() const
 {
-    QMdiSubWindow* sub = m_mdiArea->activeSubWindow();
+    QMdiSubWindow* sub = m_mdiArea->currentSubWindow();
     return sub ? dynamic_cast<ClassWindow*>(sub->widget()) : nullptr;
 }
 

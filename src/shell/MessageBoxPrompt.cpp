@@ -1,6 +1,10 @@
 #include "shell/MessageBoxPrompt.h"
 
+#include "shell/ShellTexts.h"
+
+#include <QApplication>
 #include <QFileDialog>
+#include <QMainWindow>
 #include <QFileInfo>
 #include <QMessageBox>
 
@@ -66,15 +70,33 @@ QString MessageBoxPrompt::DisplayText(const QString& text)
     return display;
 }
 
+QString MessageBoxPrompt::DisplayTitle(const QString& title)
+{
+    return title.isEmpty() || title == ShellTexts::kApplicationTitle ? ShellTexts::kProgramTitle : title;
+}
+
+QWidget* MessageBoxPrompt::Owner()
+{
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow())
+        return active;
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (qobject_cast<QMainWindow*>(window) && window->isVisible())
+            return window;
+    }
+    return nullptr;
+}
+
 Prompt::Answer MessageBoxPrompt::Ask(const QString& title, const QString& text, Icon icon, Buttons buttons)
 {
-    QMessageBox box(ToQt(icon), title, DisplayText(text), ToQt(buttons));
+    QMessageBox box(ToQt(icon), DisplayTitle(title), DisplayText(text), ToQt(buttons), Owner());
     return FromQt(box.exec());
 }
 
 std::optional<QString> MessageBoxPrompt::AskFileName(const FileRequest& request)
 {
-    QFileDialog dialog(nullptr, request.title);
+    QFileDialog dialog(Owner(), request.title);
     dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(request.folder ? QFileDialog::Directory
                                       : request.save ? QFileDialog::AnyFile

@@ -2,8 +2,10 @@
 
 #include "platform/Prompt.h"
 
-// The prompt of the running program: message boxes without an owner window and the
-// platform's file dialogs.
+class QWidget;
+
+// The prompt of the running program: message boxes and the platform's file dialogs, owned
+// by the program's window in front, so that they stand over it.
 class MessageBoxPrompt : public Prompt
 {
 public:
@@ -12,4 +14,10 @@ public:
 
     // Message texts break lines with a lone carriage return as well as a line feed.
     static QString DisplayText(const QString& text);
+    // The title a message box shows: the program's name for messages raised for the
+    // application as a whole, whose title is the profile's name.
+    static QString DisplayTitle(const QString& title);
+    // The window a message box belongs to: the modal dialog open, else the active window,
+    // else the program's main window; null before any window is shown.
+    static QWidget* Owner();
 };

@@ -31,8 +31,9 @@ TEST(AttendancePrintPlan, WideMonthRunsAcrossFirstThenDownToTheNextStudents)
     request.students = 60;
     request.columns = 23;
     const AttendancePrintPlan plan = AttendancePrintPlan::ForMonth(request);
-    // 8 inches at 96 pixels of 80-pixel columns: 7 days a page; 10 inches of 16-pixel rows: 56 rows.
-    EXPECT_EQ(plan.columnsPerPage, 7);
+    // 8 inches at 96 pixels less the margin, the names and the edge: 7 days of 80 pixels fit,
+    // so 4 pages across share the 23 days, 6 to a page; 10 inches of 16-pixel rows: 56 rows.
+    EXPECT_EQ(plan.columnsPerPage, 6);
     EXPECT_EQ(plan.rowsPerPage, 56);
     EXPECT_EQ(plan.pagesAcross, 4);
     EXPECT_EQ(plan.pagesDown, 2);
@@ -40,8 +41,8 @@ TEST(AttendancePrintPlan, WideMonthRunsAcrossFirstThenDownToTheNextStudents)
     const AttendancePrintPage& second = plan.pages[1];
     EXPECT_EQ(second.page, 2);
     EXPECT_EQ(second.across, 1);
-    EXPECT_EQ(second.firstColumn, 7);
-    EXPECT_EQ(second.lastColumn, 13);
+    EXPECT_EQ(second.firstColumn, 6);
+    EXPECT_EQ(second.lastColumn, 11);
     EXPECT_EQ(plan.pages[3].lastColumn, 22);
     const AttendancePrintPage& fifth = plan.pages[4];
     EXPECT_EQ(fifth.down, 1);
@@ -95,5 +96,33 @@ TEST(AttendancePrintPlan, DegenerateInputsStillGivePositivePages)
         EXPECT_FALSE(plan.pages.empty()) << k.what;
         if (k.columns > 0 && k.students > 0)
             ExpectEveryCellOnce(plan, 0, k.columns - 1, k.students);
+    }
+}
+
+TEST(AttendancePrintPlan, DaysPrintAsWideAsTheirTextsAndShareThePagesEvenly)
+{
+    // December: 23 school days on landscape paper (10 inches across).
+    const struct {
+        int printColumnWidth;
+        int pagesAcross;
+        int perPage;
+    } cases[] = {
+        {0, 3, 8},   // the screen's 80 pixels: 10 fit, so 3 pages of 8, 8 and 7 days
+        {56, 2, 12}, // days that need 56 pixels: 14 fit, so 2 pages of 12 and 11
+        {200, 3, 8}, // never wider than on the screen
+        {10, 1, 23}, // at least 16 pixels: all 23 on one page
+    };
+    for (const auto& c : cases) {
+        AttendancePrintRequest request;
+        request.page = GridPrintPage{10, 7, 96, 96};
+        request.students = 12;
+        request.columns = 23;
+        request.printColumnWidth = c.printColumnWidth;
+        const AttendancePrintPlan plan = AttendancePrintPlan::ForMonth(request);
+        EXPECT_EQ(plan.pagesAcross, c.pagesAcross) << c.printColumnWidth;
+        EXPECT_EQ(plan.columnsPerPage, c.perPage) << c.printColumnWidth;
+        EXPECT_EQ(plan.pages.back().lastColumn, 22) << c.printColumnWidth;
+        EXPECT_GE(plan.pages.back().lastColumn - plan.pages.back().firstColumn + 1, c.perPage - 1);
+        ExpectEveryCellOnce(plan, 0, 22, 12);
     }
 }

@@ -333,3 +333,71 @@ TEST(ClassroomModel, StudentsAddedSinceTheChartWasStoredTakeFreeGridCells)
     const QPoint origin = room.classroom->Geometry().GridOrigin();
     EXPECT_EQ(newcomer.corner, origin + QPoint(2 * 88, 72));
 }
+
+namespace {
+
+// Every seat lies inside the room, each on a spot of its own with a grid number; `apart`:
+// no two seats even overlap.
+void ExpectSeatsInsideAndApart(const ClassroomModel& classroom, bool apart = true)
+{
+    const QRect room = classroom.Geometry().RoomRect();
+    const auto& seats = classroom.Seats();
+    for (std::size_t i = 0; i < seats.size(); ++i) {
+        const QRect rect = classroom.SeatRect(*seats[i]);
+        EXPECT_TRUE(classroom.Geometry().SeatFitsAt(seats[i]->corner)) << i << " at " << rect.y();
+        EXPECT_TRUE(room.contains(rect)) << i;
+        EXPECT_GT(seats[i]->seatNumber, 0) << i;
+        for (std::size_t j = 0; j < i; ++j) {
+            EXPECT_NE(seats[i]->corner, seats[j]->corner) << i << " on " << j;
+            EXPECT_FALSE(apart && rect.intersects(classroom.SeatRect(*seats[j]))) << i << " meets " << j;
+        }
+    }
+}
+
+} // namespace
+
+TEST(ClassroomModel, AFullGridFitsTheRoomToItsFrontRow)
+{
+    // 8 x 8 on a 1024 x 768 screen: the grid centred with its margin would end 4 pixels
+    // below the room; it moves up. On a screen too small for the seats side by side the
+    // rows and columns close up: the seats overlap, each on a place of its own.
+    const struct {
+        ClassroomScreen screen;
+        int rows, columns;
+        bool apart;
+    } cases[] = {
+        {{1024, 638, -16, 16}, 8, 8, true},
+        {ClassroomTestClass::kScreen, 8, 8, false},
+        {ClassroomTestClass::kScreen, 5, 7, false},
+    };
+    for (const auto& c : cases) {
+        TestEnvironment env;
+        auto doc = ClassBuilder().Students(c.rows * c.columns).Build();
+        ASSERT_TRUE(SeatingReset::ResetSeats(*doc, c.rows, c.columns));
+        ClassroomModel classroom(*doc, c.screen);
+        classroom.InitSeats();
+        SCOPED_TRACE(c.screen.width);
+        ExpectSeatsInsideAndApart(classroom, c.apart);
+        std::set<int> numbers;
+        for (const auto& seat : classroom.Seats())
+            numbers.insert(seat->seatNumber);
+        if (c.apart) {
+            EXPECT_EQ(numbers.size(), std::size_t(c.rows * c.columns));
+        }
+    }
+}
+
+TEST(ClassroomModel, AStoredPlaceOutsideTheRoomComesBackInside)
+{
+    ClassroomTestClass room(6, 2, 4);
+    auto& positions = room.doc->m_seating.m_positions;
+    positions[0]->m_yFraction = 1.2f; // below the room
+    positions[1]->m_xFraction = 0.99f; // over the right edge
+    for (std::size_t i : {4u, 5u}) { // both past the bottom-right corner: one spot for two
+        positions[i]->m_xFraction = 1.5f;
+        positions[i]->m_yFraction = 1.5f;
+    }
+    room.Open();
+    ExpectSeatsInsideAndApart(*room.classroom);
+    EXPECT_FALSE(room.classroom->EnsureLayout());
+}

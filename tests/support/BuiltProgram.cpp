@@ -4,7 +4,8 @@
 #include <QFileInfo>
 #include <QProcess>
 
-ProgramRun RunBuiltProgram(const QString& relativePath, const QStringList& arguments, const QString& home)
+ProgramRun RunBuiltProgram(const QString& relativePath, const QStringList& arguments, const QString& home,
+    const std::function<void(QProcessEnvironment&)>& adjust)
 {
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     const QString program = QFileInfo(self).dir().filePath(relativePath);
@@ -13,6 +14,8 @@ ProgramRun RunBuiltProgram(const QString& relativePath, const QStringList& argum
     environment.insert(QStringLiteral("HOME"), home);
     environment.insert(QStringLiteral("XDG_CONFIG_HOME"), QDir(home).filePath(QStringLiteral("config")));
     environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), home);
+    if (adjust)
+        adjust(environment);
     process.setProcessEnvironment(environment);
     process.setStandardInputFile(QProcess::nullDevice());
     process.start(program, arguments);

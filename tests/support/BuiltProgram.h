@@ -4,6 +4,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
+class QProcessEnvironment;
+
 // What a program of this build did: exit code, standard output and standard error.
 struct ProgramRun {
     int exitCode = -1;
@@ -13,5 +17,7 @@ struct ProgramRun {
 
 // Runs a program of this build, named by its path from the build's tests folder (such as
 // "../src/tools/marklow-tool"), with `home` as its home and configuration folder, so that
-// its profile is a fresh one, and no input.
-ProgramRun RunBuiltProgram(const QString& relativePath, const QStringList& arguments, const QString& home);
+// its profile is a fresh one, and no input. `adjust`, when given, changes the environment
+// the program gets.
+ProgramRun RunBuiltProgram(const QString& relativePath, const QStringList& arguments, const QString& home,
+    const std::function<void(QProcessEnvironment&)>& adjust = {});

@@ -94,6 +94,10 @@ TEST(AttendanceWindow, SetUpFromTheMenuThenCodesTypedPickedAndFilledShowInTheSum
     EXPECT_FALSE(router.State(ID_PRINT_MONTHLY_ATTENDANCE).enabled);
 
     SetUpAttendance(window, QDate(2024, 9, 2), QDate(2024, 10, 31));
+    // The first month is shown at once, with its bar.
+    ASSERT_TRUE(qobject_cast<CGBAttendanceGradePane*>(&window.Body()));
+    EXPECT_EQ(qobject_cast<CGBAttendanceGradePane*>(&window.Body())->MonthIndex(), 0);
+    EXPECT_EQ(window.Main().ContextBar(), CONTEXT_BAR_ATTENDANCE);
     EXPECT_EQ(router.State(ID_ATTENDANCE_SET_UP).text, QStringLiteral("Modify Attendance Dates"));
     EXPECT_TRUE(router.State(ID_ATTENDANCE_MONTH_FIRST).visible);
     EXPECT_EQ(router.State(kSeptember).text, QStringLiteral("September"));
@@ -241,7 +245,7 @@ TEST(AttendanceWindow, EachPrintProducesItsPages)
                 PrintTo(dialogs, pdf);
             },
             1, {QStringLiteral("Activity")}, {}},
-        // September: 21 days, 7 to a page across, so three pages for the students.
+        // September: 21 days, at most 10 to a page across, so three pages of 7.
         {"month", ID_PRINT_MONTHLY_ATTENDANCE,
             [&](ScriptedDialogs& dialogs, const QString& pdf) {
                 dialogs.Answer(checkMonths({0}));
@@ -249,16 +253,16 @@ TEST(AttendanceWindow, EachPrintProducesItsPages)
             },
             3, {QStringLiteral("09/02/24"), QStringLiteral("09/11/24"), QStringLiteral("09/20/24")},
             {QStringLiteral("10/01/24")}},
-        // Two months, asked once, in one document: October's 23 days on four more pages.
+        // Two months, asked once, in one document: October's 23 days on three more pages,
+        // shared 8, 8 and 7.
         {"two months", ID_PRINT_MONTHLY_ATTENDANCE,
             [&](ScriptedDialogs& dialogs, const QString& pdf) {
                 dialogs.Answer(checkMonths({0, 1}));
                 PrintTo(dialogs, pdf);
             },
-            7,
+            6,
             {QStringLiteral("09/02/24"), QStringLiteral("09/11/24"), QStringLiteral("09/20/24"),
-                QStringLiteral("10/01/24"), QStringLiteral("10/10/24"), QStringLiteral("10/21/24"),
-                QStringLiteral("10/30/24")},
+                QStringLiteral("10/01/24"), QStringLiteral("10/11/24"), QStringLiteral("10/23/24")},
             {QStringLiteral("11/01/24")}},
         // A week from Monday the 9th: its five days only.
         {"week", ID_PRINT_WEEKLY_ATTENDANCE,
@@ -414,5 +418,44 @@ TEST(AttendanceWindow, ModifyRebuildsTheMonthsAndKeepsTheMarks)
     CommandRouter& router = window->Main().Router();
     EXPECT_EQ(router.State(kOctober + 1).text, QStringLiteral("November"));
     EXPECT_EQ(Mark(*window, 1, QDate(2024, 10, 3)), QStringLiteral("Warrant Abs"));
-    EXPECT_FALSE(qobject_cast<CGBAttendanceGradePane*>(&window->Body()));
+    // The rebuilt months are shown from the first.
+    auto* month = qobject_cast<CGBAttendanceGradePane*>(&window->Body());
+    ASSERT_TRUE(month);
+    EXPECT_EQ(month->MonthIndex(), 0);
+    EXPECT_EQ(month->Columns(), 21);
+}
+
+TEST(AttendanceWindow, AMonthPrintsAsManyDaysAsThePageHoldsAndEveryPageNamesTheClassAndMonth)
+{
+    // December 2024, Monday to Friday: 22 school days. On landscape Letter they fit two pages
+    // of 11, not two of 11 days and a third of one.
+    auto window = std::make_unique<GridWindow>(ClassBuilder().Students(6).Categories(1).Assignments(2).Build());
+    SetUpAttendance(*window, QDate(2024, 12, 2), QDate(2024, 12, 31));
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("december.pdf"));
+    {
+        ScriptedDialogs dialogs;
+        dialogs.Answer([](QDialog* dialog) {
+            dialog->findChild<QCheckBox*>(QStringLiteral("5000"))->setChecked(true);
+            dialog->accept();
+        });
+        dialogs.Answer([pdf](QDialog* dialog) {
+            QPrinter* printer = static_cast<QPrintDialog*>(dialog)->printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            printer->setPageSize(QPageSize(QPageSize::Letter));
+            printer->setPageOrientation(QPageLayout::Landscape);
+            dialog->setResult(QDialog::Accepted);
+        });
+        window->Command(ID_PRINT_MONTHLY_ATTENDANCE);
+    }
+    ASSERT_LE(PdfPageCount(pdf), 2);
+    for (int page = 1; page <= PdfPageCount(pdf); ++page) {
+        const QString text = PdfPageText(pdf, page).simplified();
+        EXPECT_TRUE(text.contains(QStringLiteral("Built Class"))) << page << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("December"))) << page << ": " << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Student006, Pupil"))) << page;
+    }
+    EXPECT_TRUE(PdfPageText(pdf, 1).contains(QStringLiteral("12/02/24")));
+    EXPECT_TRUE(PdfPageText(pdf, PdfPageCount(pdf)).contains(QStringLiteral("12/31/24")));
 }

@@ -13,6 +13,7 @@
 #include "platform/Prompt.h"
 #include "resources/CommandIds.h"
 #include "shell/CGApp.h"
+#include "shell/CommandActions.h"
 #include "shell/CommandRouter.h"
 #include "shell/ContextBarTable.h"
 #include "support/ClassBuilder.h"
@@ -355,4 +356,30 @@ TEST(GridClassWindow, TheMainWindowShowsTheClassMenuThatFollowsTheClass)
     EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty());
     EXPECT_TRUE(menuItems(main, QStringLiteral("&Grading")).isEmpty());
     EXPECT_FALSE(menuItems(main, QStringLiteral("&File")).isEmpty());
+}
+
+TEST(GridClassWindow, ThePrintButtonCanBeOpenedAsSoonAsAClassOrATabIsShown)
+{
+    GridWindow window(ClassBuilder().Students(5).Categories(2).Build());
+    QAction* print = window.Main().Actions().Action(ID_FILE_PRINT);
+    ASSERT_NE(print, nullptr);
+    const auto enabled = [&] {
+        QApplication::processEvents();
+        window.Main().Actions().RefreshAll();
+        return print->isEnabled() && window.Main().Router().State(ID_FILE_PRINT).enabled;
+    };
+    EXPECT_TRUE(enabled()) << "after the class opened";
+    // Another window takes the keyboard (another program, or none given to the program's
+    // window at all): the class in front keeps its commands.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QApplication::processEvents();
+    EXPECT_TRUE(enabled()) << "with another window active";
+    for (int tab : {1, 2, 0}) {
+        QTest::mouseClick(window.Frame().CategoryTabs(), Qt::LeftButton, Qt::NoModifier,
+            window.Frame().CategoryTabs()->tabRect(tab).center());
+        EXPECT_EQ(window.Frame().CategoryTabs()->currentIndex(), tab);
+        EXPECT_TRUE(enabled()) << "after tab " << tab;
+    }
 }

@@ -1,9 +1,15 @@
 #include "GridWindow.h"
+#include "PrintAnswers.h"
+#include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
+#include "grid/ui/CGBSumPane.h"
 #include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridPrinter.h"
 #include "grid/ui/GridStyle.h"
+#include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "resources/CommandIds.h"
 #include "support/ClassBuilder.h"
 #include "support/PdfText.h"
 
@@ -13,6 +19,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPrinter>
+#include <QTabBar>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -124,4 +131,51 @@ TEST(GridPrint, TheRulesUnderTheNamesPassBelowTheirDescenders)
     EXPECT_FALSE(inked(rule + 1, 7, textEnd));
     EXPECT_TRUE(inked(rule - 1, 7, textEnd) || inked(rule - 2, 7, textEnd));
     page.save(QDir(qEnvironmentVariable("MARKLOW_SCREENSHOT_DIR", QDir::tempPath())).filePath(QStringLiteral("grid-print-names.png")));
+}
+
+TEST(GridPrint, APrintOfSeveralGridsPutsTheViewBackAsItWas)
+{
+    // The tab in front before the print, the print command; the same tab and its grid after.
+    const std::pair<int, int> cases[] = {
+        {0, ID_PRINT_GRADEBOOK},
+        {2, ID_PRINT_GRADEBOOK},
+        {1, ID_PRINT_GRADE_SUMMARY},
+        {0, ID_PRINT_GRID},
+    };
+    for (const auto& [tab, command] : cases) {
+        auto doc = ClassBuilder().Students(4).Categories(2).Assignments(2).Build();
+        doc->CalculateGrades(false);
+        GridWindow window(std::move(doc));
+        window.ShowTab(tab);
+        QTemporaryDir dir;
+        {
+            ScriptedDialogs dialogs;
+            if (command != ID_PRINT_GRID)
+                dialogs.Answer([](QDialog* d) { d->accept(); }); // names or numbers
+            PrintTo(dialogs, dir.filePath(QStringLiteral("grid.pdf")));
+            window.Command(command);
+        }
+        EXPECT_EQ(window.Frame().CategoryTabs()->currentIndex(), tab) << command;
+        EXPECT_EQ(window.Doc().m_currentCategory, tab + 1) << command;
+        EXPECT_EQ(qobject_cast<CGBSumPane*>(&window.Body()) != nullptr, tab == 0) << command;
+        if (tab > 0) {
+            EXPECT_EQ(window.Body().Category(), &window.Category(tab)) << command;
+        }
+    }
+}
+
+TEST(GridPrint, AStandardsBasedSummaryNamesItsStandardsWhole)
+{
+    auto doc = ClassBuilder().Students(3).Categories(2).Assignments(2).Build();
+    doc->m_standardsBased = true;
+    doc->m_pCurrentSubject->Category(1)->SetName(QStringLiteral("Comprehension"));
+    doc->m_pCurrentSubject->Category(2)->SetName(QStringLiteral("Fluency"));
+    GridWindow window(std::move(doc));
+    window.ShowTab(0);
+    QTemporaryDir dir;
+    GridPrintLayout layout;
+    int offers = 0;
+    const QString text = PdfPageText(PrintToPdf(window, dir, layout, offers), 1);
+    EXPECT_TRUE(text.contains(QStringLiteral("Comprehension"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Fluency"))) << text.toStdString();
 }

@@ -264,7 +264,7 @@ TEST(InformationDialogs, TheEleventhCharacterOfAnIdAndTheGridBarButtonsOpenThem)
 TEST(InformationDialogs, AClassJustOpenedShowsItsCurrentStudentAndTheHeadingsNone)
 {
     GridWindow window(ClassBuilder().Students(2).Categories(1).Build());
-    ASSERT_EQ(window.Active(), nullptr);
+    ASSERT_EQ(window.Active(), &window.Names()); // the name column, with no cell chosen yet
     ScriptedDialogs dialogs;
     dialogs.Answer([](QDialog* d) {
         EXPECT_EQ(Line(d, 1007)->text(), QStringLiteral("Student001, Pupil"));

@@ -214,10 +214,9 @@ TEST_F(MarklowPrintTest, PrintsEachAttendanceSheetAsOneDocument)
     };
     const std::vector<Case> cases = {
         {{QStringLiteral("attendance-summary")}, {QStringLiteral("Student0005")}},
-        // October's 23 school days, seven to a page across.
+        // October's 23 school days on three pages across, 8, 8 and 7.
         {{QStringLiteral("attendance-month"), QStringLiteral("--month"), QStringLiteral("2")},
-            {QStringLiteral("10/01/24"), QStringLiteral("10/10/24"), QStringLiteral("10/21/24"),
-                QStringLiteral("10/30/24")}},
+            {QStringLiteral("10/01/24"), QStringLiteral("10/11/24"), QStringLiteral("10/23/24")}},
         // A week from Thursday the 26th runs into October.
         {{QStringLiteral("attendance-week"), QStringLiteral("--date"), QStringLiteral("2024-09-26")},
             {QStringLiteral("09/26/24 09/27/24 09/30/24"), QStringLiteral("10/01/24 10/02/24")}},

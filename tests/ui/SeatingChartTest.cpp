@@ -32,6 +32,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <map>
 
 namespace {
@@ -224,6 +225,66 @@ TEST_F(SeatingChartTest, PrintClassroomAsksAboutLandscapeAndPrintsTheChart)
     EXPECT_TRUE(text.contains(QStringLiteral("Built Class"))) << text.toStdString();
     for (const char* name : {"Student001", "Student012"})
         EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
+}
+
+TEST_F(SeatingChartTest, PrintAndFilePrintPrintTheChartInFrontAndThePrintMenuOffersIt)
+{
+    Open(12);
+    CGApp app(CGApp::Services{&window->Env().profile(), &window->Env().prompt(), &window->Env().clock()});
+    QTemporaryDir dir;
+    app.Printer().setOutputFormat(QPrinter::PdfFormat);
+    OpenClassroom();
+    QAction* printItem = nullptr;
+    for (QAction* top : window->Main().menuBar()->actions()) {
+        if (top->menu() && top->menu()->title() == QStringLiteral("&Print"))
+            printItem = MenuItem(*top->menu(), QStringLiteral("Print C&lassroom"));
+    }
+    ASSERT_NE(printItem, nullptr);
+    EXPECT_TRUE(printItem->isVisible() && printItem->isEnabled());
+    QAction* print = window->Main().Actions().Action(ID_FILE_PRINT);
+    window->Main().Actions().RefreshAll();
+    EXPECT_TRUE(print->isEnabled());
+
+    // The Print button, File > Print and the Print menu's item each print the chart.
+    const std::function<void()> ways[] = {
+        [&] { window->Command(ID_FILE_PRINT); },
+        [&] { print->trigger(); },
+        [&] { printItem->trigger(); },
+    };
+    int n = 0;
+    for (const auto& way : ways) {
+        const QString path = dir.filePath(QStringLiteral("classroom%1.pdf").arg(++n));
+        app.Printer().setOutputFileName(path);
+        ScriptedDialogs dialogs;
+        dialogs.Answer([](QDialog* dialog) { dialog->setResult(QDialog::Accepted); });
+        window->Env().prompt().QueueAnswer(Prompt::Answer::No);
+        way();
+        const QString text = SeatingTestFiles::PdfText(path);
+        EXPECT_TRUE(text.contains(QStringLiteral("Student012"))) << n << text.toStdString();
+    }
+}
+
+TEST_F(SeatingChartTest, TheFirstChartOfAClassFitsTheWindowAndSoDoesTheSeatingBar)
+{
+    // A window of 1024 x 768 on a screen that may be larger: every seat in sight and every
+    // button of the seating bar whole.
+    Open(10);
+    window->Main().resize(1024, 768);
+    QApplication::processEvents();
+    CGBClassroomPane& classroom = OpenClassroom();
+    QApplication::processEvents();
+    const QRect shown = classroom.viewport()->rect();
+    for (CGBSeatPane* pane : classroom.SeatPanes()) {
+        const QRect rect(pane->mapTo(classroom.viewport(), QPoint(0, 0)), pane->size());
+        EXPECT_TRUE(shown.contains(rect)) << pane->Seat().seatIndex << " at " << rect.x() << "," << rect.y();
+    }
+    QWidget* bar = window->Frame().Bar(CONTEXT_BAR_SEATING);
+    for (QPushButton* button : bar->findChildren<QPushButton*>()) {
+        const QRect rect(button->mapTo(&window->Main(), QPoint(0, 0)), button->size());
+        EXPECT_TRUE(window->Main().rect().contains(rect)) << button->text().toStdString();
+        EXPECT_GE(button->width(), button->sizeHint().width()) << button->text().toStdString();
+    }
+    window->Main().grab().save(SeatingTestFiles::ShotPath(QStringLiteral("first-chart-1024.png")));
 }
 
 TEST_F(SeatingChartTest, ScreenshotOfTheMainWindowWithAThirtyStudentClassroomInFront)

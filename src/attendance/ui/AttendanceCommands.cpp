@@ -178,8 +178,11 @@ void AttendanceCommands::OnSetUp()
     if (!request)
         return;
     if (AttendanceSetUpOperation::Apply(attendance, *request, *prompt, AppState::Global().profile)
-        == AttendanceOutcome::Done)
-        BackToGrades();
+        != AttendanceOutcome::Done)
+        return;
+    // The teacher sees what was set up: the first month, ready for the marks.
+    BackToGrades();
+    ShowAttendanceView(ID_ATTENDANCE_MONTH_FIRST + 1);
 }
 
 void AttendanceCommands::OnDelete()

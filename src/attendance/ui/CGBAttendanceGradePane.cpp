@@ -12,6 +12,9 @@
 
 #include <QMenu>
 #include <QPainter>
+#include <QSet>
+
+#include <algorithm>
 
 namespace {
 
@@ -102,6 +105,7 @@ std::optional<GridPrintLayout> CGBAttendanceGradePane::PrintLayout(
     request.columns = m_columns;
     request.firstDay = firstColumn;
     request.lastDay = firstColumn + std::max(columns, 1) - 1;
+    request.printColumnWidth = PrintColumnWidth(request.firstDay, request.lastDay);
     const AttendancePrintPlan plan = AttendancePrintPlan::ForMonth(request);
     GridPrintLayout layout;
     layout.rowsPerPage = plan.rowsPerPage;
@@ -109,7 +113,44 @@ std::optional<GridPrintLayout> CGBAttendanceGradePane::PrintLayout(
     layout.pagesAcross = plan.pagesAcross;
     layout.pagesDown = plan.pagesDown;
     layout.printHeight = plan.printHeight;
+    layout.columnWidth = plan.columnWidth;
+    layout.titleOnEveryPage = true;
     return layout;
+}
+
+int CGBAttendanceGradePane::PrintColumnWidth(int firstColumn, int lastColumn) const
+{
+    const CGBAttendanceCategory* month = Month();
+    if (!month || !m_doc)
+        return 0;
+    const QFontMetrics metrics(GridStyle::GridFont());
+    int width = 0;
+    QSet<QString> dates;
+    for (int column = std::max(firstColumn, 0); column <= std::min(lastColumn, m_columns - 1); ++column) {
+        const CGBAttendanceCellRecord* day = month->DayColumn(column);
+        if (!day)
+            continue;
+        width = std::max({width, metrics.horizontalAdvance(day->m_weekday), metrics.horizontalAdvance(day->m_dateText)});
+        dates.insert(LongDate(*day));
+    }
+    // A class repeats a few codes many times: each text is measured once.
+    QSet<QString> codes;
+    for (const auto& student : m_doc->m_students) {
+        for (const auto& mark : student->m_attendance) {
+            if (dates.contains(mark->m_longDate) && !codes.contains(mark->m_code)) {
+                codes.insert(mark->m_code);
+                width = std::max(width, metrics.horizontalAdvance(mark->m_code));
+            }
+        }
+    }
+    return width + 8;
+}
+
+QString CGBAttendanceGradePane::PrintTitle() const
+{
+    if (!m_doc)
+        return {};
+    return m_doc->m_attendance.monthNames.value(m_month.Index());
 }
 
 // ---- drawing

@@ -38,6 +38,8 @@ public:
     // The month's pages: across its printed days first, then down to the next students.
     std::optional<GridPrintLayout> PrintLayout(
         const GridPrintPage& page, int nameWidth, int firstColumn, int columns) const override;
+    // Every printed page names the month.
+    QString PrintTitle() const override;
 
     CGBAttendanceCategory* Month() const;
     int MonthIndex() const { return m_month.Index(); }
@@ -56,6 +58,9 @@ private:
     // The month's cell width, fitted to its longest code when the pane is set up and
     // after each of its edits, is the column width.
     void TakeColumnWidth();
+    // The width the printed days need: their weekday and date and the codes of their
+    // marks, with the cell's margins.
+    int PrintColumnWidth(int firstColumn, int lastColumn) const;
     bool Edit(const std::function<bool(AttendanceEditor&, const AttendanceCell&)>& edit);
 
     AttendancePaneMonth m_month;

@@ -15,13 +15,13 @@
 #include "platform/Prompt.h"
 #include "resources/CommandIds.h"
 #include "shell/CGApp.h"
+#include "shell/ButtonRowLayout.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandActions.h"
 #include "shell/CommandSetList.h"
 #include "shell/ShellTexts.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -118,13 +118,18 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
     // A stored category that the subject lacks falls back as a new class does.
     if (!m_split->Body())
         ShowFirstCategory();
+    // The name column is the pane in front until the teacher clicks elsewhere, so that the
+    // commands of a grid pane (Print among them) answer from the start. The keyboard goes
+    // to it when the window is shown.
+    if (CGBCellPane* names = m_split->NamePane())
+        m_split->SetActivePane(names);
     SetContextBarShown(CONTEXT_BAR_GRID, true);
 
     connect(m_categoryTabs, &QTabBar::currentChanged, this, &CChildFrame::OnSelchangeCategoryTab);
     // With another view in front (the seating chart), the tab still marked current brings
     // its category back.
     connect(m_categoryTabs, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index == m_categoryTabs->currentIndex() && (m_currentView != VIEW_GRID || m_gridViewShown))
+        if (index == m_categoryTabs->currentIndex() && (m_currentView != VIEW_GRID || m_gridView))
             OnSelchangeCategoryTab(index);
     });
     connect(m_subjectTabs, &QTabBar::currentChanged, this, &CChildFrame::OnSelchangeSubjectTab);
@@ -177,7 +182,8 @@ void CChildFrame::CreateBars()
     for (const ContextBarDef& def : ContextBarButtonTable()) {
         auto* bar = new QWidget(this);
         bar->setObjectName(QString::number(def.templateId));
-        auto* row = new QHBoxLayout(bar);
+        // A bar wider than the window wraps its buttons onto a second row.
+        auto* row = new ButtonRowLayout(bar);
         row->setContentsMargins(2, 2, 2, 2);
         for (const ContextBarButtonDef& button : def.buttons) {
             auto* push = new QPushButton(button.caption, bar);
@@ -193,7 +199,6 @@ void CChildFrame::CreateBars()
             const int id = button.id;
             connect(push, &QPushButton::clicked, this, [this, id] { RouteCommand(id); });
         }
-        row->addStretch(1);
         bar->hide();
         bar->setEnabled(false);
         m_bars[std::size_t(def.index)] = bar;
@@ -251,6 +256,7 @@ void CChildFrame::FillTabs()
         m_categoryTabs->removeTab(0);
     if (!m_doc)
         return;
+    Q_EMIT ClassRefreshed();
     int currentSubject = 0;
     for (std::size_t i = 0; i < m_doc->m_subjects.size(); ++i) {
         m_subjectTabs->addTab(m_doc->m_subjects[i]->m_name);
@@ -388,7 +394,7 @@ void CChildFrame::UpdateBarButtons()
 void CChildFrame::RefreshBarButtons(int index)
 {
     QWidget* bar = Bar(index);
-    if (!bar || !m_mainFrame || m_mainFrame->MdiArea()->activeSubWindow() != parentWidget())
+    if (!bar || !m_mainFrame || m_mainFrame->MdiArea()->currentSubWindow() != parentWidget())
         return;
     for (QPushButton* button : bar->findChildren<QPushButton*>()) {
         // A drop-down opens its menu, whose items show their own state.
@@ -450,7 +456,7 @@ void CChildFrame::ShowPanes(int category)
     m_doc->m_currentCategory = std::int16_t(category);
     view->makePanes(*m_split, *m_doc);
     m_doc->m_rebuildPanes = 0;
-    m_gridViewShown = false;
+    m_gridView = nullptr;
     // The grid may have shown a view of another bar (an attendance month).
     m_split->setProperty(ContextBarTable::kViewProperty, view->contextBar);
     if (m_mainFrame && m_mainFrame->DisplayMode() == VIEW_GRID && m_mainFrame->ContextBar() != view->contextBar)
@@ -505,7 +511,7 @@ void CChildFrame::ShowGridView(const ClassView& view)
     m_split->ScrollHome(Qt::Horizontal);
     m_split->ScrollHome(Qt::Vertical);
     view.makePanes(*m_split, *m_doc);
-    m_gridViewShown = true;
+    m_gridView = &view;
     // The category of the tabs is built again when it is chosen next.
     m_doc->m_rebuildPanes = 1;
     m_split->setProperty(ContextBarTable::kViewProperty, view.contextBar);
@@ -534,7 +540,7 @@ CommandTarget* CChildFrame::FrontPane() const
 
 void CChildFrame::RouteFrontPane()
 {
-    if (!m_mainFrame || m_mainFrame->MdiArea()->activeSubWindow() != parentWidget())
+    if (!m_mainFrame || m_mainFrame->MdiArea()->currentSubWindow() != parentWidget())
         return;
     m_mainFrame->Router().SetTarget(CommandRouter::Slot::Pane, FrontPane());
     m_mainFrame->Actions().RefreshAll();
@@ -544,7 +550,7 @@ void CChildFrame::RouteFrontPane()
 
 void CChildFrame::PaneActivated(CGBCellPane* pane)
 {
-    if (!m_mainFrame || m_mainFrame->MdiArea()->activeSubWindow() != parentWidget())
+    if (!m_mainFrame || m_mainFrame->MdiArea()->currentSubWindow() != parentWidget())
         return;
     m_mainFrame->Router().SetTarget(CommandRouter::Slot::Pane, pane);
     m_mainFrame->Actions().RefreshAll();
@@ -553,6 +559,10 @@ void CChildFrame::PaneActivated(CGBCellPane* pane)
 void CChildFrame::OnMdiActivate(QMdiSubWindow* window)
 {
     if (!m_mainFrame)
+        return;
+    // The program's window losing the keyboard (another program, a dialog) activates no
+    // class window, and this one stays in front: its commands stay where they are.
+    if (!window && m_mainFrame->MdiArea()->currentSubWindow() == parentWidget())
         return;
     CommandRouter& router = m_mainFrame->Router();
     if (window != parentWidget()) {

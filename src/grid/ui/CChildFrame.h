@@ -51,6 +51,8 @@ public:
     QWidget* Bar(int index) const;
     QPushButton* BarButton(int bar, int id) const;
     int CurrentView() const { return m_currentView; }
+    // The view of its own that the grid shows (an attendance month), null for a category.
+    const ClassView* GridView() const { return m_gridView; }
 
     // ClassWindow
     QObject* View(int index) const override;
@@ -117,6 +119,12 @@ public:
     // Set: the grids print into this job, one document, with its print dialog shown once.
     GridPrintJob* m_printJob = nullptr;
 
+Q_SIGNALS:
+    // The tabs were filled again from the class: after a change of its structure or roster,
+    // and when the window comes to the front. A view of the second slot that shows the
+    // students follows them.
+    void ClassRefreshed();
+
 protected:
     // Offers the shortcut and asks to save a modified class (Cancel keeps the window);
     // the backup copy is written when the window goes.
@@ -158,6 +166,6 @@ private:
     QPointer<QWidget> m_otherView;
     QWidget* m_classroom;
     int m_currentView = 1;
-    // The grid shows a view of its own (ShowGridView), not a category.
-    bool m_gridViewShown = false;
+    // The view of its own the grid shows (ShowGridView); null while it shows a category.
+    const ClassView* m_gridView = nullptr;
 };

@@ -106,6 +106,8 @@ public:
 
     // Prints this pane's part of one page.
     virtual void PrintPage(QPainter& painter, const GridPrintContext& context);
+    // What the printed page's title line names after the class; empty for most grids.
+    virtual QString PrintTitle() const { return {}; }
     // The pages of a body pane that cuts its own, printing `columns` columns from
     // `firstColumn`; empty for the grid's own cut.
     virtual std::optional<GridPrintLayout> PrintLayout(

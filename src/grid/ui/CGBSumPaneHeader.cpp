@@ -111,7 +111,7 @@ void CGBSumPaneHeader::DrawLabels(QPainter& painter, const Rows& rows, int origi
             continue;
         const int left = x - origin;
         painter.setPen(category->m_excluded ? QColor(128, 128, 128) : QColor(Qt::black));
-        QString name = rubric ? category->GetName().left(12) : category->GetName();
+        QString name = category->GetName();
         painter.setFont(m_labelFont);
         while (!name.isEmpty() && Extent(m_labelFont, name) > m_columnWidth - 2)
             name.chop(1);

@@ -21,7 +21,7 @@ ClassWindowManager::ClassWindowManager(std::function<CMainFrame*()> mainFrame)
 ShellDocument* ClassWindowManager::ActiveDocument()
 {
     CMainFrame* main = m_mainFrame();
-    QMdiSubWindow* window = main ? main->MdiArea()->activeSubWindow() : nullptr;
+    QMdiSubWindow* window = main ? main->MdiArea()->currentSubWindow() : nullptr;
     return window ? qobject_cast<CChildFrame*>(window->widget()) : nullptr;
 }
 

@@ -16,6 +16,11 @@ struct GridPrintContext {
     static constexpr int kEmptyGridColumns = 15;
     static constexpr int kEmptyGridColumnWidth = 50;
 
-    int ColumnWidth(int paneColumnWidth) const { return emptyGrid ? kEmptyGridColumnWidth : paneColumnWidth; }
+    int ColumnWidth(int paneColumnWidth) const
+    {
+        if (emptyGrid)
+            return kEmptyGridColumnWidth;
+        return layout.columnWidth > 0 ? layout.columnWidth : paneColumnWidth;
+    }
     int ColumnsPerPage() const { return emptyGrid ? kEmptyGridColumns : layout.columnsPerPage; }
 };

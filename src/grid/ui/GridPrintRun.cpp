@@ -1,12 +1,17 @@
 #include "grid/ui/GridPrintRun.h"
 
+#include "document/CGDoc.h"
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/GridPrintJob.h"
 #include "shell/CGApp.h"
 #include "shell/ProgramPrinter.h"
 
+#include <QSignalBlocker>
+#include <QTabBar>
+
 GridPrintRun::GridPrintRun(CChildFrame& frame)
     : m_frame(frame)
+    , m_before(Current())
 {
     m_frame.m_printRun = true;
     if (m_frame.m_printJob)
@@ -26,6 +31,32 @@ GridPrintRun::~GridPrintRun()
     m_frame.m_printFirstColumn = 0;
     if (CGApp* app = CGApp::Instance())
         app->ResetPrintOrientation();
+    Restore(m_before);
+}
+
+GridPrintRun::Place GridPrintRun::Current() const
+{
+    const CGDoc* doc = m_frame.Document();
+    return {m_frame.CurrentView(), m_frame.GridView(), doc ? doc->m_currentCategory : 1,
+        m_frame.CategoryTabs()->currentIndex()};
+}
+
+void GridPrintRun::Restore(const Place& before)
+{
+    const Place after = Current();
+    CGDoc* doc = m_frame.Document();
+    if (!doc || after.gridView)
+        return;
+    if (before.gridView) {
+        m_frame.ShowGridView(*before.gridView);
+    } else if (after.category != before.category) {
+        doc->m_rebuildPanes = 1;
+        m_frame.ShowCategory(before.category);
+    }
+    if (before.view != after.view)
+        m_frame.ShowView(before.view);
+    const QSignalBlocker block(m_frame.CategoryTabs());
+    m_frame.CategoryTabs()->setCurrentIndex(before.tab);
 }
 
 void GridPrintRun::OfferLandscape()

@@ -3,12 +3,15 @@
 #include <memory>
 
 class CChildFrame;
+struct ClassView;
 class GridPrintJob;
 
 // One print command of one or more grids: its grids go into one print job (the frame's
 // own when it has one, else a job of the command's, with the print dialog shown once),
 // the printer keeps its orientation until the command ends, and the print settings of the
-// command go with it.
+// command go with it. A command that shows the categories it prints puts the view in front
+// back as it was when it ends; one that leaves a view of its own in the grid (an attendance
+// month) keeps that view shown.
 class GridPrintRun
 {
 public:
@@ -21,6 +24,18 @@ public:
     static void OfferLandscape();
 
 private:
+    // The view in front when the command started: the slot, the grid's own view or
+    // category, and the tab marked current.
+    struct Place {
+        int view = 0;
+        const ClassView* gridView = nullptr;
+        int category = 1;
+        int tab = 0;
+    };
+    Place Current() const;
+    void Restore(const Place& before);
+
     CChildFrame& m_frame;
+    Place m_before;
     std::unique_ptr<GridPrintJob> m_job;
 };

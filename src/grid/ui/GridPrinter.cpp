@@ -118,7 +118,7 @@ bool GridPrinter::PrepareContext(GridPrintContext& context, QPrinter& printer, b
     context.firstColumn = FirstColumn();
     context.printIdNumbers = m_frame.m_printIdNumbers;
     context.emptyGrid = m_frame.m_printEmptyGrid;
-    context.bodyColumnWidth = split->Body()->ColumnWidth();
+    context.bodyColumnWidth = context.ColumnWidth(split->Body()->ColumnWidth());
     return true;
 }
 
@@ -163,8 +163,11 @@ void GridPrinter::PrintGrid(QPainter& painter, const GridPrintContext& context, 
     painter.setPen(Qt::black);
 
     const int rowHeight = split->Body()->RowHeight();
-    if (firstPage) {
+    if (firstPage || context.layout.titleOnEveryPage) {
         QString line = doc->m_info.className + QStringLiteral("    ");
+        // What the grid shows beyond its class (an attendance month's name).
+        if (const QString title = split->Body()->PrintTitle(); !title.isEmpty())
+            line += title + QStringLiteral("    ");
         if (doc->m_pCurrentSubject)
             line += doc->m_pCurrentSubject->m_name + QStringLiteral("    ");
         line += doc->m_info.termName + QStringLiteral("    ") + TodayLongDate();

@@ -9,11 +9,16 @@
 #include "seating/SeatingReset.h"
 #include "seating/ui/CGBSeatPane.h"
 #include "seating/ui/CGBSeatTracker.h"
+#include "resources/CommandIds.h"
+#include "shell/CGApp.h"
+#include "shell/DialogRunner.h"
+#include "shell/ProgramPrinter.h"
 
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 
@@ -64,6 +69,7 @@ CGBClassroomPane::CGBClassroomPane(CGDoc& doc, const ClassroomLook& look, SeatRa
     setWidget(m_room);
     setWidgetResizable(false);
     InitSeats();
+    m_commands.SetRows({{.id = ID_FILE_PRINT, .run = [this] { PrintWithDialog(); }}});
 }
 
 CGBClassroomPane::~CGBClassroomPane()
@@ -74,10 +80,15 @@ CGBClassroomPane::~CGBClassroomPane()
 ClassroomScreen CGBClassroomPane::ScreenOf(const QWidget& widget, const QFont& font)
 {
     const QScreen* screen = widget.screen() ? widget.screen() : QGuiApplication::primaryScreen();
-    const QSize size = screen ? screen->size() : QSize(1024, 768);
     const qreal dpi = screen ? screen->logicalDotsPerInchY() : 96.0;
     const qreal points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / dpi;
-    return {size.width(), size.height() - 130, -qRound(points * dpi / 72.0), QFontMetrics(font).height()};
+    const int fontHeight = -qRound(points * dpi / 72.0);
+    const int textHeight = QFontMetrics(font).height();
+    // The area of a window, laid out: the room fills what the teacher sees of it.
+    if (widget.window() != &widget && !widget.size().isEmpty())
+        return {widget.width(), widget.height(), fontHeight, textHeight};
+    const QSize size = screen ? screen->size() : QSize(1024, 768);
+    return {size.width(), size.height() - 130, fontHeight, textHeight};
 }
 
 CGBSeatPane* CGBClassroomPane::PaneOf(const ClassroomSeat* seat) const
@@ -244,6 +255,22 @@ void CGBClassroomPane::RefreshSeatNames()
     Refresh();
 }
 
+void CGBClassroomPane::FollowRoster()
+{
+    std::vector<const CGBStudentRecord*> seated;
+    for (const auto& seat : m_model->Seats())
+        seated.push_back(seat->student);
+    std::vector<const CGBStudentRecord*> students;
+    for (const auto& student : m_doc.m_students)
+        students.push_back(student.get());
+    std::sort(seated.begin(), seated.end());
+    std::sort(students.begin(), students.end());
+    if (seated != students)
+        InitSeats();
+    else
+        RefreshSeatNames();
+}
+
 // ---- used by the seats
 
 void CGBClassroomPane::EndCurrentEdit()
@@ -362,6 +389,21 @@ void CGBClassroomPane::DrawRoomFrame(QPainter& painter) const
             s.w0 + s.wb * b + s.ww * width, s.h0 + s.ha * a + s.hh * height);
         painter.fillRect(strip, palette().color(s.role));
     }
+}
+
+void CGBClassroomPane::PrintWithDialog()
+{
+    // The program's printer keeps the teacher's settings; landscape lasts one print run.
+    CGApp* app = CGApp::Instance();
+    QPrinter& printer = ProgramPrinter::Get();
+    if (app)
+        app->OfferLandscapePrinting();
+    printer.setFromTo(1, 1);
+    QPrintDialog dialog(&printer, this);
+    if (DialogRunner::Exec(dialog) == QDialog::Accepted)
+        Print(printer);
+    if (app)
+        app->ResetPrintOrientation();
 }
 
 void CGBClassroomPane::Print(QPrinter& printer)

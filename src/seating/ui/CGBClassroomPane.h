@@ -3,6 +3,8 @@
 #include "seating/ClassroomModel.h"
 #include "seating/SeatAssignmentChoice.h"
 #include "seating/ui/ClassroomLook.h"
+#include "shell/CommandSet.h"
+#include "shell/CommandTarget.h"
 
 #include <QScrollArea>
 
@@ -20,8 +22,8 @@ class SeatRandom;
 // The seating chart of a class: the classroom drawn as a sunken rectangle in a scrolling
 // area of the screen's size, with one seat window per student. It is built from the class
 // document and the services it draws and orders with, and offers the seating operations
-// as plain functions for the commands that drive it.
-class CGBClassroomPane : public QScrollArea
+// as plain functions for the commands that drive it. In front, it answers Print itself.
+class CGBClassroomPane : public QScrollArea, public CommandTarget
 {
     Q_OBJECT
 public:
@@ -63,6 +65,9 @@ public:
     void DisplayAssignment(int category, const AssignmentChooser& choose, const AssignmentDescriber& describe);
     void ShowSeatSummaries();
     void RefreshSeatNames();
+    // Builds the seats again when the class's students are no longer those on the seats
+    // (students added, deleted or imported); the seats' names follow theirs either way.
+    void FollowRoster();
 
     // ---- used by the seats
     // Ends the current seat's edit, runs the movement and opens the new seat's editor.
@@ -77,10 +82,21 @@ public:
 
     // Prints the chart on one page, 1.25 times its size on the screen.
     void Print(QPrinter& printer);
+    // Print Classroom and Print while the chart is in front: the print dialog on the
+    // program's printer, turned sideways when the teacher wants, then the chart.
+    void PrintWithDialog();
+
+    // CommandTarget: Print prints the chart.
+    bool Handles(int id) const override { return m_commands.Handles(id); }
+    CommandState State(int id) const override { return m_commands.State(id); }
+    void Run(int id) override { m_commands.Run(id); }
 
     static const QString kNoScoresOnSmallSeats;
 
-    // The screen of the widget: its width, its height less 130, the base font's height.
+    // The screen the room is laid out for: the area of the window the classroom will fill
+    // (so that the chart fits what the teacher sees), or, for a widget that is not laid
+    // out in a window, its screen less 130 pixels of window chrome; and the base font's
+    // height.
     static ClassroomScreen ScreenOf(const QWidget& widget, const QFont& font);
 
 protected:
@@ -102,4 +118,5 @@ private:
     QWidget* m_room;
     std::vector<CGBSeatPane*> m_seatPanes;
     std::unique_ptr<CGBSeatTracker> m_tracker;
+    CommandSet m_commands;
 };

@@ -13,12 +13,8 @@
 #include "seating/ui/CGBDialogGroupStudents.h"
 #include "seating/ui/CGBDialogNewSeatArragement.h"
 #include "seating/ui/CGBDialogSetupClassroom.h"
-#include "shell/CGApp.h"
 #include "shell/ContextBarTable.h"
 #include "shell/DialogRunner.h"
-
-#include <QPrintDialog>
-#include <QPrinter>
 
 namespace {
 
@@ -144,16 +140,5 @@ void SeatingCommands::OnDisplayAssignment(int category)
 
 void SeatingCommands::OnPrintClassroom()
 {
-    // The application's printer keeps the teacher's settings; landscape lasts one print run.
-    CGApp* app = CGApp::Instance();
-    QPrinter own(QPrinter::HighResolution);
-    QPrinter& printer = app ? app->Printer() : own;
-    if (app)
-        app->OfferLandscapePrinting();
-    printer.setFromTo(1, 1);
-    QPrintDialog dialog(&printer, &m_frame);
-    if (DialogRunner::Exec(dialog) == QDialog::Accepted)
-        Classroom(m_frame)->Print(printer);
-    if (app)
-        app->ResetPrintOrientation();
+    Classroom(m_frame)->PrintWithDialog();
 }

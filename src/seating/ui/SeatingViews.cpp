@@ -19,7 +19,14 @@ std::vector<ClassView> SeatingViews::Entries()
 {
     ClassView classroom = ClassView::Tool(QStringLiteral("Seating Chart"), CONTEXT_BAR_SEATING, ID_CLASS_SEATING_CHART);
     classroom.makeWidget = [](CChildFrame& frame) -> QWidget* {
-        return new CGBClassroomPane(*frame.Document(), ClassroomLook::FromApplication(), Random());
+        const ClassroomLook look = ClassroomLook::FromApplication();
+        // The classroom takes the place of the grid in the class window.
+        const auto* area = qobject_cast<const QWidget*>(frame.View(VIEW_GRID));
+        auto* classroom = new CGBClassroomPane(*frame.Document(), look, Random(),
+            CGBClassroomPane::ScreenOf(area ? *area : static_cast<const QWidget&>(frame), look.font));
+        // Students added, deleted or imported take their seats, or leave them, at once.
+        QObject::connect(&frame, &CChildFrame::ClassRefreshed, classroom, &CGBClassroomPane::FollowRoster);
+        return classroom;
     };
     return {classroom};
 }
