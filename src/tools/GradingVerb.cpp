@@ -4,10 +4,10 @@
 #include "document/CGDoc.h"
 #include "grading/CategoryWeightsStep.h"
 #include "grading/EarlierPeriodAverage.h"
+#include "grading/GradingOptions.h"
 #include "grading/SubjectAveragesSwitch.h"
 #include "grading/TermWeightsStep.h"
 #include "model/CGBSubject.h"
-#include "model/GradingOptions.h"
 #include "tools/ToolChoice.h"
 #include "tools/ToolRun.h"
 
