@@ -12,8 +12,6 @@
 #include "model/TransferText.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
-#include "platform/Profile.h"
-#include "platform/Prompt.h"
 #include "platform/TextMeasurer.h"
 
 #include <algorithm>
