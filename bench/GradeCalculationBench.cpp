@@ -3,6 +3,7 @@
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
+#include "model/GradeCalculator.h"
 
 #include <benchmark/benchmark.h>
 
@@ -12,7 +13,7 @@ enum System { TotalPoints, Weighted, Standards };
 
 constexpr int kCategories = 5;
 
-// Calculate Grades of one subject of a generated class: arguments students, assignments of
+// The calculation query of one subject of a generated class: arguments students, assignments of
 // the subject (spread over 5 categories), grading system and drop count of every category.
 void BM_CalculateGrades(benchmark::State& state)
 {
@@ -28,9 +29,11 @@ void BM_CalculateGrades(benchmark::State& state)
         category->m_dropCount = std::int16_t(state.range(3));
         category->m_dropLowest = state.range(3) != 0;
     }
+    CGBSubject& subject = *doc->m_pCurrentSubject;
+    const GradeOptions options;
     for (auto _ : state) {
-        doc->m_gradesUpToDate = 0;
-        doc->CalculateGrades(false);
+        subject.m_gradesUpToDate = 0;
+        GradeCalculator::Calculate(*doc, subject, options, false);
     }
     const double cells = double(shape.students) * shape.assignments * kCategories;
     state.counters["cells"] = cells;

@@ -7,13 +7,13 @@
 #include "document/ClassFileRegistry.h"
 #include "document/ClassFileSerializer.h"
 #include "document/DesktopShortcut.h"
+#include "grading/GradeCalculation.h"
 #include "model/CGBCategory.h"
 #include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/ClassObserver.h"
 #include "model/FormatHelpers.h"
-#include "model/GradeCalculator.h"
 #include "model/GradeScales.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
@@ -162,6 +162,16 @@ void CGDoc::Serialize(Archive& ar)
     ClassFileSerializer(*this, ar).Run();
     LinkStudents();
     SetModified(false, false);
+}
+
+void CGDoc::CalculateGrades(CGBSubject* subject, bool invalidate)
+{
+    GradeCalculation::Run(*this, subject, invalidate);
+}
+
+void CGDoc::CalculateAllSubjects()
+{
+    GradeCalculation::RunAll(*this);
 }
 
 QByteArray CGDoc::WriteClassFile()
@@ -346,6 +356,7 @@ bool CGDoc::SaveBlankCopy(const QString& path, const BlankCopyChoice& choice, co
     copy.m_blank.carryTotals = choice.totals;
     copy.m_blank.carryAverages = choice.averages;
     copy.m_blank.carryAssignments = choice.assignments;
+    copy.m_blank.excuseMissing = GradeCalculation::ProgramOptions().excuseMissingAssignments;
     if (prepare)
         prepare(copy);
 
@@ -362,7 +373,7 @@ bool CGDoc::SaveBlankCopy(const QString& path, const BlankCopyChoice& choice, co
     if (currentIndex < m_subjects.size())
         m_pCurrentSubject = m_subjects[currentIndex].get();
     // The summaries read back are the results of the class before it was blanked.
-    m_gradesUpToDate = 0;
+    InvalidateGrades();
     m_rebuildPanes = 1;
     SetPathName(path);
     m_lastError.clear();
@@ -404,30 +415,30 @@ bool CGDoc::SaveNewGradingPeriod(const QString& path, const BlankCopyChoice& cho
             copy.m_previousTermCount = 0;
             return;
         }
-        CGBSubject* current = copy.m_pCurrentSubject;
         for (std::size_t s = 0; s < copy.m_subjects.size(); ++s) {
             CGBSubject& subject = *copy.m_subjects[s];
             if (s < termWeights.size())
                 subject.m_termWeights = termWeights[s];
             // The period is recorded from results that are up to date.
-            copy.m_pCurrentSubject = &subject;
-            copy.m_gradesUpToDate = 0;
-            copy.CalculateGrades(false);
+            subject.m_gradesUpToDate = 0;
+            copy.CalculateGrades(&subject, false);
             CGBCategory& summary = *subject.m_categories.front();
             if (copy.m_standardsBased) {
                 summary.SaveTermTotals(int(s), copy.m_previousTermCount);
-                summary.BuildStandardTermCells();
+                summary.BuildStandardTermCells(subject);
             } else {
                 summary.SaveTermAverages(int(s), copy.m_previousTermCount);
-                summary.BuildTermCells();
+                summary.BuildTermCells(subject);
             }
         }
-        copy.m_pCurrentSubject = current;
         ++copy.m_previousTermCount;
     });
     if (!saved)
         return false;
     CalculateAllSubjects();
+    // The new period shows its last subject.
+    if (!m_subjects.empty())
+        m_pCurrentSubject = m_subjects.back().get();
     return true;
 }
 

@@ -41,6 +41,12 @@ public:
     CGDoc(const CGDoc&) = delete;
     CGDoc& operator=(const CGDoc&) = delete;
 
+    // ---- grades: the calculation as the program runs it (grading/GradeCalculation), the
+    // teacher asked what the calculation query finds
+    using ClassRecords::CalculateGrades;
+    void CalculateGrades(CGBSubject* subject, bool invalidate) override;
+    void CalculateAllSubjects() override;
+
     // ---- life cycle
     // Deletes every record of the class: students, seating arrangements, subjects,
     // attendance months and rubric scale.

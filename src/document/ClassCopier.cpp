@@ -1,9 +1,9 @@
 #include "document/ClassCopier.h"
 
 #include "document/CGDoc.h"
+#include "grading/GradingOptions.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
-#include "model/GradingOptions.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"

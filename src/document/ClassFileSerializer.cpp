@@ -125,7 +125,7 @@ void ClassFileSerializer::Run()
         return;
     Validate();
     if (m_recalculate) {
-        m_doc.m_gradesUpToDate = 0;
+        m_doc.InvalidateGrades();
         m_doc.CalculateGrades(true);
     }
     AppState& app = AppState::Global();

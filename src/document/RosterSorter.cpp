@@ -63,7 +63,7 @@ bool RosterSorter::Before(Key key, const CGBStudentRecord& a, const CGBStudentRe
 
 bool RosterSorter::PrepareRanks()
 {
-    m_doc.m_gradesUpToDate = 0;
+    m_doc.InvalidateGrades();
     m_doc.CalculateGrades(false);
     const CGBSubject* subject = m_doc.m_pCurrentSubject;
     if (!subject || !HasScores(*subject))

@@ -1,12 +1,12 @@
 #include "document/StructureEditor.h"
 
 #include "document/CGDoc.h"
+#include "grading/GradingOptions.h"
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/CStringArray.h"
 #include "model/FormatHelpers.h"
-#include "model/GradingOptions.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 

@@ -1,6 +1,7 @@
 #include "document/StudentInfo.h"
 
 #include "model/CGBStudentRecord.h"
+#include "model/ClassRecords.h"
 
 StudentInfo StudentInfo::From(const CGBStudentRecord& student)
 {
@@ -37,5 +38,7 @@ void StudentInfo::StoreInto(CGBStudentRecord& student) const
     student.m_address = address;
     student.m_parentName = parentName;
     student.m_reportComments = reportComments;
+    if (student.m_markIncomplete != (markIncomplete ? 1 : 0) && student.m_doc)
+        student.m_doc->InvalidateGrades(); // the letter becomes "I", or no longer is
     student.m_markIncomplete = markIncomplete ? 1 : 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "model/GradingOptions.h"
+#include "grading/GradingOptions.h"
 
 #include <functional>
 #include <optional>

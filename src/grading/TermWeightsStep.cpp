@@ -1,8 +1,8 @@
 #include "grading/TermWeightsStep.h"
 
+#include "grading/GradingOptions.h"
 #include "model/CGBSubject.h"
 #include "model/ClassRecords.h"
-#include "model/GradingOptions.h"
 
 TermWeightsStep::Form TermWeightsStep::FormFor(const ClassRecords& doc, const CGBSubject& subject)
 {

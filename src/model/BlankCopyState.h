@@ -10,4 +10,6 @@ struct BlankCopyState {
     std::uint8_t carryTotals = 0;
     std::uint8_t carryAssignments = 0;
     std::uint8_t carryAverages = 0;
+    // The carried totals count missing work as the program does (GradeOptions).
+    bool excuseMissing = false;
 };

@@ -12,8 +12,6 @@
 #include "model/TransferText.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
-#include "platform/Profile.h"
-#include "platform/Prompt.h"
 #include "platform/TextMeasurer.h"
 
 #include <algorithm>
@@ -502,7 +500,7 @@ void CGBCategory::ClearHeaders()
 
 void CGBCategory::CarryTotals()
 {
-    const CategoryScores scores(*this);
+    const CategoryScores scores(*this, nullptr, m_doc && m_doc->m_blank.excuseMissing);
     const PointsPossible possible = GetPointsPossible(scores);
     QStringList totals;
     for (int row = 0; row < m_rowCount; ++row) {
@@ -558,17 +556,6 @@ constexpr float kNoMinimum = 150000.0f;
 constexpr float kRatioScale = 100000.0f;
 constexpr float kGraphMaximumLimit = 100000.0f;
 
-const QString kDropWarning = QStringLiteral(
-    "The drop low scores feature has been selected and\nthe number of scores dropped is equal or greater to\n"
-    "the number of assignments with scores.\n\nIf you wish to change the number of dropped scores,\n"
-    "select \"Drop Low Score\" from the Grading menu.\n\nThis message will not appear again,\n"
-    "so be sure to check all your classes.");
-
-bool ExcuseMissing()
-{
-    return AppState::Global().excuseMissingAssignments;
-}
-
 bool IsExcuseText(const QString& text)
 {
     return text == QLatin1String("e") || text == QLatin1String("E");
@@ -582,27 +569,15 @@ void CountLate(StudentTotals& totals, ClassRecords* doc)
     doc->m_hasLateMarks = 1;
 }
 
-// Warns once, for every class, that a category drops all the scores it has.
-void WarnDroppingEverything()
-{
-    Profile* profile = AppState::Global().profile;
-    if (profile && profile->Int(ProfileKey::DropWarningShown) != 0)
-        return;
-    if (Prompt* prompt = AppState::Global().prompt)
-        prompt->Inform(QStringLiteral("Marklow Rudodiruv"), kDropWarning, Prompt::Icon::Warning);
-    if (profile)
-        profile->Set(ProfileKey::DropWarningShown, 1);
-}
-
-// The first row of a run that drops scores asks whether the category drops as many scores
-// as it has scored columns; the answer holds for the run's other rows.
+// The first row of a run that drops scores checks whether the category drops as many
+// scores as it has scored columns; the finding holds for the run's other rows.
 void CheckDroppingEverything(CategoryScores& scores, int dropCount)
 {
     if (scores.DropWarningChecked())
         return;
     scores.SetDropWarningChecked();
     if (scores.ColumnsWithScores() <= dropCount)
-        WarnDroppingEverything();
+        scores.SetDropsEveryScore();
 }
 
 // A score's share of its column's maximum, in hundred-thousandths cut toward zero, as
@@ -632,11 +607,11 @@ float PeriodValue(const QString& text)
     return ParseFloatText(text.contains(QLatin1Char('%')) ? text.chopped(1) : text);
 }
 
-QString LetterFor(const ClassRecords& doc, float percent)
+QString LetterFor(const CGBSubject& subject, float percent)
 {
     QString letter;
     std::uint32_t colour = 0;
-    doc.PercentToLetter(percent, letter, colour);
+    subject.PercentToLetter(percent, letter, colour);
     return letter;
 }
 
@@ -647,9 +622,9 @@ QString FormattedNumber(float value, int decimals)
     return text;
 }
 
-int SubjectIndex(const ClassRecords& doc)
+int SubjectIndex(const ClassRecords& doc, const CGBSubject& subject)
 {
-    return FindObjectIndex(doc.m_subjects, static_cast<const CGBSubject*>(doc.m_pCurrentSubject));
+    return FindObjectIndex(doc.m_subjects, &subject);
 }
 
 CGBStudentRecord* StudentAt(const ClassRecords& doc, int row)
@@ -661,7 +636,7 @@ CGBStudentRecord* StudentAt(const ClassRecords& doc, int row)
 void FindLowest(const CategoryScores& scores, const CategoryScores::Cell* cells, int dropCount,
     std::vector<std::pair<std::int32_t, int>>& lowest)
 {
-    const bool excuseMissing = ExcuseMissing();
+    const bool excuseMissing = scores.ExcuseMissing();
     // Kept in order of (share, column) while the row is read, so that of equal shares the
     // leftmost goes first.
     lowest.resize(std::size_t(dropCount));
@@ -694,7 +669,7 @@ StudentTotals CGBCategory::GetStudentTotals(int row, const CategoryScores& score
     const CategoryScores::Cell* cells = scores.Row(row);
     if (!cells)
         return totals;
-    const bool excuseMissing = ExcuseMissing();
+    const bool excuseMissing = scores.ExcuseMissing();
     for (int c = 0; c < scores.Columns(); ++c) {
         const CategoryScores::Column& column = scores.ColumnAt(c);
         const CategoryScores::Cell& cell = cells[c];
@@ -722,7 +697,7 @@ StudentTotals CGBCategory::GetStudentStandardTotals(int row, const CategoryScore
     const CategoryScores::Cell* cells = scores.Row(row);
     if (!cells)
         return totals;
-    const bool excuseMissing = ExcuseMissing();
+    const bool excuseMissing = scores.ExcuseMissing();
     float count = 0;
     for (int c = 0; c < scores.Columns(); ++c) {
         const CategoryScores::Column& column = scores.ColumnAt(c);
@@ -936,11 +911,10 @@ using TermCellCursor = std::vector<std::unique_ptr<CGBCellRecord>>::iterator;
 
 // Fills a student's cells of the earlier periods (each stored average, with its letter when
 // asked) and returns their weighted sum.
-float FillEarlierPeriods(const ClassRecords& doc, CGBStudentRecord* student, float divisor, bool withLetters,
-    TermCellCursor& next)
+float FillEarlierPeriods(const ClassRecords& doc, const CGBSubject& subject, CGBStudentRecord* student,
+    float divisor, bool withLetters, TermCellCursor& next)
 {
-    const CGBSubject& subject = *doc.m_pCurrentSubject;
-    const int s = SubjectIndex(doc);
+    const int s = SubjectIndex(doc, subject);
     float combined = 0;
     for (int p = 0; p < std::max(doc.m_previousTermCount, 0); ++p) {
         const QString text = student ? student->GetTermAverage(s, p) : QString();
@@ -950,7 +924,7 @@ float FillEarlierPeriods(const ClassRecords& doc, CGBStudentRecord* student, flo
         if (counts)
             combined += float(subject.TermWeight(p)) * value / divisor;
         if (withLetters)
-            GradeRun::SetText((next++)->get(), counts ? LetterFor(doc, value) : QString());
+            GradeRun::SetText((next++)->get(), counts ? LetterFor(subject, value) : QString());
     }
     return combined;
 }
@@ -981,40 +955,38 @@ void CGBCategory::EnsureTermCells(std::size_t count)
     }
 }
 
-void CGBCategory::BuildTermCells()
+void CGBCategory::BuildTermCells(const CGBSubject& subject)
 {
-    if (!m_doc || !m_doc->m_hasPreviousTerms || !m_doc->m_pCurrentSubject)
+    if (!m_doc || !m_doc->m_hasPreviousTerms)
         return;
     ClassRecords& doc = *m_doc;
     const int periods = std::max(doc.m_previousTermCount, 0);
     const int perRow = 2 + 2 * periods;
     const int rows = std::max<int>(doc.m_studentCount, 0);
     EnsureTermCells(std::size_t(rows) * std::size_t(perRow));
-    const CGBSubject& subject = *doc.m_pCurrentSubject;
     if (subject.m_termWeights.empty())
         return;
     const float divisor = periods <= 1 ? 100.0f : 200.0f;
     for (int r = 0; r < rows; ++r) {
         auto next = m_termCells.begin() + std::ptrdiff_t(r) * perRow;
-        float combined = FillEarlierPeriods(doc, StudentAt(doc, r), divisor, true, next);
+        float combined = FillEarlierPeriods(doc, subject, StudentAt(doc, r), divisor, true, next);
         const CGBCellRecord* overall = Cell(r, subject.m_weighted ? 0 : 1);
         const float current = overall ? PeriodValue(overall->m_text) : 0.0f;
         combined += float(subject.TermWeight(periods)) * current / divisor;
         const QString combinedText = FormattedNumber(combined, doc.m_decimalPlaces);
         GradeRun::SetText((next++)->get(), current != 0 && !combinedText.isEmpty() ? combinedText + QLatin1Char('%') : QString());
-        GradeRun::SetText(next->get(), current != 0 && combined != 0 ? LetterFor(doc, combined) : QString());
+        GradeRun::SetText(next->get(), current != 0 && combined != 0 ? LetterFor(subject, combined) : QString());
     }
 }
 
-void CGBCategory::BuildStandardTermCells()
+void CGBCategory::BuildStandardTermCells(const CGBSubject& subject)
 {
-    if (!m_doc || !m_doc->m_hasPreviousTerms || !m_doc->m_pCurrentSubject)
+    if (!m_doc || !m_doc->m_hasPreviousTerms)
         return;
     ClassRecords& doc = *m_doc;
     const int periods = std::max(doc.m_previousTermCount, 0);
     const int perRow = periods + 1;
     const int rows = std::max<int>(doc.m_studentCount, 0);
-    const CGBSubject& subject = *doc.m_pCurrentSubject;
     // The cells are made anew, so nothing of an earlier calculation or file stays in them;
     // without term weights they stay empty.
     m_termCells.clear();
@@ -1023,7 +995,7 @@ void CGBCategory::BuildStandardTermCells()
         return;
     for (int r = 0; r < rows; ++r) {
         auto next = m_termCells.begin() + std::ptrdiff_t(r) * perRow;
-        float combined = FillEarlierPeriods(doc, StudentAt(doc, r), 100.0f, false, next);
+        float combined = FillEarlierPeriods(doc, subject, StudentAt(doc, r), 100.0f, false, next);
         const CGBCellRecord* overall = Cell(r, 0);
         const float current = overall ? ParseFloatText(overall->m_text) : 0.0f;
         combined += float(subject.TermWeight(periods)) * current / 100.0f;

@@ -14,6 +14,7 @@
 
 class CGBAssignRecord;
 class CGBCellRecord;
+class CGBSubject;
 class ClassRecords;
 class CategoryScores;
 
@@ -145,9 +146,10 @@ public:
     // Marks the row's dropped scores, clearing its other marks: when the category drops low
     // scores and noDrop is clear, the m_dropCount lowest scores by their share of the
     // maximum (the leftmost of equal shares first). Excused cells, empty cells while missing
-    // work is excused and columns without scores or maximum are never dropped. The first
-    // time a category drops as many scores as it has scored columns the teacher is warned,
-    // once for all classes. Only marks that change are written to the cells.
+    // work is excused and columns without scores or maximum are never dropped. A category
+    // that drops as many scores as it has scored columns is noted in the scores
+    // (CategoryScores::DropsEveryScore) for the caller to warn. Only marks that change are
+    // written to the cells.
     DroppedScores DropLowScores(int row, CategoryScores& scores, bool noDrop);
     // Clears the dropped mark of every score cell.
     void ClearDropMarks();
@@ -169,12 +171,11 @@ public:
     // otherwise the percents of the columns with a maximum from above 0 to 100000.
     StudentGraphData GetStudentGraphData(int row) const;
 
-    // Earlier grading periods, on the "Summary" of the document's current subject, while the
-    // class carries them: per student each earlier period's stored average with its letter,
+    // Earlier grading periods, on the "Summary" of the subject, while the class carries them: per student each earlier period's stored average with its letter,
     // then the combined average and its letter (standards-based: each period's value and
     // the combined value). Weights missing from the subject's term weights count as 0.
-    void BuildTermCells();
-    void BuildStandardTermCells();
+    void BuildTermCells(const CGBSubject& subject);
+    void BuildStandardTermCells(const CGBSubject& subject);
     // Stores each student's overall result (column 0 of a weighted subject, else column 1;
     // SaveTermTotals always column 0) as that subject's average of the period; false, with
     // nothing stored, unless the document carries averages.

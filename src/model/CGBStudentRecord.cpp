@@ -155,6 +155,9 @@ void CGBStudentRecord::SetArchived(bool archived)
         m_name.prepend(kArchiveMark);
     m_archived = archived ? 1 : 0;
     SetNameLength(int(m_name.size()));
+    // Who counts changes what the calculation writes.
+    if (m_doc)
+        m_doc->InvalidateGrades();
 }
 
 std::int16_t CGBStudentRecord::CommentFlag(int index) const

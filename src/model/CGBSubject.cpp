@@ -145,3 +145,38 @@ void CGBSubject::SetDocument(ClassRecords* doc)
             category->m_doc = doc;
     }
 }
+
+bool CGBSubject::LetterToPercent(float& percent, const QString& letter, std::uint32_t& colour) const
+{
+    const auto& scale = m_gradeScale;
+    if (scale.empty())
+        return false;
+    float low = 0;
+    float high = 100;
+    for (std::size_t i = 0; i < scale.size(); ++i) {
+        const CGBGradeConverter* entry = scale[i].get();
+        if (!entry)
+            continue;
+        if (entry->MatchLetter(letter, low, colour) || i + 1 == scale.size())
+            break;
+        high = low;
+    }
+    if (low != 0) {
+        percent = (low + high) / 2;
+        return true;
+    }
+    if (high != 0) {
+        percent = high - 10;
+        return true;
+    }
+    percent = 0;
+    return false;
+}
+
+void CGBSubject::PercentToLetter(float percent, QString& letter, std::uint32_t& colour) const
+{
+    for (const auto& entry : m_gradeScale) {
+        if (entry && entry->LetterForPercent(letter, percent, colour))
+            return;
+    }
+}

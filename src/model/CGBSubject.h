@@ -58,6 +58,16 @@ public:
     // Tells every category which document it belongs to.
     void SetDocument(ClassRecords* doc);
 
+    // ---- letters of the subject's scale
+    // The percent that a letter stands for: the midpoint between its minimum and the next
+    // higher entry's (100 above the first); the lowest letter is worth 10 below the next
+    // one's minimum. A letter that matches no entry is valued like the last entry. False,
+    // with 0, when that value is 0 or there is no scale.
+    bool LetterToPercent(float& percent, const QString& letter, std::uint32_t& colour) const;
+    // The letter and colour of the first entry that the percent reaches. When none does, an
+    // empty letter and the last entry's colour; with no scale both are left as they were.
+    void PercentToLetter(float percent, QString& letter, std::uint32_t& colour) const;
+
     QString m_name;
     std::int32_t m_categoryCount = 0; // real categories: the list size - 1
     std::int32_t m_number = 0;
@@ -68,4 +78,16 @@ public:
     std::vector<std::shared_ptr<CGBGradeConverter>> m_gradeScale; // highest band first
     std::vector<std::uint32_t> m_weights;     // entry k - 1 for category k
     std::vector<std::uint32_t> m_termWeights; // entry p for period p; the current one last
+
+    // The grade calculation's state of the subject (GradeCalculator), not stored: the
+    // grades-up-to-date latch with what the grades were calculated with (the missing-work
+    // switch, the class's decimal places) and whether they found late marks; whether the
+    // latch holds a run that the missing-maximum finding stopped, and whether that finding
+    // was made.
+    std::uint8_t m_gradesUpToDate = 0;
+    bool m_gradesExcuseMissing = false;
+    int m_gradesDecimalPlaces = 0;
+    std::uint8_t m_gradesLateMarks = 0;
+    bool m_gradesStopped = false;
+    std::uint8_t m_maxPointsWarned = 0;
 };

@@ -3,6 +3,7 @@
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
+#include "model/CGBSubject.h"
 #include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
 
@@ -142,7 +143,9 @@ void Prefetch(const std::vector<std::unique_ptr<CGBCellRecord>>& records, std::s
 
 const CategoryScores::Cell CategoryScores::kMissing{};
 
-CategoryScores::CategoryScores(const CGBCategory& category)
+CategoryScores::CategoryScores(const CGBCategory& category, const CGBSubject* subject, bool excuseMissing)
+    : m_excuseMissing(excuseMissing)
+    , m_subject(subject)
 {
     ReadColumns(category);
     ReadCells(category);
@@ -231,7 +234,9 @@ float CategoryScores::LetterValue(const CGBCategory& category, const CGBCellReco
     if (known == m_letterPercents.end()) {
         float percent = 0;
         std::uint32_t colour = 0;
-        if (!doc->LetterToPercent(percent, record.m_text, colour))
+        const bool valued = m_subject ? m_subject->LetterToPercent(percent, record.m_text, colour)
+                                      : doc->LetterToPercent(percent, record.m_text, colour);
+        if (!valued)
             percent = 0;
         known = m_letterPercents.insert(m_letterPercents.end(), {record.m_text, percent});
     }

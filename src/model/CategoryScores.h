@@ -8,6 +8,7 @@
 
 class CGBCategory;
 class CGBCellRecord;
+class CGBSubject;
 
 // What one grade calculation needs of a category, read once per run: each column's
 // maximum, weight and whether any student has a score in it, and each score cell's kind
@@ -51,7 +52,10 @@ public:
         float Counted(bool noMaximumIsZero) const { return noMaximumIsZero && letterWithoutMaximum ? 0.0f : counted; }
     };
 
-    explicit CategoryScores(const CGBCategory& category);
+    // Letters are valued on the subject's scale (the document's current subject when none
+    // is given); excuseMissing is the program's missing-work switch (GradeOptions).
+    explicit CategoryScores(const CGBCategory& category, const CGBSubject* subject = nullptr,
+        bool excuseMissing = false);
 
     int Rows() const { return m_rows; }
     int Columns() const { return int(m_columns.size()); }
@@ -84,9 +88,14 @@ public:
     // Room for the (share of the maximum, column) pairs that dropping keeps of a row,
     // reused from row to row.
     std::vector<std::pair<std::int32_t, int>>& DropCandidates() { return m_dropCandidates; }
+    // An empty cell of a column with scores is excused rather than counted as zero.
+    bool ExcuseMissing() const { return m_excuseMissing; }
     // Whether this run already checked that the category does not drop every scored column.
     bool DropWarningChecked() const { return m_dropWarningChecked; }
     void SetDropWarningChecked() { m_dropWarningChecked = true; }
+    // The check found that the category drops as many scores as it has scored columns.
+    bool DropsEveryScore() const { return m_dropsEveryScore; }
+    void SetDropsEveryScore() { m_dropsEveryScore = true; }
 
 private:
     static const Cell kMissing;
@@ -103,6 +112,9 @@ private:
     bool m_wholeWeights = true;
     bool m_lettersWithoutMaximum = false;
     bool m_dropWarningChecked = false;
+    bool m_dropsEveryScore = false;
+    bool m_excuseMissing = false;
+    const CGBSubject* m_subject = nullptr;
     std::vector<std::pair<QString, float>> m_letterPercents;
     std::vector<std::pair<std::int32_t, int>> m_dropCandidates;
     std::vector<Column> m_columns;

@@ -4,69 +4,20 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/ClassObserver.h"
-#include "model/GradeCalculator.h"
 #include "model/GradeScales.h"
 
 ClassRecords::ClassRecords() = default;
 ClassRecords::~ClassRecords() = default;
 
-const std::vector<std::shared_ptr<CGBGradeConverter>>* ClassRecords::CurrentScale() const
-{
-    if (!m_pCurrentSubject || m_pCurrentSubject->m_gradeScale.empty())
-        return nullptr;
-    return &m_pCurrentSubject->m_gradeScale;
-}
-
 bool ClassRecords::LetterToPercent(float& percent, const QString& letter, std::uint32_t& colour) const
 {
-    const auto* scale = CurrentScale();
-    if (!scale)
-        return false;
-    float low = 0;
-    float high = 100;
-    for (std::size_t i = 0; i < scale->size(); ++i) {
-        const CGBGradeConverter* entry = (*scale)[i].get();
-        if (!entry)
-            continue;
-        if (entry->MatchLetter(letter, low, colour) || i + 1 == scale->size())
-            break;
-        high = low;
-    }
-    if (low != 0) {
-        percent = (low + high) / 2;
-        return true;
-    }
-    if (high != 0) {
-        percent = high - 10;
-        return true;
-    }
-    percent = 0;
-    return false;
+    return m_pCurrentSubject && m_pCurrentSubject->LetterToPercent(percent, letter, colour);
 }
 
 void ClassRecords::PercentToLetter(float percent, QString& letter, std::uint32_t& colour) const
 {
-    const auto* scale = CurrentScale();
-    if (!scale)
-        return;
-    for (const auto& entry : *scale) {
-        if (entry && entry->LetterForPercent(letter, percent, colour))
-            return;
-    }
-}
-
-void ClassRecords::CalculateGrades(bool invalidate)
-{
-    GradeCalculator::CalculateGrades(*this, invalidate);
-}
-
-void ClassRecords::CalculateAllSubjects()
-{
-    for (const auto& subject : m_subjects) {
-        m_pCurrentSubject = subject.get();
-        m_gradesUpToDate = 0;
-        CalculateGrades(true);
-    }
+    if (m_pCurrentSubject)
+        m_pCurrentSubject->PercentToLetter(percent, letter, colour);
 }
 
 bool ClassRecords::IsGradeLetterChar(QChar c) const
@@ -93,9 +44,17 @@ void ClassRecords::SetModified(bool modified, bool invalidate)
 {
     m_modified = modified;
     if (invalidate)
-        m_gradesUpToDate = 0;
+        InvalidateGrades();
     if (modified)
         Observer().ClassModified();
+}
+
+void ClassRecords::InvalidateGrades()
+{
+    for (const auto& subject : m_subjects) {
+        if (subject)
+            subject->m_gradesUpToDate = 0;
+    }
 }
 
 void ClassRecords::RecordEdited(bool scores)

@@ -30,8 +30,11 @@ public:
     ClassRecords& operator=(const ClassRecords&) = delete;
 
     // ---- modified marker and the window
-    // Sets the modified marker; with invalidate the grades-up-to-date latch is cleared.
+    // Sets the modified marker; with invalidate every subject's grades-up-to-date latch is
+    // cleared.
     void SetModified(bool modified, bool invalidate);
+    // Clears every subject's grades-up-to-date latch: the next calculation works afresh.
+    void InvalidateGrades();
     bool IsModified() const { return m_modified; }
     // A record of the class was edited: the class is marked modified and, when scores
     // changed (what the grades are calculated from), the grades latch is cleared. Nothing
@@ -44,24 +47,22 @@ public:
     // Tells every student that it belongs to this class (so that its edits mark it).
     void LinkStudents();
 
-    // ---- letters of the current subject's scale
-    // The percent that a letter of the current subject's scale stands for: the midpoint
-    // between its minimum and the next higher entry's (100 above the first); the lowest
-    // letter is worth 10 below the next one's minimum. A letter that matches no entry is
-    // valued like the last entry. False, with 0, when that value is 0 or there is no scale.
+    // ---- letters of the current subject's scale (CGBSubject::LetterToPercent and
+    // CGBSubject::PercentToLetter); false, or nothing, without a current subject.
     bool LetterToPercent(float& percent, const QString& letter, std::uint32_t& colour) const;
-    // The letter and colour of the first entry of the current subject's scale that the
-    // percent reaches. When none does, an empty letter and the last entry's colour; with
-    // no scale both are left as they were.
     void PercentToLetter(float percent, QString& letter, std::uint32_t& colour) const;
 
     // ---- grades (GradeCalculator, GradeScales)
-    // Recalculates the current subject's grades into its "Summary"; with invalidate the
-    // class window is repainted when it shows the summary.
-    void CalculateGrades(bool invalidate);
-    // Recalculates every subject's grades afresh, each made current in turn; the last
-    // subject stays current.
-    void CalculateAllSubjects();
+    // The calculation of a subject as the program runs it, asking the teacher what the
+    // calculation finds: the class document implements it (CGDoc, through
+    // grading/GradeCalculation). With invalidate the class window is repainted when it
+    // shows the summary. A headless caller with its answers at hand calls
+    // GradeCalculator::Calculate instead.
+    virtual void CalculateGrades(CGBSubject* subject, bool invalidate) = 0;
+    // The same for the subject in front.
+    void CalculateGrades(bool invalidate) { CalculateGrades(m_pCurrentSubject, invalidate); }
+    // Every subject's grades afresh, in order; the current subject stays as it is.
+    virtual void CalculateAllSubjects() = 0;
     bool IsGradeLetterChar(QChar c) const;
     QString GetGradingScaleText(bool secondLanguage) const;
     void LoadDefaultGradeScales();
@@ -82,8 +83,8 @@ public:
     std::uint8_t m_hasPreviousTerms = 0;
     std::uint8_t m_excuseEmptyCategories = 1;
     std::uint8_t m_excuseEmptyAsked = 0;
-    std::uint8_t m_maxPointsWarned = 0;
-    std::uint8_t m_gradesUpToDate = 0;
+    // Set by the category arithmetic when it counts a late mark; cleared when a
+    // calculation starts.
     std::uint8_t m_hasLateMarks = 0;
 
     // ---- where the teacher works
@@ -100,7 +101,5 @@ protected:
     bool m_reading = false; // the class file is being read
 
 private:
-    const std::vector<std::shared_ptr<CGBGradeConverter>>* CurrentScale() const;
-
     ClassObserver* m_observer = nullptr;
 };

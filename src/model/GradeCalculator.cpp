@@ -10,24 +10,11 @@
 #include "model/StandardsGrading.h"
 #include "model/TotalPointsGrading.h"
 #include "model/WeightedGrading.h"
-#include "platform/AppState.h"
-#include "platform/Prompt.h"
 
 #include <algorithm>
 #include <charconv>
 
 namespace {
-
-const QString kTitle = QStringLiteral("Marklow Rudodiruv");
-const QString kMissingMaximum = QStringLiteral(
-    "Assignments have been entered without a maximum point value and calculation of averages will not be correct.\n\n"
-    "Maximum values can be entered in the 2nd row of the gradebook or in the Assignment Information window.\n"
-    "If you are entering letter grades or percents, 100 is a good value to use.");
-const QString kExcuseEmptyTitle = QStringLiteral("Excuse Empty Categories");
-const QString kExcuseEmptyText = QStringLiteral(
-    "You have categories with no assignments entered. If those categories are not excused, your students grade "
-    "will appear low. You can turn this feature on and off using the Grading menu.\n\n"
-    "Do you want to excuse empty categories?");
 
 // A subject the calculation can work on: its "Summary" and every category exist, and it
 // has at least one real category.
@@ -41,34 +28,83 @@ bool Calculable(const CGBSubject* subject)
 
 } // namespace
 
-void GradeCalculator::CalculateGrades(ClassRecords& doc, bool invalidate)
+GradeFindings GradeCalculator::Calculate(ClassRecords& doc, CGBSubject& subject, const GradeOptions& options,
+    bool invalidate)
 {
-    if (!Calculable(doc.m_pCurrentSubject) || doc.m_gradesUpToDate)
-        return;
-    doc.m_gradesUpToDate = 1;
+    GradeFindings found;
+    if (!Calculable(&subject))
+        return found;
+    if (UpToDate(doc, subject, options)) {
+        // The class's late marks are those of the subject calculated last.
+        if (!subject.m_gradesStopped)
+            doc.m_hasLateMarks = subject.m_gradesLateMarks;
+        return found;
+    }
+    subject.m_gradesUpToDate = 1;
+    subject.m_gradesExcuseMissing = options.excuseMissingAssignments;
+    subject.m_gradesDecimalPlaces = doc.m_decimalPlaces;
+    subject.m_gradesStopped = false;
     doc.Observer().ClearSelection();
     doc.m_hasLateMarks = 0;
-    GradeRun run(doc);
+    GradeRun run(doc, subject, options);
+    int overallColumn = 0;
+    bool finished = false;
     if (doc.m_standardsBased) {
-        StandardsGrading::Calculate(run);
-        Finish(run, 0, invalidate);
-        return;
+        finished = StandardsGrading::Calculate(run);
+    } else if (HasScoresWithoutMaximum(run)) {
+        subject.m_gradesStopped = true;
+        found.missingMaximum = true;
+        return found;
+    } else if (subject.m_weighted) {
+        finished = WeightedGrading::Calculate(run);
+    } else {
+        finished = TotalPointsGrading::Calculate(run);
+        overallColumn = 1;
     }
-    if (StoppedForMissingMaximum(run))
-        return;
-    doc.m_gradesUpToDate = 1;
-    const bool weighted = run.Subject().m_weighted != 0;
-    if (weighted)
-        WeightedGrading::Calculate(run);
-    else
-        TotalPointsGrading::Calculate(run);
-    Finish(run, weighted ? 0 : 1, invalidate);
+    found.dropsEveryScore = run.DropsEveryScore();
+    if (!finished) {
+        // Stopped for the empty-categories question: the next run, with the answer, calculates.
+        subject.m_gradesUpToDate = 0;
+        found.excuseEmptyQuestion = true;
+        return found;
+    }
+    Finish(run, overallColumn, invalidate);
+    subject.m_gradesLateMarks = doc.m_hasLateMarks;
+    found.calculated = true;
+    return found;
 }
 
-bool GradeCalculator::StoppedForMissingMaximum(GradeRun& run)
+GradeFindings GradeCalculator::CalculateAll(ClassRecords& doc, const GradeOptions& options)
 {
-    ClassRecords& doc = run.Doc();
-    if (doc.m_maxPointsWarned)
+    GradeFindings found;
+    for (const auto& subject : doc.m_subjects) {
+        if (!subject)
+            continue;
+        subject->m_gradesUpToDate = 0;
+        found |= Calculate(doc, *subject, options, true);
+    }
+    return found;
+}
+
+bool GradeCalculator::UpToDate(const ClassRecords& doc, const CGBSubject& subject, const GradeOptions& options)
+{
+    if (!subject.m_gradesUpToDate)
+        return false;
+    return subject.m_gradesStopped
+        || (subject.m_gradesExcuseMissing == options.excuseMissingAssignments
+            && subject.m_gradesDecimalPlaces == doc.m_decimalPlaces);
+}
+
+void GradeCalculator::Expire(CGBSubject& subject)
+{
+    if (!subject.m_gradesStopped)
+        subject.m_gradesUpToDate = 0;
+}
+
+bool GradeCalculator::HasScoresWithoutMaximum(GradeRun& run)
+{
+    CGBSubject& subject = run.Subject();
+    if (subject.m_maxPointsWarned)
         return false;
     for (int k = 1; k <= run.CategoryCount(); ++k) {
         if (run.Category(k).m_excluded)
@@ -77,9 +113,7 @@ bool GradeCalculator::StoppedForMissingMaximum(GradeRun& run)
         for (int c = 0; c < scores.Columns(); ++c) {
             const CategoryScores::Column& column = scores.ColumnAt(c);
             if (column.hasHeader && !column.maximumText && column.hasScores) {
-                doc.m_maxPointsWarned = 1;
-                if (Prompt* prompt = AppState::Global().prompt)
-                    prompt->Inform(kTitle, kMissingMaximum, Prompt::Icon::Warning);
+                subject.m_maxPointsWarned = 1;
                 return true;
             }
         }
@@ -120,7 +154,7 @@ void GradeCalculator::FillMissingColumn(GradeRun& run, int column, int k, int ex
         }
         GradeRun::SetText(run.Cell(column, r), QLatin1StringView(text, end));
     }
-    run.Modified(false);
+    run.Modified();
 }
 
 void GradeCalculator::SetLetterCell(GradeRun& run, int row, float percent)
@@ -129,19 +163,19 @@ void GradeCalculator::SetLetterCell(GradeRun& run, int row, float percent)
     GradeRun::SetText(run.Cell(column, row), run.LetterText(row, percent));
 }
 
-void GradeCalculator::MarkEmptyCategories(GradeRun& run, const std::vector<bool>& empty)
+bool GradeCalculator::MarkEmptyCategories(GradeRun& run, const std::vector<bool>& empty)
 {
     ClassRecords& doc = run.Doc();
+    const GradeOptions& options = run.Options();
     const bool anyCounted = std::find(empty.begin(), empty.end(), false) != empty.end();
-    for (int k = 1; k <= run.CategoryCount(); ++k) {
-        const bool isEmpty = empty[std::size_t(k - 1)];
-        Prompt* prompt = AppState::Global().prompt;
-        if (isEmpty && !doc.m_excuseEmptyAsked && anyCounted && prompt) {
-            const Prompt::Answer answer = prompt->Ask(kExcuseEmptyTitle, kExcuseEmptyText, Prompt::Icon::Question,
-                Prompt::Buttons::YesNo);
-            doc.m_excuseEmptyCategories = answer == Prompt::Answer::Yes ? 1 : 0;
-            doc.m_excuseEmptyAsked = 1;
-        }
-        run.Category(k).m_excusedEmpty = isEmpty && doc.m_excuseEmptyCategories ? 1 : 0;
+    const bool anyEmpty = std::find(empty.begin(), empty.end(), true) != empty.end();
+    if (anyEmpty && anyCounted && !doc.m_excuseEmptyAsked && options.askQuestions) {
+        if (!options.excuseEmptyCategories)
+            return false;
+        doc.m_excuseEmptyCategories = *options.excuseEmptyCategories ? 1 : 0;
+        doc.m_excuseEmptyAsked = 1;
     }
+    for (int k = 1; k <= run.CategoryCount(); ++k)
+        run.Category(k).m_excusedEmpty = empty[std::size_t(k - 1)] && doc.m_excuseEmptyCategories ? 1 : 0;
+    return true;
 }

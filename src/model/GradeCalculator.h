@@ -1,24 +1,39 @@
 #pragma once
 
+#include "model/GradeFindings.h"
+#include "model/GradeOptions.h"
+
 #include <vector>
 
+class CGBSubject;
 class ClassRecords;
 class GradeRun;
 
-// The grade calculation of a class's current subject, ClassRecords::CalculateGrades: the
-// grades-up-to-date latch, the one-time warning about scores without a maximum, the
-// hand-over to the subject's grading system (TotalPointsGrading, WeightedGrading,
-// StandardsGrading) and the copy of each student's overall result into the student record.
-// The missing-work column, the letter column and the question about empty categories serve
-// all three systems.
+// The grade calculation as a query: Calculate works out one given subject of a class into
+// its "Summary" and copies each student's overall result into the student record;
+// CalculateAll does so for every subject. Neither asks or shows anything, reads no
+// application state and leaves the class's current subject alone: what a run finds (a
+// scored column without maximum, the empty-categories question, a category that drops
+// every score) comes back as GradeFindings, and the caller shows it, asks, and runs again
+// with the answer in GradeOptions (grading/GradeCalculation is how the program does it).
+// Each subject has its own grades-up-to-date latch and missing-maximum finding.
 class GradeCalculator
 {
 public:
-    // Recalculates the current subject unless the latch is set (a calculation is running,
-    // or the missing-maximum warning stopped the last one). A subject without a real
-    // category is left alone, latch included. With invalidate the class window is
+    // Recalculates the subject unless it is up to date (UpToDate). A subject without a
+    // real category is left alone, latch included. With invalidate the class window is
     // repainted when it shows the summary.
-    static void CalculateGrades(ClassRecords& doc, bool invalidate);
+    static GradeFindings Calculate(ClassRecords& doc, CGBSubject& subject, const GradeOptions& options,
+        bool invalidate);
+    // Every subject of the class afresh, in order, each latch cleared first.
+    static GradeFindings CalculateAll(ClassRecords& doc, const GradeOptions& options);
+    // Whether the subject's latch holds: set by a calculation with the same missing-work
+    // switch and decimal places that nothing invalidated since (ClassRecords::
+    // InvalidateGrades), or by a run that the missing-maximum finding stopped.
+    static bool UpToDate(const ClassRecords& doc, const CGBSubject& subject, const GradeOptions& options);
+    // Lets the next calculation of the subject work afresh (the Calculate Grades command),
+    // unless a run that the missing-maximum finding stopped holds the latch.
+    static void Expire(CGBSubject& subject);
 
     // Writes category k's missing count into summary column `column` of every counting row:
     // expected - scored - excused cells, written "missing/late" once the class has late
@@ -28,10 +43,11 @@ public:
     static void SetLetterCell(GradeRun& run, int row, float percent);
     // The excuse-empty marks of the categories; empty[k - 1] tells whether category k has
     // nothing to count. While other categories count and the class was never asked, the
-    // teacher is asked once whether empty categories are excused.
-    static void MarkEmptyCategories(GradeRun& run, const std::vector<bool>& empty);
+    // options' answer becomes the class's switch; false, with nothing marked, when the
+    // question is to be asked first (GradeFindings::excuseEmptyQuestion).
+    static bool MarkEmptyCategories(GradeRun& run, const std::vector<bool>& empty);
 
 private:
-    static bool StoppedForMissingMaximum(GradeRun& run);
+    static bool HasScoresWithoutMaximum(GradeRun& run);
     static void Finish(GradeRun& run, int overallColumn, bool invalidate);
 };

@@ -8,6 +8,8 @@
 #include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float kLargestPercent = 9999.0f;
@@ -30,10 +32,11 @@ void SetResult(CGBCellRecord* cell, const Text& text)
 
 } // namespace
 
-GradeRun::GradeRun(ClassRecords& doc)
+GradeRun::GradeRun(ClassRecords& doc, CGBSubject& subject, const GradeOptions& options)
     : m_doc(doc)
-    , m_subject(*doc.m_pCurrentSubject)
-    , m_summary(*m_subject.Category(0))
+    , m_subject(subject)
+    , m_summary(*subject.Category(0))
+    , m_options(options)
 {
     // A half-typed score counts.
     doc.Observer().EndEdit();
@@ -41,7 +44,7 @@ GradeRun::GradeRun(ClassRecords& doc)
     m_scores.reserve(std::size_t(std::max(n, 0)));
     for (int k = 1; k <= n; ++k) {
         const CGBCategory& category = Category(k);
-        m_scores.emplace_back(category);
+        m_scores.emplace_back(category, &m_subject, options.excuseMissingAssignments);
         m_possible.push_back(category.GetPointsPossible(m_scores.back()));
     }
     m_totals.assign(m_scores.size(), std::vector<std::optional<StudentTotals>>(std::size_t(Rows())));
@@ -163,12 +166,19 @@ QString GradeRun::LetterText(int row, float percent) const
     QString letter;
     if (percent != 0) {
         std::uint32_t colour = 0;
-        m_doc.PercentToLetter(percent, letter, colour);
+        m_subject.PercentToLetter(percent, letter, colour);
     }
     return letter;
 }
 
-void GradeRun::Modified(bool invalidate) const
+void GradeRun::Modified() const
 {
-    m_doc.SetModified(true, invalidate);
+    m_doc.SetModified(true, false);
+}
+
+bool GradeRun::DropsEveryScore() const
+{
+    return std::any_of(m_scores.begin(), m_scores.end(), [](const CategoryScores& scores) {
+        return scores.DropsEveryScore();
+    });
 }

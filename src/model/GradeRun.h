@@ -2,6 +2,7 @@
 
 #include "model/CategoryScores.h"
 #include "model/CategoryTotals.h"
+#include "model/GradeOptions.h"
 
 #include <QString>
 
@@ -14,18 +15,19 @@ class CGBStudentRecord;
 class CGBSubject;
 class ClassRecords;
 
-// One calculation of the current subject's grades: the document, the subject and its
-// "Summary", and the facts of every real category, read once when the run starts (each
+// One calculation of a subject's grades: the document, the subject and its "Summary", the
+// options, and the facts of every real category, read once when the run starts (each
 // category's scores and its points possible). The grading systems write their results
 // into the summary cells through it.
 class GradeRun
 {
 public:
-    // The document must have a current subject with a "Summary" category.
-    explicit GradeRun(ClassRecords& doc);
+    // The subject must have a "Summary" category.
+    GradeRun(ClassRecords& doc, CGBSubject& subject, const GradeOptions& options);
 
     ClassRecords& Doc() const { return m_doc; }
     CGBSubject& Subject() const { return m_subject; }
+    const GradeOptions& Options() const { return m_options; }
     CGBCategory& Summary() const { return m_summary; }
     int CategoryCount() const { return int(m_scores.size()); }
     // Real category k, 1-based.
@@ -76,14 +78,17 @@ public:
     // The student's letter for the percent, "I" for a student marked incomplete, empty for 0.
     QString LetterText(int row, float percent) const;
 
-    // Ends a category step: the class is modified and, when grades may change, the latch
-    // is cleared.
-    void Modified(bool invalidate) const;
+    // Ends a category step: the class is marked modified. The latch stays as the
+    // calculation set it: what the step wrote is the subject's up-to-date grades.
+    void Modified() const;
+    // Some category of the run drops as many scores as it has scored columns.
+    bool DropsEveryScore() const;
 
 private:
     ClassRecords& m_doc;
     CGBSubject& m_subject;
     CGBCategory& m_summary;
+    GradeOptions m_options;
     std::vector<CategoryScores> m_scores;
     std::vector<PointsPossible> m_possible;
     std::vector<std::vector<std::optional<StudentTotals>>> m_totals; // per category, per row

@@ -36,7 +36,7 @@ StudentTotals CategoryLevels(GradeRun& run, int k, int row, const DroppedScores&
 
 } // namespace
 
-void StandardsGrading::Calculate(GradeRun& run)
+bool StandardsGrading::Calculate(GradeRun& run)
 {
     for (int k = 1; k <= run.CategoryCount(); ++k) {
         CGBCategory& category = run.Category(k);
@@ -45,9 +45,9 @@ void StandardsGrading::Calculate(GradeRun& run)
         GradeCalculator::FillMissingColumn(run, 2 * k, k, category.CountLabelledAssignments());
     }
     if (run.Subject().m_weighted)
-        CalculateStandardWeightedMean(run);
-    else
-        CalculateStandardMean(run);
+        return CalculateStandardWeightedMean(run);
+    CalculateStandardMean(run);
+    return true;
 }
 
 void StandardsGrading::CalculateStandardCategory(GradeRun& run, int k)
@@ -68,7 +68,7 @@ void StandardsGrading::CalculateStandardCategory(GradeRun& run, int k)
         GradeRun::SetText(cell, assessed != 0 ? run.NumberText(totals.earned / float(assessed)) : QString());
     }
     category.ClearStaleDropMarks(scores);
-    run.Modified(true);
+    run.Modified();
 }
 
 void StandardsGrading::CalculateStandardMean(GradeRun& run)
@@ -91,15 +91,16 @@ void StandardsGrading::CalculateStandardMean(GradeRun& run)
         const float mean = assessed != 0 ? levels / float(assessed) : levels;
         GradeRun::SetText(run.Cell(0, r), mean != 0 ? run.NumberText(mean) : QString());
     }
-    summary.BuildStandardTermCells();
+    summary.BuildStandardTermCells(run.Subject());
 }
 
-void StandardsGrading::CalculateStandardWeightedMean(GradeRun& run)
+bool StandardsGrading::CalculateStandardWeightedMean(GradeRun& run)
 {
     std::vector<bool> empty;
     for (int k = 1; k <= run.CategoryCount(); ++k)
         empty.push_back(NobodyAssessed(run, k));
-    GradeCalculator::MarkEmptyCategories(run, empty);
+    if (!GradeCalculator::MarkEmptyCategories(run, empty))
+        return false;
     CGBCategory& summary = run.Summary();
     summary.m_excusedEmpty = 0;
     const std::vector<std::uint32_t>& weights = run.Subject().m_weights;
@@ -121,5 +122,6 @@ void StandardsGrading::CalculateStandardWeightedMean(GradeRun& run)
         }
         GradeRun::SetText(run.Cell(0, r), mean != 0 ? run.NumberText(mean) : QString());
     }
-    summary.BuildStandardTermCells();
+    summary.BuildStandardTermCells(run.Subject());
+    return true;
 }

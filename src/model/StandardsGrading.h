@@ -10,7 +10,9 @@ class GradeRun;
 class StandardsGrading
 {
 public:
-    static void Calculate(GradeRun& run);
+    // False, with the weighted mean not written, when the empty-categories question is to
+    // be asked (GradeCalculator::MarkEmptyCategories).
+    static bool Calculate(GradeRun& run);
 
     // Category k's mean of every counting student. Excused levels take no part in the mean,
     // and dropping removes exactly the dropped levels from sum and count.
@@ -18,7 +20,8 @@ public:
     // Overall mean of a subject that is not weighted: the levels of all counted categories
     // together (nothing dropped), then the earlier-period cells.
     static void CalculateStandardMean(GradeRun& run);
-    // Overall mean of a weighted subject: the category means times the weights; asks once
-    // about categories nobody was assessed in. Then the earlier-period cells.
-    static void CalculateStandardWeightedMean(GradeRun& run);
+    // Overall mean of a weighted subject: the category means times the weights, once the
+    // categories nobody was assessed in are settled (false when the question is to be
+    // asked first). Then the earlier-period cells.
+    static bool CalculateStandardWeightedMean(GradeRun& run);
 };

@@ -12,15 +12,25 @@ namespace {
 
 const QString kExcused = QStringLiteral("E");
 
+// A category's points cell: the points earned as its text and the points possible as its
+// value, which the total adds up. The value is a result of its own: a student who scored
+// nothing keeps the points possible while the text is cleared.
+void SetPoints(CGBCellRecord* cell, const QString& text, float possible)
+{
+    GradeRun::SetText(cell, text);
+    cell->m_value = possible;
+}
+
 } // namespace
 
-void TotalPointsGrading::Calculate(GradeRun& run)
+bool TotalPointsGrading::Calculate(GradeRun& run)
 {
     for (int k = 1; k <= run.CategoryCount(); ++k) {
         CalculateCategoryPoints(run, k);
         GradeCalculator::FillMissingColumn(run, 3 * k + 2, k, run.Possible(k).count);
     }
     CalculateTotalPoints(run);
+    return true;
 }
 
 void TotalPointsGrading::CalculateCategoryPoints(GradeRun& run, int k)
@@ -39,13 +49,12 @@ void TotalPointsGrading::CalculateCategoryPoints(GradeRun& run, int k)
             continue;
         const GradeRun::CountedPoints left = run.PointsLeft(k, r);
         const StudentTotals& totals = left.totals;
-        points->m_value = left.possible;
         if (left.nothingLeft) {
-            GradeRun::SetText(points, kExcused);
+            SetPoints(points, kExcused, left.possible);
             GradeRun::SetText(run.Cell(3 * k + 1, r), kExcused);
             continue;
         }
-        GradeRun::SetText(points, totals.scored != 0 ? run.NumberText(totals.earned) : QString());
+        SetPoints(points, totals.scored != 0 ? run.NumberText(totals.earned) : QString(), left.possible);
         CGBCellRecord* percent = run.Cell(3 * k + 1, r);
         if (!percent)
             continue;
@@ -61,7 +70,7 @@ void TotalPointsGrading::CalculateCategoryPoints(GradeRun& run, int k)
         GradeRun::SetText(percent, text);
     }
     category.ClearStaleDropMarks(scores);
-    run.Modified(true);
+    run.Modified();
 }
 
 void TotalPointsGrading::CalculateTotalPoints(GradeRun& run)
@@ -90,5 +99,5 @@ void TotalPointsGrading::CalculateTotalPoints(GradeRun& run)
         GradeCalculator::SetLetterCell(run, r, percent);
         GradeRun::SetText(run.Cell(1, r), percent != 0 ? GradeRun::PercentText(percent) : QString());
     }
-    summary.BuildTermCells();
+    summary.BuildTermCells(run.Subject());
 }

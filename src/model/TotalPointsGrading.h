@@ -8,7 +8,8 @@ class GradeRun;
 class TotalPointsGrading
 {
 public:
-    static void Calculate(GradeRun& run);
+    // Always true: total points ask nothing.
+    static bool Calculate(GradeRun& run);
 
     // Category k's points and percent of every counting student. The points cell keeps the
     // student's points possible after excused and dropped work in its value.

@@ -35,17 +35,19 @@ void ReweightForExcused(const GradeRun& run, int row, std::vector<std::uint32_t>
 
 } // namespace
 
-void WeightedGrading::Calculate(GradeRun& run)
+bool WeightedGrading::Calculate(GradeRun& run)
 {
     std::vector<bool> empty;
     for (int k = 1; k <= run.CategoryCount(); ++k)
         empty.push_back(run.Possible(k).count == 0);
-    GradeCalculator::MarkEmptyCategories(run, empty);
+    if (!GradeCalculator::MarkEmptyCategories(run, empty))
+        return false;
     for (int k = 1; k <= run.CategoryCount(); ++k) {
         CalculateCategoryPercent(run, k);
         GradeCalculator::FillMissingColumn(run, 2 * k + 1, k, run.Possible(k).count);
     }
     CalculateWeightedAverage(run);
+    return true;
 }
 
 void WeightedGrading::CalculateCategoryPercent(GradeRun& run, int k)
@@ -74,7 +76,7 @@ void WeightedGrading::CalculateCategoryPercent(GradeRun& run, int k)
         GradeRun::SetText(cell, left.counted != 0 ? GradeRun::PercentText(percent) : QString());
     }
     category.ClearStaleDropMarks(scores);
-    run.Modified(true);
+    run.Modified();
 }
 
 void WeightedGrading::CalculateWeightedAverage(GradeRun& run)
@@ -102,5 +104,5 @@ void WeightedGrading::CalculateWeightedAverage(GradeRun& run)
         GradeCalculator::SetLetterCell(run, r, average);
         GradeRun::SetText(run.Cell(0, r), average != 0 ? GradeRun::PercentText(average) : QString());
     }
-    summary.BuildTermCells();
+    summary.BuildTermCells(run.Subject());
 }

@@ -10,8 +10,9 @@ class GradeRun;
 class WeightedGrading
 {
 public:
-    // Asks about empty categories first, so that the answer holds for this calculation.
-    static void Calculate(GradeRun& run);
+    // Settles empty categories first, so that the answer holds for this calculation; false,
+    // with nothing calculated, when the empty-categories question is to be asked.
+    static bool Calculate(GradeRun& run);
 
     // Category k's percent of every counting student; a category that Calculate marked
     // excused-empty reads "E" for everyone.

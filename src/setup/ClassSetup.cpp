@@ -1,10 +1,10 @@
 #include "setup/ClassSetup.h"
 
 #include "document/CGDoc.h"
+#include "grading/GradingOptions.h"
 #include "model/CGBGradeConverter.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
-#include "model/GradingOptions.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "setup/ClassSetupPages.h"

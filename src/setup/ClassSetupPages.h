@@ -1,7 +1,7 @@
 #pragma once
 
+#include "grading/GradingOptions.h"
 #include "grading/TermWeightsStep.h"
-#include "model/GradingOptions.h"
 #include "setup/ClassSetupForms.h"
 
 #include <QString>

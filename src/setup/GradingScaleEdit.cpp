@@ -1,8 +1,8 @@
 #include "setup/GradingScaleEdit.h"
 
+#include "grading/GradingOptions.h"
 #include "model/CGBSubject.h"
 #include "model/ClassRecords.h"
-#include "model/GradingOptions.h"
 
 namespace {
 

@@ -1,9 +1,9 @@
 #include "setup/SubjectSetup.h"
 
+#include "grading/GradingOptions.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "model/ClassRecords.h"
-#include "model/GradingOptions.h"
 #include "setup/ClassSetupPages.h"
 #include "setup/ScaleForm.h"
 #include "setup/SetupChecks.h"

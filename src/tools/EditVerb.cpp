@@ -7,7 +7,7 @@
 #include "document/RosterSorter.h"
 #include "document/StructureEditor.h"
 #include "document/StudentTransfer.h"
-#include "model/GradingOptions.h"
+#include "grading/GradingOptions.h"
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"

@@ -1,8 +1,8 @@
 // The verb that answers a What If? question for one student of a class.
 
 #include "document/CGDoc.h"
+#include "grading/WhatIfQuestion.h"
 #include "model/CGBSubject.h"
-#include "model/WhatIfQuestion.h"
 #include "tools/ToolRun.h"
 
 #include <cstdio>

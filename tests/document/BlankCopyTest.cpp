@@ -146,7 +146,7 @@ TEST_F(BlankCopyTest, NewGradingPeriodCarriesEachStudentsAverage)
     category.m_displayMode = DISPLAY_PERCENTS;
     doc->m_hasPreviousTerms = 0;
     doc->m_previousTermCount = 0;
-    doc->m_gradesUpToDate = 0;
+    doc->InvalidateGrades();
     doc->CalculateGrades(false);
     const CGBCategory& summary = *doc->m_subjects[0]->m_categories[0];
     const QString average = summary.Cell(3, 1)->m_text; // overall percent of a total-points subject
@@ -189,10 +189,11 @@ TEST(BlankCopyResults, TheNewClassIsCalculatedAgain)
         std::function<bool(CGDoc&, const QString&)> save;
         std::size_t currentBefore;
         std::size_t currentAfter;
+        std::uint8_t upToDate; // New Grading Period calculates every subject of the new class at once
     } cases[] = {
         // New Grading Period ends on the last subject, Clone keeps the subject shown.
-        {"new grading period", [](CGDoc& d, const QString& path) { return d.SaveNewGradingPeriod(path, {.names = true}); }, 0, 1},
-        {"clone", [](CGDoc& d, const QString& path) { return d.SaveClone(path); }, 1, 1},
+        {"new grading period", [](CGDoc& d, const QString& path) { return d.SaveNewGradingPeriod(path, {.names = true}); }, 0, 1, 1},
+        {"clone", [](CGDoc& d, const QString& path) { return d.SaveClone(path); }, 1, 1, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -202,7 +203,9 @@ TEST(BlankCopyResults, TheNewClassIsCalculatedAgain)
         ASSERT_TRUE(c.save(*doc, QDir(env.dir()).filePath(QStringLiteral("Two(Copy).mkb")))) << doc->LastError().toStdString();
         EXPECT_EQ(doc->m_pCurrentSubject, doc->m_subjects[c.currentAfter].get());
         EXPECT_EQ(doc->m_rebuildPanes, 1);
-        EXPECT_EQ(doc->m_gradesUpToDate, 0); // the next calculation replaces what was read
+        // What was read is replaced: at once, or by the next calculation.
+        for (const auto& subject : doc->m_subjects)
+            EXPECT_EQ(subject->m_gradesUpToDate, c.upToDate);
     }
 }
 
@@ -222,7 +225,7 @@ TEST(BlankCopyResults, NewGradingPeriodShowsTheResultsOfTheNewPeriod)
         };
         const QStringList shown = texts();
         doc->m_pCurrentSubject = subject.get();
-        doc->m_gradesUpToDate = 0;
+        doc->InvalidateGrades();
         doc->CalculateGrades(false);
         EXPECT_EQ(shown, texts()) << subject->m_name.toStdString();
     }

@@ -47,14 +47,14 @@ TEST(ClassEdit, CoreEditsMarkTheirOwnClassWithoutAWindow)
         other->SetObserver(&otherWindow);
         for (CGDoc* d : {doc.get(), other.get()}) {
             ASSERT_FALSE(d->IsModified());
-            d->m_gradesUpToDate = 1; // the grades were calculated
+            d->m_pCurrentSubject->m_gradesUpToDate = 1; // the grades were calculated
         }
 
         c.edit(*doc);
         EXPECT_TRUE(doc->IsModified());
-        EXPECT_EQ(doc->m_gradesUpToDate, c.clearsLatch ? 0 : 1);
+        EXPECT_EQ(doc->m_pCurrentSubject->m_gradesUpToDate, c.clearsLatch ? 0 : 1);
         EXPECT_FALSE(other->IsModified());
-        EXPECT_EQ(other->m_gradesUpToDate, 1);
+        EXPECT_EQ(other->m_pCurrentSubject->m_gradesUpToDate, 1);
         EXPECT_EQ(otherWindow.modified + otherWindow.editsEnded + otherWindow.selectionsCleared, 0);
     }
 }

@@ -280,24 +280,25 @@ TEST_F(ClassFileTest, DeeplyNestedObjectsFailCleanly)
 TEST_F(ClassFileTest, ReadingAndWritingClearTheModifiedMarkerAndKeepTheGradesLatch)
 {
     auto doc = ClassGenerator::Generate({.students = 2});
-    doc->m_gradesUpToDate = 1;
+    doc->m_pCurrentSubject->m_gradesUpToDate = 1;
     doc->SetModified(true, false);
-    EXPECT_EQ(doc->m_gradesUpToDate, 1);
+    EXPECT_EQ(doc->m_pCurrentSubject->m_gradesUpToDate, 1);
     Archive out;
     doc->Serialize(out);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(doc->m_gradesUpToDate, 1);
+    EXPECT_EQ(doc->m_pCurrentSubject->m_gradesUpToDate, 1);
 
+    // The latch belongs to each subject: the subjects read start with theirs clear.
     CGDoc copy;
-    copy.m_gradesUpToDate = 1;
     copy.SetModified(true, false);
     ASSERT_TRUE(copy.ReadClassFile(out.TakeBytes()));
     EXPECT_FALSE(copy.IsModified());
-    EXPECT_EQ(copy.m_gradesUpToDate, 1);
+    EXPECT_EQ(copy.m_pCurrentSubject->m_gradesUpToDate, 0);
 
+    copy.m_pCurrentSubject->m_gradesUpToDate = 1;
     copy.SetModified(true, true);
     EXPECT_TRUE(copy.IsModified());
-    EXPECT_EQ(copy.m_gradesUpToDate, 0);
+    EXPECT_EQ(copy.m_pCurrentSubject->m_gradesUpToDate, 0);
 }
 
 TEST_F(ClassFileTest, AClassWithAnExcludedCategoryReadsBackTheResultsItWasSavedWith)
@@ -307,7 +308,7 @@ TEST_F(ClassFileTest, AClassWithAnExcludedCategoryReadsBackTheResultsItWasSavedW
     CGBCategory& first = *doc->m_pCurrentSubject->m_categories[1];
     first.Cell(0, 0)->SetText(QStringLiteral("7.25"));
     doc->m_pCurrentSubject->m_categories[2]->m_excluded = 1;
-    doc->m_gradesUpToDate = 0;
+    doc->InvalidateGrades();
     const QByteArray bytes = doc->WriteClassFile();
     const auto texts = [](const CGDoc& d) {
         QStringList list;

@@ -35,7 +35,7 @@ std::unique_ptr<CGDoc> TwoSubjectClass(int students)
     doc->m_subjectCount = 2;
     for (CGBSubject* subject : {doc->m_subjects[0].get(), doc->m_subjects[1].get()}) {
         doc->m_pCurrentSubject = subject;
-        doc->m_gradesUpToDate = 0;
+        doc->InvalidateGrades();
         doc->CalculateGrades(false);
     }
     doc->m_pCurrentSubject = doc->m_subjects[0].get();

@@ -172,7 +172,7 @@ TEST(StructureEdit, CategoryInformationSetsNamesWidthsAndExclusions)
         EXPECT_EQ(quizzes.m_cellWidth, 40);
 
         doc->SetModified(false, false);
-        doc->m_gradesUpToDate = 1;
+        doc->m_pCurrentSubject->m_gradesUpToDate = 1;
         const QString longName = QStringLiteral("Quizzes and short written checks");
         ASSERT_TRUE(editor.ChangeCategoryInfo(
             {{longName, QStringLiteral("0"), false}, {QStringLiteral("Tests"), QStringLiteral("12"), true}}, weightsToEdit));
@@ -184,7 +184,9 @@ TEST(StructureEdit, CategoryInformationSetsNamesWidthsAndExclusions)
         EXPECT_EQ(tests.m_excluded, 1);
         EXPECT_EQ(tests.m_weight, 0);
         EXPECT_TRUE(doc->IsModified());
-        EXPECT_EQ(doc->m_gradesUpToDate, 0);
+        // The latch was cleared and the grades calculated again with the exclusion.
+        EXPECT_EQ(doc->m_pCurrentSubject->m_gradesUpToDate, 1);
+        EXPECT_EQ(doc->m_pCurrentSubject->Category(0)->Cell(0, weighted ? 4 : 6)->m_greyed, 1);
 
         // The same exclusions again: nothing for the weights dialog.
         ASSERT_TRUE(editor.ChangeCategoryInfo(editor.CategoryInfoRows(), weightsToEdit));

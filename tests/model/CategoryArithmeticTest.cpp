@@ -1,4 +1,5 @@
 #include "document/CGDoc.h"
+#include "grading/GradeCalculation.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
@@ -30,7 +31,11 @@ protected:
         category = doc->m_pCurrentSubject->Category(1);
     }
 
-    StudentTotals Totals(int row) const { return category->GetStudentTotals(row, CategoryScores(*category), true); }
+    // With excuseMissing the program's switch "missing work is excused" is on.
+    StudentTotals Totals(int row, bool excuseMissing = false) const
+    {
+        return category->GetStudentTotals(row, CategoryScores(*category, nullptr, excuseMissing), true);
+    }
 
     TestEnvironment env;
     std::unique_ptr<CGDoc> doc;
@@ -46,8 +51,7 @@ TEST_F(CategoryArithmetic, StudentTotalsSeparateScoredExcusedAndMissingWork)
     EXPECT_FLOAT_EQ(totals.excusedPossible, 20);
     EXPECT_EQ(totals.excusedCount, 1);
 
-    AppState::Global().excuseMissingAssignments = true;
-    totals = Totals(0);
+    totals = Totals(0, true);
     EXPECT_FLOAT_EQ(totals.excusedPossible, 50);
     EXPECT_EQ(totals.excusedCount, 2);
 }
@@ -142,8 +146,8 @@ TEST_F(CategoryArithmetic, DroppingSkipsExcusedWorkAndTakesMissingWorkFirst)
     EXPECT_EQ(category->Cell(0, 1)->m_dropped, 1);
     EXPECT_FLOAT_EQ(dropped.possible, 10);
 
-    AppState::Global().excuseMissingAssignments = true;
-    dropped = category->DropLowScores(0, scores, false);
+    CategoryScores excusingMissing(*category, nullptr, true);
+    dropped = category->DropLowScores(0, excusingMissing, false);
     EXPECT_EQ(category->Cell(0, 2)->m_dropped, 1);
     EXPECT_FLOAT_EQ(dropped.earned, 6);
 }
@@ -169,6 +173,10 @@ TEST_F(CategoryArithmetic, DroppingEveryScoredColumnWarnsOnceForAllClasses)
     const DroppedScores dropped = category->DropLowScores(0, scores, false);
     EXPECT_EQ(dropped.count, 2);
     category->DropLowScores(1, scores, false);
+    EXPECT_TRUE(scores.DropsEveryScore());
+    EXPECT_TRUE(env.prompt().Messages().empty()); // the arithmetic only finds it
+    GradeCalculation::WarnDropsEveryScore();
+    GradeCalculation::WarnDropsEveryScore();
     ASSERT_EQ(env.prompt().Messages().size(), 1u);
     EXPECT_TRUE(env.prompt().Messages()[0].text.startsWith(QStringLiteral("The drop low scores feature has been selected and\n")));
     EXPECT_EQ(env.prompt().Messages()[0].title, QStringLiteral("Marklow Rudodiruv"));

@@ -482,6 +482,51 @@ TEST(StandardsGrading, MissingCountsGoByTheLabelledAssignments)
     EXPECT_EQ(Summary(*doc, 2, 1), QStringLiteral("0/1"));
 }
 
+// ---- missing work in every grading system
+
+struct MissingWorkCase {
+    const char* name;
+    bool excuseMissing;
+    int system; // 0 total points, 1 weighted, 2 standards-based
+    const char* overall;
+    const char* letter; // none in a standards-based class
+};
+
+// Student 0 has 8 of 10 (a level 3 of 4) in category 1 and nothing in category 2, whose
+// one assignment student 1 did.
+const MissingWorkCase kMissingWorkCases[] = {
+    {"total points, missing work counts as zero", false, 0, "40.0%", "F"},
+    {"total points, missing work is excused", true, 0, "80.0%", "B-"},
+    {"weighted, missing work counts as zero", false, 1, "40.0%", "F"},
+    {"weighted, missing work is excused", true, 1, "80.0%", "B-"},
+    {"standards, missing work counts as zero", false, 2, "1.5", nullptr},
+    {"standards, missing work is excused", true, 2, "3.0", nullptr},
+};
+
+class MissingWork : public ::testing::TestWithParam<MissingWorkCase> { };
+
+TEST_P(MissingWork, CountsAsTheSwitchSays)
+{
+    TestEnvironment env;
+    const MissingWorkCase& c = GetParam();
+    AppState::Global().excuseMissingAssignments = c.excuseMissing;
+    const bool standards = c.system == 2;
+    const char* maximum = standards ? "4" : "10";
+    auto doc = Make({{{maximum}, {{standards ? "3" : "8"}, {"4"}}}, {{maximum}, {{""}, {"4"}}}},
+        c.system == 1 ? std::vector<int>{50, 50} : std::vector<int>{});
+    if (standards)
+        MakeStandardsBased(*doc);
+    Calculate(*doc);
+    const int overallColumn = c.system == 0 ? 1 : 0;
+    EXPECT_EQ(Summary(*doc, overallColumn), QString::fromLatin1(c.overall));
+    if (c.letter) {
+        EXPECT_EQ(Summary(*doc, c.system == 0 ? 2 : 1), QString::fromLatin1(c.letter));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MissingWork, ::testing::ValuesIn(kMissingWorkCases),
+    [](const auto& info) { return CaseName(info.param.name); });
+
 // ---- the driver
 
 TEST(GradeCalculation, AScoreWithoutMaximumWarnsOnceAndCalculatesNothingThatTime)
@@ -494,7 +539,7 @@ TEST(GradeCalculation, AScoreWithoutMaximumWarnsOnceAndCalculatesNothingThatTime
         QStringLiteral("Assignments have been entered without a maximum point value")));
     EXPECT_EQ(env.prompt().Messages()[0].icon, Prompt::Icon::Warning);
     EXPECT_EQ(Summary(*doc, 1), QString());
-    EXPECT_EQ(doc->m_gradesUpToDate, 1);
+    EXPECT_EQ(doc->m_pCurrentSubject->m_gradesUpToDate, 1);
 
     doc->CalculateGrades(true); // still latched
     EXPECT_EQ(Summary(*doc, 1), QString());
@@ -511,23 +556,36 @@ TEST(GradeCalculation, AMaximumIsMissingOnlyWhenItsTextIsEmpty)
     Category(*doc, 1).HeaderCell(1, 1)->m_length = 0; // a length an old file may carry
     Calculate(*doc);
     EXPECT_TRUE(env.prompt().Messages().empty());
-    EXPECT_EQ(doc->m_maxPointsWarned, 0);
+    EXPECT_EQ(doc->m_pCurrentSubject->m_maxPointsWarned, 0);
 }
 
-TEST(GradeCalculation, ACalculationLeavesTheClassModifiedAndTheLatchOpen)
+TEST(GradeCalculation, ACalculationLeavesTheClassModifiedAndItsGradesUpToDate)
 {
     TestEnvironment env;
+    RecordingWindow window;
     auto doc = Make({{{"10"}, {{"8"}}}});
+    doc->SetObserver(&window);
     doc->SetModified(false, true);
     doc->CalculateGrades(false);
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->m_gradesUpToDate, 0);
+    EXPECT_EQ(doc->m_pCurrentSubject->m_gradesUpToDate, 1);
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("80.0%"));
+    EXPECT_EQ(window.selectionsCleared, 1);
+
+    // A second visit of the summary with nothing changed calculates nothing.
+    doc->SetModified(false, false);
+    doc->CalculateGrades(true);
+    EXPECT_EQ(window.selectionsCleared, 1);
+    EXPECT_FALSE(doc->IsModified());
 
     Category(*doc, 1).Cell(0, 0)->SetText(QStringLiteral("9"));
-    doc->m_gradesUpToDate = 1; // a calculation is running
+    doc->CalculateGrades(true);
+    EXPECT_EQ(Summary(*doc, 1), QStringLiteral("90.0%"));
+
+    Category(*doc, 1).Cell(0, 0)->SetText(QStringLiteral("7"));
+    doc->m_pCurrentSubject->m_gradesUpToDate = 1; // a calculation is running
     doc->CalculateGrades(false);
-    EXPECT_EQ(Summary(*doc, 1), QStringLiteral("80.0%"));
+    EXPECT_EQ(Summary(*doc, 1), QStringLiteral("90.0%"));
 }
 
 TEST(GradeCalculation, ASubjectWithoutCategoriesLeavesTheLatchAlone)
@@ -536,7 +594,7 @@ TEST(GradeCalculation, ASubjectWithoutCategoriesLeavesTheLatchAlone)
     auto doc = Make({{{"10"}, {{"8"}}}});
     doc->m_pCurrentSubject->m_categories.resize(1);
     doc->CalculateGrades(true);
-    EXPECT_EQ(doc->m_gradesUpToDate, 0);
+    EXPECT_EQ(doc->m_pCurrentSubject->m_gradesUpToDate, 0);
     EXPECT_FALSE(doc->IsModified());
 }
 

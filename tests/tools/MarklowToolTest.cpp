@@ -92,7 +92,7 @@ TEST_F(MarklowToolTest, CalcWorksOutEverySubject)
     ASSERT_TRUE(out.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
     for (std::size_t s = 0; s < 2; ++s) {
         in.m_pCurrentSubject = in.m_subjects[s].get();
-        in.m_gradesUpToDate = 0;
+        in.InvalidateGrades();
         in.CalculateGrades(false);
         EXPECT_FALSE(summaryTexts(out, s).join(QString()).isEmpty());
         EXPECT_EQ(summaryTexts(out, s), summaryTexts(in, s));

@@ -1,10 +1,10 @@
 #include "GridWindow.h"
 #include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
+#include "grading/WhatIfQuestion.h"
 #include "grading/ui/CGBDialogWhatIfW.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBSubject.h"
-#include "model/WhatIfQuestion.h"
 #include "support/ClassBuilder.h"
 
 #include <QLabel>

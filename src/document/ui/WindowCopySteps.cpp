@@ -62,7 +62,7 @@ std::optional<TermWeights> WindowCopySteps::EnterTermWeightsThrough(CommandTarge
     for (std::size_t s = 0; s < doc.m_subjects.size(); ++s)
         entered.push_back(std::exchange(doc.m_subjects[s]->m_termWeights, kept[s]));
     // The command recalculated with the extra period: the summary shows the class's own.
-    doc.m_gradesUpToDate = 0;
+    doc.InvalidateGrades();
     doc.CalculateGrades(true);
     doc.SetModified(modified, false);
     if (!ClassCopier::TermWeightsTotal(entered, doc, rows))

@@ -1,7 +1,7 @@
 #pragma once
 
+#include "grading/GradingOptions.h"
 #include "grading/ui/GradingRowDialog.h"
-#include "model/GradingOptions.h"
 
 // "Change Category Weighting": the weight in whole percent of each category that counts.
 class CGBDialogChangeWeights : public GradingRowDialog

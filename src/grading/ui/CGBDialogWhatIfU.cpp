@@ -1,8 +1,8 @@
 #include "grading/ui/CGBDialogWhatIfU.h"
 
+#include "grading/WhatIfQuestion.h"
 #include "model/CGBStudentRecord.h"
 #include "model/ClassRecords.h"
-#include "model/WhatIfQuestion.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "shell/ShellTexts.h"

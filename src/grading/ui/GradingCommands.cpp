@@ -2,6 +2,7 @@
 
 #include "document/CGDoc.h"
 #include "grading/CategoryWeightsStep.h"
+#include "grading/GradingOptions.h"
 #include "grading/SubjectAveragesSwitch.h"
 #include "grading/TermWeightsStep.h"
 #include "grading/ui/CDialogDropLowScore.h"
@@ -14,7 +15,7 @@
 #include "grid/ui/CGBSplit.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
-#include "model/GradingOptions.h"
+#include "model/GradeCalculator.h"
 #include "platform/AppState.h"
 #include "reports/ui/CGBReportPane.h"
 #include "resources/CommandIds.h"
@@ -107,7 +108,11 @@ void GradingCommands::OnCalculateGrades()
 {
     if (CGBCellPane* pane = m_frame.Split()->ActivePane())
         pane->EndEdit();
-    m_frame.Document()->CalculateGrades(true);
+    CGDoc& doc = *m_frame.Document();
+    // The command calculates afresh even when the grades look up to date.
+    if (doc.m_pCurrentSubject)
+        GradeCalculator::Expire(*doc.m_pCurrentSubject);
+    doc.CalculateGrades(true);
     ShowNewGrades();
 }
 

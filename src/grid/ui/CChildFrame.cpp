@@ -1,6 +1,7 @@
 #include "grid/ui/CChildFrame.h"
 
 #include "document/CGDoc.h"
+#include "grading/GradingOptions.h"
 #include "grid/ui/CGBNamePane.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassFeatures.h"
@@ -10,7 +11,6 @@
 #include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
-#include "model/GradingOptions.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "resources/CommandIds.h"

@@ -1,6 +1,7 @@
 #include "grid/ui/CGBSumPaneHeader.h"
 
 #include "document/CGDoc.h"
+#include "grading/GradeCalculation.h"
 #include "grid/ui/CGBSumPane.h"
 #include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridStyle.h"
@@ -61,7 +62,8 @@ void CGBSumPaneHeader::OnInitialUpdate()
         const CGBCategory* category = m_doc->m_pCurrentSubject->Category(i);
         int count = 0;
         if (category && m_rows > 0 && m_system == SummaryLayout::System::Rubric) {
-            const CategoryScores scores(*category);
+            const CategoryScores scores(*category, m_doc->m_pCurrentSubject,
+                GradeCalculation::ProgramOptions().excuseMissingAssignments);
             count = category->GetStudentStandardTotals(0, scores, true, false).scored;
         }
         m_assessed.push_back(count);

@@ -1,13 +1,13 @@
 #include "grid/ui/GridCommands.h"
 
 #include "document/CGDoc.h"
+#include "grading/GradingOptions.h"
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
-#include "model/GradingOptions.h"
 
 namespace {
 

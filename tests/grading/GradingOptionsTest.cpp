@@ -1,8 +1,8 @@
-#include "GradeTestClass.h"
+#include "model/GradeTestClass.h"
 
+#include "grading/GradingOptions.h"
+#include "grading/WhatIfProjection.h"
 #include "model/CGBGradeConverter.h"
-#include "model/GradingOptions.h"
-#include "model/WhatIfProjection.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -145,12 +145,12 @@ TEST(GradingOptions, DecimalPlacesRangeFromNoneToTwo)
     EXPECT_FALSE(GradingOptions::SetDecimalPlaces(*doc, 3));
     EXPECT_EQ(doc->m_decimalPlaces, 1);
     doc->SetModified(false, false);
-    doc->m_gradesUpToDate = 1;
+    doc->m_pCurrentSubject->m_gradesUpToDate = 1;
     EXPECT_TRUE(GradingOptions::SetDecimalPlaces(*doc, 2));
     EXPECT_EQ(doc->m_decimalPlaces, 2);
     // Stored in the class file: a change must not be lost on close, and the grades latch stays.
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_TRUE(doc->m_gradesUpToDate);
+    EXPECT_TRUE(doc->m_pCurrentSubject->m_gradesUpToDate);
     EXPECT_EQ(Category(*doc, 1).Cell(0, 0)->m_percentText, QStringLiteral("80.0000"));
 }
 

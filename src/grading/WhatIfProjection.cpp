@@ -1,5 +1,6 @@
-#include "model/WhatIfProjection.h"
+#include "grading/WhatIfProjection.h"
 
+#include "grading/GradeCalculation.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "model/CategoryScores.h"
@@ -34,10 +35,18 @@ WhatIfProjection::CategoryPoints RemainingPoints(CGBCategory& category, Category
         points.possible -= totals.excusedPossible;
     if (category.m_dropLowest) {
         const DroppedScores dropped = category.DropLowScores(row, scores, false);
+        if (scores.DropsEveryScore())
+            GradeCalculation::WarnDropsEveryScore();
         points.possible -= dropped.possible;
         points.earned -= dropped.earned;
     }
     return points;
+}
+
+// A category's scores as the program's calculation reads them.
+CategoryScores ScoresOf(const ClassRecords& doc, const CGBCategory& category)
+{
+    return CategoryScores(category, doc.m_pCurrentSubject, GradeCalculation::ProgramOptions().excuseMissingAssignments);
 }
 
 } // namespace
@@ -81,7 +90,7 @@ WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryPercent(Clas
     if (!category)
         return {};
     const int row = doc.m_currentStudent;
-    CategoryScores scores(*category);
+    CategoryScores scores = ScoresOf(doc, *category);
     const PointsPossible possible = category->GetPointsPossible(scores);
     const StudentTotals totals = category->GetStudentTotals(row, scores, true);
     const CGBCategory* summary = doc.m_pCurrentSubject->Category(0);
@@ -99,7 +108,7 @@ WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryTotals(Class
     if (!category || !summary)
         return {};
     GradeRun::GrowSummary(doc, *summary, 3 * (CategoryCount(doc) + 1));
-    CategoryScores scores(*category);
+    CategoryScores scores = ScoresOf(doc, *category);
     const PointsPossible possible = category->GetPointsPossible(scores);
     category->SetTotalPoints(SaturateToInt32(possible.total));
     const StudentTotals totals = category->GetStudentTotals(doc.m_currentStudent, scores, true);

@@ -1,4 +1,4 @@
-#include "model/GradingOptions.h"
+#include "grading/GradingOptions.h"
 
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
@@ -61,8 +61,11 @@ void SwitchWeighting(ClassRecords& doc, bool weighted)
 template <typename Update>
 void ForEachScoreCell(const ClassRecords& doc, CGBCategory& category, Update update)
 {
+    // A calculation that stopped at the missing-maximum warning holds its latch: the
+    // texts wait for the calculation that follows it.
+    const CGBSubject* subject = doc.m_pCurrentSubject;
     const int m = std::min<int>(category.m_columnCount, int(category.m_headerCells.size() / 2));
-    if (doc.m_gradesUpToDate || m <= 0)
+    if ((subject && subject->m_gradesUpToDate && subject->m_gradesStopped) || m <= 0)
         return;
     for (auto& cell : category.m_cells) {
         if (cell)
@@ -204,7 +207,7 @@ void GradingOptions::ToggleExcuseEmptyCategories(ClassRecords& doc)
 void GradingOptions::ToggleExcuseMissing(ClassRecords& doc)
 {
     SetCountMissingAsZero(AppState::Global().excuseMissingAssignments);
-    doc.m_gradesUpToDate = 0;
+    doc.InvalidateGrades();
     doc.CalculateGrades(true);
 }
 

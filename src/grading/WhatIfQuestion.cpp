@@ -1,7 +1,7 @@
-#include "model/WhatIfQuestion.h"
+#include "grading/WhatIfQuestion.h"
 
+#include "grading/WhatIfProjection.h"
 #include "model/FormatHelpers.h"
-#include "model/WhatIfProjection.h"
 
 const QString WhatIfQuestion::kNoPoints =
     QStringLiteral("Please enter the number of points the assignment will be worth.");

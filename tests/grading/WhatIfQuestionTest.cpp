@@ -1,6 +1,6 @@
-#include "GradeTestClass.h"
+#include "model/GradeTestClass.h"
 
-#include "model/WhatIfQuestion.h"
+#include "grading/WhatIfQuestion.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

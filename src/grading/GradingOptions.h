@@ -61,7 +61,8 @@ public:
     // ---- display mode of a category's grid (DISPLAY_POINTS .. DISPLAY_POINTS_LETTERS)
     static void SetDisplayMode(ClassRecords& doc, CGBCategory& category, int mode);
     // Every score cell's percent text from its points, or its points from its percent
-    // text, against its column's maximum; nothing while the latch is set.
+    // text, against its column's maximum; nothing while a calculation of the current
+    // subject that stopped at the missing-maximum warning holds its latch.
     static void UpdateCategoryPercents(const ClassRecords& doc, CGBCategory& category);
     static void UpdateCategoryPoints(const ClassRecords& doc, CGBCategory& category);
 

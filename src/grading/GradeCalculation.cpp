@@ -1,0 +1,81 @@
+#include "grading/GradeCalculation.h"
+
+#include "model/CGBSubject.h"
+#include "model/ClassRecords.h"
+#include "model/GradeCalculator.h"
+#include "platform/AppState.h"
+#include "platform/Profile.h"
+#include "platform/Prompt.h"
+
+namespace {
+
+const QString kTitle = QStringLiteral("Marklow Rudodiruv");
+const QString kMissingMaximum = QStringLiteral(
+    "Assignments have been entered without a maximum point value and calculation of averages will not be correct.\n\n"
+    "Maximum values can be entered in the 2nd row of the gradebook or in the Assignment Information window.\n"
+    "If you are entering letter grades or percents, 100 is a good value to use.");
+const QString kDropWarning = QStringLiteral(
+    "The drop low scores feature has been selected and\nthe number of scores dropped is equal or greater to\n"
+    "the number of assignments with scores.\n\nIf you wish to change the number of dropped scores,\n"
+    "select \"Drop Low Score\" from the Grading menu.\n\nThis message will not appear again,\n"
+    "so be sure to check all your classes.");
+const QString kExcuseEmptyTitle = QStringLiteral("Excuse Empty Categories");
+const QString kExcuseEmptyText = QStringLiteral(
+    "You have categories with no assignments entered. If those categories are not excused, your students grade "
+    "will appear low. You can turn this feature on and off using the Grading menu.\n\n"
+    "Do you want to excuse empty categories?");
+
+} // namespace
+
+void GradeCalculation::WarnDropsEveryScore()
+{
+    Profile* profile = AppState::Global().profile;
+    if (profile && profile->Int(ProfileKey::DropWarningShown) != 0)
+        return;
+    if (Prompt* prompt = AppState::Global().prompt)
+        prompt->Inform(kTitle, kDropWarning, Prompt::Icon::Warning);
+    if (profile)
+        profile->Set(ProfileKey::DropWarningShown, 1);
+}
+
+GradeOptions GradeCalculation::ProgramOptions()
+{
+    const AppState& app = AppState::Global();
+    GradeOptions options;
+    options.excuseMissingAssignments = app.excuseMissingAssignments;
+    options.askQuestions = app.prompt != nullptr;
+    return options;
+}
+
+void GradeCalculation::Run(ClassRecords& doc, CGBSubject* subject, bool invalidate)
+{
+    if (!subject)
+        return;
+    GradeOptions options = ProgramOptions();
+    bool dropWarned = false;
+    for (;;) {
+        const GradeFindings found = GradeCalculator::Calculate(doc, *subject, options, invalidate);
+        Prompt* prompt = AppState::Global().prompt;
+        if (found.missingMaximum && prompt)
+            prompt->Inform(kTitle, kMissingMaximum, Prompt::Icon::Warning);
+        if (found.dropsEveryScore && !dropWarned) {
+            dropWarned = true;
+            WarnDropsEveryScore();
+        }
+        if (!found.excuseEmptyQuestion || !prompt)
+            return;
+        const Prompt::Answer answer
+            = prompt->Ask(kExcuseEmptyTitle, kExcuseEmptyText, Prompt::Icon::Question, Prompt::Buttons::YesNo);
+        options.excuseEmptyCategories = answer == Prompt::Answer::Yes;
+    }
+}
+
+void GradeCalculation::RunAll(ClassRecords& doc)
+{
+    for (const auto& subject : doc.m_subjects) {
+        if (!subject)
+            continue;
+        subject->m_gradesUpToDate = 0;
+        Run(doc, subject.get(), true);
+    }
+}

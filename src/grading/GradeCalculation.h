@@ -1,0 +1,28 @@
+#pragma once
+
+#include "model/GradeOptions.h"
+
+class CGBSubject;
+class ClassRecords;
+
+// The grade calculation as the program runs it (CGDoc::CalculateGrades and
+// CGDoc::CalculateAllSubjects): the options come from the application state, and what the
+// calculation query (GradeCalculator) finds is put to the teacher through the prompt in the
+// order the arithmetic meets it: the missing-maximum warning, the warning that a category
+// drops every score (once for all classes, "Settings"/"DLS"), and the empty-categories
+// question, after which the subject is calculated again with the answer.
+class GradeCalculation
+{
+public:
+    // The program's switches as the arithmetic takes them: missing work excused while
+    // "Version"/"HS" is 0 (AppState::ReadProfile); questions are asked while a prompt is
+    // installed.
+    static GradeOptions ProgramOptions();
+    // Calculates the subject (nothing without one).
+    static void Run(ClassRecords& doc, CGBSubject* subject, bool invalidate);
+    // Every subject afresh, in order; the current subject stays as it is.
+    static void RunAll(ClassRecords& doc);
+    // The warning that a category drops as many scores as it has scored columns, shown
+    // once for every class: afterwards the profile says it was shown.
+    static void WarnDropsEveryScore();
+};

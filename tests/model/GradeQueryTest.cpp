@@ -1,0 +1,170 @@
+#include "GradeTestClass.h"
+
+#include "bench/ClassGenerator.h"
+#include "grading/GradeCalculation.h"
+#include "model/CGBStudentRecord.h"
+#include "model/GradeCalculator.h"
+#include "platform/AppState.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+using namespace GradeTestClass;
+
+namespace {
+
+// Every result of a class: each subject's summary texts, earlier-period texts and the
+// students' averages.
+QStringList Results(const CGDoc& doc)
+{
+    QStringList texts;
+    for (const auto& subject : doc.m_subjects) {
+        const CGBCategory& summary = *subject->Category(0);
+        for (const auto& cell : summary.m_cells)
+            texts << (cell ? cell->m_text : QStringLiteral("<none>"));
+        for (const auto& cell : summary.m_termCells)
+            texts << (cell ? cell->m_text : QStringLiteral("<none>"));
+        texts << QStringLiteral("|");
+    }
+    for (const auto& student : doc.m_students)
+        texts << QString::number(double(student->m_average));
+    return texts;
+}
+
+TEST(GradeQuery, FindsTheEmptyCategoriesQuestionAndCalculatesWithTheAnswer)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"100"}, {{"90"}}}, {{"100"}, {{""}}}}, {50, 50});
+    CGBSubject& subject = *doc->m_pCurrentSubject;
+    GradeOptions options;
+    GradeFindings found = GradeCalculator::Calculate(*doc, subject, options, true);
+    EXPECT_TRUE(found.excuseEmptyQuestion);
+    EXPECT_FALSE(found.calculated);
+    EXPECT_EQ(subject.m_gradesUpToDate, 0);
+    EXPECT_EQ(doc->m_excuseEmptyAsked, 0);
+    EXPECT_EQ(Summary(*doc, 0), QString());
+
+    options.excuseEmptyCategories = false;
+    found = GradeCalculator::Calculate(*doc, subject, options, true);
+    EXPECT_TRUE(found.calculated);
+    EXPECT_FALSE(found.excuseEmptyQuestion);
+    EXPECT_EQ(doc->m_excuseEmptyAsked, 1);
+    EXPECT_EQ(doc->m_excuseEmptyCategories, 0);
+    EXPECT_EQ(Summary(*doc, 0), QStringLiteral("45.0%"));
+
+    // Nobody to ask: the class's switch stands.
+    auto unasked = Make({{{"100"}, {{"90"}}}, {{"100"}, {{""}}}}, {50, 50});
+    options = GradeOptions{};
+    options.askQuestions = false;
+    found = GradeCalculator::Calculate(*unasked, *unasked->m_pCurrentSubject, options, true);
+    EXPECT_TRUE(found.calculated);
+    EXPECT_EQ(unasked->m_excuseEmptyAsked, 0);
+    EXPECT_EQ(Summary(*unasked, 0), QStringLiteral("90.0%"));
+    EXPECT_TRUE(env.prompt().Messages().empty());
+}
+
+TEST(GradeQuery, FindsAMissingMaximumOncePerSubject)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10", ""}, {{"8", "3"}}}});
+    CGBSubject& subject = *doc->m_pCurrentSubject;
+    const GradeOptions options;
+    GradeFindings found = GradeCalculator::Calculate(*doc, subject, options, true);
+    EXPECT_TRUE(found.missingMaximum);
+    EXPECT_FALSE(found.calculated);
+    EXPECT_EQ(subject.m_maxPointsWarned, 1);
+    EXPECT_EQ(Summary(*doc, 1), QString());
+
+    found = GradeCalculator::Calculate(*doc, subject, options, true); // the latch holds
+    EXPECT_FALSE(found.calculated);
+    doc->InvalidateGrades();
+    found = GradeCalculator::Calculate(*doc, subject, options, true);
+    EXPECT_FALSE(found.missingMaximum);
+    EXPECT_EQ(Summary(*doc, 1), QStringLiteral("110.0%"));
+    EXPECT_TRUE(env.prompt().Messages().empty());
+}
+
+TEST(GradeQuery, ADropOfEveryScoreIsFoundAndWarnedOnceForEveryClass)
+{
+    TestEnvironment env;
+    auto doc = Make({{{"10", "10"}, {{"8", "9"}}}});
+    Category(*doc, 1).m_dropLowest = 1;
+    Category(*doc, 1).m_dropCount = 2;
+    EXPECT_TRUE(GradeCalculator::Calculate(*doc, *doc->m_pCurrentSubject, GradeOptions{}, false).dropsEveryScore);
+    EXPECT_TRUE(env.prompt().Messages().empty());
+
+    doc->InvalidateGrades();
+    doc->CalculateGrades(true);
+    ASSERT_EQ(env.prompt().Messages().size(), 1u);
+    EXPECT_TRUE(env.prompt().Messages()[0].text.startsWith(QStringLiteral("The drop low scores feature")));
+    doc->InvalidateGrades();
+    doc->CalculateGrades(true);
+    EXPECT_EQ(env.prompt().Messages().size(), 1u);
+}
+
+TEST(GradeQuery, EachSubjectHasItsOwnLatchAndTheSubjectInFrontStays)
+{
+    TestEnvironment env;
+    auto doc = ClassGenerator::Generate({.students = 6, .subjects = 2, .categories = 2, .assignments = 3});
+    CGBSubject* first = doc->m_subjects[0].get();
+    CGBSubject* second = doc->m_subjects[1].get();
+    doc->m_pCurrentSubject = first;
+    doc->CalculateGrades(true);
+    EXPECT_EQ(first->m_gradesUpToDate, 1);
+    EXPECT_EQ(second->m_gradesUpToDate, 0);
+
+    doc->CalculateGrades(second, true);
+    EXPECT_EQ(second->m_gradesUpToDate, 1);
+    EXPECT_EQ(doc->m_pCurrentSubject, first);
+    EXPECT_FALSE(second->Category(0)->Cell(0, 0)->m_text.isEmpty());
+
+    // The missing-work switch the grades were calculated with is part of their latch.
+    AppState::Global().excuseMissingAssignments = !AppState::Global().excuseMissingAssignments;
+    EXPECT_FALSE(GradeCalculator::UpToDate(*doc, *first, GradeCalculation::ProgramOptions()));
+}
+
+// A report card or a posted run: every subject of a class on a worker thread, without a
+// window, a prompt or a profile, gives what the program shows subject by subject.
+TEST(GradeQuery, EverySubjectOnAWorkerThreadGivesWhatTheProgramShows)
+{
+    struct Case {
+        const char* what;
+        bool weighted;
+        bool standardsBased;
+        bool excuseMissing;
+    };
+    const Case cases[] = {
+        {"total points", false, false, false},
+        {"weighted, missing work excused", true, false, true},
+        {"standards-based", false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const ClassShape shape{.students = 25, .subjects = 3, .categories = 3, .assignments = 6,
+            .weighted = c.weighted, .standardsBased = c.standardsBased, .attendanceMarks = 0};
+        auto shown = ClassGenerator::Generate(shape);
+        auto worked = ClassGenerator::Generate(shape);
+
+        GradeOptions options;
+        options.excuseMissingAssignments = c.excuseMissing;
+        options.excuseEmptyCategories = true; // the prompt's answer below
+        GradeFindings found;
+        std::thread worker([&] { found = GradeCalculator::CalculateAll(*worked, options); });
+        worker.join();
+        EXPECT_TRUE(found.calculated);
+        EXPECT_EQ(worked->m_pCurrentSubject, worked->m_subjects.front().get());
+
+        // The program: each subject brought to the front and its summary shown.
+        TestEnvironment env;
+        AppState::Global().excuseMissingAssignments = c.excuseMissing;
+        for (const auto& subject : shown->m_subjects) {
+            shown->m_pCurrentSubject = subject.get();
+            shown->CalculateGrades(true);
+        }
+        EXPECT_EQ(Results(*worked), Results(*shown));
+    }
+}
+
+} // namespace
