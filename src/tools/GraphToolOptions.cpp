@@ -1,0 +1,66 @@
+#include "tools/GraphToolOptions.h"
+
+#include "document/CGDoc.h"
+#include "tools/ToolRun.h"
+
+#include <optional>
+
+namespace {
+
+// A number from 1; nullopt after a usage line naming the option.
+std::optional<int> CountedFromOne(ToolRun& run, const QString& name)
+{
+    const QString text = run.Option(name);
+    if (text.isEmpty())
+        return 1;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (ok && value >= 1)
+        return value;
+    ToolFail(QStringLiteral("--%1 counts from 1: %2 is not one").arg(name, text), ToolRun::UsageError);
+    run.Usage();
+    return std::nullopt;
+}
+
+} // namespace
+
+QStringList GraphToolOptions::ValueOptions(const QStringList& extra)
+{
+    return QStringList{QStringLiteral("subject"), QStringLiteral("category"), QStringLiteral("column"),
+               QStringLiteral("student")}
+        + extra;
+}
+
+QString GraphToolOptions::Help()
+{
+    return QStringLiteral("  --subject S    the subject, counted from 1 (default: the one the class shows)\n"
+                          "  --category K   the assignment category, counted from 1 (default 1)\n"
+                          "  --column C     the assignment column of the category, counted from 1 (default 1)\n"
+                          "  --student ROW  the student's row, counted from 1 (default 1)");
+}
+
+bool GraphToolOptions::Read(ToolRun& run, CGDoc& doc, ClassGraphs::Choice& choice)
+{
+    const bool subjectGiven = !run.Option(QStringLiteral("subject")).isEmpty();
+    const auto subject = CountedFromOne(run, QStringLiteral("subject"));
+    if (!subject)
+        return false;
+    const auto category = CountedFromOne(run, QStringLiteral("category"));
+    const auto column = category ? CountedFromOne(run, QStringLiteral("column")) : std::nullopt;
+    const auto student = column ? CountedFromOne(run, QStringLiteral("student")) : std::nullopt;
+    if (!student)
+        return false;
+    if (*subject > int(doc.m_subjects.size())) {
+        ToolFail(QStringLiteral("--subject %1: the class has %2 subjects").arg(*subject).arg(doc.m_subjects.size()),
+            ToolRun::UsageError);
+        run.Usage();
+        return false;
+    }
+    if (subjectGiven)
+        doc.m_pCurrentSubject = doc.m_subjects[std::size_t(*subject - 1)].get();
+    doc.CalculateGrades(false);
+    choice.category = *category;
+    choice.column = *column - 1;
+    choice.student = *student - 1;
+    return true;
+}
