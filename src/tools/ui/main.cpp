@@ -30,6 +30,7 @@
 #include "tools/ReportToolOptions.h"
 #include "tools/StderrPrompt.h"
 #include "tools/ToolRun.h"
+#include "tools/ui/GraphPrint.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -338,6 +339,7 @@ int main(int argc, char** argv)
     StderrPrompt prompt;
     InstallToolServices(profile, prompt);
 
-    ToolRun run(kVerb, args, prompt);
-    return kVerb.run(run);
+    const ToolVerb& verb = !args.isEmpty() && GraphPrint::Claims(args.front()) ? GraphPrint::Verb() : kVerb;
+    ToolRun run(verb, args, prompt);
+    return verb.run(run);
 }
