@@ -1,6 +1,7 @@
 #include "tools/GraphToolOptions.h"
 
 #include "document/CGDoc.h"
+#include "tools/ReportToolOptions.h"
 #include "tools/ToolRun.h"
 
 #include <optional>
@@ -63,4 +64,34 @@ bool GraphToolOptions::Read(ToolRun& run, CGDoc& doc, ClassGraphs::Choice& choic
     choice.column = *column - 1;
     choice.student = *student - 1;
     return true;
+}
+
+std::optional<GraphToolOptions::Graph> GraphToolOptions::Build(ToolRun& run, const QString& prefix, int& failure)
+{
+    failure = ToolRun::UsageError;
+    if (!run.Parse(ValueOptions()) || run.Positional().size() != 3) {
+        run.Usage();
+        return std::nullopt;
+    }
+    const QString name = run.Positional()[0];
+    const ClassGraphs::KindInfo* kind = name.startsWith(prefix) ? ClassGraphs::Find(name.mid(prefix.size())) : nullptr;
+    if (!kind) {
+        run.Usage();
+        return std::nullopt;
+    }
+    auto doc = run.Open(run.Positional()[1]);
+    ClassGraphs::Choice choice;
+    if (!doc) {
+        failure = ToolRun::Failed;
+        return std::nullopt;
+    }
+    if (!Read(run, *doc, choice))
+        return std::nullopt;
+    Graph graph{kind->kind, ClassGraphs::Build(*doc, kind->kind, choice)};
+    // The graph commands refuse a column or a student the class does not have.
+    if (graph.data.title.isEmpty() && !graph.data.emptyReason.isEmpty()) {
+        failure = StopAt(run, graph.data.emptyReason);
+        return std::nullopt;
+    }
+    return graph;
 }

@@ -1,9 +1,7 @@
 // The verb that writes a graph's data, as the class window's graph shows it.
 
-#include "document/CGDoc.h"
 #include "graphs/ClassGraphs.h"
 #include "tools/GraphToolOptions.h"
-#include "tools/ReportToolOptions.h"
 #include "tools/ToolRun.h"
 
 #include <QJsonArray>
@@ -39,22 +37,11 @@ QString KindNames()
 
 int Graph(ToolRun& run)
 {
-    if (!run.Parse(GraphToolOptions::ValueOptions()) || run.Positional().size() != 3)
-        return run.Usage();
-    const ClassGraphs::KindInfo* kind = ClassGraphs::Find(run.Positional()[0]);
-    if (!kind)
-        return run.Usage();
-    auto doc = run.Open(run.Positional()[1]);
-    if (!doc)
-        return ToolRun::Failed;
-    ClassGraphs::Choice choice;
-    if (!GraphToolOptions::Read(run, *doc, choice))
-        return ToolRun::UsageError;
-    const GraphData data = ClassGraphs::Build(*doc, kind->kind, choice);
-    // The graph commands refuse a column or student the class does not have.
-    if (data.title.isEmpty() && !data.emptyReason.isEmpty())
-        return StopAt(run, data.emptyReason);
-    return run.Write(run.Positional()[2], QJsonDocument(ToJson(run.Positional()[0], data)).toJson());
+    int failure = ToolRun::Failed;
+    const auto graph = GraphToolOptions::Build(run, QString(), failure);
+    if (!graph)
+        return failure;
+    return run.Write(run.Positional()[2], QJsonDocument(ToJson(run.Positional()[0], graph->data)).toJson());
 }
 
 const ToolVerbRegistration graph({QStringLiteral("graph"),
