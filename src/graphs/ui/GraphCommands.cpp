@@ -16,9 +16,6 @@
 #include "shell/CMainFrame.h"
 #include "shell/ShellTexts.h"
 
-#include <QSignalBlocker>
-#include <QTabBar>
-
 namespace {
 
 const QString kSelectStudent = QStringLiteral("Please open an assignment category and select a student");
@@ -83,8 +80,6 @@ void GraphCommands::Show(int command)
     if (!view)
         return;
     m_frame.ShowClassView(*view);
-    const QSignalBlocker block(m_frame.CategoryTabs());
-    m_frame.CategoryTabs()->setCurrentIndex(-1);
 }
 
 void GraphCommands::ShowCurve()
