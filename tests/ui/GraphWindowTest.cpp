@@ -7,9 +7,12 @@
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBCellRecord.h"
 #include "resources/CommandIds.h"
+#include "support/BuiltProgram.h"
 #include "support/ClassBuilder.h"
+#include "support/PdfText.h"
 
 #include <QChartView>
+#include <QDir>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
@@ -106,4 +109,25 @@ TEST(GraphWindow, CurveAppliedAndRestoredFromTheToolMarksTheClassModified)
     EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID);
     EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_GRID);
     EXPECT_EQ(window->Messages(), 0);
+}
+
+TEST(GraphWindow, MarklowPrintPrintsEachGraphOnOnePage)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(6).Categories(2).Assignments(3).Build();
+    doc->m_info.className = QStringLiteral("Algebra");
+    const QString in = QDir(env.dir()).filePath(QStringLiteral("Algebra.mkb"));
+    ASSERT_TRUE(doc->DoSave(in));
+    for (const ClassGraphs::KindInfo& kind : ClassGraphs::Kinds()) {
+        SCOPED_TRACE(kind.name);
+        const QString pdf = QDir(env.dir()).filePath(QString::fromLatin1(kind.name) + QStringLiteral(".pdf"));
+        const ProgramRun run = RunBuiltProgram(QStringLiteral("../src/tools/ui/marklow-print"),
+            {QStringLiteral("graph-") + QString::fromLatin1(kind.name), in, pdf, QStringLiteral("--column"),
+                QStringLiteral("2"), QStringLiteral("--student"), QStringLiteral("3")},
+            env.dir());
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        EXPECT_EQ(PdfPageCount(pdf), 1);
+        EXPECT_TRUE(PdfPageText(pdf, 1).contains(kind.kind == ClassGraphs::Kind::StudentProgress
+                ? QStringLiteral("Category 1") : QStringLiteral("Algebra")));
+    }
 }
