@@ -1,4 +1,5 @@
 #include "GridWindow.h"
+#include "PrintAnswers.h"
 #include "Screenshot.h"
 #include "document/CGDoc.h"
 #include "graphs/ui/CurvePane.h"
@@ -61,6 +62,11 @@ TEST(GraphWindow, EachGraphCommandShowsItsChartWithTheGraphBar)
         EXPECT_GT(pane->Data().Count(), 0);
         EXPECT_EQ(pane->ChartView()->chart()->series().size(), 1);
         Screenshot(window->Main(), QStringLiteral("graph-%1.png").arg(int(graph.kind)));
+        ScriptedDialogs dialogs;
+        const QString pdf = QDir(window->Env().dir()).filePath(QStringLiteral("graph.pdf"));
+        PrintTo(dialogs, pdf);
+        window->Command(ID_FILE_PRINT);
+        EXPECT_EQ(PdfPageCount(pdf), 1);
     }
     EXPECT_EQ(window->Messages(), 0);
 }
@@ -97,6 +103,11 @@ TEST(GraphWindow, CurveAppliedAndRestoredFromTheToolMarksTheClassModified)
     EXPECT_EQ(window->Score(1, 2, 0)->m_text, QStringLiteral("B"));
     EXPECT_TRUE(window->Frame().IsModified());
     Screenshot(window->Main(), QStringLiteral("curve-tool.png"));
+    ScriptedDialogs dialogs;
+    const QString pdf = QDir(window->Env().dir()).filePath(QStringLiteral("curve.pdf"));
+    PrintTo(dialogs, pdf);
+    window->Command(ID_FILE_PRINT);
+    EXPECT_TRUE(PdfPageText(pdf, 1).contains(QStringLiteral("Curved Distribution:"))) << PdfPageText(pdf, 1).toStdString();
 
     window->Command(IDC_ROUND_TO_WHOLES);
     EXPECT_EQ(window->Doc().m_curveRoundToWholes, 1);

@@ -3,13 +3,19 @@
 #include "document/CGDoc.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/FormatHelpers.h"
+#include "resources/CommandIds.h"
+#include "shell/DialogRunner.h"
+#include "shell/ProgramPrinter.h"
 
 #include <QFormLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QRegularExpression>
 #include <QTableWidget>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 namespace {
@@ -117,9 +123,44 @@ void CurvePane::ToggleRoundToWholes()
     DisplayCurve();
 }
 
+QString CurvePane::Html() const
+{
+    const auto cell = [](const QString& text, bool right) {
+        return QStringLiteral("<td%1>%2</td>").arg(right ? QStringLiteral(" align=right") : QString(), text.toHtmlEscaped());
+    };
+    QString html = QStringLiteral("<p>Assignment Name:&nbsp;&nbsp;%1<br>Maximum Points:&nbsp;&nbsp;%2</p><p>%3<br>%4</p>")
+                       .arg(m_curve.AssignmentName().toHtmlEscaped(), m_curve.MaximumText().toHtmlEscaped(),
+                           m_uncurved->text().toHtmlEscaped(), m_curved->text().toHtmlEscaped());
+    html += QStringLiteral("<table cellpadding=3><tr>");
+    for (int c = 0; c < m_table->columnCount(); ++c)
+        html += QStringLiteral("<th>") + m_table->horizontalHeaderItem(c)->text().toHtmlEscaped() + QStringLiteral("</th>");
+    html += QStringLiteral("</tr>");
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        html += QStringLiteral("<tr>");
+        for (int c = 0; c < m_table->columnCount(); ++c)
+            html += cell(m_table->item(r, c)->text(), c != NameColumn);
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table><p>") + m_doc.GetGradingScaleText(false).toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+bool CurvePane::Print()
+{
+    if (!m_curve.IsValid())
+        return false;
+    QPrinter& printer = ProgramPrinter::Get();
+    QPrintDialog dialog(&printer, this);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return false;
+    QTextDocument page;
+    page.setHtml(Html());
+    page.print(&printer);
+    return true;
+}
+
 bool CurvePane::Handles(int id) const
 {
-    return id == IDC_DISPLAY_CURVE || id == IDC_CURVE_APPLY || id == IDC_RESTORE_ASSIGNMENT || id == IDC_ROUND_TO_WHOLES;
+    return id == ID_FILE_PRINT || id == IDC_DISPLAY_CURVE || id == IDC_CURVE_APPLY || id == IDC_RESTORE_ASSIGNMENT || id == IDC_ROUND_TO_WHOLES;
 }
 
 void CurvePane::Run(int id)
@@ -138,6 +179,9 @@ void CurvePane::Run(int id)
         break;
     case IDC_ROUND_TO_WHOLES:
         ToggleRoundToWholes();
+        break;
+    case ID_FILE_PRINT:
+        Print();
         break;
     default:
         break;

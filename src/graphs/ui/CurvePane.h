@@ -30,8 +30,12 @@ public:
     void ApplyCurve();
     void RestoreAssignment();
     void ToggleRoundToWholes();
+    // File > Print: the tool as it stands, after the print dialog; false when cancelled.
+    bool Print();
+    // The tool as a page: the assignment, the distributions, the rows and the scale.
+    QString Html() const;
 
-    // CommandTarget: the curve bar's buttons but Done.
+    // CommandTarget: File > Print and the curve bar's buttons but Done.
     bool Handles(int id) const override;
     void Run(int id) override;
     CommandState State(int id) const override;
