@@ -43,26 +43,27 @@ QString GraphToolOptions::Help()
 bool GraphToolOptions::Read(ToolRun& run, CGDoc& doc, ClassGraphs::Choice& choice)
 {
     const bool subjectGiven = !run.Option(QStringLiteral("subject")).isEmpty();
-    const auto subject = CountedFromOne(run, QStringLiteral("subject"));
-    if (!subject)
-        return false;
-    const auto category = CountedFromOne(run, QStringLiteral("category"));
-    const auto column = category ? CountedFromOne(run, QStringLiteral("column")) : std::nullopt;
-    const auto student = column ? CountedFromOne(run, QStringLiteral("student")) : std::nullopt;
-    if (!student)
-        return false;
-    if (*subject > int(doc.m_subjects.size())) {
-        ToolFail(QStringLiteral("--subject %1: the class has %2 subjects").arg(*subject).arg(doc.m_subjects.size()),
+    int values[4] = {};
+    const QStringList names = ValueOptions(); // subject, category, column, student
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<int> value = CountedFromOne(run, names[i]);
+        if (!value)
+            return false;
+        values[i] = *value;
+    }
+    const auto [subject, category, column, student] = values;
+    if (subject > int(doc.m_subjects.size())) {
+        ToolFail(QStringLiteral("--subject %1: the class has %2 subjects").arg(subject).arg(doc.m_subjects.size()),
             ToolRun::UsageError);
         run.Usage();
         return false;
     }
     if (subjectGiven)
-        doc.m_pCurrentSubject = doc.m_subjects[std::size_t(*subject - 1)].get();
+        doc.m_pCurrentSubject = doc.m_subjects[std::size_t(subject - 1)].get();
     doc.CalculateGrades(false);
-    choice.category = *category;
-    choice.column = *column - 1;
-    choice.student = *student - 1;
+    choice.category = category;
+    choice.column = column - 1;
+    choice.student = student - 1;
     return true;
 }
 
