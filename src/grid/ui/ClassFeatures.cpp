@@ -11,6 +11,8 @@
 #include "grading/ui/GradeColorCommands.h"
 #include "grading/ui/GradingCommands.h"
 #include "grading/ui/WhatIfCommands.h"
+#include "graphs/ui/GraphCommands.h"
+#include "graphs/ui/GraphViews.h"
 #include "grid/ui/GridCommands.h"
 #include "grid/ui/GridViews.h"
 #include "net/web/ui/WebCommands.h"
@@ -48,6 +50,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<StructureCommands>,
         &Make<ClassPeriodCommands>,
         &Make<WebCommands>,
+        &Make<GraphCommands>,
     };
     return makers;
 }
@@ -56,7 +59,8 @@ std::vector<ClassView> ClassFeatures::Views()
 {
     std::vector<ClassView> views;
     for (std::vector<ClassView> feature :
-        {GridViews::Entries(), ReportViews::Entries(), SeatingViews::Entries(), AttendanceViews::Entries()})
+        {GridViews::Entries(), ReportViews::Entries(), SeatingViews::Entries(), AttendanceViews::Entries(),
+            GraphViews::Entries()})
         views.insert(views.end(), feature.begin(), feature.end());
     return views;
 }

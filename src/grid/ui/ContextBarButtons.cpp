@@ -5,7 +5,6 @@
 namespace {
 
 enum : int {
-    IDC_CURVE_DONE = 1048,
     IDC_SET_CUTOFF = 1050,
     IDC_SHOW_IDS = 1123,
     IDC_DISPLAY_TERMS = 1126,
@@ -73,8 +72,9 @@ std::vector<ContextBarDef> MakeTable()
                 {QStringLiteral("Web Page"), IDC_WEB_PAGE}, {QStringLiteral("Font"), IDC_REPORT_FONT}}},
         {CONTEXT_BAR_GRAPH, 4190, print},
         {CONTEXT_BAR_CURVE, 4196,
-            {{QStringLiteral("Display Curve"), 0}, {QStringLiteral("Curve Assignment"), 0},
-                {QStringLiteral("Restore Assignment"), 0}, {QStringLiteral("Round To Wholes"), 0},
+            {{QStringLiteral("Display Curve"), IDC_DISPLAY_CURVE}, {QStringLiteral("Curve Assignment"), IDC_CURVE_APPLY},
+                {QStringLiteral("Restore Assignment"), IDC_RESTORE_ASSIGNMENT},
+                {QStringLiteral("Round To Wholes"), IDC_ROUND_TO_WHOLES},
                 {QStringLiteral("Done"), IDC_CURVE_DONE}}},
         {CONTEXT_BAR_CUTOFF_REPORT, 216,
             Join(StudentReportButtons(), {{QStringLiteral("Set Cutoff"), IDC_SET_CUTOFF}})},

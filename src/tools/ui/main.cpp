@@ -6,6 +6,7 @@
 #include "platform/Profile.h"
 #include "tools/StderrPrompt.h"
 #include "tools/ToolRun.h"
+#include "tools/ui/GraphPrint.h"
 #include "tools/ui/ReportPrint.h"
 
 #include <QApplication>
@@ -37,8 +38,9 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const ToolVerb verb{QString(), ReportPrint::Synopsis(), ReportPrint::Help(), &ReportPrint::Run};
+    const ToolVerb reports{QString(), ReportPrint::Synopsis(), ReportPrint::Help(), &ReportPrint::Run};
     const QStringList args = app.arguments().mid(1);
+    const ToolVerb& verb = !args.isEmpty() && GraphPrint::Claims(args.front()) ? GraphPrint::Verb() : reports;
     if (args.size() == 1 && args.front() == QLatin1String("help")) {
         std::printf("usage: marklow-print %s\n\n%s\n", qUtf8Printable(verb.synopsis), qUtf8Printable(verb.help));
         return ToolRun::Done;

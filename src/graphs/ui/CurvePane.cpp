@@ -1,0 +1,198 @@
+#include "graphs/ui/CurvePane.h"
+
+#include "document/CGDoc.h"
+#include "grid/ui/ContextBarButtons.h"
+#include "model/FormatHelpers.h"
+#include "resources/CommandIds.h"
+#include "shell/DialogRunner.h"
+#include "shell/ProgramPrinter.h"
+
+#include <QFormLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QRegularExpression>
+#include <QTableWidget>
+#include <QTextDocument>
+#include <QVBoxLayout>
+
+namespace {
+
+enum Column { NameColumn, UncurvedColumn, CurveColumn, FirstExampleColumn };
+
+QString FactorHeading(double factor)
+{
+    return QString::number(factor).remove(QRegularExpression(QStringLiteral("^0")));
+}
+
+} // namespace
+
+CurvePane::CurvePane(CGDoc& doc, int category, int column, QWidget* parent)
+    : QWidget(parent)
+    , m_doc(doc)
+    , m_curve(doc, category, column)
+    , m_factor(new QLineEdit(this))
+    , m_uncurved(new QLabel(this))
+    , m_curved(new QLabel(this))
+    , m_table(new QTableWidget(this))
+{
+    m_factor->setObjectName(QStringLiteral("6303"));
+    m_factor->setMaxLength(5);
+    m_factor->setFixedWidth(60);
+    auto* layout = new QVBoxLayout(this);
+    if (!m_curve.IsValid()) {
+        layout->addWidget(new QLabel(ScoreCurve::kSelectAssignment, this));
+        m_factor->hide();
+        m_uncurved->hide();
+        m_curved->hide();
+        m_table->hide();
+        return;
+    }
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Assignment Name:  "), new QLabel(m_curve.AssignmentName(), this));
+    form->addRow(QStringLiteral("Maximum Points:  "), new QLabel(m_curve.MaximumText(), this));
+    form->addRow(QStringLiteral("Enter Factor:"), m_factor);
+    layout->addLayout(form);
+    layout->addWidget(m_uncurved);
+    layout->addWidget(m_curved);
+
+    QStringList headings = {QString(), QStringLiteral("Uncurved Score"), QStringLiteral("Curve")};
+    for (const double factor : ScoreCurve::ExampleFactors())
+        headings.append(FactorHeading(factor));
+    m_table->setColumnCount(int(headings.size()));
+    m_table->setHorizontalHeaderLabels(headings);
+    m_table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    m_table->verticalHeader()->hide();
+    m_table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
+    layout->addWidget(m_table, 1);
+    auto* scale = new QLabel(doc.GetGradingScaleText(false), this);
+    scale->setWordWrap(true);
+    layout->addWidget(scale);
+    Fill();
+}
+
+double CurvePane::Factor() const
+{
+    return TextToDouble(m_factor->text());
+}
+
+void CurvePane::Fill()
+{
+    const std::vector<ScoreCurve::Row>& rows = m_curve.Rows();
+    m_table->setRowCount(int(rows.size()));
+    for (int r = 0; r < int(rows.size()); ++r) {
+        const ScoreCurve::Row& row = rows[std::size_t(r)];
+        QStringList texts = {row.name, row.uncurved, row.curved};
+        for (const double factor : ScoreCurve::ExampleFactors())
+            texts.append(m_curve.ExampleText(row, factor));
+        for (int c = 0; c < int(texts.size()); ++c) {
+            auto* item = new QTableWidgetItem(texts[c]);
+            if (c != NameColumn)
+                item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+            m_table->setItem(r, c, item);
+        }
+    }
+    m_uncurved->setText(m_curve.Distribution(false));
+    m_curved->setText(m_curve.Distribution(true));
+}
+
+void CurvePane::DisplayCurve()
+{
+    m_curve.Display(Factor());
+    Fill();
+}
+
+void CurvePane::ApplyCurve()
+{
+    m_curve.Apply(Factor());
+    Fill();
+}
+
+void CurvePane::RestoreAssignment()
+{
+    m_curve.Restore();
+    Fill();
+}
+
+void CurvePane::ToggleRoundToWholes()
+{
+    m_curve.SetRoundToWholes(!m_curve.RoundToWholes());
+    m_doc.SetModified(true, false);
+    DisplayCurve();
+}
+
+QString CurvePane::Html() const
+{
+    const auto cell = [](const QString& text, bool right) {
+        return QStringLiteral("<td%1>%2</td>").arg(right ? QStringLiteral(" align=right") : QString(), text.toHtmlEscaped());
+    };
+    QString html = QStringLiteral("<p>Assignment Name:&nbsp;&nbsp;%1<br>Maximum Points:&nbsp;&nbsp;%2</p><p>%3<br>%4</p>")
+                       .arg(m_curve.AssignmentName().toHtmlEscaped(), m_curve.MaximumText().toHtmlEscaped(),
+                           m_uncurved->text().toHtmlEscaped(), m_curved->text().toHtmlEscaped());
+    html += QStringLiteral("<table cellpadding=3><tr>");
+    for (int c = 0; c < m_table->columnCount(); ++c)
+        html += QStringLiteral("<th>") + m_table->horizontalHeaderItem(c)->text().toHtmlEscaped() + QStringLiteral("</th>");
+    html += QStringLiteral("</tr>");
+    for (int r = 0; r < m_table->rowCount(); ++r) {
+        html += QStringLiteral("<tr>");
+        for (int c = 0; c < m_table->columnCount(); ++c)
+            html += cell(m_table->item(r, c)->text(), c != NameColumn);
+        html += QStringLiteral("</tr>");
+    }
+    return html + QStringLiteral("</table><p>") + m_doc.GetGradingScaleText(false).toHtmlEscaped() + QStringLiteral("</p>");
+}
+
+bool CurvePane::Print()
+{
+    if (!m_curve.IsValid())
+        return false;
+    QPrinter& printer = ProgramPrinter::Get();
+    QPrintDialog dialog(&printer, this);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return false;
+    QTextDocument page;
+    page.setHtml(Html());
+    page.print(&printer);
+    return true;
+}
+
+bool CurvePane::Handles(int id) const
+{
+    return id == ID_FILE_PRINT || id == IDC_DISPLAY_CURVE || id == IDC_CURVE_APPLY || id == IDC_RESTORE_ASSIGNMENT || id == IDC_ROUND_TO_WHOLES;
+}
+
+void CurvePane::Run(int id)
+{
+    if (!m_curve.IsValid())
+        return;
+    switch (id) {
+    case IDC_DISPLAY_CURVE:
+        DisplayCurve();
+        break;
+    case IDC_CURVE_APPLY:
+        ApplyCurve();
+        break;
+    case IDC_RESTORE_ASSIGNMENT:
+        RestoreAssignment();
+        break;
+    case IDC_ROUND_TO_WHOLES:
+        ToggleRoundToWholes();
+        break;
+    case ID_FILE_PRINT:
+        Print();
+        break;
+    default:
+        break;
+    }
+}
+
+CommandState CurvePane::State(int id) const
+{
+    CommandState state;
+    state.enabled = m_curve.IsValid();
+    if (id == IDC_ROUND_TO_WHOLES)
+        state.text = m_curve.RoundToWholes() ? QStringLiteral("Display Tenths") : QStringLiteral("Round To Wholes");
+    return state;
+}

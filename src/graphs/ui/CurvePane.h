@@ -1,0 +1,53 @@
+#pragma once
+
+#include "graphs/ScoreCurve.h"
+#include "shell/CommandTarget.h"
+
+#include <QWidget>
+
+class CGDoc;
+class QLabel;
+class QLineEdit;
+class QTableWidget;
+
+// The score-curving tool in the class window's second view: the assignment, its maximum
+// points, each student's score with the curve of the factor typed and of the example
+// factors, and the distributions before and after. The curve bar's buttons display the
+// curve, write it into the column, put the scores as entered back and switch between
+// whole points and tenths.
+class CurvePane : public QWidget, public CommandTarget
+{
+    Q_OBJECT
+public:
+    // category: element of the current subject's categories; column from 0.
+    CurvePane(CGDoc& doc, int category, int column, QWidget* parent = nullptr);
+
+    const ScoreCurve& Curve() const { return m_curve; }
+    QLineEdit* FactorEdit() const { return m_factor; }
+    QTableWidget* Table() const { return m_table; }
+
+    void DisplayCurve();
+    void ApplyCurve();
+    void RestoreAssignment();
+    void ToggleRoundToWholes();
+    // File > Print: the tool as it stands, after the print dialog; false when cancelled.
+    bool Print();
+    // The tool as a page: the assignment, the distributions, the rows and the scale.
+    QString Html() const;
+
+    // CommandTarget: File > Print and the curve bar's buttons but Done.
+    bool Handles(int id) const override;
+    void Run(int id) override;
+    CommandState State(int id) const override;
+
+private:
+    double Factor() const;
+    void Fill();
+
+    CGDoc& m_doc;
+    ScoreCurve m_curve;
+    QLineEdit* m_factor;
+    QLabel* m_uncurved;
+    QLabel* m_curved;
+    QTableWidget* m_table;
+};

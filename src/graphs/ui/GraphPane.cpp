@@ -1,0 +1,43 @@
+#include "graphs/ui/GraphPane.h"
+
+#include "graphs/ui/GraphChart.h"
+#include "resources/CommandIds.h"
+#include "shell/DialogRunner.h"
+#include "shell/ProgramPrinter.h"
+
+#include <QChartView>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QVBoxLayout>
+
+GraphPane::GraphPane(GraphData data, ClassGraphs::Kind kind, QWidget* parent)
+    : QWidget(parent)
+    , m_data(std::move(data))
+    , m_kind(kind)
+    , m_view(new QChartView(GraphChart::Make(m_data, kind), this))
+{
+    m_view->setRenderHint(QPainter::Antialiasing);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(m_view);
+}
+
+bool GraphPane::Handles(int id) const
+{
+    return id == ID_FILE_PRINT;
+}
+
+void GraphPane::Run(int id)
+{
+    if (id == ID_FILE_PRINT)
+        Print();
+}
+
+bool GraphPane::Print()
+{
+    QPrinter& printer = ProgramPrinter::Get();
+    QPrintDialog dialog(&printer, this);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return false;
+    return GraphChart::Print(m_data, m_kind, printer);
+}

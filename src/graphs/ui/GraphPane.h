@@ -1,0 +1,33 @@
+#pragma once
+
+#include "graphs/ClassGraphs.h"
+#include "shell/CommandTarget.h"
+
+#include <QWidget>
+
+class QChartView;
+
+// A graph in the class window's second view: its data is worked out once when the pane
+// is made and drawn as a chart; the graph bar's Print prints it.
+class GraphPane : public QWidget, public CommandTarget
+{
+    Q_OBJECT
+public:
+    GraphPane(GraphData data, ClassGraphs::Kind kind, QWidget* parent = nullptr);
+
+    const GraphData& Data() const { return m_data; }
+    ClassGraphs::Kind Kind() const { return m_kind; }
+    QChartView* ChartView() const { return m_view; }
+
+    // CommandTarget: File > Print and the bar's Print.
+    bool Handles(int id) const override;
+    void Run(int id) override;
+
+    // Prints the graph after the print dialog; false when cancelled or not printed.
+    bool Print();
+
+private:
+    GraphData m_data;
+    ClassGraphs::Kind m_kind;
+    QChartView* m_view;
+};

@@ -1,0 +1,54 @@
+#include "graphs/ui/GraphViews.h"
+
+#include "document/CGDoc.h"
+#include "graphs/ui/CurvePane.h"
+#include "graphs/ui/GraphPane.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/CGBCellPane.h"
+#include "grid/ui/CGBSplit.h"
+#include "resources/CommandIds.h"
+#include "shell/ContextBarTable.h"
+
+const std::vector<GraphViews::GraphEntry>& GraphViews::Graphs()
+{
+    static const std::vector<GraphEntry> graphs = {
+        {ClassGraphs::Kind::ClassBar, ID_GRAPHS_CLASS_BAR_GRAPH, "Class Bar Graph"},
+        {ClassGraphs::Kind::ClassPie, ID_GRAPHS_CLASS_PIE_CHART, "Class Pie Chart"},
+        {ClassGraphs::Kind::AssignmentBar, ID_GRAPHS_ASSIGNMENT_BAR_GRAPH, "Assignment Bar Graph"},
+        {ClassGraphs::Kind::AssignmentPie, ID_GRAPHS_ASSIGNMENT_PIE_CHART, "Assignment Pie Chart"},
+        {ClassGraphs::Kind::StudentProgress, ID_GRAPHS_STUDENT_PROGRESS, "Student Progress"},
+    };
+    return graphs;
+}
+
+ClassGraphs::Choice GraphViews::ChoiceOf(const CChildFrame& frame)
+{
+    const CGDoc& doc = *frame.Document();
+    ClassGraphs::Choice choice;
+    choice.category = doc.m_currentCategory - 1;
+    choice.student = doc.m_currentStudent;
+    choice.column = -1;
+    const CGBCellPane* pane = frame.Split() ? frame.Split()->ActivePane() : nullptr;
+    if (pane && pane->CurrentCell() > 0 && pane->Columns() > 0)
+        choice.column = (pane->CurrentCell() - 1) % pane->Columns();
+    return choice;
+}
+
+std::vector<ClassView> GraphViews::Entries()
+{
+    std::vector<ClassView> views;
+    for (const GraphEntry& graph : Graphs()) {
+        ClassView view = ClassView::Tool(QString::fromLatin1(graph.tab), CONTEXT_BAR_GRAPH, graph.command);
+        view.makeWidget = [kind = graph.kind](CChildFrame& frame) -> QWidget* {
+            return new GraphPane(ClassGraphs::Build(*frame.Document(), kind, ChoiceOf(frame)), kind);
+        };
+        views.push_back(view);
+    }
+    ClassView curve = ClassView::Tool(QStringLiteral("Curve Assignment"), CONTEXT_BAR_CURVE, ID_GRADING_CURVE_ASSIGNMENT);
+    curve.makeWidget = [](CChildFrame& frame) -> QWidget* {
+        const ClassGraphs::Choice choice = ChoiceOf(frame);
+        return new CurvePane(*frame.Document(), choice.category, choice.column);
+    };
+    views.push_back(curve);
+    return views;
+}

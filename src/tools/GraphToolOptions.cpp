@@ -1,0 +1,98 @@
+#include "tools/GraphToolOptions.h"
+
+#include "document/CGDoc.h"
+#include "tools/ReportToolOptions.h"
+#include "tools/ToolRun.h"
+
+#include <optional>
+
+namespace {
+
+// A number from 1; nullopt after a usage line naming the option.
+std::optional<int> CountedFromOne(ToolRun& run, const QString& name)
+{
+    const QString text = run.Option(name);
+    if (text.isEmpty())
+        return 1;
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (ok && value >= 1)
+        return value;
+    ToolFail(QStringLiteral("--%1 counts from 1: %2 is not one").arg(name, text), ToolRun::UsageError);
+    run.Usage();
+    return std::nullopt;
+}
+
+} // namespace
+
+QStringList GraphToolOptions::ValueOptions(const QStringList& extra)
+{
+    return QStringList{QStringLiteral("subject"), QStringLiteral("category"), QStringLiteral("column"),
+               QStringLiteral("student")}
+        + extra;
+}
+
+QString GraphToolOptions::Help()
+{
+    return QStringLiteral("  --subject S    the subject, counted from 1 (default: the one the class shows)\n"
+                          "  --category K   the assignment category, counted from 1 (default 1)\n"
+                          "  --column C     the assignment column of the category, counted from 1 (default 1)\n"
+                          "  --student ROW  the student's row, counted from 1 (default 1)");
+}
+
+bool GraphToolOptions::Read(ToolRun& run, CGDoc& doc, ClassGraphs::Choice& choice)
+{
+    const bool subjectGiven = !run.Option(QStringLiteral("subject")).isEmpty();
+    int values[4] = {};
+    const QStringList names = ValueOptions(); // subject, category, column, student
+    for (int i = 0; i < 4; ++i) {
+        const std::optional<int> value = CountedFromOne(run, names[i]);
+        if (!value)
+            return false;
+        values[i] = *value;
+    }
+    const auto [subject, category, column, student] = values;
+    if (subject > int(doc.m_subjects.size())) {
+        ToolFail(QStringLiteral("--subject %1: the class has %2 subjects").arg(subject).arg(doc.m_subjects.size()),
+            ToolRun::UsageError);
+        run.Usage();
+        return false;
+    }
+    if (subjectGiven)
+        doc.m_pCurrentSubject = doc.m_subjects[std::size_t(subject - 1)].get();
+    doc.CalculateGrades(false);
+    choice.category = category;
+    choice.column = column - 1;
+    choice.student = student - 1;
+    return true;
+}
+
+std::optional<GraphToolOptions::Graph> GraphToolOptions::Build(ToolRun& run, const QString& prefix, int& failure)
+{
+    failure = ToolRun::UsageError;
+    if (!run.Parse(ValueOptions()) || run.Positional().size() != 3) {
+        run.Usage();
+        return std::nullopt;
+    }
+    const QString name = run.Positional()[0];
+    const ClassGraphs::KindInfo* kind = name.startsWith(prefix) ? ClassGraphs::Find(name.mid(prefix.size())) : nullptr;
+    if (!kind) {
+        run.Usage();
+        return std::nullopt;
+    }
+    auto doc = run.Open(run.Positional()[1]);
+    ClassGraphs::Choice choice;
+    if (!doc) {
+        failure = ToolRun::Failed;
+        return std::nullopt;
+    }
+    if (!Read(run, *doc, choice))
+        return std::nullopt;
+    Graph graph{kind->kind, ClassGraphs::Build(*doc, kind->kind, choice)};
+    // The graph commands refuse a column or a student the class does not have.
+    if (graph.data.title.isEmpty() && !graph.data.emptyReason.isEmpty()) {
+        failure = StopAt(run, graph.data.emptyReason);
+        return std::nullopt;
+    }
+    return graph;
+}

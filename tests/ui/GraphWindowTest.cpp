@@ -1,0 +1,144 @@
+#include "GridWindow.h"
+#include "PrintAnswers.h"
+#include "Screenshot.h"
+#include "document/CGDoc.h"
+#include "graphs/ui/CurvePane.h"
+#include "graphs/ui/GraphPane.h"
+#include "graphs/ui/GraphViews.h"
+#include "grid/ui/ContextBarButtons.h"
+#include "model/CGBCellRecord.h"
+#include "resources/CommandIds.h"
+#include "support/BuiltProgram.h"
+#include "support/ClassBuilder.h"
+#include "support/PdfText.h"
+
+#include <QChartView>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Two categories; the first column of the first has the maximum 10 and typed scores.
+std::unique_ptr<GridWindow> GraphClass()
+{
+    ClassBuilder builder;
+    builder.Students(4).Categories(2).Assignments(3).Maximum(1, 0, QStringLiteral("10"));
+    const QStringList scores = {"6", "7.25", "B", "9"};
+    for (int row = 0; row < scores.size(); ++row)
+        builder.Score(1, row, 0, scores[row]);
+    auto doc = builder.Build();
+    doc->CalculateGrades(false);
+    doc->SetModified(false, false);
+    auto window = std::make_unique<GridWindow>(std::move(doc));
+    window->Main().resize(1000, 700);
+    return window;
+}
+
+// The first assignment of the first category chosen in the grid.
+void ChooseFirstAssignment(GridWindow& window)
+{
+    window.ShowTab(1);
+    window.Click(window.Body(), 1);
+}
+
+} // namespace
+
+TEST(GraphWindow, EachGraphCommandShowsItsChartWithTheGraphBar)
+{
+    auto window = GraphClass();
+    for (const GraphViews::GraphEntry& graph : GraphViews::Graphs()) {
+        SCOPED_TRACE(graph.tab);
+        ChooseFirstAssignment(*window);
+        window->Doc().m_currentStudent = 1;
+        window->Command(graph.command);
+        auto* pane = dynamic_cast<GraphPane*>(window->Frame().View(VIEW_OTHER));
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(window->Frame().CurrentView(), VIEW_OTHER);
+        EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_GRAPH);
+        EXPECT_GT(pane->Data().Count(), 0);
+        EXPECT_EQ(pane->ChartView()->chart()->series().size(), 1);
+        Screenshot(window->Main(), QStringLiteral("graph-%1.png").arg(int(graph.kind)));
+        ScriptedDialogs dialogs;
+        const QString pdf = QDir(window->Env().dir()).filePath(QStringLiteral("graph.pdf"));
+        PrintTo(dialogs, pdf);
+        window->Command(ID_FILE_PRINT);
+        EXPECT_EQ(PdfPageCount(pdf), 1);
+    }
+    EXPECT_EQ(window->Messages(), 0);
+}
+
+TEST(GraphWindow, AssignmentGraphsAndTheProgressGraphNeedACategoryShown)
+{
+    auto window = GraphClass();
+    window->ShowTab(0); // the Summary
+    window->Click(window->Body(), 1);
+    window->Command(ID_GRAPHS_ASSIGNMENT_BAR_GRAPH);
+    window->Command(ID_GRAPHS_STUDENT_PROGRESS);
+    window->Command(ID_GRADING_CURVE_ASSIGNMENT);
+    EXPECT_EQ(window->Messages(), 3);
+    EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID);
+}
+
+TEST(GraphWindow, CurveAppliedAndRestoredFromTheToolMarksTheClassModified)
+{
+    auto window = GraphClass();
+    ChooseFirstAssignment(*window);
+    window->Command(ID_GRADING_CURVE_ASSIGNMENT);
+    auto* pane = dynamic_cast<CurvePane*>(window->Frame().View(VIEW_OTHER));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_CURVE);
+    ASSERT_EQ(pane->Table()->rowCount(), 4);
+    EXPECT_EQ(pane->Table()->item(0, 1)->text(), QStringLiteral("9"));
+
+    pane->FactorEdit()->setText(QStringLiteral(".5"));
+    window->Command(IDC_DISPLAY_CURVE);
+    EXPECT_EQ(pane->Table()->item(0, 2)->text(), QStringLiteral("9.5"));
+    EXPECT_FALSE(window->Frame().IsModified());
+    window->Command(IDC_CURVE_APPLY);
+    EXPECT_EQ(window->Score(1, 0, 0)->m_text, QStringLiteral("8.0"));
+    EXPECT_EQ(window->Score(1, 2, 0)->m_text, QStringLiteral("B"));
+    EXPECT_TRUE(window->Frame().IsModified());
+    Screenshot(window->Main(), QStringLiteral("curve-tool.png"));
+    ScriptedDialogs dialogs;
+    const QString pdf = QDir(window->Env().dir()).filePath(QStringLiteral("curve.pdf"));
+    PrintTo(dialogs, pdf);
+    window->Command(ID_FILE_PRINT);
+    EXPECT_TRUE(PdfPageText(pdf, 1).contains(QStringLiteral("Curved Distribution:"))) << PdfPageText(pdf, 1).toStdString();
+
+    window->Command(IDC_ROUND_TO_WHOLES);
+    EXPECT_EQ(window->Doc().m_curveRoundToWholes, 1);
+    EXPECT_EQ(window->Frame().BarButton(CONTEXT_BAR_CURVE, IDC_ROUND_TO_WHOLES)->text(), QStringLiteral("Display Tenths"));
+    window->Command(IDC_RESTORE_ASSIGNMENT);
+    EXPECT_EQ(window->Score(1, 0, 0)->m_text, QStringLiteral("6"));
+    EXPECT_EQ(window->Score(1, 1, 0)->m_text, QStringLiteral("7.25"));
+
+    window->Command(IDC_CURVE_DONE);
+    EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID);
+    EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_GRID);
+    EXPECT_EQ(window->Messages(), 0);
+}
+
+TEST(GraphWindow, MarklowPrintPrintsEachGraphOnOnePage)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(6).Categories(2).Assignments(3).Build();
+    doc->m_info.className = QStringLiteral("Algebra");
+    const QString in = QDir(env.dir()).filePath(QStringLiteral("Algebra.mkb"));
+    ASSERT_TRUE(doc->DoSave(in));
+    for (const ClassGraphs::KindInfo& kind : ClassGraphs::Kinds()) {
+        SCOPED_TRACE(kind.name);
+        const QString pdf = QDir(env.dir()).filePath(QString::fromLatin1(kind.name) + QStringLiteral(".pdf"));
+        const ProgramRun run = RunBuiltProgram(QStringLiteral("../src/tools/ui/marklow-print"),
+            {QStringLiteral("graph-") + QString::fromLatin1(kind.name), in, pdf, QStringLiteral("--column"),
+                QStringLiteral("2"), QStringLiteral("--student"), QStringLiteral("3")},
+            env.dir());
+        ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+        EXPECT_EQ(PdfPageCount(pdf), 1);
+        EXPECT_TRUE(PdfPageText(pdf, 1).contains(kind.kind == ClassGraphs::Kind::StudentProgress
+                ? QStringLiteral("Category 1") : QStringLiteral("Algebra")));
+    }
+}
