@@ -8,14 +8,14 @@
 
 namespace {
 
-constexpr int kCategories = 5;
+constexpr int kExportCategories = 5;
 
 // A calculated class of a given size and grading system: arguments students, assignments
 // of the subject (spread over 5 categories) and whether the subject is weighted.
 std::unique_ptr<CGDoc> CalculatedClass(const benchmark::State& state)
 {
     return ClassGenerator::Calculated(
-        int(state.range(0)), kCategories, int(state.range(1)) / kCategories, state.range(2) != 0);
+        int(state.range(0)), kExportCategories, int(state.range(1)) / kExportCategories, state.range(2) != 0);
 }
 
 void Report(benchmark::State& state, std::size_t bytes)
@@ -46,7 +46,7 @@ void BM_CategoryExports(benchmark::State& state)
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;
-        for (int k = 1; k <= kCategories; ++k) {
+        for (int k = 1; k <= kExportCategories; ++k) {
             const QByteArray csv = GradeSummaryExport::CategoryCsv(cls, k, StudentField::Names, QStringLiteral("School"));
             bytes += std::size_t(csv.size());
             benchmark::DoNotOptimize(csv.constData());
@@ -55,7 +55,7 @@ void BM_CategoryExports(benchmark::State& state)
     Report(state, bytes);
 }
 
-void Sizes(benchmark::internal::Benchmark* bench)
+void ExportSizes(benchmark::internal::Benchmark* bench)
 {
     for (int weighted : {0, 1})
         bench->Args({40, 200, weighted})->Args({1000, 500, weighted});
@@ -63,5 +63,5 @@ void Sizes(benchmark::internal::Benchmark* bench)
 
 } // namespace
 
-BENCHMARK(BM_SummaryExport)->Apply(Sizes)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_CategoryExports)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SummaryExport)->Apply(ExportSizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CategoryExports)->Apply(ExportSizes)->Unit(benchmark::kMillisecond);

@@ -40,7 +40,7 @@ void BM_CalculateGrades(benchmark::State& state)
     state.counters["per_cell"] = benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 
-void Sizes(benchmark::internal::Benchmark* bench)
+void CalculationSizes(benchmark::internal::Benchmark* bench)
 {
     for (int system : {TotalPoints, Weighted, Standards}) {
         bench->Args({40, 200, system, 0})->Args({300, 400, system, 0})->Args({1000, 500, system, 0});
@@ -50,4 +50,4 @@ void Sizes(benchmark::internal::Benchmark* bench)
 
 } // namespace
 
-BENCHMARK(BM_CalculateGrades)->Apply(Sizes)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_CalculateGrades)->Apply(CalculationSizes)->Unit(benchmark::kMillisecond);

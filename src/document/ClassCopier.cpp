@@ -17,9 +17,10 @@ namespace {
 
 const QString kShortTitle = QStringLiteral("Marklow");
 const QString kProgramTitle = QStringLiteral("Marklow Rudodiruv");
-const QString kFrameworkTitle = QStringLiteral("G");
+const QString kCopyFrameworkTitle = QStringLiteral("G");
 
-Prompt::Answer Ask(const QString& title, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
+Prompt::Answer AskAboutCopy(
+    const QString& title, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
 {
     Prompt* prompt = AppState::Global().prompt;
     return prompt ? prompt->Ask(title, text, icon, buttons) : Prompt::Answer::Ok;
@@ -27,11 +28,11 @@ Prompt::Answer Ask(const QString& title, const QString& text, Prompt::Icon icon,
 
 void Warn(const QString& title, const QString& text)
 {
-    Ask(title, text, Prompt::Icon::Warning, Prompt::Buttons::Ok);
+    AskAboutCopy(title, text, Prompt::Icon::Warning, Prompt::Buttons::Ok);
 }
 
 // Everything up to and including the last separator.
-QString FolderOf(const QString& path)
+QString CopyFolderOf(const QString& path)
 {
     return path.left(std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\'))) + 1);
 }
@@ -49,7 +50,7 @@ void ShowPoints(CGDoc& doc)
 
 QString ClassCopier::ProposedName(const QString& path, const QString& suffix)
 {
-    const QString folder = FolderOf(path);
+    const QString folder = CopyFolderOf(path);
     QString name = path.mid(folder.size());
     name.truncate(name.indexOf(QLatin1Char('.')) < 0 ? name.size() : name.indexOf(QLatin1Char('.')));
     const qsizetype term = name.indexOf(QStringLiteral("(T"));
@@ -112,15 +113,16 @@ ClassCopier::Outcome ClassCopier::Saved(bool saved, const QString& path)
         m_steps.ShowClass(m_doc);
         return Outcome::Saved;
     }
-    Warn(kFrameworkTitle, CGDoc::SaveFailureText(path, m_doc.LastError()));
+    Warn(kCopyFrameworkTitle, CGDoc::SaveFailureText(path, m_doc.LastError()));
     return Outcome::Failed;
 }
 
 void ClassCopier::AskWebQuestion()
 {
-    if (Ask(kProgramTitle,
-            QStringLiteral("Do you wish this class to be treated as a new class for web reporting?\n"
-                           "If YES, then reports you upload to the web will not replace previously posted reports."),
+    if (AskAboutCopy(kProgramTitle,
+            QStringLiteral(
+                "Do you wish this class to be treated as a new class for web reporting?\n"
+                "If YES, then reports you upload to the web will not replace previously posted reports."),
             Prompt::Icon::Question, Prompt::Buttons::YesNo)
         != Prompt::Answer::Yes)
         return;
@@ -170,15 +172,15 @@ ClassCopier::Outcome ClassCopier::OnFileClone()
 {
     if (!HasFile())
         return Outcome::Stopped;
-    if (Ask(QString(), QStringLiteral("Cloning will create an empty copy of this class."), Prompt::Icon::Warning,
-            Prompt::Buttons::OkCancel)
+    if (AskAboutCopy(QString(), QStringLiteral("Cloning will create an empty copy of this class."),
+            Prompt::Icon::Warning, Prompt::Buttons::OkCancel)
         == Prompt::Answer::Cancel)
         return Outcome::Cancelled;
     const std::optional<QString> path = AskNewFile(QStringLiteral("(Clone)"));
     Outcome outcome = Outcome::Cancelled;
     if (path) {
         if (Profile* profile = AppState::Global().profile)
-            profile->Set(ProfileKey::LastClassFolder, FolderOf(QDir::toNativeSeparators(*path)));
+            profile->Set(ProfileKey::LastClassFolder, CopyFolderOf(QDir::toNativeSeparators(*path)));
         m_steps.ChangeClassInfo(m_doc);
         outcome = Saved(m_doc.SaveClone(*path), *path);
     }

@@ -12,22 +12,22 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Marklow Rudodiruv");
+const QString kStructureTitle = QStringLiteral("Marklow Rudodiruv");
 constexpr int kMaxColumnsAdded = 99;
 constexpr int kSubjectNameLimit = 14;
 constexpr int kWidestNameColumn = 250;
 
-Prompt::Answer Ask(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
+Prompt::Answer AskAboutStructure(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
 {
     Prompt* prompt = AppState::Global().prompt;
-    return prompt ? prompt->Ask(kTitle, text, icon, buttons) : Prompt::Answer::Yes;
+    return prompt ? prompt->Ask(kStructureTitle, text, icon, buttons) : Prompt::Answer::Yes;
 }
 
 } // namespace
 
 bool StructureEditor::Refused(const QString& why)
 {
-    Ask(why, Prompt::Icon::Warning, Prompt::Buttons::Ok);
+    AskAboutStructure(why, Prompt::Icon::Warning, Prompt::Buttons::Ok);
     return false;
 }
 
@@ -134,9 +134,10 @@ bool StructureEditor::DeleteSubject(int index)
     if (m_doc.m_subjects.size() == 1)
         return Refused(QStringLiteral("A class needs at least one subject."));
     const QString name = m_doc.m_subjects[std::size_t(index)]->m_name;
-    const auto answer = Ask(QStringLiteral("You are about to delete the subject %1 and all the grades it contains. "
-                                           "Do you want to continue?")
-                                .arg(name),
+    const auto answer = AskAboutStructure(
+        QStringLiteral("You are about to delete the subject %1 and all the grades it contains. "
+                       "Do you want to continue?")
+            .arg(name),
         Prompt::Icon::Warning, Prompt::Buttons::YesNo);
     if (answer != Prompt::Answer::Yes)
         return false;

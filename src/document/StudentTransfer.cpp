@@ -14,14 +14,14 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Marklow Rudodiruv");
+const QString kTransferTitle = QStringLiteral("Marklow Rudodiruv");
 const QString kStructuresDiffer = QStringLiteral("Unable to transfer scores.\rThe structures of the two classes differ.");
 const QString kNotStudents = QStringLiteral("Unable to transfer students.\rThe clipboard does not hold students of a class.");
 
-bool Tell(const QString& text)
+bool TellTransferFailed(const QString& text)
 {
     if (Prompt* prompt = AppState::Global().prompt)
-        prompt->Ask(kTitle, text, Prompt::Icon::Warning, Prompt::Buttons::Ok);
+        prompt->Ask(kTransferTitle, text, Prompt::Icon::Warning, Prompt::Buttons::Ok);
     return false;
 }
 
@@ -124,25 +124,25 @@ bool StudentTransfer::Check(const QString& text, std::vector<Item>& items, Mode&
     int modeValue = 0;
     int count = 0;
     if (!ReadCount(text, position, modeValue) || modeValue > 1 || !ReadCount(text, position, count) || count == 0)
-        return Tell(kNotStudents);
+        return TellTransferFailed(kNotStudents);
     mode = Mode(modeValue);
     if (mode == WithScores) {
         std::vector<int> counts(3);
         for (int& value : counts) {
             if (!ReadCount(text, position, value))
-                return Tell(kNotStudents);
+                return TellTransferFailed(kNotStudents);
         }
         if (counts != StructureCounts())
-            return Tell(kStructuresDiffer);
+            return TellTransferFailed(kStructuresDiffer);
     }
     for (int i = 0; i < count; ++i) {
         Item item;
         if (!CheckStudent(text, position, mode, item))
-            return Tell(kNotStudents);
+            return TellTransferFailed(kNotStudents);
         items.push_back(std::move(item));
     }
     if (position != text.size())
-        return Tell(kNotStudents);
+        return TellTransferFailed(kNotStudents);
     return true;
 }
 

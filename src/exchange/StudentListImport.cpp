@@ -12,11 +12,11 @@ enum DistrictField {
     kClassNumber = 1,
     kId = 2,
     kName = 3,
-    kYear = 12,
+    kListYear = 12,
     kParent = 13,
     kParentNote = 14,
     kAddress = 16,
-    kPhone = 19,
+    kListPhone = 19,
 };
 
 QString Parent(const QStringList& fields)
@@ -30,10 +30,10 @@ RosterPlanner::Record DistrictStudent(const QStringList& fields)
     RosterPlanner::Record record;
     record.id = fields.value(kId);
     record.name = fields.value(kName);
-    record.yearInSchool = fields.value(kYear);
+    record.yearInSchool = fields.value(kListYear);
     record.parentName = Parent(fields);
     record.address = RosterPlanner::ComposeAddress(fields.mid(kAddress, 3));
-    record.phone = fields.value(kPhone);
+    record.phone = fields.value(kListPhone);
     return record;
 }
 

@@ -12,7 +12,7 @@
 
 namespace {
 
-constexpr QChar kBackspace = QChar(8);
+constexpr QChar kBackspaceChar = QChar(8);
 constexpr QChar kArchiveMark = QLatin1Char('@');
 
 } // namespace
@@ -90,7 +90,7 @@ void CGBStudentRecord::TypeNameChar(QChar c)
 {
     if (!m_editable)
         return;
-    if (c == kBackspace) {
+    if (c == kBackspaceChar) {
         BackspaceName();
     } else if (m_nameLength < m_maxNameLength) {
         m_name += c;

@@ -22,7 +22,7 @@ bool IsCSpace(char16_t c)
     return c == u' ' || (c >= u'\t' && c <= u'\r');
 }
 
-bool IsDigit(char16_t c)
+bool IsDecimalDigit(char16_t c)
 {
     return c >= u'0' && c <= u'9';
 }
@@ -40,13 +40,13 @@ double LeadingNumber(const QString& text)
         negative = *p++ == u'-';
     std::string digits;
     bool nonZeroWhole = false;
-    for (; p < end && IsDigit(*p); ++p) {
+    for (; p < end && IsDecimalDigit(*p); ++p) {
         nonZeroWhole = nonZeroWhole || *p != u'0';
         digits.push_back(char(*p));
     }
     if (p < end && *p == u'.') {
         digits.push_back('.');
-        for (++p; p < end && IsDigit(*p); ++p)
+        for (++p; p < end && IsDecimalDigit(*p); ++p)
             digits.push_back(char(*p));
     }
     double value = 0;
@@ -72,10 +72,10 @@ Int SaturateTo(double value)
     return Int(t);
 }
 
-constexpr std::array<std::uint64_t, 20> kPow10 = {1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull,
-    1000000ull, 10000000ull, 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull,
-    1000000000000ull, 10000000000000ull, 100000000000000ull, 1000000000000000ull,
-    10000000000000000ull, 100000000000000000ull, 1000000000000000000ull, 10000000000000000000ull};
+constexpr std::array<std::uint64_t, 20> kIntegerPow10 = { 1ull, 10ull, 100ull, 1000ull, 10000ull, 100000ull,
+    1000000ull, 10000000ull, 100000000ull, 1000000000ull, 10000000000ull, 100000000000ull, 1000000000000ull,
+    10000000000000ull, 100000000000000ull, 1000000000000000ull, 10000000000000000ull, 100000000000000000ull,
+    1000000000000000000ull, 10000000000000000000ull };
 
 constexpr int kMantissaBits = 53;
 
@@ -98,7 +98,7 @@ QString FormatFixedFast(double magnitude, int decimals, bool negative)
     const auto mantissa = std::uint64_t(std::ldexp(fraction, kMantissaBits));
     const int shift = kMantissaBits - exponent; // >= 0 below 2^53
     using u128 = unsigned __int128;
-    const u128 scaled = u128(mantissa) * kPow10[std::size_t(decimals)];
+    const u128 scaled = u128(mantissa) * kIntegerPow10[std::size_t(decimals)];
     u128 q = 0;
     bool half = false;
     if (shift == 0) {
@@ -109,7 +109,7 @@ QString FormatFixedFast(double magnitude, int decimals, bool negative)
     }
     if (half)
         ++q;
-    const std::uint64_t unit = kPow10[std::size_t(decimals)];
+    const std::uint64_t unit = kIntegerPow10[std::size_t(decimals)];
     std::string out;
     if (negative)
         out.push_back('-');
@@ -156,7 +156,7 @@ bool IsNumericText(const QString& text)
         const char16_t c = ch.unicode();
         if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || c == u',' || c == u'/')
             return false;
-        digit = digit || IsDigit(c);
+        digit = digit || IsDecimalDigit(c);
     }
     return digit;
 }
@@ -183,7 +183,7 @@ QString FormatFixed(double value, int decimals)
     if (decimals < 0)
         decimals = 6;
     const double magnitude = std::fabs(value);
-    if (std::isfinite(value) && decimals < int(kPow10.size()) && magnitude < 0x1p53)
+    if (std::isfinite(value) && decimals < int(kIntegerPow10.size()) && magnitude < 0x1p53)
         return FormatFixedFast(magnitude, decimals, std::signbit(value));
     return FormatFixedExact(value, decimals);
 }

@@ -12,7 +12,7 @@
 
 namespace {
 
-const QString kExcused = QStringLiteral("E");
+const QString kExcusedMark = QStringLiteral("E");
 
 // Takes the weight of every category that reads "E" for the student out and scales the
 // others up to a whole again: each entry becomes entry x 100 / (sum / 100), cut to whole
@@ -22,7 +22,7 @@ void ReweightForExcused(const GradeRun& run, int row, std::vector<std::uint32_t>
     const int columns = run.Summary().m_columnCount;
     for (int k = 1; 2 * k < columns; ++k) {
         const CGBCellRecord* cell = run.Cell(2 * k, row);
-        if (!cell || cell->m_text != kExcused || std::size_t(k - 1) >= weights.size())
+        if (!cell || cell->m_text != kExcusedMark || std::size_t(k - 1) >= weights.size())
             continue;
         weights[std::size_t(k - 1)] = 0;
         const float sum = float(std::accumulate(weights.begin(), weights.end(), std::uint64_t(0))) / 100.0f;
@@ -64,12 +64,12 @@ void WeightedGrading::CalculateCategoryPercent(GradeRun& run, int k)
         const StudentTotals& totals = run.Totals(k, r);
         const bool allExcused = possible.total != 0 && totals.excusedPossible == possible.total;
         if (allExcused || category.m_excusedEmpty) {
-            GradeRun::SetText(cell, kExcused);
+            GradeRun::SetText(cell, kExcusedMark);
             continue;
         }
         const GradeRun::CountedPoints left = run.PointsLeft(k, r);
         if (left.nothingLeft) {
-            GradeRun::SetText(cell, kExcused);
+            GradeRun::SetText(cell, kExcusedMark);
             continue;
         }
         const float percent = left.totals.earned * 100.0f / (left.possible > 1 ? left.possible : 1.0f);

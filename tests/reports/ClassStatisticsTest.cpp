@@ -9,7 +9,7 @@
 
 namespace {
 
-const FixedWidthMeasurer kFont(7, 15);
+const FixedWidthMeasurer kStatisticsFont(7, 15);
 constexpr int kRow = 15 + 2;
 
 // The texts of a row (1-based), left to right.
@@ -34,7 +34,7 @@ TEST(ClassStatistics, AWeightedSubjectShowsItsWeightsBesideTheWholeGrade)
     TestEnvironment env;
     auto doc = ClassBuilder().Students(6).Categories(3).Assignments(3).Weighted({50, 30, 20}).Build();
     doc->CalculateGrades(false);
-    const ReportLayout layout = ClassStatistics::Layout(RequestOf(*doc), kFont);
+    const ReportLayout layout = ClassStatistics::Layout(RequestOf(*doc), kStatisticsFont);
     const QStringList headings = RowTexts(layout, 1);
     ASSERT_EQ(headings.size(), 4);
     EXPECT_EQ(headings.front(), QStringLiteral("Grade"));
@@ -52,7 +52,7 @@ TEST(ClassStatistics, FourOrMoreCategoriesSplitIntoTwoBands)
     for (const auto& [categories, firstBand] : {std::pair{4, 2}, std::pair{5, 2}}) {
         auto doc = ClassBuilder().Students(4).Categories(categories).Assignments(2).Build();
         doc->CalculateGrades(false);
-        const ReportLayout layout = ClassStatistics::Layout(RequestOf(*doc), kFont);
+        const ReportLayout layout = ClassStatistics::Layout(RequestOf(*doc), kStatisticsFont);
         EXPECT_EQ(RowTexts(layout, 1).size(), qsizetype(firstBand + 1)) << categories;
         EXPECT_EQ(RowTexts(layout, 9).size(), qsizetype(categories - firstBand)) << categories;
         EXPECT_EQ(RowTexts(layout, 10).front(), QStringLiteral("Total Points:"));
@@ -64,7 +64,7 @@ TEST(ClassStatistics, ATotalPointsSubjectShowsPointsAndPercentSideBySide)
     TestEnvironment env;
     auto doc = ClassBuilder().Students(5).Categories(2).Assignments(2).Build();
     doc->CalculateGrades(false);
-    const ReportLayout layout = ClassStatistics::Layout(RequestOf(*doc), kFont);
+    const ReportLayout layout = ClassStatistics::Layout(RequestOf(*doc), kStatisticsFont);
     const QStringList maximum = RowTexts(layout, 3);
     ASSERT_EQ(maximum.size(), 1 + 3 * 2);
     EXPECT_FALSE(maximum[1].endsWith(QLatin1Char('%')));
@@ -87,7 +87,7 @@ TEST(ClassStatistics, PercentColumnsReadTheSummaryResults)
     }
     auto doc = builder.Build();
     doc->CalculateGrades(false);
-    const ReportLayout layout = ClassStatistics::Layout(RequestOf(*doc), kFont);
+    const ReportLayout layout = ClassStatistics::Layout(RequestOf(*doc), kStatisticsFont);
     EXPECT_EQ(RowTexts(layout, 3), (QStringList{"Maximum:", "20.0", "100.0%", "20.0", "100.0%"}));
     EXPECT_EQ(RowTexts(layout, 4), (QStringList{"Minimum:", "10.0", "50.0%", "10.0", "50.0%"}));
     EXPECT_EQ(RowTexts(layout, 5), (QStringList{"Average:", "15.0", "75.0%", "15.0", "75.0%"}));

@@ -12,10 +12,10 @@
 
 namespace {
 
-const FixedWidthMeasurer kFont(7, 15);
+const FixedWidthMeasurer kSheetFont(7, 15);
 constexpr int L = 15;
 
-const CGBTextCell* Find(const std::vector<CGBTextCell>& items, const QString& text, int from = 0)
+const CGBTextCell* FindOnSheet(const std::vector<CGBTextCell>& items, const QString& text, int from = 0)
 {
     for (std::size_t i = std::size_t(from); i < items.size(); ++i) {
         if (items[i].text == text)
@@ -28,7 +28,7 @@ ReportLayout SheetOf(const CGDoc& doc, bool selectedOnly = false, int student = 
 {
     ReportRequest request = RequestOf(doc);
     request.student = selectedOnly ? student : ReportRequest::kAllStudents;
-    return StudentInfoSheet::Layout(request, kFont, page);
+    return StudentInfoSheet::Layout(request, kSheetFont, page);
 }
 
 // Counts the steps of a job and stops it before step `stopAt` (1-based; 0 never).
@@ -63,9 +63,9 @@ TEST(StudentInfoSheet, StudentsStandTwoToARow)
     auto doc = ClassBuilder().Students(3).Build();
     const ReportLayout sheet = SheetOf(*doc);
     EXPECT_EQ(sheet.PageCount(), 1);
-    const CGBTextCell* first = Find(sheet.body, QStringLiteral("Student001, Pupil"));
-    const CGBTextCell* second = Find(sheet.body, QStringLiteral("Student002, Pupil"));
-    const CGBTextCell* third = Find(sheet.body, QStringLiteral("Student003, Pupil"));
+    const CGBTextCell* first = FindOnSheet(sheet.body, QStringLiteral("Student001, Pupil"));
+    const CGBTextCell* second = FindOnSheet(sheet.body, QStringLiteral("Student002, Pupil"));
+    const CGBTextCell* third = FindOnSheet(sheet.body, QStringLiteral("Student003, Pupil"));
     ASSERT_TRUE(first && second && third);
     const int labelWidth = 17 * 7;
     EXPECT_EQ(first->box.left, StudentInfoSheet::kLeftColumn + labelWidth - 3);
@@ -85,18 +85,19 @@ TEST(StudentInfoSheet, AddressLinesAndWrappedCommentsTakeTheirLines)
     doc->m_students[0]->m_address = QStringLiteral("1 Main St\r\nApt 2\r\nSpringfield");
     doc->m_students[0]->m_privateComments = QStringLiteral("word ").repeated(20);
     const ReportLayout sheet = SheetOf(*doc);
-    const CGBTextCell* address = Find(sheet.body, doc->m_students[0]->m_address);
-    const CGBTextCell* mail = Find(sheet.body, QStringLiteral("E-Mail Address:  "));
-    const CGBTextCell* comment = Find(sheet.body, doc->m_students[0]->m_privateComments);
+    const CGBTextCell* address = FindOnSheet(sheet.body, doc->m_students[0]->m_address);
+    const CGBTextCell* mail = FindOnSheet(sheet.body, QStringLiteral("E-Mail Address:  "));
+    const CGBTextCell* comment = FindOnSheet(sheet.body, doc->m_students[0]->m_privateComments);
     ASSERT_TRUE(address && mail && comment);
     EXPECT_EQ(address->lines.size(), 3);
     EXPECT_EQ(mail->box.top, address->box.top + 3 * L);
     EXPECT_GT(comment->lines.size(), 1);
     for (const QString& line : comment->lines)
-        EXPECT_LE(kFont.Width(line.trimmed()), StudentInfoSheet::kCommentWidth + 7);
+        EXPECT_LE(kSheetFont.Width(line.trimmed()), StudentInfoSheet::kCommentWidth + 7);
     // The next pair starts below the taller block: (6 + right A + max(A + C) + 2) lines.
     const int extra = 3 + int(comment->lines.size()) - 1;
-    EXPECT_EQ(Find(sheet.body, QStringLiteral("Student003, Pupil"))->box.top, 7 * L + (6 + 1 + extra + 2) * L);
+    EXPECT_EQ(FindOnSheet(sheet.body, QStringLiteral("Student003, Pupil"))->box.top,
+        7 * L + (6 + 1 + extra + 2) * L);
 }
 
 TEST(StudentInfoSheet, PagesBreakAfterThePairThatPassesTheirEndAndRestartAtTheTop)
@@ -142,9 +143,10 @@ TEST(StudentInfoSheet, TheSelectedStudentAloneOrNothing)
     const ReportLayout one = SheetOf(*doc, true, 1);
     EXPECT_EQ(one.PageCount(), 1);
     EXPECT_EQ(one.body.size(), 16u); // eight rows of label and value
-    EXPECT_EQ(Find(one.body, QStringLiteral("Student002, Pupil"))->box.left, StudentInfoSheet::kLeftColumn + 17 * 7 - 3);
+    EXPECT_EQ(FindOnSheet(one.body, QStringLiteral("Student002, Pupil"))->box.left,
+        StudentInfoSheet::kLeftColumn + 17 * 7 - 3);
     // An empty field still has its label.
-    EXPECT_NE(Find(one.body, QStringLiteral("Parents' Names:  ")), nullptr);
+    EXPECT_NE(FindOnSheet(one.body, QStringLiteral("Parents' Names:  ")), nullptr);
 
     EXPECT_TRUE(SheetOf(*doc, true, 7).body.empty());
     EXPECT_FALSE(SheetOf(*doc, true, 7).header.empty());
@@ -158,15 +160,15 @@ TEST(StudentInfoSheet, AllStudentsStepOncePerPairAndAStoppedJobGivesNoSheet)
 
     CountingProgress whole;
     request.progress = &whole;
-    const ReportLayout sheet = StudentInfoSheet::Layout(request, kFont, {});
+    const ReportLayout sheet = StudentInfoSheet::Layout(request, kSheetFont, {});
     EXPECT_EQ(whole.announced, 4);
     EXPECT_EQ(whole.taken, 4);
     EXPECT_FALSE(whole.Stopped());
-    EXPECT_NE(Find(sheet.body, QStringLiteral("Student007, Pupil")), nullptr);
+    EXPECT_NE(FindOnSheet(sheet.body, QStringLiteral("Student007, Pupil")), nullptr);
 
     CountingProgress stopped(3);
     request.progress = &stopped;
-    const ReportLayout none = StudentInfoSheet::Layout(request, kFont, {});
+    const ReportLayout none = StudentInfoSheet::Layout(request, kSheetFont, {});
     EXPECT_TRUE(stopped.Stopped());
     EXPECT_EQ(stopped.taken, 3);
     EXPECT_TRUE(none.body.empty());

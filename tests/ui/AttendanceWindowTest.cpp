@@ -42,7 +42,7 @@ namespace {
 constexpr int kSeptember = ID_ATTENDANCE_MONTH_FIRST + 1;
 constexpr int kOctober = ID_ATTENDANCE_MONTH_FIRST + 2;
 
-std::function<void(QDialog*)> PickDate(const QDate& date)
+std::function<void(QDialog*)> PickWindowDate(const QDate& date)
 {
     return [date](QDialog* dialog) {
         dialog->findChild<QCalendarWidget*>(QStringLiteral("1127"))->setSelectedDate(date);
@@ -59,8 +59,8 @@ void Accept(ScriptedDialogs& dialogs)
 void SetUpAttendance(GridWindow& window, const QDate& start, const QDate& end)
 {
     ScriptedDialogs dialogs;
-    dialogs.Answer(PickDate(start));
-    dialogs.Answer(PickDate(end));
+    dialogs.Answer(PickWindowDate(start));
+    dialogs.Answer(PickWindowDate(end));
     Accept(dialogs);
     Accept(dialogs);
     window.Command(ID_ATTENDANCE_SET_UP);
@@ -177,8 +177,8 @@ TEST(AttendanceWindow, DailyJournalKeepsTheEntryOfTheSelectedDayAndItsPrintButto
                 ->setPlainText(QStringLiteral("Fire drill"));
             dialog->findChild<QPushButton*>(QStringLiteral("1126"))->click();
         });
-        dialogs.Answer(PickDate(QDate(2024, 9, 2)));
-        dialogs.Answer(PickDate(QDate(2024, 9, 5)));
+        dialogs.Answer(PickWindowDate(QDate(2024, 9, 2)));
+        dialogs.Answer(PickWindowDate(QDate(2024, 9, 5)));
         PrintTo(dialogs, pdf);
         window->Frame().BarButton(CONTEXT_BAR_ATTENDANCE, IDC_DAILY_JOURNAL)->click();
     }
@@ -198,8 +198,8 @@ TEST(AttendanceWindow, PrintDailyJournalPrintsTheMonthsOfTheRangeAsOneDocument)
     const QString pdf = dir.filePath(QStringLiteral("journal.pdf"));
     {
         ScriptedDialogs dialogs;
-        dialogs.Answer(PickDate(QDate(2024, 9, 30)));
-        dialogs.Answer(PickDate(QDate(2024, 10, 2)));
+        dialogs.Answer(PickWindowDate(QDate(2024, 9, 30)));
+        dialogs.Answer(PickWindowDate(QDate(2024, 10, 2)));
         PrintTo(dialogs, pdf);
         window->Command(ID_PRINT_DAILY_JOURNAL);
     }
@@ -214,7 +214,7 @@ TEST(AttendanceWindow, SetDateKeepsThePickedDayOrToday)
     window->Doc().SetModified(false, false);
     {
         ScriptedDialogs dialogs;
-        dialogs.Answer(PickDate(QDate(2024, 9, 12)));
+        dialogs.Answer(PickWindowDate(QDate(2024, 9, 12)));
         window->Command(ID_ATTENDANCE_SET_DATE);
     }
     EXPECT_EQ(window->Doc().m_attendance.currentDate, QStringLiteral("September 12, 2024"));
@@ -239,7 +239,7 @@ TEST(AttendanceWindow, EachPrintProducesItsPages)
         };
     };
     const std::vector<Case> cases = {
-        {"summary", ID_PRINT_ATTENDANCE_SUMMARY,
+        { "summary", ID_PRINT_ATTENDANCE_SUMMARY,
             [](ScriptedDialogs& dialogs, const QString& pdf) {
                 Accept(dialogs);
                 PrintTo(dialogs, pdf);
@@ -265,22 +265,22 @@ TEST(AttendanceWindow, EachPrintProducesItsPages)
                 QStringLiteral("10/01/24"), QStringLiteral("10/11/24"), QStringLiteral("10/23/24")},
             {QStringLiteral("11/01/24")}},
         // A week from Monday the 9th: its five days only.
-        {"week", ID_PRINT_WEEKLY_ATTENDANCE,
+        { "week", ID_PRINT_WEEKLY_ATTENDANCE,
             [](ScriptedDialogs& dialogs, const QString& pdf) {
-                dialogs.Answer(PickDate(QDate(2024, 9, 9)));
+                dialogs.Answer(PickWindowDate(QDate(2024, 9, 9)));
                 PrintTo(dialogs, pdf);
             },
-            1, {QStringLiteral("09/09/24 09/10/24 09/11/24 09/12/24 09/13/24")},
-            {QStringLiteral("09/06/24"), QStringLiteral("09/16/24")}},
+            1, { QStringLiteral("09/09/24 09/10/24 09/11/24 09/12/24 09/13/24") },
+            { QStringLiteral("09/06/24"), QStringLiteral("09/16/24") } },
         // A week from Thursday the 26th runs into October: both parts in one document,
         // the print dialog shown once.
-        {"week across two months", ID_PRINT_WEEKLY_ATTENDANCE,
+        { "week across two months", ID_PRINT_WEEKLY_ATTENDANCE,
             [](ScriptedDialogs& dialogs, const QString& pdf) {
-                dialogs.Answer(PickDate(QDate(2024, 9, 26)));
+                dialogs.Answer(PickWindowDate(QDate(2024, 9, 26)));
                 PrintTo(dialogs, pdf);
             },
-            2, {QStringLiteral("09/26/24 09/27/24 09/30/24"), QStringLiteral("10/01/24 10/02/24")},
-            {QStringLiteral("09/25/24"), QStringLiteral("10/03/24")}},
+            2, { QStringLiteral("09/26/24 09/27/24 09/30/24"), QStringLiteral("10/01/24 10/02/24") },
+            { QStringLiteral("09/25/24"), QStringLiteral("10/03/24") } },
     };
     for (const Case& c : cases) {
         auto window = AttendanceClass(5);
@@ -328,7 +328,7 @@ TEST(AttendanceWindow, PrintsStopAtACancelledPrintDialogOrADayTheClassDoesNotMee
     // A day the class does not meet is refused with the message.
     {
         ScriptedDialogs dialogs;
-        dialogs.Answer(PickDate(QDate(2024, 9, 28)));
+        dialogs.Answer(PickWindowDate(QDate(2024, 9, 28)));
         window->Command(ID_PRINT_WEEKLY_ATTENDANCE);
     }
     ASSERT_FALSE(window->Env().prompt().Messages().empty());

@@ -93,8 +93,10 @@ TEST(CommandSet, EveryCommandIsOwnedByOneSetAtMost)
         {"main window", &window.Main()},
         {"class window", window.Main().Router().Target(CommandRouter::Slot::ClassWindow)},
     };
-    for (const auto& feature : window.Frame().FeatureCommands().Sets())
-        sets.emplace_back(typeid(*feature).name(), feature.get());
+    for (const auto& feature : window.Frame().FeatureCommands().Sets()) {
+        const auto& set = *feature;
+        sets.emplace_back(typeid(set).name(), feature.get());
+    }
     window.ShowTab(1);
     sets.emplace_back("grade pane", &window.Body());
     sets.emplace_back("name pane", &window.Names());

@@ -20,7 +20,7 @@
 
 namespace {
 
-QStringList SummaryTexts(CGDoc& doc)
+QStringList SummaryRowTexts(CGDoc& doc)
 {
     QStringList texts;
     for (const auto& cell : doc.m_pCurrentSubject->Category(0)->m_cells)
@@ -87,10 +87,10 @@ TEST(GridDocumentCommands, CalculateGradesFillsTheSummaryShown)
     GridWindow window(ClassBuilder().Students(5).Categories(2).Variant(4).Build());
     AppState::Global().autoCalculate = false;
     window.ShowTab(0);
-    EXPECT_TRUE(SummaryTexts(window.Doc()).join(QString()).isEmpty());
+    EXPECT_TRUE(SummaryRowTexts(window.Doc()).join(QString()).isEmpty());
     window.Command(ID_CALCULATE_GRADES);
-    EXPECT_EQ(SummaryTexts(window.Doc()), SummaryTexts(*expected));
-    EXPECT_FALSE(SummaryTexts(window.Doc()).join(QString()).isEmpty());
+    EXPECT_EQ(SummaryRowTexts(window.Doc()), SummaryRowTexts(*expected));
+    EXPECT_FALSE(SummaryRowTexts(window.Doc()).join(QString()).isEmpty());
 }
 
 TEST(GridDocumentCommands, TheDisplayButtonsChangeTheCategoryShown)

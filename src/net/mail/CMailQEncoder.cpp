@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr char kHex[] = "0123456789ABCDEF";
+constexpr char kEncodedWordHex[] = "0123456789ABCDEF";
 constexpr qsizetype kMaxCharsetName = 50;
 
 bool IsPhraseLiteral(unsigned char c)
@@ -43,8 +43,8 @@ QByteArray CMailQEncoder::Encode(const QByteArray& text, const QByteArray& chars
             continue;
         }
         out += '=';
-        out += kHex[c >> 4];
-        out += kHex[c & 15];
+        out += kEncodedWordHex[c >> 4];
+        out += kEncodedWordHex[c & 15];
     }
     out += "?=";
     return out;

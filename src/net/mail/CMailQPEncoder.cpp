@@ -2,7 +2,7 @@
 
 namespace {
 
-constexpr char kHex[] = "0123456789ABCDEF";
+constexpr char kQuotedPrintableHex[] = "0123456789ABCDEF";
 constexpr int kLineLimit = 64;
 
 bool IsLiteral(unsigned char c)
@@ -24,8 +24,8 @@ QByteArray CMailQPEncoder::Encode(const QByteArray& text)
             ++line;
         } else {
             out += '=';
-            out += kHex[c >> 4];
-            out += kHex[c & 15];
+            out += kQuotedPrintableHex[c >> 4];
+            out += kQuotedPrintableHex[c & 15];
             line += 3;
         }
         if (line > kLineLimit) {

@@ -8,7 +8,7 @@
 
 namespace {
 
-constexpr double kScreenDpi = 96.0;
+constexpr double kDialogScreenDpi = 96.0;
 
 } // namespace
 
@@ -16,9 +16,10 @@ QFont ReportFontDialog::Limited(QFont font)
 {
     if (font.family().isEmpty())
         font.setFamily(QStringLiteral("Arial"));
-    const double points = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / kScreenDpi;
+    const double points
+        = font.pointSizeF() > 0 ? font.pointSizeF() : font.pixelSize() * 72.0 / kDialogScreenDpi;
     const double limited = std::clamp(points, double(kSmallestPoints), double(kLargestPoints));
-    font.setPixelSize(int(limited * kScreenDpi / 72.0 + 0.5));
+    font.setPixelSize(int(limited * kDialogScreenDpi / 72.0 + 0.5));
     return font;
 }
 
@@ -26,7 +27,7 @@ std::optional<ReportFont> ReportFontDialog::Ask(const ReportFont& current, QWidg
 {
     QFont seed = current.font;
     if (seed.pixelSize() > 0)
-        seed.setPointSizeF(seed.pixelSize() * 72.0 / kScreenDpi);
+        seed.setPointSizeF(seed.pixelSize() * 72.0 / kDialogScreenDpi);
     QFontDialog fonts(seed, parent);
     fonts.setOption(QFontDialog::DontUseNativeDialog);
     fonts.setOption(QFontDialog::ScalableFonts);
