@@ -42,7 +42,8 @@ int main(int argc, char** argv)
     const QStringList args = app.arguments().mid(1);
     const ToolVerb& verb = !args.isEmpty() && GraphPrint::Claims(args.front()) ? GraphPrint::Verb() : reports;
     if (args.size() == 1 && args.front() == QLatin1String("help")) {
-        std::printf("usage: marklow-print %s\n\n%s\n", qUtf8Printable(verb.synopsis), qUtf8Printable(verb.help));
+        for (const ToolVerb* shown : {&reports, &GraphPrint::Verb()})
+            std::printf("usage: marklow-print %s\n\n%s\n\n", qUtf8Printable(shown->synopsis), qUtf8Printable(shown->help));
         return ToolRun::Done;
     }
 
