@@ -13,14 +13,14 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Marklow Rudodiruv");
+const QString kOptionsTitle = QStringLiteral("Marklow Rudodiruv");
 constexpr int kWholeWeights = 100;
 constexpr std::size_t kRubricLevels = 7;
 
 void Warn(const QString& text)
 {
     if (Prompt* prompt = AppState::Global().prompt)
-        prompt->Inform(kTitle, text, Prompt::Icon::Warning);
+        prompt->Inform(kOptionsTitle, text, Prompt::Icon::Warning);
 }
 
 int CategoryCount(const CGBSubject& subject)

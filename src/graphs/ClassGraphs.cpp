@@ -1,6 +1,7 @@
 #include "graphs/ClassGraphs.h"
 
 #include "document/CGDoc.h"
+#include "graphs/ScoreTexts.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
@@ -11,13 +12,6 @@
 #include <algorithm>
 
 namespace {
-
-constexpr float kMaximumLimit = 100000;
-
-bool IsExcusedMark(const QString& text)
-{
-    return text == QLatin1String("e") || text == QLatin1String("E");
-}
 
 QString AssignmentName(const CGBCategory& category, int column)
 {
@@ -142,7 +136,7 @@ GraphData ClassGraphs::AssignmentData(const CGDoc& doc, int categoryNumber, int 
         + AssignmentName(*category, column);
     const CGBCellRecord* maximumCell = category->HeaderCell(1, column);
     const float maximum = maximumCell ? ParseFloatText(maximumCell->m_text) : 0.0f;
-    if (maximum < 0 || maximum >= kMaximumLimit)
+    if (maximum < 0 || maximum >= ScoreTexts::kMaximumLimit)
         return Empty(title, QStringLiteral("The assignment's maximum points are out of range."));
     const bool letters = !doc.m_standardsBased;
     // A percent of the maximum needs a maximum to divide by.
@@ -154,7 +148,7 @@ GraphData ClassGraphs::AssignmentData(const CGDoc& doc, int categoryNumber, int 
         if (category->GetCellIndex({column, row}, false) == 0)
             continue;
         const CGBCellRecord* cell = category->Cell(row, column);
-        if (!cell || cell->m_text.isEmpty() || IsExcusedMark(cell->m_text))
+        if (!cell || cell->m_text.isEmpty() || ScoreTexts::IsExcusedMark(cell->m_text))
             continue;
         if (!letters) {
             texts.append(cell->m_text);

@@ -1,6 +1,7 @@
 #include "graphs/ScoreCurve.h"
 
 #include "document/CGDoc.h"
+#include "graphs/ScoreTexts.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
@@ -16,13 +17,6 @@ const QString ScoreCurve::kSelectAssignment = QStringLiteral(
     "assignment column.");
 
 namespace {
-
-constexpr float kMaximumLimit = 100000;
-
-bool IsExcusedMark(const QString& text)
-{
-    return text == QLatin1String("e") || text == QLatin1String("E");
-}
 
 float ValueOf(const QString& text)
 {
@@ -150,12 +144,12 @@ QString ScoreCurve::Distribution(bool curved) const
     QString text = curved ? QStringLiteral("Curved Distribution:      ") : QStringLiteral("Uncurved Distribution:  ");
     if (m_maximum == 0)
         return text + QStringLiteral("none, as the assignment has no maximum points to take a percent of.");
-    if (m_maximum < 0 || m_maximum >= kMaximumLimit)
+    if (m_maximum < 0 || m_maximum >= ScoreTexts::kMaximumLimit)
         return text + QStringLiteral("none, as the assignment's maximum points are out of range.");
     QStringList letters;
     for (const Row& row : m_rows) {
         const QString& score = curved ? row.curved : row.uncurved;
-        if (!row.hasCell || score.isEmpty() || IsExcusedMark(score))
+        if (!row.hasCell || score.isEmpty() || ScoreTexts::IsExcusedMark(score))
             continue;
         // The scores as entered count at their full value, not as rounded for the column.
         const float value = curved ? ValueOf(score) : row.value;

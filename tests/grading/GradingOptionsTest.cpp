@@ -22,7 +22,7 @@ std::vector<QString> Texts(const ScriptedPrompt& prompt)
 }
 
 // Three categories of one 10-point column; student 0 scores 8, 6 and 4.
-std::unique_ptr<CGDoc> ThreeCategories(std::vector<int> weights = {})
+std::unique_ptr<CGDoc> ThreeOptionCategories(std::vector<int> weights = {})
 {
     return Make({{{"10"}, {{"8"}}}, {{"10"}, {{"6"}}}, {{"10"}, {{"4"}}}}, std::move(weights));
 }
@@ -45,7 +45,7 @@ TEST(GradingOptions, DropCountsSwitchDroppingAndRecalculate)
 TEST(GradingOptions, CategoryWeightsMustTotalAHundred)
 {
     TestEnvironment env;
-    auto doc = ThreeCategories();
+    auto doc = ThreeOptionCategories();
     CGBSubject& subject = *doc->m_pCurrentSubject;
     const auto rows = GradingOptions::CategoryWeightRows(subject);
     ASSERT_EQ(rows.size(), 3u);
@@ -74,7 +74,7 @@ TEST(GradingOptions, CategoryWeightsMustTotalAHundred)
 TEST(GradingOptions, SwitchingTheWeightingReshapesTheSummaryAndKeepsTheWeights)
 {
     TestEnvironment env;
-    auto doc = ThreeCategories();
+    auto doc = ThreeOptionCategories();
     EXPECT_TRUE(GradingOptions::WeightsNeedEditing(*doc->m_pCurrentSubject));
     GradingOptions::ApplyCategoryWeights(*doc, {50, 25, 25});
     EXPECT_FALSE(GradingOptions::WeightsNeedEditing(*doc->m_pCurrentSubject));
@@ -94,7 +94,7 @@ TEST(GradingOptions, SwitchingTheWeightingReshapesTheSummaryAndKeepsTheWeights)
 TEST(GradingOptions, ExcludingACategoryGreysItAndLeavesItOut)
 {
     TestEnvironment env;
-    auto doc = ThreeCategories();
+    auto doc = ThreeOptionCategories();
     EXPECT_FALSE(GradingOptions::SetExcludedCategories(*doc, {false, false, true}));
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("70.0%"));
     EXPECT_EQ(Category(*doc, 0).Cell(0, 9)->m_greyed, 1);
@@ -171,7 +171,7 @@ TEST(GradingOptions, OnlyThePercentDisplayLeavesTheClassUnmodified)
 TEST(GradingOptions, TermWeightsTotalAHundredPerSemester)
 {
     TestEnvironment env;
-    auto doc = ThreeCategories();
+    auto doc = ThreeOptionCategories();
     CGBSubject& subject = *doc->m_pCurrentSubject;
     EXPECT_FALSE(GradingOptions::HasTermWeights(*doc));
     struct Case {
@@ -205,7 +205,7 @@ TEST(GradingOptions, TermWeightsTotalAHundredPerSemester)
 TEST(GradingOptions, TheGradingScaleCanBecomeTheDefault)
 {
     TestEnvironment env;
-    auto doc = ThreeCategories();
+    auto doc = ThreeOptionCategories();
     doc->m_pCurrentSubject->m_gradeScale[0]->Set(QStringLiteral("Top"), 95);
     GradingOptions::GradingScaleEdited(*doc, false);
     EXPECT_FALSE(env.profile().Contains(QStringLiteral("Grades"), QStringLiteral("GradeScale")));
