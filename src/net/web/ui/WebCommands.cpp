@@ -31,48 +31,48 @@ WebCommands::WebCommands(CChildFrame& frame)
     for (const ReportDeleteRow& row : kReportDeletes) {
         const WebDeletes::Reports kind = row.kind;
         Set({.id = row.id,
-            .run = [this, kind] { Run([kind](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteReports(kind); }); },
+            .run = [this, kind] { RunOperation([kind](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteReports(kind); }); },
             .enabled = open});
     }
     SetRows({
         {.id = ID_WEB_DELETE_MESSAGE,
-            .run = [this] { Run([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteMessage(); }); },
+            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteMessage(); }); },
             .enabled = open},
         {.id = ID_WEB_DELETE_SUBJECT_REPORTS,
-            .run = [this] { Run([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteSubjectReports(); }); },
+            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteSubjectReports(); }); },
             .enabled = open},
         {.id = ID_WEB_DELETE_ASSIGNMENT_INFO,
-            .run = [this] { Run([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteAssignmentInfo(); }); },
+            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteAssignmentInfo(); }); },
             .enabled = open},
         {.id = ID_WEB_DELETE_STUDENT,
             .run =
                 [this] {
                     const int row = StudentRow(false);
-                    Run([row](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteStudent(row); });
+                    RunOperation([row](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteStudent(row); });
                     m_grid.Repaint();
                 },
             .enabled = open},
         {.id = ID_WEB_DELETE_CLASS,
-            .run = [this] { Run([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteClass(); }); },
+            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteClass(); }); },
             .enabled = open},
         {.id = ID_WEB_DELETE_TEACHER_ACCOUNT,
-            .run = [this] { Run([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteTeacherAccount(); }); },
+            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteTeacherAccount(); }); },
             .enabled = open},
         {.id = ID_WEB_UPDATE_TEACHER,
-            .run = [this] { Run([](CGDoc& doc, WebSteps& steps) { WebSignIn(doc, steps).UpdateTeacher(); }); },
+            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebSignIn(doc, steps).UpdateTeacher(); }); },
             .enabled = open},
         {.id = ID_WEB_REQUEST_STUDENT_PASSWORD,
             .run =
                 [this] {
                     const int row = StudentRow(true);
-                    Run([row](CGDoc& doc, WebSteps& steps) { WebAccount(doc, steps).RequestStudentPassword(row); });
+                    RunOperation([row](CGDoc& doc, WebSteps& steps) { WebAccount(doc, steps).RequestStudentPassword(row); });
                 },
             .enabled = open},
         {.id = ID_WEB_REQUEST_TEACHER_PASSWORD,
-            .run = [this] { Run([](CGDoc& doc, WebSteps& steps) { WebAccount(doc, steps).RequestTeacherPassword(); }); },
+            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebAccount(doc, steps).RequestTeacherPassword(); }); },
             .enabled = open},
         {.id = ID_WEB_CHANGE_DATA_ADDRESS,
-            .run = [this] { Run([](CGDoc& doc, WebSteps& steps) { WebAccount(doc, steps).ChangeDataAddress(); }); },
+            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebAccount(doc, steps).ChangeDataAddress(); }); },
             .enabled = open},
         {.id = ID_WEB_OPEN_LOGIN_PAGE, .run = [] { WebAccount::OpenLoginPage(); }, .enabled = open},
         {.id = ID_WEB_LOG_OFF, .run = [] { WebAccount::LogOff(); }, .enabled = open},
@@ -81,7 +81,7 @@ WebCommands::WebCommands(CChildFrame& frame)
     });
 }
 
-void WebCommands::Run(const std::function<void(CGDoc&, WebSteps&)>& operation)
+void WebCommands::RunOperation(const std::function<void(CGDoc&, WebSteps&)>& operation)
 {
     CGDoc* doc = m_frame.Document();
     if (!doc)

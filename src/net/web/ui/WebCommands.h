@@ -22,7 +22,7 @@ public:
 
 private:
     // Runs an operation of the class in front with the window's dialogs.
-    void Run(const std::function<void(CGDoc&, WebSteps&)>& operation);
+    void RunOperation(const std::function<void(CGDoc&, WebSteps&)>& operation);
     // The student row the student commands act on; -1 for none.
     int StudentRow(bool firstWithoutPane) const;
 
