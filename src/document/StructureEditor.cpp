@@ -74,11 +74,13 @@ bool StructureEditor::DeleteAssignments(const AssignmentColumnsChoice& choice, i
         return false;
     if (!choice.atEnd && selectedColumn <= 0)
         return Refused(QStringLiteral("Select the first assignment to remove."));
+    const QString refusal = QStringLiteral("\"%1\" does not have these assignments to remove.").arg(category->m_name);
     // The count is checked before it is taken from the column count.
-    const bool fits = choice.count >= 1 && choice.count <= category->m_columnCount;
+    if (choice.count < 1 || choice.count > category->m_columnCount)
+        return Refused(refusal);
     const int first = choice.atEnd ? category->m_columnCount - choice.count + 1 : selectedColumn;
-    if (!fits || !category->DeleteAssignments(first, choice.count))
-        return Refused(QStringLiteral("\"%1\" does not have these assignments to remove.").arg(category->m_name));
+    if (!category->DeleteAssignments(first, choice.count))
+        return Refused(refusal);
     Changed(true);
     return true;
 }

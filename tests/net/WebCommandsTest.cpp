@@ -139,7 +139,7 @@ TEST_F(WebCommandsTest, ANewTeacherSignsUpAndStaysSignedIn)
     ASSERT_FALSE(Texts().isEmpty());
     EXPECT_TRUE(Texts().front().startsWith(QStringLiteral("IMPORTANT INFORMATION:")));
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT webId, name FROM teachers")),
-        (QJsonArray{QJsonArray{kEmail, QStringLiteral("Ann Ames")}}));
+        (QJsonArray{QJsonValue(QJsonArray{kEmail, QStringLiteral("Ann Ames")})}));
     EXPECT_EQ(m_passwords->Read(WebSession::PasswordName(kEmail)), kPassword);
     EXPECT_FALSE(m_doc->m_info.webClassKey.isEmpty());
     EXPECT_TRUE(m_doc->IsModified());
@@ -236,7 +236,7 @@ TEST_F(WebCommandsTest, TheClassAndItsStudentsWithWebIdsAreEnrolledOnce)
     Enrolled();
     EXPECT_EQ(m_doc->m_info.termName, QStringLiteral("Term 3"));
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT classTitle FROM classes")),
-        (QJsonArray{QJsonArray{QStringLiteral("Algebra 3")}}));
+        (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("Algebra 3")})}));
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT studentWebId FROM enrolments ORDER BY 1")),
         (QJsonArray{QJsonArray{QStringLiteral("40177")}, QJsonArray{QStringLiteral("bell@home.example")}}));
     EXPECT_EQ(Requests(QStringLiteral("TeacherGetClassInfo")), 1);
@@ -285,7 +285,7 @@ TEST_F(WebCommandsTest, TheAccountCommandsMailPasswordsChangeTheAccountAndLogOff
     WebSignIn(*m_doc, m_steps).UpdateTeacher();
     EXPECT_EQ(m_steps.asked, (QStringList{QStringLiteral("Web Sign-In"), QStringLiteral("Teacher Information")}));
     EXPECT_EQ(AppState::Global().webId, moved);
-    EXPECT_EQ(m_service.Query(QStringLiteral("SELECT webId, altEmail FROM teachers")), (QJsonArray{QJsonArray{moved, moved}}));
+    EXPECT_EQ(m_service.Query(QStringLiteral("SELECT webId, altEmail FROM teachers")), (QJsonArray{QJsonValue(QJsonArray{moved, moved})}));
     EXPECT_EQ(m_passwords->Read(WebSession::PasswordName(moved)), QStringLiteral("new one"));
 
     // Log Off: the next command asks for the password again.
@@ -337,7 +337,7 @@ TEST_F(WebCommandsTest, ReportDeletesListEachCheckedStudentAndAskAfterARefusal)
     EXPECT_EQ(results.notAttempted.size(), 1);
     EXPECT_TRUE(results.unsuccessful.isEmpty());
     EXPECT_TRUE(m_doc->IsModified());
-    EXPECT_EQ(m_service.Query(QStringLiteral("SELECT studentWebId FROM reports")), (QJsonArray{QJsonArray{QStringLiteral("40177")}}));
+    EXPECT_EQ(m_service.Query(QStringLiteral("SELECT studentWebId FROM reports")), (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("40177")})}));
 
     // Student reports never posted: listed without a question.
     m_steps.uncheckedRows = std::vector<int>();
@@ -406,7 +406,7 @@ TEST_F(WebCommandsTest, StudentClassAndTeacherDeletes)
     EXPECT_EQ(Texts().back(), QStringLiteral("Please select a student."));
     deletes.DeleteStudent(0);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT studentWebId FROM enrolments")),
-        (QJsonArray{QJsonArray{QStringLiteral("40177")}}));
+        (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("40177")})}));
 
     deletes.DeleteClass();
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT count(*) FROM classes")).at(0).toArray().at(0).toInt(), 0);
@@ -429,7 +429,7 @@ TEST_F(WebCommandsTest, DeletingAStudentTakesTheEnrolmentOffTheServiceInTheBackg
     BackgroundWebPost::WaitForDone();
     BackgroundWebPost::Install(nullptr);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT studentWebId FROM enrolments")),
-        (QJsonArray{QJsonArray{QStringLiteral("40177")}}));
+        (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("40177")})}));
 }
 
 TEST(PasswordStoreTest, WithoutAKeyringThePasswordGoesToAnOwnerOnlyFile)

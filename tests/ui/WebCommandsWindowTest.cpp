@@ -124,7 +124,7 @@ TEST_F(WebCommandsWindowTest, DeleteReportCardsSignsUpThenDeletesForTheCheckedSt
     EXPECT_EQ(m_dialogs.Shown(), (QStringList{QStringLiteral("Teacher Information"), QStringLiteral("Delete From Web"),
                                               QStringLiteral("Web Results")}));
     EXPECT_TRUE(WebSession::Global().signedIn);
-    EXPECT_EQ(Query("SELECT webId FROM teachers"), (QJsonArray{QJsonArray{kEmail}}));
+    EXPECT_EQ(Query("SELECT webId FROM teachers"), (QJsonArray{QJsonValue(QJsonArray{kEmail})}));
     // Row 0 was asked for and refused (nothing posted), row 1 unchecked, row 2 has no web ID.
     EXPECT_EQ(Query("SELECT json_extract(fields, '$') FROM requests WHERE op = 'DeleteReport'").size(), 1);
     EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("A Report Card for ")));
