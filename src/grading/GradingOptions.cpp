@@ -268,10 +268,15 @@ bool GradingOptions::TermWeightsReachTotal(const std::vector<std::uint32_t>& wei
 
 bool GradingOptions::SetTermWeights(CGBSubject& subject, const std::vector<int>& weights)
 {
-    subject.m_termWeights.clear();
+    return SetTermWeights(subject.m_termWeights, weights);
+}
+
+bool GradingOptions::SetTermWeights(std::vector<std::uint32_t>& stored, const std::vector<int>& weights)
+{
+    stored.clear();
     for (int weight : weights)
-        subject.m_termWeights.push_back(std::uint32_t(std::max(weight, 0)));
-    const bool accepted = TermWeightsReachTotal(subject.m_termWeights);
+        stored.push_back(std::uint32_t(std::max(weight, 0)));
+    const bool accepted = TermWeightsReachTotal(stored);
     if (!accepted)
         Warn(QStringLiteral("Term Weights must total 100% for each semester"));
     return accepted;

@@ -73,6 +73,7 @@ public:
     // Stores the weights (a negative one as 0) even when refused; true when they reach their
     // total, otherwise the teacher is told.
     static bool SetTermWeights(CGBSubject& subject, const std::vector<int>& weights);
+    static bool SetTermWeights(std::vector<std::uint32_t>& stored, const std::vector<int>& weights);
     // Enables Grading Period Weights: some subject has term weights.
     static bool HasTermWeights(const ClassRecords& doc);
 

@@ -4,14 +4,26 @@
 #include "model/CGBSubject.h"
 #include "model/ClassRecords.h"
 
+namespace {
+
+std::size_t PeriodsOf(const ClassRecords& doc)
+{
+    return std::size_t(std::max(doc.m_previousTermCount, 0)) + 1;
+}
+
+} // namespace
+
 TermWeightsStep::Form TermWeightsStep::FormFor(const ClassRecords& doc, const CGBSubject& subject)
 {
-    Form form{subject.m_name, {}};
-    const std::size_t periods = std::size_t(std::max(doc.m_previousTermCount, 0)) + 1;
-    for (std::size_t p = 0; p < periods; ++p) {
-        form.weights.push_back(
-            p < subject.m_termWeights.size() ? QString::number(subject.m_termWeights[p]) : QString());
-    }
+    return FormOf(subject.m_name, subject.m_termWeights, PeriodsOf(doc));
+}
+
+TermWeightsStep::Form TermWeightsStep::FormOf(
+    const QString& subjectName, const std::vector<std::uint32_t>& weights, std::size_t periods)
+{
+    Form form{subjectName, {}};
+    for (std::size_t p = 0; p < periods; ++p)
+        form.weights.push_back(p < weights.size() ? QString::number(weights[p]) : QString());
     return form;
 }
 
@@ -26,17 +38,35 @@ void TermWeightsStep::Run(ClassRecords& doc, const Ask& ask)
 
 bool TermWeightsStep::EditSubject(ClassRecords& doc, CGBSubject& subject, const Ask& ask)
 {
+    return EditWeights(subject.m_name, subject.m_termWeights, PeriodsOf(doc), ask);
+}
+
+std::vector<std::vector<std::uint32_t>> TermWeightsStep::AskForPeriods(const ClassRecords& doc, int periods, const Ask& ask)
+{
+    std::vector<std::vector<std::uint32_t>> entered;
+    for (const auto& subject : doc.m_subjects) {
+        entered.emplace_back();
+        if (!subject)
+            continue;
+        entered.back() = subject->m_termWeights;
+        EditWeights(subject->m_name, entered.back(), std::size_t(std::max(periods, 1)), ask);
+    }
+    return entered;
+}
+
+bool TermWeightsStep::EditWeights(
+    const QString& subjectName, std::vector<std::uint32_t>& weights, std::size_t periods, const Ask& ask)
+{
     for (;;) {
-        const Form form = FormFor(doc, subject);
-        std::optional<std::vector<int>> weights = ask(form);
-        if (!weights)
+        std::optional<std::vector<int>> entered = ask(FormOf(subjectName, weights, periods));
+        if (!entered)
             return false;
         // The dialog has one box per grading period. A list of another length (only a
         // script can give one) counts as the boxes left empty, so that it is refused as
         // not reaching the total instead of standing for fewer periods.
-        if (weights->size() != form.weights.size())
-            weights->assign(form.weights.size(), 0);
-        if (GradingOptions::SetTermWeights(subject, *weights))
+        if (entered->size() != periods)
+            entered->assign(periods, 0);
+        if (GradingOptions::SetTermWeights(weights, *entered))
             return true;
     }
 }

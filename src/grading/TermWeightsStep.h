@@ -2,6 +2,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -30,4 +31,13 @@ public:
     // One subject until its weights are accepted or the teacher cancels; true when accepted.
     // Weights of another count than the periods are refused as not reaching the total.
     static bool EditSubject(ClassRecords& doc, CGBSubject& subject, const Ask& ask);
+    // Every subject's weights for the class as if it counted `periods` grading periods,
+    // asked as Run asks them but kept out of the class: a subject the teacher cancelled
+    // keeps the weights entered last, refused or not, or else its own.
+    static std::vector<std::vector<std::uint32_t>> AskForPeriods(const ClassRecords& doc, int periods, const Ask& ask);
+
+private:
+    static Form FormOf(const QString& subjectName, const std::vector<std::uint32_t>& weights, std::size_t periods);
+    static bool EditWeights(
+        const QString& subjectName, std::vector<std::uint32_t>& weights, std::size_t periods, const Ask& ask);
 };

@@ -163,6 +163,23 @@ void CGBCellRecord::ClearResult()
     ClearScoreMarks();
 }
 
+bool CGBCellRecord::SetMark(Mark mark, bool on)
+{
+    std::uint8_t& field = mark == Mark::Late ? m_late : mark == Mark::Incomplete ? m_incomplete : m_checkMark;
+    if (field == std::uint8_t(on))
+        return false;
+    if (on && mark == Mark::Incomplete)
+        m_late = 0;
+    if (on && mark == Mark::Check) {
+        m_text = QString(QChar(kCheckMarkChar));
+        m_length = 1;
+        m_percentText.clear();
+    }
+    field = on;
+    Edited();
+    return true;
+}
+
 bool CGBCellRecord::TypeChar(QChar c, const CGBCellRecord* header, bool percentMode)
 {
     if (c.unicode() == kBackspace) {

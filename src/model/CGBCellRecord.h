@@ -25,6 +25,11 @@ class ClassRecords;
 class CGBCellRecord : public CGBAbstractCell
 {
 public:
+    // Text of a check-marked cell (a check mark in the symbol font).
+    static constexpr char16_t kCheckMarkChar = 0xD6;
+    // The marks the teacher sets on a score.
+    enum class Mark { Late, Incomplete, Check };
+
     // Maximum of 10 characters, no owner: what the archive creates.
     CGBCellRecord();
     // A cell of the owner at a position of its list. With an owner the character limit is
@@ -59,6 +64,10 @@ public:
     void SetText(const QString& text);
     // The uncurved text, cut to 12 characters.
     void SetUncurvedText(const QString& text);
+    // Sets or removes one mark; false, changing nothing, when the cell already is so.
+    // Marking incomplete removes the late mark; a check mark replaces the score with the
+    // check-mark text.
+    bool SetMark(Mark mark, bool on);
 
     // The points that the text stands for against the column's maximum (header may be
     // null). A letter without a maximum counts as its percent / 100, or 0 when

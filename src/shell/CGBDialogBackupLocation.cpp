@@ -3,6 +3,7 @@
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "shell/AnsiTextGuard.h"
+#include "shell/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QDir>
@@ -36,9 +37,7 @@ CGBDialogBackupLocation::CGBDialogBackupLocation(const QString& path, QWidget* p
     auto* browse = new QPushButton(QStringLiteral("Browse..."), this);
     browse->setObjectName(QStringLiteral("Browse"));
     connect(browse, &QPushButton::clicked, this, &CGBDialogBackupLocation::Browse);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = DialogButtons::OkCancel(this);
     auto* pathRow = new QHBoxLayout;
     pathRow->addWidget(m_path, 1);
     pathRow->addWidget(browse);

@@ -1,5 +1,6 @@
 #include "shell/CGBDialogEnterPassword.h"
 
+#include "shell/DialogButtons.h"
 #include "shell/PasswordEdit.h"
 
 #include <QButtonGroup>
@@ -22,9 +23,7 @@ CGBDialogEnterPassword::CGBDialogEnterPassword(QWidget* parent)
     remove->setObjectName(QStringLiteral("1038"));
     m_choice->addButton(add, StartupPassword::AddProtection);
     m_choice->addButton(remove, StartupPassword::RemoveProtection);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, frame);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = DialogButtons::OkCancel(this);
 
     auto* inner = new QVBoxLayout(frame);
     inner->addWidget(new QLabel(QStringLiteral("Enter a password or check \"Remove Password Protection.\""), frame));

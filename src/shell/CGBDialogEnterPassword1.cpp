@@ -1,5 +1,6 @@
 #include "shell/CGBDialogEnterPassword1.h"
 
+#include "shell/DialogButtons.h"
 #include "shell/PasswordEdit.h"
 
 #include <QDialogButtonBox>
@@ -11,9 +12,7 @@ CGBDialogEnterPassword1::CGBDialogEnterPassword1(QWidget* parent)
     , m_password(new PasswordEdit(QStringLiteral("1045"), this))
 {
     setWindowTitle(QStringLiteral("Enter Password"));
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = DialogButtons::OkCancel(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Please enter your password:"), this));
     layout->addWidget(m_password);

@@ -179,8 +179,8 @@ int Import(ToolRun& run)
     if (!doc)
         return ToolRun::Failed;
     QFile file(run.Positional()[2]);
-    if (!file.open(QIODevice::ReadOnly))
-        return run.Fail(run.Positional()[2] + QStringLiteral(": ") + file.errorString());
+    if (!run.OpenInput(file))
+        return ToolRun::Failed;
     const ImportReader::File read = ImportReader::Read(file, kind->format);
     if (!read.error.isEmpty()) {
         ImportPrompt::Warn(read.error);

@@ -83,11 +83,17 @@ std::optional<int> ToolRun::Number(const QString& name, const ToolNumber& number
 std::optional<QByteArray> ToolRun::ReadInput(const QString& path)
 {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        Fail(path + QStringLiteral(": ") + file.errorString());
+    if (!OpenInput(file))
         return std::nullopt;
-    }
     return file.readAll();
+}
+
+bool ToolRun::OpenInput(QFile& file)
+{
+    if (file.open(QIODevice::ReadOnly))
+        return true;
+    Fail(file.fileName() + QStringLiteral(": ") + file.errorString());
+    return false;
 }
 
 std::unique_ptr<CGDoc> ToolRun::Open(const QString& path)

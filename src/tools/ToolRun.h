@@ -12,6 +12,7 @@
 
 class CGDoc;
 class Profile;
+class QFile;
 
 // One run of a verb: its arguments split into positional ones and "--name value" options,
 // the prompt that answers the class's questions, and the steps every verb shares (open a
@@ -36,9 +37,11 @@ public:
     // must be given). Nothing after a usage line that names the option.
     std::optional<int> Number(const QString& name, const ToolNumber& number, std::optional<int> fallback = std::nullopt);
 
-    // The bytes of a file the run reads (an operations list, a form, a file to import);
-    // nothing after a failure line.
+    // The bytes of a file the run reads (an operations list, a form, a password); nothing
+    // after a failure line.
     std::optional<QByteArray> ReadInput(const QString& path);
+    // Opens `file` for reading as a stream (a file to import); false after a failure line.
+    bool OpenInput(QFile& file);
 
     // Opens a class file; null after a failure line.
     std::unique_ptr<CGDoc> Open(const QString& path);

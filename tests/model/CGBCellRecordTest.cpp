@@ -189,6 +189,50 @@ TEST_F(CellTest, SettersTellThePaneExceptInAnOwnerWithoutColumns)
     EXPECT_EQ(pane.modified, 3);
 }
 
+// Each mark from a cell scored 85 and marked late: what the cell holds after, and whether the
+// class was told (nothing changes when the cell already is so).
+TEST_F(CellTest, MarksSetAndRemovedOnAScore)
+{
+    using Mark = CGBCellRecord::Mark;
+    const QString check(QChar(CGBCellRecord::kCheckMarkChar));
+    struct Case {
+        Mark mark;
+        bool on;
+        bool changed;
+        int late;
+        int incomplete;
+        int checkMark;
+        QString text;
+    };
+    const Case cases[] = {
+        {Mark::Late, true, false, 1, 0, 0, QStringLiteral("85")},
+        {Mark::Late, false, true, 0, 0, 0, QStringLiteral("85")},
+        {Mark::Incomplete, true, true, 0, 1, 0, QStringLiteral("85")},
+        {Mark::Incomplete, false, false, 1, 0, 0, QStringLiteral("85")},
+        {Mark::Check, true, true, 1, 0, 1, check},
+        {Mark::Check, false, false, 1, 0, 0, QStringLiteral("85")},
+    };
+    maximum->SetText(QStringLiteral("100"));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.mark) * 2 + int(c.on));
+        cell->SetText(QStringLiteral("85"));
+        cell->m_late = 1;
+        cell->m_incomplete = 0;
+        cell->m_checkMark = 0;
+        cell->EndEdit();
+        doc.SetModified(false, false);
+
+        EXPECT_EQ(cell->SetMark(c.mark, c.on), c.changed);
+        EXPECT_EQ(cell->m_late, c.late);
+        EXPECT_EQ(cell->m_incomplete, c.incomplete);
+        EXPECT_EQ(cell->m_checkMark, c.checkMark);
+        EXPECT_EQ(cell->m_text, c.text);
+        EXPECT_EQ(cell->m_length, c.text.size());
+        EXPECT_EQ(cell->m_percentText.isEmpty(), c.checkMark == 1); // a check mark is no score
+        EXPECT_EQ(doc.IsModified(), c.changed);
+    }
+}
+
 TEST_F(CellTest, DisplayTextUsesTheDocumentsDecimalPlaces)
 {
     struct Case {

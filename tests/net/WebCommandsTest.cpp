@@ -31,23 +31,28 @@ namespace {
 const QString kEmail = QStringLiteral("ms.ames@school.example");
 const QString kPassword = QStringLiteral("Pa55 word");
 
-// Answers one operation itself and hands the others on.
+// Answers one operation itself (only its call-th request when call is above 0) and hands
+// the others on.
 class AnsweringTransport : public WebTransport
 {
 public:
-    AnsweringTransport(std::shared_ptr<WebTransport> inner, QString op, QJsonObject answer)
-        : m_inner(std::move(inner)), m_op(std::move(op)), m_answer(std::move(answer))
+    AnsweringTransport(std::shared_ptr<WebTransport> inner, QString op, QJsonObject answer, int call = 0)
+        : m_inner(std::move(inner)), m_op(std::move(op)), m_answer(std::move(answer)), m_call(call)
     {
     }
     QJsonObject Post(const QString& op, const QJsonObject& record) override
     {
-        return op == m_op ? m_answer : m_inner->Post(op, record);
+        if (op != m_op || (m_call > 0 && ++m_calls != m_call))
+            return m_inner->Post(op, record);
+        return m_answer;
     }
 
 private:
     std::shared_ptr<WebTransport> m_inner;
     QString m_op;
     QJsonObject m_answer;
+    int m_call = 0;
+    int m_calls = 0;
 };
 
 class WebCommandsTest : public ::testing::Test
@@ -194,6 +199,57 @@ TEST_F(WebCommandsTest, OnlyASignInTheServiceAcceptedSignsIn)
     EXPECT_FALSE(SignIn());
     EXPECT_FALSE(WebSession::Global().signedIn);
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("The service is down for repairs.")});
+}
+
+// The account is looked up twice before the password is asked; the second answer decides.
+TEST_F(WebCommandsTest, TheSecondLookUpOfTheAccountDecidesTheSignIn)
+{
+    MakeAccount();
+    EXPECT_TRUE(SignIn());
+    EXPECT_EQ(Requests(QStringLiteral("GetTeacher")), 2);
+    EXPECT_EQ(m_env.profile().Text(ProfileKey::WebId), kEmail);
+
+    WebSession::Global().SignOut();
+    m_env.profile().Set(ProfileKey::WebId, QString());
+    // A transport made per command: the second look-up of this command finds no teacher.
+    int made = 0;
+    WebSession::Global().wrapTransport = [&made](std::shared_ptr<WebTransport> inner) -> std::shared_ptr<WebTransport> {
+        if (++made > 1)
+            return inner;
+        return std::make_shared<AnsweringTransport>(inner, QStringLiteral("GetTeacher"),
+            WebProtocol::ClientReply(WebCodes::kNoTeacher, QStringLiteral("No such teacher.")), 2);
+    };
+    m_steps = PresetWebSteps();
+    m_steps.signIn = WebSteps::SignIn{kEmail, kPassword};
+    m_env.prompt().QueueAnswer(Prompt::Answer::No);
+    EXPECT_FALSE(SignIn());
+    EXPECT_FALSE(WebSession::Global().signedIn);
+    EXPECT_EQ(Texts().back(), QStringLiteral("Log in failed. Do you want to try again?"));
+    EXPECT_TRUE(m_steps.asked.isEmpty());
+    EXPECT_TRUE(m_env.profile().Text(ProfileKey::WebId).isEmpty());
+}
+
+// A sign-in holds while web commands follow each other within ten minutes; after ten idle
+// minutes the next command signs in again with the password.
+TEST_F(WebCommandsTest, ASignInLapsesAfterTenIdleMinutes)
+{
+    MakeAccount();
+    const std::int64_t start = m_env.clock().Now();
+    ASSERT_TRUE(SignIn());
+    const int validated = Requests(QStringLiteral("ValidateTeacher"));
+
+    for (const std::int64_t later : {9 * 60, 18 * 60, 27 * 60}) {
+        m_env.clock().Set(start + later);
+        EXPECT_TRUE(SignIn()) << later;
+    }
+    EXPECT_EQ(Requests(QStringLiteral("ValidateTeacher")), validated);
+
+    m_env.clock().Set(start + 37 * 60);
+    m_steps = PresetWebSteps();
+    m_steps.signIn = WebSteps::SignIn{};
+    EXPECT_TRUE(SignIn());
+    EXPECT_EQ(m_steps.asked, QStringList{QStringLiteral("Web Sign-In")});
+    EXPECT_EQ(Requests(QStringLiteral("ValidateTeacher")), validated + 1);
 }
 
 TEST_F(WebCommandsTest, AnHttpAddressOrAnUntrustedServiceStopsTheSignInBeforeThePasswordIsAsked)

@@ -9,8 +9,8 @@
 #include "model/CGBSubject.h"
 #include "resources/CommandIds.h"
 #include "shell/CommandActions.h"
-#include "shell/CommandSet.h"
 #include "support/ClassBuilder.h"
+#include "support/TestEnvironment.h"
 
 #include <QAction>
 #include <QApplication>
@@ -127,34 +127,35 @@ TEST_F(ClassPeriodWindow, ChangeClassInformationRenamesTheWindow)
     EXPECT_TRUE(window.Doc().IsModified());
 }
 
-// The weights of the new period come from Grading > Grading Period Weights run on the class
-// while it counts the new period; the class keeps its own weights and periods.
-TEST(ClassPeriodWeights, EnteredThroughTheGradingCommand)
+// The weights of the new period are asked as Grading > Grading Period Weights asks them,
+// one row per period of the new class; the class keeps its own weights and periods.
+TEST(ClassPeriodWeights, AskedForThePeriodsOfTheNewClass)
 {
     TestEnvironment env;
     auto doc = ClassBuilder().Students(2).Categories(1).Build();
     doc->m_subjects[0]->m_termWeights = {30, 70};
     doc->m_previousTermCount = 1;
     doc->m_hasPreviousTerms = 1;
-    std::vector<std::uint32_t> answer;
-    int periodsSeen = 0;
-    CommandSet grading({{.id = ID_GRADING_PERIOD_WEIGHTS,
-        .run = [&] {
-            periodsSeen = doc->m_previousTermCount + 1;
-            doc->m_subjects[0]->m_termWeights = answer;
-            doc->SetModified(true, true);
-        },
-        .enabled = [] { return false; }}});
+    std::vector<int> answer;
+    std::size_t periodsSeen = 0;
+    const auto ask = [&](const TermWeightsStep::Form& form) -> std::optional<std::vector<int>> {
+        periodsSeen = form.weights.size();
+        return answer;
+    };
 
     answer = {50, 50, 100};
-    EXPECT_EQ(WindowCopySteps::EnterTermWeightsThrough(grading, *doc, 3), (TermWeights{{50, 50, 100}}));
-    EXPECT_EQ(periodsSeen, 3);
+    EXPECT_EQ(WindowCopySteps::EnterTermWeightsWith(*doc, 3, ask), (TermWeights{{50, 50, 100}}));
+    EXPECT_EQ(periodsSeen, 3u);
     EXPECT_EQ(doc->m_previousTermCount, 1);
     EXPECT_EQ(doc->m_subjects[0]->m_termWeights, (std::vector<std::uint32_t>{30, 70}));
     EXPECT_FALSE(doc->IsModified());
 
-    answer = {50, 50}; // the teacher cancelled before the weights were right
-    EXPECT_EQ(WindowCopySteps::EnterTermWeightsThrough(grading, *doc, 3), std::nullopt);
+    int asked = 0;
+    const auto cancelAfterWrongTotal = [&](const TermWeightsStep::Form&) -> std::optional<std::vector<int>> {
+        return ++asked == 1 ? std::optional(std::vector<int>{50, 50, 50}) : std::nullopt;
+    };
+    EXPECT_EQ(WindowCopySteps::EnterTermWeightsWith(*doc, 3, cancelAfterWrongTotal), std::nullopt);
+    EXPECT_EQ(doc->m_subjects[0]->m_termWeights, (std::vector<std::uint32_t>{30, 70}));
 }
 
 TEST(ShortcutDialog, ReturnsThePlacesChosen)

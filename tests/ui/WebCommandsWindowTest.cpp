@@ -130,6 +130,30 @@ TEST_F(WebCommandsWindowTest, DeleteReportCardsSignsUpThenDeletesForTheCheckedSt
     EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("A Report Card for ")));
 }
 
+// Request Student Web Password takes the student of the current cell once the teacher is
+// signed in, and the grid lets go of that cell: a second request chooses no student.
+TEST_F(WebCommandsWindowTest, RequestStudentPasswordTakesTheCurrentStudentAndLetsGoOfTheCell)
+{
+    m_window.ShowTab(1);
+    CGBCellPane& body = m_window.Body();
+    m_window.Click(body, body.Columns() * 1 + 1); // row 1
+    ASSERT_NE(body.CurrentCell(), 0);
+    SignUp();
+    m_window.Env().prompt().QueueAnswer(Prompt::Answer::Yes);
+    m_window.Command(ID_WEB_REQUEST_STUDENT_PASSWORD);
+    EXPECT_EQ(body.CurrentCell(), 0);
+    const auto& messages = m_window.Env().prompt().Messages();
+    ASSERT_GE(messages.size(), 2u);
+    EXPECT_EQ(messages[messages.size() - 2].text,
+        QStringLiteral("Retrieve password for %1?").arg(m_window.Doc().m_students[1]->GetName()));
+    EXPECT_EQ(Query("SELECT count(*) FROM requests WHERE op = 'RememberStudentPassword'").at(0).toArray().at(0).toInt(), 1);
+
+    const int shown = m_window.Messages();
+    m_window.Command(ID_WEB_REQUEST_STUDENT_PASSWORD);
+    EXPECT_EQ(m_window.Messages(), shown);
+    EXPECT_EQ(Query("SELECT count(*) FROM requests WHERE op = 'RememberStudentPassword'").at(0).toArray().at(0).toInt(), 1);
+}
+
 TEST_F(WebCommandsWindowTest, TheAccountCommandsAndTheOtherDeletesShowTheirDialogs)
 {
     // Change Data Web Address needs no sign-in and takes no http:// address.

@@ -17,6 +17,7 @@
 #include "document/CGDoc.h"
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBSplit.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "grid/ui/GridPrintRun.h"
@@ -53,7 +54,7 @@ std::optional<int> CurrentColumn(const CGBCellPane& pane)
 AttendanceCommands::AttendanceCommands(CChildFrame& frame)
     : m_frame(frame)
 {
-    const auto open = [&frame] { return frame.Document() != nullptr; };
+    const auto open = ClassCommandRules::ClassOpen(frame);
     const auto setUp = [&frame] { return frame.Document() && frame.Document()->m_attendance.setUp != 0; };
     // The menu lists the month names; the prints need the months themselves.
     const auto months

@@ -1,6 +1,6 @@
 #include "attendance/ui/CDialogEditAttendanceCode.h"
 
-#include "attendance/ui/DialogButtons.h"
+#include "shell/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>

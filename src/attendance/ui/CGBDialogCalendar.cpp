@@ -1,6 +1,6 @@
 #include "attendance/ui/CGBDialogCalendar.h"
 
-#include "attendance/ui/DialogButtons.h"
+#include "shell/DialogButtons.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #include "attendance/ui/CGBDialogEnterAttendance.h"
 
 #include "attendance/ui/CDialogEditAttendanceCode.h"
-#include "attendance/ui/DialogButtons.h"
+#include "shell/DialogButtons.h"
 #include "grid/ui/GridStyle.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"

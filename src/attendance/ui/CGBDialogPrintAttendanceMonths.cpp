@@ -1,6 +1,6 @@
 #include "attendance/ui/CGBDialogPrintAttendanceMonths.h"
 
-#include "attendance/ui/DialogButtons.h"
+#include "shell/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

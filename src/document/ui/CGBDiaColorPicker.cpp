@@ -1,6 +1,6 @@
 #include "document/ui/CGBDiaColorPicker.h"
 
-#include "attendance/ui/DialogButtons.h"
+#include "shell/DialogButtons.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "platform/ProfileKeys.h"

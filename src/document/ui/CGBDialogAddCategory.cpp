@@ -1,6 +1,6 @@
 #include "document/ui/CGBDialogAddCategory.h"
 
-#include "attendance/ui/DialogButtons.h"
+#include "shell/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

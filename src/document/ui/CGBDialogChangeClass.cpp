@@ -1,5 +1,6 @@
 #include "document/ui/CGBDialogChangeClass.h"
 
+#include "shell/DialogButtons.h"
 #include "shell/DialogRunner.h"
 
 #include <QDialogButtonBox>
@@ -25,9 +26,7 @@ CGBDialogChangeClass::CGBDialogChangeClass(const ClassInfoChoice& info, QWidget*
     m_termName = edit(1030, "Grading Period", info.termName, 30);
     m_phone = edit(1031, "Contact Phone Number", info.contactPhone, 30);
     m_webId = edit(1032, "Contact Email", info.webId, 0);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = DialogButtons::OkCancel(this);
     form->addRow(buttons);
 }
 

@@ -2,7 +2,7 @@
 
 #include "grid/ui/GridStyle.h"
 
-#include "attendance/ui/DialogButtons.h"
+#include "shell/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -6,13 +6,14 @@
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "resources/CommandIds.h"
 #include "shell/CGApp.h"
 
 ClassPeriodCommands::ClassPeriodCommands(CChildFrame& frame)
     : m_frame(frame)
 {
-    const auto open = [&frame] { return frame.Document() != nullptr; };
+    const auto open = ClassCommandRules::ClassOpen(frame);
     SetRows({
         {.id = ID_FILE_NEW_GRADING_PERIOD, .run = [this] { Copy(&ClassCopier::OnFileNewGradingPeriod); }, .enabled = open},
         {.id = ID_FILE_CLONE, .run = [this] { Copy(&ClassCopier::OnFileClone); }, .enabled = open},

@@ -2,11 +2,12 @@
 
 #include "document/CGDoc.h"
 #include "grid/ui/CChildFrame.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "resources/CommandIds.h"
 
 DocumentCommands::DocumentCommands(CChildFrame& frame)
 {
-    const auto open = [&frame] { return frame.Document() != nullptr; };
+    const auto open = ClassCommandRules::ClassOpen(frame);
     SetRows({
         {.id = ID_FILE_SAVE, .run = [&frame] { frame.Save(); }, .enabled = open},
         {.id = ID_FILE_SAVE_AS, .run = [&frame] { frame.SaveAs(); }, .enabled = open},

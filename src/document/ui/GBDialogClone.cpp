@@ -1,5 +1,7 @@
 #include "document/ui/GBDialogClone.h"
 
+#include "shell/DialogButtons.h"
+
 #include <QButtonGroup>
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -38,9 +40,7 @@ GBDialogClone::GBDialogClone(QWidget* parent)
         m_carry->addButton(radio, id);
         layout->addWidget(radio);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = DialogButtons::OkCancel(this);
     layout->addWidget(buttons);
 }
 

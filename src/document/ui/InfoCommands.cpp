@@ -7,6 +7,7 @@
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
@@ -39,7 +40,7 @@ InfoCommands::InfoCommands(CChildFrame& frame)
     SetRows({
         {.id = ID_STUDENT_INFO,
             .run = [&frame] { OnStudentInfo(frame); },
-            .enabled = [&frame] { return frame.Document() != nullptr; }},
+            .enabled = ClassCommandRules::ClassOpen(frame)},
     });
 }
 

@@ -1,6 +1,6 @@
 #include "document/ui/ScrollingRows.h"
 
-#include "attendance/ui/DialogButtons.h"
+#include "shell/DialogButtons.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -4,14 +4,11 @@
 #include "document/ClassCopier.h"
 #include "document/ui/CGBDialogChangeClass.h"
 #include "document/ui/GBDialogClone.h"
+#include "grading/ui/CGBDialogSetTermWeights.h"
 #include "grid/ui/CChildFrame.h"
-#include "model/CGBSubject.h"
 #include "platform/AppState.h"
-#include "resources/CommandIds.h"
-#include "shell/CommandSetList.h"
+#include "shell/CMainFrame.h"
 #include "shell/DialogRunner.h"
-
-#include <utility>
 
 bool WindowCopySteps::ChooseCarry(BlankCopyChoice& choice)
 {
@@ -24,7 +21,8 @@ bool WindowCopySteps::ChooseCarry(BlankCopyChoice& choice)
 
 std::optional<TermWeights> WindowCopySteps::EnterTermWeights(CGDoc& doc, int rows)
 {
-    return EnterTermWeightsThrough(m_frame.FeatureCommands(), doc, rows);
+    QWidget* parent = m_frame.MainFrame() ? static_cast<QWidget*>(m_frame.MainFrame()) : &m_frame;
+    return EnterTermWeightsWith(doc, rows, CGBDialogSetTermWeights::Asking(parent));
 }
 
 std::optional<QString> WindowCopySteps::ChooseFile(const Prompt::FileRequest& request)
@@ -46,25 +44,9 @@ void WindowCopySteps::ShowClass(CGDoc& doc)
     m_frame.ShowCategory(doc.m_currentCategory);
 }
 
-std::optional<TermWeights> WindowCopySteps::EnterTermWeightsThrough(CommandTarget& route, CGDoc& doc, int rows)
+std::optional<TermWeights> WindowCopySteps::EnterTermWeightsWith(const CGDoc& doc, int rows, const TermWeightsStep::Ask& ask)
 {
-    const int earlier = doc.m_previousTermCount;
-    const bool modified = doc.IsModified();
-    TermWeights kept;
-    for (const auto& subject : doc.m_subjects)
-        kept.push_back(subject->m_termWeights);
-    // The command asks one weight per period of the class: for now the period that ends
-    // counts among the earlier ones. It runs whether or not the class has weights yet.
-    doc.m_previousTermCount = rows - 1;
-    route.Run(ID_GRADING_PERIOD_WEIGHTS);
-    doc.m_previousTermCount = earlier;
-    TermWeights entered;
-    for (std::size_t s = 0; s < doc.m_subjects.size(); ++s)
-        entered.push_back(std::exchange(doc.m_subjects[s]->m_termWeights, kept[s]));
-    // The command recalculated with the extra period: the summary shows the class's own.
-    doc.InvalidateGrades();
-    doc.CalculateGrades(true);
-    doc.SetModified(modified, false);
+    TermWeights entered = TermWeightsStep::AskForPeriods(doc, rows, ask);
     if (!ClassCopier::TermWeightsTotal(entered, doc, rows))
         return std::nullopt;
     return entered;

@@ -1,13 +1,13 @@
 #pragma once
 
 #include "document/ClassCopySteps.h"
+#include "grading/TermWeightsStep.h"
 
 class CChildFrame;
-class CommandTarget;
 
 // The steps of New Grading Period and Clone in the class window: the carry-over dialog,
-// the term weights through the Grading menu's own command, the save dialog and Class
-// Information.
+// the term weights in the dialog of Grading > Grading Period Weights, the save dialog and
+// Class Information.
 class WindowCopySteps : public ClassCopySteps
 {
 public:
@@ -23,11 +23,10 @@ public:
     // The window's title, tabs and panes follow the class.
     void ShowClass(CGDoc& doc) override;
 
-    // The term weights of the new class, entered through Grading > Grading Period Weights
-    // of the route while the class counts `rows` periods. The class keeps its own weights,
-    // periods and modified marker; nullopt unless every subject got weights of the right
-    // total (the teacher cancelled).
-    static std::optional<TermWeights> EnterTermWeightsThrough(CommandTarget& route, CGDoc& doc, int rows);
+    // The term weights of the new class, `rows` periods per subject, asked through `ask`
+    // as Grading > Grading Period Weights asks them; the class is left as it is. Nullopt
+    // unless every subject got weights of the right total (the teacher cancelled).
+    static std::optional<TermWeights> EnterTermWeightsWith(const CGDoc& doc, int rows, const TermWeightsStep::Ask& ask);
 
 private:
     CChildFrame& m_frame;

@@ -1,5 +1,7 @@
 #include "exchange/ui/CGBDialogImportAssignment.h"
 
+#include "shell/DialogButtons.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QListWidget>
@@ -20,9 +22,7 @@ CGBDialogImportAssignment::CGBDialogImportAssignment(const QString& prompt, cons
     m_list->setCurrentRow(0);
     m_list->setMinimumSize(220, 100);
     layout->addWidget(m_list, 1);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = DialogButtons::OkCancel(this);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
     layout->addWidget(buttons);
 }

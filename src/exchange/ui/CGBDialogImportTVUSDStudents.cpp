@@ -1,5 +1,7 @@
 #include "exchange/ui/CGBDialogImportTVUSDStudents.h"
 
+#include "shell/DialogButtons.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -46,9 +48,7 @@ CGBDialogImportTVUSDStudents::CGBDialogImportTVUSDStudents(const QStringList& cl
     if (!m_checks.empty())
         m_checks.front()->setFocus();
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = DialogButtons::OkCancel(this);
     layout->addWidget(buttons);
     setMinimumWidth(360);
 }

@@ -1,6 +1,7 @@
 #include "exchange/ui/CGBExportCategories.h"
 
 #include "reports/ui/CategoryCheckGrid.h"
+#include "shell/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QVBoxLayout>
@@ -11,9 +12,7 @@ CGBExportCategories::CGBExportCategories(const PrintCategoriesChoice& categories
     setWindowTitle(QStringLiteral("Export Assignments"));
     auto* layout = new QVBoxLayout(this);
     m_checks = CategoryCheckGrid::Add(*layout, categories, QStringLiteral("Export"), this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = DialogButtons::OkCancel(this);
     layout->addWidget(buttons);
 }
 

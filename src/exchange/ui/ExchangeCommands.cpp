@@ -14,6 +14,7 @@
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
@@ -61,8 +62,8 @@ ExchangeCommands::ExchangeCommands(CChildFrame& frame)
     , m_imports(frame)
 {
     SetRows(m_imports.Rows());
-    const auto open = [&frame] { return frame.Document() != nullptr; };
-    const auto subject = [&frame] { return frame.Document() && frame.Document()->m_pCurrentSubject; };
+    const auto open = ClassCommandRules::ClassOpen(frame);
+    const auto subject = ClassCommandRules::SubjectShown(frame);
     const auto attendance = [&frame] { return frame.Document() && frame.Document()->m_attendance.setUp != 0; };
     for (const ClassExport& exported : kClassExports) {
         Set({.id = exported.id,

@@ -12,6 +12,7 @@
 #include "exchange/ui/CGBDialogImportStudentsError.h"
 #include "exchange/ui/CGBDialogImportTVUSDStudents.h"
 #include "grid/ui/CChildFrame.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
@@ -50,8 +51,8 @@ ExchangeImports::ExchangeImports(CChildFrame& frame)
 std::vector<CommandSet::Row> ExchangeImports::Rows()
 {
     CChildFrame& frame = m_frame;
-    const auto open = [&frame] { return frame.Document() != nullptr; };
-    const auto subject = [&frame] { return frame.Document() && frame.Document()->m_pCurrentSubject; };
+    const auto open = ClassCommandRules::ClassOpen(frame);
+    const auto subject = ClassCommandRules::SubjectShown(frame);
     const auto anySubject = [&frame] { return frame.Document() && !frame.Document()->m_subjects.empty(); };
     return {
         {.id = ID_IMPORT_STUDENT_NAMES, .run = [this] { OnImportStudentNames(); }, .enabled = open},

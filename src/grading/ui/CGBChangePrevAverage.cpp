@@ -1,6 +1,6 @@
 #include "grading/ui/CGBChangePrevAverage.h"
 
-#include "attendance/ui/DialogButtons.h"
+#include "shell/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

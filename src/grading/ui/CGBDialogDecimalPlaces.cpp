@@ -1,6 +1,6 @@
 #include "grading/ui/CGBDialogDecimalPlaces.h"
 
-#include "attendance/ui/DialogButtons.h"
+#include "shell/DialogButtons.h"
 #include "grading/ui/IntegerField.h"
 
 #include <QDialogButtonBox>

@@ -1,5 +1,7 @@
 #include "grading/ui/CGBDialogSetTermWeights.h"
 
+#include "shell/DialogRunner.h"
+
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -25,4 +27,14 @@ CGBDialogSetTermWeights::CGBDialogSetTermWeights(const TermWeightsStep::Form& fo
     for (std::size_t p = 0; p < form.weights.size(); ++p)
         AddNumberRow(QStringLiteral("Term %1").arg(p + 1), form.weights[p], p == kPeriodsPerSemester);
     FinishRows(true);
+}
+
+TermWeightsStep::Ask CGBDialogSetTermWeights::Asking(QWidget* parent)
+{
+    return [parent](const TermWeightsStep::Form& form) -> std::optional<std::vector<int>> {
+        CGBDialogSetTermWeights dialog(form, parent);
+        if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.Weights();
+    };
 }

@@ -12,4 +12,7 @@ public:
 
     // One weight per period, after OK.
     const std::vector<int>& Weights() const { return Numbers(); }
+
+    // The dialog as the step's question: the weights on OK, none on Cancel.
+    static TermWeightsStep::Ask Asking(QWidget* parent);
 };

@@ -13,6 +13,7 @@
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "model/GradeCalculator.h"
@@ -57,8 +58,8 @@ QStringList CategoryNames(const CGBSubject& subject)
 GradingCommands::GradingCommands(CChildFrame& frame)
     : m_frame(frame)
 {
-    const auto open = [&frame] { return frame.Document() != nullptr; };
-    const auto subject = [&frame] { return frame.Document() && frame.Document()->m_pCurrentSubject; };
+    const auto open = ClassCommandRules::ClassOpen(frame);
+    const auto subject = ClassCommandRules::SubjectShown(frame);
     const auto weighted = [subject, &frame] { return subject() && frame.Document()->m_pCurrentSubject->m_weighted; };
     const auto command = [this](void (GradingCommands::*handler)()) { return [this, handler] { (this->*handler)(); }; };
     // A switch of what counts, followed by the new grades on screen.
@@ -173,12 +174,7 @@ void GradingCommands::OnShowDecimalPlaces()
 void GradingCommands::OnGradingPeriodWeights()
 {
     QWidget* parent = m_frame.MainFrame() ? static_cast<QWidget*>(m_frame.MainFrame()) : &m_frame;
-    TermWeightsStep::Run(*m_frame.Document(), [parent](const TermWeightsStep::Form& form) -> std::optional<std::vector<int>> {
-        CGBDialogSetTermWeights dialog(form, parent);
-        if (DialogRunner::Exec(dialog) != QDialog::Accepted)
-            return std::nullopt;
-        return dialog.Weights();
-    });
+    TermWeightsStep::Run(*m_frame.Document(), CGBDialogSetTermWeights::Asking(parent));
     m_frame.Document()->m_rebuildPanes = 1;
     ShowNewGrades();
 }

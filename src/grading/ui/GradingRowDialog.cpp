@@ -1,6 +1,6 @@
 #include "grading/ui/GradingRowDialog.h"
 
-#include "attendance/ui/DialogButtons.h"
+#include "shell/DialogButtons.h"
 #include "document/ui/ScrollingRows.h"
 #include "grading/ui/IntegerField.h"
 

@@ -3,6 +3,7 @@
 #include "document/CGDoc.h"
 #include "grading/ui/CGBDialogWhatIfW.h"
 #include "grid/ui/CChildFrame.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBSubject.h"
 #include "shell/DialogRunner.h"
@@ -13,7 +14,7 @@ WhatIfCommands::WhatIfCommands(CChildFrame& frame)
     SetRows({
         {.id = IDC_WHAT_IF,
             .run = [this] { OnWhatIf(); },
-            .enabled = [&frame] { return frame.Document() && frame.Document()->m_pCurrentSubject; }},
+            .enabled = ClassCommandRules::SubjectShown(frame)},
     });
 }
 

@@ -6,6 +6,7 @@
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBCategory.h"
@@ -32,7 +33,7 @@ void Warn(const QString& text)
 GraphCommands::GraphCommands(CChildFrame& frame)
     : m_frame(frame)
 {
-    const auto open = [&frame] { return frame.Document() != nullptr; };
+    const auto open = ClassCommandRules::ClassOpen(frame);
     std::vector<Row> rows;
     for (const GraphViews::GraphEntry& graph : GraphViews::Graphs()) {
         rows.push_back({.id = graph.command, .run = [this, graph] {

@@ -1,5 +1,7 @@
 #include "grid/ui/CGBDialogStudentColumn.h"
 
+#include "shell/DialogButtons.h"
+
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLabel>
@@ -29,9 +31,7 @@ CGBDialogStudentColumn::CGBDialogStudentColumn(const Settings& settings, QWidget
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Character Limit"), m_charLimit);
     form->addRow(QStringLiteral("Column Width"), m_columnWidth);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = DialogButtons::OkCancel(this);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(new QLabel(

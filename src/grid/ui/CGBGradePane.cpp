@@ -38,8 +38,19 @@ QString MarkOf(const CGBCellRecord& record)
 }
 
 // The marks of a score that the cell pop-up sets and removes.
-constexpr int kMarkCommands[]
-    = {ID_MARK_LATE, ID_REMOVE_LATE_MARK, ID_MARK_INCOMPLETE, ID_REMOVE_INCOMPLETE_MARK};
+struct MarkCommand {
+    int id;
+    CGBCellRecord::Mark mark;
+    bool on;
+};
+constexpr MarkCommand kMarkCommands[] = {
+    {ID_MARK_LATE, CGBCellRecord::Mark::Late, true},
+    {ID_REMOVE_LATE_MARK, CGBCellRecord::Mark::Late, false},
+    {ID_MARK_INCOMPLETE, CGBCellRecord::Mark::Incomplete, true},
+    {ID_REMOVE_INCOMPLETE_MARK, CGBCellRecord::Mark::Incomplete, false},
+    {ID_CHECK_MARK, CGBCellRecord::Mark::Check, true},
+    {ID_REMOVE_CHECK_MARK, CGBCellRecord::Mark::Check, false},
+};
 
 bool IsExcused(const QString& text)
 {
@@ -58,13 +69,12 @@ CGBGradePane::CGBGradePane(CGDoc* doc, CGBSplit* split, std::uint32_t kind, QWid
 {
     Commands().Set({.id = ID_EDIT_FILL_RIGHT, .run = [this] { OnEditFill(true); }});
     Commands().Set({.id = ID_EDIT_FILL_DOWN, .run = [this] { OnEditFill(false); }});
-    for (int id : kMarkCommands)
-        Commands().Set({.id = id, .run = [this, id] { SetMark(id); }});
     // Check marks go only into a category that is left out of the grades.
-    for (int id : {ID_CHECK_MARK, ID_REMOVE_CHECK_MARK})
-        Commands().Set({.id = id,
-            .run = [this, id] { SetMark(id); },
-            .enabled = [this] { return m_pCategory && m_pCategory->m_excluded; }});
+    const auto excludedCategory = [this] { return m_pCategory && m_pCategory->m_excluded; };
+    for (const MarkCommand& command : kMarkCommands)
+        Commands().Set({.id = command.id,
+            .run = [this, command] { SetMark(command.mark, command.on); },
+            .enabled = command.mark == CGBCellRecord::Mark::Check ? excludedCategory : std::function<bool()>()});
 }
 
 void CGBGradePane::OnInitialUpdate()
@@ -441,48 +451,15 @@ void CGBGradePane::ShowCellStatus(CellPos pos)
 
 // ---- pop-up menu and marks
 
-void CGBGradePane::SetMark(int id)
+void CGBGradePane::SetMark(CGBCellRecord::Mark mark, bool on)
 {
     if (m_paneKind == PANE_KIND_ASSIGN || m_currentCell == 0 || !m_doc)
         return;
     if (!StudentOfCell(m_currentCell) || RowIsLocked(m_currentCell))
         return;
     CGBCellRecord* record = GetCellRecord(m_currentCell);
-    if (!record)
-        return;
-    std::uint8_t* field = nullptr;
-    std::uint8_t value = 0;
-    switch (id) {
-    case ID_MARK_LATE:
-    case ID_REMOVE_LATE_MARK:
-        field = &record->m_late;
-        value = id == ID_MARK_LATE;
-        break;
-    case ID_MARK_INCOMPLETE:
-    case ID_REMOVE_INCOMPLETE_MARK:
-        field = &record->m_incomplete;
-        value = id == ID_MARK_INCOMPLETE;
-        break;
-    case ID_CHECK_MARK:
-    case ID_REMOVE_CHECK_MARK:
-        field = &record->m_checkMark;
-        value = id == ID_CHECK_MARK;
-        break;
-    default:
-        return;
-    }
-    if (*field == value)
-        return;
-    if (id == ID_MARK_INCOMPLETE)
-        record->m_late = 0;
-    if (id == ID_CHECK_MARK) {
-        record->m_text = QString(QChar(CHECK_MARK_CHAR));
-        record->m_length = 1;
-        record->m_percentText.clear();
-    }
-    *field = value;
-    viewport()->update();
-    m_doc->SetModified(true, true);
+    if (record && record->SetMark(mark, on))
+        viewport()->update();
 }
 
 // ---- commands
@@ -554,7 +531,7 @@ void CGBGradePane::OnEditClearSelection()
 void CGBGradePane::CopyCell(const CGBCellRecord& source, CGBCellRecord& target, bool byDisplayMode)
 {
     if (source.m_checkMark) {
-        target.SetText(QString(QChar(CHECK_MARK_CHAR)));
+        target.SetText(QString(QChar(CGBCellRecord::kCheckMarkChar)));
         target.m_checkMark = 1;
         return;
     }

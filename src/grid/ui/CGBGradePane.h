@@ -3,6 +3,7 @@
 #include "grid/ui/CGBCellPane.h"
 #include "grid/CellWidthTracker.h"
 #include "grid/TypedCharRules.h"
+#include "model/CGBCellRecord.h"
 
 #include <QFont>
 #include <QFontMetrics>
@@ -23,8 +24,6 @@ class CGBGradePane : public CGBCellPane
     Q_OBJECT
 public:
     static constexpr int NO_PERCENT = 32000;
-    // Text of a check-marked cell (a check mark in the symbol font).
-    static constexpr char16_t CHECK_MARK_CHAR = 0xD6;
 
     CGBGradePane(CGDoc* doc, CGBSplit* split, QWidget* parent = nullptr);
 
@@ -67,7 +66,7 @@ protected:
     void OnEditClearSelection() override;
     void OnEditFillSelection() override;
     void OnEditFill(bool right);
-    void SetMark(int id);
+    void SetMark(CGBCellRecord::Mark mark, bool on);
     void CopyCell(const CGBCellRecord& source, CGBCellRecord& target, bool byDisplayMode);
     // The category's automatic cell width after an edit: a walk over its cells after a
     // command, and after one typed cell only when the longest texts changed.

@@ -5,6 +5,7 @@
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
@@ -33,7 +34,7 @@ GridCommands::GridCommands(CChildFrame& frame)
         const int mode = button.mode;
         Set({.id = button.id,
             .run = [this, mode] { OnDisplayMode(mode); },
-            .enabled = [&frame] { return frame.Document() != nullptr; }});
+            .enabled = ClassCommandRules::ClassOpen(frame)});
     }
 }
 

@@ -26,7 +26,15 @@ WebAccount::WebAccount(CGDoc& doc, WebSteps& steps)
 
 void WebAccount::RequestStudentPassword(int row)
 {
-    if (!m_signIn.SignIn() || row < 0 || std::size_t(row) >= m_doc.m_students.size())
+    RequestStudentPassword([row] { return row; });
+}
+
+void WebAccount::RequestStudentPassword(const std::function<int()>& takeRow)
+{
+    if (!m_signIn.SignIn())
+        return;
+    const int row = takeRow();
+    if (row < 0 || std::size_t(row) >= m_doc.m_students.size())
         return;
     CGBStudentRecord* record = m_doc.m_students[std::size_t(row)].get();
     if (!record)

@@ -2,6 +2,8 @@
 
 #include "net/web/WebSignIn.h"
 
+#include <functional>
+
 class CGDoc;
 class WebSteps;
 
@@ -15,6 +17,9 @@ public:
 
     // The student of the row; a negative row (no student chosen) ends without a message.
     void RequestStudentPassword(int row);
+    // The same with the row taken once the teacher is signed in, where the window lets go
+    // of the cell that chose the student.
+    void RequestStudentPassword(const std::function<int()>& takeRow);
     void RequestTeacherPassword();
     static void LogOff();
     static bool OpenLoginPage();

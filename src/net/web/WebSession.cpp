@@ -64,10 +64,28 @@ void WebSession::SetToken(const QString& token)
     m_token = token;
 }
 
+void WebSession::SignIn(std::int64_t now)
+{
+    signedIn = true;
+    lastUsed = now;
+}
+
 void WebSession::SignOut()
 {
     signedIn = false;
     SetToken({});
+}
+
+bool WebSession::SignedInAt(std::int64_t now)
+{
+    if (!signedIn)
+        return false;
+    if (now - lastUsed >= kSignInIdleSeconds) {
+        SignOut();
+        return false;
+    }
+    lastUsed = now;
+    return true;
 }
 
 void WebSession::Reset()
@@ -78,6 +96,7 @@ void WebSession::Reset()
     connectTimeoutMs = 15000;
     timeoutMs = 60000;
     lastSignIn = 0;
+    lastUsed = 0;
     passwords = nullptr;
     wrapTransport = nullptr;
 }

@@ -38,6 +38,8 @@ public:
     int timeoutMs = 60000;
     bool signedIn = false;
     std::int64_t lastSignIn = 0;
+    // The last time a web command found the teacher signed in (or signed in), in seconds.
+    std::int64_t lastUsed = 0;
     PasswordStore* passwords = nullptr;
     TransportWrapper wrapTransport;
 
@@ -49,8 +51,15 @@ public:
 
     QString Token() const;
     void SetToken(const QString& token);
+    // Signed in at `now`, which counts as the sign-in's last use.
+    void SignIn(std::int64_t now);
     // Signs out: the flag and the session token.
     void SignOut();
+    // A sign-in lapses after ten minutes without a web command, so that a program left
+    // open asks for the password again. True while the sign-in holds at `now`, which
+    // then counts as its last use; a lapsed one is signed out.
+    static constexpr std::int64_t kSignInIdleSeconds = 10 * 60;
+    bool SignedInAt(std::int64_t now);
     // Back to the state at start-up (tests).
     void Reset();
 

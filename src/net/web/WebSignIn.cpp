@@ -101,7 +101,7 @@ bool WebSignIn::SignIn()
     WebSession& session = WebSession::Global();
     AppState& app = AppState::Global();
     for (;;) {
-        if (session.signedIn)
+        if (session.SignedInAt(Now()))
             return true;
         if (WebId().isEmpty() && !SignUpTeacher())
             return false;
@@ -118,13 +118,19 @@ bool WebSignIn::SignIn()
                 return false;
             if (!SignUpTeacher())
                 return false;
-        } else if (found.m_code == WebCodes::kOk) {
+        } else {
+            // The account is looked up a second time; only its answer decides whether the
+            // web ID is kept.
+            const TEACHER_RETURN_TYPE again = post->GetTeacher(teacher);
+            if (ShowUnanswered({again.m_code, again.m_message}))
+                return false;
+            if (again.m_code != WebCodes::kOk) {
+                if (AskYes(QStringLiteral("Log in failed. Do you want to try again?"), Icon::Warning) && m_steps.MayRetry())
+                    continue;
+                return false;
+            }
             if (app.profile)
                 app.profile->Set(ProfileKey::WebId, app.webId);
-        } else {
-            if (AskYes(QStringLiteral("Log in failed. Do you want to try again?"), Icon::Warning) && m_steps.MayRetry())
-                continue;
-            return false;
         }
         if (!session.signedIn) {
             const QString remembered = session.passwords
@@ -149,7 +155,7 @@ bool WebSignIn::SignIn()
                     Show(checked.m_message, Icon::Warning);
                 return false;
             }
-            session.signedIn = true;
+            session.SignIn(Now());
             RememberPassword(app.webId, answer->password);
         }
         SignedIn(teacher);
@@ -210,7 +216,7 @@ bool WebSignIn::SignUpTeacher()
         if (added.m_code == WebCodes::kOk) {
             app.webId = answer->email;
             Show(AccountInformation(), Icon::Warning);
-            session.signedIn = true;
+            session.SignIn(Now());
             RememberPassword(app.webId, answer->password);
             return true;
         }

@@ -1,6 +1,7 @@
 #include "reports/ui/CGBDialogPrintCategories.h"
 
 #include "reports/ui/CategoryCheckGrid.h"
+#include "shell/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -25,9 +26,7 @@ CGBDialogPrintCategories::CGBDialogPrintCategories(const PrintCategoriesChoice& 
     layout->addWidget(m_emptyColumns);
 
     m_checks = CategoryCheckGrid::Add(*layout, choice, QStringLiteral("Print"), this);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = DialogButtons::OkCancel(this);
     layout->addWidget(buttons);
 }
 

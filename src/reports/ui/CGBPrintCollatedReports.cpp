@@ -1,5 +1,7 @@
 #include "reports/ui/CGBPrintCollatedReports.h"
 
+#include "shell/DialogButtons.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -18,9 +20,7 @@ CGBPrintCollatedReports::CGBPrintCollatedReports(QWidget* parent)
         m_checks[std::size_t(i)]->setObjectName(QString::number(kChecks[i].first));
         layout->addWidget(m_checks[std::size_t(i)]);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = DialogButtons::OkCancel(this);
     layout->addWidget(buttons);
 }
 

@@ -1,5 +1,7 @@
 #include "reports/ui/CheckListDialog.h"
 
+#include "shell/DialogButtons.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -46,10 +48,8 @@ CheckListDialog::CheckListDialog(const Texts& texts, const QStringList& names, c
     m_toggle = new QPushButton(texts.allSetButton, this);
     m_toggle->setObjectName(QString::number(texts.buttonId));
     connect(m_toggle, &QPushButton::clicked, this, &CheckListDialog::Toggle);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
+    auto* buttons = DialogButtons::OkCancel(this);
     buttons->addButton(m_toggle, QDialogButtonBox::ActionRole);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
     layout->addWidget(buttons);
 }
 

@@ -5,6 +5,7 @@
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "grid/ui/GridPrintRun.h"
@@ -64,7 +65,7 @@ void SelectTab(const CChildFrame& frame, int index)
 ReportCommands::ReportCommands(CChildFrame& frame)
     : m_frame(frame)
 {
-    const auto open = [&frame] { return frame.Document() != nullptr; };
+    const auto open = ClassCommandRules::ClassOpen(frame);
     const auto categories = [&frame] { return CChildFrame::RealCategoryCount(frame.Document()) > 0; };
     // The bar buttons act on a report in front that takes their choice.
     const auto takes = [this](ReportKind::Option option) {

@@ -1,5 +1,6 @@
 #include "seating/ui/CGBDialogAssignSelector.h"
 
+#include "shell/DialogButtons.h"
 #include "shell/DialogRunner.h"
 
 #include <QDialogButtonBox>
@@ -14,9 +15,7 @@ CGBDialogAssignSelector::CGBDialogAssignSelector(const QStringList& entries, QWi
     m_list->addItems(entries);
     m_list->setCurrentRow(0);
     connect(m_list, &QListWidget::itemDoubleClicked, this, &QDialog::accept);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = DialogButtons::OkCancel(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(m_list);
     layout->addWidget(buttons);

@@ -1,5 +1,7 @@
 #include "seating/ui/CGBDialogSeatingEntry.h"
 
+#include "shell/DialogButtons.h"
+
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,9 +16,7 @@ CGBDialogSeatingEntry::CGBDialogSeatingEntry(const QString& title, const QString
     m_edit->setObjectName(QString::number(editId));
     auto* label = new QLabel(text);
     label->setWordWrap(true);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* buttons = DialogButtons::OkCancel(this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(label);
     layout->addWidget(m_edit);

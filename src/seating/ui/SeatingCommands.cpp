@@ -2,6 +2,7 @@
 
 #include "document/CGDoc.h"
 #include "grid/ui/CChildFrame.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
@@ -58,12 +59,12 @@ SeatingCommands::SeatingCommands(CChildFrame& frame)
                     if (const ClassView* view = ClassViewRegistry::Installed().ForCommand(ID_CLASS_SEATING_CHART))
                         frame.ShowClassView(*view);
                 },
-            .enabled = [&frame] { return frame.Document() != nullptr; }},
+            .enabled = ClassCommandRules::ClassOpen(frame)},
         // Reset Seats works on the class with or without a classroom, but the Class menu
         // shows it only while the classroom is in front.
         {.id = ID_CLASS_RESET_SEATS,
             .run = [this] { OnResetSeats(); },
-            .enabled = [&frame] { return frame.Document() != nullptr; },
+            .enabled = ClassCommandRules::ClassOpen(frame),
             .visible = [&frame, open] { return open() && frame.CurrentView() == VIEW_OTHER; }},
         onClassroom(ID_SEATS_ALPHABETIZE, &CGBClassroomPane::Alphabetize),
         onClassroom(ID_SEATS_RANDOMIZE, &CGBClassroomPane::Randomize),

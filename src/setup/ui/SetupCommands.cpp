@@ -4,6 +4,7 @@
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "resources/CommandIds.h"
 #include "setup/GradingScaleEdit.h"
 #include "setup/SubjectAdder.h"
@@ -18,10 +19,10 @@
 SetupCommands::SetupCommands(CChildFrame& frame)
     : m_frame(frame)
 {
-    const auto open = [&frame] { return frame.Document() != nullptr && frame.Document()->m_pCurrentSubject != nullptr; };
+    const auto subject = ClassCommandRules::SubjectShown(frame);
     SetRows({
-        {.id = ID_GRADING_SCALE, .run = [this] { OnGradingScale(); }, .enabled = open},
-        {.id = ID_CLASS_ADD_SUBJECT, .run = [this] { OnClassAddSubject(); }, .enabled = open},
+        {.id = ID_GRADING_SCALE, .run = [this] { OnGradingScale(); }, .enabled = subject},
+        {.id = ID_CLASS_ADD_SUBJECT, .run = [this] { OnClassAddSubject(); }, .enabled = subject},
     });
 }
 

@@ -2,6 +2,8 @@
 
 #include "document/CGDoc.h"
 #include "grid/ui/CChildFrame.h"
+#include "grid/ui/CGBCellPane.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "net/web/WebAccount.h"
 #include "net/web/WebDeletes.h"
 #include "net/web/WebSignIn.h"
@@ -27,7 +29,7 @@ WebCommands::WebCommands(CChildFrame& frame)
     : m_frame(frame)
     , m_grid(frame)
 {
-    const auto open = [&frame] { return frame.Document() != nullptr; };
+    const auto open = ClassCommandRules::ClassOpen(frame);
     for (const ReportDeleteRow& row : kReportDeletes) {
         const WebDeletes::Reports kind = row.kind;
         Set({.id = row.id,
@@ -64,8 +66,9 @@ WebCommands::WebCommands(CChildFrame& frame)
         {.id = ID_WEB_REQUEST_STUDENT_PASSWORD,
             .run =
                 [this] {
-                    const int row = StudentRow(true);
-                    RunOperation([row](CGDoc& doc, WebSteps& steps) { WebAccount(doc, steps).RequestStudentPassword(row); });
+                    RunOperation([this](CGDoc& doc, WebSteps& steps) {
+                        WebAccount(doc, steps).RequestStudentPassword([this] { return TakeStudentRow(); });
+                    });
                 },
             .enabled = open},
         {.id = ID_WEB_REQUEST_TEACHER_PASSWORD,
@@ -95,4 +98,14 @@ int WebCommands::StudentRow(bool firstWithoutPane) const
     if (!m_grid.ActivePane())
         return firstWithoutPane ? 0 : -1;
     return m_grid.CurrentRow();
+}
+
+int WebCommands::TakeStudentRow() const
+{
+    const int row = StudentRow(true);
+    if (CGBCellPane* pane = m_grid.ActivePane(); pane && pane->CurrentCell() != 0) {
+        pane->SetCurrentCell(0);
+        pane->viewport()->update();
+    }
+    return row;
 }

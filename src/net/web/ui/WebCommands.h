@@ -25,6 +25,9 @@ private:
     void RunOperation(const std::function<void(CGDoc&, WebSteps&)>& operation);
     // The student row the student commands act on; -1 for none.
     int StudentRow(bool firstWithoutPane) const;
+    // The row of Request Student Web Password; the pane in front lets go of its current
+    // cell, so that the next request chooses its student again.
+    int TakeStudentRow() const;
 
     CChildFrame& m_frame;
     ClassEditGrid m_grid;

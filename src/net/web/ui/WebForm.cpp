@@ -1,6 +1,6 @@
 #include "net/web/ui/WebForm.h"
 
-#include "attendance/ui/DialogButtons.h"
+#include "shell/DialogButtons.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,4 +1,4 @@
-#include "attendance/ui/DialogButtons.h"
+#include "shell/DialogButtons.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -3,8 +3,7 @@
 class QDialog;
 class QDialogButtonBox;
 
-// The OK (id 1) and Cancel (id 2) buttons of an attendance dialog, accepting and
-// rejecting it.
+// The OK (id 1) and Cancel (id 2) buttons of a dialog, accepting and rejecting it.
 class DialogButtons
 {
 public:
