@@ -19,6 +19,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <memory>
+
 namespace {
 
 const QString kMailSection = QStringLiteral("Mail");
@@ -37,6 +39,17 @@ constexpr OfferedRow kOfferedReports[] = {
     {"deficiency", "Deficiency Report"},
     {"proficiency", "Proficiency Report"},
 };
+
+// A private folder for the pages of one run (mkdtemp: owner-only), removed with everything
+// in it when the run ends; null when the temporary folder cannot hold one.
+std::unique_ptr<QTemporaryDir> MakePageFolder()
+{
+    const QString temp = QDir::tempPath();
+    if (temp.isEmpty())
+        return nullptr;
+    auto folder = std::make_unique<QTemporaryDir>(temp + QStringLiteral("/marklow-mail-XXXXXX"));
+    return folder->isValid() ? std::move(folder) : nullptr;
+}
 
 } // namespace
 
@@ -114,21 +127,20 @@ std::vector<bool> ReportMail::ChosenStudents(const std::vector<MailSteps::Studen
 MailSteps::Results ReportMail::Send(MailSession& session, const ReportKind& kind, ReportRequest request,
     const std::vector<bool>& chosen, const QString& signedText, JobProgress* progress)
 {
-    // Owner-only (mkdtemp), removed with everything in it when the run ends.
-    const QTemporaryDir folder(QDir::temp().filePath(QStringLiteral("marklow-mail-XXXXXX")));
+    const std::unique_ptr<QTemporaryDir> folder = MakePageFolder();
     const CGDoc& doc = *request.doc;
     return StudentMailRun(doc, session).Run(chosen, [&](int student) {
         StudentMailRun::Piece piece;
         request.student = student;
         const QString name = kind.pageName ? kind.pageName(request) : QString();
         const QString fileName = ReportFileNames::WithoutReservedCharacters(name);
-        if (!folder.isValid() || fileName.isEmpty() || !kind.RefusalOf(request).isEmpty()) {
+        if (!folder || fileName.isEmpty() || !kind.RefusalOf(request).isEmpty()) {
             piece.made = false;
             return piece;
         }
         CGBHTMLFile html;
         kind.WritePage(html, request);
-        piece.attachment = folder.filePath(fileName);
+        piece.attachment = folder->filePath(fileName);
         piece.made = html.Save(piece.attachment);
         piece.subject = fileName.section(QLatin1Char('.'), 0, 0);
         piece.text = signedText;
