@@ -117,7 +117,7 @@ TEST_F(MailSettingsTest, TheDialogRefusesTheFirstMissingField)
     noUser.username.clear();
     MailSettings noUserNeeded = noUser;
     noUserNeeded.authMethod = CQubSMTPConnection::AUTH_NONE;
-    MailSettings badPort = Typed(32001);
+    MailSettings badPort = Typed(65536);
     const Case cases[] = {{none, "name"}, {noUser, "username"}, {noUserNeeded, ""}, {badPort, "port"}};
     for (const Case& c : cases) {
         const std::optional<MailSettings::Refusal> refusal = c.settings.Check();

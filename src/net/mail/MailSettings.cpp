@@ -109,7 +109,7 @@ std::optional<MailSettings::Refusal> MailSettings::Check() const
         return Refusal{QStringLiteral("host"), QStringLiteral("Please specify a valid SMTP host")};
     if (authMethod != CQubSMTPConnection::AUTH_NONE && username.isEmpty())
         return Refusal{QStringLiteral("username"), QStringLiteral("Please specify a valid username")};
-    if (port < 1 || port > 32000)
-        return Refusal{QStringLiteral("port"), QStringLiteral("Please enter an integer between 1 and 32000.")};
+    if (port < 1 || port > 65535)
+        return Refusal{QStringLiteral("port"), QStringLiteral("Please enter an integer between 1 and 65535.")};
     return std::nullopt;
 }
