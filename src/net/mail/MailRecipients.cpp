@@ -4,6 +4,9 @@
 #include "model/CGBStudentRecord.h"
 #include "model/FormatHelpers.h"
 
+#include <functional>
+#include <optional>
+
 QStringList MailRecipients::Addresses(const CGBStudentRecord& student)
 {
     QString first;
@@ -17,37 +20,45 @@ QStringList MailRecipients::Addresses(const CGBStudentRecord& student)
     return addresses;
 }
 
-std::vector<MailSteps::StudentRow> MailRecipients::StudentsWithAddresses(const CGDoc& doc)
+namespace {
+
+// A row for each student that `make` gives one for.
+std::vector<MailSteps::StudentRow> MailRows(const CGDoc& doc,
+    const std::function<std::optional<MailSteps::StudentRow>(int, const CGBStudentRecord&)>& make)
 {
     std::vector<MailSteps::StudentRow> rows;
     for (std::size_t i = 0; i < doc.m_students.size(); ++i) {
-        const CGBStudentRecord* student = doc.m_students[i].get();
-        if (!student)
-            continue;
-        const QStringList addresses = Addresses(*student);
-        if (!addresses.isEmpty())
-            rows.push_back({int(i), student->GetName(), addresses.front(), true});
+        if (const CGBStudentRecord* student = doc.m_students[i].get()) {
+            if (std::optional<MailSteps::StudentRow> row = make(int(i), *student))
+                rows.push_back(*row);
+        }
     }
     return rows;
 }
 
+} // namespace
+
+std::vector<MailSteps::StudentRow> MailRecipients::StudentsWithAddresses(const CGDoc& doc)
+{
+    return MailRows(doc, [](int i, const CGBStudentRecord& student) -> std::optional<MailSteps::StudentRow> {
+        const QStringList addresses = Addresses(student);
+        if (addresses.isEmpty())
+            return std::nullopt;
+        return MailSteps::StudentRow{i, student.GetName(), addresses.front(), true};
+    });
+}
+
 std::vector<MailSteps::StudentRow> MailRecipients::EveryStudent(const CGDoc& doc)
 {
-    std::vector<MailSteps::StudentRow> rows;
-    for (std::size_t i = 0; i < doc.m_students.size(); ++i) {
-        const CGBStudentRecord* student = doc.m_students[i].get();
-        if (!student)
-            continue;
-        const QStringList addresses = Addresses(*student);
+    return MailRows(doc, [](int i, const CGBStudentRecord& student) -> std::optional<MailSteps::StudentRow> {
         QString shown;
-        for (const QString& candidate : addresses + QStringList{student->m_email, student->m_email2, student->m_idNumber}) {
+        for (const QString& candidate : Addresses(student) + QStringList{student.m_email, student.m_email2, student.m_idNumber}) {
             shown = candidate.trimmed();
             if (!shown.isEmpty())
                 break;
         }
-        rows.push_back({int(i), student->GetName(), shown, !shown.isEmpty()});
-    }
-    return rows;
+        return MailSteps::StudentRow{i, student.GetName(), shown, !shown.isEmpty()};
+    });
 }
 
 bool MailRecipients::TakeTypedAddress(CGBStudentRecord& student, const QString& typed)
