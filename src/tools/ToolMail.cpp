@@ -18,6 +18,7 @@
 #include <QTextStream>
 
 #include <cstdio>
+#include <functional>
 
 namespace {
 
@@ -62,14 +63,19 @@ std::unique_ptr<MailSession> OpenToolSession(ToolRun& run)
     return session;
 }
 
-// --students: "all" (the default) or student rows from 1, separated by commas; one entry
-// per student row. None after a usage line.
-std::optional<std::vector<bool>> ChosenRows(ToolRun& run, const CGDoc& doc)
+// --students: "all" (the default: each student `all` admits) or student rows from 1,
+// separated by commas; one entry per student row. None after a usage line.
+std::optional<std::vector<bool>> ChosenRows(ToolRun& run, const CGDoc& doc,
+    const std::function<bool(int)>& all = [](int) { return true; })
 {
     const QString text = run.Option(kStudents, QStringLiteral("all"));
     const std::size_t count = doc.m_students.size();
-    if (text == QLatin1String("all"))
-        return std::vector<bool>(count, true);
+    if (text == QLatin1String("all")) {
+        std::vector<bool> chosen;
+        for (std::size_t student = 0; student < count; ++student)
+            chosen.push_back(doc.m_students[student] && all(int(student)));
+        return chosen;
+    }
     std::vector<bool> chosen(count, false);
     const ToolNumber rowNumber{1, int(count)};
     for (const QString& part : text.split(QLatin1Char(','))) {
@@ -119,7 +125,8 @@ QString ToolMail::ReportsHelp()
     return QStringLiteral("Mails the report page KIND of each chosen student of the class file IN to the student's\n"
                           "parents, as E-Mail Class does: each distinct parent address gets one message with the\n"
                           "student's page attached. --students takes rows from 1 separated by commas, or all\n"
-                          "(the default). --teacher-copy sends the sender the list of students mailed. KIND is one of:\n")
+                          "(the default; for a deficiency or proficiency notice, the students its cut-off\n"
+                          "admits). --teacher-copy sends the sender the list of students mailed. KIND is one of:\n")
            + ReportToolOptions::KindLines(MailableKinds()) + kSettingsHelp;
 }
 
@@ -138,7 +145,8 @@ int ToolMail::EmailReports(ToolRun& run)
     const auto doc = ReportToolOptions::Open(run, run.Positional()[1], request, failure);
     if (!doc)
         return failure;
-    const std::optional<std::vector<bool>> chosen = ChosenRows(run, *doc);
+    const std::optional<std::vector<bool>> chosen =
+        ChosenRows(run, *doc, [&](int student) { return ReportMail::StartsTicked(*kind, *doc, student); });
     if (!chosen)
         return ToolRun::UsageError;
     const auto session = OpenToolSession(run);

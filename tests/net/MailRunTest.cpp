@@ -309,3 +309,27 @@ TEST_F(MailRunTest, TheClassFileGoesOnlyOnceSavedAndItsAddressIsRemembered)
     EXPECT_TRUE(sent[0].text.startsWith(QStringLiteral("Algebra is attached.")));
     EXPECT_EQ(env.profile().GetString(QStringLiteral("Email"), QStringLiteral("FileAddrs")), QStringLiteral("office@school.test"));
 }
+
+TEST_F(MailRunTest, NoticesStartTickedForTheStudentsTheirCutOffAdmits)
+{
+    const float averages[] = {55.0f, 60.0f, 60.5f, 90.0f, 89.9f};
+    for (std::size_t i = 0; i < std::size(averages); ++i)
+        doc->m_students[i]->m_average = averages[i];
+    doc->m_reports.deficiencyCutoff = 60.0f;
+    doc->m_reports.proficiencyCutoff = 90.0f;
+    struct Case {
+        const char* name;
+        std::vector<bool> ticked;
+    };
+    const Case cases[] = {
+        {"deficiency", {true, true, false, false, false}},
+        {"proficiency", {false, false, false, true, false}},
+        {"letter", {true, true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        ReportKind kind = MailTestReport();
+        kind.name = QLatin1String(c.name);
+        for (int student = 0; student < 5; ++student)
+            EXPECT_EQ(ReportMail::StartsTicked(kind, *doc, student), c.ticked[std::size_t(student)]) << c.name << student;
+    }
+}

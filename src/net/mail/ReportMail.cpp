@@ -77,6 +77,16 @@ std::vector<ReportMail::Offered> ReportMail::OfferedKinds(const CGDoc& doc)
     return offered;
 }
 
+bool ReportMail::StartsTicked(const ReportKind& kind, const CGDoc& doc, int student)
+{
+    const float average = doc.m_students[std::size_t(student)]->m_average;
+    if (kind.name == QLatin1String("deficiency"))
+        return average <= doc.m_reports.deficiencyCutoff;
+    if (kind.name == QLatin1String("proficiency"))
+        return average >= doc.m_reports.proficiencyCutoff;
+    return true;
+}
+
 QString ReportMail::DefaultText(const CGDoc& doc)
 {
     return QStringLiteral("A report concerning the progress of your student in ") + doc.m_info.className
@@ -193,7 +203,9 @@ void ReportMail::MailClass(const ReportKind& kind, const ReportRequest& request)
     const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_profile, m_passwords, m_caFile);
     if (!session)
         return;
-    const std::vector<MailSteps::StudentRow> rows = MailRecipients::StudentsWithAddresses(m_doc);
+    std::vector<MailSteps::StudentRow> rows = MailRecipients::StudentsWithAddresses(m_doc);
+    for (MailSteps::StudentRow& row : rows)
+        row.checked = StartsTicked(kind, m_doc, row.student);
     const std::optional<std::vector<bool>> checked = m_steps.AskClassStudents(rows);
     if (!checked)
         return;

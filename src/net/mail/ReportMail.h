@@ -37,6 +37,11 @@ public:
     };
     static std::vector<Offered> OfferedKinds(const CGDoc& doc);
 
+    // Whether a student starts ticked for a kind: a deficiency notice for averages at or
+    // below the class's deficiency cut-off, a proficiency notice for those at or above its
+    // proficiency cut-off, every other report for everyone.
+    static bool StartsTicked(const ReportKind& kind, const CGDoc& doc, int student);
+
     // The text of a report mail: the saved one, else the default text naming the class,
     // which is saved at once.
     static QString SavedText(Profile& profile, const CGDoc& doc);
