@@ -1,5 +1,5 @@
 #include "MailTestFile.h"
-#include "RecordingSmtpServer.h"
+#include "support/RecordingSmtpServer.h"
 
 #include "tools/MarklowToolFixture.h"
 

@@ -346,3 +346,36 @@ TEST_F(SmtpConversationTest, ConnectsFromTheBoundLocalAddress)
     EXPECT_EQ(lastError->Facility(), CQubSMTPException::kFacilityWin32);
     EXPECT_TRUE(lastError->GetErrorText().contains(QStringLiteral("not an address")));
 }
+
+TEST_F(SmtpConversationTest, ADrippingServerCannotHoldTheClientPastItsDeadlines)
+{
+    // A continuation line every 100 ms: each read is quick, the reply never ends.
+    server.Send("220-mail.test\r\n");
+    for (int line = 0; line < 30; ++line)
+        server.Pause(100).Send("220-still here\r\n");
+    server.Start();
+    auto connection = Connection(500);
+    QElapsedTimer clock;
+    clock.start();
+    EXPECT_EQ(Connect(*connection), std::uint32_t(CQubSMTPException::GreetingRefused));
+    EXPECT_LT(clock.elapsed(), 2000);
+    EXPECT_TRUE(lastError->GetErrorText().contains(QStringLiteral("500 ms")));
+    server.Received();
+
+    // Each reply in time, the whole message not: it ends at the message's deadline.
+    ScriptedSmtpServer slow;
+    slow.Send(kGreeting).Reply(kEhlo);
+    for (int step = 0; step < 4; ++step)
+        slow.ReadLine().Pause(300).Send(step == 2 ? "354 go\r\n" : "250 ok\r\n");
+    slow.Start();
+    auto patient = std::make_unique<CQubSMTPConnection>();
+    patient->SetResponseTimeout(1000);
+    patient->SetMessageTimeout(700);
+    ASSERT_EQ(Code([&] {
+        patient->Connect(QStringLiteral("127.0.0.1"), CQubSMTPConnection::AUTH_NONE, QString(), QString(), slow.Port(),
+                         Security::Opportunistic);
+    }), 0u);
+    EXPECT_NE(Code([&] { patient->SendMessage(message); }), 0u);
+    EXPECT_TRUE(lastError->GetErrorText().contains(QStringLiteral("700 ms"))) << lastError->GetErrorText().toStdString();
+    EXPECT_FALSE(patient->IsConnected());
+}

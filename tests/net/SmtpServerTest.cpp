@@ -1,4 +1,4 @@
-#include "RecordingSmtpServer.h"
+#include "support/RecordingSmtpServer.h"
 
 #include "net/mail/CQubSMTPConnection.h"
 #include "MailTestFile.h"

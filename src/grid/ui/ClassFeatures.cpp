@@ -15,6 +15,7 @@
 #include "graphs/ui/GraphViews.h"
 #include "grid/ui/GridCommands.h"
 #include "grid/ui/GridViews.h"
+#include "net/mail/ui/MailCommands.h"
 #include "net/web/ui/WebCommands.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/ReportViews.h"
@@ -50,6 +51,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<StructureCommands>,
         &Make<ClassPeriodCommands>,
         &Make<WebCommands>,
+        &Make<MailCommands>,
         &Make<GraphCommands>,
     };
     return makers;

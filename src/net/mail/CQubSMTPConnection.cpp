@@ -13,6 +13,7 @@
 
 #include <openssl/crypto.h>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -294,6 +295,11 @@ void CQubSMTPConnection::SendMessage(CQubSMTPMessage& message)
 
     ResetTransaction();
     m_inTransaction = true;
+    m_messageDeadline.setRemainingTime(m_messageTimeout);
+    struct DeadlineEnd {
+        QDeadlineTimer& deadline;
+        ~DeadlineEnd() { deadline = QDeadlineTimer(QDeadlineTimer::Forever); }
+    } deadlineEnd{m_messageDeadline};
     Send(mailFrom);
     Expect(250, CQubSMTPException::MailFromRefused);
     for (const QByteArray& rcpt : recipients) {
@@ -340,7 +346,7 @@ void CQubSMTPConnection::Disconnect(bool orderly)
 void CQubSMTPConnection::Send(QByteArray command, bool secret)
 {
     try {
-        m_transport->WriteAll(command, m_responseTimeout);
+        m_transport->WriteAll(command, StepTimeout(QDeadlineTimer(m_responseTimeout)));
     } catch (const CQubSMTPException&) {
         if (secret)
             Wipe(command);
@@ -351,9 +357,20 @@ void CQubSMTPConnection::Send(QByteArray command, bool secret)
         Wipe(command);
 }
 
+int CQubSMTPConnection::StepTimeout(const QDeadlineTimer& step) const
+{
+    qint64 left = step.remainingTime();
+    if (!m_messageDeadline.isForever())
+        left = std::min(left, m_messageDeadline.remainingTime());
+    return int(left);
+}
+
 bool CQubSMTPConnection::ExpectReply(int code, std::uint32_t failure, int other)
 {
     char block[kReadBlock];
+    // The whole reply must come within the time-out: a server that sends a line now and
+    // then cannot hold the client without end.
+    const QDeadlineTimer replyDeadline(m_responseTimeout);
     for (;;) {
         const SmtpReplyParser::Result parsed = SmtpReplyParser::Parse(m_received);
         if (parsed.status == SmtpReplyParser::Status::Complete) {
@@ -366,13 +383,19 @@ bool CQubSMTPConnection::ExpectReply(int code, std::uint32_t failure, int other)
             Fail(CQubSMTPException::MalformedReply);
         if (parsed.status == SmtpReplyParser::Status::TooLong)
             Fail(CQubSMTPException::ReplyTooLong);
-        qsizetype got = 0;
+        const int timeout = StepTimeout(replyDeadline);
+        // The message's deadline comes first: a time-out now is the message's.
+        const bool messageDeadline = !m_messageDeadline.isForever() && timeout < replyDeadline.remainingTime();
+        qsizetype got = -1;
         try {
-            got = m_transport->Read(block, kReadBlock, m_responseTimeout);
+            if (timeout > 0)
+                got = m_transport->Read(block, kReadBlock, timeout);
         } catch (const CQubSMTPException&) {
             Drop();
             throw;
         }
+        if (got < 0 && messageDeadline)
+            Fail(failure, QStringLiteral("the message was not sent within %1 ms").arg(m_messageTimeout));
         if (got < 0)
             Fail(failure, QStringLiteral("no complete reply within %1 ms").arg(m_responseTimeout));
         if (got == 0)

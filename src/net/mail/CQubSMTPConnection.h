@@ -5,6 +5,7 @@
 #include "net/mail/SmtpCapabilities.h"
 
 #include <QByteArray>
+#include <QDeadlineTimer>
 #include <QString>
 
 #include <cstdint>
@@ -38,7 +39,10 @@ public:
     void SetBoundAddress(const QString& address) { m_boundAddress = address; }
     // Certificates to trust instead of the system's store; empty for the system's.
     void SetCaFile(const QString& path) { m_caFile = path; }
+    // The longest wait for one whole reply, however the server spreads its lines.
     void SetResponseTimeout(int milliseconds) { m_responseTimeout = milliseconds; }
+    // The longest time one message may take, from MAIL FROM to the server's last reply.
+    void SetMessageTimeout(int milliseconds) { m_messageTimeout = milliseconds; }
     // "auto" takes the machine's host name.
     void SetHeloName(const QString& name);
     void SetTransportFactory(TransportFactory factory) { m_transportFactory = std::move(factory); }
@@ -72,6 +76,8 @@ private:
 
     // Sends `command` (wiping it afterwards when `secret`).
     void Send(QByteArray command, bool secret = false);
+    // The time left for one step: the reply time-out, cut short by the message's deadline.
+    int StepTimeout(const QDeadlineTimer& step) const;
     // Reads one reply; true when its code is `code` or `other`. A time-out, a malformed
     // reply, a closed connection or a socket error ends the connection (its state is no
     // longer known) and throws; a time-out throws `failure` with the partial reply.
@@ -92,6 +98,8 @@ private:
     QString m_lastResponse;
     QString m_heloName;
     int m_responseTimeout = 60000;
+    int m_messageTimeout = 300000;
+    QDeadlineTimer m_messageDeadline{QDeadlineTimer::Forever};
     int m_lastResponseCode = 0;
     QString m_boundAddress;
     QString m_caFile;

@@ -1,4 +1,4 @@
-#include "RecordingSmtpServer.h"
+#include "support/RecordingSmtpServer.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +17,7 @@ QString RecordPath(const QTemporaryDir& dir)
 
 QString RecordingSmtpServer::DataPath(const QString& name)
 {
-    return QDir(QString::fromLocal8Bit(qgetenv("MARKLOW_TEST_DATA"))).filePath(name);
+    return QDir(QStringLiteral(MARKLOW_TESTS_DIR "/data")).filePath(name);
 }
 
 RecordingSmtpServer::RecordingSmtpServer(const Options& options)

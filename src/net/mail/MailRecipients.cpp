@@ -1,0 +1,71 @@
+#include "net/mail/MailRecipients.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBStudentRecord.h"
+#include "model/FormatHelpers.h"
+
+#include <functional>
+#include <optional>
+
+QStringList MailRecipients::Addresses(const CGBStudentRecord& student)
+{
+    QString first;
+    QString second;
+    student.GetParentEmails(first, second);
+    QStringList addresses;
+    for (const QString& address : {first.trimmed(), second.trimmed()}) {
+        if (!address.isEmpty() && !addresses.contains(address, Qt::CaseInsensitive))
+            addresses << address;
+    }
+    return addresses;
+}
+
+namespace {
+
+// A row for each student that `make` gives one for.
+std::vector<MailSteps::StudentRow> MailRows(const CGDoc& doc,
+    const std::function<std::optional<MailSteps::StudentRow>(int, const CGBStudentRecord&)>& make)
+{
+    std::vector<MailSteps::StudentRow> rows;
+    for (std::size_t i = 0; i < doc.m_students.size(); ++i) {
+        if (const CGBStudentRecord* student = doc.m_students[i].get()) {
+            if (std::optional<MailSteps::StudentRow> row = make(int(i), *student))
+                rows.push_back(*row);
+        }
+    }
+    return rows;
+}
+
+} // namespace
+
+std::vector<MailSteps::StudentRow> MailRecipients::StudentsWithAddresses(const CGDoc& doc)
+{
+    return MailRows(doc, [](int i, const CGBStudentRecord& student) -> std::optional<MailSteps::StudentRow> {
+        const QStringList addresses = Addresses(student);
+        if (addresses.isEmpty())
+            return std::nullopt;
+        return MailSteps::StudentRow{i, student.GetName(), addresses.front(), true};
+    });
+}
+
+std::vector<MailSteps::StudentRow> MailRecipients::EveryStudent(const CGDoc& doc)
+{
+    return MailRows(doc, [](int i, const CGBStudentRecord& student) -> std::optional<MailSteps::StudentRow> {
+        QString shown;
+        for (const QString& candidate : Addresses(student) + QStringList{student.m_email, student.m_email2, student.m_idNumber}) {
+            shown = candidate.trimmed();
+            if (!shown.isEmpty())
+                break;
+        }
+        return MailSteps::StudentRow{i, student.GetName(), shown, !shown.isEmpty()};
+    });
+}
+
+bool MailRecipients::TakeTypedAddress(CGBStudentRecord& student, const QString& typed)
+{
+    const QString address = typed.trimmed();
+    if (!IsEmailAddress(address) || Addresses(student).contains(address, Qt::CaseInsensitive))
+        return false;
+    student.m_email = address;
+    return true;
+}

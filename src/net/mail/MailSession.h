@@ -1,0 +1,47 @@
+#pragma once
+
+#include "net/mail/CQubSMTPConnection.h"
+#include "net/mail/MailSettings.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class MailSteps;
+class PasswordStore;
+class Profile;
+
+// The one connection of a mail command: opened from the mail settings (asking for them
+// while the sender or the server is not set), one message per recipient, QUIT when it
+// goes. Every message and its answer is kept, for the lines marklow-tool prints.
+class MailSession
+{
+public:
+    struct Sent {
+        QString address;
+        bool sent = false;
+        QString reply; // the server's last reply, or the error line
+    };
+
+    // Null when the teacher cancelled the settings or the connection failed (the teacher
+    // was told why). `caFile`: certificates to trust instead of the system's.
+    static std::unique_ptr<MailSession> Open(MailSteps& steps, Profile& profile, PasswordStore& passwords,
+        const QString& caFile = QString());
+    // Connects with settings already known; null after telling the teacher why not.
+    static std::unique_ptr<MailSession> Connect(const MailSettings& settings, const QString& caFile = QString());
+
+    // Sends one message to one address, the attachment (a file path) when not empty. A
+    // failure is shown to the teacher; false then, and the next message may still go.
+    bool Send(const QString& to, const QString& subject, const QString& text, const QString& attachment = QString());
+
+    const MailSettings& Settings() const { return m_settings; }
+    const std::vector<Sent>& Log() const { return m_log; }
+
+private:
+    explicit MailSession(const MailSettings& settings);
+
+    MailSettings m_settings;
+    CQubSMTPConnection m_connection;
+    std::vector<Sent> m_log;
+};

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "net/mail/MailSteps.h"
+
+#include <QString>
+
+class CGDoc;
+class MailSession;
+class PasswordStore;
+class Profile;
+
+// Mail that is not a report page: Email Message (a message, with a file when the teacher
+// attaches one, to the parents of the students ticked) and Email Class File (the saved
+// class file to one address).
+class MessageMail
+{
+public:
+    MessageMail(CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords);
+
+    // Certificates to trust instead of the system's (the developer tool's --ca).
+    void SetCaFile(const QString& caFile) { m_caFile = caFile; }
+
+    void MailMessage();
+    void MailClassFile();
+
+    // The message to the chosen students (one entry per student row) over a session.
+    static MailSteps::Results SendMessage(MailSession& session, const CGDoc& doc, const MailSteps::Message& message,
+        const std::vector<bool>& chosen, JobProgress* progress);
+    // The class file at `path` to one address, under the class's name.
+    static bool SendClassFile(MailSession& session, const CGDoc& doc, const QString& path, const QString& address);
+
+private:
+    // The file to send: the class's own, or one the teacher chooses; empty when none.
+    QString ClassFileToSend() const;
+
+    CGDoc& m_doc;
+    MailSteps& m_steps;
+    Profile& m_profile;
+    PasswordStore& m_passwords;
+    QString m_caFile;
+};

@@ -1,0 +1,237 @@
+#include "net/mail/ReportMail.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBStudentRecord.h"
+#include "model/FormatHelpers.h"
+#include "net/mail/MailRecipients.h"
+#include "net/mail/MailSession.h"
+#include "net/mail/StudentMailRun.h"
+#include "platform/AppState.h"
+#include "platform/JobProgress.h"
+#include "platform/Profile.h"
+#include "platform/Prompt.h"
+#include "reports/CGBHTMLFile.h"
+#include "reports/ReportFileNames.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportKinds.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace {
+
+const QString kMailSection = QStringLiteral("Mail");
+const QString kMessageKey = QStringLiteral("message");
+
+struct OfferedRow {
+    const char* name;
+    const char* title;
+};
+
+// The reports Email Student Reports offers, in the order of its choices.
+constexpr OfferedRow kOfferedReports[] = {
+    {"student", "Student Report"},
+    {"letter", "Parent Letter"},
+    {"missing", "Missing Assignments"},
+    {"deficiency", "Deficiency Report"},
+    {"proficiency", "Proficiency Report"},
+};
+
+// A private folder for the pages of one run (mkdtemp: owner-only), removed with everything
+// in it when the run ends; null when the temporary folder cannot hold one.
+std::unique_ptr<QTemporaryDir> MakePageFolder()
+{
+    const QString temp = QDir::tempPath();
+    if (temp.isEmpty())
+        return nullptr;
+    auto folder = std::make_unique<QTemporaryDir>(temp + QStringLiteral("/marklow-mail-XXXXXX"));
+    return folder->isValid() ? std::move(folder) : nullptr;
+}
+
+} // namespace
+
+ReportMail::ReportMail(CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords)
+    : m_doc(doc)
+    , m_steps(steps)
+    , m_profile(profile)
+    , m_passwords(passwords)
+{
+}
+
+bool ReportMail::Mailable(const ReportKind& kind)
+{
+    return kind.scope == ReportKind::Scope::Student && kind.WritesPage();
+}
+
+std::vector<ReportMail::Offered> ReportMail::OfferedKinds(const CGDoc& doc)
+{
+    std::vector<Offered> offered;
+    for (const OfferedRow& row : kOfferedReports) {
+        const ReportKind* kind = ReportKinds::Find(QLatin1String(row.name));
+        if (kind && Mailable(*kind) && kind->OfferedTo(doc.m_standardsBased != 0))
+            offered.push_back({kind, QLatin1String(row.title)});
+    }
+    return offered;
+}
+
+bool ReportMail::StartsTicked(const ReportKind& kind, const CGDoc& doc, int student)
+{
+    const float average = doc.m_students[std::size_t(student)]->m_average;
+    if (kind.name == QLatin1String("deficiency"))
+        return average <= doc.m_reports.deficiencyCutoff;
+    if (kind.name == QLatin1String("proficiency"))
+        return average >= doc.m_reports.proficiencyCutoff;
+    return true;
+}
+
+QString ReportMail::DefaultText(const CGDoc& doc)
+{
+    return QStringLiteral("A report concerning the progress of your student in ") + doc.m_info.className
+           + QStringLiteral(" is attached. Please confirm your receipt by replying to the address above.");
+}
+
+QString ReportMail::SavedText(Profile& profile, const CGDoc& doc)
+{
+    QString text = profile.GetString(kMailSection, kMessageKey);
+    if (text.isEmpty()) {
+        text = DefaultText(doc);
+        profile.WriteString(kMailSection, kMessageKey, text);
+    }
+    return text;
+}
+
+QString ReportMail::Signed(const QString& text)
+{
+    return text + QStringLiteral("\r\r") + AppState::Global().teacherName;
+}
+
+std::optional<QString> ReportMail::AskText()
+{
+    const CGDoc& doc = m_doc;
+    Profile& profile = m_profile;
+    const std::optional<QString> text = m_steps.AskReportText(SavedText(m_profile, m_doc), AppState::Global().teacherName,
+        [&doc, &profile] {
+            const QString text = DefaultText(doc);
+            profile.WriteString(kMailSection, kMessageKey, text);
+            return text;
+        });
+    if (!text)
+        return std::nullopt;
+    if (!text->isEmpty())
+        m_profile.WriteString(kMailSection, kMessageKey, *text);
+    return Signed(*text);
+}
+
+std::vector<bool> ReportMail::ChosenStudents(const std::vector<MailSteps::StudentRow>& rows,
+    const std::vector<bool>& checked) const
+{
+    std::vector<bool> chosen(m_doc.m_students.size(), false);
+    for (std::size_t row = 0; row < rows.size() && row < checked.size(); ++row)
+        chosen[std::size_t(rows[row].student)] = checked[row];
+    return chosen;
+}
+
+MailSteps::Results ReportMail::Send(MailSession& session, const ReportKind& kind, ReportRequest request,
+    const std::vector<bool>& chosen, const QString& signedText, JobProgress* progress)
+{
+    const std::unique_ptr<QTemporaryDir> folder = MakePageFolder();
+    const CGDoc& doc = *request.doc;
+    return StudentMailRun(doc, session).Run(chosen, [&](int student) {
+        StudentMailRun::Piece piece;
+        request.student = student;
+        const QString name = kind.pageName ? kind.pageName(request) : QString();
+        const QString fileName = ReportFileNames::WithoutReservedCharacters(name);
+        if (!folder || fileName.isEmpty() || !kind.RefusalOf(request).isEmpty()) {
+            piece.made = false;
+            return piece;
+        }
+        CGBHTMLFile html;
+        kind.WritePage(html, request);
+        piece.attachment = folder->filePath(fileName);
+        piece.made = html.Save(piece.attachment);
+        piece.subject = fileName.section(QLatin1Char('.'), 0, 0);
+        piece.text = signedText;
+        return piece;
+    }, progress);
+}
+
+void ReportMail::Run(const ReportKind& kind, const ReportRequest& request, const std::vector<bool>& chosen,
+    const QString& text, MailSession& session)
+{
+    const std::unique_ptr<JobProgress> progress = m_steps.Progress(QStringLiteral("Emailing Reports"));
+    const MailSteps::Results results = Send(session, kind, request, chosen, text, progress.get());
+    m_steps.ShowResults(results);
+    StudentMailRun::OfferCopy(session, StudentMailRun::NameList(results.successful), text);
+}
+
+void ReportMail::MailStudent(const ReportKind& kind, ReportRequest request)
+{
+    if (request.student < 0 || std::size_t(request.student) >= m_doc.m_students.size())
+        return;
+    CGBStudentRecord* student = m_doc.m_students[std::size_t(request.student)].get();
+    if (!student)
+        return;
+    if (MailRecipients::Addresses(*student).isEmpty()) {
+        const std::optional<QString> typed = m_steps.AskParentAddress();
+        if (!typed)
+            return;
+        student->m_email = typed->trimmed();
+        m_doc.SetModified(true, false);
+    }
+    const std::optional<QString> text = AskText();
+    if (!text)
+        return;
+    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_profile, m_passwords, m_caFile);
+    if (!session)
+        return;
+    std::vector<bool> chosen(m_doc.m_students.size(), false);
+    chosen[std::size_t(request.student)] = true;
+    const MailSteps::Results results = Send(*session, kind, request, chosen, *text, nullptr);
+    // Unsuccessful without a message sent: the page could not be written.
+    if (!results.unsuccessful.isEmpty() && session->Log().empty())
+        AppState::Global().prompt->Inform(QStringLiteral("Marklow Rudodiruv"),
+            QStringLiteral("The report page of %1 could not be written; nothing was mailed.").arg(NameFirstLast(student->GetName())),
+            Prompt::Icon::Error);
+    StudentMailRun::OfferCopy(*session, results.sentTo.join(QStringLiteral(", ")), *text);
+}
+
+void ReportMail::MailClass(const ReportKind& kind, const ReportRequest& request)
+{
+    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_profile, m_passwords, m_caFile);
+    if (!session)
+        return;
+    std::vector<MailSteps::StudentRow> rows = MailRecipients::StudentsWithAddresses(m_doc);
+    for (MailSteps::StudentRow& row : rows)
+        row.checked = StartsTicked(kind, m_doc, row.student);
+    const std::optional<std::vector<bool>> checked = m_steps.AskClassStudents(rows);
+    if (!checked)
+        return;
+    const std::optional<QString> text = AskText();
+    if (!text)
+        return;
+    Run(kind, request, ChosenStudents(rows, *checked), *text, *session);
+}
+
+void ReportMail::MailStudentReports(const ReportRequest& request)
+{
+    const std::vector<Offered> offered = OfferedKinds(m_doc);
+    if (offered.empty())
+        return;
+    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_profile, m_passwords, m_caFile);
+    if (!session)
+        return;
+    QStringList titles;
+    for (const Offered& kind : offered)
+        titles << kind.title;
+    const std::vector<MailSteps::StudentRow> rows = MailRecipients::StudentsWithAddresses(m_doc);
+    const std::optional<MailSteps::ReportChoice> choice = m_steps.AskReportStudents(titles, rows);
+    if (!choice || choice->kind < 0 || std::size_t(choice->kind) >= offered.size())
+        return;
+    const std::optional<QString> text = AskText();
+    if (!text)
+        return;
+    Run(*offered[std::size_t(choice->kind)].kind, request, ChosenStudents(rows, choice->checked), *text, *session);
+}

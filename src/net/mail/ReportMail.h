@@ -1,0 +1,77 @@
+#pragma once
+
+#include "net/mail/MailSteps.h"
+#include "reports/ReportRequest.h"
+
+#include <QString>
+
+#include <vector>
+
+class CGDoc;
+class JobProgress;
+class MailSession;
+class PasswordStore;
+class Profile;
+struct ReportKind;
+
+// Report pages mailed to parents: E-Mail Student (the page of one student), E-Mail Class
+// (the report shown, to the students the teacher ticks) and Email Student Reports (a
+// report chosen in its dialog). Each page is written into a private folder that only the
+// teacher can read, attached, and removed with the folder when the run ends, whichever
+// way it ends. A page that cannot be written is not mailed.
+class ReportMail
+{
+public:
+    ReportMail(CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords);
+
+    // Certificates to trust instead of the system's (the developer tool's --ca).
+    void SetCaFile(const QString& caFile) { m_caFile = caFile; }
+
+    // A kind whose pages can be mailed: one report per student, with a web page.
+    static bool Mailable(const ReportKind& kind);
+    // The kinds Email Student Reports offers that the program has, in the dialog's order,
+    // with their titles.
+    struct Offered {
+        const ReportKind* kind;
+        QString title;
+    };
+    static std::vector<Offered> OfferedKinds(const CGDoc& doc);
+
+    // Whether a student starts ticked for a kind: a deficiency notice for averages at or
+    // below the class's deficiency cut-off, a proficiency notice for those at or above its
+    // proficiency cut-off, every other report for everyone.
+    static bool StartsTicked(const ReportKind& kind, const CGDoc& doc, int student);
+
+    // The text of a report mail: the saved one, else the default text naming the class,
+    // which is saved at once.
+    static QString SavedText(Profile& profile, const CGDoc& doc);
+    static QString DefaultText(const CGDoc& doc);
+    // The text as sent: the teacher's text, two carriage returns and the teacher's name.
+    static QString Signed(const QString& text);
+
+    // E-Mail Student: the page of the request's student to the student's parents.
+    void MailStudent(const ReportKind& kind, ReportRequest request);
+    // E-Mail Class: the report of the request to the students the teacher ticks.
+    void MailClass(const ReportKind& kind, const ReportRequest& request);
+    // Email Student Reports: the report and students chosen in its dialog, each report
+    // laid out for the subject of the request.
+    void MailStudentReports(const ReportRequest& request);
+
+    // The pages of the chosen students (one entry per student row) mailed over a session.
+    static MailSteps::Results Send(MailSession& session, const ReportKind& kind, ReportRequest request,
+        const std::vector<bool>& chosen, const QString& signedText, JobProgress* progress);
+
+private:
+    // "Mail Message" with the saved text; the text as sent, none when cancelled.
+    std::optional<QString> AskText();
+    // The chosen rows' students as one entry per student row.
+    std::vector<bool> ChosenStudents(const std::vector<MailSteps::StudentRow>& rows, const std::vector<bool>& checked) const;
+    void Run(const ReportKind& kind, const ReportRequest& request, const std::vector<bool>& chosen, const QString& text,
+        MailSession& session);
+
+    CGDoc& m_doc;
+    MailSteps& m_steps;
+    Profile& m_profile;
+    PasswordStore& m_passwords;
+    QString m_caFile;
+};

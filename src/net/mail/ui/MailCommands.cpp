@@ -1,0 +1,108 @@
+#include "net/mail/ui/MailCommands.h"
+
+#include "document/CGDoc.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/ContextBarButtons.h"
+#include "net/mail/MailSettings.h"
+#include "net/mail/MessageMail.h"
+#include "net/mail/ReportMail.h"
+#include "net/mail/ui/WindowMailSteps.h"
+#include "net/secrets/PasswordStore.h"
+#include "platform/AppState.h"
+#include "platform/Profile.h"
+#include "reports/ReportKind.h"
+#include "reports/ui/CGBReportKindPane.h"
+#include "reports/ui/ReportCommands.h"
+#include "resources/CommandIds.h"
+
+MailCommands::MailCommands(CChildFrame& frame)
+    : m_frame(frame)
+{
+    const auto open = [&frame] { return frame.Document() != nullptr; };
+    const auto report = [this] { return MailableReport() != nullptr; };
+    SetRows({
+        {.id = ID_CONFIGURE_EMAIL, .run = [this] { OnConfigureEmail(); }, .enabled = open},
+        {.id = ID_EMAIL_STUDENT_REPORTS,
+            .run =
+                [this] {
+                    RunMail([this](CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords) {
+                        const std::vector<ReportMail::Offered> offered = ReportMail::OfferedKinds(doc);
+                        if (!offered.empty())
+                            ReportMail(doc, steps, profile, passwords)
+                                .MailStudentReports(ReportCommands::WindowRequest(m_frame, *offered.front().kind));
+                    });
+                },
+            .enabled = [&frame] { return frame.Document() && !ReportMail::OfferedKinds(*frame.Document()).empty(); }},
+        {.id = ID_EMAIL_MESSAGE,
+            .run =
+                [this] {
+                    RunMail([](CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords) {
+                        MessageMail(doc, steps, profile, passwords).MailMessage();
+                    });
+                },
+            .enabled = open},
+        {.id = ID_FILE_EMAIL_CLASS_FILE,
+            .run =
+                [this] {
+                    RunMail([](CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords) {
+                        MessageMail(doc, steps, profile, passwords).MailClassFile();
+                    });
+                },
+            .enabled = open},
+        {.id = IDC_EMAIL_STUDENT,
+            .run =
+                [this] {
+                    const CGBReportKindPane* pane = MailableReport();
+                    if (!pane)
+                        return;
+                    ReportRequest request = pane->Request();
+                    if (request.student < 0)
+                        request.student = m_frame.Document()->m_currentStudent;
+                    const ReportKind& kind = pane->Kind();
+                    RunMail([&kind, request](CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords) {
+                        ReportMail(doc, steps, profile, passwords).MailStudent(kind, request);
+                    });
+                },
+            .enabled = report},
+        {.id = IDC_EMAIL_CLASS,
+            .run =
+                [this] {
+                    const CGBReportKindPane* pane = MailableReport();
+                    if (!pane)
+                        return;
+                    const ReportRequest request = pane->Request();
+                    const ReportKind& kind = pane->Kind();
+                    RunMail([&kind, &request](CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords) {
+                        ReportMail(doc, steps, profile, passwords).MailClass(kind, request);
+                    });
+                },
+            .enabled = report},
+    });
+}
+
+void MailCommands::RunMail(const std::function<void(CGDoc&, MailSteps&, Profile&, PasswordStore&)>& operation)
+{
+    CGDoc* doc = m_frame.Document();
+    Profile* profile = AppState::Global().profile;
+    if (!doc || !profile)
+        return;
+    const std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(*profile);
+    WindowMailSteps steps(&m_frame);
+    operation(*doc, steps, *profile, *passwords);
+}
+
+void MailCommands::OnConfigureEmail()
+{
+    RunMail([](CGDoc&, MailSteps& steps, Profile& profile, PasswordStore& passwords) {
+        if (const std::optional<MailSettings> settings = steps.AskSettings(MailSettings::Read(profile, passwords)))
+            settings->Write(profile, passwords);
+    });
+}
+
+const CGBReportKindPane* MailCommands::MailableReport() const
+{
+    if (!m_frame.Document() || m_frame.CurrentView() != VIEW_OTHER)
+        return nullptr;
+    const auto* pane = dynamic_cast<const CGBReportKindPane*>(m_frame.View(VIEW_OTHER));
+    return pane && ReportMail::Mailable(pane->Kind()) ? pane : nullptr;
+}

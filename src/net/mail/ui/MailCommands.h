@@ -1,0 +1,32 @@
+#pragma once
+
+#include "shell/CommandSet.h"
+
+#include <functional>
+
+class CChildFrame;
+class CGBReportKindPane;
+class CGDoc;
+class MailSteps;
+class PasswordStore;
+class Profile;
+
+// The mail commands of a class window: Configure Email, Email Student Reports, Email
+// Message and Email Class File from the menus, and the report bars' E-Mail Student and
+// E-Mail Class, which mail the report in front. Each runs a core mail operation
+// (ReportMail, MessageMail) with the window's dialogs as its steps.
+class MailCommands : public CommandSet
+{
+public:
+    explicit MailCommands(CChildFrame& frame);
+
+private:
+    // Runs an operation on the class in front with the window's dialogs, the profile and
+    // the password store.
+    void RunMail(const std::function<void(CGDoc&, MailSteps&, Profile&, PasswordStore&)>& operation);
+    void OnConfigureEmail();
+    // The report in front when its pages can be mailed.
+    const CGBReportKindPane* MailableReport() const;
+
+    CChildFrame& m_frame;
+};

@@ -1,0 +1,225 @@
+#include "tools/ToolMail.h"
+
+#include "document/CGDoc.h"
+#include "net/mail/MailSession.h"
+#include "net/mail/MessageMail.h"
+#include "net/mail/ReportMail.h"
+#include "net/mail/StudentMailRun.h"
+#include "net/secrets/PasswordStore.h"
+#include "platform/AppState.h"
+#include "platform/Profile.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportKinds.h"
+#include "reports/ReportRequest.h"
+#include "tools/ReportToolOptions.h"
+#include "tools/ToolRun.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+const QString kPasswordFile = QStringLiteral("password-file");
+const QString kCaFile = QStringLiteral("ca");
+const QString kStudents = QStringLiteral("students");
+
+const QString kSettingsHelp = QStringLiteral(
+    "The mail settings are the profile's, as Configure Email keeps them; the password is the\n"
+    "stored one, or the first line of --password-file. --ca names certificates to trust instead\n"
+    "of the system's. Each address gets one line on stdout: \"sent ADDRESS: REPLY\" or\n"
+    "\"refused ADDRESS: REPLY\"; the exit code is 1 when any address was refused or the\n"
+    "connection failed.\n");
+
+std::vector<const ReportKind*> MailableKinds()
+{
+    std::vector<const ReportKind*> kinds;
+    for (const ReportKind* kind : ReportKinds::All()) {
+        if (ReportMail::Mailable(*kind))
+            kinds.push_back(kind);
+    }
+    return kinds;
+}
+
+// Opens the connection with the profile's settings; null after a failure line.
+std::unique_ptr<MailSession> OpenToolSession(ToolRun& run)
+{
+    const std::optional<QString> password = run.PasswordFrom(kPasswordFile);
+    if (!password)
+        return nullptr;
+    Profile& profile = *AppState::Global().profile;
+    MailSettings settings = MailSettings::Read(profile, *PasswordStore::ForProfile(profile));
+    if (!settings.Complete()) {
+        run.Fail(QStringLiteral("the mail settings name no sender or server: set them with Configure Email"));
+        return nullptr;
+    }
+    if (!run.Option(kPasswordFile).isEmpty())
+        settings.password = *password;
+    std::unique_ptr<MailSession> session = MailSession::Connect(settings, run.Option(kCaFile));
+    if (!session)
+        run.Fail(QStringLiteral("no connection to the mail server %1").arg(settings.host));
+    return session;
+}
+
+// --students: "all" (the default: each student `all` admits) or student rows from 1,
+// separated by commas; one entry per student row. None after a usage line.
+std::optional<std::vector<bool>> ChosenRows(ToolRun& run, const CGDoc& doc,
+    const std::function<bool(int)>& all = [](int) { return true; })
+{
+    const QString text = run.Option(kStudents, QStringLiteral("all"));
+    const std::size_t count = doc.m_students.size();
+    if (text == QLatin1String("all")) {
+        std::vector<bool> chosen;
+        for (std::size_t student = 0; student < count; ++student)
+            chosen.push_back(doc.m_students[student] && all(int(student)));
+        return chosen;
+    }
+    std::vector<bool> chosen(count, false);
+    const ToolNumber rowNumber{1, int(count)};
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        const std::optional<int> row = rowNumber.Read(part.trimmed());
+        if (!row) {
+            ToolRun::Refuse(QStringLiteral("--students"), QLatin1Char('"') + part + QLatin1Char('"'), rowNumber);
+            return std::nullopt;
+        }
+        chosen[std::size_t(*row - 1)] = true;
+    }
+    return chosen;
+}
+
+// One line per address; Failed when any was refused.
+int PrintSent(const MailSession& session)
+{
+    QTextStream out(stdout);
+    bool refused = false;
+    for (const MailSession::Sent& sent : session.Log()) {
+        out << (sent.sent ? "sent " : "refused ") << sent.address << ": " << sent.reply << '\n';
+        refused = refused || !sent.sent;
+    }
+    return refused ? ToolRun::Failed : ToolRun::Done;
+}
+
+int PrintResults(const MailSession& session, const MailSteps::Results& results)
+{
+    QTextStream out(stdout);
+    for (const QString& name : results.unsuccessful)
+        out << "not sent: " << name << '\n';
+    for (const QString& name : results.notAttempted)
+        out << "not attempted: " << name << '\n';
+    out.flush();
+    const int sent = PrintSent(session);
+    return results.unsuccessful.isEmpty() ? sent : ToolRun::Failed;
+}
+
+} // namespace
+
+QString ToolMail::ReportsSynopsis()
+{
+    return QStringLiteral("KIND IN [--subject S] [--students ROWS|all] [--teacher-copy] [--password-file F] [--ca FILE]");
+}
+
+QString ToolMail::ReportsHelp()
+{
+    return QStringLiteral("Mails the report page KIND of each chosen student of the class file IN to the student's\n"
+                          "parents, as E-Mail Class does: each distinct parent address gets one message with the\n"
+                          "student's page attached. --students takes rows from 1 separated by commas, or all\n"
+                          "(the default; for a deficiency or proficiency notice, the students its cut-off\n"
+                          "admits). --teacher-copy sends the sender the list of students mailed. KIND is one of:\n")
+           + ReportToolOptions::KindLines(MailableKinds()) + kSettingsHelp;
+}
+
+int ToolMail::EmailReports(ToolRun& run)
+{
+    const unsigned choices = ReportToolOptions::Of(MailableKinds()) & ~unsigned(ReportKind::kStudent);
+    if (!run.Parse(ReportToolOptions::ValueOptions(choices, {kStudents, kPasswordFile, kCaFile}),
+            ReportToolOptions::Flags(choices) + QStringList{QStringLiteral("teacher-copy")})
+        || run.Positional().size() != 2)
+        return run.Usage();
+    const ReportKind* kind = ReportKinds::Find(run.Positional()[0]);
+    if (!kind || !ReportMail::Mailable(*kind))
+        return run.Usage();
+    ReportRequest request;
+    int failure = ToolRun::Failed;
+    const auto doc = ReportToolOptions::Open(run, run.Positional()[1], request, failure);
+    if (!doc)
+        return failure;
+    const std::optional<std::vector<bool>> chosen =
+        ChosenRows(run, *doc, [&](int student) { return ReportMail::StartsTicked(*kind, *doc, student); });
+    if (!chosen)
+        return ToolRun::UsageError;
+    const auto session = OpenToolSession(run);
+    if (!session)
+        return ToolRun::Failed;
+    const QString text = ReportMail::Signed(ReportMail::SavedText(*AppState::Global().profile, *doc));
+    const MailSteps::Results results = ReportMail::Send(*session, *kind, request, *chosen, text, nullptr);
+    if (run.Flag(QStringLiteral("teacher-copy")))
+        StudentMailRun::SendCopy(*session, StudentMailRun::NameList(results.successful), text);
+    return PrintResults(*session, results);
+}
+
+QString ToolMail::MessageSynopsis()
+{
+    return QStringLiteral("IN --subject-line TEXT --body-file F [--students ROWS|all] [--password-file F] [--ca FILE]");
+}
+
+QString ToolMail::MessageHelp()
+{
+    return QStringLiteral("Mails a message to the parents of each chosen student of the class file IN, as Email\n"
+                          "Message does: the subject line, the text of --body-file (UTF-8) signed with the\n"
+                          "teacher's name, one message to each distinct parent address. --students takes rows\n"
+                          "from 1 separated by commas, or all (the default).\n")
+           + kSettingsHelp;
+}
+
+int ToolMail::EmailMessage(ToolRun& run)
+{
+    const QString subjectLine = QStringLiteral("subject-line");
+    const QString bodyFile = QStringLiteral("body-file");
+    if (!run.Parse({subjectLine, bodyFile, kStudents, kPasswordFile, kCaFile}) || run.Positional().size() != 1
+        || run.Option(bodyFile).isEmpty() || run.Options(subjectLine).isEmpty())
+        return run.Usage();
+    const std::optional<QByteArray> body = run.ReadInput(run.Option(bodyFile));
+    if (!body)
+        return ToolRun::Failed;
+    const auto doc = run.Open(run.Positional()[0]);
+    if (!doc)
+        return ToolRun::Failed;
+    const std::optional<std::vector<bool>> chosen = ChosenRows(run, *doc);
+    if (!chosen)
+        return ToolRun::UsageError;
+    const auto session = OpenToolSession(run);
+    if (!session)
+        return ToolRun::Failed;
+    const MailSteps::Message message{run.Option(subjectLine), QString::fromUtf8(*body), QString()};
+    return PrintResults(*session, MessageMail::SendMessage(*session, *doc, message, *chosen, nullptr));
+}
+
+QString ToolMail::ClassSynopsis()
+{
+    return QStringLiteral("IN --to ADDRESS [--password-file F] [--ca FILE]");
+}
+
+QString ToolMail::ClassHelp()
+{
+    return QStringLiteral("Mails the class file IN to ADDRESS, as Email Class File does: the class's name as the\n"
+                          "subject, \"NAME is attached.\" as the text.\n")
+           + kSettingsHelp;
+}
+
+int ToolMail::EmailClass(ToolRun& run)
+{
+    const QString to = QStringLiteral("to");
+    if (!run.Parse({to, kPasswordFile, kCaFile}) || run.Positional().size() != 1 || run.Option(to).isEmpty())
+        return run.Usage();
+    const QString path = QFileInfo(run.Positional()[0]).absoluteFilePath();
+    const auto doc = run.Open(path);
+    if (!doc)
+        return ToolRun::Failed;
+    const auto session = OpenToolSession(run);
+    if (!session)
+        return ToolRun::Failed;
+    MessageMail::SendClassFile(*session, *doc, path, run.Option(to));
+    return PrintSent(*session);
+}

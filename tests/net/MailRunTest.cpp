@@ -1,0 +1,335 @@
+#include "document/CGDoc.h"
+#include "model/CGBStudentRecord.h"
+#include "net/mail/MailSession.h"
+#include "net/mail/MailSettings.h"
+#include "net/mail/MessageMail.h"
+#include "net/mail/PresetMailSteps.h"
+#include "net/mail/ReportMail.h"
+#include "net/secrets/PasswordStore.h"
+#include "platform/JobProgress.h"
+#include "reports/ReportKinds.h"
+#include "reports/ReportRequest.h"
+#include "support/MailTestClass.h"
+#include "support/RecordingSmtpServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+#include <map>
+
+namespace {
+
+// What one recorded message came to: its recipient, subject line, text and attachment.
+struct Mailed {
+    QString to;
+    QString text;
+    QString attachmentName;
+    QString attachment;
+};
+
+QString Payload(const QJsonObject& part)
+{
+    return QString::fromLatin1(QByteArray::fromBase64(part.value(QStringLiteral("payload")).toString().toLatin1()));
+}
+
+Mailed Read(const QJsonObject& message)
+{
+    Mailed mailed;
+    const QJsonArray to = message.value(QStringLiteral("rcpt_tos")).toArray();
+    mailed.to = to.isEmpty() ? QString() : to[0].toString();
+    for (const QJsonValue& value : message.value(QStringLiteral("parts")).toArray()) {
+        const QJsonObject part = value.toObject();
+        if (part.value(QStringLiteral("filename")).isString()) {
+            mailed.attachmentName = part.value(QStringLiteral("filename")).toString();
+            mailed.attachment = Payload(part);
+        } else {
+            mailed.text = Payload(part);
+        }
+    }
+    return mailed;
+}
+
+// Stops the run after a number of students, and notes the private folders that the run's
+// pages are written into and how they may be read.
+class StoppingProgress : public JobProgress
+{
+public:
+    StoppingProgress(int stopAfter, QStringList& folders)
+        : m_stopAfter(stopAfter)
+        , m_folders(folders)
+    {
+    }
+    void Begin(int) override {}
+    bool Step() override
+    {
+        for (const QFileInfo& folder : QDir(QDir::tempPath()).entryInfoList({QStringLiteral("marklow-mail-*")}, QDir::Dirs))
+            m_folders << QStringLiteral("%1 %2").arg(folder.fileName()).arg(int(folder.permissions() & 0x0fff), 0, 16);
+        m_stopped = m_stopped || m_steps++ >= m_stopAfter;
+        return !m_stopped;
+    }
+    bool Stopped() const override { return m_stopped; }
+
+private:
+    int m_stopAfter;
+    int m_steps = 0;
+    bool m_stopped = false;
+    QStringList& m_folders;
+};
+
+class ProgressSteps : public PresetMailSteps
+{
+public:
+    int stopAfter = 1000;
+    QStringList folders;
+    std::unique_ptr<JobProgress> Progress(const QString&) override
+    {
+        return std::make_unique<StoppingProgress>(stopAfter, folders);
+    }
+};
+
+class MailRunTest : public ::testing::Test
+{
+protected:
+    MailRunTest()
+    {
+        qputenv("MARKLOW_NO_KEYRING", "1");
+        QDir(env.dir()).mkdir(QStringLiteral("tmp"));
+        m_oldTmp = qgetenv("TMPDIR");
+        qputenv("TMPDIR", QDir(env.dir()).filePath(QStringLiteral("tmp")).toLocal8Bit());
+        AppState::Global().teacherName = QStringLiteral("Ms Teacher");
+        kinds = {&MailTestReport()};
+        ReportKinds::Install(&kinds);
+        passwords = PasswordStore::ForProfile(env.profile());
+        WriteMailTestSettings(env.profile(), *passwords, server.Port());
+    }
+    ~MailRunTest() override
+    {
+        ReportKinds::Install(nullptr);
+        qputenv("TMPDIR", m_oldTmp);
+        qunsetenv("MARKLOW_NO_KEYRING");
+    }
+
+    ReportMail Reports()
+    {
+        ReportMail mail(*doc, steps, env.profile(), *passwords);
+        mail.SetCaFile(RecordingSmtpServer::CaFile());
+        return mail;
+    }
+    MessageMail Messages()
+    {
+        MessageMail mail(*doc, steps, env.profile(), *passwords);
+        mail.SetCaFile(RecordingSmtpServer::CaFile());
+        return mail;
+    }
+    ReportRequest Request() const { return ReportRequest::For(*doc, 0, AppState::Global()); }
+
+    std::vector<Mailed> Sent() const
+    {
+        std::vector<Mailed> sent;
+        for (const QJsonObject& message : server.Messages())
+            sent.push_back(Read(message));
+        return sent;
+    }
+    // How many messages each address got.
+    std::map<QString, int> Counts() const
+    {
+        std::map<QString, int> counts;
+        for (const Mailed& mailed : Sent())
+            ++counts[mailed.to];
+        return counts;
+    }
+    QStringList LeftInTemp() const { return QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
+
+    TestEnvironment env;
+    RecordingSmtpServer server{RecordingSmtpServer::Options::With(RecordingSmtpServer::Tls::Implicit)};
+    std::unique_ptr<CGDoc> doc = MailTestClass();
+    std::vector<const ReportKind*> kinds;
+    std::unique_ptr<PasswordStore> passwords;
+    ProgressSteps steps;
+    QByteArray m_oldTmp;
+};
+
+} // namespace
+
+TEST_F(MailRunTest, EachParentGetsTheirOwnChildsPageOncePerDistinctAddress)
+{
+    steps.uncheckedStudents = {4};
+    steps.reportText = QStringLiteral("Dear parent,\nsee the page.");
+    env.prompt().QueueAnswer(Prompt::Answer::Ok);  // the refused address's error box
+    env.prompt().QueueAnswer(Prompt::Answer::Yes); // the teacher's copy
+    Reports().MailClass(MailTestReport(), Request());
+
+    const std::vector<Mailed> sent = Sent();
+    ASSERT_EQ(sent.size(), 5u); // Ann twice, Ana once, Bob once, the teacher's copy
+    const std::map<QString, QString> childOf = {{QStringLiteral("ann.mom@home.test"), QStringLiteral("Smith, Ann")},
+        {QStringLiteral("ann.dad@home.test"), QStringLiteral("Smith, Ann")},
+        {QStringLiteral("ana.parent@home.test"), QStringLiteral("Lopez, Ana")},
+        {QStringLiteral("bob@home.test"), QStringLiteral("Brown, Bob")}};
+    for (const Mailed& mailed : sent) {
+        if (mailed.to == QLatin1String("teacher@school.test"))
+            continue;
+        ASSERT_TRUE(childOf.count(mailed.to)) << mailed.to.toStdString();
+        EXPECT_TRUE(mailed.attachment.contains(QStringLiteral("Report of ") + childOf.at(mailed.to))) << mailed.to.toStdString();
+        EXPECT_TRUE(mailed.text.contains(QStringLiteral("see the page.")));
+        EXPECT_TRUE(mailed.text.endsWith(QStringLiteral("\r\rMs Teacher")) || mailed.text.contains(QStringLiteral("Ms Teacher")));
+    }
+    const std::map<QString, int> counts = Counts();
+    EXPECT_EQ(counts.at(QStringLiteral("ann.mom@home.test")), 1);
+    EXPECT_EQ(counts.at(QStringLiteral("ann.dad@home.test")), 1);
+    EXPECT_EQ(counts.at(QStringLiteral("ana.parent@home.test")), 1);
+    EXPECT_EQ(Read(server.Messages()[0]).attachmentName, QStringLiteral("Ann_Smith_Report.html"));
+
+    ASSERT_EQ(steps.results.size(), 1u);
+    const MailSteps::Results& results = steps.results[0];
+    EXPECT_EQ(results.successful, QStringList({QStringLiteral("Ann Smith"), QStringLiteral("Ana Lopez"), QStringLiteral("Bob Brown")}));
+    EXPECT_EQ(results.unsuccessful, QStringList({QStringLiteral("Bob Brown (refused@home.test)")}));
+    EXPECT_EQ(results.notAttempted, QStringList({QStringLiteral("Cy Green"), QStringLiteral("Di White")}));
+    ASSERT_FALSE(env.prompt().Messages().empty());
+    EXPECT_TRUE(env.prompt().Messages()[0].text.contains(QStringLiteral("refused a recipient")))
+        << env.prompt().Messages()[0].text.toStdString();
+
+    const Mailed copy = sent.back();
+    EXPECT_EQ(copy.to, QStringLiteral("teacher@school.test"));
+    EXPECT_TRUE(copy.text.startsWith(QStringLiteral("Email sent to the following: Ann Smith, Ana Lopez, Bob Brown.'\r\n'")))
+        << copy.text.toStdString();
+
+    // The pages lay in a folder only the teacher may read, and it is gone.
+    ASSERT_FALSE(steps.folders.isEmpty());
+    EXPECT_TRUE(steps.folders.front().endsWith(QStringLiteral(" 700"))) << steps.folders.front().toStdString();
+    EXPECT_TRUE(LeftInTemp().isEmpty()) << LeftInTemp().join(QLatin1Char(' ')).toStdString();
+    EXPECT_TRUE(server.Lines().contains(QStringLiteral("QUIT")));
+}
+
+TEST_F(MailRunTest, CancelStopsTheRunCleanlyAfterTheStudentInHand)
+{
+    steps.stopAfter = 1;
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    Reports().MailStudentReports(Request());
+    EXPECT_EQ(Counts(), (std::map<QString, int>{{QStringLiteral("ann.mom@home.test"), 1}, {QStringLiteral("ann.dad@home.test"), 1}}));
+    ASSERT_EQ(steps.results.size(), 1u);
+    EXPECT_EQ(steps.results[0].successful, QStringList({QStringLiteral("Ann Smith")}));
+    EXPECT_EQ(steps.results[0].notAttempted.size(), 4);
+    EXPECT_TRUE(LeftInTemp().isEmpty());
+    EXPECT_TRUE(server.Lines().contains(QStringLiteral("QUIT")));
+}
+
+TEST_F(MailRunTest, APageThatCannotBeWrittenIsNeverMailed)
+{
+    // A temporary folder that is a file: no folder can be made in it.
+    const QString notAFolder = QDir(env.dir()).filePath(QStringLiteral("not-a-folder"));
+    QFile file(notAFolder);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    qputenv("TMPDIR", notAFolder.toLocal8Bit());
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    Reports().MailClass(MailTestReport(), Request());
+    EXPECT_TRUE(server.Messages().isEmpty());
+    ASSERT_EQ(steps.results.size(), 1u);
+    EXPECT_TRUE(steps.results[0].successful.isEmpty());
+    EXPECT_EQ(steps.results[0].unsuccessful.size(), 4);
+}
+
+TEST_F(MailRunTest, TheTeachersCopyOfOneStudentListsExactlyTheAddressesSent)
+{
+    env.prompt().QueueAnswer(Prompt::Answer::Ok);
+    env.prompt().QueueAnswer(Prompt::Answer::Yes);
+    ReportRequest request = Request();
+    request.student = 2; // Bob: one address sent, one refused
+    Reports().MailStudent(MailTestReport(), request);
+    const std::vector<Mailed> sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].to, QStringLiteral("bob@home.test"));
+    EXPECT_TRUE(sent[0].attachment.contains(QStringLiteral("Report of Brown, Bob")));
+    EXPECT_TRUE(sent[1].text.startsWith(QStringLiteral("Email sent to the following: bob@home.test'\r\n'"))) << sent[1].text.toStdString();
+
+    // A student without an address is asked for one, which is kept in the class.
+    steps.parentAddress = QStringLiteral("cy.parent@home.test");
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    request.student = 3;
+    Reports().MailStudent(MailTestReport(), request);
+    EXPECT_EQ(doc->m_students[3]->m_email, QStringLiteral("cy.parent@home.test"));
+    EXPECT_EQ(Sent().back().to, QStringLiteral("cy.parent@home.test"));
+}
+
+TEST_F(MailRunTest, AMessageGoesOnceToEachDistinctAddressWithItsFile)
+{
+    steps.message = MailSteps::Message{QStringLiteral("Field trip"), QStringLiteral("Bring lunch."),
+        QDir(env.dir()).filePath(QStringLiteral("trip.txt"))};
+    QFile file(steps.message->attachmentPath);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Leaves at nine.");
+    file.close();
+    // Ana's only address is her second; left as shown, it is not copied into the first.
+    steps.typedAddresses = {{3, QStringLiteral("cy.home@home.test")}};
+    env.prompt().QueueAnswer(Prompt::Answer::Ok);
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    Messages().MailMessage();
+
+    const std::map<QString, int> counts = Counts();
+    EXPECT_EQ(counts.at(QStringLiteral("ana.parent@home.test")), 1);
+    EXPECT_EQ(counts.at(QStringLiteral("same@home.test")), 1);
+    EXPECT_EQ(counts.count(QStringLiteral("SAME@home.test")), 0u);
+    EXPECT_EQ(counts.at(QStringLiteral("cy.home@home.test")), 1);
+    EXPECT_TRUE(doc->m_students[1]->m_email.isEmpty());
+    for (const Mailed& mailed : Sent()) {
+        EXPECT_EQ(mailed.attachmentName, QStringLiteral("trip.txt")) << mailed.to.toStdString() << mailed.text.toStdString();
+        EXPECT_EQ(mailed.attachment, QStringLiteral("Leaves at nine."));
+        EXPECT_TRUE(mailed.text.contains(QStringLiteral("Bring lunch.")));
+    }
+    ASSERT_EQ(steps.results.size(), 1u);
+    EXPECT_EQ(steps.results[0].successful.size(), 5);
+    EXPECT_EQ(steps.results[0].unsuccessful, QStringList({QStringLiteral("Bob Brown (refused@home.test)")}));
+}
+
+TEST_F(MailRunTest, TheClassFileGoesOnlyOnceSavedAndItsAddressIsRemembered)
+{
+    steps.classFileAddress = QStringLiteral("office@school.test");
+    Messages().MailClassFile();
+    EXPECT_TRUE(server.Messages().isEmpty());
+    ASSERT_FALSE(env.prompt().Messages().empty());
+    EXPECT_EQ(env.prompt().Messages().back().text, QStringLiteral("Please save this class before continuing."));
+
+    const QString path = QDir(env.dir()).filePath(QStringLiteral("Algebra.mkb"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("class bytes");
+    file.close();
+    doc->SetPathName(path);
+    env.prompt().QueueAnswer(Prompt::Answer::Yes);
+    Messages().MailClassFile();
+    const std::vector<Mailed> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].to, QStringLiteral("office@school.test"));
+    EXPECT_EQ(sent[0].attachment, QStringLiteral("class bytes"));
+    EXPECT_TRUE(sent[0].text.startsWith(QStringLiteral("Algebra is attached.")));
+    EXPECT_EQ(env.profile().GetString(QStringLiteral("Email"), QStringLiteral("FileAddrs")), QStringLiteral("office@school.test"));
+}
+
+TEST_F(MailRunTest, NoticesStartTickedForTheStudentsTheirCutOffAdmits)
+{
+    const float averages[] = {55.0f, 60.0f, 60.5f, 90.0f, 89.9f};
+    for (std::size_t i = 0; i < std::size(averages); ++i)
+        doc->m_students[i]->m_average = averages[i];
+    doc->m_reports.deficiencyCutoff = 60.0f;
+    doc->m_reports.proficiencyCutoff = 90.0f;
+    struct Case {
+        const char* name;
+        std::vector<bool> ticked;
+    };
+    const Case cases[] = {
+        {"deficiency", {true, true, false, false, false}},
+        {"proficiency", {false, false, false, true, false}},
+        {"letter", {true, true, true, true, true}},
+    };
+    for (const Case& c : cases) {
+        ReportKind kind = MailTestReport();
+        kind.name = QLatin1String(c.name);
+        for (int student = 0; student < 5; ++student)
+            EXPECT_EQ(ReportMail::StartsTicked(kind, *doc, student), c.ticked[std::size_t(student)]) << c.name << student;
+    }
+}

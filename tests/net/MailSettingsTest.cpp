@@ -1,0 +1,127 @@
+#include "net/mail/MailSession.h"
+#include "net/mail/MailSettings.h"
+#include "net/mail/PresetMailSteps.h"
+#include "net/secrets/PasswordStore.h"
+#include "platform/Profile.h"
+#include "support/RecordingSmtpServer.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class MailSettingsTest : public ::testing::Test
+{
+protected:
+    MailSettingsTest() { qputenv("MARKLOW_NO_KEYRING", "1"); }
+    ~MailSettingsTest() override { qunsetenv("MARKLOW_NO_KEYRING"); }
+
+    QByteArray ProfileBytes()
+    {
+        env.profile().Sync();
+        QFile file(env.profile().FileName());
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+
+    // Settings as the teacher would type them for a server on this machine.
+    MailSettings Typed(int port) const
+    {
+        MailSettings settings;
+        settings.name = QStringLiteral("Ms Teacher");
+        settings.address = QStringLiteral("teacher@school.test");
+        settings.host = QStringLiteral("localhost");
+        settings.port = port;
+        settings.username = QString::fromLatin1(RecordingSmtpServer::kUser);
+        settings.password = QString::fromLatin1(RecordingSmtpServer::kPassword);
+        return settings;
+    }
+
+    TestEnvironment env;
+    std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(env.profile());
+};
+
+} // namespace
+
+TEST_F(MailSettingsTest, ThePasswordIsKeptOwnerOnlyAndNeverInTheProfile)
+{
+    // A password an earlier version left in the profile moves out of it.
+    env.profile().WriteString(QStringLiteral("Settings"), QStringLiteral("Password"), QStringLiteral("old-secret"));
+    MailSettings settings = MailSettings::Read(env.profile(), *passwords);
+    EXPECT_EQ(settings.password, QStringLiteral("old-secret"));
+    EXPECT_FALSE(ProfileBytes().contains("old-secret"));
+
+    settings = Typed(2525);
+    settings.password = QStringLiteral("n3w-s3cret");
+    ASSERT_TRUE(settings.Write(env.profile(), *passwords));
+    EXPECT_FALSE(ProfileBytes().contains("n3w-s3cret"));
+    EXPECT_TRUE(ProfileBytes().contains("teacher@school.test"));
+    const QFileInfo secrets(env.profile().FileName() + QStringLiteral(".secrets"));
+    ASSERT_TRUE(secrets.exists());
+    EXPECT_EQ(secrets.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
+        QFileDevice::Permissions());
+    EXPECT_EQ(MailSettings::Read(env.profile(), *passwords).password, QStringLiteral("n3w-s3cret"));
+}
+
+TEST_F(MailSettingsTest, OutOfTheBoxMailGoesThroughStartTlsOnPort587)
+{
+    const MailSettings defaults = MailSettings::Read(env.profile(), *passwords);
+    EXPECT_EQ(defaults.port, 587);
+    EXPECT_FALSE(defaults.Complete());
+    EXPECT_EQ(defaults.Security(), CQubSMTPConnection::Security::StartTls);
+
+    // Against a server that offers STARTTLS, the password crosses only inside TLS.
+    RecordingSmtpServer server{RecordingSmtpServer::Options::With(RecordingSmtpServer::Tls::StartTls)};
+    PresetMailSteps steps;
+    steps.settings = Typed(server.Port());
+    {
+        const std::unique_ptr<MailSession> session =
+            MailSession::Open(steps, env.profile(), *passwords, RecordingSmtpServer::CaFile());
+        ASSERT_TRUE(session);
+        EXPECT_TRUE(session->Send(QStringLiteral("parent@home.test"), QStringLiteral("Hello"), QStringLiteral("Hi")));
+    }
+    EXPECT_EQ(steps.asked, QStringList({QStringLiteral("settings")}));
+    int answers = 0;
+    for (const QJsonValue& record : server.Records()) {
+        if (record.toObject().contains(QStringLiteral("auth_answer"))) {
+            ++answers;
+            EXPECT_TRUE(record.toObject().value(QStringLiteral("tls")).toBool());
+        }
+    }
+    EXPECT_GT(answers, 0);
+    // The settings were kept: the next command connects without asking.
+    EXPECT_TRUE(MailSettings::Read(env.profile(), *passwords).Complete());
+
+    // A server without TLS never hears the password: the connection is refused first.
+    RecordingSmtpServer plain{RecordingSmtpServer::Options::With(RecordingSmtpServer::Tls::None)};
+    EXPECT_FALSE(MailSession::Connect(Typed(plain.Port())));
+    for (const QJsonValue& record : plain.Records())
+        EXPECT_FALSE(record.toObject().contains(QStringLiteral("auth_answer")));
+    ASSERT_FALSE(env.prompt().Messages().empty());
+    EXPECT_EQ(env.prompt().Messages().back().icon, Prompt::Icon::Error);
+}
+
+TEST_F(MailSettingsTest, TheDialogRefusesTheFirstMissingField)
+{
+    struct Case {
+        MailSettings settings;
+        const char* field;
+    };
+    MailSettings none = Typed(25);
+    none.name.clear();
+    none.address.clear();
+    MailSettings noUser = Typed(25);
+    noUser.username.clear();
+    MailSettings noUserNeeded = noUser;
+    noUserNeeded.authMethod = CQubSMTPConnection::AUTH_NONE;
+    MailSettings badPort = Typed(65536);
+    const Case cases[] = {{none, "name"}, {noUser, "username"}, {noUserNeeded, ""}, {badPort, "port"}};
+    for (const Case& c : cases) {
+        const std::optional<MailSettings::Refusal> refusal = c.settings.Check();
+        EXPECT_EQ(refusal ? refusal->field : QString(), QLatin1String(c.field));
+    }
+    EXPECT_EQ(none.Check()->message, QStringLiteral("Please enter your name in the top box"));
+}

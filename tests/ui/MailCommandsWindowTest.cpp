@@ -1,0 +1,267 @@
+// The mail commands in the class window, against the recording SMTP server, with the
+// dialogs answered by script.
+
+#include "GridWindow.h"
+#include "ScriptedDialogs.h"
+#include "Screenshot.h"
+#include "document/CGDoc.h"
+#include "grid/ui/ContextBarButtons.h"
+#include "model/CGBStudentRecord.h"
+#include "net/mail/MailSettings.h"
+#include "net/secrets/PasswordStore.h"
+#include "reports/ReportKinds.h"
+#include "reports/ui/CGBReportKindPane.h"
+#include "resources/CommandIds.h"
+#include "shell/CommandRouter.h"
+#include "support/MailTestClass.h"
+#include "support/RecordingSmtpServer.h"
+#include "tools/StderrPrompt.h"
+#include "tools/ToolMail.h"
+#include "tools/ToolRun.h"
+
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QJsonArray>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabBar>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+template <typename Widget>
+Widget* Child(QDialog* dialog, const char* id)
+{
+    Widget* widget = dialog->findChild<Widget*>(QString::fromLatin1(id));
+    EXPECT_NE(widget, nullptr) << id;
+    return widget;
+}
+
+// Answers a dialog after a look at it.
+std::function<void(QDialog*)> Look(const QString& file, std::function<void(QDialog*)> fill = nullptr)
+{
+    return [file, fill](QDialog* dialog) {
+        if (fill)
+            fill(dialog);
+        dialog->adjustSize();
+        Screenshot(*dialog, file);
+        dialog->accept();
+    };
+}
+
+QStringList Recipients(const RecordingSmtpServer& server)
+{
+    QStringList to;
+    for (const QJsonObject& message : server.Messages())
+        to << message.value(QStringLiteral("rcpt_tos")).toArray()[0].toString();
+    return to;
+}
+
+class MailCommandsWindowTest : public ::testing::Test
+{
+protected:
+    MailCommandsWindowTest()
+    {
+        qputenv("MARKLOW_NO_KEYRING", "1");
+        qputenv("SSL_CERT_FILE", RecordingSmtpServer::CaFile().toLocal8Bit());
+        kinds = {&MailTestReport()};
+        ReportKinds::Install(&kinds);
+        window = std::make_unique<GridWindow>(MailTestClass());
+        passwords = PasswordStore::ForProfile(window->Env().profile());
+        AppState::Global().teacherName = QStringLiteral("Ms Teacher");
+    }
+    ~MailCommandsWindowTest() override
+    {
+        window.reset();
+        ReportKinds::Install(nullptr);
+        qunsetenv("SSL_CERT_FILE");
+        qunsetenv("MARKLOW_NO_KEYRING");
+    }
+
+    void Configure() { WriteMailTestSettings(window->Env().profile(), *passwords, server.Port()); }
+    void ShowLetter()
+    {
+        const QTabBar& tabs = *window->Frame().CategoryTabs();
+        for (int i = 0; i < tabs.count(); ++i) {
+            if (tabs.tabText(i) == QLatin1String("Parent Letter"))
+                window->ShowTab(i);
+        }
+        ASSERT_NE(dynamic_cast<CGBReportKindPane*>(window->Frame().View(VIEW_OTHER)), nullptr);
+    }
+    bool Enabled(int id) { return window->Main().Router().State(id).enabled; }
+
+    std::vector<const ReportKind*> kinds;
+    std::unique_ptr<GridWindow> window;
+    std::unique_ptr<PasswordStore> passwords;
+    RecordingSmtpServer server{RecordingSmtpServer::Options::With(RecordingSmtpServer::Tls::Implicit)};
+    ScriptedDialogs dialogs;
+};
+
+} // namespace
+
+TEST_F(MailCommandsWindowTest, ConfigureEmailKeepsTheSettingsAndThePasswordApart)
+{
+    for (const QStringList& menu : {QStringList{QStringLiteral("&Class")}, QStringList{QStringLiteral("&Web/EMail")}}) {
+        QAction* item = window->MenuItem(menu, ID_CONFIGURE_EMAIL);
+        ASSERT_NE(item, nullptr);
+        EXPECT_TRUE(item->isEnabled());
+    }
+    dialogs.Answer([this](QDialog* dialog) {
+        auto* port = Child<QLineEdit>(dialog, "1012");
+        EXPECT_EQ(port->text(), QStringLiteral("587"));
+        Child<QCheckBox>(dialog, "1029")->click();
+        EXPECT_EQ(port->text(), QStringLiteral("465"));
+        Child<QCheckBox>(dialog, "1030")->click();
+        EXPECT_TRUE(Child<QCheckBox>(dialog, "1031")->isEnabled());
+        Child<QComboBox>(dialog, "1018")->setCurrentIndex(0);
+        EXPECT_FALSE(Child<QLineEdit>(dialog, "1014")->isEnabled());
+        Child<QComboBox>(dialog, "1018")->setCurrentIndex(2);
+        // OK with fields missing keeps the dialog open at the first of them.
+        dialog->accept();
+        EXPECT_EQ(dialog->result(), QDialog::Rejected);
+        EXPECT_EQ(window->Env().prompt().Messages().back().text, QStringLiteral("Please enter your name in the top box"));
+        Child<QLineEdit>(dialog, "1009")->setText(QStringLiteral("Ms Teacher"));
+        Child<QLineEdit>(dialog, "1099")->setText(QStringLiteral("teacher@school.test"));
+        Child<QLineEdit>(dialog, "1011")->setText(QStringLiteral("mail.school.test"));
+        Child<QLineEdit>(dialog, "1014")->setText(QStringLiteral("teacher"));
+        Child<QLineEdit>(dialog, "1098")->setText(QStringLiteral("s3cret-typed"));
+        dialog->adjustSize();
+        Screenshot(*dialog, QStringLiteral("mail-configure-email.png"));
+        dialog->accept();
+    });
+    window->Command(ID_CONFIGURE_EMAIL);
+    const MailSettings kept = MailSettings::Read(window->Env().profile(), *passwords);
+    EXPECT_EQ(kept.host, QStringLiteral("mail.school.test"));
+    EXPECT_EQ(kept.port, 465);
+    EXPECT_TRUE(kept.ssl && kept.dsn);
+    EXPECT_EQ(kept.password, QStringLiteral("s3cret-typed"));
+    EXPECT_FALSE(window->Env().profile().Contains(QStringLiteral("Settings"), QStringLiteral("Password")));
+}
+
+TEST_F(MailCommandsWindowTest, EMailClassMailsTheReportInFrontToTheTickedStudents)
+{
+    Configure();
+    EXPECT_FALSE(Enabled(IDC_EMAIL_CLASS)); // the grid is in front
+    ShowLetter();
+    EXPECT_TRUE(Enabled(IDC_EMAIL_CLASS));
+    EXPECT_TRUE(Enabled(IDC_EMAIL_STUDENT));
+
+    dialogs.Answer(Look(QStringLiteral("mail-email-class.png"), [](QDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("E-Mail Class"));
+        EXPECT_EQ(Child<QPushButton>(dialog, "1")->text(), QStringLiteral("Send"));
+        Child<QCheckBox>(dialog, "5001")->setChecked(false); // Ana, the second row
+    }));
+    dialogs.Answer(Look(QStringLiteral("mail-message-text.png"), [](QDialog* dialog) {
+        EXPECT_TRUE(Child<QPlainTextEdit>(dialog, "1083")->toPlainText().contains(QStringLiteral("in Algebra is attached")));
+        EXPECT_EQ(Child<QLabel>(dialog, "1041")->text(), QStringLiteral("Ms Teacher"));
+    }));
+    dialogs.Answer(Look(QStringLiteral("mail-results.png"), [](QDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Web Results"));
+    }));
+    window->Env().prompt().QueueAnswer(Prompt::Answer::Ok); // refused@home.test
+    window->Env().prompt().QueueAnswer(Prompt::Answer::No); // no copy
+    window->Command(IDC_EMAIL_CLASS);
+    EXPECT_EQ(Recipients(server), QStringList({QStringLiteral("ann.mom@home.test"), QStringLiteral("ann.dad@home.test"),
+                                      QStringLiteral("bob@home.test"), QStringLiteral("same@home.test")}));
+}
+
+TEST_F(MailCommandsWindowTest, EmailMessageAsksForTheSettingsTheFirstTime)
+{
+    QAction* item = window->MenuItem({QStringLiteral("&Web/EMail")}, ID_EMAIL_MESSAGE);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    dialogs.Answer([this](QDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Configure Email"));
+        Child<QLineEdit>(dialog, "1009")->setText(QStringLiteral("Ms Teacher"));
+        Child<QLineEdit>(dialog, "1099")->setText(QStringLiteral("teacher@school.test"));
+        Child<QLineEdit>(dialog, "1011")->setText(QStringLiteral("localhost"));
+        Child<QCheckBox>(dialog, "1029")->click();
+        Child<QLineEdit>(dialog, "1012")->setText(QString::number(server.Port()));
+        Child<QLineEdit>(dialog, "1014")->setText(QString::fromLatin1(RecordingSmtpServer::kUser));
+        Child<QLineEdit>(dialog, "1098")->setText(QString::fromLatin1(RecordingSmtpServer::kPassword));
+        dialog->accept();
+    });
+    dialogs.Answer(Look(QStringLiteral("mail-email-message.png"), [](QDialog* dialog) {
+        EXPECT_EQ(Child<QLineEdit>(dialog, "1129")->text(), QStringLiteral("[signed] Ms Teacher"));
+        Child<QLineEdit>(dialog, "1028")->setText(QStringLiteral("Field trip"));
+        Child<QPlainTextEdit>(dialog, "1080")->setPlainText(QStringLiteral("Bring lunch."));
+    }));
+    dialogs.Answer(Look(QStringLiteral("mail-recipients.png"), [](QDialog* dialog) {
+        EXPECT_EQ(Child<QLineEdit>(dialog, "6001")->text(), QStringLiteral("ana.parent@home.test"));
+        Child<QPushButton>(dialog, "1126")->click();
+        EXPECT_EQ(Child<QPushButton>(dialog, "1126")->text(), QStringLiteral("Check All"));
+        Child<QCheckBox>(dialog, "5001")->setChecked(true);
+    }));
+    dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
+    window->Env().prompt().QueueAnswer(Prompt::Answer::Yes); // the copy
+    window->Command(ID_EMAIL_MESSAGE);
+    EXPECT_EQ(Recipients(server), QStringList({QStringLiteral("ana.parent@home.test"), QStringLiteral("teacher@school.test")}));
+    EXPECT_TRUE(MailSettings::Read(window->Env().profile(), *passwords).Complete());
+}
+
+TEST_F(MailCommandsWindowTest, EMailStudentAsksForAMissingAddressAndEmailClassFileForItsAddress)
+{
+    Configure();
+    window->Doc().m_currentStudent = 3; // Green, Cy: no usable address
+    ShowLetter();
+    dialogs.Answer(Look(QStringLiteral("mail-enter-address.png"),
+        [](QDialog* dialog) { Child<QLineEdit>(dialog, "1075")->setText(QStringLiteral("cy.parent@home.test")); }));
+    dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
+    window->Env().prompt().QueueAnswer(Prompt::Answer::No);
+    window->Command(IDC_EMAIL_STUDENT);
+    EXPECT_EQ(Recipients(server), QStringList({QStringLiteral("cy.parent@home.test")}));
+    EXPECT_EQ(window->Doc().m_students[3]->m_email, QStringLiteral("cy.parent@home.test"));
+
+    // Email Class File, from the File menu: a class never saved is refused.
+    QAction* item = window->MenuItem({QStringLiteral("&File")}, ID_FILE_EMAIL_CLASS_FILE);
+    ASSERT_NE(item, nullptr);
+    EXPECT_TRUE(item->isEnabled());
+    window->Command(ID_FILE_EMAIL_CLASS_FILE);
+    EXPECT_EQ(window->Env().prompt().Messages().back().text, QStringLiteral("Please save this class before continuing."));
+    EXPECT_EQ(server.Messages().size(), 1);
+}
+
+TEST_F(MailCommandsWindowTest, EmailStudentReportsOffersTheReportsThatExist)
+{
+    Configure();
+    EXPECT_TRUE(window->MenuItem({QStringLiteral("&Web/EMail")}, ID_EMAIL_STUDENT_REPORTS)->isEnabled());
+    dialogs.Answer(Look(QStringLiteral("mail-student-reports.png"), [](QDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Email Student Reports"));
+        EXPECT_EQ(dialog->findChildren<QRadioButton*>().size(), 1); // the parent letter alone exists
+        Child<QPushButton>(dialog, "1142")->click();
+        Child<QCheckBox>(dialog, "5000")->setChecked(true);
+    }));
+    dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
+    dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
+    window->Env().prompt().QueueAnswer(Prompt::Answer::No);
+    window->Command(ID_EMAIL_STUDENT_REPORTS);
+    EXPECT_EQ(Recipients(server), QStringList({QStringLiteral("ann.mom@home.test"), QStringLiteral("ann.dad@home.test")}));
+
+    ReportKinds::Install(nullptr); // the program's kinds: none of them mailed yet
+    kinds.clear();
+    ReportKinds::Install(&kinds);
+    EXPECT_FALSE(window->MenuItem({QStringLiteral("&Web/EMail")}, ID_EMAIL_STUDENT_REPORTS)->isEnabled());
+}
+
+// The tool's verb mails the same pages: one line per address, exit 1 for the refused one.
+TEST_F(MailCommandsWindowTest, TheToolMailsReportsWithTheProfilesSettings)
+{
+    Configure();
+    const QString in = QDir(window->Env().dir()).filePath(QStringLiteral("class.mkb"));
+    ASSERT_EQ(window->Doc().OnSaveDocument(in), true);
+    const ToolVerb verb{QStringLiteral("email-reports"), QString(), QString(), &ToolMail::EmailReports};
+    StderrPrompt prompt;
+    ToolRun run(verb, {QStringLiteral("letter"), in, QStringLiteral("--students"), QStringLiteral("1,3"),
+                          QStringLiteral("--teacher-copy"), QStringLiteral("--ca"), RecordingSmtpServer::CaFile()},
+        prompt);
+    EXPECT_EQ(ToolMail::EmailReports(run), ToolRun::Failed);
+    EXPECT_EQ(Recipients(server), QStringList({QStringLiteral("ann.mom@home.test"), QStringLiteral("ann.dad@home.test"),
+                                      QStringLiteral("bob@home.test"), QStringLiteral("teacher@school.test")}));
+    ToolRun usage(verb, {QStringLiteral("letter"), in, QStringLiteral("--students"), QStringLiteral("0")}, prompt);
+    EXPECT_EQ(ToolMail::EmailReports(usage), ToolRun::UsageError);
+}
