@@ -259,7 +259,8 @@ int Web(ToolRun& run)
     steps.subjects = run.Options(QStringLiteral("subject"));
     steps.categories = run.Options(QStringLiteral("category"));
     if (uploadOp) {
-        if (!UploadAnswers(run, *uploadOp, *doc, steps))
+        const bool message = QLatin1String(uploadOp->name) == QLatin1String("message");
+        if (!UploadAnswers(run, *uploadOp, *doc, steps) || message == run.Option(QStringLiteral("message-file")).isEmpty())
             return run.Usage();
         if (!Offered(*uploadOp, *doc))
             return run.Fail(QStringLiteral("The program has no %1 pages for this class.").arg(QLatin1String(uploadOp->name)));

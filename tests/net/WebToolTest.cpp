@@ -103,7 +103,13 @@ TEST_F(WebToolTest, UploadsAMessageToTheStudentsChosen)
 
     // A kind that is none of the uploads, or a row the class does not have.
     EXPECT_EQ(Upload(QStringLiteral("no-such-kind")).exitCode, 2);
-    EXPECT_EQ(Upload(QStringLiteral("message"), {QStringLiteral("--students"), QStringLiteral("9")}).exitCode, 2);
+    EXPECT_EQ(Upload(QStringLiteral("message"),
+                  {QStringLiteral("--students"), QStringLiteral("9"), QStringLiteral("--message-file"), message})
+                  .exitCode,
+        2);
+    // A message needs its text; no other upload takes one.
+    EXPECT_EQ(Upload(QStringLiteral("message")).exitCode, 2);
+    EXPECT_EQ(Upload(QStringLiteral("missing"), {QStringLiteral("--message-file"), message}).exitCode, 2);
 }
 
 } // namespace
