@@ -6,10 +6,14 @@
 #include "net/web/WebDeletes.h"
 #include "net/web/WebSession.h"
 #include "net/web/WebSignIn.h"
+#include "net/web/WebUploads.h"
 #include "platform/AppState.h"
 #include "tools/ToolRun.h"
 
+#include <QDate>
 #include <QTextStream>
+
+#include <algorithm>
 
 #include <cstdio>
 #include <functional>
@@ -50,6 +54,119 @@ const WebOp kOps[] = {
     {"delete-teacher", [](CGDoc& doc, PresetWebSteps& steps, int) { WebDeletes(doc, steps).DeleteTeacherAccount(); }},
 };
 
+// The uploads of `web upload KIND`, each with whether the program has its pages.
+struct UploadOp {
+    const char* name;
+    int subjectKind; // the subject report choice; -1 for the others
+    std::function<void(WebUploads&)> run;
+};
+
+const UploadOp kUploads[] = {
+    {"student", -1, [](WebUploads& uploads) { uploads.UploadReports(WebUploads::Reports::StudentReports); }},
+    {"card", -1, [](WebUploads& uploads) { uploads.UploadReports(WebUploads::Reports::ReportCards); }},
+    {"attendance", -1, [](WebUploads& uploads) { uploads.UploadReports(WebUploads::Reports::AttendanceReports); }},
+    {"subject", 0, [](WebUploads& uploads) { uploads.UploadSubjectReports(); }},
+    {"missing", 1, [](WebUploads& uploads) { uploads.UploadSubjectReports(); }},
+    {"deficiency", 2, [](WebUploads& uploads) { uploads.UploadSubjectReports(); }},
+    {"proficiency", 3, [](WebUploads& uploads) { uploads.UploadSubjectReports(); }},
+    {"assignment-info", -1, [](WebUploads& uploads) { uploads.UploadAssignmentInfo(); }},
+    {"message", -1, [](WebUploads& uploads) { uploads.UploadMessage(); }},
+};
+
+const UploadOp* FindUpload(const QString& name)
+{
+    for (const UploadOp& op : kUploads) {
+        if (name == QLatin1String(op.name))
+            return &op;
+    }
+    return nullptr;
+}
+
+// Whether the program has the pages of the upload for the class.
+bool Offered(const UploadOp& op, const CGDoc& doc)
+{
+    const bool standards = doc.m_standardsBased;
+    const QString name = QLatin1String(op.name);
+    if (op.subjectKind >= 0)
+        return WebUploads::SubjectKindOf(op.subjectKind, standards) != nullptr;
+    if (name == QLatin1String("student"))
+        return WebUploads::KindOf(WebUploads::Reports::StudentReports, standards) != nullptr;
+    if (name == QLatin1String("card"))
+        return WebUploads::KindOf(WebUploads::Reports::ReportCards, standards) != nullptr;
+    if (name == QLatin1String("attendance"))
+        return WebUploads::KindOf(WebUploads::Reports::AttendanceReports, standards) != nullptr;
+    if (name == QLatin1String("assignment-info"))
+        return WebUploads::AssignmentInfoKind(standards) != nullptr;
+    return true;
+}
+
+// The rows of "--students 1,3,5" (from 1) left unchecked; every row is checked for "all".
+// None when a row is not a number of the class.
+std::optional<std::vector<int>> UncheckedRows(const QString& students, int rows)
+{
+    std::vector<int> unchecked;
+    if (students.isEmpty() || students == QLatin1String("all"))
+        return unchecked;
+    std::vector<bool> chosen(std::size_t(rows), false);
+    for (const QString& part : students.split(QLatin1Char(','))) {
+        bool ok = false;
+        const int row = part.trimmed().toInt(&ok);
+        if (!ok || row < 1 || row > rows)
+            return std::nullopt;
+        chosen[std::size_t(row - 1)] = true;
+    }
+    for (int row = 0; row < rows; ++row) {
+        if (!chosen[std::size_t(row)])
+            unchecked.push_back(row);
+    }
+    return unchecked;
+}
+
+// The answers of an upload's own dialogs from the options; false after a usage line.
+bool UploadAnswers(ToolRun& run, const UploadOp& op, const CGDoc& doc, PresetWebSteps& steps)
+{
+    const std::optional<std::vector<int>> unchecked
+        = UncheckedRows(run.Option(QStringLiteral("students")), int(doc.m_students.size()));
+    if (!unchecked)
+        return false;
+    steps.uncheckedRows = *unchecked;
+    steps.reportKind = std::max(op.subjectKind, 0);
+    const QString from = run.Option(QStringLiteral("from"));
+    const QString to = run.Option(QStringLiteral("to"));
+    if (from.isEmpty() != to.isEmpty())
+        return false;
+    if (!from.isEmpty()) {
+        steps.days = WebSteps::Days{QDate::fromString(from, Qt::ISODate), QDate::fromString(to, Qt::ISODate)};
+        if (!steps.days->first.isValid() || !steps.days->last.isValid())
+            return false;
+    }
+    const QString cutoff = run.Option(QStringLiteral("cutoff"));
+    if (!cutoff.isEmpty()) {
+        bool ok = false;
+        steps.cutoff = cutoff.toInt(&ok);
+        if (!ok || *steps.cutoff < 0 || *steps.cutoff > 200)
+            return false;
+    }
+    return true;
+}
+
+// The message of "--message-file F", each line ending as the message edit ends it.
+std::optional<QString> MessageText(ToolRun& run)
+{
+    const QString path = run.Option(QStringLiteral("message-file"));
+    if (path.isEmpty())
+        return QString();
+    const std::optional<QByteArray> bytes = run.ReadInput(path);
+    if (!bytes)
+        return std::nullopt;
+    QString text = QString::fromUtf8(*bytes);
+    text.remove(QLatin1Char('\r'));
+    if (text.endsWith(QLatin1Char('\n')))
+        text.chop(1);
+    text.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    return text;
+}
+
 const WebOp* Find(const QString& name)
 {
     for (const WebOp& op : kOps) {
@@ -59,12 +176,12 @@ const WebOp* Find(const QString& name)
     return nullptr;
 }
 
-void PrintResults(const std::vector<WebSteps::Results>& results)
+void PrintResults(const std::vector<WebSteps::Results>& results, const char* done)
 {
     QTextStream out(stdout);
     for (const WebSteps::Results& run : results) {
         for (const QString& name : run.successful)
-            out << "deleted\t" << name << '\n';
+            out << done << '\t' << name << '\n';
         for (const QString& name : run.unsuccessful)
             out << "refused\t" << name << '\n';
         for (const QString& name : run.notAttempted)
@@ -88,15 +205,20 @@ int Web(ToolRun& run)
                                  QStringLiteral("new-password-file"), QStringLiteral("term"), QStringLiteral("row"),
                                  QStringLiteral("uncheck"), QStringLiteral("kind"), QStringLiteral("subject"),
                                  QStringLiteral("category"), QStringLiteral("page"), QStringLiteral("timeout-ms"),
-                                 QStringLiteral("answers")};
-    if (!run.Parse(options, {QStringLiteral("sign-up")}) || run.Positional().size() != 2 || !run.ScriptAnswers())
+                                 QStringLiteral("answers"), QStringLiteral("students"), QStringLiteral("from"),
+                                 QStringLiteral("to"), QStringLiteral("cutoff"), QStringLiteral("message-file")};
+    if (!run.Parse(options, {QStringLiteral("sign-up")}) || !run.ScriptAnswers())
         return run.Usage();
-    const WebOp* op = Find(run.Positional()[0]);
+    const bool upload = !run.Positional().isEmpty() && run.Positional()[0] == QLatin1String("upload");
+    if (run.Positional().size() != (upload ? 3 : 2))
+        return run.Usage();
+    const WebOp* op = upload ? nullptr : Find(run.Positional()[0]);
+    const UploadOp* uploadOp = upload ? FindUpload(run.Positional()[1]) : nullptr;
     int row = 0;
     int kind = 0;
     int page = 0;
     int timeout = 0;
-    if (!op || !IntOption(run, QStringLiteral("row"), 0, row) || !IntOption(run, QStringLiteral("kind"), 0, kind)
+    if ((!op && !uploadOp) || !IntOption(run, QStringLiteral("row"), 0, row) || !IntOption(run, QStringLiteral("kind"), 0, kind)
         || !IntOption(run, QStringLiteral("page"), 0, page) || !IntOption(run, QStringLiteral("timeout-ms"), 60000, timeout)
         || kind < 0 || kind > 3 || page < 0 || page > 2 || timeout <= 0)
         return run.Usage();
@@ -104,7 +226,8 @@ int Web(ToolRun& run)
     const std::optional<QString> newPassword = run.PasswordFrom(QStringLiteral("new-password-file"));
     if (!password || !newPassword)
         return ToolRun::Failed;
-    std::unique_ptr<CGDoc> doc = run.Open(run.Positional()[1]);
+    const QString path = run.Positional().back();
+    std::unique_ptr<CGDoc> doc = run.Open(path);
     if (!doc)
         return ToolRun::Failed;
 
@@ -135,15 +258,37 @@ int Web(ToolRun& run)
     steps.messagePage = page;
     steps.subjects = run.Options(QStringLiteral("subject"));
     steps.categories = run.Options(QStringLiteral("category"));
+    if (uploadOp) {
+        const bool message = QLatin1String(uploadOp->name) == QLatin1String("message");
+        if (!UploadAnswers(run, *uploadOp, *doc, steps) || message == run.Option(QStringLiteral("message-file")).isEmpty())
+            return run.Usage();
+        if (!Offered(*uploadOp, *doc))
+            return run.Fail(QStringLiteral("The program has no %1 pages for this class.").arg(QLatin1String(uploadOp->name)));
+        const std::optional<QString> text = MessageText(run);
+        if (!text)
+            return ToolRun::Failed;
+        steps.message = WebSteps::Message{page, *text};
+    }
 
     // Every command but the teacher's password signs in first; one that cannot stops here.
     const bool needsSignIn = op != Find(QStringLiteral("teacher-password"));
     if (needsSignIn && !WebSignIn(*doc, steps).SignIn())
         return run.Stop();
-    op->run(*doc, steps, row - 1);
-    PrintResults(steps.results);
-    if (doc->IsModified())
-        return run.Save(*doc, run.Positional()[1]);
+    if (uploadOp) {
+        WebUploads uploads(*doc, steps);
+        uploadOp->run(uploads);
+    } else {
+        op->run(*doc, steps, row - 1);
+    }
+    PrintResults(steps.results, uploadOp ? "posted" : "deleted");
+    if (doc->IsModified() && run.Save(*doc, path) != ToolRun::Done)
+        return ToolRun::Failed;
+    const bool refused = std::any_of(steps.results.begin(), steps.results.end(),
+        [](const WebSteps::Results& results) { return !results.unsuccessful.isEmpty(); });
+    if (uploadOp && refused) {
+        QTextStream(stderr) << steps.results.back().errorText << '\n';
+        return ToolRun::Failed;
+    }
     return ToolRun::Done;
 }
 
@@ -151,7 +296,10 @@ const ToolVerbRegistration web({
     QStringLiteral("web"),
     QStringLiteral("OP IN --email E [--password-file F] [--sign-up] [--address URL] [--ca FILE] [--term T] "
                    "[--row N] [--uncheck N ...] [--kind 0-3] [--subject S ...] [--category C ...] [--page 0-2] "
-                   "[--new-email E --new-password-file F] [--timeout-ms N] [--answers yes,no,...]"),
+                   "[--new-email E --new-password-file F] [--timeout-ms N] [--answers yes,no,...]\n"
+                   "       upload KIND IN --email E [--password-file F] [--address URL] [--ca FILE] [--term T] "
+                   "[--students ROWS|all] [--subject S ...] [--category C ...] [--from D --to D] [--cutoff N] "
+                   "[--page 0-2 --message-file F] [--answers yes,no,...]"),
     QStringLiteral(
         "Runs a web command of the Web/EMail menu on the class IN against the web service, as the\n"
         "menu does with its dialogs answered from the options. OP is one of:\n"
@@ -171,7 +319,15 @@ const ToolVerbRegistration web({
         "--term answers the grading-period question of enrol. Questions go on unless --answers\n"
         "says otherwise. Each student of a delete is printed on stdout as deleted, refused or\n"
         "skipped. The class is saved when the command changed it (its web key, its term).\n"
-        "Exits 3 when the sign-in stops at a message (printed on stderr)."),
+        "Exits 3 when the sign-in stops at a message (printed on stderr).\n"
+        "upload posts pages as the Upload commands do: KIND is student, card, attendance, subject,\n"
+        "missing, deficiency, proficiency, assignment-info or message (a kind whose pages the\n"
+        "program does not have fails). --students chooses the rows, counted from 1 and separated by\n"
+        "commas (all by default); --from and --to (YYYY-MM-DD) the days of an attendance upload\n"
+        "(the whole grading period by default); --cutoff the percent of a deficiency or\n"
+        "proficiency upload; --page and --message-file the page and text of a message. Each\n"
+        "student is printed as posted, refused or skipped; exits 1, with the last refusal on\n"
+        "stderr, when a page was refused."),
     &Web,
 });
 

@@ -62,12 +62,7 @@ protected:
     {
         qputenv("MARKLOW_NO_KEYRING", "1");
         m_passwords = PasswordStore::ForProfile(m_env.profile());
-        WebSession& session = WebSession::Global();
-        session.Reset();
-        session.address = m_service.Address();
-        session.caFile = WebTestService::CaFile();
-        session.timeoutMs = 10000;
-        session.passwords = m_passwords.get();
+        m_service.Serve(WebSession::Global(), m_passwords.get());
         AppState::Global().teacherName = QStringLiteral("Ann Ames");
         m_doc = ClassBuilder().Students(4).Build();
         m_doc->m_info.className = QStringLiteral("Algebra");

@@ -12,14 +12,18 @@ namespace {
 class WebToolTest : public MarklowToolTest
 {
 protected:
-    Run Web(const QString& op, const QStringList& more = {})
+    Run Web(const QString& op, const QStringList& more = {}) { return Tool(QStringList{QStringLiteral("web"), op} + Account() + more); }
+    Run Upload(const QString& kind, const QStringList& more = {})
     {
-        return Tool(QStringList{QStringLiteral("web"), op, ClassFile(), QStringLiteral("--address"), service.Address(),
-                                QStringLiteral("--ca"), WebTestService::CaFile(), QStringLiteral("--email"),
-                                QStringLiteral("ms.ames@school.example"), QStringLiteral("--password-file"),
-                                WriteTestFile(QStringLiteral("password"), "Pa55 word\n"), QStringLiteral("--term"),
-                                QStringLiteral("Term 3")}
-            + more);
+        return Tool(QStringList{QStringLiteral("web"), QStringLiteral("upload"), kind} + Account() + more);
+    }
+    // The class file and the teacher's account on the service.
+    QStringList Account()
+    {
+        return QStringList{ClassFile(), QStringLiteral("--address"), service.Address(), QStringLiteral("--ca"),
+                           WebTestService::CaFile(), QStringLiteral("--email"), QStringLiteral("ms.ames@school.example"),
+                           QStringLiteral("--password-file"), WriteTestFile(QStringLiteral("password"), "Pa55 word\n"),
+                           QStringLiteral("--term"), QStringLiteral("Term 3")};
     }
     QString ClassFile()
     {
@@ -76,6 +80,36 @@ TEST_F(WebToolTest, AnHttpAddressStopsBeforeAnythingIsSent)
     EXPECT_TRUE(run.err.contains("not an https:// address")) << run.err.constData();
     EXPECT_EQ(service.RequestCount(), 0);
     EXPECT_EQ(Web(QStringLiteral("no-such-op")).exitCode, 2);
+}
+
+TEST_F(WebToolTest, UploadsAMessageToTheStudentsChosen)
+{
+    ASSERT_EQ(Web(QStringLiteral("enrol"), {QStringLiteral("--sign-up")}).exitCode, 0);
+    const QString message = WriteTestFile(QStringLiteral("message.txt"), "No class Monday.\nEnjoy the break.\n");
+    const Run posted = Upload(QStringLiteral("message"),
+        {QStringLiteral("--students"), QStringLiteral("1,3"), QStringLiteral("--page"), QStringLiteral("1"),
+            QStringLiteral("--message-file"), message});
+    ASSERT_EQ(posted.exitCode, 0) << posted.err.constData();
+    // Row 1 posted, row 2 not chosen, row 3 chosen without a web ID and left out.
+    const QList<QByteArray> lines = posted.out.trimmed().split('\n');
+    ASSERT_EQ(lines.size(), 3) << posted.out.constData();
+    EXPECT_TRUE(lines[0].startsWith("posted\t")) << posted.out.constData();
+    EXPECT_TRUE(lines[1].startsWith("skipped\t"));
+    EXPECT_TRUE(lines[2].startsWith("skipped\t"));
+    EXPECT_EQ(service.Query(QStringLiteral("SELECT studentWebId, title, page, body FROM reports")),
+        (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("bell@home.example"), QStringLiteral("Message - Assignments"), 0,
+            QStringLiteral("<HTML><BODY>\nNo class Monday.<P>\nEnjoy the break.\n</BODY></HTML>"
+                           "<HTML><BODY>\n<P>\n</BODY></HTML><HTML><BODY>\n\n</BODY></HTML>")})}));
+
+    // A kind that is none of the uploads, or a row the class does not have.
+    EXPECT_EQ(Upload(QStringLiteral("no-such-kind")).exitCode, 2);
+    EXPECT_EQ(Upload(QStringLiteral("message"),
+                  {QStringLiteral("--students"), QStringLiteral("9"), QStringLiteral("--message-file"), message})
+                  .exitCode,
+        2);
+    // A message needs its text; no other upload takes one.
+    EXPECT_EQ(Upload(QStringLiteral("message")).exitCode, 2);
+    EXPECT_EQ(Upload(QStringLiteral("missing"), {QStringLiteral("--message-file"), message}).exitCode, 2);
 }
 
 } // namespace

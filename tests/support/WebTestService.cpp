@@ -1,5 +1,7 @@
 #include "support/WebTestService.h"
 
+#include "net/web/WebSession.h"
+
 #include <QFile>
 #include <QJsonDocument>
 
@@ -113,4 +115,13 @@ QJsonArray WebTestService::Query(const QString& sql) const
 int WebTestService::RequestCount() const
 {
     return Query(QStringLiteral("SELECT count(*) FROM requests")).at(0).toArray().at(0).toInt();
+}
+
+void WebTestService::Serve(WebSession& session, PasswordStore* passwords) const
+{
+    session.Reset();
+    session.address = Address();
+    session.caFile = CaFile();
+    session.timeoutMs = 10000;
+    session.passwords = passwords;
 }

@@ -9,6 +9,9 @@
 
 #include <memory>
 
+class PasswordStore;
+class WebSession;
+
 // The test web service (web_service.py) on a free loopback port over HTTPS, started for one
 // test and stopped when it ends. Its certificates are made once per test program: a CA of
 // its own that signed the server's certificate for 127.0.0.1, and a self-signed one that
@@ -34,6 +37,10 @@ public:
     QString Address() const;
     // The CA that signed the trusted certificate.
     static QString CaFile();
+
+    // Starts the program's web session afresh on this service, trusting its CA, with a
+    // 10-second time-out and the passwords kept in the store.
+    void Serve(WebSession& session, PasswordStore* passwords) const;
 
     // Rows of an SQL query on the service's database, each an array of its values.
     QJsonArray Query(const QString& sql) const;

@@ -1,5 +1,5 @@
-// The Web/EMail menu's account and delete commands in the class window, against the test
-// service, with the dialogs answered by script.
+// The Web/EMail menu's upload, account and delete commands in the class window, against
+// the test service, with the dialogs answered by script.
 
 #include "GridWindow.h"
 #include "ScriptedDialogs.h"
@@ -11,6 +11,10 @@
 #include "net/web/WebSession.h"
 #include "net/web/ui/CGBDialogWebEnterTerm.h"
 #include "net/web/ui/WindowWebTransport.h"
+#include "reports/CGBHTMLFile.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportKinds.h"
+#include "reports/ReportRequest.h"
 #include "resources/CommandIds.h"
 #include "support/ClassBuilder.h"
 #include "support/WebTestService.h"
@@ -18,6 +22,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QRadioButton>
 
 #include <gtest/gtest.h>
@@ -66,6 +72,33 @@ std::function<void(QDialog*)> Look(const QString& file, std::function<void(QDial
     };
 }
 
+// The page of a report kind of the test: the student's name and number, or the class's.
+void WriteWindowUploadPage(CGBHTMLFile& html, const ReportRequest& request)
+{
+    const QString whose = request.student >= 0 ? request.doc->m_students[std::size_t(request.student)]->GetName()
+                                               : QStringLiteral("the class");
+    html.WriteLines(QStringLiteral("%1 #%2").arg(whose).arg(100 + request.student));
+}
+
+// Per-student pages of every upload but the missing-assignment report.
+const std::vector<const ReportKind*>& WindowUploadKinds()
+{
+    static const auto make = [](const char* name, ReportKind::Scope scope) {
+        ReportKind kind;
+        kind.name = QLatin1String(name);
+        kind.scope = scope;
+        kind.writePage = &WriteWindowUploadPage;
+        return kind;
+    };
+    static const ReportKind kinds[] = {make("student", ReportKind::Scope::Student),
+        make("card1", ReportKind::Scope::Student), make("attendance", ReportKind::Scope::Student),
+        make("subject", ReportKind::Scope::Student), make("deficiency", ReportKind::Scope::Student),
+        make("proficiency", ReportKind::Scope::Student), make("assignment-info", ReportKind::Scope::Class)};
+    static const std::vector<const ReportKind*> all
+        = {&kinds[0], &kinds[1], &kinds[2], &kinds[3], &kinds[4], &kinds[5], &kinds[6]};
+    return all;
+}
+
 class WebCommandsWindowTest : public ::testing::Test
 {
 protected:
@@ -84,6 +117,7 @@ protected:
     }
     ~WebCommandsWindowTest() override
     {
+        ReportKinds::Install(nullptr);
         WebSession::Global().Reset();
         qunsetenv("MARKLOW_NO_KEYRING");
     }
@@ -203,6 +237,109 @@ TEST_F(WebCommandsWindowTest, TheAccountCommandsAndTheOtherDeletesShowTheirDialo
     CGBDialogWebEnterTerm term;
     term.adjustSize();
     Screenshot(term, QStringLiteral("web-grading-period.png"));
+}
+
+TEST_F(WebCommandsWindowTest, ReportUploadsPostEachChosenStudentsOwnPage)
+{
+    const QStringList menu = {QStringLiteral("&Web/EMail")};
+    // Without the pages the report uploads are not offered; a message always is.
+    EXPECT_FALSE(m_window.MenuItem(menu, ID_WEB_UPLOAD_STUDENT_REPORTS)->isEnabled());
+    EXPECT_FALSE(m_window.MenuItem(menu, ID_WEB_UPLOAD_SUBJECT_REPORTS)->isEnabled());
+    EXPECT_TRUE(m_window.MenuItem(menu, ID_WEB_UPLOAD_MESSAGE)->isEnabled());
+    ReportKinds::Install(&WindowUploadKinds());
+    EXPECT_TRUE(m_window.MenuItem(menu, ID_WEB_UPLOAD_STUDENT_REPORTS)->isEnabled());
+    m_window.Doc().m_info.termName = QStringLiteral("Term 3");
+
+    SignUp();
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-students.png"), [](QDialog* dialog) {
+        EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("1213"))->text(),
+            QStringLiteral("Upload Student Reports for the following students."));
+        EXPECT_TRUE(dialog->findChild<QCheckBox*>(QStringLiteral("5000"))->isChecked());
+        EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("5002"))->isChecked());
+        // Remove Checks, then Check All, which checks the student without a web ID too.
+        QPushButton* toggle = dialog->findChild<QPushButton*>(QStringLiteral("1126"));
+        toggle->click();
+        EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("5000"))->isChecked());
+        EXPECT_EQ(toggle->text(), QStringLiteral("Check All"));
+        toggle->click();
+        EXPECT_TRUE(dialog->findChild<QCheckBox*>(QStringLiteral("5002"))->isChecked());
+        Click<QCheckBox>(dialog, "5001");
+        Type(dialog, "6002", QStringLiteral("dent@home.example"));
+    }));
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-results.png")));
+    m_window.Command(ID_WEB_UPLOAD_STUDENT_REPORTS);
+    EXPECT_EQ(m_dialogs.Shown(), (QStringList{QStringLiteral("Teacher Information"), QStringLiteral("Marklow Rudodiruv"),
+                                              QStringLiteral("Web Results")}));
+    EXPECT_EQ(m_window.Doc().m_students[2]->m_email, QStringLiteral("dent@home.example"));
+    const QString first = m_window.Doc().m_students[0]->GetName();
+    const QString third = m_window.Doc().m_students[2]->GetName();
+    EXPECT_EQ(Query("SELECT studentWebId, title, page, body FROM reports ORDER BY studentWebId"),
+        (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("bell@home.example"), QStringLiteral("Student Report"), 2,
+                        QStringLiteral("<HTML><BODY>\n%1 #100<BR>\n\n</BODY></HTML>").arg(first)}),
+            QJsonValue(QJsonArray{QStringLiteral("dent@home.example"), QStringLiteral("Student Report"), 2,
+                QStringLiteral("<HTML><BODY>\n%1 #102<BR>\n\n</BODY></HTML>").arg(third)})}));
+
+    // Attendance over days picked in the calendar.
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-attendance-days.png"), [](QDialog* dialog) {
+        Click<QRadioButton>(dialog, "1157");
+    }));
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-starting-date.png")));
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-ending-date.png")));
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-attendance-students.png")));
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-attendance-results.png")));
+    m_window.Command(ID_WEB_UPLOAD_ATTENDANCE_REPORTS);
+    EXPECT_EQ(m_dialogs.Shown().mid(3), (QStringList{QStringLiteral("Attendance Report"), QStringLiteral("Set Starting Date"),
+                                                    QStringLiteral("Set Ending Date"), QStringLiteral("Marklow Rudodiruv"),
+                                                    QStringLiteral("Web Results")}));
+    EXPECT_EQ(Query("SELECT count(*) FROM reports WHERE title = 'Attendance Report' AND page = 1").at(0).toArray().at(0).toInt(), 3);
+
+    // A message of two lines to the Attendance page.
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-message.png"), [](QDialog* dialog) {
+        EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("1129"))->text(), QStringLiteral("[signed] Ann Ames"));
+        Click<QRadioButton>(dialog, "1135");
+        dialog->findChild<QPlainTextEdit*>(QStringLiteral("1080"))->setPlainText(QStringLiteral("Line one\nLine two"));
+    }));
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-message-students.png")));
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-message-results.png")));
+    m_window.Command(ID_WEB_UPLOAD_MESSAGE);
+    const QJsonArray message = Query("SELECT page, body FROM reports WHERE title = 'Message - Attendance'");
+    ASSERT_EQ(message.size(), 3);
+    EXPECT_EQ(message.at(0).toArray().at(0).toInt(), 1);
+    EXPECT_TRUE(message.at(0).toArray().at(1).toString().startsWith(QStringLiteral("<HTML><BODY>\nLine one<P>\nLine two\n")));
+}
+
+TEST_F(WebCommandsWindowTest, SubjectAndAssignmentInformationUploadsAskForSubjectsAndCategories)
+{
+    ReportKinds::Install(&WindowUploadKinds());
+    m_window.Doc().m_info.termName = QStringLiteral("Term 3");
+    SignUp();
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-subject-report.png"), [](QDialog* dialog) {
+        // The program has no missing-assignment pages here.
+        EXPECT_FALSE(dialog->findChild<QRadioButton*>(QStringLiteral("1129"))->isEnabled());
+        Click<QRadioButton>(dialog, "1128");
+    }));
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-subject.png"), [](QDialog* dialog) { Click<QCheckBox>(dialog, "5000"); }));
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-proficiency-percent.png"), [](QDialog* dialog) {
+        EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("1028"))->text(), QStringLiteral("90"));
+        Type(dialog, "1028", QStringLiteral("0"));
+    }));
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-subject-results.png")));
+    m_window.Command(ID_WEB_UPLOAD_SUBJECT_REPORTS);
+    EXPECT_EQ(m_dialogs.Shown(), (QStringList{QStringLiteral("Teacher Information"), QStringLiteral("Upload Subject Report"),
+                                              QStringLiteral("Subject"), QStringLiteral("Set Proficiency Percent"),
+                                              QStringLiteral("Web Results")}));
+    EXPECT_EQ(m_window.Doc().m_reports.proficiencyCutoff, 0.0f);
+    EXPECT_EQ(Query("SELECT count(*) FROM reports WHERE title LIKE 'Proficiency Report - %'").at(0).toArray().at(0).toInt(), 2);
+
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-assignment-subject.png"), [](QDialog* dialog) { Click<QCheckBox>(dialog, "5000"); }));
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-assignment-categories.png"), [](QDialog* dialog) {
+        Click<QCheckBox>(dialog, "5000");
+        Click<QCheckBox>(dialog, "5001");
+    }));
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-assignment-students.png")));
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-assignment-results.png")));
+    m_window.Command(ID_WEB_UPLOAD_ASSIGNMENT_INFO);
+    EXPECT_EQ(Query("SELECT count(*) FROM reports WHERE title LIKE 'Assignment Report - %' AND page = 0").at(0).toArray().at(0).toInt(), 4);
 }
 
 } // namespace

@@ -117,6 +117,40 @@ std::optional<int> PresetWebSteps::AskMessagePage()
     return messagePage;
 }
 
+std::optional<WebSteps::Recipients> PresetWebSteps::AskUploadStudents(const QString& caption, int rows)
+{
+    asked << caption;
+    if (!uncheckedRows)
+        return std::nullopt;
+    return Recipients{0, Rows(rows), typedWebIds};
+}
+
+std::optional<WebSteps::Recipients> PresetWebSteps::AskUploadSubjectReports(const std::vector<bool>& offered, int rows)
+{
+    asked << QStringLiteral("Upload Subject Report");
+    if (!uncheckedRows || reportKind < 0 || std::size_t(reportKind) >= offered.size() || !offered[std::size_t(reportKind)])
+        return std::nullopt;
+    return Recipients{reportKind, Rows(rows), typedWebIds};
+}
+
+std::optional<WebSteps::Days> PresetWebSteps::AskAttendanceDays()
+{
+    asked << QStringLiteral("Attendance Days");
+    return days;
+}
+
+std::optional<int> PresetWebSteps::AskCutoff(int, int)
+{
+    asked << QStringLiteral("Cutoff");
+    return cutoff;
+}
+
+std::optional<WebSteps::Message> PresetWebSteps::AskMessage(const QString&)
+{
+    asked << QStringLiteral("Message");
+    return message;
+}
+
 void PresetWebSteps::ShowResults(const Results& shown)
 {
     asked << QStringLiteral("Web Results");

@@ -23,6 +23,13 @@ public:
     QStringList subjects;
     QStringList categories;
     std::optional<int> messagePage = 0;
+    // The uploads: the students as for the deletes (every row checked but those left out,
+    // the subject report kind above), the text typed into each row's web ID edit (none:
+    // left as shown), the attendance days, the cut-off typed (none: kept) and the message.
+    QStringList typedWebIds;
+    std::optional<Days> days = Days{};
+    std::optional<int> cutoff;
+    std::optional<Message> message;
 
     // The dialogs asked, by name, and the results shown.
     QStringList asked;
@@ -38,6 +45,11 @@ public:
     std::optional<std::vector<bool>> AskSubjects(const QString& caption, const QStringList& names) override;
     std::optional<std::vector<bool>> AskCategories(const QString& caption, const QStringList& names) override;
     std::optional<int> AskMessagePage() override;
+    std::optional<Recipients> AskUploadStudents(const QString& caption, int rows) override;
+    std::optional<Recipients> AskUploadSubjectReports(const std::vector<bool>& offered, int rows) override;
+    std::optional<Days> AskAttendanceDays() override;
+    std::optional<int> AskCutoff(int kind, int percent) override;
+    std::optional<Message> AskMessage(const QString& signature) override;
     void ShowResults(const Results& shown) override;
     bool MayRetry() override;
     std::unique_ptr<JobProgress> Progress(const QString& caption) override;

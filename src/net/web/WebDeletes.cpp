@@ -1,11 +1,11 @@
 #include "net/web/WebDeletes.h"
 
 #include "document/CGDoc.h"
-#include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
 #include "net/web/CWebPost.h"
+#include "net/web/WebClassNames.h"
 #include "net/web/WebCodes.h"
 #include "net/web/WebReportTitles.h"
 #include "net/web/WebSession.h"
@@ -42,14 +42,6 @@ const ReportDelete& ReportDeleteOf(WebDeletes::Reports kind)
             "Deleting Assignment Reports", true},
     };
     return kDeletes[int(kind)];
-}
-
-QStringList SubjectNames(const CGDoc& doc)
-{
-    QStringList names;
-    for (const std::unique_ptr<CGBSubject>& subject : doc.m_subjects)
-        names << (subject ? subject->m_name : QString());
-    return names;
 }
 
 } // namespace
@@ -156,7 +148,7 @@ void WebDeletes::DeleteSubjectReports()
     const std::optional<WebSteps::ReportChoice> choice = m_steps.AskDeleteSubjectReports(Rows());
     if (!choice)
         return;
-    const QStringList names = SubjectNames(m_doc);
+    const QStringList names = WebClassNames::Subjects(m_doc);
     const std::optional<std::vector<bool>> subjects = m_steps.AskSubjects(QStringLiteral("Delete"), names);
     if (!subjects)
         return;
@@ -179,7 +171,7 @@ void WebDeletes::DeleteAssignmentInfo()
 {
     if (!m_signIn.SignIn())
         return;
-    const QStringList names = SubjectNames(m_doc);
+    const QStringList names = WebClassNames::Subjects(m_doc);
     const std::optional<std::vector<bool>> subjects = m_steps.AskSubjects(QStringLiteral("Delete"), names);
     if (!subjects)
         return;
@@ -188,9 +180,7 @@ void WebDeletes::DeleteAssignmentInfo()
         const CGBSubject* subject = m_doc.m_subjects[s].get();
         if (!(*subjects)[s] || !subject)
             continue;
-        QStringList categories;
-        for (std::size_t k = 1; k < subject->m_categories.size(); ++k)
-            categories << (subject->m_categories[k] ? subject->m_categories[k]->GetName() : QString());
+        const QStringList categories = WebClassNames::Categories(*subject);
         const std::optional<std::vector<bool>> chosen = m_steps.AskCategories(QStringLiteral("Delete"), categories);
         if (!chosen)
             continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,25 @@ public:
     struct ReportChoice {
         int kind = 0;               // 0 subject, 1 missing assignments, 2 deficiency, 3 proficiency
         std::vector<bool> selected; // one entry per student row
+    };
+    // The students of an upload: the checks, and the text of each row's web ID edit as the
+    // teacher left it (a parent e-mail typed there becomes the student's); the subject
+    // report dialog also gives the kind.
+    struct Recipients {
+        int kind = 0;
+        std::vector<bool> selected;
+        QStringList webIds;
+    };
+    // The days an attendance report covers; both null: the whole grading period.
+    struct Days {
+        QDate first;
+        QDate last;
+    };
+    // A message to post: its page (0 Grades, 1 Assignments, 2 Attendance) and its text,
+    // each line ending in a carriage return and a line feed.
+    struct Message {
+        int page = 0;
+        QString text;
     };
     struct Results {
         QStringList successful;
@@ -63,6 +83,20 @@ public:
     virtual std::optional<std::vector<bool>> AskCategories(const QString& caption, const QStringList& names) = 0;
     // The page of the message to delete: 0 Grades, 1 Assignments, 2 Attendance.
     virtual std::optional<int> AskMessagePage() = 0;
+
+    // The students of an upload (`rows` student rows) under the caption: a student with a
+    // web ID starts checked.
+    virtual std::optional<Recipients> AskUploadStudents(const QString& caption, int rows) = 0;
+    // The subject report to upload and its students; `offered` tells which of the four
+    // kinds the program has.
+    virtual std::optional<Recipients> AskUploadSubjectReports(const std::vector<bool>& offered, int rows) = 0;
+    // The days of an attendance upload.
+    virtual std::optional<Days> AskAttendanceDays() = 0;
+    // The cut-off percent of a deficiency (kind 2) or proficiency (kind 3) upload; empty
+    // keeps the one shown.
+    virtual std::optional<int> AskCutoff(int kind, int percent) = 0;
+    // The message to upload, above the signature.
+    virtual std::optional<Message> AskMessage(const QString& signature) = 0;
 
     virtual void ShowResults(const Results& results) = 0;
     // Whether a request the teacher chose to try again is sent again; false ends the

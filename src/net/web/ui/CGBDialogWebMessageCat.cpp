@@ -8,8 +8,6 @@ CGBDialogWebMessageCat::CGBDialogWebMessageCat(QWidget* parent)
     setWindowTitle(QStringLiteral("Delete Message"));
     WebForm form(this);
     form.Text(QStringLiteral("Delete message from"));
-    m_page = std::make_unique<WebChoiceButtons>(this, form.Layout(),
-        QStringList{QStringLiteral("Grades"), QStringLiteral("Assignments"), QStringLiteral("Attendance")},
-        QList<int>{1029, 1030, 1135});
+    m_page = WebChoiceButtons::MessagePages(this, form.Layout());
     form.Finish();
 }

@@ -1,5 +1,6 @@
 #include "net/web/ui/WebChoiceButtons.h"
 
+#include <QAbstractButton>
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -17,7 +18,28 @@ WebChoiceButtons::WebChoiceButtons(
     }
 }
 
+std::unique_ptr<WebChoiceButtons> WebChoiceButtons::MessagePages(QWidget* parent, QVBoxLayout* layout)
+{
+    return std::make_unique<WebChoiceButtons>(parent, layout,
+        QStringList{QStringLiteral("Grades"), QStringLiteral("Assignments"), QStringLiteral("Attendance")},
+        QList<int>{1029, 1030, 1135});
+}
+
 int WebChoiceButtons::Choice() const
 {
     return m_group->checkedId() < 0 ? 0 : m_group->checkedId();
+}
+
+void WebChoiceButtons::Offer(const std::vector<bool>& offered)
+{
+    bool checked = false;
+    for (QAbstractButton* button : m_group->buttons()) {
+        const std::size_t place = std::size_t(m_group->id(button));
+        const bool on = place < offered.size() && offered[place];
+        button->setEnabled(on);
+        if (on && !checked) {
+            button->setChecked(true);
+            checked = true;
+        }
+    }
 }

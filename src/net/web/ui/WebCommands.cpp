@@ -7,8 +7,11 @@
 #include "net/web/WebAccount.h"
 #include "net/web/WebDeletes.h"
 #include "net/web/WebSignIn.h"
+#include "net/web/WebUploads.h"
 #include "net/web/ui/WindowWebSteps.h"
 #include "resources/CommandIds.h"
+
+#include <algorithm>
 
 namespace {
 
@@ -16,6 +19,23 @@ struct ReportDeleteRow {
     int id;
     WebDeletes::Reports kind;
 };
+
+struct ReportUploadRow {
+    int id;
+    WebUploads::Reports kind;
+};
+
+constexpr ReportUploadRow kReportUploads[] = {
+    {ID_WEB_UPLOAD_STUDENT_REPORTS, WebUploads::Reports::StudentReports},
+    {ID_WEB_UPLOAD_REPORT_CARDS, WebUploads::Reports::ReportCards},
+    {ID_WEB_UPLOAD_ATTENDANCE_REPORTS, WebUploads::Reports::AttendanceReports},
+};
+
+bool OffersSubjectReports(const CGDoc& doc)
+{
+    const std::vector<bool> offered = WebUploads::SubjectKindsOffered(doc.m_standardsBased);
+    return std::find(offered.begin(), offered.end(), true) != offered.end();
+}
 
 constexpr ReportDeleteRow kReportDeletes[] = {
     {ID_WEB_DELETE_REPORT_CARDS, WebDeletes::Reports::ReportCards},
@@ -36,7 +56,29 @@ WebCommands::WebCommands(CChildFrame& frame)
             .run = [this, kind] { RunOperation([kind](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteReports(kind); }); },
             .enabled = open});
     }
+    // An upload is offered while the program has the page it posts.
+    for (const ReportUploadRow& row : kReportUploads) {
+        const WebUploads::Reports kind = row.kind;
+        Set({.id = row.id,
+            .run = [this, kind] { RunOperation([kind](CGDoc& doc, WebSteps& steps) { WebUploads(doc, steps).UploadReports(kind); }); },
+            .enabled =
+                [&frame, kind] {
+                    return frame.Document() && WebUploads::KindOf(kind, frame.Document()->m_standardsBased);
+                }});
+    }
     SetRows({
+        {.id = ID_WEB_UPLOAD_SUBJECT_REPORTS,
+            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebUploads(doc, steps).UploadSubjectReports(); }); },
+            .enabled = [&frame] { return frame.Document() && OffersSubjectReports(*frame.Document()); }},
+        {.id = ID_WEB_UPLOAD_ASSIGNMENT_INFO,
+            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebUploads(doc, steps).UploadAssignmentInfo(); }); },
+            .enabled =
+                [&frame] {
+                    return frame.Document() && WebUploads::AssignmentInfoKind(frame.Document()->m_standardsBased);
+                }},
+        {.id = ID_WEB_UPLOAD_MESSAGE,
+            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebUploads(doc, steps).UploadMessage(); }); },
+            .enabled = open},
         {.id = ID_WEB_DELETE_MESSAGE,
             .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteMessage(); }); },
             .enabled = open},

@@ -9,10 +9,11 @@ class CChildFrame;
 class CGDoc;
 class WebSteps;
 
-// The Web/EMail menu's account commands (Update Teacher Web Information, Request Student and
-// Teacher Web Password, Open Web Login Page, Change Data Web Address, Log Off Web) and its
-// Delete from Web commands for the class in front, with their dialogs. Each runs a core web
-// operation (WebSignIn, WebAccount, WebDeletes) with the window's dialogs as its steps;
+// The Web/EMail menu's upload commands, its account commands (Update Teacher Web
+// Information, Request Student and Teacher Web Password, Open Web Login Page, Change Data
+// Web Address, Log Off Web) and its Delete from Web commands for the class in front, with
+// their dialogs. Each runs a core web operation (WebUploads, WebSignIn, WebAccount,
+// WebDeletes) with the window's dialogs as its steps;
 // the requests themselves run off the window's thread (WindowWebTransport). The Upload
 // toolbar button is owned here so that its drop-down opens.
 class WebCommands : public CommandSet

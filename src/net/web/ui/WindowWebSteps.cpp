@@ -1,15 +1,22 @@
 #include "net/web/ui/WindowWebSteps.h"
 
+#include "attendance/ui/CGBDialogCalendar.h"
 #include "net/web/ui/CGBDialogTeacherWebSignUp.h"
+#include "net/web/ui/CGBDialogUploadStudentReports.h"
 #include "net/web/ui/CGBDialogWebChangeUploadAddress.h"
 #include "net/web/ui/CGBDialogWebDelete.h"
 #include "net/web/ui/CGBDialogWebDeleteStudentReport.h"
 #include "net/web/ui/CGBDialogWebEnterTerm.h"
+#include "net/web/ui/CGBDialogWebMessage.h"
 #include "net/web/ui/CGBDialogWebMessageCat.h"
+#include "net/web/ui/CGBDialogWebUploadNoticeTo.h"
 #include "net/web/ui/CGBDialogWebUploadResults.h"
 #include "net/web/ui/CGBTeacherWebSignIn.h"
 #include "net/web/ui/CGBWebRememberTeacherPassword.h"
+#include "net/web/ui/WebChoiceButtons.h"
+#include "net/web/ui/WebForm.h"
 #include "net/web/ui/WebNameChecksDialog.h"
+#include "net/web/ui/WebTextDialog.h"
 #include "shell/CancelableProgress.h"
 #include "shell/DialogRunner.h"
 
@@ -18,6 +25,16 @@ namespace {
 bool Accepted(QDialog& dialog)
 {
     return DialogRunner::Exec(dialog) == QDialog::Accepted;
+}
+
+// A day picked in the calendar under the caption; today when none was picked.
+std::optional<QDate> PickedDay(const QString& caption, QWidget* parent)
+{
+    CGBDialogCalendar calendar(parent);
+    calendar.SetCaption(caption);
+    if (!Accepted(calendar))
+        return std::nullopt;
+    return calendar.Picked().value_or(QDate::currentDate());
 }
 
 } // namespace
@@ -107,6 +124,65 @@ std::optional<int> WindowWebSteps::AskMessagePage()
     if (!Accepted(dialog))
         return std::nullopt;
     return dialog.Page();
+}
+
+std::optional<WebSteps::Recipients> WindowWebSteps::AskUploadStudents(const QString& caption, int)
+{
+    CGBDialogWebUploadNoticeTo dialog(caption, m_doc, m_parent);
+    if (!Accepted(dialog))
+        return std::nullopt;
+    return Recipients{0, dialog.Rows().Checked(), dialog.Rows().WebIds()};
+}
+
+std::optional<WebSteps::Recipients> WindowWebSteps::AskUploadSubjectReports(const std::vector<bool>& offered, int)
+{
+    CGBDialogUploadStudentReports dialog(m_doc, offered, m_parent);
+    if (!Accepted(dialog))
+        return std::nullopt;
+    return Recipients{dialog.ReportKind(), dialog.Rows().Checked(), dialog.Rows().WebIds()};
+}
+
+std::optional<WebSteps::Days> WindowWebSteps::AskAttendanceDays()
+{
+    QDialog question(m_parent);
+    question.setWindowTitle(QStringLiteral("Attendance Report"));
+    WebForm form(&question);
+    form.Text(QStringLiteral("Do you want this report to include the entire current grading period?"));
+    const WebChoiceButtons choice(&question, form.Layout(),
+        QStringList{QStringLiteral("Yes."), QStringLiteral("I'll select the dates.")}, QList<int>{1156, 1157});
+    form.Finish();
+    if (!Accepted(question))
+        return std::nullopt;
+    if (choice.Choice() == 0)
+        return Days{};
+    const std::optional<QDate> first = PickedDay(QStringLiteral("Set Starting Date"), m_parent);
+    if (!first)
+        return std::nullopt;
+    const std::optional<QDate> last = PickedDay(QStringLiteral("Set Ending Date"), m_parent);
+    if (!last)
+        return std::nullopt;
+    return Days{*first, *last};
+}
+
+std::optional<int> WindowWebSteps::AskCutoff(int kind, int percent)
+{
+    WebTextDialog dialog(kind == 3 ? QStringLiteral("Set Proficiency Percent") : QStringLiteral("Set Deficiency Percent"),
+        QStringLiteral("Percent"), QString::number(percent), false, m_parent);
+    if (!Accepted(dialog))
+        return std::nullopt;
+    bool whole = false;
+    const int typed = dialog.Text().trimmed().toInt(&whole);
+    if (!whole || typed < 0 || typed > 200)
+        return std::nullopt;
+    return typed;
+}
+
+std::optional<WebSteps::Message> WindowWebSteps::AskMessage(const QString& signature)
+{
+    CGBDialogWebMessage dialog(signature, m_parent);
+    if (!Accepted(dialog))
+        return std::nullopt;
+    return Message{dialog.Page(), dialog.Text()};
 }
 
 void WindowWebSteps::ShowResults(const Results& results)

@@ -22,6 +22,11 @@ public:
     std::optional<std::vector<bool>> AskSubjects(const QString& caption, const QStringList& names) override;
     std::optional<std::vector<bool>> AskCategories(const QString& caption, const QStringList& names) override;
     std::optional<int> AskMessagePage() override;
+    std::optional<Recipients> AskUploadStudents(const QString& caption, int rows) override;
+    std::optional<Recipients> AskUploadSubjectReports(const std::vector<bool>& offered, int rows) override;
+    std::optional<Days> AskAttendanceDays() override;
+    std::optional<int> AskCutoff(int kind, int percent) override;
+    std::optional<Message> AskMessage(const QString& signature) override;
     void ShowResults(const Results& results) override;
     std::unique_ptr<JobProgress> Progress(const QString& caption) override;
 

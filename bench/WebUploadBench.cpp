@@ -1,0 +1,84 @@
+#include "document/CGDoc.h"
+#include "model/CGBStudentRecord.h"
+#include "net/secrets/PasswordStore.h"
+#include "net/web/PresetWebSteps.h"
+#include "net/web/WebSession.h"
+#include "net/web/WebSignIn.h"
+#include "net/web/WebUploads.h"
+#include "reports/CGBHTMLFile.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportKinds.h"
+#include "reports/ReportRequest.h"
+#include "support/ClassBuilder.h"
+#include "support/TestEnvironment.h"
+#include "support/WebTestService.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+// A student report page of about 4 KB: the student's name over a table of 40 rows.
+void WriteBenchStudentPage(CGBHTMLFile& html, const ReportRequest& request)
+{
+    html.WriteLines(request.doc->m_students[std::size_t(request.student)]->GetName());
+    html.BeginTable(600, CGBHTMLFile::AlignLeft, 1, 2);
+    for (int row = 0; row < 40; ++row) {
+        html.BeginRow(CGBHTMLFile::AlignLeft);
+        html.WriteCell(QStringLiteral("Assignment %1").arg(row), CGBHTMLFile::AlignLeft, 0, 2);
+        html.WriteCell(QString::number(request.student * 7 % 100), CGBHTMLFile::AlignRight, 0, 2);
+        html.EndRow();
+    }
+    html.EndTable();
+}
+
+const std::vector<const ReportKind*>& BenchStudentKinds()
+{
+    static const ReportKind student = [] {
+        ReportKind kind;
+        kind.name = QStringLiteral("student");
+        kind.scope = ReportKind::Scope::Student;
+        kind.allSubjects = true;
+        kind.writePage = &WriteBenchStudentPage;
+        return kind;
+    }();
+    static const std::vector<const ReportKind*> kinds = {&student};
+    return kinds;
+}
+
+} // namespace
+
+// Upload Student Reports for a class of N students to the local test service over HTTPS:
+// each page laid out in memory and posted, one request per student. The counter is the
+// time per student, which stays flat as the class grows.
+static void BM_WebUploadStudentReports(benchmark::State& state)
+{
+    const int students = int(state.range(0));
+    qputenv("MARKLOW_NO_KEYRING", "1");
+    TestEnvironment env;
+    WebTestService service;
+    const std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(env.profile());
+    service.Serve(WebSession::Global(), passwords.get());
+    ReportKinds::Install(&BenchStudentKinds());
+    AppState::Global().teacherName = QStringLiteral("Ann Ames");
+    std::unique_ptr<CGDoc> doc = ClassBuilder().Students(students).Categories(1).Assignments(1).Build();
+    doc->m_info.className = QStringLiteral("Algebra");
+    doc->m_info.termName = QStringLiteral("Term 3");
+    for (int row = 0; row < students; ++row)
+        doc->m_students[std::size_t(row)]->m_email = QStringLiteral("parent%1@home.example").arg(row);
+    PresetWebSteps steps;
+    steps.signUp = WebSteps::SignUp{QStringLiteral("ms.ames@school.example"), QStringLiteral("Pa55 word"),
+        QStringLiteral("Pa55 word")};
+    if (!WebSignIn(*doc, steps).UpdateStudentWebAccounts()) {
+        state.SkipWithError("the class could not be enrolled");
+        return;
+    }
+    for (auto _ : state)
+        WebUploads(*doc, steps).UploadReports(WebUploads::Reports::StudentReports);
+    if (steps.results.empty() || steps.results.back().successful.size() != students)
+        state.SkipWithError("not every page was posted");
+    state.counters["per_student"] = benchmark::Counter(
+        double(students), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    ReportKinds::Install(nullptr);
+    WebSession::Global().Reset();
+}
+BENCHMARK(BM_WebUploadStudentReports)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

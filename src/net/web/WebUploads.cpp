@@ -1,0 +1,386 @@
+#include "net/web/WebUploads.h"
+
+#include "document/CGDoc.h"
+#include "grading/GradeCalculation.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "model/FormatHelpers.h"
+#include "net/web/CWebPost.h"
+#include "net/web/WebClassNames.h"
+#include "net/web/WebCodes.h"
+#include "net/web/WebReportTitles.h"
+#include "net/web/WebSession.h"
+#include "net/web/WebTexts.h"
+#include "platform/AppState.h"
+#include "platform/JobProgress.h"
+#include "reports/CGBHTMLFile.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportKinds.h"
+#include "reports/ReportRequest.h"
+
+#include <exception>
+
+using namespace WebTexts;
+using Icon = Prompt::Icon;
+
+namespace {
+
+// One report upload command: the kind whose pages it posts and how they are posted.
+struct ReportUpload {
+    const char* kind;
+    const char* standardsKind; // the kind in a standards-based class
+    QString (*title)();
+    int page;
+    const char* caption;
+    const char* progress;
+};
+
+const ReportUpload& ReportUploadOf(WebUploads::Reports which)
+{
+    static const ReportUpload kUploads[] = {
+        {"student", "student", &WebReportTitles::StudentReport, 2,
+            "Upload Student Reports for the following students.", "Uploading Student Reports"},
+        {"card1", "student", &WebReportTitles::ReportCard, 2, "Upload Report Cards for the following students.",
+            "Uploading Report Cards"},
+        {"attendance", "attendance", &WebReportTitles::AttendanceReport, 1,
+            "Upload Attendance Report for the following students.", "Uploading Attendance Reports"},
+    };
+    return kUploads[int(which)];
+}
+
+constexpr const char* kSubjectKinds[] = {"subject", "missing", "deficiency", "proficiency"};
+constexpr int kMissingChoice = 1;
+constexpr int kDeficiencyChoice = 2;
+constexpr int kProficiencyChoice = 3;
+
+// The kind of the name when the program has it for the class and it writes a page.
+const ReportKind* UploadKind(const char* name, bool standardsBased)
+{
+    const ReportKind* kind = ReportKinds::Find(QLatin1String(name));
+    return kind && kind->WritesPage() && kind->OfferedTo(standardsBased) ? kind : nullptr;
+}
+
+QString ErrorText(const QString& message)
+{
+    return QStringLiteral("Error Message: ") + message;
+}
+
+// AddReport with nothing thrown past it: a client that fails is a refused page.
+STATUS_TYPE PostReport(CWebPost& post, const REPORT_TYPE& report)
+{
+    try {
+        return post.AddReport(report);
+    } catch (const std::exception& error) {
+        return {WebCodes::kServiceFailed, QString::fromLocal8Bit(error.what())};
+    } catch (...) {
+        return {WebCodes::kServiceFailed, QStringLiteral("The page could not be sent.")};
+    }
+}
+
+} // namespace
+
+WebUploads::WebUploads(CGDoc& doc, WebSteps& steps)
+    : m_doc(doc)
+    , m_steps(steps)
+    , m_signIn(doc, steps)
+{
+}
+
+const ReportKind* WebUploads::KindOf(Reports which, bool standardsBased)
+{
+    const ReportUpload& upload = ReportUploadOf(which);
+    return UploadKind(standardsBased ? upload.standardsKind : upload.kind, standardsBased);
+}
+
+const ReportKind* WebUploads::SubjectKindOf(int choice, bool standardsBased)
+{
+    if (choice < 0 || choice >= int(std::size(kSubjectKinds)))
+        return nullptr;
+    return UploadKind(kSubjectKinds[choice], standardsBased);
+}
+
+const ReportKind* WebUploads::AssignmentInfoKind(bool standardsBased)
+{
+    return UploadKind("assignment-info", standardsBased);
+}
+
+std::vector<bool> WebUploads::SubjectKindsOffered(bool standardsBased)
+{
+    std::vector<bool> offered;
+    for (int choice = 0; choice < int(std::size(kSubjectKinds)); ++choice)
+        offered.push_back(SubjectKindOf(choice, standardsBased) != nullptr);
+    return offered;
+}
+
+QString WebUploads::MessageBody(const QString& text, const QString& teacherName)
+{
+    return CGBHTMLFile::TextToHtml(text) + CGBHTMLFile::TextToHtml(QStringLiteral("\r"))
+        + CGBHTMLFile::TextToHtml(teacherName);
+}
+
+int WebUploads::Rows() const
+{
+    return int(m_doc.m_students.size());
+}
+
+bool WebUploads::PrepareClass()
+{
+    return m_signIn.EnsureWebClass() && m_signIn.UpdateStudentWebAccounts();
+}
+
+bool WebUploads::TakeAddresses(const WebSteps::Recipients& recipients)
+{
+    bool taken = false;
+    const std::size_t rows = std::min(m_doc.m_students.size(), std::size_t(recipients.webIds.size()));
+    for (std::size_t row = 0; row < rows; ++row) {
+        CGBStudentRecord* record = m_doc.m_students[row].get();
+        const QString typed = recipients.webIds[qsizetype(row)].trimmed();
+        if (!record || typed == record->GetWebId() || !IsEmailAddress(typed))
+            continue;
+        record->m_email = typed;
+        taken = true;
+    }
+    return taken;
+}
+
+ReportRequest WebUploads::RequestFor(int subject, int row) const
+{
+    ReportRequest request = ReportRequest::For(m_doc, subject, AppState::Global());
+    request.student = row;
+    return request;
+}
+
+WebUploads::Page WebUploads::KindPage(const ReportKind& kind, const ReportRequest& request)
+{
+    const QString refusal = kind.RefusalOf(request);
+    if (!refusal.isEmpty())
+        return {Page::Outcome::Fail, QString(), refusal};
+    try {
+        CGBHTMLFile html;
+        kind.WritePage(html, request);
+        return {Page::Outcome::Post, html.GetHtml(), QString()};
+    } catch (const std::exception& error) {
+        return {Page::Outcome::Fail, QString(), QString::fromLocal8Bit(error.what())};
+    }
+}
+
+bool WebUploads::PassesCutoff(int choice, int row, float cutoff) const
+{
+    const CGBStudentRecord* record = m_doc.m_students[std::size_t(row)].get();
+    if (choice == kProficiencyChoice)
+        return record->m_average >= cutoff;
+    if (choice == kDeficiencyChoice)
+        return record->m_average <= cutoff;
+    return true;
+}
+
+WebUploads::RunEnd WebUploads::Run(const std::vector<bool>& selected, const Upload& upload, const PageMaker& page,
+    WebSteps::Results& results)
+{
+    const std::unique_ptr<JobProgress> progress = m_steps.Progress(upload.progressCaption);
+    progress->Begin(int(m_doc.m_students.size()));
+    const std::unique_ptr<CWebPost> post = WebSession::Global().MakePost();
+    const QString today = TodayLongDate();
+    for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
+        if (!progress->Step())
+            return RunEnd::Cancelled;
+        CGBStudentRecord* record = m_doc.m_students[row].get();
+        if (!record)
+            continue;
+        const QString name = NameFirstLast(record->GetName());
+        const QString listed = name + upload.listSuffix;
+        if (row >= selected.size() || !selected[row]) {
+            results.notAttempted << listed;
+            continue;
+        }
+        const QString webId = record->GetWebId();
+        if (webId.isEmpty()) {
+            if (!AskYes(name
+                        + QStringLiteral(" does not have an Email Address and no report will be uploaded. Do you "
+                                         "wish to post the rest of the class?"),
+                    Icon::Warning))
+                return RunEnd::Ended;
+            results.notAttempted << listed;
+            continue;
+        }
+        const Page made = page(int(row));
+        if (made.outcome == Page::Outcome::Skip) {
+            results.notAttempted << listed;
+            continue;
+        }
+        if (made.outcome == Page::Outcome::Fail) {
+            results.unsuccessful << listed;
+            results.errorText = ErrorText(
+                made.error.isEmpty() ? QStringLiteral("The page of %1 could not be made.").arg(name) : made.error);
+            continue;
+        }
+        const REPORT_TYPE report{m_doc.m_info.webClassKey, webId, name, AppState::Global().webId, today,
+            m_doc.m_info.termName, upload.page, upload.title, made.html};
+        const STATUS_TYPE status = PostReport(*post, report);
+        if (status.m_code == WebCodes::kOk) {
+            results.successful << listed;
+            continue;
+        }
+        results.unsuccessful << listed;
+        results.errorText = ErrorText(status.m_message);
+        // A service that no longer answers is told once, not once for every student left.
+        if (WebSignIn::ShowUnanswered(status))
+            return RunEnd::Cancelled;
+    }
+    return RunEnd::Done;
+}
+
+void WebUploads::Finish(const WebSteps::Results& results, bool invalidate)
+{
+    m_steps.ShowResults(results);
+    m_doc.SetModified(true, invalidate);
+}
+
+void WebUploads::UploadReports(Reports which)
+{
+    const ReportUpload& command = ReportUploadOf(which);
+    const ReportKind* kind = KindOf(which, m_doc.m_standardsBased);
+    if (!kind || !m_signIn.SignIn() || !PrepareClass())
+        return;
+    WebSteps::Days days;
+    if (which == Reports::AttendanceReports) {
+        const std::optional<WebSteps::Days> chosen = m_steps.AskAttendanceDays();
+        if (!chosen)
+            return;
+        days = *chosen;
+    }
+    const std::optional<WebSteps::Recipients> recipients
+        = m_steps.AskUploadStudents(QString::fromLatin1(command.caption), Rows());
+    if (!recipients || (TakeAddresses(*recipients) && !m_signIn.UpdateStudentWebAccounts()))
+        return;
+    const int subject = kind->allSubjects ? ReportRequest::kAllSubjects
+                                          : ReportRequest::SubjectIndex(m_doc, m_doc.m_pCurrentSubject);
+    const PageMaker page = [&](int row) {
+        ReportRequest request = RequestFor(subject, row);
+        request.firstDay = days.first;
+        request.lastDay = days.last;
+        return KindPage(*kind, request);
+    };
+    WebSteps::Results results;
+    const Upload upload{command.title(), command.page, QString::fromLatin1(command.progress), QString()};
+    if (Run(recipients->selected, upload, page, results) != RunEnd::Ended)
+        Finish(results, false);
+}
+
+void WebUploads::UploadSubjectReports()
+{
+    if (!m_signIn.SignIn())
+        return;
+    const std::optional<WebSteps::Recipients> choice
+        = m_steps.AskUploadSubjectReports(SubjectKindsOffered(m_doc.m_standardsBased), Rows());
+    if (!choice)
+        return;
+    const ReportKind* kind = SubjectKindOf(choice->kind, m_doc.m_standardsBased);
+    TakeAddresses(*choice);
+    if (!kind || !PrepareClass())
+        return;
+    if (choice->kind == kMissingChoice) {
+        const QString title = WebReportTitles::SubjectReport(kMissingChoice, QString());
+        const PageMaker page = [&](int row) { return KindPage(*kind, RequestFor(ReportRequest::kAllSubjects, row)); };
+        WebSteps::Results results;
+        if (Run(choice->selected, {title, 0, QStringLiteral("Uploading ") + title, QString()}, page, results)
+            != RunEnd::Ended)
+            Finish(results, true);
+        return;
+    }
+    const QStringList names = WebClassNames::Subjects(m_doc);
+    const std::optional<std::vector<bool>> subjects = m_steps.AskSubjects(QStringLiteral("Upload"), names);
+    if (!subjects)
+        return;
+    for (std::size_t s = 0; s < subjects->size() && s < m_doc.m_subjects.size(); ++s) {
+        CGBSubject* subject = m_doc.m_subjects[s].get();
+        if (!(*subjects)[s] || !subject)
+            continue;
+        const QString title = WebReportTitles::SubjectReport(choice->kind, names[qsizetype(s)]);
+        const bool cut = choice->kind == kDeficiencyChoice || choice->kind == kProficiencyChoice;
+        float& cutoff = choice->kind == kDeficiencyChoice ? m_doc.m_reports.deficiencyCutoff
+                                                          : m_doc.m_reports.proficiencyCutoff;
+        if (cut) {
+            if (const std::optional<int> percent = m_steps.AskCutoff(choice->kind, int(cutoff)))
+                cutoff = float(*percent);
+            GradeCalculation::Run(m_doc, subject, false);
+        }
+        const PageMaker page = [&](int row) {
+            if (cut && !PassesCutoff(choice->kind, row, cutoff))
+                return Page{Page::Outcome::Skip, QString(), QString()};
+            return KindPage(*kind, RequestFor(int(s), row));
+        };
+        WebSteps::Results results;
+        const RunEnd end = Run(choice->selected, {title, 2, QStringLiteral("Uploading ") + title, QString()}, page, results);
+        if (end == RunEnd::Ended)
+            return;
+        m_steps.ShowResults(results);
+        if (end == RunEnd::Cancelled)
+            break;
+    }
+    m_doc.SetModified(true, true);
+}
+
+void WebUploads::UploadAssignmentInfo()
+{
+    const ReportKind* kind = AssignmentInfoKind(m_doc.m_standardsBased);
+    if (!kind || !m_signIn.SignIn())
+        return;
+    const std::optional<std::vector<bool>> subjects
+        = m_steps.AskSubjects(QStringLiteral("Upload"), WebClassNames::Subjects(m_doc));
+    if (!subjects || !PrepareClass())
+        return;
+    WebSteps::Results results;
+    for (std::size_t s = 0; s < subjects->size() && s < m_doc.m_subjects.size(); ++s) {
+        const CGBSubject* subject = m_doc.m_subjects[s].get();
+        if (!(*subjects)[s] || !subject)
+            continue;
+        const QStringList categories = WebClassNames::Categories(*subject);
+        const std::optional<std::vector<bool>> chosen = m_steps.AskCategories(QStringLiteral("Upload"), categories);
+        if (!chosen)
+            continue;
+        const std::optional<WebSteps::Recipients> recipients
+            = m_steps.AskUploadStudents(QStringLiteral("Upload assignment information to the following students."), Rows());
+        if (!recipients || (TakeAddresses(*recipients) && !m_signIn.UpdateStudentWebAccounts()))
+            return;
+        for (std::size_t k = 0; k < chosen->size() && k < std::size_t(categories.size()); ++k) {
+            if (!(*chosen)[k])
+                continue;
+            const QString category = categories[qsizetype(k)];
+            // One page per category, posted unchanged to every student.
+            ReportRequest request = ReportRequest::For(m_doc, int(s), AppState::Global());
+            request.category = int(k) + 1;
+            const Page made = KindPage(*kind, request);
+            const Upload upload{WebReportTitles::AssignmentInformation(category), 0,
+                QStringLiteral("Uploading ") + category, QStringLiteral(" [%1]").arg(category)};
+            const RunEnd end = Run(recipients->selected, upload, [&made](int) { return made; }, results);
+            if (end == RunEnd::Ended)
+                return;
+            if (end == RunEnd::Cancelled) {
+                Finish(results, false);
+                return;
+            }
+        }
+    }
+    Finish(results, false);
+}
+
+void WebUploads::UploadMessage()
+{
+    if (!m_signIn.SignIn() || !PrepareClass())
+        return;
+    const QString teacher = AppState::Global().teacherName;
+    const std::optional<WebSteps::Message> message = m_steps.AskMessage(QStringLiteral("[signed] ") + teacher);
+    if (!message)
+        return;
+    const std::optional<WebSteps::Recipients> recipients
+        = m_steps.AskUploadStudents(QStringLiteral("Upload message to the following students."), Rows());
+    if (!recipients || (TakeAddresses(*recipients) && !m_signIn.UpdateStudentWebAccounts()))
+        return;
+    const Page made{Page::Outcome::Post, MessageBody(message->text, teacher), QString()};
+    const Upload upload{WebReportTitles::Message(message->page), WebReportTitles::MessagePage(message->page),
+        QStringLiteral("Uploading Message"), QString()};
+    WebSteps::Results results;
+    if (Run(recipients->selected, upload, [&made](int) { return made; }, results) != RunEnd::Ended)
+        Finish(results, false);
+}

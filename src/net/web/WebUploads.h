@@ -1,0 +1,90 @@
+#pragma once
+
+#include "net/web/WebSignIn.h"
+#include "net/web/WebSteps.h"
+
+#include <QString>
+
+#include <functional>
+#include <vector>
+
+class CGDoc;
+struct ReportKind;
+struct ReportRequest;
+
+// The Web/EMail upload commands: post each chosen student's report page, the class's
+// assignment-information pages or a message to the web service. Each command signs in,
+// makes sure the class and its students' accounts exist, asks for the students, lays
+// every page out in memory through its report's descriptor (ReportKinds) and posts it with
+// AddReport, then shows who was posted, who was refused and who was left out. A page that
+// cannot be made is listed as unsuccessful and never posted, so no student is sent
+// another student's page. Cancel in the progress window stops after the student at hand
+// and shows the results so far.
+class WebUploads
+{
+public:
+    enum class Reports { StudentReports, ReportCards, AttendanceReports };
+
+    WebUploads(CGDoc& doc, WebSteps& steps);
+
+    void UploadReports(Reports which);
+    void UploadSubjectReports();
+    void UploadAssignmentInfo();
+    void UploadMessage();
+
+    // The report kind whose pages a command posts in a class of the grading; null when the
+    // program has no such per-student page, and the command is not offered.
+    static const ReportKind* KindOf(Reports which, bool standardsBased);
+    // The same for a subject report choice: 0 subject, 1 missing assignments, 2 deficiency,
+    // 3 proficiency.
+    static const ReportKind* SubjectKindOf(int choice, bool standardsBased);
+    static const ReportKind* AssignmentInfoKind(bool standardsBased);
+    // Which of the four subject report choices the program has.
+    static std::vector<bool> SubjectKindsOffered(bool standardsBased);
+    // The posted form of a message: the text as a page (each carriage return a paragraph
+    // mark), a page holding one paragraph mark and a page of the teacher's name, one after
+    // the other.
+    static QString MessageBody(const QString& text, const QString& teacherName);
+
+private:
+    // What one student's page came to.
+    struct Page {
+        enum class Outcome { Post, Skip, Fail };
+        Outcome outcome = Outcome::Post;
+        QString html;
+        QString error; // why the page could not be made
+    };
+    using PageMaker = std::function<Page(int row)>;
+    // How the pages of a run are posted and listed.
+    struct Upload {
+        QString title;
+        int page = 0;
+        QString progressCaption;
+        QString listSuffix; // after each name in the results
+    };
+    enum class RunEnd { Done, Cancelled, Ended };
+
+    // The student rows of the class, empty ones included.
+    int Rows() const;
+    // The class and the students' accounts on the service; false stops the command.
+    bool PrepareClass();
+    // Parent e-mails typed in the students dialog become the students' own; true when one
+    // did, so that the new web IDs are enrolled before anything is posted.
+    bool TakeAddresses(const WebSteps::Recipients& recipients);
+    // One post per checked student with a web ID, each page made by `page` for that
+    // student. Ended: the teacher chose to stop at a student without web ID.
+    RunEnd Run(const std::vector<bool>& selected, const Upload& upload, const PageMaker& page,
+        WebSteps::Results& results);
+    void Finish(const WebSteps::Results& results, bool invalidate);
+    // A request of the subject (or every subject) for the student of the row.
+    ReportRequest RequestFor(int subject, int row) const;
+    // The page of a request through the kind, or why it could not be made.
+    static Page KindPage(const ReportKind& kind, const ReportRequest& request);
+    // The student's average in the subject as the last calculation left it, for the
+    // cut-off reports: proficiency posts at or above the cut-off, deficiency at or below.
+    bool PassesCutoff(int choice, int row, float cutoff) const;
+
+    CGDoc& m_doc;
+    WebSteps& m_steps;
+    WebSignIn m_signIn;
+};
