@@ -2,6 +2,8 @@
 
 #include "attendance/ui/AttendanceCommands.h"
 #include "attendance/ui/AttendanceViews.h"
+#include "comments/ui/CommentsCommands.h"
+#include "comments/ui/CommentsViews.h"
 #include "document/ui/ClassPeriodCommands.h"
 #include "document/ui/DocumentCommands.h"
 #include "document/ui/InfoCommands.h"
@@ -51,6 +53,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<ClassPeriodCommands>,
         &Make<WebCommands>,
         &Make<GraphCommands>,
+        &Make<CommentsCommands>,
     };
     return makers;
 }
@@ -60,7 +63,7 @@ std::vector<ClassView> ClassFeatures::Views()
     std::vector<ClassView> views;
     for (std::vector<ClassView> feature :
         {GridViews::Entries(), ReportViews::Entries(), SeatingViews::Entries(), AttendanceViews::Entries(),
-            GraphViews::Entries()})
+            GraphViews::Entries(), CommentsViews::Entries()})
         views.insert(views.end(), feature.begin(), feature.end());
     return views;
 }
