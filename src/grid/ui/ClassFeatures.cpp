@@ -23,6 +23,7 @@
 #include "seating/ui/SeatingCommands.h"
 #include "seating/ui/SeatingViews.h"
 #include "setup/ui/SetupCommands.h"
+#include "studentreports/ui/StudentCardCommands.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<WebCommands>,
         &Make<GraphCommands>,
         &Make<CommentsCommands>,
+        &Make<StudentCardCommands>,
     };
     return makers;
 }
