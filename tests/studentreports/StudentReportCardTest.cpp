@@ -9,6 +9,7 @@
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
+#include "reports/TextCellDrawing.h"
 #include "studentreports/ParentLetter.h"
 #include "studentreports/StudentReportCard.h"
 #include "studentreports/SubjectSelection.h"
@@ -288,7 +289,13 @@ TEST_P(ParentLetters, OpenWithTheNameAndCloseWithTheSignatures)
     const CGBTextCell* title = Find(layout, QString::fromLatin1(c.title));
     ASSERT_NE(title, nullptr);
     EXPECT_EQ(title->width, kNarrow.Width(QStringLiteral("Ana Lopez")));
-    ASSERT_NE(Find(layout, QString::fromLatin1(c.parent)), nullptr);
+    const CGBTextCell* parent = Find(layout, QString::fromLatin1(c.parent));
+    ASSERT_NE(parent, nullptr);
+    // The parent's signature line, "Date" in the student's language and the date line.
+    const CellDrawing lines = CellDrawing::Of(*parent, CellDrawing::List::Body, kNarrow, kNarrow.Height());
+    EXPECT_EQ(lines.rules.size(), 2u);
+    ASSERT_EQ(lines.texts.size(), 2u);
+    EXPECT_EQ(lines.texts[1].text, c.spanish ? QStringLiteral("Fecha") : QStringLiteral("Date"));
     EXPECT_EQ(Find(layout, QStringLiteral("Ms. Smith")) != nullptr, c.teacherLines);
     EXPECT_EQ(Find(layout, QStringLiteral("555-0100")) != nullptr, c.teacherLines);
     EXPECT_EQ(layout.body.back().kind, CellKind::StudentSignature);
