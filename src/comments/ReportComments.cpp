@@ -8,13 +8,13 @@
 
 namespace {
 
-CGBStudentRecord& StudentAt(CGDoc& doc, int student)
+CGBStudentRecord& CommentStudentAt(CGDoc& doc, int student)
 {
     return *doc.m_students[std::size_t(student)];
 }
 
 // The bank as long as it is meant to be: an older class may hold fewer texts.
-QStringList& FullBank(CGDoc& doc)
+QStringList& FullCommentBank(CGDoc& doc)
 {
     QStringList& bank = doc.m_reports.standardComments;
     while (bank.size() < ReportComments::kCount)
@@ -22,7 +22,7 @@ QStringList& FullBank(CGDoc& doc)
     return bank;
 }
 
-void MarkEdited(CGDoc& doc)
+void MarkCommentEdited(CGDoc& doc)
 {
     doc.RecordEdited(false);
 }
@@ -43,10 +43,10 @@ bool ReportComments::SetText(CGDoc& doc, int index, const QString& text)
 {
     if (index < 0 || index >= kCount)
         return false;
-    QStringList& bank = FullBank(doc);
+    QStringList& bank = FullCommentBank(doc);
     if (bank[index] != text) {
         bank[index] = text;
-        MarkEdited(doc);
+        MarkCommentEdited(doc);
     }
     return true;
 }
@@ -69,12 +69,12 @@ bool ReportComments::SetChosen(CGDoc& doc, int student, int index, bool chosen)
 {
     if (!HasStudent(doc, student) || index < 0 || index >= kCount)
         return false;
-    CGBStudentRecord& record = StudentAt(doc, student);
+    CGBStudentRecord& record = CommentStudentAt(doc, student);
     const bool sized = record.m_commentFlags.size() >= std::size_t(kCount);
     record.m_commentFlags.resize(std::max(record.m_commentFlags.size(), std::size_t(kCount)), 0);
     if (!sized || (record.m_commentFlags[std::size_t(index)] != 0) != chosen) {
         record.m_commentFlags[std::size_t(index)] = chosen ? 1 : 0;
-        MarkEdited(doc);
+        MarkCommentEdited(doc);
     }
     return true;
 }
@@ -106,10 +106,10 @@ bool ReportComments::SetIndividual(CGDoc& doc, int student, const QString& text)
 {
     if (!HasStudent(doc, student))
         return false;
-    CGBStudentRecord& record = StudentAt(doc, student);
+    CGBStudentRecord& record = CommentStudentAt(doc, student);
     if (record.m_reportComments != text) {
         record.m_reportComments = text;
-        MarkEdited(doc);
+        MarkCommentEdited(doc);
     }
     return true;
 }

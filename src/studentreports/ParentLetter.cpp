@@ -9,17 +9,17 @@
 
 namespace {
 
-StudentReportCard Letter(const ReportRequest& request)
+StudentReportCard LetterCard(const ReportRequest& request)
 {
     return StudentReportCard(request, StudentReportCard::Variant::Letter);
 }
 
-QString LetterRefusal(const ReportRequest& request)
+QString ParentLetterRefusal(const ReportRequest& request)
 {
     const CGBStudentRecord* student = StudentReportPart::Student(request);
     if (!student)
         return QStringLiteral("Please select a student.");
-    const QString subject = Letter(request).SubjectWithoutGrades();
+    const QString subject = LetterCard(request).SubjectWithoutGrades();
     if (subject.isEmpty())
         return {};
     return QStringLiteral("The letter to the parents of %1 was not printed or saved: the grades of %2 could not be "
@@ -40,11 +40,11 @@ const ReportKind& ParentLetter::Kind()
         .scope = ReportKind::Scope::Student,
         .allSubjects = true,
         .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics& page) {
-            return Letter(request).Layout(font, page);
+            return LetterCard(request).Layout(font, page);
         },
-        .refusal = &LetterRefusal,
-        .writePage = [](CGBHTMLFile& html, const ReportRequest& request) { Letter(request).WriteHtml(html); },
-        .pageName = [](const ReportRequest& request) { return Letter(request).FileName(); },
+        .refusal = &ParentLetterRefusal,
+        .writePage = [](CGBHTMLFile& html, const ReportRequest& request) { LetterCard(request).WriteHtml(html); },
+        .pageName = [](const ReportRequest& request) { return LetterCard(request).FileName(); },
     };
     return kind;
 }

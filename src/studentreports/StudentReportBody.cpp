@@ -16,17 +16,17 @@ namespace {
 
 constexpr int kScreenDpi = PageMetrics::kScreenDpi;
 
-QString ProficiencyLabel(bool secondLanguage)
+QString CardProficiencyLabel(bool secondLanguage)
 {
     return secondLanguage ? QStringLiteral("Nivel de la habilidad:") : QStringLiteral("Proficiency Level:");
 }
 
-QString AverageLabel(bool secondLanguage)
+QString CardAverageLabel(bool secondLanguage)
 {
     return secondLanguage ? QStringLiteral("Medio:") : QStringLiteral("Average:");
 }
 
-const QString kNotIncluded = QStringLiteral("Not Included in average (no assignments).");
+const QString kCardNotIncluded = QStringLiteral("Not Included in average (no assignments).");
 
 } // namespace
 
@@ -271,7 +271,7 @@ void StudentReportBody::LayPointsCategory(ReportLayout& layout, int& y, const CG
             m_g.nameWidth, block.indentX, y, CellKind::CategoryName);
     }
     y += lh;
-    const QString missingLine = blankFigures ? kNotIncluded
+    const QString missingLine = blankFigures ? kCardNotIncluded
                                              : ReportLabels::Line(ReportLabels::MissingAssignments, m_secondLanguage)
             + m_figures.Count(subject, columns.Missing(k));
     Add(layout, missingLine, m_font.Width(missingLine), block.indentX, y, CellKind::Label);
@@ -327,7 +327,7 @@ void StudentReportBody::LayStandards(ReportLayout& layout, PageCursor& cursor, O
         const auto average = [&](int x) {
             if (!averages)
                 return;
-            Add(layout, AverageLabel(m_secondLanguage), m_g.numberWidth, x, y, CellKind::Label);
+            Add(layout, CardAverageLabel(m_secondLanguage), m_g.numberWidth, x, y, CellKind::Label);
             Add(layout, m_figures.Text(subject, 0), m_g.numberWidth, x + 40, y, CellKind::Value);
         };
         if (left) {
@@ -364,7 +364,7 @@ void StudentReportBody::LayStandardsSubject(ReportLayout& layout, int& y, const 
             + m_figures.Count(subject, StudentReportFigures::Columns::StandardsMissing(k));
         Add(layout, missingLine, m_font.Width(missingLine), block.indentX, y, CellKind::Label);
         y += lh;
-        Add(layout, ProficiencyLabel(m_secondLanguage), m_g.numberWidth, block.indentX, y, CellKind::Label);
+        Add(layout, CardProficiencyLabel(m_secondLanguage), m_g.numberWidth, block.indentX, y, CellKind::Label);
         AddStarred(layout, m_figures.Text(subject, StudentReportFigures::Columns::Level(k)), block.maxPointsX, y, category->m_dropLowest != 0, outcome);
         if (left)
             y += lh;

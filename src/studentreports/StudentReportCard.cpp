@@ -18,13 +18,13 @@
 
 namespace {
 
-const QString kSelectStudent = QStringLiteral("Please select a student.");
-constexpr int kTeacherX = 300;
+const QString kCardSelectStudent = QStringLiteral("Please select a student.");
+constexpr int kCardTeacherX = 300;
 
 // Every subject of the class calculated as the report reads it. The report reads the
 // class through its request, but its figures are the Summary's, which the calculation
 // keeps up to date: a subject already calculated is left as it is.
-CGDoc* CalculatedClass(const ReportRequest& request)
+CGDoc* CalculatedCardClass(const ReportRequest& request)
 {
     if (!request.doc)
         return nullptr;
@@ -48,7 +48,7 @@ StudentReportCard::StudentReportCard(const ReportRequest& request, Variant varia
 {
     if (!m_student)
         return;
-    m_doc = CalculatedClass(request);
+    m_doc = CalculatedCardClass(request);
     m_secondLanguage = m_student->m_secondLanguage != 0;
 }
 
@@ -129,9 +129,9 @@ void StudentReportCard::PlaceLetterClosing(ReportLayout& layout, PageCursor& cur
         y += lh + lh / 2;
     }
     if (traditional) {
-        add(m_request.header.teacher, 100, kTeacherX, CellKind::TeacherSignature);
+        add(m_request.header.teacher, 100, kCardTeacherX, CellKind::TeacherSignature);
         y += lh;
-        add(m_request.header.phone, 100, kTeacherX, CellKind::TeacherPhone);
+        add(m_request.header.phone, 100, kCardTeacherX, CellKind::TeacherPhone);
         y += 3 * lh;
     }
     const QString parent = ReportLabels::Text(ReportLabels::ParentSignature, m_secondLanguage);
@@ -208,7 +208,7 @@ const ReportKind& StudentReportCard::Kind()
             return StudentReportCard(request).Layout(font, page);
         },
         .refusal = [](const ReportRequest& request) {
-            return StudentReportPart::Student(request) ? QString() : kSelectStudent;
+            return StudentReportPart::Student(request) ? QString() : kCardSelectStudent;
         },
         .writePage = [](CGBHTMLFile& html, const ReportRequest& request) { StudentReportCard(request).WriteHtml(html); },
         .pageName = [](const ReportRequest& request) { return StudentReportCard(request).FileName(); },

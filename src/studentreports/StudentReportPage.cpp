@@ -11,15 +11,15 @@
 
 namespace {
 
-const QString kPageRule = QStringLiteral("<table  width=\"585\" ><tr><td width=\"615\"  valign=\"top\"> <hr></td></tr></table>");
-constexpr int kLeft = CGBHTMLFile::AlignLeft;
-constexpr int kRight = CGBHTMLFile::AlignRight;
-constexpr int kSize = -1;
+const QString kCardPageRule = QStringLiteral("<table  width=\"585\" ><tr><td width=\"615\"  valign=\"top\"> <hr></td></tr></table>");
+constexpr int kCardLeft = CGBHTMLFile::AlignLeft;
+constexpr int kCardRight = CGBHTMLFile::AlignRight;
+constexpr int kCardFontSize = -1;
 
-void OneCellRow(CGBHTMLFile& html, const QString& text)
+void CardOneCellRow(CGBHTMLFile& html, const QString& text)
 {
-    html.BeginRow(kLeft);
-    html.WriteCell(text, kLeft, 0, kSize);
+    html.BeginRow(kCardLeft);
+    html.WriteCell(text, kCardLeft, 0, kCardFontSize);
     html.EndRow();
 }
 
@@ -35,9 +35,9 @@ StudentReportPage::StudentReportPage(CGDoc& doc, int student)
 
 void StudentReportPage::WriteSubjectName(CGBHTMLFile& html, int subject) const
 {
-    html.WriteMarkup(kPageRule);
+    html.WriteMarkup(kCardPageRule);
     html.WriteLines(m_doc.m_subjects[std::size_t(subject)]->m_name);
-    html.WriteMarkup(kPageRule);
+    html.WriteMarkup(kCardPageRule);
 }
 
 void StudentReportPage::WritePointsBody(CGBHTMLFile& html) const
@@ -45,10 +45,10 @@ void StudentReportPage::WritePointsBody(CGBHTMLFile& html) const
     const StudentReportFigures figures(m_doc, m_student);
     const auto line = [this](int label) { return ReportLabels::Line(label, m_secondLanguage); };
     html.BeginTable(500, 0, 0, 0);
-    html.BeginRow(kRight);
-    html.WriteCell(QString(), kLeft, 0, kSize);
+    html.BeginRow(kCardRight);
+    html.WriteCell(QString(), kCardLeft, 0, kCardFontSize);
     for (int n = ReportLabels::MaximumPoints; n <= ReportLabels::Percent; ++n)
-        html.WriteCell(ReportLabels::Text(n, m_secondLanguage), kRight, 0, kSize);
+        html.WriteCell(ReportLabels::Text(n, m_secondLanguage), kCardRight, 0, kCardFontSize);
     html.EndRow();
     html.EndTable();
     bool footnote = false;
@@ -64,12 +64,12 @@ void StudentReportPage::WritePointsBody(CGBHTMLFile& html) const
             if (!category || category->m_excluded)
                 continue;
             const StudentReportFigures::Points points = figures.PointsOf(subject, k);
-            html.BeginRow(kLeft);
-            html.WriteUnderlinedCell(category->GetName(), kLeft, kSize);
+            html.BeginRow(kCardLeft);
+            html.WriteUnderlinedCell(category->GetName(), kCardLeft, kCardFontSize);
             html.EndRow();
             if (subject.m_weighted)
-                OneCellRow(html, line(ReportLabels::Weight) + QString::number(category->m_weight) + QLatin1Char('%'));
-            OneCellRow(html, line(ReportLabels::MissingAssignments) + figures.Count(subject, columns.Missing(k)));
+                CardOneCellRow(html, line(ReportLabels::Weight) + QString::number(category->m_weight) + QLatin1Char('%'));
+            CardOneCellRow(html, line(ReportLabels::MissingAssignments) + figures.Count(subject, columns.Missing(k)));
             QString maximum;
             QString earned;
             FormatFloat(points.possible, maximum, 0);
@@ -78,26 +78,26 @@ void StudentReportPage::WritePointsBody(CGBHTMLFile& html) const
                 maximum += QLatin1Char('*');
                 footnote = true;
             }
-            html.BeginRow(kLeft);
-            html.WriteCell(line(ReportLabels::Points), kLeft, 0, kSize);
-            html.WriteCell(maximum, kRight, 0, kSize);
-            html.WriteCell(earned, kRight, 0, kSize);
-            html.WriteCell(figures.Text(subject, columns.Percent(k)), kRight, 0, kSize);
+            html.BeginRow(kCardLeft);
+            html.WriteCell(line(ReportLabels::Points), kCardLeft, 0, kCardFontSize);
+            html.WriteCell(maximum, kCardRight, 0, kCardFontSize);
+            html.WriteCell(earned, kCardRight, 0, kCardFontSize);
+            html.WriteCell(figures.Text(subject, columns.Percent(k)), kCardRight, 0, kCardFontSize);
             html.EndRow();
         }
-        OneCellRow(html, QString());
-        OneCellRow(html, QString());
+        CardOneCellRow(html, QString());
+        CardOneCellRow(html, QString());
         const auto value = [&](int column) {
             if (figures.HasCell(subject, column))
-                html.WriteCell(figures.Text(subject, column), kRight, 0, kSize);
+                html.WriteCell(figures.Text(subject, column), kCardRight, 0, kCardFontSize);
         };
-        html.BeginRow(kLeft);
-        html.WriteCell(line(subject.m_weighted ? ReportLabels::Percent : ReportLabels::TotalPoints), kLeft, 0, kSize);
+        html.BeginRow(kCardLeft);
+        html.WriteCell(line(subject.m_weighted ? ReportLabels::Percent : ReportLabels::TotalPoints), kCardLeft, 0, kCardFontSize);
         value(columns.total);
         value(columns.overall);
         html.EndRow();
-        html.BeginRow(kLeft);
-        html.WriteCell(line(ReportLabels::LetterGrade), kLeft, 0, kSize);
+        html.BeginRow(kCardLeft);
+        html.WriteCell(line(ReportLabels::LetterGrade), kCardLeft, 0, kCardFontSize);
         value(columns.letter);
         html.EndRow();
         html.EndTable();
@@ -123,30 +123,30 @@ void StudentReportPage::WriteStandardsBody(CGBHTMLFile& html) const
             const CGBCategory* category = subject.Category(k);
             if (!category || category->m_excluded)
                 continue;
-            html.BeginRow(kLeft);
-            html.WriteUnderlinedCell(category->GetName(), kLeft, kSize);
+            html.BeginRow(kCardLeft);
+            html.WriteUnderlinedCell(category->GetName(), kCardLeft, kCardFontSize);
             html.EndRow();
-            html.BeginRow(kLeft);
+            html.BeginRow(kCardLeft);
             figures.MarkDrops(subject, k);
             html.WriteCell(ReportLabels::Line(ReportLabels::MissingAssignments, m_secondLanguage)
                     + figures.Count(subject, StudentReportFigures::Columns::StandardsMissing(k)),
-                kLeft, 0, kSize);
+                kCardLeft, 0, kCardFontSize);
             html.EndRow();
-            html.BeginRow(kLeft);
+            html.BeginRow(kCardLeft);
             const int column = StudentReportFigures::Columns::Level(k);
             if (figures.HasCell(subject, column)) {
                 const QString star = category->m_dropLowest ? QStringLiteral("*") : QString();
                 footnote = footnote || category->m_dropLowest;
-                html.WriteCell(level + figures.Text(subject, column) + star, kLeft, 0, kSize);
+                html.WriteCell(level + figures.Text(subject, column) + star, kCardLeft, 0, kCardFontSize);
             }
             // The row stays open for the next category, as the page has always had it.
         }
         html.EndRow();
-        html.BeginRow(kLeft);
+        html.BeginRow(kCardLeft);
         html.EndRow();
-        html.BeginRow(kLeft);
+        html.BeginRow(kCardLeft);
         if (m_doc.m_reports.showSubjectAverages)
-            html.WriteCell(average + figures.Text(subject, 0), kLeft, 0, kSize);
+            html.WriteCell(average + figures.Text(subject, 0), kCardLeft, 0, kCardFontSize);
         html.EndTable();
     }
     if (!any) {

@@ -337,3 +337,46 @@ TEST(ParentLetter, MissingGradesRefuseTheLetterNamingTheStudent)
 }
 
 } // namespace
+
+namespace {
+
+// A standards-based class lists every subject with categories, chosen or not: missing
+// work and levels, the averages when the class shows them. A category excluded from
+// grading leaves a gap in the left block, stands in the right block, and is left out of the
+// web page.
+TEST(StudentReport, StandardsBasedReportsShowLevelsAndSkipExcludedCategoriesOnTheLeft)
+{
+    TestEnvironment env;
+    auto doc = MakeClass(2, 2, false, true);
+    doc->m_reports.showSubjectAverages = 1;
+    doc->m_subjects[1]->m_selectedForReports = 0;
+    for (const auto& subject : doc->m_subjects) {
+        subject->Category(2)->SetName(subject->m_name + QStringLiteral(" Excluded"));
+        subject->Category(2)->m_excluded = 1;
+    }
+    doc->InvalidateGrades();
+    const ReportLayout layout = StudentReportCard(RequestFor(*doc, 0)).Layout(kNarrow, kPage);
+    EXPECT_EQ(Items(layout, CellKind::SubjectName).size(), 2u);
+    EXPECT_EQ(Find(layout, QStringLiteral("Subject 1 Excluded")), nullptr);
+    EXPECT_NE(Find(layout, QStringLiteral("Subject 2 Excluded")), nullptr);
+    EXPECT_NE(Find(layout, QStringLiteral("Proficiency Level:")), nullptr);
+    const auto averages = std::count_if(layout.body.begin(), layout.body.end(),
+        [](const CGBTextCell& c) { return c.text == QStringLiteral("Average:"); });
+    EXPECT_EQ(averages, 2);
+    EXPECT_EQ(Find(layout, QStringLiteral("Maximum Points")), nullptr);
+
+    CGBHTMLFile html;
+    StudentReportCard(RequestFor(*doc, 0)).WriteHtml(html);
+    EXPECT_TRUE(html.GetHtml().contains(QStringLiteral("Subject 2")));
+    EXPECT_FALSE(html.GetHtml().contains(QStringLiteral("Excluded")));
+    EXPECT_TRUE(html.GetHtml().contains(QStringLiteral("Proficiency Level: ")));
+}
+
+TEST(StudentReport, GradingScaleLinesEndAtTheLastSemicolon)
+{
+    EXPECT_EQ(StudentReportCard::GradingScaleLines(QStringLiteral("Grading Scale: 4 Advanced; 3 Proficient; tail")),
+        QStringList({QStringLiteral("Grading Scale:"), QStringLiteral(" 4 Advanced"), QStringLiteral(" 3 Proficient")}));
+    EXPECT_TRUE(StudentReportCard::GradingScaleLines(QStringLiteral("no colon; here")).isEmpty());
+}
+
+} // namespace

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int kListWidth = 180;
-constexpr int kPaneWider = 120;
+constexpr int kCommentsListWidth = 180;
+constexpr int kCommentsPaneWider = 120;
 
 } // namespace
 
@@ -49,13 +49,13 @@ void CGBCommentsView::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     // The list a third of the way in, the comments beside it, the buttons beside those.
-    const int w = kListWidth;
+    const int w = kCommentsListWidth;
     // ...moved left as far as the buttons need to be seen whole.
     const int buttons = std::max(m_applyToAll->width(), m_uncheckAll->width());
-    const int listX = std::max(10, std::min((width() - 3 * w) / 2, width() - (3 * w + kPaneWider + 70 + buttons)));
+    const int listX = std::max(10, std::min((width() - 3 * w) / 2, width() - (3 * w + kCommentsPaneWider + 70 + buttons)));
     const QRect list(listX, 10, w, std::max(40, height() - 20));
     m_students->setGeometry(list);
-    const QRect pane = list.adjusted(w + 20, -2, w + 20 + kPaneWider, 2);
+    const QRect pane = list.adjusted(w + 20, -2, w + 20 + kCommentsPaneWider, 2);
     m_pane->setGeometry(pane);
     m_applyToAll->move(pane.right() + 20, 10);
     m_uncheckAll->move(pane.right() + 20, m_applyToAll->height() + 20);
