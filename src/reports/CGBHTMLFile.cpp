@@ -130,9 +130,20 @@ void CGBHTMLFile::WriteCell(const QString& text, int align, int, int size)
         + QString::number(size) + QStringLiteral("\">") + Escape(text) + QStringLiteral("</TD>"));
 }
 
+void CGBHTMLFile::WriteUnderlinedCell(const QString& text, int align, int size)
+{
+    Write(QStringLiteral("<TD ALIGN=\"") + AlignWord(align) + QStringLiteral("\"><FONT SIZE = \"")
+        + QString::number(size) + QStringLiteral("\"><U>") + Escape(text) + QStringLiteral("</U></TD>"));
+}
+
 void CGBHTMLFile::WriteRaw(const QString& text)
 {
     m_written += text;
+}
+
+void CGBHTMLFile::WriteMarkup(const QString& text)
+{
+    Write(text);
 }
 
 QByteArray CGBHTMLFile::FileBytes() const

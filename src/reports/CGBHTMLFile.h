@@ -42,8 +42,12 @@ public:
     // One cell; its font tag stays open, as the pages have always had it. The flag has no
     // effect.
     void WriteCell(const QString& text, int align, int flag, int size);
+    // The same with the text underlined ("<U>" .. "</U>" around the escaped text).
+    void WriteUnderlinedCell(const QString& text, int align, int size);
     // Markup written unchanged, to the page but not to the copy.
     void WriteRaw(const QString& text);
+    // Markup written unchanged, to the page and to the copy.
+    void WriteMarkup(const QString& text);
 
     // The copy of everything written since BeginPage.
     const QString& GetHtml() const { return m_contents; }

@@ -73,6 +73,8 @@ struct CGBTextCell {
     int width = 0;
     int height = 0;
     bool rightBlock = false;
+    // A subject name's rules above and below it run from its left to here; 0: no rules.
+    int ruleRight = 0;
 
     // An item whose box reaches 3 pixels left of x and 2 pixels right of x + width, so that
     // text drawn at the box's left + 2 starts 1 pixel left of x.

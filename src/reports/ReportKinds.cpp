@@ -6,6 +6,8 @@
 #include "reports/ClassStatistics.h"
 #include "reports/ReportKind.h"
 #include "reports/StudentInfoSheet.h"
+#include "studentreports/ParentLetter.h"
+#include "studentreports/StudentReportCard.h"
 
 namespace {
 
@@ -19,6 +21,8 @@ const std::vector<const ReportKind*>& ProgramKinds()
         &ClassStatistics::Kind(),
         &AttendanceDailyReport::Kind(),
         &DailyJournalReport::Kind(),
+        &StudentReportCard::Kind(),
+        &ParentLetter::Kind(),
     };
     return kinds;
 }

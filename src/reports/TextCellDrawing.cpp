@@ -10,7 +10,8 @@ namespace {
 bool IsLeftInBody(std::uint32_t kind)
 {
     using namespace CellKind;
-    for (const std::uint32_t left : {CategoryName, ShortName, FullName, Label, RowName, LabelValue, Lines, Wrapped, List})
+    for (const std::uint32_t left : {CategoryName, ShortName, FullName, Label, RowName, LabelValue, Lines, Wrapped, List,
+             SubjectName, TeacherSignature, TeacherPhone, ParentSignature, StudentSignature})
         if (kind == left)
             return true;
     return false;
@@ -60,7 +61,22 @@ CellDrawing Body(const CGBTextCell& cell, const TextMeasurer& font, int lineHeig
     }
     if (cell.kind == CellKind::Underlined)
         Underline(drawing, b.left + 1, b.bottom - 1, font.Width(cell.text));
+    if (cell.ruleRight > 0) {
+        drawing.rules.push_back({b.left - 3, b.top - 2, cell.ruleRight, b.top - 2});
+        drawing.rules.push_back({b.left - 3, b.bottom + 2, cell.ruleRight, b.bottom + 2});
+    }
     return drawing;
+}
+
+// A signature label among the body items draws its lines after it; its own text tells the
+// language of the "Date" beside the parent's line.
+void AddSignatureLines(CellDrawing& drawing, const CGBTextCell& cell, const TextMeasurer& font)
+{
+    const bool secondLanguage = cell.text == ReportLabels::Text(ReportLabels::ParentSignature, true)
+        || cell.text == ReportLabels::Text(ReportLabels::StudentSignature, true);
+    const CellDrawing lines = CellDrawing::SignatureLines(cell, secondLanguage, font);
+    drawing.texts.insert(drawing.texts.end(), lines.texts.begin(), lines.texts.end());
+    drawing.rules.insert(drawing.rules.end(), lines.rules.begin(), lines.rules.end());
 }
 
 } // namespace
@@ -69,7 +85,11 @@ CellDrawing CellDrawing::Of(const CGBTextCell& cell, List list, const TextMeasur
 {
     if (cell.IsPageBreak())
         return {};
-    return list == List::Header ? Header(cell, font, lineHeight) : Body(cell, font, lineHeight);
+    if (list == List::Header)
+        return Header(cell, font, lineHeight);
+    CellDrawing drawing = Body(cell, font, lineHeight);
+    AddSignatureLines(drawing, cell, font);
+    return drawing;
 }
 
 CellDrawing CellDrawing::SignatureLines(const CGBTextCell& last, bool secondLanguage, const TextMeasurer& font)

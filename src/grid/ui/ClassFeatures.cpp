@@ -2,6 +2,8 @@
 
 #include "attendance/ui/AttendanceCommands.h"
 #include "attendance/ui/AttendanceViews.h"
+#include "comments/ui/CommentsCommands.h"
+#include "comments/ui/CommentsViews.h"
 #include "document/ui/ClassPeriodCommands.h"
 #include "document/ui/DocumentCommands.h"
 #include "document/ui/InfoCommands.h"
@@ -22,6 +24,7 @@
 #include "seating/ui/SeatingCommands.h"
 #include "seating/ui/SeatingViews.h"
 #include "setup/ui/SetupCommands.h"
+#include "studentreports/ui/StudentCardCommands.h"
 
 namespace {
 
@@ -53,6 +56,8 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<WebCommands>,
         &Make<MailCommands>,
         &Make<GraphCommands>,
+        &Make<CommentsCommands>,
+        &Make<StudentCardCommands>,
     };
     return makers;
 }
@@ -62,7 +67,7 @@ std::vector<ClassView> ClassFeatures::Views()
     std::vector<ClassView> views;
     for (std::vector<ClassView> feature :
         {GridViews::Entries(), ReportViews::Entries(), SeatingViews::Entries(), AttendanceViews::Entries(),
-            GraphViews::Entries()})
+            GraphViews::Entries(), CommentsViews::Entries()})
         views.insert(views.end(), feature.begin(), feature.end());
     return views;
 }

@@ -46,7 +46,7 @@ const Buttons& StudentReportButtons()
 Buttons ReportCard1Buttons()
 {
     return Join(Without(StudentReportButtons(), {"Customize Report"}),
-        {{QStringLiteral("Display Terms"), IDC_DISPLAY_TERMS}, {QStringLiteral("Select Subjects"), 0}});
+        {{QStringLiteral("Display Terms"), IDC_DISPLAY_TERMS}, {QStringLiteral("Select Subjects"), IDC_SELECT_SUBJECTS}});
 }
 
 std::vector<ContextBarDef> MakeTable()

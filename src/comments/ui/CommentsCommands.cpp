@@ -1,0 +1,69 @@
+#include "comments/ui/CommentsCommands.h"
+
+#include "comments/ReportComments.h"
+#include "comments/ui/CGBDailogCommentsType.h"
+#include "comments/ui/CGBDialogIndividualComments.h"
+#include "document/CGDoc.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/ClassViewRegistry.h"
+#include "model/CGBStudentRecord.h"
+#include "platform/AppState.h"
+#include "platform/Prompt.h"
+#include "reports/ReportKind.h"
+#include "reports/ui/CGBReportKindPane.h"
+#include "resources/CommandIds.h"
+#include "shell/DialogRunner.h"
+#include "shell/ShellTexts.h"
+
+CommentsCommands::CommentsCommands(CChildFrame& frame)
+    : m_frame(frame)
+{
+    SetRows({
+        {.id = ID_GRADING_REPORT_COMMENTS,
+            .run = [this] { OnReportComments(); },
+            .enabled = [&frame] { return frame.Document() != nullptr; }},
+    });
+}
+
+void CommentsCommands::OnReportComments()
+{
+    CGBDailogCommentsType type(&m_frame);
+    if (DialogRunner::Exec(type) == QDialog::Accepted) {
+        if (const ClassView* view = ClassViewRegistry::Installed().ForCommand(ID_GRADING_REPORT_COMMENTS))
+            m_frame.ShowClassView(*view);
+    } else if (!EditIndividualComment()) {
+        return;
+    }
+    // Whichever way the teacher went, the class counts as edited; its grades stay.
+    m_frame.Document()->SetModified(true, false);
+}
+
+int CommentsCommands::StudentShown() const
+{
+    const auto* pane = dynamic_cast<const CGBReportKindPane*>(m_frame.View(VIEW_OTHER));
+    if (m_frame.CurrentView() == VIEW_OTHER && pane && pane->Kind().scope == ReportKind::Scope::Student
+        && pane->Request().student >= 0)
+        return pane->Request().student;
+    return m_frame.Document()->m_currentStudent;
+}
+
+bool CommentsCommands::EditIndividualComment()
+{
+    CGDoc& doc = *m_frame.Document();
+    const int student = StudentShown();
+    if (student < 0 || student >= int(doc.m_students.size()) || !doc.m_students[std::size_t(student)]) {
+        if (Prompt* prompt = AppState::Global().prompt)
+            prompt->Inform(ShellTexts::kProgramTitle, QString::fromLatin1(kSelectStudent), Prompt::Icon::Warning);
+        return false;
+    }
+    doc.m_currentStudent = std::int16_t(student);
+    CGBDialogIndividualComments dialog(doc.m_students[std::size_t(student)]->m_reportComments, &m_frame);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return true;
+    ReportComments::SetIndividual(doc, student, dialog.Comment());
+    // The report in front shows the comment at once.
+    auto* pane = dynamic_cast<CGBReportKindPane*>(m_frame.View(VIEW_OTHER));
+    if (m_frame.CurrentView() == VIEW_OTHER && pane)
+        pane->Relayout();
+    return true;
+}

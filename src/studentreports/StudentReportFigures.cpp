@@ -1,0 +1,61 @@
+#include "studentreports/StudentReportFigures.h"
+
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBSubject.h"
+#include "model/CategoryScores.h"
+
+StudentReportFigures::StudentReportFigures(CGDoc& doc, int student)
+    : m_doc(doc)
+    , m_student(student)
+{
+}
+
+StudentReportFigures::Columns StudentReportFigures::ColumnsOf(const CGBSubject& subject)
+{
+    return subject.m_weighted ? Columns{-1, 0, 1, 0, 2} : Columns{0, 1, 2, 1, 3};
+}
+
+bool StudentReportFigures::HasRow(const CGBSubject& subject) const
+{
+    const CGBCategory* summary = subject.Category(0);
+    return summary && summary->GetCellIndex({0, m_student}, false) != 0;
+}
+
+bool StudentReportFigures::HasCell(const CGBSubject& subject, int column) const
+{
+    const CGBCategory* summary = subject.Category(0);
+    return column >= 0 && summary && summary->Cell(m_student, column) != nullptr;
+}
+
+QString StudentReportFigures::Text(const CGBSubject& subject, int column) const
+{
+    const CGBCategory* summary = subject.Category(0);
+    const CGBCellRecord* cell = summary && column >= 0 ? summary->Cell(m_student, column) : nullptr;
+    return cell ? cell->m_text : QString();
+}
+
+QString StudentReportFigures::Count(const CGBSubject& subject, int column) const
+{
+    const QString text = Text(subject, column);
+    return text.isEmpty() ? QStringLiteral("0") : text;
+}
+
+StudentReportFigures::Points StudentReportFigures::PointsOf(const CGBSubject& subject, int k) const
+{
+    CGBCategory& category = *subject.Category(k);
+    CategoryScores scores(category, &subject, false);
+    Points points{category.GetPointsPossible(scores).total, category.GetStudentTotals(m_student, scores, true).earned};
+    if (category.m_dropLowest)
+        points.earned -= category.DropLowScores(m_student, scores, false).earned;
+    return points;
+}
+
+void StudentReportFigures::MarkDrops(const CGBSubject& subject, int k) const
+{
+    CGBCategory& category = *subject.Category(k);
+    if (!category.m_dropLowest)
+        return;
+    CategoryScores scores(category, &subject, false);
+    category.DropLowScores(m_student, scores, false);
+}

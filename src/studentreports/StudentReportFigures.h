@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+class CGBSubject;
+class CGDoc;
+
+// A student's figures in the student report and the parent letter: the texts of the
+// student's row of each subject's calculated "Summary" and the points of each category,
+// its lowest scores dropped where the category drops them.
+class StudentReportFigures
+{
+public:
+    // The Summary columns of a subject. Traditional subjects: category k's percent and
+    // missing count, the total points (none in a weighted subject), the overall percent and
+    // the letter. Standards-based subjects: the average in column 0, category k's level in
+    // 2k - 1 and its missing count in 2k.
+    struct Columns {
+        int total = -1;
+        int overall = 0;
+        int letter = 1;
+        int percentBase = 0;
+        int perCategory = 2;
+
+        int Percent(int k) const { return perCategory * k + percentBase; }
+        int Missing(int k) const { return Percent(k) + 1; }
+        static int Level(int k) { return 2 * k - 1; }
+        static int StandardsMissing(int k) { return 2 * k; }
+    };
+    struct Points {
+        float possible = 0;
+        float earned = 0;
+    };
+
+    StudentReportFigures(CGDoc& doc, int student);
+
+    static Columns ColumnsOf(const CGBSubject& subject);
+    // The Summary has a row for the student: the subject was calculated.
+    bool HasRow(const CGBSubject& subject) const;
+    bool HasCell(const CGBSubject& subject, int column) const;
+    // The cell's text; empty when it is missing.
+    QString Text(const CGBSubject& subject, int column) const;
+    // A missing-work count: "0" for a missing or empty cell.
+    QString Count(const CGBSubject& subject, int column) const;
+    // Category k's possible points and the student's earned points, less the points of the
+    // dropped scores (the possible points stay). Marks the dropped scores.
+    Points PointsOf(const CGBSubject& subject, int k) const;
+    // Marks the student's dropped scores of category k, for a layout that shows no points.
+    void MarkDrops(const CGBSubject& subject, int k) const;
+
+private:
+    CGDoc& m_doc;
+    int m_student;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+class CGBHTMLFile;
+class CGDoc;
+
+// The body of the student report's and the parent letter's web page: every subject one
+// below the other between two rules, a table of its categories and its totals, then the
+// closing section (attendance, comments, the lowest-score footnote).
+class StudentReportPage
+{
+public:
+    StudentReportPage(CGDoc& doc, int student);
+
+    // A traditional class: the subjects chosen for reports, with maximum points, points
+    // earned and percent of each category.
+    void WritePointsBody(CGBHTMLFile& html) const;
+    // A standards-based class: every subject with categories, their missing work and
+    // proficiency levels, and the averages when the class shows them.
+    void WriteStandardsBody(CGBHTMLFile& html) const;
+    // The grading scale of a standards-based class: its title through the character after
+    // the first ":", then each entry up to its ";" as a line of its own. Nothing for a
+    // scale text without ":".
+    void WriteGradingScale(CGBHTMLFile& html) const;
+
+private:
+    void WriteSubjectName(CGBHTMLFile& html, int subject) const;
+    // A line break, then the attendance line, the comments and the footnote.
+    void WriteClosing(CGBHTMLFile& html, bool footnote) const;
+
+    CGDoc& m_doc;
+    int m_student;
+    bool m_secondLanguage = false;
+};

@@ -1,0 +1,44 @@
+#include "studentreports/ui/StudentCardCommands.h"
+
+#include "document/CGDoc.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/ContextBarButtons.h"
+#include "model/CGBSubject.h"
+#include "reports/ui/CGBDialogSelectSubjects.h"
+#include "reports/ui/CGBReportKindPane.h"
+#include "shell/DialogRunner.h"
+#include "studentreports/ParentLetter.h"
+#include "studentreports/StudentReportCard.h"
+#include "studentreports/SubjectSelection.h"
+
+StudentCardCommands::StudentCardCommands(CChildFrame& frame)
+    : m_frame(frame)
+{
+    SetRows({
+        {.id = IDC_SELECT_SUBJECTS, .run = [this] { OnSelectSubjects(); }, .enabled = [this] { return CardInFront() != nullptr; }},
+    });
+}
+
+CGBReportKindPane* StudentCardCommands::CardInFront() const
+{
+    if (!m_frame.Document() || m_frame.CurrentView() != VIEW_OTHER)
+        return nullptr;
+    auto* pane = dynamic_cast<CGBReportKindPane*>(m_frame.View(VIEW_OTHER));
+    if (!pane || (&pane->Kind() != &StudentReportCard::Kind() && &pane->Kind() != &ParentLetter::Kind()))
+        return nullptr;
+    return pane;
+}
+
+void StudentCardCommands::OnSelectSubjects()
+{
+    CGDoc& doc = *m_frame.Document();
+    QStringList names;
+    for (const auto& subject : doc.m_subjects)
+        names << subject->m_name;
+    CGBDialogSelectSubjects dialog(names, SubjectSelection::Of(doc), &m_frame);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return;
+    SubjectSelection::Apply(doc, dialog.Selected());
+    if (CGBReportKindPane* pane = CardInFront())
+        pane->Relayout();
+}

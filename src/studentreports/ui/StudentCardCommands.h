@@ -1,0 +1,21 @@
+#pragma once
+
+#include "shell/CommandSet.h"
+
+class CChildFrame;
+class CGBReportKindPane;
+
+// The student card bar's Select Subjects: the subjects the Student Report and the parent
+// letter list, chosen while one of them is in front.
+class StudentCardCommands : public CommandSet
+{
+public:
+    explicit StudentCardCommands(CChildFrame& frame);
+
+private:
+    // The Student Report or parent letter in front; null for any other view.
+    CGBReportKindPane* CardInFront() const;
+    void OnSelectSubjects();
+
+    CChildFrame& m_frame;
+};
