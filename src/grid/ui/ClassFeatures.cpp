@@ -24,7 +24,7 @@
 #include "seating/ui/SeatingCommands.h"
 #include "seating/ui/SeatingViews.h"
 #include "setup/ui/SetupCommands.h"
-#include "studentreports/ui/StudentCardCommands.h"
+#include "studentreports/ui/StudentReportCommands.h"
 
 namespace {
 
@@ -57,7 +57,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<MailCommands>,
         &Make<GraphCommands>,
         &Make<CommentsCommands>,
-        &Make<StudentCardCommands>,
+        &Make<StudentReportCommands>,
     };
     return makers;
 }

@@ -1,4 +1,4 @@
-#include "studentreports/ui/StudentCardCommands.h"
+#include "studentreports/ui/StudentReportCommands.h"
 
 #include "document/CGDoc.h"
 #include "grid/ui/CChildFrame.h"
@@ -11,7 +11,7 @@
 #include "studentreports/StudentReportCard.h"
 #include "studentreports/SubjectSelection.h"
 
-StudentCardCommands::StudentCardCommands(CChildFrame& frame)
+StudentReportCommands::StudentReportCommands(CChildFrame& frame)
     : m_frame(frame)
 {
     SetRows({
@@ -19,7 +19,7 @@ StudentCardCommands::StudentCardCommands(CChildFrame& frame)
     });
 }
 
-CGBReportKindPane* StudentCardCommands::CardInFront() const
+CGBReportKindPane* StudentReportCommands::CardInFront() const
 {
     if (!m_frame.Document() || m_frame.CurrentView() != VIEW_OTHER)
         return nullptr;
@@ -29,7 +29,7 @@ CGBReportKindPane* StudentCardCommands::CardInFront() const
     return pane;
 }
 
-void StudentCardCommands::OnSelectSubjects()
+void StudentReportCommands::OnSelectSubjects()
 {
     CGDoc& doc = *m_frame.Document();
     QStringList names;

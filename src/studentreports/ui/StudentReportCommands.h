@@ -7,10 +7,10 @@ class CGBReportKindPane;
 
 // The student card bar's Select Subjects: the subjects the Student Report and the parent
 // letter list, chosen while one of them is in front.
-class StudentCardCommands : public CommandSet
+class StudentReportCommands : public CommandSet
 {
 public:
-    explicit StudentCardCommands(CChildFrame& frame);
+    explicit StudentReportCommands(CChildFrame& frame);
 
 private:
     // The Student Report or parent letter in front; null for any other view.
