@@ -69,6 +69,12 @@ CellDrawing CellDrawing::Of(const CGBTextCell& cell, List list, const TextMeasur
 {
     if (cell.IsPageBreak())
         return {};
+    if (cell.kind == CellKind::Rule) {
+        CellDrawing rule;
+        rule.white = {cell.box.left, cell.box.top, cell.box.left, cell.box.top};
+        rule.rules.push_back({cell.box.left, cell.box.top, cell.box.right, cell.box.bottom});
+        return rule;
+    }
     return list == List::Header ? Header(cell, font, lineHeight) : Body(cell, font, lineHeight);
 }
 

@@ -1,0 +1,8 @@
+#include "studentreports/ui/CGBMissingAssignmentReport.h"
+
+CGBMissingAssignmentReport::CGBMissingAssignmentReport(const QStringList& subjects, const std::vector<bool>& included,
+    QWidget* parent)
+    : CheckListDialog({.title = QStringLiteral("Missing Assignment Report"), .prompt = QStringLiteral("Subject:")},
+          subjects, included, parent)
+{
+}
