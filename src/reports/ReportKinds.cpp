@@ -6,6 +6,10 @@
 #include "reports/ClassStatistics.h"
 #include "reports/ReportKind.h"
 #include "reports/StudentInfoSheet.h"
+#include "studentreports/MissingAssignmentReport.h"
+#include "studentreports/ReportCard1.h"
+#include "studentreports/ReportCard2.h"
+#include "studentreports/StudentAttendanceReport.h"
 
 namespace {
 
@@ -19,6 +23,11 @@ const std::vector<const ReportKind*>& ProgramKinds()
         &ClassStatistics::Kind(),
         &AttendanceDailyReport::Kind(),
         &DailyJournalReport::Kind(),
+        &ReportCard1::Kind(),
+        &ReportCard2::Kind(),
+        &ReportCard1::StandardsKind(),
+        &MissingAssignmentReport::Kind(),
+        &StudentAttendanceReport::Kind(),
     };
     return kinds;
 }

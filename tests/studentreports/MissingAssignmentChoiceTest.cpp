@@ -1,4 +1,4 @@
-#include "ClassBuilder.h"
+#include "support/ClassBuilder.h"
 #include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCategory.h"

@@ -1,4 +1,4 @@
-#include "ClassBuilder.h"
+#include "support/ClassBuilder.h"
 #include "document/CGDoc.h"
 #include "platform/Profile.h"
 #include "studentreports/ReportCard2Settings.h"

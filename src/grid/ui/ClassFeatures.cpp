@@ -21,6 +21,7 @@
 #include "seating/ui/SeatingCommands.h"
 #include "seating/ui/SeatingViews.h"
 #include "setup/ui/SetupCommands.h"
+#include "studentreports/ui/StudentCardCommands.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<ExchangeCommands>,
         &Make<SeatingCommands>,
         &Make<ReportCommands>,
+        &Make<StudentCardCommands>,
         &Make<WhatIfCommands>,
         &Make<GradeColorCommands>,
         &Make<SetupCommands>,

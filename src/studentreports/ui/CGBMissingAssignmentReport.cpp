@@ -2,7 +2,11 @@
 
 CGBMissingAssignmentReport::CGBMissingAssignmentReport(const QStringList& subjects, const std::vector<bool>& included,
     QWidget* parent)
-    : CheckListDialog({.title = QStringLiteral("Missing Assignment Report"), .prompt = QStringLiteral("Subject:")},
+    : CheckListDialog({.title = QStringLiteral("Missing Assignment Report"),
+                          .prompt = QStringLiteral("Subject:"),
+                          .allSetButton = QString(),
+                          .allClearButton = QString(),
+                          .buttonId = 0},
           subjects, included, parent)
 {
 }
