@@ -1,12 +1,18 @@
 #include "attendance/AttendanceSummary.h"
 
+#include "model/CGBAttendanceRecord.h"
 #include "model/CGBStudentRecord.h"
+
+bool AttendanceSummary::Holds(const CGBAttendanceRecord& mark, const QString& code)
+{
+    return mark.m_code.contains(code, Qt::CaseSensitive);
+}
 
 int AttendanceSummary::Count(const CGBStudentRecord& student, const QString& code)
 {
     int count = 0;
     for (const auto& mark : student.m_attendance)
-        count += mark && mark->m_code.contains(code, Qt::CaseSensitive) ? 1 : 0;
+        count += mark && Holds(*mark, code) ? 1 : 0;
     return count;
 }
 

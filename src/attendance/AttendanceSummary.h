@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+class CGBAttendanceRecord;
 class CGBStudentRecord;
 
 // The attendance totals of a class: per student and code, the number of the student's
@@ -17,6 +18,8 @@ class CGBStudentRecord;
 class AttendanceSummary
 {
 public:
+    // Whether a mark holds a code: the one test of every count of codes.
+    static bool Holds(const CGBAttendanceRecord& mark, const QString& code);
     static int Count(const CGBStudentRecord& student, const QString& code);
     // The two header lines of a code's column: the text before its first blank (empty
     // without one) and the text after it (the whole code without one).

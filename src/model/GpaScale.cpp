@@ -24,6 +24,17 @@ bool GpaScale::NeedsDialog(const Profile& profile, bool ask)
     return false;
 }
 
+GpaScale::Thresholds GpaScale::Stored(const Profile& profile)
+{
+    Thresholds thresholds = kPresets;
+    for (std::size_t i = 0; i < thresholds.size(); ++i) {
+        const QString stored = profile.Text(ProfileKey::GpaThreshold, Points(i));
+        if (!stored.isEmpty())
+            thresholds[i] = ParseFloatText(stored);
+    }
+    return thresholds;
+}
+
 void GpaScale::Store(Profile& profile, const Thresholds& thresholds)
 {
     for (std::size_t i = 0; i < thresholds.size(); ++i)

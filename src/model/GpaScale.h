@@ -11,9 +11,13 @@ class GpaScale
 public:
     using Thresholds = std::array<float, 4>; // GPA 4.0 first
 
-    // What the Set GPA Scale dialog always starts from. The 3.0 preset is one point above
-    // the 2.0 one, as the built-in thresholds have it.
+    // The thresholds of a profile that stores none. The 3.0 preset is one point above the
+    // 2.0 one, as the built-in thresholds have it.
     static constexpr Thresholds kPresets = {89.5f, 70.5f, 69.5f, 59.5f};
+
+    // What the Set GPA Scale dialog starts from: each stored threshold, the preset where
+    // none is stored.
+    static Thresholds Stored(const Profile& profile);
 
     // Whether the dialog is shown: always when asked, otherwise when a threshold is missing.
     static bool NeedsDialog(const Profile& profile, bool ask);

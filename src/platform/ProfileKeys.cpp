@@ -52,6 +52,9 @@ constexpr std::array kRows = {
     Row {ProfileKey::DontOpenSample, "Preferences", "Don't Open Sample", 0, ""},
     Row {ProfileKey::DontShowWelcome, "Preferences", "Don't Show Welcome", 0, ""},
     Row {ProfileKey::DontShowSetupDone, "Preferences", "Don'tShowDialogSetupDone", 0, ""},
+    Row {ProfileKey::ReportCardSetting, "ReportCard", "%1", 0, ""},
+    Row {ProfileKey::ReportCardPreviousTerms, "Preferences", "Display Report Card Prev Ave", 0, ""},
+    Row {ProfileKey::ReportLateIncomplete, "Settings", "displayIncompleteLate", 0, ""},
 };
 
 constexpr bool InKeyOrder()

@@ -42,6 +42,9 @@ enum class ProfileKey {
     DontOpenSample,       // 1: the welcome page no longer offers the sample classes
     DontShowWelcome,      // 1: File > New skips the first-run page
     DontShowSetupDone,    // 1: the new-class wizard ends without its closing page
+    ReportCardSetting,    // report card #2's setting arg (school texts and display switches)
+    ReportCardPreviousTerms, // 1: report card #1 shows the earlier grading periods
+    ReportLateIncomplete, // 1: the missing-assignment report adds the late and incomplete ones
 };
 
 // Where each setting lives in the profile and what it reads as when it is missing: the one

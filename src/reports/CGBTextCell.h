@@ -25,6 +25,7 @@ constexpr std::uint32_t Wrapped = Tag("CTC");   // word-wrapped text
 constexpr std::uint32_t List = Tag(";lTC");     // list wrapped at its semicolons
 constexpr std::uint32_t Lines = Tag("RTC");     // lines split at carriage return + line feed
 constexpr std::uint32_t Underlined = Tag("uTxt");
+constexpr std::uint32_t Rule = Tag("rule"); // no text: a line from the box's top left to its bottom right
 constexpr std::uint32_t StudentTitle = Tag("sNam");
 constexpr std::uint32_t RightValue = Tag("RTxt");
 constexpr std::uint32_t RowName = Tag("name"); // a student row's name or ID; the sorts find rows by it

@@ -55,6 +55,8 @@ struct ReportKind {
     Refusal refusal = nullptr;
     PageWriter writePage = nullptr; // null: the report writes no web page
     PageName pageName = nullptr;
+    // The command is its feature's own: it asks something before it shows the report.
+    bool ownCommand = false;
 
     bool OfferedTo(bool standardsBased) const;
     bool Takes(Option option) const { return (options & option) != 0; }

@@ -8,6 +8,10 @@
 #include "reports/StudentInfoSheet.h"
 #include "studentreports/ParentLetter.h"
 #include "studentreports/StudentReportCard.h"
+#include "studentreports/MissingAssignmentReport.h"
+#include "studentreports/ReportCard1.h"
+#include "studentreports/ReportCard2.h"
+#include "studentreports/StudentAttendanceReport.h"
 
 namespace {
 
@@ -23,6 +27,11 @@ const std::vector<const ReportKind*>& ProgramKinds()
         &DailyJournalReport::Kind(),
         &StudentReportCard::Kind(),
         &ParentLetter::Kind(),
+        &ReportCard1::Kind(),
+        &ReportCard2::Kind(),
+        &ReportCard1::StandardsKind(),
+        &MissingAssignmentReport::Kind(),
+        &StudentAttendanceReport::Kind(),
     };
     return kinds;
 }

@@ -85,6 +85,12 @@ CellDrawing CellDrawing::Of(const CGBTextCell& cell, List list, const TextMeasur
 {
     if (cell.IsPageBreak())
         return {};
+    if (cell.kind == CellKind::Rule) {
+        CellDrawing rule;
+        rule.white = {cell.box.left, cell.box.top, cell.box.left, cell.box.top};
+        rule.rules.push_back({cell.box.left, cell.box.top, cell.box.right, cell.box.bottom});
+        return rule;
+    }
     if (list == List::Header)
         return Header(cell, font, lineHeight);
     CellDrawing drawing = Body(cell, font, lineHeight);

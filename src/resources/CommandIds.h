@@ -180,6 +180,12 @@ enum CommandId : int {
     ID_TRANSFER_ASSIGNMENT_OUT = 34066,
     ID_TRANSFER_ASSIGNMENT_IN = 34067,
 
+    // The report card and missing-assignment tabs, which no menu sends.
+    ID_REPORT_CARD1 = 34180,
+    ID_REPORT_CARD2 = 34181,
+    ID_REPORT_CARD_STANDARDS = 34182,
+    ID_MISSING_ASSIGNMENTS_REPORT = 34183,
+
     ID_FILE_NEW = 57600,
     ID_FILE_OPEN = 57601,
     ID_FILE_SAVE = 57603,

@@ -443,8 +443,9 @@ void CGApp::SetGpaScale(bool ask)
 {
     if (!GpaScale::NeedsDialog(*m_profile, ask))
         return;
-    CGBDialogSetGPA dialog(GpaScale::kPresets, m_mainFrame.get());
-    DialogRunner::Exec(dialog);
+    CGBDialogSetGPA dialog(GpaScale::Stored(*m_profile), m_mainFrame.get());
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return;
     GpaScale::Store(*m_profile, dialog.Thresholds());
 }
 

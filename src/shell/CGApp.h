@@ -95,7 +95,7 @@ public:
     void OnFileChangeBackupLocation();
     void OnHelpTopics();
     // The report cards' grade point scale: the dialog when asked, or when a threshold is
-    // missing; its four values are stored whatever way it closes.
+    // missing. It starts from the stored scale; only OK stores its four values.
     void SetGpaScale(bool ask);
     void OnFileNew();
     void OnFileOpen();

@@ -48,6 +48,7 @@ const ChoiceOptions kChoiceOptions[] = {
     {ReportKind::kDay, "date", false},
     {ReportKind::kDays, "date", false},
     {ReportKind::kDays, "to", false},
+    {ReportKind::kDays, "from", false},
 };
 
 } // namespace
@@ -93,6 +94,8 @@ QString ReportToolOptions::Help(const QStringList& options)
         {"numbers", "  --numbers      show ID numbers instead of names (the Use Student Numbers button)"},
         {"student", "  --student N    student information of one student only (1 = the first); default: all students"},
         {"today", "  --today DATE   the date the report shows, as YYYY-MM-DD; default: today"},
+        {"from", "  --from D --to D the first and the last day reported (YYYY-MM-DD, both counted); --date D\n"
+                 "                 is the same as --from D"},
     };
     QStringList lines;
     for (const auto& [name, line] : kLines) {
@@ -139,7 +142,8 @@ bool ReportToolOptions::Read(ToolRun& run, CGDoc& doc, ReportRequest& request)
     if (run.Flag(QStringLiteral("rank")))
         request.order = ReportRequest::Order::Ranked;
     request.student = *student - 1;
-    request.firstDay = QDate::fromString(run.Option(QStringLiteral("date")), Qt::ISODate);
+    const QString from = run.Option(QStringLiteral("from"));
+    request.firstDay = QDate::fromString(from.isEmpty() ? run.Option(QStringLiteral("date")) : from, Qt::ISODate);
     request.lastDay = QDate::fromString(run.Option(QStringLiteral("to")), Qt::ISODate);
     if (request.firstDay.isValid())
         request.day = EnglishDate::LongDate(request.firstDay);

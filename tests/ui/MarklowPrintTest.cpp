@@ -274,3 +274,19 @@ TEST_F(MarklowPrintTest, PrintsEachAttendanceSheetAsOneDocument)
     EXPECT_TRUE(text.contains(QStringLiteral("Attendance Report: September 30, 2024"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Student0005"))) << text.toStdString();
 }
+
+// Every student's report card, one after the other as Print Class prints them.
+TEST_F(MarklowPrintTest, PrintsTheCardsOfEveryStudent)
+{
+    const QString in = SavedClass(4);
+    for (const char* kind : {"card1", "card2", "missing"}) {
+        const QString out = Path(QString::fromLatin1(kind) + QStringLiteral(".pdf"));
+        const Run run = Print({QString::fromLatin1(kind), in, out, QStringLiteral("--students"), QStringLiteral("all")});
+        ASSERT_EQ(run.exitCode, 0) << kind << run.err.constData();
+        EXPECT_EQ(PdfPageCount(out), 4) << kind;
+    }
+    EXPECT_TRUE(PdfPageText(Path(QStringLiteral("card2.pdf")), 3).contains(QStringLiteral("Report Card for:")));
+    EXPECT_TRUE(PdfPageText(Path(QStringLiteral("card1.pdf")), 4).contains(QStringLiteral("Report Card:")));
+    EXPECT_EQ(Print({QStringLiteral("assignment"), in, Path(QStringLiteral("x.pdf")), QStringLiteral("--students"),
+                  QStringLiteral("all")}).exitCode, 2);
+}

@@ -25,6 +25,7 @@
 #include "seating/ui/SeatingViews.h"
 #include "setup/ui/SetupCommands.h"
 #include "studentreports/ui/StudentReportCommands.h"
+#include "studentreports/ui/StudentCardCommands.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<ExchangeCommands>,
         &Make<SeatingCommands>,
         &Make<ReportCommands>,
+        &Make<StudentCardCommands>,
         &Make<WhatIfCommands>,
         &Make<GradeColorCommands>,
         &Make<SetupCommands>,

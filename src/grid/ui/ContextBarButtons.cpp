@@ -7,7 +7,6 @@ namespace {
 enum : int {
     IDC_SET_CUTOFF = 1050,
     IDC_SHOW_IDS = 1123,
-    IDC_DISPLAY_TERMS = 1126,
     IDC_CUSTOMIZE_REPORT = 4022,
 };
 
@@ -82,7 +81,7 @@ std::vector<ContextBarDef> MakeTable()
         {CONTEXT_BAR_REPORT_CARD1, 281, ReportCard1Buttons()},
         {CONTEXT_BAR_MISSING, 290,
             Join(Without(ReportCard1Buttons(), {"Add Comments", "Display Terms", "Select Subjects"}),
-                {{QStringLiteral("Display Late and Incomplete Assignments"), 0}})},
+                {{QStringLiteral("Display Late and Incomplete Assignments"), IDC_DISPLAY_LATE_INCOMPLETE}})},
         {CONTEXT_BAR_ATTENDANCE, 296,
             {{QStringLiteral("Student Information"), ID_STUDENT_INFO}, {QStringLiteral("Daily Journal"), IDC_DAILY_JOURNAL},
                 {QStringLiteral("Print\nSummary"), ID_PRINT_ATTENDANCE_SUMMARY},
@@ -92,7 +91,8 @@ std::vector<ContextBarDef> MakeTable()
         {CONTEXT_BAR_STUDENT_CARD, 365, Without(ReportCard1Buttons(), {"Display Terms"})},
         {CONTEXT_BAR_REPORT_CARD2, 103,
             {{QStringLiteral("Print Student"), ID_FILE_PRINT},
-                {QStringLiteral("Print Class"), IDC_PRINT_CLASS}, {QStringLiteral("Configure"), 0}}},
+                {QStringLiteral("Print Class"), IDC_PRINT_CLASS},
+                {QStringLiteral("Configure"), IDC_CONFIGURE_REPORT_CARD2}}},
         // The seating chart's bar: its three drop-downs open the menus of the same numbers.
         {CONTEXT_BAR_SEATING, 59393,
             {{QStringLiteral("Alphabetize"), ID_SEATS_ALPHABETIZE},

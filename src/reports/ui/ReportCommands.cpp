@@ -120,7 +120,7 @@ ReportCommands::ReportCommands(CChildFrame& frame)
     // The tab of each report kind runs the kind's command.
     for (const ReportKind* kind : ReportKinds::All()) {
         const bool owned = std::any_of(rows.begin(), rows.end(), [kind](const Row& row) { return row.id == kind->command; });
-        if (kind->view && !kind->tab.isEmpty() && kind->command != 0 && !owned)
+        if (kind->view && !kind->tab.isEmpty() && kind->command != 0 && !owned && !kind->ownCommand)
             rows.push_back({.id = kind->command, .run = [this, kind] { ShowKind(*kind); }, .enabled = open});
     }
     SetRows(std::move(rows));
@@ -174,17 +174,22 @@ void ReportCommands::ShowKind(const ReportKind& kind)
 
 void ReportCommands::ShowView(int command)
 {
+    ShowView(m_frame, command);
+}
+
+void ReportCommands::ShowView(CChildFrame& frame, int command)
+{
     const ClassViewRegistry& views = ClassViewRegistry::Installed();
     const ClassView* view = views.ForCommand(command);
     if (!view)
         return;
-    m_frame.ShowClassView(*view);
+    frame.ShowClassView(*view);
     // A report with a tab shows its tab chosen, however it was asked for.
-    const CGDoc& doc = *m_frame.Document();
+    const CGDoc& doc = *frame.Document();
     const std::vector<const ClassView*> tabs = views.ReportTabs(doc);
     const auto tab = std::find(tabs.begin(), tabs.end(), view);
     if (tab != tabs.end())
-        SelectTab(m_frame, CChildFrame::RealCategoryCount(&doc) + 1 + int(tab - tabs.begin()));
+        SelectTab(frame, CChildFrame::RealCategoryCount(&doc) + 1 + int(tab - tabs.begin()));
 }
 
 CGBReportKindPane* ReportCommands::ReportInFront() const

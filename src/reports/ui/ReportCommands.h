@@ -21,6 +21,8 @@ public:
     // category shown and the column of the grid's current cell (the first column when no
     // grid pane is active), the day chosen in an attendance month.
     static ReportRequest WindowRequest(const CChildFrame& frame, const ReportKind& kind);
+    // Shows the view of a command in the window, its tab chosen when it has one.
+    static void ShowView(CChildFrame& frame, int command);
 
 private:
     // Shows a kind's view unless its request is refused (with the kind's message; a

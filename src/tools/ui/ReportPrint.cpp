@@ -170,11 +170,31 @@ int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, co
     return stopped ? run.Stop() : run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed"));
 }
 
+// A report of every student, one after the other in one job, as Print Class prints them.
+int PrintEveryStudent(ToolRun& run, const ReportKind& kind, ReportRequest request, QPrinter& printer)
+{
+    CGBReportPane pane(CGBReportKindPane::FontFor(kind));
+    const PageMetrics page = ReportPrinter::MetricsFor(printer);
+    std::vector<ReportLayout> layouts;
+    for (int student = 0; student < int(request.doc->m_students.size()); ++student) {
+        request.student = student;
+        if (kind.RefusalOf(request).isEmpty())
+            layouts.push_back(kind.layout(request, pane.Measurer(), page));
+    }
+    std::vector<const ReportLayout*> job;
+    for (const ReportLayout& layout : layouts)
+        job.push_back(&layout);
+    if (job.empty() || !ReportPrinter::Print(printer, job, pane.Font(), {.batchMode = true}))
+        return run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed (no students, or the file cannot be written)"));
+    return ToolRun::Done;
+}
+
 // The options of every report kind and of the grid prints.
 QStringList ValueOptions()
 {
     return ReportToolOptions::ValueOptions(ReportToolOptions::Of(ReportKinds::All()) | ReportKind::kAssignment,
-        {QStringLiteral("pages"), QStringLiteral("paper"), QStringLiteral("month"), QStringLiteral("date"), QStringLiteral("to")});
+        {QStringLiteral("pages"), QStringLiteral("paper"), QStringLiteral("month"), QStringLiteral("date"), QStringLiteral("to"),
+            QStringLiteral("students")});
 }
 
 QStringList Flags()
@@ -194,7 +214,8 @@ QString HelpText()
                          "\n  --paper P      letter or a4; default: the locale's paper"
                          "\n  --month N      the attendance month printed (1 = the class's first month)"
                          "\n  --date DATE    the first day of the week or the journal printed, or the day of the daily\n                 attendance report, as YYYY-MM-DD"
-                         "\n  --to DATE      the last day of the journal printed, as YYYY-MM-DD");
+                         "\n  --to DATE      the last day of the journal printed, as YYYY-MM-DD"
+                         "\n  --students all every student's report of a report of one student, as one job (Print Class)");
 }
 
 // Sets the page range and paper from the options; false when they are malformed.
@@ -241,6 +262,12 @@ int ReportPrint::Run(ToolRun& run)
     if (gridKind)
         return PrintGrid(run, *gridKind, std::move(doc), request, printer);
 
+    const QString students = run.Option(QStringLiteral("students"));
+    if (!students.isEmpty()) {
+        if (students != QLatin1String("all") || kind->scope != ReportKind::Scope::Student)
+            return run.Usage();
+        return PrintEveryStudent(run, *kind, request, printer);
+    }
     // The report is laid out in the pane, as its command shows it, for the printer's page.
     if (const QString refusal = kind->RefusalOf(request); !refusal.isEmpty())
         return StopAt(run, refusal);
@@ -254,7 +281,7 @@ int ReportPrint::Run(ToolRun& run)
 QString ReportPrint::Synopsis()
 {
     return QStringLiteral("KIND IN OUT.pdf [--subject S] [--category K --column C] [--sort | --rank] "
-                          "[--numbers] [--student N] [--today YYYY-MM-DD] [--pages FROM-TO] [--paper P] "
+                          "[--numbers] [--student N | --students all] [--today YYYY-MM-DD] [--pages FROM-TO] [--paper P] "
                           "[--month N] [--date YYYY-MM-DD] [--to YYYY-MM-DD]");
 }
 

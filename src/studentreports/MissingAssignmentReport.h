@@ -1,0 +1,44 @@
+#pragma once
+
+#include "reports/ReportLayout.h"
+#include "reports/ReportRequest.h"
+
+#include <QString>
+
+class CGBCategory;
+class CGBHTMLFile;
+class CGBStudentRecord;
+class CGBSubject;
+class PageCursor;
+class TextMeasurer;
+struct ReportKind;
+
+// The assignments one student has not turned in, subject by subject (the subjects chosen
+// for reports) and category by category, and, when the teacher shows them, those turned in
+// late or incomplete; as a laid-out page and as a web page.
+class MissingAssignmentReport
+{
+public:
+    explicit MissingAssignmentReport(const ReportRequest& request);
+    static const ReportKind& Kind();
+
+    bool IsValid() const { return m_student != nullptr; }
+    // The late-and-incomplete section is shown ("Settings"/"displayIncompleteLate").
+    bool ShowsLateIncomplete() const { return m_lateIncomplete; }
+    QString FileName() const;
+    ReportLayout Layout(const TextMeasurer& font, const PageMetrics& page) const;
+    void WriteHtml(CGBHTMLFile& html) const;
+
+private:
+    struct Measures;
+    void PlaceMissing(ReportLayout& layout, PageCursor& cursor, const Measures& m) const;
+    void PlaceLateIncomplete(ReportLayout& layout, PageCursor& cursor, const Measures& m) const;
+    void WriteMissing(CGBHTMLFile& html) const;
+    void WriteLateIncomplete(CGBHTMLFile& html) const;
+    QString LateLine(const CGBCategory& category, int column, bool incomplete, bool withPoints) const;
+
+    ReportRequest m_request;
+    const CGBStudentRecord* m_student = nullptr;
+    bool m_lateIncomplete = false;
+    bool m_standardsBased = false;
+};
