@@ -33,8 +33,8 @@
 
 namespace {
 
-const QString kEmail = QStringLiteral("ms.ames@school.example");
-const QString kPassword = QStringLiteral("Pa55 word");
+const QString kUploadTeacherEmail = QStringLiteral("ms.ames@school.example");
+const QString kUploadTeacherPassword = QStringLiteral("Pa55 word");
 
 int g_pagesWritten = 0;
 int g_failingRow = -1;
@@ -159,8 +159,8 @@ protected:
             m_doc->m_students[std::size_t(row)]->m_email = QStringLiteral("parent%1@home.example").arg(row);
         m_doc->m_students[3]->m_email.clear();
         m_doc->m_students[3]->m_idNumber.clear();
-        m_steps.signIn = WebSteps::SignIn{kEmail, kPassword};
-        m_steps.signUp = WebSteps::SignUp{kEmail, kPassword, kPassword};
+        m_steps.signIn = WebSteps::SignIn{kUploadTeacherEmail, kUploadTeacherPassword};
+        m_steps.signUp = WebSteps::SignUp{kUploadTeacherEmail, kUploadTeacherPassword, kUploadTeacherPassword};
     }
     ~WebUploadsTest() override
     {
