@@ -308,6 +308,20 @@ TEST_F(MailRunTest, TheClassFileGoesOnlyOnceSavedAndItsAddressIsRemembered)
     EXPECT_EQ(sent[0].attachment, QStringLiteral("class bytes"));
     EXPECT_TRUE(sent[0].text.startsWith(QStringLiteral("Algebra is attached.")));
     EXPECT_EQ(env.profile().GetString(QStringLiteral("Email"), QStringLiteral("FileAddrs")), QStringLiteral("office@school.test"));
+
+    // No to the file named: the file chosen goes, still under this class's name, and comes
+    // back for the window to open.
+    const QString other = QDir(env.dir()).filePath(QStringLiteral("Geometry.mkb"));
+    QFile otherFile(other);
+    ASSERT_TRUE(otherFile.open(QIODevice::WriteOnly));
+    otherFile.write("other bytes");
+    otherFile.close();
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    env.prompt().QueueFileName(other);
+    EXPECT_EQ(Messages().MailClassFile(), other);
+    ASSERT_EQ(Sent().size(), 2u);
+    EXPECT_EQ(Sent()[1].attachment, QStringLiteral("other bytes"));
+    EXPECT_TRUE(Sent()[1].text.startsWith(QStringLiteral("Algebra is attached.")));
 }
 
 TEST_F(MailRunTest, NoticesStartTickedForTheStudentsTheirCutOffAdmits)
