@@ -32,12 +32,12 @@ struct Mailed {
     QString attachment;
 };
 
-QString Payload(const QJsonObject& part)
+QString MailPartPayload(const QJsonObject& part)
 {
     return QString::fromLatin1(QByteArray::fromBase64(part.value(QStringLiteral("payload")).toString().toLatin1()));
 }
 
-Mailed Read(const QJsonObject& message)
+Mailed ReadMailed(const QJsonObject& message)
 {
     Mailed mailed;
     const QJsonArray to = message.value(QStringLiteral("rcpt_tos")).toArray();
@@ -46,9 +46,9 @@ Mailed Read(const QJsonObject& message)
         const QJsonObject part = value.toObject();
         if (part.value(QStringLiteral("filename")).isString()) {
             mailed.attachmentName = part.value(QStringLiteral("filename")).toString();
-            mailed.attachment = Payload(part);
+            mailed.attachment = MailPartPayload(part);
         } else {
-            mailed.text = Payload(part);
+            mailed.text = MailPartPayload(part);
         }
     }
     return mailed;
@@ -132,7 +132,7 @@ protected:
     {
         std::vector<Mailed> sent;
         for (const QJsonObject& message : server.Messages())
-            sent.push_back(Read(message));
+            sent.push_back(ReadMailed(message));
         return sent;
     }
     // How many messages each address got.
@@ -182,7 +182,7 @@ TEST_F(MailRunTest, EachParentGetsTheirOwnChildsPageOncePerDistinctAddress)
     EXPECT_EQ(counts.at(QStringLiteral("ann.mom@home.test")), 1);
     EXPECT_EQ(counts.at(QStringLiteral("ann.dad@home.test")), 1);
     EXPECT_EQ(counts.at(QStringLiteral("ana.parent@home.test")), 1);
-    EXPECT_EQ(Read(server.Messages()[0]).attachmentName, QStringLiteral("Ann_Smith_Report.html"));
+    EXPECT_EQ(ReadMailed(server.Messages()[0]).attachmentName, QStringLiteral("Ann_Smith_Report.html"));
 
     ASSERT_EQ(steps.results.size(), 1u);
     const MailSteps::Results& results = steps.results[0];
@@ -308,6 +308,20 @@ TEST_F(MailRunTest, TheClassFileGoesOnlyOnceSavedAndItsAddressIsRemembered)
     EXPECT_EQ(sent[0].attachment, QStringLiteral("class bytes"));
     EXPECT_TRUE(sent[0].text.startsWith(QStringLiteral("Algebra is attached.")));
     EXPECT_EQ(env.profile().GetString(QStringLiteral("Email"), QStringLiteral("FileAddrs")), QStringLiteral("office@school.test"));
+
+    // No to the file named: the file chosen goes, still under this class's name, and comes
+    // back for the window to open.
+    const QString other = QDir(env.dir()).filePath(QStringLiteral("Geometry.mkb"));
+    QFile otherFile(other);
+    ASSERT_TRUE(otherFile.open(QIODevice::WriteOnly));
+    otherFile.write("other bytes");
+    otherFile.close();
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    env.prompt().QueueFileName(other);
+    EXPECT_EQ(Messages().MailClassFile(), other);
+    ASSERT_EQ(Sent().size(), 2u);
+    EXPECT_EQ(Sent()[1].attachment, QStringLiteral("other bytes"));
+    EXPECT_TRUE(Sent()[1].text.startsWith(QStringLiteral("Algebra is attached.")));
 }
 
 TEST_F(MailRunTest, NoticesStartTickedForTheStudentsTheirCutOffAdmits)

@@ -35,7 +35,7 @@
 namespace {
 
 template <typename Widget>
-Widget* Child(QDialog* dialog, const char* id)
+Widget* MailChild(QDialog* dialog, const char* id)
 {
     Widget* widget = dialog->findChild<Widget*>(QString::fromLatin1(id));
     EXPECT_NE(widget, nullptr) << id;
@@ -43,7 +43,7 @@ Widget* Child(QDialog* dialog, const char* id)
 }
 
 // Answers a dialog after a look at it.
-std::function<void(QDialog*)> Look(const QString& file, std::function<void(QDialog*)> fill = nullptr)
+std::function<void(QDialog*)> LookAtMailDialog(const QString& file, std::function<void(QDialog*)> fill = nullptr)
 {
     return [file, fill](QDialog* dialog) {
         if (fill)
@@ -54,7 +54,7 @@ std::function<void(QDialog*)> Look(const QString& file, std::function<void(QDial
     };
 }
 
-QStringList Recipients(const RecordingSmtpServer& server)
+QStringList SentRecipients(const RecordingSmtpServer& server)
 {
     QStringList to;
     for (const QJsonObject& message : server.Messages())
@@ -112,24 +112,24 @@ TEST_F(MailCommandsWindowTest, ConfigureEmailKeepsTheSettingsAndThePasswordApart
         EXPECT_TRUE(item->isEnabled());
     }
     dialogs.Answer([this](QDialog* dialog) {
-        auto* port = Child<QLineEdit>(dialog, "1012");
+        auto* port = MailChild<QLineEdit>(dialog, "1012");
         EXPECT_EQ(port->text(), QStringLiteral("587"));
-        Child<QCheckBox>(dialog, "1029")->click();
+        MailChild<QCheckBox>(dialog, "1029")->click();
         EXPECT_EQ(port->text(), QStringLiteral("465"));
-        Child<QCheckBox>(dialog, "1030")->click();
-        EXPECT_TRUE(Child<QCheckBox>(dialog, "1031")->isEnabled());
-        Child<QComboBox>(dialog, "1018")->setCurrentIndex(0);
-        EXPECT_FALSE(Child<QLineEdit>(dialog, "1014")->isEnabled());
-        Child<QComboBox>(dialog, "1018")->setCurrentIndex(2);
+        MailChild<QCheckBox>(dialog, "1030")->click();
+        EXPECT_TRUE(MailChild<QCheckBox>(dialog, "1031")->isEnabled());
+        MailChild<QComboBox>(dialog, "1018")->setCurrentIndex(0);
+        EXPECT_FALSE(MailChild<QLineEdit>(dialog, "1014")->isEnabled());
+        MailChild<QComboBox>(dialog, "1018")->setCurrentIndex(2);
         // OK with fields missing keeps the dialog open at the first of them.
         dialog->accept();
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
         EXPECT_EQ(window->Env().prompt().Messages().back().text, QStringLiteral("Please enter your name in the top box"));
-        Child<QLineEdit>(dialog, "1009")->setText(QStringLiteral("Ms Teacher"));
-        Child<QLineEdit>(dialog, "1099")->setText(QStringLiteral("teacher@school.test"));
-        Child<QLineEdit>(dialog, "1011")->setText(QStringLiteral("mail.school.test"));
-        Child<QLineEdit>(dialog, "1014")->setText(QStringLiteral("teacher"));
-        Child<QLineEdit>(dialog, "1098")->setText(QStringLiteral("s3cret-typed"));
+        MailChild<QLineEdit>(dialog, "1009")->setText(QStringLiteral("Ms Teacher"));
+        MailChild<QLineEdit>(dialog, "1099")->setText(QStringLiteral("teacher@school.test"));
+        MailChild<QLineEdit>(dialog, "1011")->setText(QStringLiteral("mail.school.test"));
+        MailChild<QLineEdit>(dialog, "1014")->setText(QStringLiteral("teacher"));
+        MailChild<QLineEdit>(dialog, "1098")->setText(QStringLiteral("s3cret-typed"));
         dialog->adjustSize();
         Screenshot(*dialog, QStringLiteral("mail-configure-email.png"));
         dialog->accept();
@@ -151,22 +151,22 @@ TEST_F(MailCommandsWindowTest, EMailClassMailsTheReportInFrontToTheTickedStudent
     EXPECT_TRUE(Enabled(IDC_EMAIL_CLASS));
     EXPECT_TRUE(Enabled(IDC_EMAIL_STUDENT));
 
-    dialogs.Answer(Look(QStringLiteral("mail-email-class.png"), [](QDialog* dialog) {
+    dialogs.Answer(LookAtMailDialog(QStringLiteral("mail-email-class.png"), [](QDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("E-Mail Class"));
-        EXPECT_EQ(Child<QPushButton>(dialog, "1")->text(), QStringLiteral("Send"));
-        Child<QCheckBox>(dialog, "5001")->setChecked(false); // Ana, the second row
+        EXPECT_EQ(MailChild<QPushButton>(dialog, "1")->text(), QStringLiteral("Send"));
+        MailChild<QCheckBox>(dialog, "5001")->setChecked(false); // Ana, the second row
     }));
-    dialogs.Answer(Look(QStringLiteral("mail-message-text.png"), [](QDialog* dialog) {
-        EXPECT_TRUE(Child<QPlainTextEdit>(dialog, "1083")->toPlainText().contains(QStringLiteral("in Algebra is attached")));
-        EXPECT_EQ(Child<QLabel>(dialog, "1041")->text(), QStringLiteral("Ms Teacher"));
+    dialogs.Answer(LookAtMailDialog(QStringLiteral("mail-message-text.png"), [](QDialog* dialog) {
+        EXPECT_TRUE(MailChild<QPlainTextEdit>(dialog, "1083")->toPlainText().contains(QStringLiteral("in Algebra is attached")));
+        EXPECT_EQ(MailChild<QLabel>(dialog, "1041")->text(), QStringLiteral("Ms Teacher"));
     }));
-    dialogs.Answer(Look(QStringLiteral("mail-results.png"), [](QDialog* dialog) {
+    dialogs.Answer(LookAtMailDialog(QStringLiteral("mail-results.png"), [](QDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Web Results"));
     }));
     window->Env().prompt().QueueAnswer(Prompt::Answer::Ok); // refused@home.test
     window->Env().prompt().QueueAnswer(Prompt::Answer::No); // no copy
     window->Command(IDC_EMAIL_CLASS);
-    EXPECT_EQ(Recipients(server), QStringList({QStringLiteral("ann.mom@home.test"), QStringLiteral("ann.dad@home.test"),
+    EXPECT_EQ(SentRecipients(server), QStringList({QStringLiteral("ann.mom@home.test"), QStringLiteral("ann.dad@home.test"),
                                       QStringLiteral("bob@home.test"), QStringLiteral("same@home.test")}));
 }
 
@@ -177,30 +177,30 @@ TEST_F(MailCommandsWindowTest, EmailMessageAsksForTheSettingsTheFirstTime)
     EXPECT_TRUE(item->isEnabled());
     dialogs.Answer([this](QDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Configure Email"));
-        Child<QLineEdit>(dialog, "1009")->setText(QStringLiteral("Ms Teacher"));
-        Child<QLineEdit>(dialog, "1099")->setText(QStringLiteral("teacher@school.test"));
-        Child<QLineEdit>(dialog, "1011")->setText(QStringLiteral("localhost"));
-        Child<QCheckBox>(dialog, "1029")->click();
-        Child<QLineEdit>(dialog, "1012")->setText(QString::number(server.Port()));
-        Child<QLineEdit>(dialog, "1014")->setText(QString::fromLatin1(RecordingSmtpServer::kUser));
-        Child<QLineEdit>(dialog, "1098")->setText(QString::fromLatin1(RecordingSmtpServer::kPassword));
+        MailChild<QLineEdit>(dialog, "1009")->setText(QStringLiteral("Ms Teacher"));
+        MailChild<QLineEdit>(dialog, "1099")->setText(QStringLiteral("teacher@school.test"));
+        MailChild<QLineEdit>(dialog, "1011")->setText(QStringLiteral("localhost"));
+        MailChild<QCheckBox>(dialog, "1029")->click();
+        MailChild<QLineEdit>(dialog, "1012")->setText(QString::number(server.Port()));
+        MailChild<QLineEdit>(dialog, "1014")->setText(QString::fromLatin1(RecordingSmtpServer::kUser));
+        MailChild<QLineEdit>(dialog, "1098")->setText(QString::fromLatin1(RecordingSmtpServer::kPassword));
         dialog->accept();
     });
-    dialogs.Answer(Look(QStringLiteral("mail-email-message.png"), [](QDialog* dialog) {
-        EXPECT_EQ(Child<QLineEdit>(dialog, "1129")->text(), QStringLiteral("[signed] Ms Teacher"));
-        Child<QLineEdit>(dialog, "1028")->setText(QStringLiteral("Field trip"));
-        Child<QPlainTextEdit>(dialog, "1080")->setPlainText(QStringLiteral("Bring lunch."));
+    dialogs.Answer(LookAtMailDialog(QStringLiteral("mail-email-message.png"), [](QDialog* dialog) {
+        EXPECT_EQ(MailChild<QLineEdit>(dialog, "1129")->text(), QStringLiteral("[signed] Ms Teacher"));
+        MailChild<QLineEdit>(dialog, "1028")->setText(QStringLiteral("Field trip"));
+        MailChild<QPlainTextEdit>(dialog, "1080")->setPlainText(QStringLiteral("Bring lunch."));
     }));
-    dialogs.Answer(Look(QStringLiteral("mail-recipients.png"), [](QDialog* dialog) {
-        EXPECT_EQ(Child<QLineEdit>(dialog, "6001")->text(), QStringLiteral("ana.parent@home.test"));
-        Child<QPushButton>(dialog, "1126")->click();
-        EXPECT_EQ(Child<QPushButton>(dialog, "1126")->text(), QStringLiteral("Check All"));
-        Child<QCheckBox>(dialog, "5001")->setChecked(true);
+    dialogs.Answer(LookAtMailDialog(QStringLiteral("mail-recipients.png"), [](QDialog* dialog) {
+        EXPECT_EQ(MailChild<QLineEdit>(dialog, "6001")->text(), QStringLiteral("ana.parent@home.test"));
+        MailChild<QPushButton>(dialog, "1126")->click();
+        EXPECT_EQ(MailChild<QPushButton>(dialog, "1126")->text(), QStringLiteral("Check All"));
+        MailChild<QCheckBox>(dialog, "5001")->setChecked(true);
     }));
     dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
     window->Env().prompt().QueueAnswer(Prompt::Answer::Yes); // the copy
     window->Command(ID_EMAIL_MESSAGE);
-    EXPECT_EQ(Recipients(server), QStringList({QStringLiteral("ana.parent@home.test"), QStringLiteral("teacher@school.test")}));
+    EXPECT_EQ(SentRecipients(server), QStringList({QStringLiteral("ana.parent@home.test"), QStringLiteral("teacher@school.test")}));
     EXPECT_TRUE(MailSettings::Read(window->Env().profile(), *passwords).Complete());
 }
 
@@ -209,12 +209,12 @@ TEST_F(MailCommandsWindowTest, EMailStudentAsksForAMissingAddressAndEmailClassFi
     Configure();
     window->Doc().m_currentStudent = 3; // Green, Cy: no usable address
     ShowLetter();
-    dialogs.Answer(Look(QStringLiteral("mail-enter-address.png"),
-        [](QDialog* dialog) { Child<QLineEdit>(dialog, "1075")->setText(QStringLiteral("cy.parent@home.test")); }));
+    dialogs.Answer(LookAtMailDialog(QStringLiteral("mail-enter-address.png"),
+        [](QDialog* dialog) { MailChild<QLineEdit>(dialog, "1075")->setText(QStringLiteral("cy.parent@home.test")); }));
     dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
     window->Env().prompt().QueueAnswer(Prompt::Answer::No);
     window->Command(IDC_EMAIL_STUDENT);
-    EXPECT_EQ(Recipients(server), QStringList({QStringLiteral("cy.parent@home.test")}));
+    EXPECT_EQ(SentRecipients(server), QStringList({QStringLiteral("cy.parent@home.test")}));
     EXPECT_EQ(window->Doc().m_students[3]->m_email, QStringLiteral("cy.parent@home.test"));
 
     // Email Class File, from the File menu: a class never saved is refused.
@@ -230,17 +230,17 @@ TEST_F(MailCommandsWindowTest, EmailStudentReportsOffersTheReportsThatExist)
 {
     Configure();
     EXPECT_TRUE(window->MenuItem({QStringLiteral("&Web/EMail")}, ID_EMAIL_STUDENT_REPORTS)->isEnabled());
-    dialogs.Answer(Look(QStringLiteral("mail-student-reports.png"), [](QDialog* dialog) {
+    dialogs.Answer(LookAtMailDialog(QStringLiteral("mail-student-reports.png"), [](QDialog* dialog) {
         EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Email Student Reports"));
         EXPECT_EQ(dialog->findChildren<QRadioButton*>().size(), 1); // the parent letter alone exists
-        Child<QPushButton>(dialog, "1142")->click();
-        Child<QCheckBox>(dialog, "5000")->setChecked(true);
+        MailChild<QPushButton>(dialog, "1142")->click();
+        MailChild<QCheckBox>(dialog, "5000")->setChecked(true);
     }));
     dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
     dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
     window->Env().prompt().QueueAnswer(Prompt::Answer::No);
     window->Command(ID_EMAIL_STUDENT_REPORTS);
-    EXPECT_EQ(Recipients(server), QStringList({QStringLiteral("ann.mom@home.test"), QStringLiteral("ann.dad@home.test")}));
+    EXPECT_EQ(SentRecipients(server), QStringList({QStringLiteral("ann.mom@home.test"), QStringLiteral("ann.dad@home.test")}));
 
     ReportKinds::Install(nullptr); // the program's kinds: none of them mailed yet
     kinds.clear();
@@ -260,7 +260,7 @@ TEST_F(MailCommandsWindowTest, TheToolMailsReportsWithTheProfilesSettings)
                           QStringLiteral("--teacher-copy"), QStringLiteral("--ca"), RecordingSmtpServer::CaFile()},
         prompt);
     EXPECT_EQ(ToolMail::EmailReports(run), ToolRun::Failed);
-    EXPECT_EQ(Recipients(server), QStringList({QStringLiteral("ann.mom@home.test"), QStringLiteral("ann.dad@home.test"),
+    EXPECT_EQ(SentRecipients(server), QStringList({QStringLiteral("ann.mom@home.test"), QStringLiteral("ann.dad@home.test"),
                                       QStringLiteral("bob@home.test"), QStringLiteral("teacher@school.test")}));
     ToolRun usage(verb, {QStringLiteral("letter"), in, QStringLiteral("--students"), QStringLiteral("0")}, prompt);
     EXPECT_EQ(ToolMail::EmailReports(usage), ToolRun::UsageError);

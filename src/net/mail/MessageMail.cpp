@@ -90,17 +90,18 @@ QString MessageMail::ClassFileToSend() const
     return AppState::Global().prompt->AskFileName(request).value_or(QString());
 }
 
-void MessageMail::MailClassFile()
+QString MessageMail::MailClassFile()
 {
     const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_profile, m_passwords, m_caFile);
     if (!session)
-        return;
+        return QString();
     const QString path = ClassFileToSend();
     if (path.isEmpty())
-        return;
+        return QString();
     const std::optional<QString> address = m_steps.AskClassFileAddress(m_profile.GetString(kEmailSection, kFileAddressKey));
     if (!address)
-        return;
+        return QString();
     SendClassFile(*session, m_doc, path, *address);
     m_profile.WriteString(kEmailSection, kFileAddressKey, *address);
+    return path == m_doc.GetPathName() ? QString() : path;
 }

@@ -21,7 +21,9 @@ public:
     void SetCaFile(const QString& caFile) { m_caFile = caFile; }
 
     void MailMessage();
-    void MailClassFile();
+    // The class file, or another one the teacher chooses; that other file is returned, for
+    // the window to open it as the class file commands do.
+    QString MailClassFile();
 
     // The message to the chosen students (one entry per student row) over a session.
     static MailSteps::Results SendMessage(MailSession& session, const CGDoc& doc, const MailSteps::Message& message,

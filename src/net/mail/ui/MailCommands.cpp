@@ -14,6 +14,7 @@
 #include "reports/ui/CGBReportKindPane.h"
 #include "reports/ui/ReportCommands.h"
 #include "resources/CommandIds.h"
+#include "shell/CGApp.h"
 
 MailCommands::MailCommands(CChildFrame& frame)
     : m_frame(frame)
@@ -44,9 +45,13 @@ MailCommands::MailCommands(CChildFrame& frame)
         {.id = ID_FILE_EMAIL_CLASS_FILE,
             .run =
                 [this] {
-                    RunMail([](CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords) {
-                        MessageMail(doc, steps, profile, passwords).MailClassFile();
+                    QString chosen;
+                    RunMail([&chosen](CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords) {
+                        chosen = MessageMail(doc, steps, profile, passwords).MailClassFile();
                     });
+                    CGApp* app = CGApp::Instance();
+                    if (!chosen.isEmpty() && app)
+                        app->OpenDocumentFile(chosen);
                 },
             .enabled = open},
         {.id = IDC_EMAIL_STUDENT,
