@@ -6,6 +6,7 @@
 #include "reports/ClassStatistics.h"
 #include "reports/ReportKind.h"
 #include "reports/StudentInfoSheet.h"
+#include "studentreports/SubjectReport.h"
 
 namespace {
 
@@ -19,6 +20,9 @@ const std::vector<const ReportKind*>& ProgramKinds()
         &ClassStatistics::Kind(),
         &AttendanceDailyReport::Kind(),
         &DailyJournalReport::Kind(),
+        &SubjectReport::Kind(SubjectReport::Title::StudentReport),
+        &SubjectReport::Kind(SubjectReport::Title::Proficiency),
+        &SubjectReport::Kind(SubjectReport::Title::Deficiency),
     };
     return kinds;
 }
