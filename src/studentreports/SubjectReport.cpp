@@ -397,7 +397,7 @@ private:
                     text = QStringLiteral("E");
                     excused = true;
                 } else if (!cell->m_text.isEmpty()) {
-                    value = cell->GetValue(maximumCell, false);
+                    value = facts.scores.Value(facts.row, c, false); // valued on the reported subject's scale
                     if (decimals == 0)
                         value = RoundToWhole(value);
                     value *= facts.Weight(c);
@@ -868,7 +868,7 @@ private:
             if (cell) {
                 const QString text = cell->GetDisplayText(&m_doc);
                 excused = text.compare(QLatin1String("e"), Qt::CaseInsensitive) == 0;
-                value = cell->GetValue(maximumCell, false);
+                value = facts.scores.Value(facts.row, c, false);
                 if (m_doc.m_decimalPlaces == 0)
                     value = RoundToWhole(value);
                 numeric = IsNumericText(text);
@@ -1112,11 +1112,11 @@ const ReportKind& SubjectReport::Kind(Title title)
         "the Subject Report of one student (--student) in one subject", "Subject Report", ID_SUBJECT_REPORT,
         CONTEXT_BAR_STUDENT_REPORT);
     static const ReportKind proficiency = SubjectKind<Title::Proficiency>("proficiency",
-        "the proficiency notice of one student (--student) in one subject",
-        "Proficiency", ID_PROFICIENCY_REPORT, CONTEXT_BAR_CUTOFF_REPORT);
+        "the proficiency notice of one student (--student) in one subject", "Proficiency",
+        ID_PROFICIENCY_REPORT, CONTEXT_BAR_CUTOFF_REPORT);
     static const ReportKind deficiency = SubjectKind<Title::Deficiency>("deficiency",
-        "the deficiency notice of one student (--student) in one subject", "Deficiency",
-        ID_DEFICIENCY_REPORT, CONTEXT_BAR_CUTOFF_REPORT);
+        "the deficiency notice of one student (--student) in one subject", "Deficiency", ID_DEFICIENCY_REPORT,
+        CONTEXT_BAR_CUTOFF_REPORT);
     switch (title) {
     case Title::Proficiency:
         return proficiency;

@@ -18,6 +18,10 @@
 #include "studentreports/ui/CGBStudentReportPane.h"
 #include "support/ClassBuilder.h"
 #include "support/PdfText.h"
+#include "tools/ReportPage.h"
+#include "tools/StderrPrompt.h"
+#include "tools/ToolRun.h"
+#include "tools/ui/ReportPrint.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -66,6 +70,15 @@ CGBStudentReportPane* ShowReport(GridWindow& window, const QString& tab)
 {
     window.ShowTab(TabTitled(*window.Frame().CategoryTabs(), tab));
     return dynamic_cast<CGBStudentReportPane*>(window.Frame().View(VIEW_OTHER));
+}
+
+// Runs a developer program's report run in this process.
+int RunReportTool(int (*run)(ToolRun&), const QStringList& arguments)
+{
+    const ToolVerb verb { QStringLiteral("test"), QString(), QString(), run };
+    StderrPrompt prompt;
+    ToolRun tool(verb, arguments, prompt);
+    return run(tool);
 }
 
 } // namespace
@@ -208,4 +221,64 @@ TEST(SubjectReportWindow, PrintClassOfNoticesAsksTheCutoffAndSkipsStudentsWithou
     for (int page = 1; page <= 3; ++page)
         EXPECT_FALSE(PdfPageText(pdf, page).contains(QStringLiteral("Student004"))) << page;
     EXPECT_EQ(window->Messages(), 1) << "the student without an average is named";
+}
+
+TEST(SubjectReportWindow, WebPageOfAStudentTheGridLacksWritesNothingAndSaysWhy)
+{
+    auto window = ReportClass();
+    window->Doc().m_currentStudent = 3;
+    ShowReport(*window, QStringLiteral("Subject Report"));
+    // A damaged class: the first category has no row for the last student.
+    window->Doc().m_pCurrentSubject->Category(1)->m_cells.resize(9);
+    const int messages = window->Messages();
+    window->Command(IDC_WEB_PAGE);
+    EXPECT_TRUE(window->Env().prompt().FileRequests().empty());
+    EXPECT_EQ(window->Messages(), messages + 1);
+}
+
+TEST(SubjectReportWindow, DeveloperProgramsWriteThePageAndPrintTheClass)
+{
+    auto window = ReportClass();
+    const QDir dir(window->Env().dir());
+    const QString in = dir.filePath(QStringLiteral("class.mkb"));
+    ASSERT_TRUE(window->Doc().DoSave(in));
+
+    // The page of --student 2 is the page Web Page writes for the second student.
+    const QString page = dir.filePath(QStringLiteral("page.html"));
+    ASSERT_EQ(RunReportTool(&ReportPage::Run,
+                  { QStringLiteral("subject"), in, page, QStringLiteral("--student"), QStringLiteral("2"),
+                      QStringLiteral("--today"), QStringLiteral("2024-03-05") }),
+        ToolRun::Done);
+    window->Doc().m_currentStudent = 1;
+    ShowReport(*window, QStringLiteral("Subject Report"));
+    const QString saved = dir.filePath(QStringLiteral("saved.html"));
+    window->Env().prompt().QueueFileName(saved);
+    window->Command(IDC_WEB_PAGE);
+    QFile tool(page);
+    QFile command(saved);
+    ASSERT_TRUE(tool.open(QIODevice::ReadOnly) && command.open(QIODevice::ReadOnly));
+    EXPECT_EQ(tool.readAll(), command.readAll());
+    EXPECT_EQ(RunReportTool(&ReportPage::Run, { QStringLiteral("subject"), in, page }), ToolRun::Stopped);
+
+    // Every student, one page set each; the deficiency notices at a cut-off of 0 none.
+    const QString pdf = dir.filePath(QStringLiteral("class.pdf"));
+    ASSERT_EQ(
+        RunReportTool(&ReportPrint::Run,
+            { QStringLiteral("subject"), in, pdf, QStringLiteral("--students"), QStringLiteral("all") }),
+        ToolRun::Done);
+    ASSERT_EQ(PdfPageCount(pdf), 4);
+    EXPECT_TRUE(PdfPageText(pdf, 4).contains(QStringLiteral("Student004")));
+    EXPECT_EQ(RunReportTool(&ReportPrint::Run,
+                  { QStringLiteral("deficiency"), in, pdf, QStringLiteral("--students"),
+                      QStringLiteral("all"), QStringLiteral("--cutoff"), QStringLiteral("0") }),
+        ToolRun::Failed);
+    EXPECT_EQ(RunReportTool(&ReportPrint::Run,
+                  { QStringLiteral("deficiency"), in, pdf, QStringLiteral("--students"),
+                      QStringLiteral("all"), QStringLiteral("--cutoff"), QStringLiteral("201") }),
+        ToolRun::UsageError);
+    ASSERT_EQ(
+        RunReportTool(&ReportPrint::Run,
+            { QStringLiteral("proficiency"), in, pdf, QStringLiteral("--student"), QStringLiteral("3") }),
+        ToolRun::Done);
+    EXPECT_TRUE(PdfPageText(pdf, 1).contains(QStringLiteral("Proficiency:")));
 }

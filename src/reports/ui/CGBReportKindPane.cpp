@@ -2,10 +2,12 @@
 
 #include "grid/ui/GridStyle.h"
 #include "platform/AppState.h"
+#include "platform/Prompt.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportPageSaver.h"
 #include "reports/ui/ReportCommands.h"
+#include "shell/ShellTexts.h"
 #include "studentreports/ui/CGBStudentReportPane.h"
 
 CGBReportKindPane::CGBReportKindPane(const ReportKind& kind, ReportRequest request, QWidget* parent)
@@ -56,8 +58,14 @@ bool CGBReportKindPane::SavesWebPages() const
 
 QString CGBReportKindPane::SaveAsWebPage(bool batchMode) const
 {
-    if (!m_kind.WritesPage() || !m_kind.RefusalOf(m_request).isEmpty())
+    if (!m_kind.WritesPage())
         return {};
+    // A page that cannot be made is not written, and the teacher is told why.
+    if (const QString refusal = m_kind.RefusalOf(m_request); !refusal.isEmpty()) {
+        if (Prompt* prompt = AppState::Global().prompt)
+            prompt->Inform(ShellTexts::kProgramTitle, refusal, Prompt::Icon::Warning);
+        return {};
+    }
     CGBHTMLFile html;
     m_kind.WritePage(html, m_request);
     return ReportPageSaver::Save(html, m_kind.pageName(m_request), batchMode, AppState::Global());
