@@ -111,7 +111,7 @@ struct CategoryFacts {
     CategoryFacts(const CGBCategory& owner, const CGBSubject& subject, int studentRow, bool excuseMissing)
         : category(owner)
         , row(studentRow)
-        , scores(owner, &subject, excuseMissing)
+        , scores(CategoryScores::OfRow(owner, &subject, excuseMissing, studentRow))
         , totals(owner.GetStudentTotals(studentRow, scores, true))
         , possible(owner.GetPointsPossible(scores))
     {

@@ -7,6 +7,7 @@
 #include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "model/CategoryScores.h"
 #include "model/GradeCalculator.h"
 #include "platform/TextMeasurer.h"
 #include "reports/CGBHTMLFile.h"
@@ -486,4 +487,28 @@ TEST(SubjectReport, WebPagesOfBothGradingSystems)
         "</LEFT></NORMAL></FONT>\n"
         "\n"
         "</BODY></HTML>");
+}
+
+// A report reads one student's row of each category; its sums are the whole read's.
+TEST(SubjectReport, OneRowReadSumsAsTheWholeCategory)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(12).Categories(2).Assignments(6).Variant(7).Build();
+    const CGBSubject& subject = *doc->m_pCurrentSubject;
+    for (int k = 1; k <= 2; ++k) {
+        const CGBCategory& category = *subject.Category(k);
+        for (const bool excuse : {false, true}) {
+            const CategoryScores whole(category, &subject, excuse);
+            for (int row = 0; row < 12; ++row) {
+                const CategoryScores one = CategoryScores::OfRow(category, &subject, excuse, row);
+                const StudentTotals a = category.GetStudentTotals(row, whole, true);
+                const StudentTotals b = category.GetStudentTotals(row, one, true);
+                EXPECT_EQ(a.earned, b.earned) << k << row;
+                EXPECT_EQ(a.scored, b.scored) << k << row;
+                EXPECT_EQ(a.excusedCount, b.excusedCount) << k << row;
+                EXPECT_EQ(category.GetPointsPossible(whole).total, category.GetPointsPossible(one).total);
+                EXPECT_EQ(one.CellAt(row == 0 ? 1 : 0, 0).kind, CategoryScores::Kind::Missing) << "other rows are not read";
+            }
+        }
+    }
 }
