@@ -172,18 +172,41 @@ void CategoryScores::ReadColumns(const CGBCategory& category)
     }
 }
 
-void CategoryScores::ReadCells(const CGBCategory& category)
+CategoryScores CategoryScores::OfRow(const CGBCategory& category, const CGBSubject* subject, bool excuseMissing, int row)
+{
+    CategoryScores scores(category, subject, excuseMissing, row);
+    for (int c = 0; c < scores.Columns(); ++c)
+        scores.m_columns[std::size_t(c)].hasScores = category.AssignmentHasScores(c + 1);
+    scores.m_columnsWithScores = 0;
+    for (const Column& column : scores.m_columns)
+        scores.m_columnsWithScores += column.hasScores ? 1 : 0;
+    return scores;
+}
+
+CategoryScores::CategoryScores(const CGBCategory& category, const CGBSubject* subject, bool excuseMissing, int row)
+    : m_excuseMissing(excuseMissing)
+    , m_subject(subject)
+{
+    ReadColumns(category);
+    const int rows = std::max<int>(category.m_rowCount, 0);
+    ReadCells(category, std::clamp(row, 0, rows), row >= 0 && row < rows ? 1 : 0);
+}
+
+void CategoryScores::ReadCells(const CGBCategory& category, int firstRow, int rows)
 {
     const int columns = Columns();
-    m_rows = columns > 0 ? std::max<int>(category.m_rowCount, 0) : 0;
+    const int allRows = std::max<int>(category.m_rowCount, 0);
+    m_firstRow = firstRow;
+    m_rows = columns > 0 ? (rows < 0 ? allRows : rows) : 0;
     m_cells.assign(std::size_t(m_rows) * std::size_t(columns), Cell{});
     m_rowsDropped.assign(std::size_t(m_rows), 0);
     const bool whole = category.m_doc && category.m_doc->m_decimalPlaces == 0;
     const auto& records = category.m_cells;
-    const std::size_t count = std::min(m_cells.size(), records.size());
+    const std::size_t first = std::size_t(firstRow) * std::size_t(columns);
+    const std::size_t count = records.size() > first ? std::min(m_cells.size(), records.size() - first) : 0;
     for (std::size_t i = 0, c = 0; i < count; ++i, c = c + 1 == std::size_t(columns) ? 0 : c + 1) {
-        Prefetch(records, i);
-        const CGBCellRecord* record = records[i].get();
+        Prefetch(records, first + i);
+        const CGBCellRecord* record = records[first + i].get();
         if (!record)
             continue;
         Column& column = m_columns[c];

@@ -56,6 +56,10 @@ public:
     // is given); excuseMissing is the program's missing-work switch (GradeOptions).
     explicit CategoryScores(const CGBCategory& category, const CGBSubject* subject = nullptr,
         bool excuseMissing = false);
+    // The facts of one student's row alone (a report of one student): the columns as
+    // above, whether a column has scores asked of the whole column, and that row's cells;
+    // every other row reads as Missing. Its cost follows the columns, not the class.
+    static CategoryScores OfRow(const CGBCategory& category, const CGBSubject* subject, bool excuseMissing, int row);
 
     int Rows() const { return m_rows; }
     int Columns() const { return int(m_columns.size()); }
@@ -63,6 +67,7 @@ public:
     // A cell outside the grid reads as Missing.
     const Cell& CellAt(int row, int column) const
     {
+        row -= m_firstRow;
         if (row < 0 || row >= m_rows || column < 0 || column >= Columns())
             return kMissing;
         return m_cells[std::size_t(row) * m_columns.size() + std::size_t(column)];
@@ -70,6 +75,7 @@ public:
     // The cells of a row, Columns() of them; null outside the grid.
     const Cell* Row(int row) const
     {
+        row -= m_firstRow;
         return row < 0 || row >= m_rows || m_columns.empty() ? nullptr : &m_cells[std::size_t(row) * m_columns.size()];
     }
     // The value of a cell; noMaximumIsZero as CGBCellRecord::GetValue takes it.
@@ -98,15 +104,19 @@ public:
     void SetDropsEveryScore() { m_dropsEveryScore = true; }
 
 private:
+    CategoryScores(const CGBCategory& category, const CGBSubject* subject, bool excuseMissing, int row);
+
     static const Cell kMissing;
 
     void ReadColumns(const CGBCategory& category);
-    void ReadCells(const CGBCategory& category);
+    // Reads the cells of `rows` rows from `firstRow` on; all rows when rows is negative.
+    void ReadCells(const CGBCategory& category, int firstRow = 0, int rows = -1);
     // A letter's value in a column, as CGBCellRecord::GetValue gives it with noMaximumIsZero
     // clear; the scale is asked once per letter and run.
     float LetterValue(const CGBCategory& category, const CGBCellRecord& record, const Column& column);
 
-    int m_rows = 0;
+    int m_rows = 0;     // rows read
+    int m_firstRow = 0; // the first of them
     int m_columnsWithScores = 0;
     bool m_anyDropped = false;
     bool m_wholeWeights = true;

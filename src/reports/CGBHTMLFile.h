@@ -67,6 +67,7 @@ public:
 
 private:
     void Write(const QString& text);
+    void WriteCellMarkup(const QString& markup, int align, int size);
 
     int m_align = 0;
     int m_style = 0;

@@ -12,6 +12,7 @@
 #include "studentreports/ReportCard1.h"
 #include "studentreports/ReportCard2.h"
 #include "studentreports/StudentAttendanceReport.h"
+#include "studentreports/SubjectReport.h"
 
 namespace {
 
@@ -26,6 +27,9 @@ const std::vector<const ReportKind*>& ProgramKinds()
         &AttendanceDailyReport::Kind(),
         &DailyJournalReport::Kind(),
         &StudentReportCard::Kind(),
+        &SubjectReport::Kind(SubjectReport::Title::StudentReport),
+        &SubjectReport::Kind(SubjectReport::Title::Proficiency),
+        &SubjectReport::Kind(SubjectReport::Title::Deficiency),
         &ParentLetter::Kind(),
         &ReportCard1::Kind(),
         &ReportCard2::Kind(),

@@ -2,9 +2,13 @@
 
 #include "grid/ui/GridStyle.h"
 #include "platform/AppState.h"
+#include "platform/Prompt.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportPageSaver.h"
+#include "reports/ui/ReportCommands.h"
+#include "shell/ShellTexts.h"
+#include "studentreports/ui/CGBStudentReportPane.h"
 
 CGBReportKindPane::CGBReportKindPane(const ReportKind& kind, ReportRequest request, QWidget* parent)
     : CGBReportPane(FontFor(kind), parent)
@@ -14,6 +18,13 @@ CGBReportKindPane::CGBReportKindPane(const ReportKind& kind, ReportRequest reque
     SetSource([this](const FontMeasurer& measurer, const PageMetrics& page) {
         return m_kind.layout(m_request, measurer, page);
     });
+}
+
+CGBReportKindPane* CGBReportKindPane::Make(const ReportKind& kind, CChildFrame& frame)
+{
+    if (kind.scope == ReportKind::Scope::Student)
+        return new CGBStudentReportPane(kind, frame);
+    return new CGBReportKindPane(kind, ReportCommands::WindowRequest(frame, kind));
 }
 
 ReportFont CGBReportKindPane::FontFor(const ReportKind& kind)
@@ -47,8 +58,14 @@ bool CGBReportKindPane::SavesWebPages() const
 
 QString CGBReportKindPane::SaveAsWebPage(bool batchMode) const
 {
-    if (!m_kind.WritesPage() || !m_kind.RefusalOf(m_request).isEmpty())
+    if (!m_kind.WritesPage())
         return {};
+    // A page that cannot be made is not written, and the teacher is told why.
+    if (const QString refusal = m_kind.RefusalOf(m_request); !refusal.isEmpty()) {
+        if (Prompt* prompt = AppState::Global().prompt)
+            prompt->Inform(ShellTexts::kProgramTitle, refusal, Prompt::Icon::Warning);
+        return {};
+    }
     CGBHTMLFile html;
     m_kind.WritePage(html, m_request);
     return ReportPageSaver::Save(html, m_kind.pageName(m_request), batchMode, AppState::Global());

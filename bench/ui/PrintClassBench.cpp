@@ -1,0 +1,81 @@
+// Print Class of the subject report: every student's report laid out at the report font,
+// then printed as one job to a PDF. Both halves should grow with the students alone.
+
+#include "bench/ClassGenerator.h"
+#include "bench/StudentCounters.h"
+#include "document/CGDoc.h"
+#include "platform/AppState.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportRequest.h"
+#include "reports/ui/ReportPrinter.h"
+#include "studentreports/SubjectReport.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+std::vector<ReportLayout> LayOutClass(const CGDoc& doc, const FontMeasurer& measurer, const PageMetrics& page)
+{
+    const ReportKind& kind = SubjectReport::Kind();
+    ReportRequest request = ReportRequest::For(doc, 0, AppState::Global());
+    std::vector<ReportLayout> layouts;
+    layouts.reserve(doc.m_students.size());
+    for (int student = 0; student < int(doc.m_students.size()); ++student) {
+        request.student = student;
+        layouts.push_back(kind.layout(request, measurer, page));
+    }
+    return layouts;
+}
+
+QPrinter& PdfPrinter(QPrinter& printer, const QTemporaryDir& dir)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(dir.filePath(QStringLiteral("class.pdf")));
+    printer.setPageSize(QPageSize(QPageSize::Letter));
+    return printer;
+}
+
+// The layouts of every student's report.
+void BM_PrintClassLayout(benchmark::State& state)
+{
+    auto doc = ClassGenerator::Calculated(int(state.range(0)), 3, 10);
+    const ReportFont font = ReportFont::FromProfile(nullptr);
+    const FontMeasurer measurer(font.font);
+    QTemporaryDir dir;
+    QPrinter printer(QPrinter::HighResolution);
+    const PageMetrics page = ReportPrinter::MetricsFor(PdfPrinter(printer, dir));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(LayOutClass(*doc, measurer, page));
+    StudentCounters::Set(state);
+}
+BENCHMARK(BM_PrintClassLayout)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+// The layouts and the PDF of the whole job.
+void BM_PrintClassToPdf(benchmark::State& state)
+{
+    auto doc = ClassGenerator::Calculated(int(state.range(0)), 3, 10);
+    const ReportFont font = ReportFont::FromProfile(nullptr);
+    const FontMeasurer measurer(font.font);
+    QTemporaryDir dir;
+    int pages = 0;
+    for (auto _ : state) {
+        QPrinter printer(QPrinter::HighResolution);
+        const std::vector<ReportLayout> layouts
+            = LayOutClass(*doc, measurer, ReportPrinter::MetricsFor(PdfPrinter(printer, dir)));
+        std::vector<const ReportLayout*> job;
+        pages = 0;
+        for (const ReportLayout& layout : layouts) {
+            job.push_back(&layout);
+            pages += layout.PageCount();
+        }
+        ReportPrinter::Print(printer, job, font, {.batchMode = true});
+    }
+    StudentCounters::Set(state);
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PrintClassToPdf)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond);
+
+} // namespace
