@@ -52,6 +52,8 @@ constexpr std::array kRows = {
     Row {ProfileKey::DontOpenSample, "Preferences", "Don't Open Sample", 0, ""},
     Row {ProfileKey::DontShowWelcome, "Preferences", "Don't Show Welcome", 0, ""},
     Row {ProfileKey::DontShowSetupDone, "Preferences", "Don'tShowDialogSetupDone", 0, ""},
+    Row {ProfileKey::AssignmentInfoItem, "AssignReportInfo", "%1", 1, ""},
+    Row {ProfileKey::DisciplineInclude, "Discipline", "%1", 1, ""},
 };
 
 constexpr bool InKeyOrder()

@@ -42,6 +42,8 @@ enum class ProfileKey {
     DontOpenSample,       // 1: the welcome page no longer offers the sample classes
     DontShowWelcome,      // 1: File > New skips the first-run page
     DontShowSetupDone,    // 1: the new-class wizard ends without its closing page
+    AssignmentInfoItem,   // 1: the assignment information report prints item arg ("ID", "Name", ...)
+    DisciplineInclude,    // 1: the discipline referral prints field arg ("IncludeName", ...)
 };
 
 // Where each setting lives in the profile and what it reads as when it is missing: the one

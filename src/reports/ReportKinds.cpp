@@ -2,6 +2,8 @@
 
 #include "attendance/AttendanceDailyReport.h"
 #include "attendance/DailyJournalReport.h"
+#include "discipline/DisciplineReferral.h"
+#include "reports/AssignmentInfoReport.h"
 #include "reports/AssignmentReport.h"
 #include "reports/ClassStatistics.h"
 #include "reports/ReportKind.h"
@@ -19,6 +21,8 @@ const std::vector<const ReportKind*>& ProgramKinds()
         &ClassStatistics::Kind(),
         &AttendanceDailyReport::Kind(),
         &DailyJournalReport::Kind(),
+        &AssignmentInfoReport::Kind(),
+        &DisciplineReferral::Kind(),
     };
     return kinds;
 }

@@ -2,6 +2,7 @@
 
 #include "attendance/ui/AttendanceCommands.h"
 #include "attendance/ui/AttendanceViews.h"
+#include "discipline/ui/DisciplineCommands.h"
 #include "document/ui/ClassPeriodCommands.h"
 #include "document/ui/DocumentCommands.h"
 #include "document/ui/InfoCommands.h"
@@ -51,6 +52,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<ClassPeriodCommands>,
         &Make<WebCommands>,
         &Make<GraphCommands>,
+        &Make<DisciplineCommands>,
     };
     return makers;
 }
