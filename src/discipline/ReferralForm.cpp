@@ -1,16 +1,11 @@
 #include "discipline/ReferralForm.h"
 
 #include "model/CGBStudentRecord.h"
-#include "platform/Profile.h"
+#include "platform/ProfileFlags.h"
 
 namespace {
 
-struct ReferralIncludeKey {
-    ReferralForm::Field field;
-    const char* key;
-};
-
-const ReferralIncludeKey kReferralIncludeKeys[] = {
+const ProfileFlag kReferralIncludeKeys[] = {
     {ReferralForm::kName, "IncludeName"},
     {ReferralForm::kIdNumber, "IncludeID"},
     {ReferralForm::kParentName, "IncludeParent"},
@@ -40,18 +35,12 @@ ReferralForm ReferralForm::Of(const CGBStudentRecord& student)
 
 unsigned ReferralForm::ReadIncludes(const Profile& profile)
 {
-    unsigned includes = 0;
-    for (const ReferralIncludeKey& entry : kReferralIncludeKeys) {
-        if (profile.Int(ProfileKey::DisciplineInclude, QString::fromLatin1(entry.key)) != 0)
-            includes |= entry.field;
-    }
-    return includes;
+    return ProfileFlags::Read(profile, ProfileKey::DisciplineInclude, kReferralIncludeKeys);
 }
 
 void ReferralForm::WriteIncludes(Profile& profile, unsigned includes)
 {
-    for (const ReferralIncludeKey& entry : kReferralIncludeKeys)
-        profile.Set(ProfileKey::DisciplineInclude, (includes & entry.field) != 0 ? 1 : 0, QString::fromLatin1(entry.key));
+    ProfileFlags::Write(profile, ProfileKey::DisciplineInclude, kReferralIncludeKeys, includes);
 }
 
 void ReferralForm::ApplyTo(CGBStudentRecord& student) const

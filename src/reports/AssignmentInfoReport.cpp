@@ -6,7 +6,7 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
-#include "platform/Profile.h"
+#include "platform/ProfileFlags.h"
 #include "platform/TextMeasurer.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportFileNames.h"
@@ -27,12 +27,7 @@ constexpr int kInfoPageLineChars = 25; // the web page's lines of notes
 const QString kInfoNoCategory = QStringLiteral("There is no such category in the subject.");
 
 // The profile key of each item.
-struct InfoItemKey {
-    AssignmentInfoReport::Item item;
-    const char* key;
-};
-
-const InfoItemKey kInfoItemKeys[] = {
+const ProfileFlag kInfoItemKeys[] = {
     {AssignmentInfoReport::kId, "ID"},
     {AssignmentInfoReport::kName, "Name"},
     {AssignmentInfoReport::kDate, "Date"},
@@ -78,18 +73,12 @@ AssignmentInfoReport::AssignmentInfoReport(const ReportRequest& request)
 
 unsigned AssignmentInfoReport::ReadItems(const Profile& profile)
 {
-    unsigned items = 0;
-    for (const InfoItemKey& entry : kInfoItemKeys) {
-        if (profile.Int(ProfileKey::AssignmentInfoItem, QString::fromLatin1(entry.key)) != 0)
-            items |= entry.item;
-    }
-    return items;
+    return ProfileFlags::Read(profile, ProfileKey::AssignmentInfoItem, kInfoItemKeys);
 }
 
 void AssignmentInfoReport::WriteItems(Profile& profile, unsigned items)
 {
-    for (const InfoItemKey& entry : kInfoItemKeys)
-        profile.Set(ProfileKey::AssignmentInfoItem, (items & entry.item) != 0 ? 1 : 0, QString::fromLatin1(entry.key));
+    ProfileFlags::Write(profile, ProfileKey::AssignmentInfoItem, kInfoItemKeys, items);
 }
 
 QString AssignmentInfoReport::FileName() const

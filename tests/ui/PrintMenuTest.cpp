@@ -1,5 +1,6 @@
 #include "GridWindow.h"
 #include "PrintAnswers.h"
+#include "ProgressWindows.h"
 #include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
@@ -12,7 +13,6 @@
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
 #include "resources/CommandIds.h"
-#include "shell/CGBDialogProgressBar.h"
 #include "shell/CommandRouter.h"
 #include "support/ClassBuilder.h"
 #include "support/PdfText.h"
@@ -21,7 +21,6 @@
 #include "tools/ToolVerb.h"
 #include "tools/ui/ReportPrint.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -29,7 +28,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -80,16 +78,6 @@ std::unique_ptr<GridWindow> PrintMenuClass()
     auto doc = ClassBuilder().Students(4).Categories(2).Assignments(3).Build();
     doc->CalculateGrades(false);
     return std::make_unique<GridWindow>(std::move(doc));
-}
-
-CGBDialogProgressBar* ShownProgressWindow()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* progress = qobject_cast<CGBDialogProgressBar*>(widget);
-        if (progress && progress->isVisible())
-            return progress;
-    }
-    return nullptr;
 }
 
 // The collated reports: card and letter chosen, the second student left out.
@@ -194,12 +182,7 @@ TEST_F(CollatedReportsTest, CancelStopsTheWholeRun)
     QString shown;
     ScriptedDialogs dialogs;
     AnswerCollatedDialogs(dialogs, secondCardHidden);
-    QTimer::singleShot(0, [&shown] {
-        if (CGBDialogProgressBar* progress = ShownProgressWindow()) {
-            shown = progress->Text();
-            progress->findChild<QPushButton*>(QStringLiteral("2"))->click();
-        }
-    });
+    CancelTheProgressWindow(shown);
     window->Command(ID_PRINT_COLLATED_REPORTS);
     EXPECT_EQ(shown, QStringLiteral("Printing Reports"));
     EXPECT_FALSE(QFile::exists(pdf));
