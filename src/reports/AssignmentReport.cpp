@@ -29,8 +29,6 @@ constexpr int kPageWidth = 450; // the report's width on the screen
 constexpr int kNotesWidth = 450;
 constexpr int kScaleWidth = 300;
 
-const QString kGap = QStringLiteral("    ");
-
 bool IsExcusedMark(const QString& text)
 {
     return text == QLatin1String("e") || text == QLatin1String("E");
@@ -291,14 +289,8 @@ void AssignmentReport::PlaceNotesAndScale(PageCursor& cursor, const Measures& m)
 
 void AssignmentReport::WriteHtml(CGBHTMLFile& html) const
 {
-    const ReportHeader& header = m_request.header;
     html.BeginStyle(CGBHTMLFile::AlignLeft, CGBHTMLFile::StyleNormal, CGBHTMLFile::FaceArial, -1);
-    if (!header.school.isEmpty())
-        html.WriteLines(header.school);
-    html.WriteLines(header.date);
-    html.WriteLines(header.className + kGap);
-    html.WriteLines(header.termName);
-    html.WriteLines(header.teacher + kGap + header.phone);
+    m_request.header.WriteLines(html);
     html.WriteLineBreak();
 
     html.WriteLines(QStringLiteral("Assignment Category:  ") + m_category->GetName());

@@ -5,6 +5,7 @@
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
+#include "reports/CGBHTMLFile.h"
 
 namespace {
 
@@ -56,4 +57,15 @@ ReportLayout ReportHeader::Start(int lineHeight) const
     line(teacher + kGap + phone, y);
     layout.bodyTop = y + lineHeight + lineHeight / 2;
     return layout;
+}
+
+void ReportHeader::WriteLines(CGBHTMLFile& html) const
+{
+    const QString gap = QStringLiteral("    ");
+    if (!school.isEmpty())
+        html.WriteLines(school);
+    html.WriteLines(date);
+    html.WriteLines(className + gap);
+    html.WriteLines(termName);
+    html.WriteLines(teacher + gap + phone);
 }

@@ -4,6 +4,7 @@
 
 #include <QString>
 
+class CGBHTMLFile;
 class CGBSubject;
 class CGDoc;
 struct AppState;
@@ -27,4 +28,7 @@ struct ReportHeader {
     // date pane's line, class, term, subject (family only), teacher and phone; the body
     // starts one and a half lines below the last.
     ReportLayout Start(int lineHeight) const;
+    // The same lines on a web page: school (when set), date, class, term, teacher and
+    // phone, each a line of its own.
+    void WriteLines(CGBHTMLFile& html) const;
 };
