@@ -55,6 +55,8 @@ constexpr std::array kRows = {
     Row {ProfileKey::ReportCardSetting, "ReportCard", "%1", 0, ""},
     Row {ProfileKey::ReportCardPreviousTerms, "Preferences", "Display Report Card Prev Ave", 0, ""},
     Row {ProfileKey::ReportLateIncomplete, "Settings", "displayIncompleteLate", 0, ""},
+    Row {ProfileKey::AssignmentInfoItem, "AssignReportInfo", "%1", 1, ""},
+    Row {ProfileKey::DisciplineInclude, "Discipline", "%1", 1, ""},
 };
 
 constexpr bool InKeyOrder()

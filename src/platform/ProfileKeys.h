@@ -45,6 +45,8 @@ enum class ProfileKey {
     ReportCardSetting,    // report card #2's setting arg (school texts and display switches)
     ReportCardPreviousTerms, // 1: report card #1 shows the earlier grading periods
     ReportLateIncomplete, // 1: the missing-assignment report adds the late and incomplete ones
+    AssignmentInfoItem,   // 1: the assignment information report prints item arg ("ID", "Name", ...)
+    DisciplineInclude,    // 1: the discipline referral prints field arg ("IncludeName", ...)
 };
 
 // Where each setting lives in the profile and what it reads as when it is missing: the one

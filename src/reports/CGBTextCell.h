@@ -44,6 +44,7 @@ constexpr std::uint32_t StudentSignature = Tag("sSig");
 constexpr std::uint32_t ParentSignature = Tag("pSig");
 constexpr std::uint32_t TeacherSignature = Tag("tSig");
 constexpr std::uint32_t TeacherPhone = Tag("tFon");
+constexpr std::uint32_t Framed = Tag("frmT"); // lines inside a drawn frame (a form's field)
 // Not an item: the end of a printed page in a body list.
 constexpr std::uint32_t PageBreak = 0xFFFFFFFFu;
 } // namespace CellKind

@@ -29,6 +29,7 @@ struct ReportKind {
         kStudent = 16,   // one student, or every student
         kDay = 32,       // one day
         kDays = 64,      // a first and a last day
+        kCategory = 128, // a category, without an assignment
     };
 
     // Lays the report of a request out at a font's measures for a page height.

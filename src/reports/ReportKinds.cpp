@@ -2,6 +2,8 @@
 
 #include "attendance/AttendanceDailyReport.h"
 #include "attendance/DailyJournalReport.h"
+#include "discipline/DisciplineReferral.h"
+#include "reports/AssignmentInfoReport.h"
 #include "reports/AssignmentReport.h"
 #include "reports/ClassStatistics.h"
 #include "reports/ReportKind.h"
@@ -36,6 +38,8 @@ const std::vector<const ReportKind*>& ProgramKinds()
         &ReportCard1::StandardsKind(),
         &MissingAssignmentReport::Kind(),
         &StudentAttendanceReport::Kind(),
+        &AssignmentInfoReport::Kind(),
+        &DisciplineReferral::Kind(),
     };
     return kinds;
 }

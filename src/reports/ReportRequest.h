@@ -29,6 +29,7 @@ struct ReportRequest {
     QString day;                // a report of one day: the day as its marks name it
     QDate firstDay;             // a report of days: the first and the last
     QDate lastDay;
+    unsigned items = ~0u;       // the items a report of chosen items prints, by its own flags
     ReportHeader header;
     JobProgress* progress = nullptr; // stepped by reports that loop over the students
     // What the student reports show besides the scores, as Customize Report chose it:

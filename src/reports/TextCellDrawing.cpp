@@ -39,8 +39,24 @@ CellDrawing Header(const CGBTextCell& cell, const TextMeasurer& font, int lineHe
     return drawing;
 }
 
+// A form's field: its frame, and its lines from the top left inside it.
+CellDrawing Framed(const CGBTextCell& cell, int lineHeight)
+{
+    const CellBox& b = cell.box;
+    CellDrawing drawing;
+    drawing.white = b;
+    drawing.rules = {{b.left, b.top, b.right, b.top}, {b.right, b.top, b.right, b.bottom},
+        {b.right, b.bottom, b.left, b.bottom}, {b.left, b.bottom, b.left, b.top}};
+    const QStringList lines = cell.DrawnLines();
+    for (qsizetype k = 0; k < lines.size(); ++k)
+        drawing.texts.push_back({b.left + 3, b.top + 2 + int(k) * lineHeight, lines[k]});
+    return drawing;
+}
+
 CellDrawing Body(const CGBTextCell& cell, const TextMeasurer& font, int lineHeight)
 {
+    if (cell.kind == CellKind::Framed)
+        return Framed(cell, lineHeight);
     const CellBox& b = cell.box;
     CellDrawing drawing;
     drawing.white = {b.left - 1, b.top - 1, b.right + 1, b.bottom + 1};

@@ -246,7 +246,6 @@ constexpr CommandRow kRows[] = {
     SEP(MENU_PRINT, ""),
     {MENU_PRINT, "", CMD(ID_PRINT_STUDENT_INFO), "Print &Student Information", "Print the students' information", nullptr},
     {MENU_PRINT, "", CMD(ID_PRINT_ASSIGNMENT_INFORMATION), "Print Assignment &Information", nullptr, nullptr},
-    {MENU_PRINT, "", CMD(ID_PRINT_STUDENT_ROSTER), "Print Student &Roster", "Print the list of students", nullptr},
     SEP(MENU_PRINT, ""),
     {MENU_PRINT, "", CMD(ID_PRINT_WEEKLY_ATTENDANCE), "Print &Weekly Attendance", nullptr, nullptr},
     {MENU_PRINT, "", CMD(ID_PRINT_ATTENDANCE_SUMMARY), "Print A&ttendance Summary", nullptr, nullptr},

@@ -40,6 +40,7 @@ struct ChoiceOptions {
 const ChoiceOptions kChoiceOptions[] = {
     {ReportKind::kSubject, "subject", false},
     {ReportKind::kAssignment, "category", false},
+    {ReportKind::kCategory, "category", false},
     {ReportKind::kAssignment, "column", false},
     {ReportKind::kOrder, "sort", true},
     {ReportKind::kOrder, "rank", true},
@@ -87,13 +88,13 @@ QString ReportToolOptions::Help(const QStringList& options)
 {
     static const std::pair<const char*, const char*> kLines[] = {
         {"subject", "  --subject S    the subject reported (1 = the first; default: the class's current subject)"},
-        {"category", "  --category K   the assignment's category (1 = the first real category; default 1)"},
+        {"category", "  --category K   the category reported (1 = the first real category; default 1)"},
         {"column", "  --column C     the assignment's column in its category (1 = the first; default 1)"},
         {"sort", "  --sort         order the rows by name, or by ID number with --numbers (the Sort button)"},
         {"rank", "  --rank         order the rows by score, highest first (the Rank button)"},
         {"numbers", "  --numbers      show ID numbers instead of names (the Use Student Numbers button)"},
-        {"student", "  --student N    the student reported (1 = the first); the student information sheet\n"
-                    "                 prints every student without it"},
+        {"student", "  --student N    the one student reported (1 = the first); default: all students (student\n"
+                    "                 information, collated reports), none (the referral)"},
         {"today", "  --today DATE   the date the report shows, as YYYY-MM-DD; default: today"},
         {"from", "  --from D --to D the first and the last day reported (YYYY-MM-DD, both counted); --date D\n"
                  "                 is the same as --from D"},

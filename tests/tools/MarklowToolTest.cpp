@@ -281,6 +281,29 @@ TEST_F(MarklowToolTest, PageStopsWhereNoAssignmentIsChosen)
     EXPECT_TRUE(help.out.contains("--category K")) << help.out.constData();
 }
 
+TEST_F(MarklowToolTest, PageWritesTheAssignmentInformationOfACategory)
+{
+    const QString in = SavedClass(QStringLiteral("page.mkb"));
+    const QString out = Path(QStringLiteral("info.html"));
+    const Run run = Tool({QStringLiteral("page"), QStringLiteral("assignment-info"), in, out, QStringLiteral("--category"),
+        QStringLiteral("2"), QStringLiteral("--today"), QStringLiteral("2024-03-05")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    QFile file(out);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray page = file.readAll();
+    EXPECT_TRUE(page.startsWith("<HTML><BODY>\r\n"));
+    EXPECT_TRUE(page.contains("March 05, 2024<BR>\r\n"));
+    // Three assignments: a pair, a separator row and the third alone.
+    EXPECT_EQ(page.count("Assignment ID:  "), 3);
+    EXPECT_EQ(page.count("Standard Deviation: "), 3);
+    EXPECT_EQ(page.count("______"), 2);
+
+    const Run stopped = Tool({QStringLiteral("page"), QStringLiteral("assignment-info"), in, out, QStringLiteral("--category"),
+        QStringLiteral("3")});
+    EXPECT_EQ(stopped.exitCode, 3);
+    EXPECT_TRUE(stopped.err.contains("There is no such category in the subject.")) << stopped.err.constData();
+}
+
 // Every verb counts rows, columns, categories, subjects and periods from 1: 0 is a usage
 // error naming the option, so that a script written for counting from 0 fails instead of
 // changing the wrong cell; the tool's help says so once.

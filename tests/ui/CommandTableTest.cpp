@@ -72,7 +72,7 @@ TEST(CommandTable, DropDownMenusCarryTheirOwnNumbers)
     };
     // The drop-down's "Print Assignment Information" is where the district student import
     // is reached; "Print Daily Journal" runs the Print menu's command of that name.
-    EXPECT_EQ(ids(MENU_PRINT), (QList<int>{32776, 32858, 32795, 32797, 32796, 0, 32875, 32873, 32907, 0, 32902, 32905, 32904, ID_PRINT_DAILY_JOURNAL}));
+    EXPECT_EQ(ids(MENU_PRINT), (QList<int>{32776, 32858, 32795, 32797, 32796, 0, 32875, 32873, 0, 32902, 32905, 32904, ID_PRINT_DAILY_JOURNAL}));
     EXPECT_EQ(ids(MENU_UPLOAD), (QList<int>{32935, 32915, 32916, 32917}));
     EXPECT_EQ(ids(MENU_GRAPHS), (QList<int>{32855, 32839, 32842, 32848, 32838}));
     EXPECT_EQ(ids(MENU_SORT), (QList<int>{32949, 32950, 32951, 32952, 32953, 32954}));

@@ -116,7 +116,7 @@ TEST(MainFrame, DropDownButtonsOpenTheirMenusAndTheirOwnCommandsStayEnabled)
     EXPECT_EQ(open->menu()->actions().first()->data().toInt(), ID_FILE_MRU_FILE1);
     QToolButton* print = frame.MainToolBar()->ButtonOf(ID_FILE_PRINT);
     EXPECT_EQ(print->popupMode(), QToolButton::InstantPopup);
-    EXPECT_EQ(print->menu()->actions().size(), 14);
+    EXPECT_EQ(print->menu()->actions().size(), 13); // 11 prints and 2 separators
 
     EXPECT_TRUE(frame.MainToolBar()->ButtonOf(ID_DISPLAY_GRAPHS)->isEnabled());
     EXPECT_TRUE(frame.GradebookToolBar()->ButtonOf(ID_SORT_GRADEBOOK)->isEnabled());

@@ -153,6 +153,31 @@ TEST_F(MarklowPrintTest, PrintsTheStudentSheetTheStatisticsAndTheGrids)
     EXPECT_EQ(Print({QStringLiteral("category"), in, Path(QStringLiteral("none.pdf")), QStringLiteral("--category"), QStringLiteral("7")}).exitCode, 2);
 }
 
+TEST_F(MarklowPrintTest, PrintsTheAssignmentInformationAndTheReferral)
+{
+    const QString in = SavedClass(5);
+    const QString info = Path(QStringLiteral("info.pdf"));
+    const Run printed = Print({QStringLiteral("assignment-info"), in, info, QStringLiteral("--category"), QStringLiteral("2")});
+    ASSERT_EQ(printed.exitCode, 0) << printed.err.constData();
+    EXPECT_EQ(PdfPageCount(info), 1);
+    EXPECT_TRUE(PdfPageText(info, 1).contains(QStringLiteral("Standard Deviation:")));
+
+    const QString referral = Path(QStringLiteral("referral.pdf"));
+    const Run form = Print({QStringLiteral("referral"), in, referral, QStringLiteral("--student"), QStringLiteral("2")});
+    ASSERT_EQ(form.exitCode, 0) << form.err.constData();
+    const QString page = PdfPageText(referral, 1);
+    for (const char* label : {"Student Name (Last, First)", "Telephone Number", "EMail Address #2", "Infractions"})
+        EXPECT_TRUE(page.contains(QString::fromLatin1(label))) << label;
+
+    const Run noStudent = Print({QStringLiteral("referral"), in, Path(QStringLiteral("none.pdf"))});
+    EXPECT_EQ(noStudent.exitCode, 3);
+    EXPECT_TRUE(noStudent.err.contains("Please select a student.")) << noStudent.err.constData();
+    EXPECT_EQ(Print({QStringLiteral("collated"), in, Path(QStringLiteral("none.pdf")), QStringLiteral("--reports"),
+                  QStringLiteral("grades")})
+                  .exitCode,
+        2);
+}
+
 TEST_F(MarklowPrintTest, StopsAtTheTeachersMessageAndRefusesBadOptions)
 {
     const QString in = SavedClass(5);

@@ -1,5 +1,6 @@
 #include "GridWindow.h"
 #include "PrintAnswers.h"
+#include "ProgressWindows.h"
 #include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
 #include "grid/ui/ContextBarButtons.h"
@@ -246,28 +247,6 @@ TEST(ReportCommands, PrintStudentInformationPrintsTheChosenStudents)
     window->Command(ID_PRINT_STUDENT_INFORMATION);
     ASSERT_EQ(window->Messages(), 1);
     EXPECT_EQ(window->Env().prompt().Messages()[0].text, QStringLiteral("Please select a student."));
-}
-
-CGBDialogProgressBar* ProgressWindowShown()
-{
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-        auto* progress = qobject_cast<CGBDialogProgressBar*>(widget);
-        if (progress && progress->isVisible())
-            return progress;
-    }
-    return nullptr;
-}
-
-// Clicks Cancel on the progress window as soon as the job lets the window hear it, and
-// keeps the window's text.
-void CancelTheProgressWindow(QString& text)
-{
-    QTimer::singleShot(0, [&text] {
-        if (CGBDialogProgressBar* progress = ProgressWindowShown()) {
-            text = progress->Text();
-            progress->findChild<QPushButton*>(QStringLiteral("2"))->click();
-        }
-    });
 }
 
 TEST(ReportCommands, EveryStudentsInformationPrintsUnderAProgressWindowThatCancels)

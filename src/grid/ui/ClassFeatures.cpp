@@ -4,6 +4,7 @@
 #include "attendance/ui/AttendanceViews.h"
 #include "comments/ui/CommentsCommands.h"
 #include "comments/ui/CommentsViews.h"
+#include "discipline/ui/DisciplineCommands.h"
 #include "document/ui/ClassPeriodCommands.h"
 #include "document/ui/DocumentCommands.h"
 #include "document/ui/InfoCommands.h"
@@ -60,6 +61,7 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<GraphCommands>,
         &Make<CommentsCommands>,
         &Make<StudentReportCommands>,
+        &Make<DisciplineCommands>,
     };
     return makers;
 }

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CGBPrintCollatedReports::CGBPrintCollatedReports(QWidget* parent)
+CGBPrintCollatedReports::CGBPrintCollatedReports(const std::vector<bool>& offered, QWidget* parent)
     : QDialog(parent)
 {
     static const std::pair<int, const char*> kChecks[kReports] = {{1119, "Report Card 1"}, {1157, "Report Card 2"},
@@ -18,6 +18,7 @@ CGBPrintCollatedReports::CGBPrintCollatedReports(QWidget* parent)
     for (int i = 0; i < kReports; ++i) {
         m_checks[std::size_t(i)] = new QCheckBox(QString::fromLatin1(kChecks[i].second), this);
         m_checks[std::size_t(i)]->setObjectName(QString::number(kChecks[i].first));
+        m_checks[std::size_t(i)]->setVisible(offered.empty() || offered[std::size_t(i)]);
         layout->addWidget(m_checks[std::size_t(i)]);
     }
     auto* buttons = DialogButtons::OkCancel(this);
@@ -26,5 +27,6 @@ CGBPrintCollatedReports::CGBPrintCollatedReports(QWidget* parent)
 
 bool CGBPrintCollatedReports::Chosen(Report report) const
 {
-    return m_checks[std::size_t(report)]->isChecked();
+    const QCheckBox* check = m_checks[std::size_t(report)];
+    return check->isChecked() && !check->isHidden();
 }

@@ -3,6 +3,7 @@
 #include <QDialog>
 
 #include <array>
+#include <vector>
 
 class QCheckBox;
 
@@ -12,7 +13,9 @@ class CGBPrintCollatedReports : public QDialog
 public:
     enum Report { ReportCard1, ReportCard2, StudentReport, ParentLetter, MissingAssignments, kReports };
 
-    explicit CGBPrintCollatedReports(QWidget* parent = nullptr);
+    // `offered` says, per report in the order above, whether its check is shown; every
+    // report when empty. A report not offered is never chosen.
+    explicit CGBPrintCollatedReports(const std::vector<bool>& offered = {}, QWidget* parent = nullptr);
 
     bool Chosen(Report report) const;
 

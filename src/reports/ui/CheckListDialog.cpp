@@ -25,7 +25,8 @@ CheckListDialog::CheckListDialog(const Texts& texts, const QStringList& names, c
 {
     setWindowTitle(texts.title);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(new QLabel(texts.prompt, this));
+    if (!texts.prompt.isEmpty())
+        layout->addWidget(new QLabel(texts.prompt, this));
 
     auto* rows = new QWidget;
     auto* grid = new QGridLayout(rows);
@@ -45,11 +46,13 @@ CheckListDialog::CheckListDialog(const Texts& texts, const QStringList& names, c
     scroll->setMinimumHeight(std::min<int>(int(names.size()), kVisibleRows) * kRowHeight + 2 * kRowHeight);
     layout->addWidget(scroll, 1);
 
-    m_toggle = new QPushButton(texts.allSetButton, this);
-    m_toggle->setObjectName(QString::number(texts.buttonId));
-    connect(m_toggle, &QPushButton::clicked, this, &CheckListDialog::Toggle);
     auto* buttons = DialogButtons::OkCancel(this);
-    buttons->addButton(m_toggle, QDialogButtonBox::ActionRole);
+    if (!texts.allSetButton.isEmpty()) {
+        m_toggle = new QPushButton(texts.allSetButton, this);
+        m_toggle->setObjectName(QString::number(texts.buttonId));
+        connect(m_toggle, &QPushButton::clicked, this, &CheckListDialog::Toggle);
+        buttons->addButton(m_toggle, QDialogButtonBox::ActionRole);
+    }
     layout->addWidget(buttons);
 }
 

@@ -8,16 +8,16 @@ class QCheckBox;
 class QPushButton;
 
 // A dialog of one checked row per name (students or subjects) that scroll under a prompt,
-// with a button that clears or sets every check in turn. Row i's check box is named
+// with a button that clears or sets every check in turn (or without it). Row i's check box is named
 // 5000 + i, so tests and callers find it by the scheme the rows have always used.
 class CheckListDialog : public QDialog
 {
 public:
     struct Texts {
-        QString title;
-        QString prompt;
-        QString allSetButton;   // the button's text while every check is set
-        QString allClearButton; // its text once they are cleared
+        QString title{};
+        QString prompt{};
+        QString allSetButton{};   // the button's text while every check is set; empty: no button
+        QString allClearButton{}; // its text once they are cleared
         int buttonId = 0;
     };
 

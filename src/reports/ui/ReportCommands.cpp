@@ -15,10 +15,13 @@
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "attendance/ui/AttendanceCommands.h"
+#include "reports/AssignmentInfoReport.h"
+#include "reports/CollatedReports.h"
 #include "reports/PrintCategoriesChoice.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/StudentInfoSheet.h"
+#include "reports/ui/CGBAssignInfoSelector.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "reports/CustomizeReportChoice.h"
 #include "reports/ui/CGBDialogCustomizeReport.h"
@@ -29,6 +32,10 @@
 #include "reports/ui/CGBDialogPrintCategories.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
 #include "reports/ui/CGBDialogPrintStudentInfo.h"
+#include "reports/ui/CGBDialogSelectSubjects.h"
+#include "reports/ui/CGBPrintAssignmentInformation.h"
+#include "reports/ui/CGBPrintCollatedReports.h"
+#include "reports/ui/CollatedPrintRun.h"
 #include "reports/ui/ReportPrinter.h"
 #include "resources/CommandIds.h"
 #include "shell/CGApp.h"
@@ -120,6 +127,16 @@ ReportCommands::ReportCommands(CChildFrame& frame)
         {.id = ID_PRINT_GRID, .run = [this] { OnPrintGrid(); }, .enabled = categories},
         {.id = ID_PRINT_GRADEBOOK, .run = [this] { OnPrintGradebook(); }, .enabled = open},
         {.id = ID_PRINT_STUDENT_INFORMATION, .run = [this] { OnPrintStudentInformation(); }, .enabled = open},
+        // The Print drop-down's item of the same command.
+        {.id = ID_PRINT_STUDENT_INFO, .run = [this] { OnPrintStudentInformation(); }, .enabled = open},
+        {.id = ID_PRINT_ASSIGNMENT_INFORMATION, .run = [this] { OnPrintAssignmentInformation(); }, .enabled = categories},
+        {.id = ID_PRINT_COLLATED_REPORTS,
+            .run = [this] { OnPrintCollatedReports(); },
+            .enabled =
+                [&frame] {
+                    const std::vector<const ReportKind*> offered = CollatedReports::Offered();
+                    return frame.Document() && std::any_of(offered.begin(), offered.end(), [](const ReportKind* kind) { return kind; });
+                }},
     };
     // The tab of each report kind runs the kind's command.
     for (const ReportKind* kind : ReportKinds::All()) {
@@ -391,4 +408,93 @@ void ReportCommands::OnPrintClass()
     for (const ReportLayout& layout : layouts)
         job.push_back(&layout);
     ReportPrinter::Print(printer, job, pane->Font(), {.parent = &m_frame, .progress = &progress});
+}
+
+void ReportCommands::OnPrintAssignmentInformation()
+{
+    CGDoc& doc = *m_frame.Document();
+    Profile* profile = AppState::Global().profile;
+    CGBAssignInfoSelector items(profile ? AssignmentInfoReport::ReadItems(*profile) : AssignmentInfoReport::kAllItems, &m_frame);
+    if (DialogRunner::Exec(items) != QDialog::Accepted)
+        return;
+    if (profile)
+        AssignmentInfoReport::WriteItems(*profile, items.Items());
+    QStringList names;
+    for (int k = 1; k <= doc.m_pCurrentSubject->m_categoryCount; ++k)
+        names << doc.m_pCurrentSubject->Category(k)->GetName();
+    CGBPrintAssignmentInformation categories(names, &m_frame);
+    if (DialogRunner::Exec(categories) != QDialog::Accepted)
+        return;
+    // Every chosen category's report, one after the other in one job.
+    const ReportKind& kind = AssignmentInfoReport::Kind();
+    const ReportFont font = CGBReportKindPane::FontFor(kind);
+    QPrinter& printer = ProgramPrinter::Get();
+    ReportRequest request = WindowRequest(m_frame, kind);
+    request.items = items.Items();
+    std::vector<ReportLayout> layouts;
+    const std::vector<bool> chosen = categories.Selected();
+    for (std::size_t k = 0; k < chosen.size(); ++k) {
+        if (!chosen[k])
+            continue;
+        request.category = int(k) + 1;
+        layouts.push_back(kind.layout(request, FontMeasurer(font.font), ReportPrinter::MetricsFor(printer)));
+    }
+    if (layouts.empty())
+        return;
+    std::vector<const ReportLayout*> job;
+    for (const ReportLayout& layout : layouts)
+        job.push_back(&layout);
+    ReportPrinter::Print(printer, job, font, {.parent = &m_frame});
+}
+
+void ReportCommands::OnPrintCollatedReports()
+{
+    CGDoc& doc = *m_frame.Document();
+    const std::vector<const ReportKind*> offered = CollatedReports::Offered();
+    std::vector<bool> shown;
+    for (const ReportKind* kind : offered)
+        shown.push_back(kind != nullptr);
+    CGBPrintCollatedReports reports(shown, &m_frame);
+    if (DialogRunner::Exec(reports) != QDialog::Accepted)
+        return;
+    std::vector<const ReportKind*> kinds;
+    for (std::size_t i = 0; i < offered.size(); ++i)
+        kinds.push_back(reports.Chosen(CGBPrintCollatedReports::Report(i)) ? offered[i] : nullptr);
+
+    QStringList students;
+    for (const auto& student : doc.m_students)
+        students << (student ? student->GetName() : QString());
+    CGBDialogPrintAllSelect studentChoice(students, &m_frame);
+    if (DialogRunner::Exec(studentChoice) != QDialog::Accepted)
+        return;
+
+    QStringList subjects;
+    std::vector<bool> selected;
+    for (const auto& subject : doc.m_subjects) {
+        subjects << subject->m_name;
+        selected.push_back(subject->m_selectedForReports != 0);
+    }
+    CGBDialogSelectSubjects subjectChoice(subjects, selected, &m_frame);
+    if (DialogRunner::Exec(subjectChoice) != QDialog::Accepted)
+        return;
+    const std::vector<bool> chosenSubjects = subjectChoice.Selected();
+    for (std::size_t i = 0; i < doc.m_subjects.size() && i < chosenSubjects.size(); ++i) {
+        const std::uint8_t choice = chosenSubjects[i] ? 1 : 0;
+        if (doc.m_subjects[i]->m_selectedForReports != choice) {
+            doc.m_subjects[i]->m_selectedForReports = choice;
+            doc.SetModified(true, false);
+        }
+    }
+
+    const std::vector<CollatedReports::Entry> plan = CollatedReports::Plan(kinds, studentChoice.Selected());
+    if (plan.empty())
+        return;
+    doc.CalculateAllSubjects();
+    QPrinter& printer = ProgramPrinter::Get();
+    CancelableProgress progress(kPrintingReports);
+    CollatedPrintRun run(ReportRequest::For(doc, ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject), AppState::Global()), plan);
+    if (!run.LayOut(ReportPrinter::MetricsFor(printer), &progress))
+        return;
+    progress.Hide(); // the print dialog comes before the pages
+    run.Print(printer, {.parent = &m_frame, .progress = &progress});
 }

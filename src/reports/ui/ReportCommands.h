@@ -44,6 +44,12 @@ private:
     void OnPrintGrid();
     void OnPrintGradebook();
     void OnPrintStudentInformation();
+    // The chosen items of the chosen categories, each category's report from a new page of
+    // one job.
+    void OnPrintAssignmentInformation();
+    // The chosen reports of the chosen students, student by student, as one job under a
+    // progress window whose Cancel stops the whole run.
+    void OnPrintCollatedReports();
     // The summary grid with names or numbers as the teacher chooses.
     void PrintSummary();
     // Category `category` (1 = the first real one) with `columns` assignment columns.

@@ -73,11 +73,20 @@ bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const R
 bool ReportPrinter::Print(QPrinter& printer, const std::vector<const ReportLayout*>& layouts, const ReportFont& font,
     const PrintChoice& choice, bool secondLanguage)
 {
+    std::vector<ReportInJob> reports;
+    reports.reserve(layouts.size());
+    for (const ReportLayout* layout : layouts)
+        reports.push_back({layout, &font, secondLanguage});
+    return Print(printer, reports, choice);
+}
+
+bool ReportPrinter::Print(QPrinter& printer, const std::vector<ReportInJob>& reports, const PrintChoice& choice)
+{
     // Page n of the job is a page of one of the reports.
-    std::vector<std::pair<const ReportLayout*, int>> job;
-    for (const ReportLayout* layout : layouts) {
-        for (int page = 1; page <= layout->PageCount(); ++page)
-            job.emplace_back(layout, page);
+    std::vector<std::pair<const ReportInJob*, int>> job;
+    for (const ReportInJob& report : reports) {
+        for (int page = 1; page <= report.layout->PageCount(); ++page)
+            job.emplace_back(&report, page);
     }
     const int pages = int(job.size());
     if (!choice.batchMode && !choice.printDirect) {
@@ -108,8 +117,8 @@ bool ReportPrinter::Print(QPrinter& printer, const std::vector<const ReportLayou
         }
         painter.save();
         painter.scale(double(printer.logicalDpiX()) / ScreenDpiX(), double(printer.logicalDpiY()) / ScreenDpiY());
-        const auto& [layout, own] = job[std::size_t(page - 1)];
-        PaintPage(painter, *layout, font, own, secondLanguage);
+        const auto& [report, own] = job[std::size_t(page - 1)];
+        PaintPage(painter, *report->layout, *report->font, own, report->secondLanguage);
         painter.restore();
     }
     return file.Commit(painter.end());

@@ -7,11 +7,13 @@
 #include "grid/ui/GridPrintJob.h"
 #include "grid/ui/GridPrinter.h"
 #include "model/CGBSubject.h"
+#include "reports/CollatedReports.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
 #include "reports/ui/CGBReportKindPane.h"
+#include "reports/ui/CollatedPrintRun.h"
 #include "reports/ui/ReportPrinter.h"
 #include "resources/CommandIds.h"
 #include "shell/CMainFrame.h"
@@ -171,12 +173,67 @@ int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, co
     return stopped ? run.Stop() : run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed"));
 }
 
+const QString kCollatedKind = QStringLiteral("collated");
+
+// The kinds of --reports (every kind that can be collated when not given), in their order;
+// empty when it names a kind that cannot be collated.
+std::vector<const ReportKind*> CollatedKinds(const ToolRun& run)
+{
+    const std::vector<const ReportKind*> offered = CollatedReports::Offered();
+    const QString option = run.Option(QStringLiteral("reports"));
+    const QStringList names = option.split(QLatin1Char(','), Qt::SkipEmptyParts);
+    std::vector<const ReportKind*> kinds;
+    for (std::size_t i = 0; i < offered.size(); ++i) {
+        if (offered[i] && (option.isEmpty() || names.contains(CollatedReports::Names()[qsizetype(i)])))
+            kinds.push_back(offered[i]);
+    }
+    for (const QString& name : names) {
+        const auto i = CollatedReports::Names().indexOf(name);
+        if (i < 0 || !offered[std::size_t(i)])
+            return {};
+    }
+    return kinds;
+}
+
+// The students of --student N or --students all (every student when neither is given).
+std::optional<std::vector<bool>> CollatedStudents(const ToolRun& run, const CGDoc& doc, const ReportRequest& request)
+{
+    const QString students = run.Option(QStringLiteral("students"));
+    const bool one = request.student != ReportRequest::kAllStudents;
+    if ((!students.isEmpty() && students != QLatin1String("all")) || (one && !students.isEmpty())
+        || request.student >= int(doc.m_students.size()))
+        return std::nullopt;
+    std::vector<bool> chosen(doc.m_students.size(), !one);
+    if (one)
+        chosen[std::size_t(request.student)] = true;
+    return chosen;
+}
+
+// The chosen reports of the chosen students as one job, as Print Collated Reports prints
+// them, over the subjects the class has chosen for reports.
+int PrintCollated(ToolRun& run, CGDoc& doc, const ReportRequest& request, QPrinter& printer)
+{
+    const std::vector<const ReportKind*> kinds = CollatedKinds(run);
+    const std::optional<std::vector<bool>> students = CollatedStudents(run, doc, request);
+    if (kinds.empty() || !students)
+        return run.Usage();
+    CGBSubject* current = doc.m_pCurrentSubject;
+    for (std::size_t subject = 0; subject < doc.m_subjects.size(); ++subject)
+        CalculateSubjectGrades(doc, int(subject));
+    doc.m_pCurrentSubject = current;
+    CollatedPrintRun collated(request, CollatedReports::Plan(kinds, *students));
+    collated.LayOut(ReportPrinter::MetricsFor(printer), nullptr);
+    if (!collated.Print(printer, {.batchMode = true}))
+        return run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed (no such pages, no report of the students, or the file cannot be written)"));
+    return ToolRun::Done;
+}
+
 // The options of every report kind and of the grid prints.
 QStringList ValueOptions()
 {
-    return ReportToolOptions::ValueOptions(ReportToolOptions::Of(ReportKinds::All()) | ReportKind::kAssignment,
+    return ReportToolOptions::ValueOptions(ReportToolOptions::Of(ReportKinds::All()) | ReportKind::kAssignment | ReportKind::kStudent,
         {QStringLiteral("pages"), QStringLiteral("paper"), QStringLiteral("month"), QStringLiteral("date"), QStringLiteral("to"),
-            QStringLiteral("students"), QStringLiteral("cutoff")});
+            QStringLiteral("students"), QStringLiteral("reports"), QStringLiteral("cutoff")});
 }
 
 QStringList Flags()
@@ -191,6 +248,7 @@ QString HelpText()
         + ReportToolOptions::KindLines(ReportKinds::All());
     for (const GridKind& kind : kGridKinds)
         text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(kind.name), -20).arg(QString::fromLatin1(kind.description));
+    text += QStringLiteral("  %1%2\n").arg(kCollatedKind, -20).arg(QStringLiteral("the reports of --reports for each student, student by student (Print Collated Reports)"));
     return text + QStringLiteral("Options:\n") + ReportToolOptions::Help(ValueOptions() + Flags())
         + QStringLiteral("\n  --pages FROM-TO  print those pages only, each as it stands in the whole report"
                          "\n  --paper P      letter or a4; default: the locale's paper"
@@ -198,8 +256,11 @@ QString HelpText()
                          "\n  --date DATE    the first day of the week or the journal printed, or the day of the daily\n                 attendance report, as YYYY-MM-DD"
                          "\n  --to DATE      the last day of the journal printed, as YYYY-MM-DD"
                          "\n  --students all a report of one student for every student, as Print Class prints them\n"
-                         "                 (a notice only for the students on their side of the cut-off)"
-                         "\n  --cutoff N     the notices' cut-off in whole percent (0 to 200) instead of the class's");
+                         "                 (a notice only for the students on their side of the cut-off); the\n"
+                         "                 collated reports of every student (their default; --student N for one)"
+                         "\n  --cutoff N     the notices' cut-off in whole percent (0 to 200) instead of the class's"
+                         "\n  --reports LIST the collated reports, separated by commas, among ")
+        + CollatedReports::Names().join(QLatin1Char(',')) + QStringLiteral("; default: every one the program has");
 }
 
 // Sets the page range and paper from the options; false when they are malformed.
@@ -278,8 +339,9 @@ int ReportPrint::Run(ToolRun& run)
         return run.Usage();
     const ReportKind* kind = ReportKinds::Find(run.Positional()[0]);
     const GridKind* gridKind = FindGridKind(run.Positional()[0]);
+    const bool collated = run.Positional()[0] == kCollatedKind;
     QPrinter printer(QPrinter::HighResolution);
-    if ((!kind && !gridKind) || !SetUpPrinter(printer, run, run.Positional()[2]))
+    if ((!kind && !gridKind && !collated) || !SetUpPrinter(printer, run, run.Positional()[2]))
         return run.Usage();
     ReportRequest request;
     int failure = ToolRun::Failed;
@@ -288,6 +350,8 @@ int ReportPrint::Run(ToolRun& run)
         return failure;
     if (gridKind)
         return PrintGrid(run, *gridKind, std::move(doc), request, printer);
+    if (collated)
+        return PrintCollated(run, *doc, request, printer);
 
     const QString students = run.Option(QStringLiteral("students"));
     if (!students.isEmpty())
@@ -306,7 +370,7 @@ QString ReportPrint::Synopsis()
 {
     return QStringLiteral("KIND IN OUT.pdf [--subject S] [--category K --column C] [--sort | --rank] "
                           "[--numbers] [--student N] [--today YYYY-MM-DD] [--pages FROM-TO] [--paper P] "
-                          "[--month N] [--date YYYY-MM-DD] [--to YYYY-MM-DD] [--students all] [--cutoff N]");
+                          "[--month N] [--date YYYY-MM-DD] [--to YYYY-MM-DD] [--students all] [--cutoff N] [--reports LIST]");
 }
 
 QString ReportPrint::Help()

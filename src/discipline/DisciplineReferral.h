@@ -1,0 +1,30 @@
+#pragma once
+
+#include "reports/ReportLayout.h"
+
+class CGDoc;
+class Profile;
+class TextMeasurer;
+struct ReferralForm;
+struct ReportKind;
+
+// The discipline referral: a one-page form of a student's contact fields, each in its
+// frame under its label, and the infractions in a large frame below. A field the teacher
+// leaves out leaves its place empty. The form is drawn at a fixed size that fits a Letter
+// or A4 page, and its infractions frame grows to hold every line.
+class DisciplineReferral
+{
+public:
+    static constexpr int kFormWidth = 560; // screen pixels: about 5.8 inches
+    static constexpr int kFormLeft = 16;
+    static constexpr int kFormTop = 32;
+
+    // The referral of the request's student with the fields of `items` (ReferralForm::Field).
+    static const ReportKind& Kind();
+
+    static ReportLayout Layout(const ReferralForm& form, const TextMeasurer& font);
+
+    // "Save and Close": the texts into student `student` (0-based) when it still exists,
+    // the chosen fields into the profile; the class is marked changed, its grades kept.
+    static bool Save(CGDoc& doc, int student, const ReferralForm& form, Profile* profile);
+};

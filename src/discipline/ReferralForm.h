@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QString>
+
+class CGBStudentRecord;
+class Profile;
+
+// The discipline referral of one student as the teacher fills it in: the contact fields,
+// the infractions and which contact fields the printed form shows.
+struct ReferralForm {
+    // The contact fields the printout may leave out.
+    enum Field : unsigned {
+        kName = 1,
+        kIdNumber = 2,
+        kParentName = 4,
+        kAddress = 8,
+        kTelephone = 16,
+        kYearInSchool = 32,
+        kEmail = 64,
+        kEmail2 = 128,
+    };
+    static constexpr unsigned kAllFields = 255;
+
+    QString name;
+    QString idNumber;
+    QString parentName;
+    QString address; // lines separated by carriage return + line feed
+    QString phone;
+    QString yearInSchool;
+    QString email;
+    QString email2;
+    QString infractions; // lines separated by carriage return + line feed
+    unsigned includes = kAllFields;
+
+    // The student's texts, every field included.
+    static ReferralForm Of(const CGBStudentRecord& student);
+    // The fields the teacher chose last, kept in the profile; every field when none were.
+    static unsigned ReadIncludes(const Profile& profile);
+    static void WriteIncludes(Profile& profile, unsigned includes);
+
+    // Stores the texts into the student: the ID number and the name within their limits.
+    void ApplyTo(CGBStudentRecord& student) const;
+    bool Includes(Field field) const { return (includes & field) != 0; }
+};
