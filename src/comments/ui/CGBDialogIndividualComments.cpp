@@ -1,6 +1,6 @@
 #include "comments/ui/CGBDialogIndividualComments.h"
 
-#include "attendance/ui/DialogButtons.h"
+#include "shell/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

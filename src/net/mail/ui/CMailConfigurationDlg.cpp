@@ -1,6 +1,6 @@
 #include "net/mail/ui/CMailConfigurationDlg.h"
 
-#include "attendance/ui/DialogButtons.h"
+#include "shell/DialogButtons.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 
