@@ -84,20 +84,6 @@ QString CellText(const CGBCellRecord* cell)
     return cell ? cell->m_text : QString();
 }
 
-// The summary columns of a student's results: a weighted and a total-points subject keep
-// them in different places; a standards-based one in its own.
-struct SummaryColumns {
-    bool weighted = false;
-    bool standards = false;
-
-    int Percent(int k) const { return weighted ? 2 * k : 3 * k + 1; }
-    int Missing(int k) const { return standards ? 2 * k : (weighted ? 2 * k + 1 : 3 * k + 2); }
-    int Level(int k) const { return 2 * k - 1; }
-    int Average() const { return standards || weighted ? 0 : 1; }
-    int Letter() const { return weighted ? 1 : 2; }
-    static constexpr int kTotalPoints = 0;
-};
-
 // What one category offers a student: the columns with an ID or a maximum ("used"),
 // those with scores, and the student's points.
 struct CategoryFacts {
@@ -180,6 +166,20 @@ CategoryLayout LayoutOf(const CGBCategory& category)
 }
 
 } // namespace
+
+// The summary columns of a student's results: a weighted and a total-points subject keep
+// them in different places; a standards-based one in its own.
+struct SubjectReport::SummaryColumns {
+    bool weighted = false;
+    bool standards = false;
+
+    int Percent(int k) const { return weighted ? 2 * k : 3 * k + 1; }
+    int Missing(int k) const { return standards ? 2 * k : (weighted ? 2 * k + 1 : 3 * k + 2); }
+    int Level(int k) const { return 2 * k - 1; }
+    int Average() const { return standards || weighted ? 0 : 1; }
+    int Letter() const { return weighted ? 1 : 2; }
+    static constexpr int kTotalPoints = 0;
+};
 
 // ---- the layout
 

@@ -47,6 +47,7 @@ public:
 
 private:
     struct Measures;
+    struct SummaryColumns;
     class Builder;
     class PageWriter;
 

@@ -282,3 +282,33 @@ TEST(SubjectReportWindow, DeveloperProgramsWriteThePageAndPrintTheClass)
         ToolRun::Done);
     EXPECT_TRUE(PdfPageText(pdf, 1).contains(QStringLiteral("Proficiency:")));
 }
+
+// A long report prints as the pages its markers cut, and a page range prints exactly those
+// pages of it.
+TEST(SubjectReportWindow, LongReportsPrintPageByPageAndByRange)
+{
+    auto doc = ClassBuilder().Students(2).Categories(3).Assignments(30).Build();
+    doc->CalculateGrades(false);
+    GridWindow window(std::move(doc));
+    const QDir dir(window.Env().dir());
+    const QString in = dir.filePath(QStringLiteral("long.mkb"));
+    ASSERT_TRUE(window.Doc().DoSave(in));
+    const QString all = dir.filePath(QStringLiteral("all.pdf"));
+    ASSERT_EQ(RunReportTool(&ReportPrint::Run,
+                  { QStringLiteral("subject"), in, all, QStringLiteral("--student"), QStringLiteral("1"),
+                      QStringLiteral("--paper"), QStringLiteral("letter") }),
+        ToolRun::Done);
+    const int pages = PdfPageCount(all);
+    ASSERT_GE(pages, 2);
+    EXPECT_TRUE(PdfPageText(all, 1).contains(QStringLiteral("Student Report:")));
+    EXPECT_TRUE(PdfPageText(all, pages).contains(QStringLiteral("Grading Scale:")));
+
+    const QString second = dir.filePath(QStringLiteral("second.pdf"));
+    ASSERT_EQ(RunReportTool(&ReportPrint::Run,
+                  { QStringLiteral("subject"), in, second, QStringLiteral("--student"), QStringLiteral("1"),
+                      QStringLiteral("--paper"), QStringLiteral("letter"), QStringLiteral("--pages"),
+                      QStringLiteral("2-2") }),
+        ToolRun::Done);
+    ASSERT_EQ(PdfPageCount(second), 1);
+    EXPECT_EQ(PdfPageText(second, 1), PdfPageText(all, 2));
+}
