@@ -1,6 +1,7 @@
 #include "GridWindow.h"
 #include "PrintAnswers.h"
 #include "ProgressWindows.h"
+#include "Screenshot.h"
 #include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
@@ -285,6 +286,7 @@ TEST(PrintMenu, DisciplineReferralPrintsAndSaves)
         ScriptedDialogs dialogs;
         dialogs.Answer([&](QDialog* dialog) {
             EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("1007"))->text(), QStringLiteral("Student002, Pupil"));
+            Screenshot(*dialog, QStringLiteral("discipline-referral.png"));
             dialog->findChild<QPlainTextEdit*>(QStringLiteral("1008"))->setPlainText(QStringLiteral("Threw chalk.\nTwice."));
             dialog->findChild<QCheckBox*>(QStringLiteral("1159"))->setChecked(false);
             dialog->findChild<QPushButton*>(QStringLiteral("1232"))->click();

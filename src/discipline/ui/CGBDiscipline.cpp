@@ -45,7 +45,8 @@ CGBDiscipline::CGBDiscipline(const ReferralForm& form, QWidget* parent)
                            int column) {
         edit->setObjectName(QString::number(id));
         fields->addWidget(new QLabel(QString::fromLatin1(label), this), 2 * row, 2 * column);
-        fields->addWidget(edit, 2 * row + 1, 2 * column);
+        // A one-line field keeps to the top of a row that the address makes taller.
+        fields->addWidget(edit, 2 * row + 1, 2 * column, qobject_cast<QLineEdit*>(edit) ? Qt::AlignTop : Qt::Alignment());
         auto* check = new QCheckBox(kIncludeText, this);
         check->setObjectName(QString::number(checkId));
         check->setChecked(form.Includes(field));
