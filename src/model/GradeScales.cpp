@@ -117,11 +117,15 @@ bool GradeScales::IsGradeLetterChar(const ClassRecords& doc, QChar c)
 
 QString GradeScales::GetGradingScaleText(const ClassRecords& doc, bool secondLanguage)
 {
+    return GradingScaleTextOf(doc, doc.m_pCurrentSubject, secondLanguage);
+}
+
+QString GradeScales::GradingScaleTextOf(const ClassRecords& doc, const CGBSubject* subject, bool secondLanguage)
+{
     QString text = secondLanguage ? QStringLiteral("Escala de Notas: ") : QStringLiteral("Grading Scale: ");
     if (doc.m_standardsBased)
         return text + RubricBands(doc.m_rubricScale);
-    const Scale* scale = LetterScale(doc);
-    return scale ? text + LetterBands(*scale) : text + QStringLiteral(".  ");
+    return subject ? text + LetterBands(subject->m_gradeScale) : text + QStringLiteral(".  ");
 }
 
 void GradeScales::LoadDefaultGradeScales(ClassRecords& doc)

@@ -126,14 +126,18 @@ void CGBHTMLFile::EndRow()
 
 void CGBHTMLFile::WriteCell(const QString& text, int align, int, int size)
 {
-    Write(QStringLiteral("<TD ALIGN=\"") + AlignWord(align) + QStringLiteral("\"><FONT SIZE = \"")
-        + QString::number(size) + QStringLiteral("\">") + Escape(text) + QStringLiteral("</TD>"));
+    WriteCellMarkup(Escape(text), align, size);
 }
 
 void CGBHTMLFile::WriteUnderlinedCell(const QString& text, int align, int size)
 {
+    WriteCellMarkup(QStringLiteral("<U>") + Escape(text) + QStringLiteral("</U>"), align, size);
+}
+
+void CGBHTMLFile::WriteCellMarkup(const QString& markup, int align, int size)
+{
     Write(QStringLiteral("<TD ALIGN=\"") + AlignWord(align) + QStringLiteral("\"><FONT SIZE = \"")
-        + QString::number(size) + QStringLiteral("\"><U>") + Escape(text) + QStringLiteral("</U></TD>"));
+        + QString::number(size) + QStringLiteral("\">") + markup + QStringLiteral("</TD>"));
 }
 
 void CGBHTMLFile::WriteRaw(const QString& text)

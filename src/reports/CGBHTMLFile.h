@@ -42,7 +42,7 @@ public:
     // One cell; its font tag stays open, as the pages have always had it. The flag has no
     // effect.
     void WriteCell(const QString& text, int align, int flag, int size);
-    // The same with the text underlined ("<U>" .. "</U>" around the escaped text).
+    // The same cell with its text underlined.
     void WriteUnderlinedCell(const QString& text, int align, int size);
     // Markup written unchanged, to the page but not to the copy.
     void WriteRaw(const QString& text);
@@ -67,6 +67,7 @@ public:
 
 private:
     void Write(const QString& text);
+    void WriteCellMarkup(const QString& markup, int align, int size);
 
     int m_align = 0;
     int m_style = 0;

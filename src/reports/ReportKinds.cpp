@@ -8,6 +8,7 @@
 #include "reports/StudentInfoSheet.h"
 #include "studentreports/ParentLetter.h"
 #include "studentreports/StudentReportCard.h"
+#include "studentreports/SubjectReport.h"
 
 namespace {
 
@@ -23,6 +24,9 @@ const std::vector<const ReportKind*>& ProgramKinds()
         &DailyJournalReport::Kind(),
         &StudentReportCard::Kind(),
         &ParentLetter::Kind(),
+        &SubjectReport::Kind(SubjectReport::Title::StudentReport),
+        &SubjectReport::Kind(SubjectReport::Title::Proficiency),
+        &SubjectReport::Kind(SubjectReport::Title::Deficiency),
     };
     return kinds;
 }

@@ -3,6 +3,7 @@
 #include "document/CGDoc.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
+#include "reports/CustomizeReportChoice.h"
 
 ReportRequest ReportRequest::For(const CGDoc& doc, int subject, const AppState& app)
 {
@@ -11,6 +12,11 @@ ReportRequest ReportRequest::For(const CGDoc& doc, int subject, const AppState& 
     request.subject = subject;
     request.excuseMissing = app.excuseMissingAssignments;
     request.header = ReportHeader::FromClass(doc, request.Subject(), app);
+    const CustomizeReportChoice shown = CustomizeReportChoice::FromClass(doc, nullptr, app.profile);
+    request.categoryAverages = shown.categoryAverages;
+    request.assignmentAverages = shown.assignmentAverages;
+    request.studentAverage = shown.studentAverage;
+    request.letterGrade = shown.letterGrade;
     return request;
 }
 

@@ -31,9 +31,17 @@ struct ReportRequest {
     QDate lastDay;
     ReportHeader header;
     JobProgress* progress = nullptr; // stepped by reports that loop over the students
+    // What the student reports show besides the scores, as Customize Report chose it:
+    // class averages of categories and of assignments, the student's average, the letter
+    // grade with the grading scale.
+    bool categoryAverages = false;
+    bool assignmentAverages = false;
+    bool studentAverage = true;
+    bool letterGrade = true;
 
     // A request for a subject of the class: the header of the class and subject with the
-    // program's school and teacher names and today's date, and its excuse-missing switch.
+    // program's school and teacher names and today's date, its excuse-missing switch and
+    // the student reports' choices kept in its profile.
     static ReportRequest For(const CGDoc& doc, int subject, const AppState& app);
     // The index of one of the class's subjects (0 when it is none of them).
     static int SubjectIndex(const CGDoc& doc, const CGBSubject* subject);

@@ -91,7 +91,8 @@ QString ReportToolOptions::Help(const QStringList& options)
         {"sort", "  --sort         order the rows by name, or by ID number with --numbers (the Sort button)"},
         {"rank", "  --rank         order the rows by score, highest first (the Rank button)"},
         {"numbers", "  --numbers      show ID numbers instead of names (the Use Student Numbers button)"},
-        {"student", "  --student N    student information of one student only (1 = the first); default: all students"},
+        {"student", "  --student N    the student reported (1 = the first); the student information sheet\n"
+                    "                 prints every student without it"},
         {"today", "  --today DATE   the date the report shows, as YYYY-MM-DD; default: today"},
     };
     QStringList lines;

@@ -105,7 +105,7 @@ TEST(GridClassWindow, CategoryTabsShowTheirGridsAndReportTabsLeaveTheGridShown)
     EXPECT_EQ(
         window.Frame().BarButton(CONTEXT_BAR_GRID, ID_ASSIGNMENT_INFO)->text(), "Assignment Information");
 
-    window.ShowTab(5); // "Subject Report": no report view yet
+    window.ShowTab(4); // "Student Report": no report view yet
     EXPECT_EQ(window.Frame().CurrentView(), VIEW_GRID);
     EXPECT_EQ(window.Frame().CategoryTabs()->currentIndex(), 2);
     EXPECT_EQ(window.Body().Category(), &window.Category(2));

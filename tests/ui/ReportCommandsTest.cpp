@@ -198,8 +198,7 @@ TEST(ReportCommands, ReportTabsNotBuiltYetKeepTheGridAndTheirCommandsAreDisabled
 {
     auto window = SampleClass();
     window->ShowTab(1);
-    const QStringList tabs = {"Report Card #1", "Report Card #2", "Subject Report", "Proficiency",
-        "Deficiency", "Missing Assignments"};
+    const QStringList tabs = {"Report Card #1", "Report Card #2", "Missing Assignments"};
     for (int index = 3; index < window->Frame().CategoryTabs()->count(); ++index) {
         if (!tabs.contains(window->Frame().CategoryTabs()->tabText(index)))
             continue;
@@ -208,7 +207,7 @@ TEST(ReportCommands, ReportTabsNotBuiltYetKeepTheGridAndTheirCommandsAreDisabled
         EXPECT_EQ(window->Frame().CategoryTabs()->currentIndex(), 1) << index;
     }
     for (int id : {ID_SUBJECT_REPORT, ID_PROFICIENCY_REPORT, ID_DEFICIENCY_REPORT})
-        EXPECT_FALSE(window->Main().Actions().Action(id)->isEnabled()) << id;
+        EXPECT_TRUE(window->Main().Actions().Action(id)->isEnabled()) << id;
 }
 
 TEST(ReportCommands, PrintStudentInformationPrintsTheChosenStudents)

@@ -184,8 +184,7 @@ TEST_F(ReportKindsTest, TabsWithoutADescriptorAreDisabled)
 {
     GridWindow window(Class());
     const QTabBar& tabs = *window.Frame().CategoryTabs();
-    for (const char* unbuilt : {"Report Card #1", "Report Card #2", "Subject Report", "Proficiency",
-             "Deficiency", "Missing Assignments"}) {
+    for (const char* unbuilt : {"Report Card #1", "Report Card #2", "Missing Assignments"}) {
         const int tab = TabOf(tabs, QString::fromLatin1(unbuilt));
         ASSERT_GE(tab, 0) << unbuilt;
         EXPECT_FALSE(tabs.isTabEnabled(tab)) << unbuilt;

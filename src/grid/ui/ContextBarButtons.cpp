@@ -5,10 +5,7 @@
 namespace {
 
 enum : int {
-    IDC_SET_CUTOFF = 1050,
-    IDC_SHOW_IDS = 1123,
     IDC_DISPLAY_TERMS = 1126,
-    IDC_CUSTOMIZE_REPORT = 4022,
 };
 
 using Buttons = std::vector<ContextBarButtonDef>;

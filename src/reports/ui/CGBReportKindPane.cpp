@@ -5,6 +5,8 @@
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportPageSaver.h"
+#include "reports/ui/ReportCommands.h"
+#include "studentreports/ui/CGBStudentReportPane.h"
 
 CGBReportKindPane::CGBReportKindPane(const ReportKind& kind, ReportRequest request, QWidget* parent)
     : CGBReportPane(FontFor(kind), parent)
@@ -14,6 +16,13 @@ CGBReportKindPane::CGBReportKindPane(const ReportKind& kind, ReportRequest reque
     SetSource([this](const FontMeasurer& measurer, const PageMetrics& page) {
         return m_kind.layout(m_request, measurer, page);
     });
+}
+
+CGBReportKindPane* CGBReportKindPane::Make(const ReportKind& kind, CChildFrame& frame)
+{
+    if (kind.scope == ReportKind::Scope::Student)
+        return new CGBStudentReportPane(kind, frame);
+    return new CGBReportKindPane(kind, ReportCommands::WindowRequest(frame, kind));
 }
 
 ReportFont CGBReportKindPane::FontFor(const ReportKind& kind)

@@ -3,6 +3,7 @@
 #include "reports/ReportRequest.h"
 #include "reports/ui/CGBReportPane.h"
 
+class CChildFrame;
 struct ReportKind;
 
 // The view of a report kind in the class window: the kind's report of a request, laid
@@ -12,6 +13,10 @@ class CGBReportKindPane : public CGBReportPane
 {
 public:
     CGBReportKindPane(const ReportKind& kind, ReportRequest request, QWidget* parent = nullptr);
+
+    // The view of a kind in a class window: a pane with the student navigation for a kind
+    // of one report per student, else this pane.
+    static CGBReportKindPane* Make(const ReportKind& kind, CChildFrame& frame);
 
     // The font a kind is drawn in: the report font of the profile, or the grid's.
     static ReportFont FontFor(const ReportKind& kind);
@@ -26,6 +31,10 @@ public:
 
     QString SaveAsWebPage(bool batchMode) const override;
     bool SavesWebPages() const override;
+
+protected:
+    // The request to change before laying the report out again.
+    ReportRequest& EditRequest() { return m_request; }
 
 private:
     const ReportKind& m_kind;

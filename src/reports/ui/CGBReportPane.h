@@ -53,6 +53,8 @@ public:
     CommandState State(int id) const final { return m_commands.State(id); }
 
 protected:
+    // Adds a command the pane answers, or replaces the base pane's row of its id.
+    void SetCommand(CommandSet::Row row) { m_commands.Set(std::move(row)); }
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
     void scrollContentsBy(int dx, int dy) override;

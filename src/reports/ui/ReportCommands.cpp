@@ -19,6 +19,11 @@
 #include "reports/ReportKinds.h"
 #include "reports/StudentInfoSheet.h"
 #include "reports/ui/CGBReportKindPane.h"
+#include "reports/CustomizeReportChoice.h"
+#include "reports/ui/CGBDialogCustomizeReport.h"
+#include "studentreports/CutoffNotice.h"
+#include "studentreports/SubjectReport.h"
+#include "studentreports/ui/CGBDialogCutoff.h"
 #include "reports/ui/CGBDialogPrintAllSelect.h"
 #include "reports/ui/CGBDialogPrintCategories.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
@@ -46,6 +51,8 @@ constexpr int kEmptyGridColumns = 15;
 const QString kSelectStudent = QStringLiteral("Please select a student.");
 const QString kPrintingStudentInformation = QStringLiteral("Printing Student Information");
 const QString kPrintingReports = QStringLiteral("Printing Reports");
+const QString kNoAverageYet
+    = QStringLiteral("These students have no average in the subject yet and receive no notice:\n");
 
 void Warn(const QString& text)
 {
@@ -89,9 +96,6 @@ ReportCommands::ReportCommands(CChildFrame& frame)
                         InfoCommands::ShowAssignmentInformation(frame);
                 },
             .enabled = open},
-        {.id = ID_SUBJECT_REPORT},
-        {.id = ID_PROFICIENCY_REPORT},
-        {.id = ID_DEFICIENCY_REPORT},
         {.id = IDC_USE_STUDENT_NUMBERS,
             .run = onReport(&CGBReportKindPane::ToggleStudentNumbers),
             .enabled = takes(ReportKind::kNumbers),
@@ -167,8 +171,25 @@ bool ReportCommands::Refused(const ReportKind& kind) const
 
 void ReportCommands::ShowKind(const ReportKind& kind)
 {
-    if (!Refused(kind))
-        ShowView(kind.command);
+    if (Refused(kind))
+        return;
+    if (&kind == &SubjectReport::Kind() || CutoffNotice::Of(kind))
+        OfferCustomizeReport();
+    ShowView(kind.command);
+}
+
+void ReportCommands::OfferCustomizeReport()
+{
+    CGDoc& doc = *m_frame.Document();
+    Profile* profile = AppState::Global().profile;
+    const CustomizeReportChoice choice = CustomizeReportChoice::FromClass(doc, doc.m_pCurrentSubject, profile);
+    if (choice.dontShowDialog)
+        return;
+    CGBDialogCustomizeReport dialog(choice, &m_frame);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return;
+    dialog.Result().Apply(doc, doc.m_pCurrentSubject, profile);
+    doc.SetModified(true, false);
 }
 
 void ReportCommands::ShowView(int command)
@@ -314,7 +335,14 @@ void ReportCommands::OnPrintClass()
     const CGBReportKindPane* pane = ReportInFront();
     if (!pane)
         return;
-    const CGDoc& doc = *m_frame.Document();
+    CGDoc& doc = *m_frame.Document();
+    // A notice asks for its cut-off first; Cancel keeps the one the class has.
+    const CutoffNotice* notice = CutoffNotice::Of(pane->Kind());
+    if (notice) {
+        CGBDialogCutoff cutoff(*notice, int(notice->Cutoff(doc)), &m_frame);
+        if (DialogRunner::Exec(cutoff) == QDialog::Accepted)
+            notice->SetCutoff(doc, cutoff.Percent());
+    }
     QStringList names;
     for (const auto& student : doc.m_students)
         names << (student ? student->GetName() : QString());
@@ -333,15 +361,26 @@ void ReportCommands::OnPrintClass()
     std::vector<ReportLayout> layouts;
     layouts.reserve(std::size_t(count));
     ReportRequest request = pane->Request();
+    QStringList withoutAverage;
     for (std::size_t student = 0; student < chosen.size(); ++student) {
         if (!chosen[student])
             continue;
         if (!progress.Step())
             return;
         request.student = int(student);
+        if (notice && !notice->Receives(request, notice->Cutoff(doc))) {
+            double average = 0;
+            if (!CutoffNotice::StudentAverage(request, average))
+                withoutAverage << names[qsizetype(student)];
+            continue;
+        }
         layouts.push_back(pane->Kind().layout(request, measurer, page));
     }
     progress.Hide(); // the print dialog comes before the pages
+    if (!withoutAverage.isEmpty())
+        Warn(kNoAverageYet + withoutAverage.join(QStringLiteral("\n")));
+    if (layouts.empty())
+        return;
     std::vector<const ReportLayout*> job;
     for (const ReportLayout& layout : layouts)
         job.push_back(&layout);

@@ -10,8 +10,7 @@ struct ReportKind;
 // The report commands of a class window: the command of each report kind's tab (from the
 // kinds' descriptors) and the Assignment Information statistics, the report bar buttons
 // that act on the report in front, and the Print menu's grid prints and student
-// information sheets. The subject, proficiency and deficiency reports are owned here and
-// stay disabled until their reports exist.
+// information sheets.
 class ReportCommands : public CommandSet
 {
 public:
@@ -28,6 +27,9 @@ private:
     // the tab strip then goes back to what is shown.
     void ShowKind(const ReportKind& kind);
     bool Refused(const ReportKind& kind) const;
+    // The Customize Report dialog before the subject report and the notices, unless the
+    // teacher chose not to see it.
+    void OfferCustomizeReport();
     bool GridShowsAssignment() const;
     CGBReportKindPane* ReportInFront() const;
     // Print Class: the report in front, one for each student the teacher chooses, laid out

@@ -5,7 +5,6 @@
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/ui/CGBReportKindPane.h"
-#include "reports/ui/ReportCommands.h"
 #include "resources/CommandIds.h"
 #include "resources/ContextBarIds.h"
 
@@ -79,9 +78,7 @@ ClassView ReportViews::ViewOf(const ReportKind& kind)
         view.kind = ClassView::Kind::Report;
     Offer(view, kind.grading);
     const ReportKind* shown = &kind;
-    view.makeWidget = [shown](CChildFrame& frame) -> QWidget* {
-        return new CGBReportKindPane(*shown, ReportCommands::WindowRequest(frame, *shown));
-    };
+    view.makeWidget = [shown](CChildFrame& frame) -> QWidget* { return CGBReportKindPane::Make(*shown, frame); };
     return view;
 }
 

@@ -17,6 +17,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CommandActions.h"
 #include "shell/DialogRunner.h"
+#include "studentreports/CutoffNotice.h"
 #include "tools/ReportToolOptions.h"
 #include "tools/ToolRun.h"
 
@@ -174,7 +175,8 @@ int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, co
 QStringList ValueOptions()
 {
     return ReportToolOptions::ValueOptions(ReportToolOptions::Of(ReportKinds::All()) | ReportKind::kAssignment,
-        {QStringLiteral("pages"), QStringLiteral("paper"), QStringLiteral("month"), QStringLiteral("date"), QStringLiteral("to")});
+        {QStringLiteral("pages"), QStringLiteral("paper"), QStringLiteral("month"), QStringLiteral("date"), QStringLiteral("to"),
+            QStringLiteral("students"), QStringLiteral("cutoff")});
 }
 
 QStringList Flags()
@@ -194,7 +196,10 @@ QString HelpText()
                          "\n  --paper P      letter or a4; default: the locale's paper"
                          "\n  --month N      the attendance month printed (1 = the class's first month)"
                          "\n  --date DATE    the first day of the week or the journal printed, or the day of the daily\n                 attendance report, as YYYY-MM-DD"
-                         "\n  --to DATE      the last day of the journal printed, as YYYY-MM-DD");
+                         "\n  --to DATE      the last day of the journal printed, as YYYY-MM-DD"
+                         "\n  --students all a report of one student for every student, as Print Class prints them\n"
+                         "                 (a notice only for the students on their side of the cut-off)"
+                         "\n  --cutoff N     the notices' cut-off in whole percent (0 to 200) instead of the class's");
 }
 
 // Sets the page range and paper from the options; false when they are malformed.
@@ -222,6 +227,49 @@ bool SetUpPrinter(QPrinter& printer, const ToolRun& run, const QString& path)
     return true;
 }
 
+// The cut-off of --cutoff, or the class's; false when the option is malformed.
+bool CutoffOf(const ToolRun& run, const CutoffNotice& notice, const CGDoc& doc, float& cutoff)
+{
+    const QString text = run.Option(QStringLiteral("cutoff"));
+    cutoff = notice.Cutoff(doc);
+    if (text.isEmpty())
+        return true;
+    bool ok = false;
+    const int percent = text.toInt(&ok);
+    if (!ok || percent < 0 || percent > CutoffNotice::kHighestPercent)
+        return false;
+    cutoff = float(percent);
+    return true;
+}
+
+// A report of one student for every student of the class, as Print Class prints them: one
+// job, the notices only for the students on their side of the cut-off.
+int PrintClass(ToolRun& run, const ReportKind& kind, const CGDoc& doc, ReportRequest request, QPrinter& printer)
+{
+    const CutoffNotice* notice = CutoffNotice::Of(kind);
+    float cutoff = 0;
+    if (kind.scope != ReportKind::Scope::Student || run.Option(QStringLiteral("students")) != QLatin1String("all")
+        || (notice && !CutoffOf(run, *notice, doc, cutoff)))
+        return run.Usage();
+    CGBReportPane pane(CGBReportKindPane::FontFor(kind));
+    const PageMetrics page = ReportPrinter::MetricsFor(printer);
+    std::vector<ReportLayout> layouts;
+    for (int student = 0; student < int(doc.m_students.size()); ++student) {
+        request.student = student;
+        if (!kind.RefusalOf(request).isEmpty() || (notice && !notice->Receives(request, cutoff)))
+            continue;
+        layouts.push_back(kind.layout(request, pane.Measurer(), page));
+    }
+    if (layouts.empty())
+        return run.Fail(run.Positional()[2] + QStringLiteral(": no student receives the report"));
+    std::vector<const ReportLayout*> job;
+    for (const ReportLayout& layout : layouts)
+        job.push_back(&layout);
+    if (!ReportPrinter::Print(printer, job, pane.Font(), {.batchMode = true}))
+        return run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed (no such pages, or the file cannot be written)"));
+    return ToolRun::Done;
+}
+
 } // namespace
 
 int ReportPrint::Run(ToolRun& run)
@@ -241,6 +289,9 @@ int ReportPrint::Run(ToolRun& run)
     if (gridKind)
         return PrintGrid(run, *gridKind, std::move(doc), request, printer);
 
+    const QString students = run.Option(QStringLiteral("students"));
+    if (!students.isEmpty())
+        return PrintClass(run, *kind, *doc, request, printer);
     // The report is laid out in the pane, as its command shows it, for the printer's page.
     if (const QString refusal = kind->RefusalOf(request); !refusal.isEmpty())
         return StopAt(run, refusal);
@@ -255,7 +306,7 @@ QString ReportPrint::Synopsis()
 {
     return QStringLiteral("KIND IN OUT.pdf [--subject S] [--category K --column C] [--sort | --rank] "
                           "[--numbers] [--student N] [--today YYYY-MM-DD] [--pages FROM-TO] [--paper P] "
-                          "[--month N] [--date YYYY-MM-DD] [--to YYYY-MM-DD]");
+                          "[--month N] [--date YYYY-MM-DD] [--to YYYY-MM-DD] [--students all] [--cutoff N]");
 }
 
 QString ReportPrint::Help()

@@ -1,0 +1,60 @@
+#include "studentreports/CutoffNotice.h"
+
+#include "document/CGDoc.h"
+#include "model/FormatHelpers.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportRequest.h"
+#include "studentreports/SubjectReport.h"
+
+#include <algorithm>
+
+const CutoffNotice& CutoffNotice::Proficiency()
+{
+    static const CutoffNotice notice(true);
+    return notice;
+}
+
+const CutoffNotice& CutoffNotice::Deficiency()
+{
+    static const CutoffNotice notice(false);
+    return notice;
+}
+
+const CutoffNotice* CutoffNotice::Of(const ReportKind& kind)
+{
+    if (&kind == &SubjectReport::Kind(SubjectReport::Title::Proficiency))
+        return &Proficiency();
+    if (&kind == &SubjectReport::Kind(SubjectReport::Title::Deficiency))
+        return &Deficiency();
+    return nullptr;
+}
+
+float CutoffNotice::Cutoff(const CGDoc& doc) const
+{
+    return m_proficiency ? doc.m_reports.proficiencyCutoff : doc.m_reports.deficiencyCutoff;
+}
+
+void CutoffNotice::SetCutoff(CGDoc& doc, int percent) const
+{
+    const float cutoff = float(std::clamp(percent, 0, kHighestPercent));
+    (m_proficiency ? doc.m_reports.proficiencyCutoff : doc.m_reports.deficiencyCutoff) = cutoff;
+    doc.SetModified(true, false);
+}
+
+bool CutoffNotice::StudentAverage(const ReportRequest& request, double& average)
+{
+    // The summary's own result, whatever the report shows of it.
+    const QString text = SubjectReport(request).StudentAverageText().trimmed();
+    if (text.isEmpty() || !IsNumericText(text))
+        return false;
+    average = TextToDouble(text);
+    return true;
+}
+
+bool CutoffNotice::Receives(const ReportRequest& request, float cutoff) const
+{
+    double average = 0;
+    if (!StudentAverage(request, average))
+        return false;
+    return m_proficiency ? average >= double(cutoff) : average <= double(cutoff);
+}

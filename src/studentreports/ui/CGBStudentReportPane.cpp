@@ -1,0 +1,155 @@
+#include "studentreports/ui/CGBStudentReportPane.h"
+
+#include "document/CGDoc.h"
+#include "grid/ui/CChildFrame.h"
+#include "grid/ui/ContextBarButtons.h"
+#include "model/CGBStudentRecord.h"
+#include "platform/AppState.h"
+#include "reports/CustomizeReportChoice.h"
+#include "reports/ReportKind.h"
+#include "reports/ui/CGBDialogCustomizeReport.h"
+#include "reports/ui/ReportCommands.h"
+#include "shell/DialogRunner.h"
+#include "studentreports/CutoffNotice.h"
+#include "studentreports/ui/CGBDialogCutoff.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QSignalBlocker>
+#include <QToolButton>
+
+namespace {
+
+constexpr int kStripMargin = 2;
+
+} // namespace
+
+CGBStudentReportPane::CGBStudentReportPane(const ReportKind& kind, CChildFrame& frame)
+    : CGBReportKindPane(kind, ReportCommands::WindowRequest(frame, kind))
+    , m_frame(frame)
+{
+    BuildStrip();
+    const auto open = [this] { return m_frame.Document() != nullptr; };
+    SetCommand({ .id = IDC_SHOW_IDS,
+        .run = [this] { OnShowIds(); },
+        .enabled = open,
+        .text =
+            [this] {
+                const CGDoc* doc = m_frame.Document();
+                return doc && doc->m_reports.showIdsOnReports ? QStringLiteral("Hide IDs")
+                                                              : QStringLiteral("Show IDs");
+            } });
+    SetCommand({ .id = IDC_CUSTOMIZE_REPORT, .run = [this] { OnCustomizeReport(); }, .enabled = open });
+    SetCommand({ .id = IDC_SET_CUTOFF,
+        .run = [this] { OnSetCutoff(); },
+        .enabled = [this] { return m_frame.Document() && CutoffNotice::Of(Kind()); } });
+}
+
+void CGBStudentReportPane::BuildStrip()
+{
+    m_strip = new QWidget(this);
+    auto* layout = new QHBoxLayout(m_strip);
+    layout->setContentsMargins(kStripMargin, kStripMargin, kStripMargin, kStripMargin);
+    m_previous = new QToolButton(m_strip);
+    m_previous->setObjectName(QStringLiteral("previousStudent"));
+    m_previous->setArrowType(Qt::LeftArrow);
+    m_previous->setToolTip(QStringLiteral("Previous student"));
+    m_students = new QComboBox(m_strip);
+    m_students->setObjectName(QStringLiteral("studentChoice"));
+    m_students->setToolTip(QStringLiteral("The student reported"));
+    m_next = new QToolButton(m_strip);
+    m_next->setObjectName(QStringLiteral("nextStudent"));
+    m_next->setArrowType(Qt::RightArrow);
+    m_next->setToolTip(QStringLiteral("Next student"));
+    layout->addWidget(m_previous);
+    layout->addWidget(m_students, 1);
+    layout->addWidget(m_next);
+    connect(m_previous, &QToolButton::clicked, this, [this] { ShowStudent(Student() - 1); });
+    connect(m_next, &QToolButton::clicked, this, [this] { ShowStudent(Student() + 1); });
+    connect(m_students, &QComboBox::activated, this, [this](int index) { ShowStudent(index); });
+    FillStudents();
+    setViewportMargins(0, m_strip->sizeHint().height(), 0, 0);
+}
+
+void CGBStudentReportPane::FillStudents()
+{
+    const QSignalBlocker block(m_students);
+    m_students->clear();
+    if (const CGDoc* doc = m_frame.Document()) {
+        for (const auto& student : doc->m_students)
+            m_students->addItem(student ? student->GetName() : QString());
+    }
+    UpdateStrip();
+}
+
+void CGBStudentReportPane::UpdateStrip()
+{
+    const int count = m_students->count();
+    const int row = Student();
+    {
+        const QSignalBlocker block(m_students);
+        m_students->setCurrentIndex(row >= 0 && row < count ? row : -1);
+    }
+    m_previous->setEnabled(row > 0 && row <= count);
+    m_next->setEnabled(row >= -1 && row + 1 < count);
+}
+
+void CGBStudentReportPane::ShowStudent(int row)
+{
+    CGDoc* doc = m_frame.Document();
+    if (!doc || row < 0 || row >= int(doc->m_students.size()))
+        return;
+    doc->m_currentStudent = std::int16_t(row);
+    EditRequest().student = row;
+    UpdateStrip();
+    Relayout();
+}
+
+void CGBStudentReportPane::resizeEvent(QResizeEvent* event)
+{
+    CGBReportKindPane::resizeEvent(event);
+    const QRect inner = contentsRect();
+    m_strip->setGeometry(inner.left(), inner.top(), inner.width(), m_strip->sizeHint().height());
+}
+
+void CGBStudentReportPane::Reread()
+{
+    // The class's and the profile's choices as a new request would read them, for the
+    // student shown.
+    const int student = Student();
+    EditRequest() = ReportCommands::WindowRequest(m_frame, Kind());
+    EditRequest().student = student;
+    Relayout();
+}
+
+void CGBStudentReportPane::OnShowIds()
+{
+    CGDoc& doc = *m_frame.Document();
+    doc.m_reports.showIdsOnReports = doc.m_reports.showIdsOnReports ? 0 : 1;
+    doc.SetModified(true, false);
+    Reread();
+}
+
+void CGBStudentReportPane::OnCustomizeReport()
+{
+    CGDoc& doc = *m_frame.Document();
+    CGBSubject* subject = doc.m_pCurrentSubject;
+    Profile* profile = AppState::Global().profile;
+    CGBDialogCustomizeReport dialog(CustomizeReportChoice::FromClass(doc, subject, profile), this);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return;
+    dialog.Result().Apply(doc, subject, profile);
+    doc.SetModified(true, false);
+    Reread();
+}
+
+void CGBStudentReportPane::OnSetCutoff()
+{
+    const CutoffNotice* notice = CutoffNotice::Of(Kind());
+    CGDoc* doc = m_frame.Document();
+    if (!notice || !doc)
+        return;
+    CGBDialogCutoff dialog(*notice, int(notice->Cutoff(*doc)), this);
+    if (DialogRunner::Exec(dialog) == QDialog::Accepted)
+        notice->SetCutoff(*doc, dialog.Percent());
+}

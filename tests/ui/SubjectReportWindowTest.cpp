@@ -1,0 +1,211 @@
+#include "GridWindow.h"
+#include "PrintAnswers.h"
+#include "Screenshot.h"
+#include "ScriptedDialogs.h"
+#include "document/CGDoc.h"
+#include "grid/ui/ContextBarButtons.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "platform/Profile.h"
+#include "platform/ProfileKeys.h"
+#include "reports/CGBHTMLFile.h"
+#include "reports/ReportKind.h"
+#include "resources/CommandIds.h"
+#include "shell/CommandRouter.h"
+#include "studentreports/SubjectReport.h"
+#include "studentreports/ui/CGBStudentReportPane.h"
+#include "support/ClassBuilder.h"
+#include "support/PdfText.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTabBar>
+#include <QToolButton>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+int TabTitled(const QTabBar& tabs, const QString& title)
+{
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (tabs.tabText(i) == title)
+            return i;
+    }
+    return -1;
+}
+
+bool HasText(const ReportLayout& layout, const QString& text)
+{
+    for (const auto* list : { &layout.header, &layout.body }) {
+        for (const CGBTextCell& item : *list) {
+            if (item.text.contains(text))
+                return true;
+        }
+    }
+    return false;
+}
+
+// Four students of two categories, graded; the Customize Report dialog switched off so
+// that the tabs show their report at once.
+std::unique_ptr<GridWindow> ReportClass()
+{
+    auto doc = ClassBuilder().Students(4).Categories(2).Assignments(3).Build();
+    doc->CalculateGrades(false);
+    auto window = std::make_unique<GridWindow>(std::move(doc));
+    window->Env().profile().Set(ProfileKey::DontAskCustomizeReport, 1);
+    return window;
+}
+
+CGBStudentReportPane* ShowReport(GridWindow& window, const QString& tab)
+{
+    window.ShowTab(TabTitled(*window.Frame().CategoryTabs(), tab));
+    return dynamic_cast<CGBStudentReportPane*>(window.Frame().View(VIEW_OTHER));
+}
+
+} // namespace
+
+TEST(SubjectReportWindow, TabsShowTheCurrentStudentAndTheStripMovesBetweenStudents)
+{
+    auto window = ReportClass();
+    window->Doc().m_currentStudent = 1;
+    for (const char* tab : { "Subject Report", "Proficiency", "Deficiency" }) {
+        CGBStudentReportPane* pane = ShowReport(*window, QString::fromLatin1(tab));
+        ASSERT_NE(pane, nullptr) << tab;
+        EXPECT_EQ(pane->Student(), 1) << tab;
+        EXPECT_TRUE(HasText(pane->Layout(), QStringLiteral("Pupil Student002"))) << tab;
+    }
+    CGBStudentReportPane* pane = ShowReport(*window, QStringLiteral("Subject Report"));
+    EXPECT_TRUE(HasText(pane->Layout(), QStringLiteral("Student Report:  Pupil Student002")));
+    pane->resize(600, 500);
+    Screenshot(window->Main(), QStringLiteral("subject-report.png"));
+
+    pane->findChild<QToolButton*>(QStringLiteral("nextStudent"))->click();
+    EXPECT_EQ(pane->Student(), 2);
+    EXPECT_EQ(window->Doc().m_currentStudent, 2);
+    EXPECT_TRUE(HasText(pane->Layout(), QStringLiteral("Pupil Student003")));
+    QComboBox* students = pane->findChild<QComboBox*>(QStringLiteral("studentChoice"));
+    EXPECT_EQ(students->currentIndex(), 2);
+    students->activated(3);
+    EXPECT_TRUE(HasText(pane->Layout(), QStringLiteral("Pupil Student004")));
+    EXPECT_FALSE(pane->findChild<QToolButton*>(QStringLiteral("nextStudent"))->isEnabled());
+    pane->findChild<QToolButton*>(QStringLiteral("previousStudent"))->click();
+    EXPECT_EQ(pane->Student(), 2);
+}
+
+TEST(SubjectReportWindow, ShowIdsAndCustomizeReportChangeWhatIsShown)
+{
+    auto window = ReportClass();
+    window->Doc().m_students[0]->m_idNumber = QStringLiteral("4711");
+    CGBStudentReportPane* pane = ShowReport(*window, QStringLiteral("Subject Report"));
+    ASSERT_NE(pane, nullptr);
+    EXPECT_EQ(window->Main().Router().State(IDC_SHOW_IDS).text, QStringLiteral("Show IDs"));
+    window->Command(IDC_SHOW_IDS);
+    EXPECT_TRUE(HasText(pane->Layout(), QStringLiteral("Pupil Student001 [4711]")));
+    EXPECT_EQ(window->Main().Router().State(IDC_SHOW_IDS).text, QStringLiteral("Hide IDs"));
+    window->Command(IDC_SHOW_IDS);
+    EXPECT_FALSE(HasText(pane->Layout(), QStringLiteral("[4711]")));
+
+    // Class averages on, the first category as its summary only.
+    EXPECT_FALSE(HasText(pane->Layout(), QStringLiteral("Class Ave.")));
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* dialog) {
+        dialog->findChild<QCheckBox*>(QStringLiteral("1191"))->setChecked(true);
+        dialog->findChild<QAbstractButton*>(QStringLiteral("6701"))->setChecked(true);
+        dialog->accept();
+    });
+    window->Command(IDC_CUSTOMIZE_REPORT);
+    EXPECT_TRUE(HasText(pane->Layout(), QStringLiteral("Class Ave.")));
+    EXPECT_TRUE(window->Doc().m_pCurrentSubject->Category(1)->m_reportSummaryOnly);
+    EXPECT_TRUE(HasText(pane->Layout(), QStringLiteral("Missing Assignments:  ")));
+    EXPECT_EQ(window->Env().profile().Int(ProfileKey::ReportCategoryAverages), 1);
+}
+
+TEST(SubjectReportWindow, SetCutoffIsTheNoticesAndStoresTheWholePercent)
+{
+    auto window = ReportClass();
+    ShowReport(*window, QStringLiteral("Subject Report"));
+    EXPECT_FALSE(window->Main().Router().State(IDC_SET_CUTOFF).enabled);
+    ShowReport(*window, QStringLiteral("Proficiency"));
+    ASSERT_TRUE(window->Main().Router().State(IDC_SET_CUTOFF).enabled);
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Set Proficiency Percent"));
+        auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("1051"));
+        EXPECT_EQ(field->text(), QStringLiteral("90"));
+        field->setText(QStringLiteral("85"));
+        dialog->accept();
+    });
+    window->Command(IDC_SET_CUTOFF);
+    EXPECT_EQ(window->Doc().m_reports.proficiencyCutoff, 85.0f);
+}
+
+TEST(SubjectReportWindow, WebPageWritesTheStudentsPage)
+{
+    auto window = ReportClass();
+    window->Doc().m_currentStudent = 2;
+    CGBStudentReportPane* pane = ShowReport(*window, QStringLiteral("Subject Report"));
+    ASSERT_NE(pane, nullptr);
+    const QString path = QDir(window->Env().dir()).filePath(QStringLiteral("page.html"));
+    window->Env().prompt().QueueFileName(path);
+    window->Command(IDC_WEB_PAGE);
+    ASSERT_EQ(window->Env().prompt().FileRequests().size(), 1u);
+    EXPECT_EQ(window->Env().prompt().FileRequests()[0].defaultName.section(QLatin1Char('/'), -1),
+        QStringLiteral("Pupil_Student003_Report.html"));
+    CGBHTMLFile expected;
+    SubjectReport::Kind().WritePage(expected, pane->Request());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), expected.FileBytes());
+}
+
+TEST(SubjectReportWindow, PrintClassPrintsOnePageSetPerChosenStudent)
+{
+    auto window = ReportClass();
+    ShowReport(*window, QStringLiteral("Subject Report"));
+    const QString pdf = QDir(window->Env().dir()).filePath(QStringLiteral("class.pdf"));
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* dialog) {
+        dialog->findChild<QCheckBox*>(QStringLiteral("5001"))->setChecked(false);
+        dialog->accept();
+    });
+    PrintTo(dialogs, pdf);
+    window->Command(IDC_PRINT_CLASS);
+    const int pages = PdfPageCount(pdf);
+    ASSERT_EQ(pages, 3);
+    for (const auto& [page, name] :
+        { std::pair { 1, "Student001" }, std::pair { 2, "Student003" }, std::pair { 3, "Student004" } })
+        EXPECT_TRUE(PdfPageText(pdf, page).contains(QString::fromLatin1(name))) << page;
+}
+
+TEST(SubjectReportWindow, PrintClassOfNoticesAsksTheCutoffAndSkipsStudentsWithoutAverage)
+{
+    auto window = ReportClass();
+    CGDoc& doc = window->Doc();
+    // Student004 has nothing graded: no average, no notice.
+    for (int k = 1; k <= 2; ++k) {
+        for (int c = 0; c < 3; ++c)
+            doc.m_pCurrentSubject->Category(k)->Cell(3, c)->SetText(QString());
+    }
+    doc.CalculateGrades(false);
+    ShowReport(*window, QStringLiteral("Deficiency"));
+    const QString pdf = QDir(window->Env().dir()).filePath(QStringLiteral("notices.pdf"));
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("1052"))->setText(QStringLiteral("200"));
+        dialog->accept();
+    });
+    dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
+    PrintTo(dialogs, pdf);
+    window->Command(IDC_PRINT_CLASS);
+    EXPECT_EQ(doc.m_reports.deficiencyCutoff, 200.0f);
+    EXPECT_EQ(PdfPageCount(pdf), 3);
+    for (int page = 1; page <= 3; ++page)
+        EXPECT_FALSE(PdfPageText(pdf, page).contains(QStringLiteral("Student004"))) << page;
+    EXPECT_EQ(window->Messages(), 1) << "the student without an average is named";
+}
