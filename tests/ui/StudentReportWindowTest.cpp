@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QFile>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -63,6 +64,15 @@ TEST(StudentReportWindow, TheTabShowsTheStudentsReportAndPrintsIt)
     const QString text = PdfPageText(pdf, 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Student Report: Pat Student0002"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Subject 2")));
+
+    const QString page = QDir(window->Env().dir()).filePath(QStringLiteral("page.html"));
+    window->Env().prompt().QueueFileName(page);
+    window->Command(IDC_WEB_PAGE);
+    QFile file(page);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray html = file.readAll();
+    EXPECT_TRUE(html.contains("Student Report:  Pat Student0002"));
+    EXPECT_TRUE(html.contains("\r\n"));
     EXPECT_EQ(window->Messages(), 0);
 }
 
