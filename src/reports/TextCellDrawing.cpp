@@ -10,7 +10,8 @@ namespace {
 bool IsLeftInBody(std::uint32_t kind)
 {
     using namespace CellKind;
-    for (const std::uint32_t left : {CategoryName, ShortName, FullName, Label, RowName, LabelValue, Lines, Wrapped, List})
+    for (const std::uint32_t left :
+        {CategoryName, ShortName, FullName, Label, RowName, LabelValue, Lines, Wrapped, List, SubjectHeading})
         if (kind == left)
             return true;
     return false;

@@ -32,6 +32,9 @@
 
 namespace {
 
+// A command id no feature owns.
+constexpr int kUnownedKindCommand = 39990;
+
 // The one line a throwaway report shows and writes: the subject it was asked for.
 QString ThrowawayLine(const ReportRequest& request)
 {
@@ -45,7 +48,7 @@ const ReportKind& Throwaway()
         .name = QStringLiteral("throwaway"),
         .description = QStringLiteral("a report of the test"),
         .tab = QStringLiteral("Throwaway"),
-        .command = ID_ATTENDANCE_STUDENT_REPORT, // a command no feature owns yet
+        .command = kUnownedKindCommand,
         .contextBar = CONTEXT_BAR_PRINT,
         .options = ReportKind::kSubject,
         .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics&) {
@@ -184,13 +187,13 @@ TEST_F(ReportKindsTest, TabsWithoutADescriptorAreDisabled)
 {
     GridWindow window(Class());
     const QTabBar& tabs = *window.Frame().CategoryTabs();
-    for (const char* unbuilt : {"Report Card #1", "Report Card #2", "Student Report", "Subject Report", "Proficiency",
-             "Deficiency", "Missing Assignments"}) {
+    for (const char* unbuilt : {"Student Report", "Subject Report", "Proficiency", "Deficiency"}) {
         const int tab = TabOf(tabs, QString::fromLatin1(unbuilt));
         ASSERT_GE(tab, 0) << unbuilt;
         EXPECT_FALSE(tabs.isTabEnabled(tab)) << unbuilt;
     }
-    EXPECT_TRUE(tabs.isTabEnabled(TabOf(tabs, QStringLiteral("Assignment Report"))));
+    for (const char* built : {"Assignment Report", "Report Card #1", "Report Card #2", "Missing Assignments"})
+        EXPECT_TRUE(tabs.isTabEnabled(TabOf(tabs, QString::fromLatin1(built)))) << built;
     EXPECT_TRUE(tabs.isTabEnabled(TabOf(tabs, QStringLiteral("Throwaway"))));
 }
 
