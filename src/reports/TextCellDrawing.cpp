@@ -11,7 +11,7 @@ bool IsLeftInBody(std::uint32_t kind)
 {
     using namespace CellKind;
     for (const std::uint32_t left : {CategoryName, ShortName, FullName, Label, RowName, LabelValue, Lines, Wrapped, List,
-             SubjectName, TeacherSignature, TeacherPhone, ParentSignature, StudentSignature})
+             SubjectName, SubjectHeading, TeacherSignature, TeacherPhone, ParentSignature, StudentSignature})
         if (kind == left)
             return true;
     return false;

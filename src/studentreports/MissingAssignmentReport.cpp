@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kMissingSubjectX = 43;
 constexpr int kMissingCategoryX = 63;
-const QString kComplete = QStringLiteral("[Complete]");
+const QString kMissingComplete = QStringLiteral("[Complete]");
 const QString kNoLateIncomplete = QStringLiteral("[No Late or Incomplete Assignments]");
 const QString kLateIncompleteHeading = QStringLiteral("Late and Incomplete Assignments:");
 
@@ -95,7 +95,7 @@ void MissingAssignmentReport::PlaceMissing(ReportLayout& layout, PageCursor& cur
                 line(QStringLiteral("Assignment: ") + choice.Describe(assignment.column, !m_standardsBased), m.lineX,
                     CellKind::Label);
             if (missing.empty())
-                line(kComplete, m.lineX, CellKind::Label);
+                line(kMissingComplete, m.lineX, CellKind::Label);
             cursor.y += m.lh;
         }
     }
@@ -171,7 +171,7 @@ void MissingAssignmentReport::WriteMissing(CGBHTMLFile& html) const
                 row(QStringLiteral("    ") + choice.Name(assignment.column),
                     CGBHTMLFile::AlignRight);
             if (missing.empty())
-                row(kComplete, CGBHTMLFile::AlignRight);
+                row(kMissingComplete, CGBHTMLFile::AlignRight);
         }
     }
 }

@@ -135,7 +135,7 @@ const ReportKind& StudentAttendanceReport::Kind()
 {
     static const ReportKind kind{
         .name = QStringLiteral("attendance"),
-        .description = QStringLiteral("one student's attendance codes with their days (--date and --to: a range)"),
+        .description = QStringLiteral("one student's attendance codes with their days (--from and --to: a range, both days counted)"),
         .command = ID_ATTENDANCE_STUDENT_REPORT,
         .contextBar = CONTEXT_BAR_STUDENT_REPORT,
         .options = ReportKind::kStudent | ReportKind::kDays,

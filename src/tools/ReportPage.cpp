@@ -31,8 +31,8 @@ unsigned PageChoices()
 
 QString ReportPage::Synopsis()
 {
-    return QStringLiteral(
-        "KIND IN OUT.html [--subject S] [--category K --column C] [--numbers] [--student N] [--today YYYY-MM-DD]");
+    return QStringLiteral("KIND IN OUT.html [--subject S] [--category K --column C] [--numbers] [--student N] "
+                          "[--from YYYY-MM-DD --to YYYY-MM-DD] [--today YYYY-MM-DD]");
 }
 
 QString ReportPage::Help()

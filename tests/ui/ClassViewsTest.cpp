@@ -15,6 +15,9 @@
 
 namespace {
 
+// A command id no feature owns.
+constexpr int kUnownedViewCommand = 39990;
+
 // The features' views and a test's own, installed while it lives.
 class ExtraViews
 {
@@ -67,14 +70,14 @@ TEST(ClassViews, TheGridViewsComeFirstAndEachClassFindsItsSummary)
 TEST(ClassViews, ANewReportTabNeedsOneViewEntryAndOneCommandSet)
 {
     // The entry of a report shown by its command, and one shown by its tab alone.
-    const ExtraViews extra({EmptyReport(QStringLiteral("Daily Report"), CONTEXT_BAR_PRINT, ID_ATTENDANCE_STUDENT_REPORT),
+    const ExtraViews extra({EmptyReport(QStringLiteral("Daily Report"), CONTEXT_BAR_PRINT, kUnownedViewCommand),
         EmptyReport(QStringLiteral("Empty Report"), CONTEXT_BAR_STATISTICS, 0)});
     GridWindow window(ClassBuilder().Students(3).Categories(2).Build());
     CChildFrame& frame = window.Frame();
     frame.FeatureCommands().Add(std::make_unique<CommandSet>(std::vector<CommandSet::Row>{
-        {.id = ID_ATTENDANCE_STUDENT_REPORT,
+        {.id = kUnownedViewCommand,
             .run = [&frame] {
-                frame.ShowClassView(*ClassViewRegistry::Installed().ForCommand(ID_ATTENDANCE_STUDENT_REPORT));
+                frame.ShowClassView(*ClassViewRegistry::Installed().ForCommand(kUnownedViewCommand));
             }}}));
     const int tabs = frame.CategoryTabs()->count();
     EXPECT_EQ(frame.CategoryTabs()->tabText(tabs - 2), QStringLiteral("Daily Report"));

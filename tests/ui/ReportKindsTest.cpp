@@ -23,6 +23,9 @@
 #include "tools/ToolRun.h"
 #include "tools/ui/ReportPrint.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -31,6 +34,9 @@
 #include <gtest/gtest.h>
 
 namespace {
+
+// A command id no feature owns.
+constexpr int kUnownedKindCommand = 39990;
 
 // The one line a throwaway report shows and writes: the subject it was asked for.
 QString ThrowawayLine(const ReportRequest& request)
@@ -45,7 +51,7 @@ const ReportKind& Throwaway()
         .name = QStringLiteral("throwaway"),
         .description = QStringLiteral("a report of the test"),
         .tab = QStringLiteral("Throwaway"),
-        .command = ID_ATTENDANCE_STUDENT_REPORT, // a command no feature owns yet
+        .command = kUnownedKindCommand,
         .contextBar = CONTEXT_BAR_PRINT,
         .options = ReportKind::kSubject,
         .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics&) {
@@ -182,15 +188,25 @@ TEST_F(ReportKindsTest, OneDescriptorMakesATabAPrintAPageAndAPrintKind)
 // cannot leave the teacher wondering why the grid came back.
 TEST_F(ReportKindsTest, TabsWithoutADescriptorAreDisabled)
 {
-    GridWindow window(Class());
-    const QTabBar& tabs = *window.Frame().CategoryTabs();
-    for (const char* unbuilt : {"Report Card #1", "Report Card #2", "Missing Assignments"}) {
-        const int tab = TabOf(tabs, QString::fromLatin1(unbuilt));
-        ASSERT_GE(tab, 0) << unbuilt;
-        EXPECT_FALSE(tabs.isTabEnabled(tab)) << unbuilt;
+    std::vector<const ReportKind*> withoutCards;
+    std::copy_if(m_kinds.begin(), m_kinds.end(), std::back_inserter(withoutCards),
+        [](const ReportKind* kind) { return !kind->name.startsWith(QLatin1String("card")); });
+    ReportKinds::Install(&withoutCards);
+    const ClassViewRegistry views = ClassFeatures::Views();
+    ClassViewRegistry::Install(&views);
+    {
+        GridWindow window(Class());
+        const QTabBar& tabs = *window.Frame().CategoryTabs();
+        for (const char* unbuilt : {"Report Card #1", "Report Card #2"}) {
+            const int tab = TabOf(tabs, QString::fromLatin1(unbuilt));
+            ASSERT_GE(tab, 0) << unbuilt;
+            EXPECT_FALSE(tabs.isTabEnabled(tab)) << unbuilt;
+        }
+        for (const char* built : {"Assignment Report", "Student Report", "Subject Report", "Missing Assignments", "Throwaway"})
+            EXPECT_TRUE(tabs.isTabEnabled(TabOf(tabs, QString::fromLatin1(built)))) << built;
     }
-    EXPECT_TRUE(tabs.isTabEnabled(TabOf(tabs, QStringLiteral("Assignment Report"))));
-    EXPECT_TRUE(tabs.isTabEnabled(TabOf(tabs, QStringLiteral("Throwaway"))));
+    ClassViewRegistry::Install(&*m_views);
+    ReportKinds::Install(&m_kinds);
 }
 
 // Print Class prints the report in front for each chosen student, one job.

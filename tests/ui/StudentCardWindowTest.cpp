@@ -10,7 +10,7 @@
 #include "platform/Profile.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "resources/CommandIds.h"
-#include "shell/CommandActions.h"
+#include "resources/ContextBarIds.h"
 #include "studentreports/MissingAssignmentReport.h"
 #include "studentreports/ReportCard1.h"
 #include "studentreports/ReportCard2.h"
@@ -21,6 +21,8 @@
 
 #include <QCalendarWidget>
 #include <QCheckBox>
+#include <QDir>
+#include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -44,9 +46,10 @@ const CGBReportKindPane* Shown(GridWindow& window)
     return dynamic_cast<const CGBReportKindPane*>(window.Frame().View(VIEW_OTHER));
 }
 
-QString ButtonText(GridWindow& window, int id)
+QString ButtonText(GridWindow& window, int bar, int id)
 {
-    return window.Main().Actions().Action(id)->text();
+    const QPushButton* button = window.Frame().BarButton(bar, id);
+    return button ? button->text() : QString();
 }
 
 TEST(StudentCardWindow, ReportCard1ShowsTheStudentAndDisplayTermsFlips)
@@ -56,10 +59,13 @@ TEST(StudentCardWindow, ReportCard1ShowsTheStudentAndDisplayTermsFlips)
     ASSERT_NE(Shown(*window), nullptr);
     EXPECT_EQ(&Shown(*window)->Kind(), &ReportCard1::Kind());
     EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_REPORT_CARD1);
-    EXPECT_EQ(ButtonText(*window, IDC_DISPLAY_TERMS), QStringLiteral("Display Terms"));
+    window->Main().resize(1000, 700);
+    window->Main().grab().save(QDir(qEnvironmentVariable("MARKLOW_SCREENSHOT_DIR", QDir::tempPath()))
+                                   .filePath(QStringLiteral("report-card-1-tab.png")));
+    EXPECT_EQ(ButtonText(*window, CONTEXT_BAR_REPORT_CARD1, IDC_DISPLAY_TERMS), QStringLiteral("Display Terms"));
     window->Command(IDC_DISPLAY_TERMS);
     EXPECT_EQ(window->Env().profile().Int(ProfileKey::ReportCardPreviousTerms), 1);
-    EXPECT_EQ(ButtonText(*window, IDC_DISPLAY_TERMS), QStringLiteral("Hide Terms"));
+    EXPECT_EQ(ButtonText(*window, CONTEXT_BAR_REPORT_CARD1, IDC_DISPLAY_TERMS), QStringLiteral("Hide Terms"));
     EXPECT_EQ(&Shown(*window)->Kind(), &ReportCard1::Kind());
 
     window->Doc().m_currentStudent = -1;
@@ -112,7 +118,7 @@ TEST(StudentCardWindow, MissingAssignmentsTabStoresTheSubjectsChosen)
     EXPECT_EQ(window->Doc().m_subjects[1]->m_selectedForReports, 0);
     EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_MISSING);
     window->Command(IDC_DISPLAY_LATE_INCOMPLETE);
-    EXPECT_EQ(ButtonText(*window, IDC_DISPLAY_LATE_INCOMPLETE), QStringLiteral("Hide Late and Incomplete Assignments"));
+    EXPECT_EQ(ButtonText(*window, CONTEXT_BAR_MISSING, IDC_DISPLAY_LATE_INCOMPLETE), QStringLiteral("Hide Late and Incomplete Assignments"));
 }
 
 TEST(StudentCardWindow, StudentAttendanceReportOverTheDaysPicked)
