@@ -89,7 +89,7 @@ TEST(GridClassWindow, OpensMaximisedWithItsTabsAndTheGridBar)
     EXPECT_EQ(window.Frame().Bar(CONTEXT_BAR_ATTENDANCE)->findChildren<QPushButton*>().size(), 5);
 }
 
-TEST(GridClassWindow, CategoryTabsShowTheirGridsAndReportTabsLeaveTheGridShown)
+TEST(GridClassWindow, CategoryTabsShowTheirGridsAndReportTabsTheirReports)
 {
     auto doc = ClassBuilder().Students(5).Categories(2).Build();
     doc->m_standardsBased = true;
@@ -105,10 +105,9 @@ TEST(GridClassWindow, CategoryTabsShowTheirGridsAndReportTabsLeaveTheGridShown)
     EXPECT_EQ(
         window.Frame().BarButton(CONTEXT_BAR_GRID, ID_ASSIGNMENT_INFO)->text(), "Assignment Information");
 
-    window.ShowTab(4); // "Student Report": no report view yet
-    EXPECT_EQ(window.Frame().CurrentView(), VIEW_GRID);
-    EXPECT_EQ(window.Frame().CategoryTabs()->currentIndex(), 2);
-    EXPECT_EQ(window.Body().Category(), &window.Category(2));
+    window.ShowTab(4); // "Student Report"
+    EXPECT_EQ(window.Frame().CurrentView(), VIEW_OTHER);
+    EXPECT_EQ(window.Frame().CategoryTabs()->currentIndex(), 4);
 
     // A category chosen from a pop-up menu shows its grid and its tab.
     window.Frame().OnSelectCategory(ID_SHOW_CATEGORY_FIRST + 2);

@@ -22,6 +22,9 @@
 #include "tools/ToolVerb.h"
 #include "tools/ui/ReportPrint.h"
 
+#include <algorithm>
+#include <iterator>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -102,7 +105,11 @@ class CollatedReportsTest : public ::testing::Test
 protected:
     CollatedReportsTest()
         : m_kinds([] {
-            std::vector<const ReportKind*> kinds = ReportKinds::All();
+            // The throwaway letter and card stand in for the program's collated reports.
+            std::vector<const ReportKind*> kinds;
+            const QStringList collated = {"student", "letter", "card1", "card2", "card", "missing"};
+            std::copy_if(ReportKinds::All().begin(), ReportKinds::All().end(), std::back_inserter(kinds),
+                [&collated](const ReportKind* kind) { return !collated.contains(kind->name); });
             kinds.push_back(&ThrowawayLetter());
             kinds.push_back(&ThrowawayCard());
             return kinds;

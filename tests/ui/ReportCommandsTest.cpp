@@ -195,18 +195,9 @@ TEST(ReportCommands, AssignmentInformationOnTheSummaryShowsTheClassStatistics)
     EXPECT_TRUE(PdfPageText(pdf, 1).contains(QStringLiteral("Category 2")));
 }
 
-TEST(ReportCommands, ReportTabsNotBuiltYetKeepTheGridAndTheirCommandsAreDisabled)
+TEST(ReportCommands, TheSubjectReportCommandsAreEnabledWithAClassOpen)
 {
     auto window = SampleClass();
-    window->ShowTab(1);
-    const QStringList tabs = {"Report Card #1", "Report Card #2", "Missing Assignments"};
-    for (int index = 3; index < window->Frame().CategoryTabs()->count(); ++index) {
-        if (!tabs.contains(window->Frame().CategoryTabs()->tabText(index)))
-            continue;
-        window->ShowTab(index);
-        EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID) << index;
-        EXPECT_EQ(window->Frame().CategoryTabs()->currentIndex(), 1) << index;
-    }
     for (int id : {ID_SUBJECT_REPORT, ID_PROFICIENCY_REPORT, ID_DEFICIENCY_REPORT})
         EXPECT_TRUE(window->Main().Actions().Action(id)->isEnabled()) << id;
 }

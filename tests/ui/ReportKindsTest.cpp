@@ -192,7 +192,7 @@ TEST_F(ReportKindsTest, TabsWithoutADescriptorAreDisabled)
     std::copy_if(m_kinds.begin(), m_kinds.end(), std::back_inserter(withoutCards),
         [](const ReportKind* kind) { return !kind->name.startsWith(QLatin1String("card")); });
     ReportKinds::Install(&withoutCards);
-    const ClassViewRegistry views = ClassFeatures::Views();
+    const ClassViewRegistry views(ClassFeatures::Views());
     ClassViewRegistry::Install(&views);
     {
         GridWindow window(Class());

@@ -243,6 +243,8 @@ TEST_F(WebCommandsWindowTest, ReportUploadsPostEachChosenStudentsOwnPage)
 {
     const QStringList menu = {QStringLiteral("&Web/EMail")};
     // Without the pages the report uploads are not offered; a message always is.
+    const std::vector<const ReportKind*> none;
+    ReportKinds::Install(&none);
     EXPECT_FALSE(m_window.MenuItem(menu, ID_WEB_UPLOAD_STUDENT_REPORTS)->isEnabled());
     EXPECT_FALSE(m_window.MenuItem(menu, ID_WEB_UPLOAD_SUBJECT_REPORTS)->isEnabled());
     EXPECT_TRUE(m_window.MenuItem(menu, ID_WEB_UPLOAD_MESSAGE)->isEnabled());
