@@ -51,6 +51,12 @@ void ClassRecords::SetModified(bool modified, bool invalidate)
 
 void ClassRecords::InvalidateGrades()
 {
+    ++m_scoreGeneration;
+    ClearGradesLatches();
+}
+
+void ClassRecords::ClearGradesLatches()
+{
     for (const auto& subject : m_subjects) {
         if (subject)
             subject->m_gradesUpToDate = 0;
@@ -61,6 +67,14 @@ void ClassRecords::RecordEdited(bool scores)
 {
     if (!m_reading)
         SetModified(true, scores);
+}
+
+void ClassRecords::ScoreCellEdited()
+{
+    if (m_reading)
+        return;
+    ClearGradesLatches();
+    SetModified(true, false);
 }
 
 ClassObserver& ClassRecords::Observer() const

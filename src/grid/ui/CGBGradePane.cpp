@@ -78,8 +78,6 @@ void CGBGradePane::OnInitialUpdate()
     m_smallMetrics = QFontMetrics(m_smallBoldFont);
     m_boldMetrics = QFontMetrics(m_boldFont);
     m_smallCharWidth = m_smallMetrics.horizontalAdvance(QStringLiteral("Y"));
-    if (m_pCategory)
-        m_widths.Rebuild(*m_pCategory);
 }
 
 std::vector<std::unique_ptr<CGBCellRecord>>* CGBGradePane::CellList() const
@@ -160,7 +158,6 @@ void CGBGradePane::TypeIntoCell(QChar c)
     CGBCellRecord* record = GetCellRecord(m_currentCell);
     if (!record)
         return;
-    const CellWidthTracker::Key before = CellWidthTracker::KeyOf(record);
     ResetUndo();
     if (m_replaceOnType)
         BeginCellEdit(m_currentCell);
@@ -178,42 +175,40 @@ void CGBGradePane::TypeIntoCell(QChar c)
     RepaintCell(m_currentCell);
     m_replaceOnType = false;
     SetModified(true);
-    RecalcWidthAfter(before, record);
+    UpdateWidth();
 }
 
 void CGBGradePane::RecalcWidth()
 {
     if (!m_pCategory || m_pCategory->IsSummary())
         return;
-    m_widths.Rebuild(*m_pCategory);
     if (m_pCategory->RecalcCellWidth(true) && m_split)
         m_split->RefreshGeometry();
 }
 
-void CGBGradePane::RecalcWidthAfter(CellWidthTracker::Key before, const CGBCellRecord* cell)
+void CGBGradePane::UpdateWidth()
 {
     if (!m_pCategory || m_pCategory->IsSummary())
         return;
-    // Header texts are not among the tracked score texts.
-    const bool scores = m_paneKind == PANE_KIND_GRADE;
-    if (scores && !m_widths.Update(before, CellWidthTracker::KeyOf(cell)))
-        return;
-    if (m_pCategory->RecalcCellWidth(true) && m_split)
+    if (m_pCategory->UpdateCellWidth(true) && m_split)
         m_split->RefreshGeometry();
 }
 
 void CGBGradePane::OnDeleteKey()
 {
-    const CGBCellRecord* record = CellRecord(m_currentCell);
-    const CellWidthTracker::Key before = CellWidthTracker::KeyOf(record);
+    const bool cell = CellRecord(m_currentCell) != nullptr;
     CGBCellPane::OnDeleteKey();
-    if (record)
-        RecalcWidthAfter(before, record);
+    if (cell)
+        UpdateWidth();
 }
 
 void CGBGradePane::OnEditUndo()
 {
     CGBCellPane::OnEditUndo();
+    // Undo puts the cells back behind their setters: the grades and whatever the
+    // categories keep of their cells are worked out afresh.
+    if (m_doc && m_paneKind == PANE_KIND_GRADE)
+        m_doc->SetModified(true, true);
     RecalcWidth();
 }
 

@@ -1,7 +1,6 @@
 #pragma once
 
 #include "grid/ui/CGBCellPane.h"
-#include "grid/CellWidthTracker.h"
 #include "grid/TypedCharRules.h"
 
 #include <QFont>
@@ -70,9 +69,9 @@ protected:
     void SetMark(int id);
     void CopyCell(const CGBCellRecord& source, CGBCellRecord& target, bool byDisplayMode);
     // The category's automatic cell width after an edit: a walk over its cells after a
-    // command, and after one typed cell only when the longest texts changed.
+    // command, and from the texts the category keeps after one typed cell.
     void RecalcWidth();
-    void RecalcWidthAfter(CellWidthTracker::Key before, const CGBCellRecord* cell);
+    void UpdateWidth();
     void OnDeleteKey() override;
     void OnEditUndo() override;
 
@@ -83,7 +82,6 @@ protected:
     QFontMetrics m_smallMetrics {QFont()};
     QFontMetrics m_boldMetrics {QFont()};
     int m_smallCharWidth = 0;
-    CellWidthTracker m_widths;
 
 private:
     void DrawScore(QPainter& painter, const CGBCellRecord& record, const QRect& rect);
