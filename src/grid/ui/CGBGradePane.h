@@ -1,10 +1,10 @@
 #pragma once
 
 #include "grid/ui/CGBCellPane.h"
+#include "grid/ui/CachedFontMetrics.h"
 #include "grid/TypedCharRules.h"
 
 #include <QFont>
-#include <QFontMetrics>
 
 #include <memory>
 #include <vector>
@@ -78,9 +78,9 @@ protected:
     QFont m_gridFont;
     QFont m_smallBoldFont;
     QFont m_boldFont;
-    QFontMetrics m_gridMetrics {QFont()};
-    QFontMetrics m_smallMetrics {QFont()};
-    QFontMetrics m_boldMetrics {QFont()};
+    CachedFontMetrics m_gridMetrics;
+    CachedFontMetrics m_smallMetrics;
+    CachedFontMetrics m_boldMetrics;
     int m_smallCharWidth = 0;
 
 private:
