@@ -6,8 +6,42 @@
 #include "model/ClassObserver.h"
 #include "model/GradeScales.h"
 
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The records of the classes destroyed while they are left to the end of the process.
+struct LeftRecords {
+    bool leave = false;
+    std::vector<std::unique_ptr<CGBSubject>> subjects;
+    std::vector<std::unique_ptr<CGBStudentRecord>> students;
+};
+
+// Never destroyed, so that what it holds stays reachable until the process ends.
+LeftRecords& Left()
+{
+    static auto* left = new LeftRecords;
+    return *left;
+}
+
+} // namespace
+
 ClassRecords::ClassRecords() = default;
-ClassRecords::~ClassRecords() = default;
+
+ClassRecords::~ClassRecords()
+{
+    LeftRecords& left = Left();
+    if (!left.leave)
+        return;
+    std::move(m_subjects.begin(), m_subjects.end(), std::back_inserter(left.subjects));
+    std::move(m_students.begin(), m_students.end(), std::back_inserter(left.students));
+}
+
+void ClassRecords::LeaveRecordsAtExit()
+{
+    Left().leave = true;
+}
 
 bool ClassRecords::LetterToPercent(float& percent, const QString& letter, std::uint32_t& colour) const
 {

@@ -27,6 +27,11 @@ public:
     virtual ~ClassRecords();
 
     ClassRecords(const ClassRecords&) = delete;
+
+    // A program that ends soon after it is done with its classes (the developer tools)
+    // calls this once at start-up: a class destroyed afterwards leaves its subjects and
+    // students to the end of the process instead of freeing them record by record.
+    static void LeaveRecordsAtExit();
     ClassRecords& operator=(const ClassRecords&) = delete;
 
     // ---- modified marker and the window
