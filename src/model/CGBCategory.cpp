@@ -181,6 +181,7 @@ void CGBCategory::SetNumber(std::int16_t number)
 void CGBCategory::LinkCells()
 {
     m_widthsKept = false;
+    m_keptScores.reset();
     for (auto* list : {&m_cells, &m_headerCells}) {
         int index = 0;
         for (auto& cell : *list) {
@@ -407,8 +408,19 @@ void CGBCategory::KeepWidths()
 
 void CGBCategory::NoteCellEdited(int index)
 {
-    if (m_widthsKept && index >= 0 && std::size_t(index) < m_cells.size())
+    if (index < 0 || std::size_t(index) >= m_cells.size())
+        return;
+    if (m_widthsKept)
         m_widths.Update(std::size_t(index), m_cells[std::size_t(index)].get());
+    if (m_keptScores)
+        m_keptScores->Reread(*this, std::size_t(index));
+}
+
+CategoryScores& CGBCategory::KeptScores(const CGBSubject* subject, bool excuseMissing)
+{
+    if (!m_keptScores || !m_keptScores->Refresh(*this, subject, excuseMissing))
+        m_keptScores = std::make_unique<CategoryScores>(*this, subject, excuseMissing);
+    return *m_keptScores;
 }
 
 void CGBCategory::SetCellWidth(int characters)
@@ -794,6 +806,7 @@ DroppedScores CGBCategory::DropLowScores(int row, CategoryScores& scores, bool n
 
 void CGBCategory::ClearDropMarks()
 {
+    m_keptScores.reset();
     for (auto& cell : m_cells) {
         if (cell)
             cell->m_dropped = 0;

@@ -121,6 +121,9 @@ public:
     bool UpdateCellWidth(bool refresh);
     // A score cell at a position of m_cells was edited through its setters.
     void NoteCellEdited(int index);
+    // The table the grade calculation reads, kept from run to run and ready for a run of
+    // the subject (see CategoryScores::Refresh); read anew when it cannot be kept.
+    CategoryScores& KeptScores(const CGBSubject* subject, bool excuseMissing);
 
     // A row's cells as consecutive transfer items followed by the record end, and back.
     QString GetRowText(int row) const;
@@ -246,6 +249,7 @@ private:
     const CGBCellRecord* MaximumCell(int column) const;
 
     CellWidthTracker m_widths;
+    std::unique_ptr<CategoryScores> m_keptScores;
     bool m_widthsKept = false;
     std::uint64_t m_widthsGeneration = 0; // ClassRecords::ScoreGeneration when read
 };
