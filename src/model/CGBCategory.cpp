@@ -180,6 +180,8 @@ void CGBCategory::SetNumber(std::int16_t number)
 
 void CGBCategory::LinkCells()
 {
+    m_widthsKept = false;
+    m_keptScores.reset();
     for (auto* list : {&m_cells, &m_headerCells}) {
         int index = 0;
         for (auto& cell : *list) {
@@ -387,19 +389,38 @@ void CGBCategory::CalcPrintWidth()
 std::int16_t CGBCategory::AutoWidthCharacters() const
 {
     const int decimals = m_doc->m_decimalPlaces;
-    qsizetype chars = 4 + decimals;
-    qsizetype decimalsWritten = 0;
-    for (const auto& cell : m_cells) {
-        if (!cell)
-            continue;
-        const qsizetype length = cell->m_text.size();
-        chars = std::max(chars, length + (cell->m_late || cell->m_incomplete ? 2 : 0));
-        decimalsWritten = std::max(decimalsWritten, length - cell->m_text.indexOf(QLatin1Char('.')));
-    }
+    const int chars = std::max(4 + decimals, m_widths.MaxChars());
+    const int decimalsWritten = m_widths.MaxDecimals();
     // Texts written with 4 decimals do not need room for all of them.
-    if (decimalsWritten == 5)
-        chars -= decimals == 0 ? 5 : decimals == 1 ? 4 : 3;
-    return SaturateToInt16(double(chars));
+    const int narrower = decimalsWritten != 5 ? 0 : decimals == 0 ? 5 : decimals == 1 ? 4 : 3;
+    return SaturateToInt16(double(chars - narrower));
+}
+
+void CGBCategory::KeepWidths()
+{
+    const std::uint64_t generation = m_doc->ScoreGeneration();
+    if (m_widthsKept && m_widthsGeneration == generation && m_widths.Size() == m_cells.size())
+        return;
+    m_widths.Rebuild(m_cells);
+    m_widthsKept = true;
+    m_widthsGeneration = generation;
+}
+
+void CGBCategory::NoteCellEdited(int index)
+{
+    if (index < 0 || std::size_t(index) >= m_cells.size())
+        return;
+    if (m_widthsKept)
+        m_widths.Update(std::size_t(index), m_cells[std::size_t(index)].get());
+    if (m_keptScores)
+        m_keptScores->Reread(*this, std::size_t(index));
+}
+
+CategoryScores& CGBCategory::KeptScores(const CGBSubject* subject, bool excuseMissing)
+{
+    if (!m_keptScores || !m_keptScores->Refresh(*this, subject, excuseMissing))
+        m_keptScores = std::make_unique<CategoryScores>(*this, subject, excuseMissing);
+    return *m_keptScores;
 }
 
 void CGBCategory::SetCellWidth(int characters)
@@ -412,9 +433,16 @@ void CGBCategory::SetCellWidth(int characters)
 
 bool CGBCategory::RecalcCellWidth(bool refresh)
 {
+    m_widthsKept = false;
+    return UpdateCellWidth(refresh);
+}
+
+bool CGBCategory::UpdateCellWidth(bool refresh)
+{
     const int cw = CharWidth();
     if (!m_autoWidth || !m_doc || cw <= 0)
         return false;
+    KeepWidths();
     int chars = AutoWidthCharacters();
     qsizetype longestHeader = 0;
     for (const auto& cell : m_headerCells) {
@@ -778,6 +806,7 @@ DroppedScores CGBCategory::DropLowScores(int row, CategoryScores& scores, bool n
 
 void CGBCategory::ClearDropMarks()
 {
+    m_keptScores.reset();
     for (auto& cell : m_cells) {
         if (cell)
             cell->m_dropped = 0;

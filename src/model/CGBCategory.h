@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/CategoryTotals.h"
+#include "model/CellWidthTracker.h"
 #include "model/FormatHelpers.h"
 #include "platform/ArchiveObject.h"
 
@@ -114,6 +115,15 @@ public:
     // document. Returns true when the width changed; with refresh the document is then
     // told to rebuild its panes.
     bool RecalcCellWidth(bool refresh);
+    // The same from what the category keeps of its score texts: kept up to date by the
+    // edits it hears of cell by cell (NoteCellEdited) and read afresh only after a change
+    // to the grid or one the class could not place (ClassRecords::ScoreGeneration).
+    bool UpdateCellWidth(bool refresh);
+    // A score cell at a position of m_cells was edited through its setters.
+    void NoteCellEdited(int index);
+    // The table the grade calculation reads, kept from run to run and ready for a run of
+    // the subject (see CategoryScores::Refresh); read anew when it cannot be kept.
+    CategoryScores& KeptScores(const CGBSubject* subject, bool excuseMissing);
 
     // A row's cells as consecutive transfer items followed by the record end, and back.
     QString GetRowText(int row) const;
@@ -231,8 +241,15 @@ private:
     // header and assignment record cleared.
     void CarryTotals();
     std::int16_t AutoWidthCharacters() const;
+    // Reads the score texts' widths afresh unless what is kept is still valid.
+    void KeepWidths();
     // Keeps the first count term cells, making the missing ones, and drops the rest.
     void EnsureTermCells(std::size_t count);
     // The maximum-points cell of a 1-based column; null in the Summary.
     const CGBCellRecord* MaximumCell(int column) const;
+
+    CellWidthTracker m_widths;
+    std::unique_ptr<CategoryScores> m_keptScores;
+    bool m_widthsKept = false;
+    std::uint64_t m_widthsGeneration = 0; // ClassRecords::ScoreGeneration when read
 };

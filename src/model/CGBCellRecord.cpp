@@ -81,11 +81,22 @@ CGBCellRecord* CGBCellRecord::MaximumCell() const
     return m_category->HeaderCell(1, m_index % m_category->m_columnCount);
 }
 
+bool CGBCellRecord::IsScoreCell() const
+{
+    return m_category && !m_category->IsSummary() && m_index >= 0
+        && std::size_t(m_index) < m_category->m_cells.size() && m_category->m_cells[std::size_t(m_index)].get() == this;
+}
+
 void CGBCellRecord::Edited() const
 {
     ClassRecords* doc = Document();
     if (!doc)
         return;
+    if (IsScoreCell()) {
+        m_category->NoteCellEdited(m_index);
+        doc->ScoreCellEdited();
+        return;
+    }
     const bool assignmentId = m_category->m_columnCount > 0 && m_index >= 0
         && m_category->HeaderCell(0, m_index % m_category->m_columnCount) == this;
     doc->RecordEdited(!assignmentId && !m_category->IsSummary());

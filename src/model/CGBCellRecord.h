@@ -129,8 +129,12 @@ private:
     void Restore(EditState state);
 
     // Marks the owner's class modified; the grades latch is cleared unless the cell is an
-    // assignment ID or a calculated summary cell.
+    // assignment ID or a calculated summary cell. A score cell tells its category which
+    // cell changed, so that what the category keeps of its cells follows.
     void Edited() const;
+    // The cell stands in its owner's score cells at its position (not a header, summary
+    // or term cell).
+    bool IsScoreCell() const;
     void SetLengthFromText();
     void ClearScoreMarks();
     float LetterPercent(const QString& letter) const;

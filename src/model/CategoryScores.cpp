@@ -147,29 +147,91 @@ CategoryScores::CategoryScores(const CGBCategory& category, const CGBSubject* su
     : m_excuseMissing(excuseMissing)
     , m_subject(subject)
 {
-    ReadColumns(category);
+    m_generation = category.m_doc ? category.m_doc->ScoreGeneration() : 0;
+    m_columns = ReadColumns(category);
     ReadCells(category);
 }
 
-void CategoryScores::ReadColumns(const CGBCategory& category)
+bool CategoryScores::WholeScores(const CGBCategory& category)
 {
-    m_columns.resize(std::size_t(std::max<int>(category.m_columnCount, 0)));
-    for (int c = 0; c < Columns(); ++c) {
-        Column& column = m_columns[std::size_t(c)];
-        if (const CGBCellRecord* header = category.HeaderCell(1, c)) {
+    return category.m_doc && category.m_doc->m_decimalPlaces == 0;
+}
+
+bool CategoryScores::Refresh(const CGBCategory& category, const CGBSubject* subject, bool excuseMissing)
+{
+    const int columns = std::max<int>(category.m_columnCount, 0);
+    const int rows = columns > 0 ? std::max<int>(category.m_rowCount, 0) : 0;
+    if (!category.m_doc || category.m_doc->ScoreGeneration() != m_generation || subject != m_subject
+        || WholeScores(category) != m_whole || columns != Columns() || rows != m_rows
+        || category.m_cells.size() < m_cells.size())
+        return false;
+    std::vector<Column> fresh = ReadColumns(category);
+    for (std::size_t c = 0; c < fresh.size(); ++c) {
+        const Column& kept = m_columns[c];
+        if (fresh[c].maximum != kept.maximum || fresh[c].maximumText != kept.maximumText)
+            return false;
+        fresh[c].hasScores = kept.hasScores;
+    }
+    for (const auto& [letter, percent] : m_letterPercents) {
+        float now = 0;
+        std::uint32_t colour = 0;
+        const bool valued = m_subject ? m_subject->LetterToPercent(now, letter, colour)
+                                      : category.m_doc->LetterToPercent(now, letter, colour);
+        if ((valued ? now : 0.0f) != percent)
+            return false;
+    }
+    m_columns = std::move(fresh);
+    m_excuseMissing = excuseMissing;
+    m_dropWarningChecked = false;
+    m_dropsEveryScore = false;
+    m_rowsDropped.assign(std::size_t(m_rows), 0);
+    return true;
+}
+
+void CategoryScores::Reread(const CGBCategory& category, std::size_t index)
+{
+    if (index >= m_cells.size() || index >= category.m_cells.size())
+        return;
+    Uncount(index);
+    ReadCell(category, category.m_cells[index].get(), index, m_whole);
+}
+
+void CategoryScores::Uncount(std::size_t index)
+{
+    Cell& cell = m_cells[index];
+    if (cell.kind != Kind::Missing && cell.kind != Kind::Empty) {
+        const std::size_t c = index % m_columns.size();
+        if (--m_scoredInColumn[c] == 0) {
+            m_columns[c].hasScores = false;
+            --m_columnsWithScores;
+        }
+    }
+    m_lettersWithoutMaximumCount -= cell.letterWithoutMaximum ? 1 : 0;
+    m_lettersWithoutMaximum = m_lettersWithoutMaximumCount > 0;
+    cell = Cell{};
+}
+
+std::vector<CategoryScores::Column> CategoryScores::ReadColumns(const CGBCategory& category)
+{
+    std::vector<Column> columns(std::size_t(std::max<int>(category.m_columnCount, 0)));
+    m_wholeWeights = true;
+    for (std::size_t c = 0; c < columns.size(); ++c) {
+        Column& column = columns[c];
+        if (const CGBCellRecord* header = category.HeaderCell(1, int(c))) {
             column.hasHeader = true;
             column.hasMaximum = header->m_length > 0;
             column.numericMaximum = IsNumericText(header->m_text);
             column.maximum = ParseFloatText(header->m_text);
             column.maximumText = !header->m_text.isEmpty();
         }
-        if (const CGBAssignRecord* record = category.AssignRecord(c)) {
+        if (const CGBAssignRecord* record = category.AssignRecord(int(c))) {
             column.hasRecord = true;
             column.weight = record->m_weight;
             m_wholeWeights = m_wholeWeights && column.weight > -32768.0f && column.weight < 32767.0f
                 && column.weight == float(int(column.weight));
         }
     }
+    return columns;
 }
 
 CategoryScores CategoryScores::OfRow(const CGBCategory& category, const CGBSubject* subject, bool excuseMissing, int row)
@@ -187,7 +249,7 @@ CategoryScores::CategoryScores(const CGBCategory& category, const CGBSubject* su
     : m_excuseMissing(excuseMissing)
     , m_subject(subject)
 {
-    ReadColumns(category);
+    m_columns = ReadColumns(category);
     const int rows = std::max<int>(category.m_rowCount, 0);
     ReadCells(category, std::clamp(row, 0, rows), row >= 0 && row < rows ? 1 : 0);
 }
@@ -200,51 +262,59 @@ void CategoryScores::ReadCells(const CGBCategory& category, int firstRow, int ro
     m_rows = columns > 0 ? (rows < 0 ? allRows : rows) : 0;
     m_cells.assign(std::size_t(m_rows) * std::size_t(columns), Cell{});
     m_rowsDropped.assign(std::size_t(m_rows), 0);
-    const bool whole = category.m_doc && category.m_doc->m_decimalPlaces == 0;
+    m_scoredInColumn.assign(std::size_t(columns), 0);
+    m_whole = WholeScores(category);
     const auto& records = category.m_cells;
     const std::size_t first = std::size_t(firstRow) * std::size_t(columns);
     const std::size_t count = records.size() > first ? std::min(m_cells.size(), records.size() - first) : 0;
-    for (std::size_t i = 0, c = 0; i < count; ++i, c = c + 1 == std::size_t(columns) ? 0 : c + 1) {
+    for (std::size_t i = 0; i < count; ++i) {
         Prefetch(records, first + i);
-        const CGBCellRecord* record = records[first + i].get();
-        if (!record)
-            continue;
-        Column& column = m_columns[c];
-        Cell& cell = m_cells[i];
-        cell.late = record->m_late != 0;
-        cell.dropped = record->m_dropped != 0;
-        m_anyDropped = m_anyDropped || cell.dropped;
-        const ScoreText text = ReadScoreText(record->m_text);
-        switch (text.form) {
-        case ScoreText::Form::Empty:
-            cell.kind = Kind::Empty;
-            continue;
-        case ScoreText::Form::Excused:
-            cell.kind = Kind::Excused;
-            break;
-        case ScoreText::Form::Number:
-            cell.kind = Kind::Scored;
-            cell.value = float(text.number);
-            break;
-        case ScoreText::Form::Percent:
-            cell.kind = Kind::Scored;
-            cell.value = float(text.number) / 100.0f * column.maximum;
-            break;
-        case ScoreText::Form::MisplacedPercent:
-            cell.kind = Kind::Scored;
-            break;
-        case ScoreText::Form::Letter:
-            cell.kind = Kind::Scored;
-            cell.value = LetterValue(category, *record, column);
-            cell.letterWithoutMaximum = !column.maximumText;
-            m_lettersWithoutMaximum = m_lettersWithoutMaximum || cell.letterWithoutMaximum;
-            break;
-        }
-        column.hasScores = true;
-        cell.counted = whole ? WholeScore(cell.value) : cell.value;
+        ReadCell(category, records[first + i].get(), i, m_whole);
     }
-    for (const Column& column : m_columns)
-        m_columnsWithScores += column.hasScores ? 1 : 0;
+}
+
+void CategoryScores::ReadCell(const CGBCategory& category, const CGBCellRecord* record, std::size_t index, bool whole)
+{
+    if (!record)
+        return;
+    const std::size_t c = index % m_columns.size();
+    Column& column = m_columns[c];
+    Cell& cell = m_cells[index];
+    cell.late = record->m_late != 0;
+    cell.dropped = record->m_dropped != 0;
+    m_anyDropped = m_anyDropped || cell.dropped;
+    const ScoreText text = ReadScoreText(record->m_text);
+    switch (text.form) {
+    case ScoreText::Form::Empty:
+        cell.kind = Kind::Empty;
+        return;
+    case ScoreText::Form::Excused:
+        cell.kind = Kind::Excused;
+        break;
+    case ScoreText::Form::Number:
+        cell.kind = Kind::Scored;
+        cell.value = float(text.number);
+        break;
+    case ScoreText::Form::Percent:
+        cell.kind = Kind::Scored;
+        cell.value = float(text.number) / 100.0f * column.maximum;
+        break;
+    case ScoreText::Form::MisplacedPercent:
+        cell.kind = Kind::Scored;
+        break;
+    case ScoreText::Form::Letter:
+        cell.kind = Kind::Scored;
+        cell.value = LetterValue(category, *record, column);
+        cell.letterWithoutMaximum = !column.maximumText;
+        m_lettersWithoutMaximumCount += cell.letterWithoutMaximum ? 1 : 0;
+        m_lettersWithoutMaximum = m_lettersWithoutMaximumCount > 0;
+        break;
+    }
+    if (m_scoredInColumn[c]++ == 0) {
+        column.hasScores = true;
+        ++m_columnsWithScores;
+    }
+    cell.counted = whole ? WholeScore(cell.value) : cell.value;
 }
 
 float CategoryScores::LetterValue(const CGBCategory& category, const CGBCellRecord& record, const Column& column)

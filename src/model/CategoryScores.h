@@ -10,12 +10,16 @@ class CGBCategory;
 class CGBCellRecord;
 class CGBSubject;
 
-// What one grade calculation needs of a category, read once per run: each column's
-// maximum, weight and whether any student has a score in it, and each score cell's kind
-// and value. The arithmetic walks these facts instead of the records and their texts, so a
-// calculation costs one reading of every cell however often the facts are asked for.
-// A snapshot is valid until a score, maximum or weight changes; the drop marks it keeps
-// follow the ones set on the cells during the run.
+// What one grade calculation needs of a category: each column's maximum, weight and
+// whether any student has a score in it, and each score cell's kind and value. The
+// arithmetic walks these facts instead of the records and their texts, so a calculation
+// costs at most one reading of every cell however often the facts are asked for. The drop
+// marks it keeps follow the ones set on the cells during the run.
+//
+// A category keeps its table between runs (CGBCategory::KeptScores): a score cell edited
+// through its setters is read again alone (Reread), and each run reads the columns afresh
+// (Refresh), so only a change of a maximum, the scale's letters or the grid, or a change
+// the class could not place (ClassRecords::ScoreGeneration), reads every cell again.
 class CategoryScores
 {
 public:
@@ -60,6 +64,14 @@ public:
     // above, whether a column has scores asked of the whole column, and that row's cells;
     // every other row reads as Missing. Its cost follows the columns, not the class.
     static CategoryScores OfRow(const CGBCategory& category, const CGBSubject* subject, bool excuseMissing, int row);
+
+    // Makes a kept table ready for a run of the category: the columns, weights and letter
+    // values read afresh, the run's drop notes cleared. False, changing nothing the caller
+    // may use, when it must be read anew instead (another subject, decimal places, grid,
+    // maximum or letter value, or a change the class could not place).
+    bool Refresh(const CGBCategory& category, const CGBSubject* subject, bool excuseMissing);
+    // Reads the score cell at a position of the category's list again.
+    void Reread(const CGBCategory& category, std::size_t index);
 
     int Rows() const { return m_rows; }
     int Columns() const { return int(m_columns.size()); }
@@ -108,9 +120,14 @@ private:
 
     static const Cell kMissing;
 
-    void ReadColumns(const CGBCategory& category);
+    std::vector<Column> ReadColumns(const CGBCategory& category);
     // Reads the cells of `rows` rows from `firstRow` on; all rows when rows is negative.
     void ReadCells(const CGBCategory& category, int firstRow = 0, int rows = -1);
+    // Reads one record into its cell and counts it into its column.
+    void ReadCell(const CGBCategory& category, const CGBCellRecord* record, std::size_t index, bool whole);
+    // Takes a cell out of its column's counts.
+    void Uncount(std::size_t index);
+    static bool WholeScores(const CGBCategory& category);
     // A letter's value in a column, as CGBCellRecord::GetValue gives it with noMaximumIsZero
     // clear; the scale is asked once per letter and run.
     float LetterValue(const CGBCategory& category, const CGBCellRecord& record, const Column& column);
@@ -118,6 +135,9 @@ private:
     int m_rows = 0;     // rows read
     int m_firstRow = 0; // the first of them
     int m_columnsWithScores = 0;
+    int m_lettersWithoutMaximumCount = 0;
+    bool m_whole = false;              // 0 decimal places: scores count whole
+    std::uint64_t m_generation = 0;    // ClassRecords::ScoreGeneration when read
     bool m_anyDropped = false;
     bool m_wholeWeights = true;
     bool m_lettersWithoutMaximum = false;
@@ -128,6 +148,7 @@ private:
     std::vector<std::pair<QString, float>> m_letterPercents;
     std::vector<std::pair<std::int32_t, int>> m_dropCandidates;
     std::vector<Column> m_columns;
+    std::vector<int> m_scoredInColumn; // cells with a text, per column
     std::vector<Cell> m_cells; // row-major like the category's cells
     std::vector<std::uint8_t> m_rowsDropped;
 };

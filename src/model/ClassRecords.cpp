@@ -6,8 +6,42 @@
 #include "model/ClassObserver.h"
 #include "model/GradeScales.h"
 
+#include <algorithm>
+#include <iterator>
+
+namespace {
+
+// The records of the classes destroyed while they are left to the end of the process.
+struct LeftRecords {
+    bool leave = false;
+    std::vector<std::unique_ptr<CGBSubject>> subjects;
+    std::vector<std::unique_ptr<CGBStudentRecord>> students;
+};
+
+// Never destroyed, so that what it holds stays reachable until the process ends.
+LeftRecords& Left()
+{
+    static auto* left = new LeftRecords;
+    return *left;
+}
+
+} // namespace
+
 ClassRecords::ClassRecords() = default;
-ClassRecords::~ClassRecords() = default;
+
+ClassRecords::~ClassRecords()
+{
+    LeftRecords& left = Left();
+    if (!left.leave)
+        return;
+    std::move(m_subjects.begin(), m_subjects.end(), std::back_inserter(left.subjects));
+    std::move(m_students.begin(), m_students.end(), std::back_inserter(left.students));
+}
+
+void ClassRecords::LeaveRecordsAtExit()
+{
+    Left().leave = true;
+}
 
 bool ClassRecords::LetterToPercent(float& percent, const QString& letter, std::uint32_t& colour) const
 {
@@ -51,6 +85,12 @@ void ClassRecords::SetModified(bool modified, bool invalidate)
 
 void ClassRecords::InvalidateGrades()
 {
+    ++m_scoreGeneration;
+    ClearGradesLatches();
+}
+
+void ClassRecords::ClearGradesLatches()
+{
     for (const auto& subject : m_subjects) {
         if (subject)
             subject->m_gradesUpToDate = 0;
@@ -61,6 +101,14 @@ void ClassRecords::RecordEdited(bool scores)
 {
     if (!m_reading)
         SetModified(true, scores);
+}
+
+void ClassRecords::ScoreCellEdited()
+{
+    if (m_reading)
+        return;
+    ClearGradesLatches();
+    SetModified(true, false);
 }
 
 ClassObserver& ClassRecords::Observer() const

@@ -27,6 +27,11 @@ public:
     virtual ~ClassRecords();
 
     ClassRecords(const ClassRecords&) = delete;
+
+    // A program that ends soon after it is done with its classes (the developer tools)
+    // calls this once at start-up: a class destroyed afterwards leaves its subjects and
+    // students to the end of the process instead of freeing them record by record.
+    static void LeaveRecordsAtExit();
     ClassRecords& operator=(const ClassRecords&) = delete;
 
     // ---- modified marker and the window
@@ -34,12 +39,20 @@ public:
     // cleared.
     void SetModified(bool modified, bool invalidate);
     // Clears every subject's grades-up-to-date latch: the next calculation works afresh.
+    // What the categories keep of their cells (width counts, score tables) is read
+    // afresh as well, as the change may be anywhere.
     void InvalidateGrades();
+    // Counts the changes to what grades come from that no category heard of cell by cell:
+    // what a category keeps of its cells is valid while this count stays as it was.
+    std::uint64_t ScoreGeneration() const { return m_scoreGeneration; }
     bool IsModified() const { return m_modified; }
     // A record of the class was edited: the class is marked modified and, when scores
     // changed (what the grades are calculated from), the grades latch is cleared. Nothing
     // happens while the class file is being read.
     void RecordEdited(bool scores);
+    // A score cell was edited and its category has noted which (CGBCategory::NoteCellEdited):
+    // as RecordEdited(true), but what the categories keep of their cells stays valid.
+    void ScoreCellEdited();
     // The window that shows the class, told of what the core does to it; a class without
     // one, or one whose file is being read, answers an observer that does nothing.
     void SetObserver(ClassObserver* observer) { m_observer = observer; }
@@ -101,5 +114,8 @@ protected:
     bool m_reading = false; // the class file is being read
 
 private:
+    void ClearGradesLatches();
+
     ClassObserver* m_observer = nullptr;
+    std::uint64_t m_scoreGeneration = 0;
 };

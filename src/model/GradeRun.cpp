@@ -43,9 +43,9 @@ GradeRun::GradeRun(ClassRecords& doc, CGBSubject& subject, const GradeOptions& o
     const int n = int(m_subject.m_categories.size()) - 1;
     m_scores.reserve(std::size_t(std::max(n, 0)));
     for (int k = 1; k <= n; ++k) {
-        const CGBCategory& category = Category(k);
-        m_scores.emplace_back(category, &m_subject, options.excuseMissingAssignments);
-        m_possible.push_back(category.GetPointsPossible(m_scores.back()));
+        CGBCategory& category = Category(k);
+        m_scores.push_back(&category.KeptScores(&m_subject, options.excuseMissingAssignments));
+        m_possible.push_back(category.GetPointsPossible(*m_scores.back()));
     }
     m_totals.assign(m_scores.size(), std::vector<std::optional<StudentTotals>>(std::size_t(Rows())));
     m_standardTotals = m_totals;
@@ -178,7 +178,7 @@ void GradeRun::Modified() const
 
 bool GradeRun::DropsEveryScore() const
 {
-    return std::any_of(m_scores.begin(), m_scores.end(), [](const CategoryScores& scores) {
-        return scores.DropsEveryScore();
+    return std::any_of(m_scores.begin(), m_scores.end(), [](const CategoryScores* scores) {
+        return scores->DropsEveryScore();
     });
 }

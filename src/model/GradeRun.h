@@ -32,7 +32,7 @@ public:
     int CategoryCount() const { return int(m_scores.size()); }
     // Real category k, 1-based.
     CGBCategory& Category(int k) const;
-    CategoryScores& Scores(int k) { return m_scores[std::size_t(k - 1)]; }
+    CategoryScores& Scores(int k) { return *m_scores[std::size_t(k - 1)]; }
     const PointsPossible& Possible(int k) const { return m_possible[std::size_t(k - 1)]; }
     // A student's sums for points grading in category k (noMaximumIsZero set), worked out
     // once per run: the category step and the missing-work column count the same cells.
@@ -89,7 +89,7 @@ private:
     CGBSubject& m_subject;
     CGBCategory& m_summary;
     GradeOptions m_options;
-    std::vector<CategoryScores> m_scores;
+    std::vector<CategoryScores*> m_scores; // kept by their categories
     std::vector<PointsPossible> m_possible;
     std::vector<std::vector<std::optional<StudentTotals>>> m_totals; // per category, per row
     std::vector<std::vector<std::optional<StudentTotals>>> m_standardTotals;

@@ -2,6 +2,7 @@
 // verb per feature. It never waits for input. Exit codes: 0 done, 1 failed, 2 usage,
 // 3 stopped at a message the teacher would have seen (printed on stderr).
 
+#include "model/ClassRecords.h"
 #include "platform/Profile.h"
 #include "tools/StderrPrompt.h"
 #include "tools/ToolRun.h"
@@ -64,6 +65,8 @@ int main(int argc, char** argv)
     Profile profile;
     StderrPrompt prompt;
     InstallToolServices(profile, prompt);
+    // The classes a verb opens are left to the end of the process, which follows at once.
+    ClassRecords::LeaveRecordsAtExit();
 
     ToolRun run(*verb, args.mid(1), prompt);
     return verb->run(run);

@@ -2,6 +2,7 @@
 
 #include "bench/ClassGenerator.h"
 #include "grading/GradeCalculation.h"
+#include "model/CGBAssignRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/GradeCalculator.h"
 #include "platform/AppState.h"
@@ -9,7 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <thread>
+#include <tuple>
 
 using namespace GradeTestClass;
 
@@ -168,3 +171,60 @@ TEST(GradeQuery, EverySubjectOnAWorkerThreadGivesWhatTheProgramShows)
 }
 
 } // namespace
+
+// The tables the calculation keeps from run to run give what a fresh reading of every
+// cell gives, whatever was edited between two runs: a score through its setters, a
+// maximum, a weight changed behind the class's back, a mark the class is told of only as
+// "scores changed". Each system, with and without dropping.
+TEST(GradeQuery, KeptScoreTablesGiveTheResultsOfAFreshReading)
+{
+    TestEnvironment env;
+    const QStringList texts = {"", "7", "85", "100", "e", "12.5", "90%", "B+", "4"};
+    for (const auto& [weighted, standards, drops] :
+        {std::tuple{false, false, 0}, {true, false, 1}, {false, true, 1}, {true, false, 0}}) {
+        ClassShape shape;
+        shape.students = 12;
+        shape.categories = 3;
+        shape.assignments = 5;
+        shape.weighted = weighted;
+        shape.standardsBased = standards;
+        shape.attendanceMarks = 0;
+        auto doc = ClassGenerator::Generate(shape);
+        CGBSubject& subject = *doc->m_pCurrentSubject;
+        for (auto& category : subject.m_categories) {
+            category->m_dropCount = std::int16_t(drops);
+            category->m_dropLowest = drops != 0;
+        }
+        GradeOptions options;
+        options.askQuestions = false;
+        GradeCalculator::Calculate(*doc, subject, options, false);
+        std::mt19937 random(11);
+        for (int i = 0; i < 200; ++i) {
+            CGBCategory& category = *subject.Category(1 + int(random() % 3));
+            const int column = int(random() % 5);
+            CGBCellRecord* cell = category.Cell(int(random() % 12), column);
+            const QString text = texts[qsizetype(random() % std::size_t(texts.size()))];
+            switch (random() % 4) {
+            case 0:
+                category.HeaderCell(1, column)->SetText(random() % 2 ? QStringLiteral("50") : QStringLiteral("100"));
+                break;
+            case 1:
+                category.AssignRecord(column)->SetWeightText(random() % 2 ? QStringLiteral("2") : QStringLiteral("1"));
+                cell->SetText(text);
+                break;
+            case 2:
+                cell->m_late = !cell->m_late;
+                doc->SetModified(true, true);
+                break;
+            default:
+                cell->SetText(text);
+                break;
+            }
+            GradeCalculator::Calculate(*doc, subject, options, false);
+            const QStringList kept = Results(*doc);
+            doc->InvalidateGrades();
+            GradeCalculator::Calculate(*doc, subject, options, false);
+            ASSERT_EQ(kept, Results(*doc)) << i << " weighted " << weighted << " standards " << standards;
+        }
+    }
+}

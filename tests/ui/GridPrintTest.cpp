@@ -4,6 +4,7 @@
 #include "document/CGDoc.h"
 #include "grid/ui/CGBSumPane.h"
 #include "grid/ui/GridPrintContext.h"
+#include "grid/ui/GridLines.h"
 #include "grid/ui/GridPrinter.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
@@ -178,4 +179,38 @@ TEST(GridPrint, AStandardsBasedSummaryNamesItsStandardsWhole)
     const QString text = PdfPageText(PrintToPdf(window, dir, layout, offers), 1);
     EXPECT_TRUE(text.contains(QStringLiteral("Comprehension"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Fluency"))) << text.toStdString();
+}
+
+// A printed page draws its grid lines as lines; they cover exactly the pixels the filled
+// one-pixel rectangles of the screen cover.
+TEST(GridLines, CoverThePixelsOfFilledLines)
+{
+    struct Stroke {
+        bool horizontal;
+        int x, y, length;
+    };
+    const std::vector<Stroke> strokes
+        = {{true, 0, 0, 40}, {true, 3, 17, 21}, {false, 0, 0, 30}, {false, 39, 5, 1}, {true, 5, 9, 0}};
+    {
+        QImage filled(60, 60, QImage::Format_RGB32);
+        QImage lined(filled.size(), filled.format());
+        filled.fill(Qt::white);
+        lined.fill(Qt::white);
+        QPainter fill(&filled);
+        QPainter line(&lined);
+        GridLines lines;
+        for (const Stroke& s : strokes) {
+            if (s.horizontal) {
+                GridStyle::HLine(fill, s.x, s.y, s.length, Qt::black);
+                lines.HLine(s.x, s.y, s.length);
+            } else {
+                GridStyle::VLine(fill, s.x, s.y, s.length, Qt::black);
+                lines.VLine(s.x, s.y, s.length);
+            }
+        }
+        lines.Draw(line, Qt::black);
+        fill.end();
+        line.end();
+        EXPECT_EQ(lined, filled);
+    }
 }

@@ -71,7 +71,6 @@ void CGBAttendanceGradePane::OnInitialUpdate()
     if (month) {
         m_rows = month->m_rowCount;
         m_columns = month->m_columnCount;
-        m_widths.Rebuild(*month);
     }
     TakeColumnWidth();
     m_totalHeight = m_rows * m_rowHeight;

@@ -4,6 +4,7 @@
 #include "document/CGDoc.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/GridClipboard.h"
+#include "grid/ui/GridLines.h"
 #include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
@@ -224,8 +225,10 @@ void CGBAssignPane::PrintPage(QPainter& painter, const GridPrintContext& context
             DrawCell(painter, row * m_columns + column + 1, rect);
         }
     }
+    GridLines lines;
     for (int column = 0; column < printed; ++column)
-        GridStyle::HLine(painter, column * columnWidth + 4, m_rowHeight + 5, columnWidth - 8, Qt::black);
-    GridStyle::HLine(painter, 4, 2 * m_rowHeight + 5, std::max(0, printed * columnWidth - 4), Qt::black);
+        lines.HLine(column * columnWidth + 4, m_rowHeight + 5, columnWidth - 8);
+    lines.HLine(4, 2 * m_rowHeight + 5, printed * columnWidth - 4);
+    lines.Draw(painter, Qt::black);
     DrawHeaderEdge(painter, printed * columnWidth, 0);
 }

@@ -54,7 +54,13 @@ void CGBCellPane::SetModified(bool modified)
 {
     if (!modified || !m_doc)
         return;
-    const bool scores = m_paneKind == PANE_KIND_GRADE || m_paneKind == PANE_KIND_ATTEND;
+    // The score cells' setters have told their categories which cells changed: what the
+    // categories keep of their cells stays valid.
+    if (m_paneKind == PANE_KIND_GRADE) {
+        m_doc->ScoreCellEdited();
+        return;
+    }
+    const bool scores = m_paneKind == PANE_KIND_ATTEND;
     const bool maximum = m_paneKind == PANE_KIND_ASSIGN && m_currentCell > m_columns;
     m_doc->SetModified(true, scores || maximum);
 }
@@ -85,9 +91,10 @@ void CGBCellPane::OnInitialUpdate()
         const std::size_t index
             = m_doc->m_currentCategory < 2 ? 0 : std::size_t(m_doc->m_currentCategory - 1);
         m_pCategory = index < categories.size() ? categories[index].get() : nullptr;
-        // The automatic cell width is measured once per showing, not at every paint.
+        // The automatic cell width comes from what the category keeps of its texts, not
+        // from a walk over its cells at every showing.
         if (m_pCategory && !m_pCategory->IsSummary())
-            m_pCategory->RecalcCellWidth(false);
+            m_pCategory->UpdateCellWidth(false);
         if (m_pCategory) {
             m_columnWidth = std::max<int>(4 * GridStyle::CharWidth(), m_pCategory->m_cellWidth);
             m_rows = m_pCategory->m_rowCount;

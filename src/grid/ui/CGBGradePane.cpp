@@ -4,6 +4,7 @@
 #include "grid/ui/CGBEditCell.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/GridClipboard.h"
+#include "grid/ui/GridLines.h"
 #include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
@@ -18,7 +19,6 @@
 #include "shell/ShellTexts.h"
 
 #include <QFontInfo>
-#include <QFontMetrics>
 #include <QPainter>
 
 #include <algorithm>
@@ -84,12 +84,10 @@ void CGBGradePane::OnInitialUpdate()
     m_smallBoldFont = GridStyle::SmallBoldFont();
     m_boldFont = m_smallBoldFont;
     m_boldFont.setPixelSize(std::max(1, QFontInfo(m_gridFont).pixelSize() - 1));
-    m_gridMetrics = QFontMetrics(m_gridFont);
-    m_smallMetrics = QFontMetrics(m_smallBoldFont);
-    m_boldMetrics = QFontMetrics(m_boldFont);
-    m_smallCharWidth = m_smallMetrics.horizontalAdvance(QStringLiteral("Y"));
-    if (m_pCategory)
-        m_widths.Rebuild(*m_pCategory);
+    m_gridMetrics = CachedFontMetrics(m_gridFont);
+    m_smallMetrics = CachedFontMetrics(m_smallBoldFont);
+    m_boldMetrics = CachedFontMetrics(m_boldFont);
+    m_smallCharWidth = m_smallMetrics.Width(QStringLiteral("Y"));
 }
 
 std::vector<std::unique_ptr<CGBCellRecord>>* CGBGradePane::CellList() const
@@ -170,7 +168,6 @@ void CGBGradePane::TypeIntoCell(QChar c)
     CGBCellRecord* record = GetCellRecord(m_currentCell);
     if (!record)
         return;
-    const CellWidthTracker::Key before = CellWidthTracker::KeyOf(record);
     ResetUndo();
     if (m_replaceOnType)
         BeginCellEdit(m_currentCell);
@@ -188,42 +185,40 @@ void CGBGradePane::TypeIntoCell(QChar c)
     RepaintCell(m_currentCell);
     m_replaceOnType = false;
     SetModified(true);
-    RecalcWidthAfter(before, record);
+    UpdateWidth();
 }
 
 void CGBGradePane::RecalcWidth()
 {
     if (!m_pCategory || m_pCategory->IsSummary())
         return;
-    m_widths.Rebuild(*m_pCategory);
     if (m_pCategory->RecalcCellWidth(true) && m_split)
         m_split->RefreshGeometry();
 }
 
-void CGBGradePane::RecalcWidthAfter(CellWidthTracker::Key before, const CGBCellRecord* cell)
+void CGBGradePane::UpdateWidth()
 {
     if (!m_pCategory || m_pCategory->IsSummary())
         return;
-    // Header texts are not among the tracked score texts.
-    const bool scores = m_paneKind == PANE_KIND_GRADE;
-    if (scores && !m_widths.Update(before, CellWidthTracker::KeyOf(cell)))
-        return;
-    if (m_pCategory->RecalcCellWidth(true) && m_split)
+    if (m_pCategory->UpdateCellWidth(true) && m_split)
         m_split->RefreshGeometry();
 }
 
 void CGBGradePane::OnDeleteKey()
 {
-    const CGBCellRecord* record = CellRecord(m_currentCell);
-    const CellWidthTracker::Key before = CellWidthTracker::KeyOf(record);
+    const bool cell = CellRecord(m_currentCell) != nullptr;
     CGBCellPane::OnDeleteKey();
-    if (record)
-        RecalcWidthAfter(before, record);
+    if (cell)
+        UpdateWidth();
 }
 
 void CGBGradePane::OnEditUndo()
 {
     CGBCellPane::OnEditUndo();
+    // Undo puts the cells back behind their setters: the grades and whatever the
+    // categories keep of their cells are worked out afresh.
+    if (m_doc && m_paneKind == PANE_KIND_GRADE)
+        m_doc->SetModified(true, true);
     RecalcWidth();
 }
 
@@ -323,16 +318,17 @@ void CGBGradePane::DrawCell(QPainter& painter, int cell, const QRect& rect)
 
 void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, const QRect& rect)
 {
-    // The fonts' metrics are measured once per showing; a cell only looks them up.
-    const QFontMetrics* current = &m_gridMetrics;
-    const auto select = [&](const QFont& font, const QFontMetrics& metrics) {
+    // The fonts' metrics are measured once per showing and each distinct text once; a
+    // cell only looks them up.
+    const CachedFontMetrics* current = &m_gridMetrics;
+    const auto select = [&](const QFont& font, const CachedFontMetrics& metrics) {
         painter.setFont(font);
         current = &metrics;
     };
     const auto drawAt = [&](int x, int textTop, const QString& text) {
-        painter.drawText(x, textTop + current->ascent(), text);
+        painter.drawText(x, textTop + current->Ascent(), text);
     };
-    const auto gridWidth = [&](const QString& text) { return m_gridMetrics.horizontalAdvance(text); };
+    const auto gridWidth = [&](const QString& text) { return m_gridMetrics.Width(text); };
 
     const int left = rect.left();
     const int top = rect.top();
@@ -382,14 +378,14 @@ void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, con
                 const QString shown = letterOf(percent, colour) + mark;
                 applyColour(colour);
                 drawAt(right - gridWidth(fDigits) - gridWidth(mark), top + 2, shown);
-                drawnWidth = current->horizontalAdvance(shown);
+                drawnWidth = current->Width(shown);
             }
         } else if (mode == DISPLAY_PERCENTS && hasPercent) {
             const float value = ParseFloatText(QString(record.m_percentText).remove(QLatin1Char('%')));
             gradeColour(value);
             const QString shown
                 = FormatFixed(RoundToDecimals(value, decimals), decimals) + QLatin1Char('%') + mark;
-            drawnWidth = current->horizontalAdvance(shown);
+            drawnWidth = current->Width(shown);
             drawAt(right - drawnWidth - 1, top + 2, shown);
         } else if ((mode == DISPLAY_POINTS_LETTERS || mode == DISPLAY_POINTS_PERCENTS) && hasPercent) {
             const bool letters = mode == DISPLAY_POINTS_LETTERS;
@@ -397,9 +393,9 @@ void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, con
             const QString first
                 = letters ? letterOf(percent, colour) : FormatFixed(percent, decimals) + QLatin1Char('%');
             const QString points = record.GetDisplayText(m_doc) + mark;
-            const int l = m_smallMetrics.horizontalAdvance(first);
-            const int s = m_smallMetrics.horizontalAdvance(QStringLiteral("/"));
-            const int q = m_smallMetrics.horizontalAdvance(points);
+            const int l = m_smallMetrics.Width(first);
+            const int s = m_smallMetrics.Width(QStringLiteral("/"));
+            const int q = m_smallMetrics.Width(points);
             if (letters)
                 select(m_boldFont, m_boldMetrics);
             else
@@ -422,7 +418,7 @@ void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, con
                 if (hasPercent)
                     gradeColour(percent);
                 const QString shown = record.GetDisplayText(m_doc) + mark;
-                drawnWidth = current->horizontalAdvance(shown);
+                drawnWidth = current->Width(shown);
                 drawAt(right - drawnWidth - 4, top + 2, shown);
             }
         }
@@ -622,6 +618,7 @@ void CGBGradePane::PrintPage(QPainter& painter, const GridPrintContext& context)
         : std::min(firstColumn + perPage, std::min(context.firstColumn + context.printColumns, m_columns));
     const int printed = std::max(0, lastColumn - firstColumn);
     painter.setFont(GridStyle::GridFont());
+    GridLines lines;
     for (int row = firstRow; row < lastRow; ++row) {
         const int k = row - firstRow;
         for (int column = firstColumn; column < lastColumn && !context.emptyGrid; ++column) {
@@ -630,7 +627,8 @@ void CGBGradePane::PrintPage(QPainter& painter, const GridPrintContext& context)
             DrawCell(painter, row * m_columns + column + 1, rect);
         }
         for (int column = 0; column < printed; ++column)
-            GridStyle::HLine(painter, column * columnWidth + 4, k * m_rowHeight, columnWidth - 8, Qt::black);
+            lines.HLine(column * columnWidth + 4, k * m_rowHeight, columnWidth - 8);
     }
+    lines.Draw(painter, Qt::black);
     DrawEdge(painter, printed * columnWidth, (lastRow - firstRow) * m_rowHeight);
 }

@@ -1,12 +1,11 @@
 #pragma once
 
 #include "grid/ui/CGBCellPane.h"
-#include "grid/CellWidthTracker.h"
+#include "grid/ui/CachedFontMetrics.h"
 #include "grid/TypedCharRules.h"
 #include "model/CGBCellRecord.h"
 
 #include <QFont>
-#include <QFontMetrics>
 
 #include <memory>
 #include <vector>
@@ -69,20 +68,19 @@ protected:
     void SetMark(CGBCellRecord::Mark mark, bool on);
     void CopyCell(const CGBCellRecord& source, CGBCellRecord& target, bool byDisplayMode);
     // The category's automatic cell width after an edit: a walk over its cells after a
-    // command, and after one typed cell only when the longest texts changed.
+    // command, and from the texts the category keeps after one typed cell.
     void RecalcWidth();
-    void RecalcWidthAfter(CellWidthTracker::Key before, const CGBCellRecord* cell);
+    void UpdateWidth();
     void OnDeleteKey() override;
     void OnEditUndo() override;
 
     QFont m_gridFont;
     QFont m_smallBoldFont;
     QFont m_boldFont;
-    QFontMetrics m_gridMetrics {QFont()};
-    QFontMetrics m_smallMetrics {QFont()};
-    QFontMetrics m_boldMetrics {QFont()};
+    CachedFontMetrics m_gridMetrics;
+    CachedFontMetrics m_smallMetrics;
+    CachedFontMetrics m_boldMetrics;
     int m_smallCharWidth = 0;
-    CellWidthTracker m_widths;
 
 private:
     void DrawScore(QPainter& painter, const CGBCellRecord& record, const QRect& rect);

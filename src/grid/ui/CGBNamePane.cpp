@@ -5,6 +5,7 @@
 #include "document/ui/CGBDialogCopyStudentInformation.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/GridClipboard.h"
+#include "grid/ui/GridLines.h"
 #include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBStudentRecord.h"
@@ -315,14 +316,16 @@ void CGBNamePane::PrintPage(QPainter& painter, const GridPrintContext& context)
     const int printed = std::max(0, last - first);
     painter.setFont(GridStyle::GridFont());
     painter.setPen(Qt::black);
+    GridLines lines;
     for (int k = 0; k < printed; ++k) {
         const QRect rect = GetCellRect(k + 1);
         if (const CGBStudentRecord* student = Student(first + k + 1))
             DrawTextTop(painter, rect.left() + 7, rect.top() + 2, RowText(*student, context.printIdNumbers));
         if (k + 1 < printed)
-            GridStyle::HLine(painter, 0, rect.bottom(), m_columnWidth, Qt::black);
+            lines.HLine(0, rect.bottom(), m_columnWidth);
     }
-    GridStyle::VLine(painter, m_totalWidth - 1, 0, printed * m_rowHeight, Qt::black);
+    lines.VLine(m_totalWidth - 1, 0, printed * m_rowHeight);
+    lines.Draw(painter, Qt::black);
     const int columns = context.emptyGrid
         ? GridPrintContext::kEmptyGridColumns * GridPrintContext::kEmptyGridColumnWidth
         : context.bodyColumnWidth * std::min(context.printColumns, 1);

@@ -3,6 +3,7 @@
 // input. Exit codes: 0 done, 1 failed, 2 usage, 3 stopped at a message the teacher would
 // have seen (printed on stderr).
 
+#include "model/ClassRecords.h"
 #include "platform/Profile.h"
 #include "tools/StderrPrompt.h"
 #include "tools/ToolRun.h"
@@ -55,6 +56,8 @@ int main(int argc, char** argv)
     const std::unique_ptr<Profile> profile = ProfileCopy(scratch);
     StderrPrompt prompt;
     InstallToolServices(*profile, prompt);
+    // The classes a verb opens are left to the end of the process, which follows at once.
+    ClassRecords::LeaveRecordsAtExit();
 
     ToolRun run(verb, args, prompt);
     return verb.run(run);
