@@ -198,8 +198,7 @@ TEST(ReportCommands, ReportTabsNotBuiltYetKeepTheGridAndTheirCommandsAreDisabled
 {
     auto window = SampleClass();
     window->ShowTab(1);
-    const QStringList tabs = {"Report Card #1", "Report Card #2", "Student Report", "Subject Report", "Proficiency",
-        "Deficiency", "Missing Assignments"};
+    const QStringList tabs = {"Student Report", "Subject Report", "Proficiency", "Deficiency"};
     for (int index = 3; index < window->Frame().CategoryTabs()->count(); ++index) {
         if (!tabs.contains(window->Frame().CategoryTabs()->tabText(index)))
             continue;
