@@ -75,59 +75,59 @@ QString MissingAssignmentReport::LateLine(const CGBCategory& category, int colum
         + choice.Describe(column, withPoints);
 }
 
-void MissingAssignmentReport::PlaceMissing(ReportLayout& layout, PageCursor& cursor, const Measures& m) const
+void MissingAssignmentReport::PlaceLine(
+    ReportLayout& layout, PageCursor& cursor, const Measures& m, const QString& text, int x, std::uint32_t kind) const
+{
+    cursor.BreakUnlessFits(m.lh);
+    layout.body.push_back(CGBTextCell::Set(text, m.lineWidth, m.lh, x, cursor.y, kind));
+    cursor.y += m.lh;
+}
+
+void MissingAssignmentReport::PlaceSubjects(ReportLayout& layout, PageCursor& cursor, const Measures& m,
+    const CategoryLines& lines, const QString& none, int categoryGap) const
 {
     const CGDoc& doc = *m_request.doc;
-    const auto line = [&](const QString& text, int x, std::uint32_t kind) {
-        cursor.BreakUnlessFits(m.lh);
-        layout.body.push_back(CGBTextCell::Set(text, m.lineWidth, m.lh, x, cursor.y, kind));
-        cursor.y += m.lh;
-    };
     for (const auto& subject : doc.m_subjects) {
         if (!subject || !subject->m_selectedForReports)
             continue;
-        line(subject->m_name, kMissingSubjectX, CellKind::Underlined);
+        PlaceLine(layout, cursor, m, subject->m_name, kMissingSubjectX, CellKind::Underlined);
         for (const CGBCategory* category : MissingRealCategories(*subject)) {
-            line(category->GetName(), kMissingCategoryX, CellKind::Label);
-            const MissingAssignmentChoice choice(*category, m_request.student, doc.m_studentCount);
-            const auto missing = choice.Missing();
-            for (const auto& assignment : missing)
-                line(QStringLiteral("Assignment: ") + choice.Describe(assignment.column, !m_standardsBased), m.lineX,
-                    CellKind::Label);
-            if (missing.empty())
-                line(kMissingComplete, m.lineX, CellKind::Label);
-            cursor.y += m.lh;
+            PlaceLine(layout, cursor, m, category->GetName(), kMissingCategoryX, CellKind::Label);
+            const QStringList texts
+                = lines(*category, MissingAssignmentChoice(*category, m_request.student, doc.m_studentCount));
+            for (const QString& text : texts)
+                PlaceLine(layout, cursor, m, text, m.lineX, CellKind::Label);
+            if (texts.isEmpty())
+                PlaceLine(layout, cursor, m, none, m.lineX, CellKind::Label);
+            cursor.y += categoryGap;
         }
     }
 }
 
+void MissingAssignmentReport::PlaceMissing(ReportLayout& layout, PageCursor& cursor, const Measures& m) const
+{
+    const auto missing = [this](const CGBCategory&, const MissingAssignmentChoice& choice) {
+        QStringList texts;
+        for (const auto& assignment : choice.Missing())
+            texts.append(QStringLiteral("Assignment: ") + choice.Describe(assignment.column, !m_standardsBased));
+        return texts;
+    };
+    PlaceSubjects(layout, cursor, m, missing, kMissingComplete, m.lh);
+}
+
 void MissingAssignmentReport::PlaceLateIncomplete(ReportLayout& layout, PageCursor& cursor, const Measures& m) const
 {
-    const CGDoc& doc = *m_request.doc;
-    const auto line = [&](const QString& text, int x, std::uint32_t kind) {
-        cursor.BreakUnlessFits(m.lh);
-        layout.body.push_back(CGBTextCell::Set(text, m.lineWidth, m.lh, x, cursor.y, kind));
-        cursor.y += m.lh;
+    const auto marked = [this](const CGBCategory& category, const MissingAssignmentChoice& choice) {
+        QStringList texts;
+        for (const auto& assignment : choice.LateOrIncomplete())
+            texts.append(LateLine(category, assignment.column,
+                assignment.state == MissingAssignmentChoice::State::Incomplete, !m_standardsBased));
+        return texts;
     };
     cursor.y += 2 * m.lh;
-    line(kLateIncompleteHeading, kMissingCategoryX, CellKind::Label);
+    PlaceLine(layout, cursor, m, kLateIncompleteHeading, kMissingCategoryX, CellKind::Label);
     cursor.y += m.lh;
-    for (const auto& subject : doc.m_subjects) {
-        if (!subject || !subject->m_selectedForReports)
-            continue;
-        line(subject->m_name, kMissingSubjectX, CellKind::Underlined);
-        for (const CGBCategory* category : MissingRealCategories(*subject)) {
-            line(category->GetName(), kMissingCategoryX, CellKind::Label);
-            const MissingAssignmentChoice choice(*category, m_request.student, doc.m_studentCount);
-            const auto marked = choice.LateOrIncomplete();
-            for (const auto& assignment : marked)
-                line(LateLine(*category, assignment.column, assignment.state == MissingAssignmentChoice::State::Incomplete,
-                         !m_standardsBased),
-                    m.lineX, CellKind::Label);
-            if (marked.empty())
-                line(kNoLateIncomplete, m.lineX, CellKind::Label);
-        }
-    }
+    PlaceSubjects(layout, cursor, m, marked, kNoLateIncomplete, 0);
     cursor.y -= m.lh;
 }
 

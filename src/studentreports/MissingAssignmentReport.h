@@ -4,11 +4,16 @@
 #include "reports/ReportRequest.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <cstdint>
+#include <functional>
 
 class CGBCategory;
 class CGBHTMLFile;
 class CGBStudentRecord;
 class CGBSubject;
+class MissingAssignmentChoice;
 class PageCursor;
 class TextMeasurer;
 struct ReportKind;
@@ -31,6 +36,14 @@ public:
 
 private:
     struct Measures;
+    // The texts of one category's lines in a section; none: the section's "none" line.
+    using CategoryLines = std::function<QStringList(const CGBCategory&, const MissingAssignmentChoice&)>;
+    void PlaceLine(
+        ReportLayout& layout, PageCursor& cursor, const Measures& m, const QString& text, int x, std::uint32_t kind) const;
+    // Every subject chosen for reports with its categories and their lines, `categoryGap`
+    // below each category.
+    void PlaceSubjects(ReportLayout& layout, PageCursor& cursor, const Measures& m, const CategoryLines& lines,
+        const QString& none, int categoryGap) const;
     void PlaceMissing(ReportLayout& layout, PageCursor& cursor, const Measures& m) const;
     void PlaceLateIncomplete(ReportLayout& layout, PageCursor& cursor, const Measures& m) const;
     void WriteMissing(CGBHTMLFile& html) const;
