@@ -48,11 +48,10 @@ struct StudentReportBody::Block {
 
 StudentReportBody::StudentReportBody(CGDoc& doc, int student, const TextMeasurer& font, const PageMetrics& page)
     : m_doc(doc)
-    , m_student(student)
     , m_font(font)
     , m_g(StudentReportGeometry::Of(font))
     , m_page(page)
-    , m_figures(doc, student)
+    , m_figures(student)
     , m_lineSteps(doc.m_subjects.size(), 0)
 {
     if (student >= 0 && student < int(doc.m_students.size()) && doc.m_students[std::size_t(student)])

@@ -75,7 +75,6 @@ private:
     void AddStarred(ReportLayout& layout, QString text, int x, int y, bool dropsLowest, Outcome& outcome) const;
 
     CGDoc& m_doc;
-    int m_student;
     const TextMeasurer& m_font;
     StudentReportGeometry m_g;
     PageMetrics m_page;

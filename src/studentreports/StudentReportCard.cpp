@@ -56,7 +56,7 @@ QString StudentReportCard::SubjectWithoutGrades() const
 {
     if (!m_student)
         return {};
-    const StudentReportFigures figures(*m_doc, m_request.student);
+    const StudentReportFigures figures(m_request.student);
     for (const auto& subject : m_doc->m_subjects) {
         const bool listed = subject->m_categoryCount > 0 && (m_doc->m_standardsBased || subject->m_selectedForReports);
         if (listed && !figures.HasRow(*subject))

@@ -5,9 +5,8 @@
 #include "model/CGBSubject.h"
 #include "model/CategoryScores.h"
 
-StudentReportFigures::StudentReportFigures(CGDoc& doc, int student)
-    : m_doc(doc)
-    , m_student(student)
+StudentReportFigures::StudentReportFigures(int student)
+    : m_student(student)
 {
 }
 

@@ -3,7 +3,6 @@
 #include <QString>
 
 class CGBSubject;
-class CGDoc;
 
 // A student's figures in the student report and the parent letter: the texts of the
 // student's row of each subject's calculated "Summary" and the points of each category,
@@ -32,7 +31,7 @@ public:
         float earned = 0;
     };
 
-    StudentReportFigures(CGDoc& doc, int student);
+    explicit StudentReportFigures(int student);
 
     static Columns ColumnsOf(const CGBSubject& subject);
     // The Summary has a row for the student: the subject was calculated.
@@ -49,6 +48,5 @@ public:
     void MarkDrops(const CGBSubject& subject, int k) const;
 
 private:
-    CGDoc& m_doc;
     int m_student;
 };

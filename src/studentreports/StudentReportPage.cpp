@@ -42,7 +42,7 @@ void StudentReportPage::WriteSubjectName(CGBHTMLFile& html, int subject) const
 
 void StudentReportPage::WritePointsBody(CGBHTMLFile& html) const
 {
-    const StudentReportFigures figures(m_doc, m_student);
+    const StudentReportFigures figures(m_student);
     const auto line = [this](int label) { return ReportLabels::Line(label, m_secondLanguage); };
     html.BeginTable(500, 0, 0, 0);
     html.BeginRow(kCardRight);
@@ -107,7 +107,7 @@ void StudentReportPage::WritePointsBody(CGBHTMLFile& html) const
 
 void StudentReportPage::WriteStandardsBody(CGBHTMLFile& html) const
 {
-    const StudentReportFigures figures(m_doc, m_student);
+    const StudentReportFigures figures(m_student);
     const QString level = m_secondLanguage ? QStringLiteral("Nivel de la habilidad: ") : QStringLiteral("Proficiency Level: ");
     const QString average = m_secondLanguage ? QStringLiteral("Medio:   ") : QStringLiteral("Average:   ");
     bool footnote = false;
