@@ -194,7 +194,7 @@ TEST_F(CellTest, SettersTellThePaneExceptInAnOwnerWithoutColumns)
 TEST_F(CellTest, MarksSetAndRemovedOnAScore)
 {
     using Mark = CGBCellRecord::Mark;
-    const QString check(QChar(CGBCellRecord::kCheckMarkChar));
+    const auto check = QString(QChar(CGBCellRecord::kCheckMarkChar));
     struct Case {
         Mark mark;
         bool on;
