@@ -12,7 +12,6 @@ AppState& AppState::Global()
 void AppState::ReadProfile(const Profile& profile)
 {
     webId = profile.Text(ProfileKey::WebId);
-    useMakerServer = profile.Text(ProfileKey::MailEncoding) == QLatin1String("9004");
     excuseMissingAssignments = profile.Int(ProfileKey::MissingCountsAsZero) == 0;
     schoolName = UnscrambleText(profile.Text(ProfileKey::SchoolName));
     teacherName = profile.Text(ProfileKey::TeacherName);

@@ -21,7 +21,6 @@ struct AppState {
     QString teacherName;  // printed on report headers
     QString schoolName;
     QString webId;               // the teacher's login at the web service
-    bool useMakerServer = false; // mail goes through the maker's mail server preset
     // A class was created and no idle call has run since; the idle call switches auto-save off.
     bool newClassStarted = false;
 
@@ -35,8 +34,8 @@ struct AppState {
     const TextMeasurer* smallGridFont = nullptr;
 
     static AppState& Global();
-    // Takes the switches and texts the profile keeps for the whole program (the web login
-    // and mail server, whether missing assignments are excused, the school and teacher
+    // Takes the switches and texts the profile keeps for the whole program (the web login,
+    // whether missing assignments are excused, the school and teacher
     // names, the gradebook colours). The program at start-up and marklow-tool both set up
     // the application state with it, so that both calculate alike.
     void ReadProfile(const Profile& profile);

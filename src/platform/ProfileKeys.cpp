@@ -32,7 +32,6 @@ constexpr std::array kRows = {
     Row {ProfileKey::WebId, "scty", "webID", 0, ""},
     Row {ProfileKey::DataWebAddress, "Settings", "URL", 0, ""},
     Row {ProfileKey::WebCaFile, "Settings", "WebCA", 0, ""},
-    Row {ProfileKey::MailEncoding, "Settings", "htmlEncode", 0, ""},
     Row {ProfileKey::SchoolName, "scty", "file3", 0, ""},
     Row {ProfileKey::TeacherName, "TeacherName", "Name", 0, ""},
     Row {ProfileKey::PasswordMode, "scty", "file", 30, ""}, // 30: never asked

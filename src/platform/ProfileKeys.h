@@ -22,7 +22,6 @@ enum class ProfileKey {
     WebId,                // the teacher's login at the web service
     DataWebAddress,       // the web service's address the teacher chose (https only)
     WebCaFile,            // a CA file the web client trusts in place of the system's store
-    MailEncoding,         // "9004": mail goes through the maker's mail server preset
     SchoolName,           // the school's name, scrambled
     TeacherName,          // the teacher's name on report headers
     PasswordMode,         // when the start-up password is asked

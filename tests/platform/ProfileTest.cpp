@@ -51,7 +51,6 @@ TEST(Profile, SettingsKeepTheirPlacesAndDefaults)
         {ProfileKey::GradebookColors, "", "color", "setting", "1"},
         {ProfileKey::Colour, "Late", "Colors", "Late", "0"},
         {ProfileKey::WebId, "", "scty", "webID", ""},
-        {ProfileKey::MailEncoding, "", "Settings", "htmlEncode", ""},
         {ProfileKey::SchoolName, "", "scty", "file3", ""},
         {ProfileKey::TeacherName, "", "TeacherName", "Name", ""},
         {ProfileKey::PasswordMode, "", "scty", "file", "30"},

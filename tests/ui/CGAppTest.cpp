@@ -79,7 +79,6 @@ TEST_F(AppTest, FirstStartWritesTheDefaultCommentsAndTakesTheDefaults)
     EXPECT_TRUE(state.gradebookColors);
     EXPECT_TRUE(state.autoSave);
     EXPECT_TRUE(state.autoCalculate);
-    EXPECT_FALSE(state.useMakerServer);
     EXPECT_EQ(App().Brushes().darkStripe, CGApp::kDarkStripe);
     EXPECT_EQ(App().Brushes().lightStripe, CGApp::kLightStripe);
     EXPECT_EQ(App().Brushes().classroom, CGApp::kClassroom);
@@ -100,25 +99,16 @@ TEST_F(AppTest, ACommentOfZeroIsReplacedAndAnyOtherTextIsKept)
 
 TEST_F(AppTest, ReadsTheSwitchesAndNamesOfTheProfile)
 {
-    profile().WriteString("Settings", "htmlEncode", "9004");
     profile().WriteInt("Version", "HS", 3);
     profile().WriteString("scty", "webID", "teacher@school.example");
     profile().WriteString("scty", "file3", ScrambleText("Hillside School"));
     profile().WriteString("TeacherName", "Name", "Ms. Ortiz");
     ASSERT_TRUE(Start());
     const AppState& state = AppState::Global();
-    EXPECT_TRUE(state.useMakerServer);
     EXPECT_FALSE(state.excuseMissingAssignments);
     EXPECT_EQ(state.webId, QStringLiteral("teacher@school.example"));
     EXPECT_EQ(state.schoolName, QStringLiteral("Hillside School"));
     EXPECT_EQ(state.teacherName, QStringLiteral("Ms. Ortiz"));
-}
-
-TEST_F(AppTest, MailServerPresetNeedsExactly9004)
-{
-    profile().WriteString("Settings", "htmlEncode", "9004 ");
-    ASSERT_TRUE(Start());
-    EXPECT_FALSE(AppState::Global().useMakerServer);
 }
 
 TEST_F(AppTest, ProfileColoursOtherThanZeroReplaceTheBuiltInOnes)

@@ -73,6 +73,15 @@ const ReportKind& ThrowawayLetter()
         .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics&) {
             return CollatedLine("Letter", request, font);
         },
+        // Refuses a student whose ID number says so, as a letter whose grades cannot be
+        // calculated is refused.
+        .refusal = [](const ReportRequest& request) {
+            const CGBStudentRecord* student = request.student >= 0 && request.student < int(request.doc->m_students.size())
+                ? request.doc->m_students[std::size_t(request.student)].get()
+                : nullptr;
+            return student && student->m_idNumber == QLatin1String("refused") ? QStringLiteral("No letter for this one.")
+                                                                              : QString();
+        },
     };
     return kind;
 }
@@ -179,6 +188,34 @@ TEST_F(CollatedReportsTest, MarklowPrintCollatesTheChosenReports)
              QStringList{QStringLiteral("--students"), QStringLiteral("some")},
              QStringList{QStringLiteral("--student"), QStringLiteral("9")}})
         EXPECT_EQ(print(QStringList{QStringLiteral("collated"), in, pdf} + bad), ToolRun::UsageError) << bad.join(' ').toStdString();
+}
+
+// A run over the students prints the others and then names each student whose letter was
+// refused, with the reason, stopping at that message: Print Class and the collated reports.
+TEST_F(CollatedReportsTest, MarklowPrintNamesTheStudentsRefusedAfterPrintingTheOthers)
+{
+    auto window = PrintMenuClass();
+    window->Doc().m_students[2]->m_idNumber = QStringLiteral("refused");
+    const QDir dir(window->Env().dir());
+    const QString in = dir.filePath(QStringLiteral("class.mkb"));
+    ASSERT_TRUE(window->Doc().DoSave(in));
+    const QString pdf = dir.filePath(QStringLiteral("letters.pdf"));
+    for (const QStringList& options : {QStringList{QStringLiteral("letter"), QStringLiteral("--students"), QStringLiteral("all")},
+             QStringList{QStringLiteral("collated"), QStringLiteral("--reports"), QStringLiteral("letter")}}) {
+        const ToolVerb verb{QStringLiteral("test"), QString(), QString(), &ReportPrint::Run};
+        StderrPrompt prompt;
+        ToolRun tool(verb, QStringList{options.front(), in, pdf} + options.mid(1), prompt);
+        const std::string name = options.front().toStdString();
+        ::testing::internal::CaptureStderr();
+        const int exitCode = ReportPrint::Run(tool);
+        const std::string err = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(exitCode, ToolRun::Stopped) << name;
+        EXPECT_EQ(prompt.Shown(), 1u) << name;
+        EXPECT_NE(err.find("These reports were not printed: Student003, Pupil: No letter for this one."), std::string::npos)
+            << name << err;
+        ASSERT_EQ(PdfPageCount(pdf), 3) << name;
+        EXPECT_TRUE(PdfPageText(pdf, 3).contains(QStringLiteral("Letter of Student004, Pupil"))) << name;
+    }
 }
 
 // Cancel on the progress window stops the whole run: no print dialog, nothing printed.

@@ -223,6 +223,28 @@ TEST(SubjectReportWindow, PrintClassOfNoticesAsksTheCutoffAndSkipsStudentsWithou
     EXPECT_EQ(window->Messages(), 1) << "the student without an average is named";
 }
 
+// A chosen student whose report is refused is left out of the job and named, with the
+// reason, in one message once the others are printed.
+TEST(SubjectReportWindow, PrintClassNamesTheChosenStudentsWhoseReportIsRefused)
+{
+    auto window = ReportClass();
+    ShowReport(*window, QStringLiteral("Subject Report"));
+    // A damaged class: the first category has no row for the last student.
+    window->Doc().m_pCurrentSubject->Category(1)->m_cells.resize(9);
+    const QString pdf = QDir(window->Env().dir()).filePath(QStringLiteral("class.pdf"));
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* dialog) { dialog->accept(); }); // every student
+    PrintTo(dialogs, pdf);
+    const int messages = window->Messages();
+    window->Command(IDC_PRINT_CLASS);
+    ASSERT_EQ(PdfPageCount(pdf), 3);
+    EXPECT_TRUE(PdfPageText(pdf, 3).contains(QStringLiteral("Student003")));
+    ASSERT_EQ(window->Messages(), messages + 1);
+    const QString text = window->Env().prompt().Messages().back().text;
+    EXPECT_TRUE(text.contains(QStringLiteral("Student004, Pupil: This student's report cannot be made"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Student003"))) << text.toStdString();
+}
+
 TEST(SubjectReportWindow, WebPageOfAStudentTheGridLacksWritesNothingAndSaysWhy)
 {
     auto window = ReportClass();

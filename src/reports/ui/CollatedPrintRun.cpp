@@ -15,6 +15,7 @@ CollatedPrintRun::CollatedPrintRun(const ReportRequest& base, std::vector<Collat
 bool CollatedPrintRun::LayOut(const PageMetrics& page, JobProgress* progress)
 {
     m_reports.clear();
+    m_refusals = {};
     m_reports.reserve(m_plan.size());
     if (progress)
         progress->Begin(int(m_plan.size()));
@@ -25,7 +26,7 @@ bool CollatedPrintRun::LayOut(const PageMetrics& page, JobProgress* progress)
         ReportRequest request = m_base;
         request.student = entry.student;
         request.subject = kind.allSubjects ? ReportRequest::kAllSubjects : m_base.subject;
-        if (!kind.RefusalOf(request).isEmpty())
+        if (!m_refusals.Reports(kind, request))
             continue;
         const CGBStudentRecord* student = m_base.doc->m_students[std::size_t(entry.student)].get();
         LaidOut report{.font = CGBReportKindPane::FontFor(kind), .secondLanguage = student && student->m_secondLanguage != 0};

@@ -2,6 +2,7 @@
 
 #include "reports/CollatedReports.h"
 #include "reports/ReportRequest.h"
+#include "reports/StudentRefusals.h"
 #include "reports/ui/ReportFont.h"
 #include "reports/ui/ReportPrinter.h"
 
@@ -12,7 +13,7 @@ class QPrinter;
 
 // A run of collated reports: each report of the plan laid out through its kind for its
 // student, in its kind's font and the student's language, then all of them printed as one
-// job. A report whose kind refuses the student's request is left out.
+// job. A report whose kind refuses the student's request is left out and its refusal kept.
 class CollatedPrintRun
 {
 public:
@@ -23,6 +24,8 @@ public:
     bool LayOut(const PageMetrics& page, JobProgress* progress);
     // The reports laid out.
     int Count() const { return int(m_reports.size()); }
+    // The reports of chosen students that their kinds refused.
+    const StudentRefusals& Refusals() const { return m_refusals; }
     // One job of every report laid out; false when nothing was printed.
     bool Print(QPrinter& printer, const PrintChoice& choice) const;
 
@@ -36,4 +39,5 @@ private:
     ReportRequest m_base;
     std::vector<CollatedReports::Entry> m_plan;
     std::vector<LaidOut> m_reports;
+    StudentRefusals m_refusals;
 };

@@ -21,6 +21,7 @@
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/StudentInfoSheet.h"
+#include "reports/StudentRefusals.h"
 #include "reports/ui/CGBAssignInfoSelector.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "reports/CustomizeReportChoice.h"
@@ -385,12 +386,15 @@ void ReportCommands::OnPrintClass()
     layouts.reserve(std::size_t(count));
     ReportRequest request = pane->Request();
     QStringList withoutAverage;
+    StudentRefusals refusals;
     for (std::size_t student = 0; student < chosen.size(); ++student) {
         if (!chosen[student])
             continue;
         if (!progress.Step())
             return;
         request.student = int(student);
+        if (!refusals.Reports(pane->Kind(), request))
+            continue;
         if (notice && !notice->Receives(request, notice->Cutoff(doc))) {
             double average = 0;
             if (!CutoffNotice::StudentAverage(request, average))
@@ -402,12 +406,14 @@ void ReportCommands::OnPrintClass()
     progress.Hide(); // the print dialog comes before the pages
     if (!withoutAverage.isEmpty())
         Warn(kNoAverageYet + withoutAverage.join(QStringLiteral("\n")));
-    if (layouts.empty())
-        return;
-    std::vector<const ReportLayout*> job;
-    for (const ReportLayout& layout : layouts)
-        job.push_back(&layout);
-    ReportPrinter::Print(printer, job, pane->Font(), {.parent = &m_frame, .progress = &progress});
+    if (!layouts.empty()) {
+        std::vector<const ReportLayout*> job;
+        for (const ReportLayout& layout : layouts)
+            job.push_back(&layout);
+        ReportPrinter::Print(printer, job, pane->Font(), {.parent = &m_frame, .progress = &progress});
+    }
+    if (!refusals.Empty())
+        Warn(refusals.Message());
 }
 
 void ReportCommands::OnPrintAssignmentInformation()
@@ -497,4 +503,6 @@ void ReportCommands::OnPrintCollatedReports()
         return;
     progress.Hide(); // the print dialog comes before the pages
     run.Print(printer, {.parent = &m_frame, .progress = &progress});
+    if (!run.Refusals().Empty())
+        Warn(run.Refusals().Message());
 }

@@ -11,6 +11,7 @@
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
+#include "reports/StudentRefusals.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "reports/ui/CollatedPrintRun.h"
@@ -223,9 +224,10 @@ int PrintCollated(ToolRun& run, CGDoc& doc, const ReportRequest& request, QPrint
     doc.m_pCurrentSubject = current;
     CollatedPrintRun collated(request, CollatedReports::Plan(kinds, *students));
     collated.LayOut(ReportPrinter::MetricsFor(printer), nullptr);
-    if (!collated.Print(printer, {.batchMode = true}))
+    const StudentRefusals& refusals = collated.Refusals();
+    if ((collated.Count() > 0 || refusals.Empty()) && !collated.Print(printer, {.batchMode = true}))
         return run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed (no such pages, no report of the students, or the file cannot be written)"));
-    return ToolRun::Done;
+    return refusals.Empty() ? ToolRun::Done : StopAt(run, refusals.Message());
 }
 
 // The options of every report kind and of the grid prints.
@@ -257,7 +259,9 @@ QString HelpText()
                          "\n  --to DATE      the last day of the journal printed, as YYYY-MM-DD"
                          "\n  --students all a report of one student for every student, as Print Class prints them\n"
                          "                 (a notice only for the students on their side of the cut-off); the\n"
-                         "                 collated reports of every student (their default; --student N for one)"
+                         "                 collated reports of every student (their default; --student N for one).\n"
+                         "                 A student whose report is refused is left out; once the others are\n"
+                         "                 printed the refused students are listed with the reason (exit 3)"
                          "\n  --cutoff N     the notices' cut-off in whole percent (0 to 200) instead of the class's"
                          "\n  --reports LIST the collated reports, separated by commas, among ")
         + CollatedReports::Names().join(QLatin1Char(',')) + QStringLiteral("; default: every one the program has");
@@ -315,20 +319,21 @@ int PrintClass(ToolRun& run, const ReportKind& kind, const CGDoc& doc, ReportReq
     CGBReportPane pane(CGBReportKindPane::FontFor(kind));
     const PageMetrics page = ReportPrinter::MetricsFor(printer);
     std::vector<ReportLayout> layouts;
+    StudentRefusals refusals;
     for (int student = 0; student < int(doc.m_students.size()); ++student) {
         request.student = student;
-        if (!kind.RefusalOf(request).isEmpty() || (notice && !notice->Receives(request, cutoff)))
+        if (!refusals.Reports(kind, request) || (notice && !notice->Receives(request, cutoff)))
             continue;
         layouts.push_back(kind.layout(request, pane.Measurer(), page));
     }
-    if (layouts.empty())
+    if (layouts.empty() && refusals.Empty())
         return run.Fail(run.Positional()[2] + QStringLiteral(": no student receives the report"));
     std::vector<const ReportLayout*> job;
     for (const ReportLayout& layout : layouts)
         job.push_back(&layout);
-    if (!ReportPrinter::Print(printer, job, pane.Font(), {.batchMode = true}))
+    if (!job.empty() && !ReportPrinter::Print(printer, job, pane.Font(), {.batchMode = true}))
         return run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed (no such pages, or the file cannot be written)"));
-    return ToolRun::Done;
+    return refusals.Empty() ? ToolRun::Done : StopAt(run, refusals.Message());
 }
 
 } // namespace
