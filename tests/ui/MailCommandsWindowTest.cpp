@@ -5,10 +5,13 @@
 #include "ScriptedDialogs.h"
 #include "Screenshot.h"
 #include "document/CGDoc.h"
+#include "grid/ui/ClassFeatures.h"
+#include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBStudentRecord.h"
 #include "net/mail/MailSettings.h"
 #include "net/secrets/PasswordStore.h"
+#include "platform/ProfileKeys.h"
 #include "reports/ReportKinds.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "resources/CommandIds.h"
@@ -233,12 +236,16 @@ TEST_F(MailCommandsWindowTest, EMailStudentAsksForAMissingAddressAndEmailClassFi
 TEST_F(MailCommandsWindowTest, EMailClassOfANoticeAsksItsCutoffAndTicksTheStudentsUnderIt)
 {
     kinds.push_back(&SubjectReport::Kind(SubjectReport::Title::Deficiency));
+    // The views of the kinds installed now, the notice's tab among them.
+    const ClassViewRegistry views(ClassFeatures::Views());
+    ClassViewRegistry::Install(&views);
     passwords.reset();
     window.reset(); // one class window, one environment at a time
     window = std::make_unique<GridWindow>(
         GradedMailTestClass({QStringLiteral("55"), QStringLiteral("60"), QStringLiteral("60.5"), QStringLiteral("40"), QStringLiteral("90")}));
     passwords = PasswordStore::ForProfile(window->Env().profile());
     Configure();
+    window->Env().profile().Set(ProfileKey::DontAskCustomizeReport, 1); // the tab shows its report at once
     CGDoc& doc = window->Doc();
     doc.m_reports.deficiencyCutoff = 100.0f;
     ShowReport(QStringLiteral("Deficiency"));
@@ -262,6 +269,8 @@ TEST_F(MailCommandsWindowTest, EMailClassOfANoticeAsksItsCutoffAndTicksTheStuden
     EXPECT_EQ(doc.m_reports.deficiencyCutoff, 60.0f);
     EXPECT_EQ(SentRecipients(server), QStringList({QStringLiteral("ann.mom@home.test"), QStringLiteral("ann.dad@home.test"),
                                       QStringLiteral("ana.parent@home.test")}));
+    window.reset();
+    ClassViewRegistry::Install(nullptr);
 }
 
 TEST_F(MailCommandsWindowTest, EmailStudentReportsOffersTheReportsThatExist)
