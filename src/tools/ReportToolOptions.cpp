@@ -6,6 +6,7 @@
 #include "platform/EnglishDate.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
+#include "studentreports/CutoffNotice.h"
 #include "tools/ToolRun.h"
 
 #include <QDate>
@@ -160,6 +161,20 @@ std::unique_ptr<CGDoc> ReportToolOptions::Open(ToolRun& run, const QString& path
         return nullptr;
     failure = ToolRun::UsageError;
     return Read(run, *doc, request) ? std::move(doc) : nullptr;
+}
+
+bool ReportToolOptions::Cutoff(const ToolRun& run, const CutoffNotice& notice, const CGDoc& doc, float& cutoff)
+{
+    const QString text = run.Option(QStringLiteral("cutoff"));
+    cutoff = notice.Cutoff(doc);
+    if (text.isEmpty())
+        return true;
+    bool ok = false;
+    const int percent = text.toInt(&ok);
+    if (!ok || percent < 0 || percent > CutoffNotice::kHighestPercent)
+        return false;
+    cutoff = float(percent);
+    return true;
 }
 
 void CalculateSubjectGrades(CGDoc& doc, int subject)

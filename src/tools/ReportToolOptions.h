@@ -7,6 +7,7 @@
 #include <vector>
 
 class CGDoc;
+class CutoffNotice;
 class ToolRun;
 struct ReportKind;
 struct ReportRequest;
@@ -34,6 +35,9 @@ public:
     // Opens the class file and reads the options into the request; null after a failure
     // or usage line, with the exit code in `failure`.
     static std::unique_ptr<CGDoc> Open(ToolRun& run, const QString& path, ReportRequest& request, int& failure);
+    // The notice's cut-off of --cutoff N (a whole percent, 0 to 200), or the class's when
+    // the option is not given; false when it is malformed.
+    static bool Cutoff(const ToolRun& run, const CutoffNotice& notice, const CGDoc& doc, float& cutoff);
 };
 
 // The grades of subject `subject` (0-based), as the calculation leaves them in its

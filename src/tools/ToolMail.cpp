@@ -11,6 +11,7 @@
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
+#include "studentreports/CutoffNotice.h"
 #include "tools/ReportToolOptions.h"
 #include "tools/ToolRun.h"
 
@@ -25,6 +26,7 @@ namespace {
 const QString kPasswordFile = QStringLiteral("password-file");
 const QString kCaFile = QStringLiteral("ca");
 const QString kStudents = QStringLiteral("students");
+const QString kCutoff = QStringLiteral("cutoff");
 
 const QString kSettingsHelp = QStringLiteral(
     "The mail settings are the profile's, as Configure Email keeps them; the password is the\n"
@@ -117,7 +119,8 @@ int PrintResults(const MailSession& session, const MailSteps::Results& results)
 
 QString ToolMail::ReportsSynopsis()
 {
-    return QStringLiteral("KIND IN [--subject S] [--students ROWS|all] [--teacher-copy] [--password-file F] [--ca FILE]");
+    return QStringLiteral(
+        "KIND IN [--subject S] [--students ROWS|all] [--cutoff N] [--teacher-copy] [--password-file F] [--ca FILE]");
 }
 
 QString ToolMail::ReportsHelp()
@@ -126,14 +129,16 @@ QString ToolMail::ReportsHelp()
                           "parents, as E-Mail Class does: each distinct parent address gets one message with the\n"
                           "student's page attached. --students takes rows from 1 separated by commas, or all\n"
                           "(the default; for a deficiency or proficiency notice, the students its cut-off\n"
-                          "admits). --teacher-copy sends the sender the list of students mailed. KIND is one of:\n")
+                          "admits). --cutoff N answers the notice's cut-off question with a whole percent (0 to\n"
+                          "200) in place of the class's. --teacher-copy sends the sender the list of students\n"
+                          "mailed. KIND is one of:\n")
            + ReportToolOptions::KindLines(MailableKinds()) + kSettingsHelp;
 }
 
 int ToolMail::EmailReports(ToolRun& run)
 {
     const unsigned choices = ReportToolOptions::Of(MailableKinds()) & ~unsigned(ReportKind::kStudent);
-    if (!run.Parse(ReportToolOptions::ValueOptions(choices, {kStudents, kPasswordFile, kCaFile}),
+    if (!run.Parse(ReportToolOptions::ValueOptions(choices, {kStudents, kCutoff, kPasswordFile, kCaFile}),
             ReportToolOptions::Flags(choices) + QStringList{QStringLiteral("teacher-copy")})
         || run.Positional().size() != 2)
         return run.Usage();
@@ -145,8 +150,16 @@ int ToolMail::EmailReports(ToolRun& run)
     const auto doc = ReportToolOptions::Open(run, run.Positional()[1], request, failure);
     if (!doc)
         return failure;
+    if (const CutoffNotice* notice = CutoffNotice::Of(*kind)) {
+        float cutoff = 0;
+        if (!ReportToolOptions::Cutoff(run, *notice, *doc, cutoff))
+            return run.Usage();
+        // The class's own cut-off stays as stored unless a percent was typed.
+        if (!run.Option(kCutoff).isEmpty())
+            notice->SetCutoff(*doc, int(cutoff));
+    }
     const std::optional<std::vector<bool>> chosen =
-        ChosenRows(run, *doc, [&](int student) { return ReportMail::StartsTicked(*kind, *doc, student); });
+        ChosenRows(run, *doc, [&](int student) { return ReportMail::StartsTicked(*kind, request, student); });
     if (!chosen)
         return ToolRun::UsageError;
     const auto session = OpenToolSession(run);

@@ -9,6 +9,7 @@
 #include "platform/JobProgress.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
+#include "studentreports/SubjectReport.h"
 #include "support/MailTestClass.h"
 #include "support/RecordingSmtpServer.h"
 #include "support/TestEnvironment.h"
@@ -326,24 +327,61 @@ TEST_F(MailRunTest, TheClassFileGoesOnlyOnceSavedAndItsAddressIsRemembered)
 
 TEST_F(MailRunTest, NoticesStartTickedForTheStudentsTheirCutOffAdmits)
 {
-    const float averages[] = {55.0f, 60.0f, 60.5f, 90.0f, 89.9f};
-    for (std::size_t i = 0; i < std::size(averages); ++i)
-        doc->m_students[i]->m_average = averages[i];
+    // Averages 55, 60, 60.5, 90 and none.
+    doc = GradedMailTestClass({QStringLiteral("55"), QStringLiteral("60"), QStringLiteral("60.5"), QStringLiteral("90"), QString()});
     doc->m_reports.deficiencyCutoff = 60.0f;
     doc->m_reports.proficiencyCutoff = 90.0f;
     struct Case {
-        const char* name;
+        const ReportKind& kind;
         std::vector<bool> ticked;
     };
     const Case cases[] = {
-        {"deficiency", {true, true, false, false, false}},
-        {"proficiency", {false, false, false, true, false}},
-        {"letter", {true, true, true, true, true}},
+        {SubjectReport::Kind(SubjectReport::Title::Deficiency), {true, true, false, false, false}},
+        {SubjectReport::Kind(SubjectReport::Title::Proficiency), {false, false, false, true, false}},
+        {MailTestReport(), {true, true, true, true, true}},
     };
     for (const Case& c : cases) {
-        ReportKind kind = MailTestReport();
-        kind.name = QLatin1String(c.name);
         for (int student = 0; student < 5; ++student)
-            EXPECT_EQ(ReportMail::StartsTicked(kind, *doc, student), c.ticked[std::size_t(student)]) << c.name << student;
+            EXPECT_EQ(ReportMail::StartsTicked(c.kind, Request(), student), c.ticked[std::size_t(student)])
+                << c.kind.name.toStdString() << student;
     }
+}
+
+// Email Student Reports asks a notice's cut-off after the message and mails the notice only
+// to the ticked students on their side of the percent typed, which the class keeps.
+TEST_F(MailRunTest, ANoticeGoesOnlyToTheStudentsOnTheirSideOfTheTypedCutoff)
+{
+    doc = GradedMailTestClass({QStringLiteral("55"), QStringLiteral("60"), QStringLiteral("60.5"), QStringLiteral("40"), QStringLiteral("90")});
+    doc->m_reports.deficiencyCutoff = 100.0f; // every student, had the question not been asked
+    kinds.push_back(&SubjectReport::Kind(SubjectReport::Title::Deficiency));
+    steps.reportTitle = QStringLiteral("Deficiency Report");
+    steps.cutoff = 60;
+    env.prompt().QueueAnswer(Prompt::Answer::No); // no teacher's copy
+    Reports().MailStudentReports(Request());
+
+    EXPECT_EQ(steps.asked.indexOf(QStringLiteral("cutoff")), steps.asked.indexOf(QStringLiteral("report text")) + 1);
+    EXPECT_EQ(doc->m_reports.deficiencyCutoff, 60.0f);
+    EXPECT_EQ(Counts(), (std::map<QString, int>{{QStringLiteral("ann.mom@home.test"), 1}, {QStringLiteral("ann.dad@home.test"), 1},
+                            {QStringLiteral("ana.parent@home.test"), 1}}));
+    for (const Mailed& mailed : Sent())
+        EXPECT_TRUE(mailed.attachment.contains(QStringLiteral("Deficiency"))) << mailed.to.toStdString();
+    ASSERT_EQ(steps.results.size(), 1u);
+    EXPECT_EQ(steps.results[0].successful, QStringList({QStringLiteral("Ann Smith"), QStringLiteral("Ana Lopez")}));
+    EXPECT_EQ(steps.results[0].notAttempted,
+        QStringList({QStringLiteral("Bob Brown"), QStringLiteral("Cy Green"), QStringLiteral("Di White")}));
+}
+
+// E-Mail Class asks before its students dialog; Cancel keeps the class's cut-off, whose
+// students start ticked.
+TEST_F(MailRunTest, ACancelledCutoffQuestionKeepsTheClasssCutoff)
+{
+    doc = GradedMailTestClass({QStringLiteral("95"), QStringLiteral("60"), QStringLiteral("85"), QStringLiteral("99"), QStringLiteral("90")});
+    doc->m_reports.proficiencyCutoff = 90.0f;
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    Reports().MailClass(SubjectReport::Kind(SubjectReport::Title::Proficiency), Request());
+
+    EXPECT_EQ(steps.asked.indexOf(QStringLiteral("cutoff")) + 1, steps.asked.indexOf(QStringLiteral("class students")));
+    EXPECT_EQ(doc->m_reports.proficiencyCutoff, 90.0f);
+    EXPECT_EQ(Counts(), (std::map<QString, int>{{QStringLiteral("ann.mom@home.test"), 1}, {QStringLiteral("ann.dad@home.test"), 1},
+                            {QStringLiteral("same@home.test"), 1}}));
 }

@@ -74,3 +74,22 @@ TEST_F(MailVerbsTest, EmailClassSendsTheClassFile)
     EXPECT_EQ(Mail(QStringLiteral("email-class"), {}).exitCode, 2);
     EXPECT_EQ(Tool({QStringLiteral("help"), QStringLiteral("email-reports")}).exitCode, 0);
 }
+
+TEST_F(MailVerbsTest, EmailReportsSendsANoticeOnlyToTheStudentsOnTheirSideOfCutoff)
+{
+    auto doc = GradedMailTestClass({QStringLiteral("55"), QStringLiteral("60"), QStringLiteral("60.5"), QStringLiteral("40"), QStringLiteral("90")});
+    doc->m_reports.deficiencyCutoff = 100.0f;
+    const QString path = Path(QStringLiteral("graded.mkb"));
+    ASSERT_TRUE(doc->DoSave(path));
+    const auto notice = [&](const QString& cutoff) {
+        return Tool({QStringLiteral("email-reports"), QStringLiteral("deficiency"), path, QStringLiteral("--cutoff"), cutoff,
+            QStringLiteral("--ca"), RecordingSmtpServer::CaFile()});
+    };
+    const Run run = notice(QStringLiteral("60"));
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(Recipients(), QStringList({QStringLiteral("ann.mom@home.test"), QStringLiteral("ann.dad@home.test"),
+                                QStringLiteral("ana.parent@home.test")}));
+    EXPECT_TRUE(run.out.contains("not attempted: Bob Brown\n")) << run.out.constData();
+    for (const char* malformed : {"201", "-1", "sixty"})
+        EXPECT_EQ(notice(QLatin1String(malformed)).exitCode, 2) << malformed;
+}

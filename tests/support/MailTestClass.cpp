@@ -3,6 +3,8 @@
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "model/FormatHelpers.h"
+#include "model/CGBSubject.h"
+#include "model/GradeCalculator.h"
 #include "net/mail/MailSettings.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportRequest.h"
@@ -33,9 +35,11 @@ QString MailTestStudentName(const ReportRequest& request)
 
 } // namespace
 
-std::unique_ptr<CGDoc> MailTestClass()
+namespace {
+
+std::unique_ptr<CGDoc> MailTestClassOf(const ClassBuilder& builder)
 {
-    auto doc = ClassBuilder().Students(int(std::size(kMailTestStudents))).Build();
+    auto doc = builder.Build();
     doc->m_info.className = QStringLiteral("Algebra");
     for (std::size_t i = 0; i < std::size(kMailTestStudents); ++i) {
         CGBStudentRecord& student = *doc->m_students[i];
@@ -43,6 +47,29 @@ std::unique_ptr<CGDoc> MailTestClass()
         student.m_email = QLatin1String(kMailTestStudents[i].first);
         student.m_email2 = QLatin1String(kMailTestStudents[i].second);
     }
+    return doc;
+}
+
+} // namespace
+
+std::unique_ptr<CGDoc> MailTestClass()
+{
+    return MailTestClassOf(ClassBuilder().Students(int(std::size(kMailTestStudents))));
+}
+
+std::unique_ptr<CGDoc> GradedMailTestClass(const std::vector<QString>& scores)
+{
+    ClassBuilder builder;
+    builder.Students(int(std::size(kMailTestStudents))).Categories(1).Assignments(1).NoScores().Maximum(1, 0, QStringLiteral("100"));
+    for (std::size_t row = 0; row < scores.size(); ++row) {
+        if (!scores[row].isEmpty())
+            builder.Score(1, int(row), 0, scores[row]);
+    }
+    auto doc = MailTestClassOf(builder);
+    GradeOptions options;
+    options.askQuestions = false;
+    for (const auto& subject : doc->m_subjects)
+        GradeCalculator::Calculate(*doc, *subject, options, false);
     return doc;
 }
 

@@ -5,6 +5,7 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class CGDoc;
 class PasswordStore;
@@ -19,6 +20,9 @@ class Profile;
 //   3 Green, Cy    not-an-address, (empty)
 //   4 White, Di    same@home.test, SAME@home.test
 std::unique_ptr<CGDoc> MailTestClass();
+// The same class graded: one assignment of 100 points with one score text per row (empty:
+// none, so that student has no average), the grades calculated.
+std::unique_ptr<CGDoc> GradedMailTestClass(const std::vector<QString>& scores);
 
 // A report of one student written for the mail tests: its page says "Report of " and the
 // student's name; its file is FIRST_LAST_Report.html. Kind name "letter", title "Parent

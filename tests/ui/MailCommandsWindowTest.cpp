@@ -5,14 +5,18 @@
 #include "ScriptedDialogs.h"
 #include "Screenshot.h"
 #include "document/CGDoc.h"
+#include "grid/ui/ClassFeatures.h"
+#include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBStudentRecord.h"
 #include "net/mail/MailSettings.h"
 #include "net/secrets/PasswordStore.h"
+#include "platform/ProfileKeys.h"
 #include "reports/ReportKinds.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "resources/CommandIds.h"
 #include "shell/CommandRouter.h"
+#include "studentreports/SubjectReport.h"
 #include "support/MailTestClass.h"
 #include "support/RecordingSmtpServer.h"
 #include "tools/StderrPrompt.h"
@@ -84,11 +88,12 @@ protected:
     }
 
     void Configure() { WriteMailTestSettings(window->Env().profile(), *passwords, server.Port()); }
-    void ShowLetter()
+    void ShowLetter() { ShowReport(QStringLiteral("Parent Letter")); }
+    void ShowReport(const QString& tab)
     {
         const QTabBar& tabs = *window->Frame().CategoryTabs();
         for (int i = 0; i < tabs.count(); ++i) {
-            if (tabs.tabText(i) == QLatin1String("Parent Letter"))
+            if (tabs.tabText(i) == tab)
                 window->ShowTab(i);
         }
         ASSERT_NE(dynamic_cast<CGBReportKindPane*>(window->Frame().View(VIEW_OTHER)), nullptr);
@@ -224,6 +229,48 @@ TEST_F(MailCommandsWindowTest, EMailStudentAsksForAMissingAddressAndEmailClassFi
     window->Command(ID_FILE_EMAIL_CLASS_FILE);
     EXPECT_EQ(window->Env().prompt().Messages().back().text, QStringLiteral("Please save this class before continuing."));
     EXPECT_EQ(server.Messages().size(), 1);
+}
+
+// A notice's E-Mail Class asks its cut-off first and ticks the students on their side of
+// the percent typed.
+TEST_F(MailCommandsWindowTest, EMailClassOfANoticeAsksItsCutoffAndTicksTheStudentsUnderIt)
+{
+    kinds.push_back(&SubjectReport::Kind(SubjectReport::Title::Deficiency));
+    // The views of the kinds installed now, the notice's tab among them.
+    const ClassViewRegistry views(ClassFeatures::Views());
+    ClassViewRegistry::Install(&views);
+    passwords.reset();
+    window.reset(); // one class window, one environment at a time
+    window = std::make_unique<GridWindow>(
+        GradedMailTestClass({QStringLiteral("55"), QStringLiteral("60"), QStringLiteral("60.5"), QStringLiteral("40"), QStringLiteral("90")}));
+    passwords = PasswordStore::ForProfile(window->Env().profile());
+    Configure();
+    window->Env().profile().Set(ProfileKey::DontAskCustomizeReport, 1); // the tab shows its report at once
+    CGDoc& doc = window->Doc();
+    doc.m_reports.deficiencyCutoff = 100.0f;
+    ShowReport(QStringLiteral("Deficiency"));
+
+    dialogs.Answer(LookAtMailDialog(QStringLiteral("mail-deficiency-cutoff.png"), [](QDialog* dialog) {
+        EXPECT_EQ(dialog->windowTitle(), QStringLiteral("Set Deficiency Percent"));
+        QLineEdit* percent = MailChild<QLineEdit>(dialog, "1052");
+        EXPECT_EQ(percent->text(), QStringLiteral("100"));
+        percent->setText(QStringLiteral("60"));
+    }));
+    dialogs.Answer([](QDialog* dialog) {
+        const bool ticked[] = {true, true, false, false}; // Ann 55, Ana 60, Bob 60.5, Di 90
+        for (int row = 0; row < 4; ++row)
+            EXPECT_EQ(MailChild<QCheckBox>(dialog, QByteArray::number(5000 + row).constData())->isChecked(), ticked[row]) << row;
+        dialog->accept();
+    });
+    dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
+    dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
+    window->Env().prompt().QueueAnswer(Prompt::Answer::No);
+    window->Command(IDC_EMAIL_CLASS);
+    EXPECT_EQ(doc.m_reports.deficiencyCutoff, 60.0f);
+    EXPECT_EQ(SentRecipients(server), QStringList({QStringLiteral("ann.mom@home.test"), QStringLiteral("ann.dad@home.test"),
+                                      QStringLiteral("ana.parent@home.test")}));
+    window.reset();
+    ClassViewRegistry::Install(nullptr);
 }
 
 TEST_F(MailCommandsWindowTest, EmailStudentReportsOffersTheReportsThatExist)

@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class CutoffNotice;
 class JobProgress;
 
 // What the teacher sees and answers during a mail command, other than messages and
@@ -68,6 +69,8 @@ public:
     virtual std::optional<Recipients> AskRecipients(const QString& heading, const std::vector<StudentRow>& rows) = 0;
     // The address the class file is mailed to.
     virtual std::optional<QString> AskClassFileAddress(const QString& address) = 0;
+    // The notice's cut-off, a whole percent, starting at `percent`.
+    virtual std::optional<int> AskCutoff(const CutoffNotice& notice, int percent) = 0;
 
     virtual void ShowResults(const Results& results) = 0;
     // The progress window of a run over the students, under the caption, with Cancel.

@@ -75,6 +75,12 @@ std::optional<QString> PresetMailSteps::AskClassFileAddress(const QString&)
     return classFileAddress;
 }
 
+std::optional<int> PresetMailSteps::AskCutoff(const CutoffNotice&, int)
+{
+    asked << QStringLiteral("cutoff");
+    return cutoff;
+}
+
 void PresetMailSteps::ShowResults(const Results& shown)
 {
     results.push_back(shown);

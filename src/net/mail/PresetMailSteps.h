@@ -18,6 +18,7 @@ public:
     QString reportTitle;                   // the report chosen by its title; empty: the first
     std::optional<Message> message;
     std::optional<QString> classFileAddress;
+    std::optional<int> cutoff;             // none: the cut-off question is cancelled
     // Addresses typed into the recipients rows, by the student's row in the class.
     std::map<int, QString> typedAddresses;
     bool cancelStudents = false;
@@ -34,6 +35,7 @@ public:
     std::optional<Message> AskMessage(const QString& signature) override;
     std::optional<Recipients> AskRecipients(const QString& heading, const std::vector<StudentRow>& rows) override;
     std::optional<QString> AskClassFileAddress(const QString& address) override;
+    std::optional<int> AskCutoff(const CutoffNotice& notice, int percent) override;
     void ShowResults(const Results& shown) override;
     std::unique_ptr<JobProgress> Progress(const QString& caption) override;
 

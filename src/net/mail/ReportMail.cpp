@@ -14,6 +14,7 @@
 #include "reports/ReportFileNames.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
+#include "studentreports/CutoffNotice.h"
 
 #include <QDir>
 #include <QFile>
@@ -77,14 +78,22 @@ std::vector<ReportMail::Offered> ReportMail::OfferedKinds(const CGDoc& doc)
     return offered;
 }
 
-bool ReportMail::StartsTicked(const ReportKind& kind, const CGDoc& doc, int student)
+bool ReportMail::StartsTicked(const ReportKind& kind, ReportRequest request, int student)
 {
-    const float average = doc.m_students[std::size_t(student)]->m_average;
-    if (kind.name == QLatin1String("deficiency"))
-        return average <= doc.m_reports.deficiencyCutoff;
-    if (kind.name == QLatin1String("proficiency"))
-        return average >= doc.m_reports.proficiencyCutoff;
-    return true;
+    const CutoffNotice* notice = CutoffNotice::Of(kind);
+    if (!notice)
+        return true;
+    request.student = student;
+    return notice->Receives(request, notice->Cutoff(*request.doc));
+}
+
+void ReportMail::AskCutoff(const ReportKind& kind)
+{
+    const CutoffNotice* notice = CutoffNotice::Of(kind);
+    if (!notice)
+        return;
+    if (const std::optional<int> percent = m_steps.AskCutoff(*notice, int(notice->Cutoff(m_doc))))
+        notice->SetCutoff(m_doc, *percent);
 }
 
 QString ReportMail::DefaultText(const CGDoc& doc)
@@ -203,9 +212,10 @@ void ReportMail::MailClass(const ReportKind& kind, const ReportRequest& request)
     const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_profile, m_passwords, m_caFile);
     if (!session)
         return;
+    AskCutoff(kind);
     std::vector<MailSteps::StudentRow> rows = MailRecipients::StudentsWithAddresses(m_doc);
     for (MailSteps::StudentRow& row : rows)
-        row.checked = StartsTicked(kind, m_doc, row.student);
+        row.checked = StartsTicked(kind, request, row.student);
     const std::optional<std::vector<bool>> checked = m_steps.AskClassStudents(rows);
     if (!checked)
         return;
@@ -233,5 +243,12 @@ void ReportMail::MailStudentReports(const ReportRequest& request)
     const std::optional<QString> text = AskText();
     if (!text)
         return;
-    Run(*offered[std::size_t(choice->kind)].kind, request, ChosenStudents(rows, choice->checked), *text, *session);
+    // The choice of students came before the cut-off: a notice goes only to the students
+    // ticked on its side of the cut-off confirmed now.
+    const ReportKind& kind = *offered[std::size_t(choice->kind)].kind;
+    AskCutoff(kind);
+    std::vector<bool> chosen = ChosenStudents(rows, choice->checked);
+    for (std::size_t student = 0; student < chosen.size(); ++student)
+        chosen[student] = chosen[student] && StartsTicked(kind, request, int(student));
+    Run(kind, request, chosen, *text, *session);
 }

@@ -37,10 +37,9 @@ public:
     };
     static std::vector<Offered> OfferedKinds(const CGDoc& doc);
 
-    // Whether a student starts ticked for a kind: a deficiency notice for averages at or
-    // below the class's deficiency cut-off, a proficiency notice for those at or above its
-    // proficiency cut-off, every other report for everyone.
-    static bool StartsTicked(const ReportKind& kind, const CGDoc& doc, int student);
+    // Whether a student starts ticked for a kind: a deficiency or proficiency notice for
+    // the students on their side of the class's cut-off, every other report for everyone.
+    static bool StartsTicked(const ReportKind& kind, ReportRequest request, int student);
 
     // The text of a report mail: the saved one, else the default text naming the class,
     // which is saved at once.
@@ -64,6 +63,9 @@ public:
 private:
     // "Mail Message" with the saved text; the text as sent, none when cancelled.
     std::optional<QString> AskText();
+    // A notice asks for its cut-off; OK stores the percent typed in the class, Cancel keeps
+    // the class's. Nothing for other kinds.
+    void AskCutoff(const ReportKind& kind);
     // The chosen rows' students as one entry per student row.
     std::vector<bool> ChosenStudents(const std::vector<MailSteps::StudentRow>& rows, const std::vector<bool>& checked) const;
     void Run(const ReportKind& kind, const ReportRequest& request, const std::vector<bool>& chosen, const QString& text,

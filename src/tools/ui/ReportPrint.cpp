@@ -292,21 +292,6 @@ bool SetUpPrinter(QPrinter& printer, const ToolRun& run, const QString& path)
     return true;
 }
 
-// The cut-off of --cutoff, or the class's; false when the option is malformed.
-bool CutoffOf(const ToolRun& run, const CutoffNotice& notice, const CGDoc& doc, float& cutoff)
-{
-    const QString text = run.Option(QStringLiteral("cutoff"));
-    cutoff = notice.Cutoff(doc);
-    if (text.isEmpty())
-        return true;
-    bool ok = false;
-    const int percent = text.toInt(&ok);
-    if (!ok || percent < 0 || percent > CutoffNotice::kHighestPercent)
-        return false;
-    cutoff = float(percent);
-    return true;
-}
-
 // A report of one student for every student of the class, as Print Class prints them: one
 // job, the notices only for the students on their side of the cut-off.
 int PrintClass(ToolRun& run, const ReportKind& kind, const CGDoc& doc, ReportRequest request, QPrinter& printer)
@@ -314,7 +299,7 @@ int PrintClass(ToolRun& run, const ReportKind& kind, const CGDoc& doc, ReportReq
     const CutoffNotice* notice = CutoffNotice::Of(kind);
     float cutoff = 0;
     if (kind.scope != ReportKind::Scope::Student || run.Option(QStringLiteral("students")) != QLatin1String("all")
-        || (notice && !CutoffOf(run, *notice, doc, cutoff)))
+        || (notice && !ReportToolOptions::Cutoff(run, *notice, doc, cutoff)))
         return run.Usage();
     CGBReportPane pane(CGBReportKindPane::FontFor(kind));
     const PageMetrics page = ReportPrinter::MetricsFor(printer);

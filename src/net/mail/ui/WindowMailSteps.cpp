@@ -9,6 +9,7 @@
 #include "net/web/ui/CGBDialogWebUploadResults.h"
 #include "shell/CancelableProgress.h"
 #include "shell/DialogRunner.h"
+#include "studentreports/ui/CGBDialogCutoff.h"
 
 namespace {
 
@@ -89,6 +90,14 @@ std::optional<QString> WindowMailSteps::AskClassFileAddress(const QString& addre
     if (!MailDialogAccepted(dialog))
         return std::nullopt;
     return dialog.Address();
+}
+
+std::optional<int> WindowMailSteps::AskCutoff(const CutoffNotice& notice, int percent)
+{
+    CGBDialogCutoff dialog(notice, percent, m_parent);
+    if (!MailDialogAccepted(dialog))
+        return std::nullopt;
+    return dialog.Percent();
 }
 
 void WindowMailSteps::ShowResults(const Results& results)

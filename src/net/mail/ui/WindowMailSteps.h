@@ -21,6 +21,7 @@ public:
     std::optional<Message> AskMessage(const QString& signature) override;
     std::optional<Recipients> AskRecipients(const QString& heading, const std::vector<StudentRow>& rows) override;
     std::optional<QString> AskClassFileAddress(const QString& address) override;
+    std::optional<int> AskCutoff(const CutoffNotice& notice, int percent) override;
     void ShowResults(const Results& results) override;
     std::unique_ptr<JobProgress> Progress(const QString& caption) override;
 
