@@ -121,9 +121,10 @@ TEST_F(WebToolTest, MissingAssignmentPagesListTheSubjectsNamedAndTheClassKeepsTh
     {
         auto doc = ClassBuilder().Students(1).Build();
         doc->m_subjects[0]->m_name = QStringLiteral("Algebra");
-        auto second = std::make_unique<CGBSubject>();
-        second->m_name = QStringLiteral("Geometry");
-        doc->m_subjects.push_back(std::move(second));
+        auto other = ClassBuilder().Students(1).Build();
+        other->m_subjects.front()->m_name = QStringLiteral("Geometry");
+        doc->m_subjects.push_back(std::move(other->m_subjects.front()));
+        doc->m_subjects.back()->SetDocument(doc.get());
         doc->m_students[0]->m_email = QStringLiteral("bell@home.example");
         ASSERT_TRUE(doc->DoSave(Path(QStringLiteral("algebra.mkb"))));
     }

@@ -375,9 +375,10 @@ TEST_F(WebCommandsWindowTest, MissingAssignmentUploadsAskForTheSubjectsTheyList)
     missing.writePage = &WriteWindowMissingPage;
     const std::vector<const ReportKind*> kinds = {&missing};
     ReportKinds::Install(&kinds);
-    auto second = std::make_unique<CGBSubject>();
-    second->m_name = QStringLiteral("Geometry");
-    m_window.Doc().m_subjects.push_back(std::move(second));
+    auto other = ClassBuilder().Students(3).Build();
+    other->m_subjects.front()->m_name = QStringLiteral("Geometry");
+    m_window.Doc().m_subjects.push_back(std::move(other->m_subjects.front()));
+    m_window.Doc().m_subjects.back()->SetDocument(&m_window.Doc());
     m_window.Doc().m_info.termName = QStringLiteral("Term 3");
     SignUp();
     m_dialogs.Answer(Look(QStringLiteral("web-upload-missing-report.png"), [](QDialog* dialog) {
