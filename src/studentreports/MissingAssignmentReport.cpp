@@ -159,8 +159,9 @@ void MissingAssignmentReport::WriteMissing(CGBHTMLFile& html) const
         html.EndRow();
     };
     for (const auto& subject : doc.m_subjects) {
-        // A subject without categories lists nothing; the subjects after it still do.
-        if (!subject || std::int16_t(subject->m_categoryCount) <= 0)
+        // Only the subjects chosen for the report, as on paper. A subject without
+        // categories lists nothing; the subjects after it still do.
+        if (!subject || !subject->m_selectedForReports || std::int16_t(subject->m_categoryCount) <= 0)
             continue;
         row(subject->m_name, CGBHTMLFile::AlignLeft);
         for (const CGBCategory* category : MissingRealCategories(*subject)) {
@@ -188,7 +189,7 @@ void MissingAssignmentReport::WriteLateIncomplete(CGBHTMLFile& html) const
     row(QString(), 0);
     row(kLateIncompleteHeading, CGBHTMLFile::AlignLeft);
     for (const auto& subject : doc.m_subjects) {
-        if (!subject)
+        if (!subject || !subject->m_selectedForReports)
             continue;
         row(QString(), 0);
         row(subject->m_name, CGBHTMLFile::AlignLeft);

@@ -8,6 +8,7 @@
 #include "net/web/WebSignIn.h"
 #include "net/web/WebUploads.h"
 #include "platform/AppState.h"
+#include "reports/AssignmentInfoReport.h"
 #include "tools/ToolRun.h"
 
 #include <QDate>
@@ -140,6 +141,17 @@ bool UploadAnswers(ToolRun& run, const UploadOp& op, const CGDoc& doc, PresetWeb
         if (!steps.days->first.isValid() || !steps.days->last.isValid())
             return false;
     }
+    // The subjects a missing-assignment page lists: those named, else the class's own choice.
+    const QStringList subjects = run.Options(QStringLiteral("subject"));
+    if (op.subjectKind == 1 && !subjects.isEmpty())
+        steps.missingSubjects = subjects;
+    const QString items = run.Option(QStringLiteral("items"));
+    if (!items.isEmpty()) {
+        bool ok = false;
+        steps.assignmentItems = items.toUInt(&ok);
+        if (!ok || *steps.assignmentItems > AssignmentInfoReport::kAllItems)
+            return false;
+    }
     const QString cutoff = run.Option(QStringLiteral("cutoff"));
     if (!cutoff.isEmpty()) {
         bool ok = false;
@@ -206,7 +218,8 @@ int Web(ToolRun& run)
                                  QStringLiteral("uncheck"), QStringLiteral("kind"), QStringLiteral("subject"),
                                  QStringLiteral("category"), QStringLiteral("page"), QStringLiteral("timeout-ms"),
                                  QStringLiteral("answers"), QStringLiteral("students"), QStringLiteral("from"),
-                                 QStringLiteral("to"), QStringLiteral("cutoff"), QStringLiteral("message-file")};
+                                 QStringLiteral("to"), QStringLiteral("cutoff"), QStringLiteral("message-file"),
+                                 QStringLiteral("items")};
     if (!run.Parse(options, {QStringLiteral("sign-up")}) || !run.ScriptAnswers())
         return run.Usage();
     const bool upload = !run.Positional().isEmpty() && run.Positional()[0] == QLatin1String("upload");
@@ -299,7 +312,7 @@ const ToolVerbRegistration web({
                    "[--new-email E --new-password-file F] [--timeout-ms N] [--answers yes,no,...]\n"
                    "       upload KIND IN --email E [--password-file F] [--address URL] [--ca FILE] [--term T] "
                    "[--students ROWS|all] [--subject S ...] [--category C ...] [--from D --to D] [--cutoff N] "
-                   "[--page 0-2 --message-file F] [--answers yes,no,...]"),
+                   "[--items N] [--page 0-2 --message-file F] [--answers yes,no,...]"),
     QStringLiteral(
         "Runs a web command of the Web/EMail menu on the class IN against the web service, as the\n"
         "menu does with its dialogs answered from the options. OP is one of:\n"
@@ -325,7 +338,11 @@ const ToolVerbRegistration web({
         "program does not have fails). --students chooses the rows, counted from 1 and separated by\n"
         "commas (all by default); --from and --to (YYYY-MM-DD) the days of an attendance upload\n"
         "(the whole grading period by default); --cutoff the percent of a deficiency or\n"
-        "proficiency upload; --page and --message-file the page and text of a message. Each\n"
+        "proficiency upload; --subject the subjects a missing-assignment page lists (the class's\n"
+        "own choice by default, which the upload keeps); --items the items of the assignment\n"
+        "information pages, the sum of 1 ID, 2 name, 4 maximum points, 8 date, 16 statistics,\n"
+        "32 weight and 64 other information (the last choice by default, which is kept);\n"
+        "--page and --message-file the page and text of a message. Each\n"
         "student is printed as posted, refused or skipped; exits 1, with the last refusal on\n"
         "stderr, when a page was refused."),
     &Web,

@@ -1,6 +1,8 @@
 // `marklow-tool web` of this build against the test service.
 
+#include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
 #include "support/ClassBuilder.h"
 #include "support/WebTestService.h"
 #include "tools/MarklowToolFixture.h"
@@ -110,6 +112,33 @@ TEST_F(WebToolTest, UploadsAMessageToTheStudentsChosen)
     // A message needs its text; no other upload takes one.
     EXPECT_EQ(Upload(QStringLiteral("message")).exitCode, 2);
     EXPECT_EQ(Upload(QStringLiteral("missing"), {QStringLiteral("--message-file"), message}).exitCode, 2);
+    // Items of the assignment information beyond the seven there are.
+    EXPECT_EQ(Upload(QStringLiteral("assignment-info"), {QStringLiteral("--items"), QStringLiteral("128")}).exitCode, 2);
+}
+
+TEST_F(WebToolTest, MissingAssignmentPagesListTheSubjectsNamedAndTheClassKeepsTheChoice)
+{
+    {
+        auto doc = ClassBuilder().Students(1).Build();
+        doc->m_subjects[0]->m_name = QStringLiteral("Algebra");
+        auto other = ClassBuilder().Students(1).Build();
+        other->m_subjects.front()->m_name = QStringLiteral("Geometry");
+        doc->m_subjects.push_back(std::move(other->m_subjects.front()));
+        doc->m_subjects.back()->SetDocument(doc.get());
+        doc->m_students[0]->m_email = QStringLiteral("bell@home.example");
+        ASSERT_TRUE(doc->DoSave(Path(QStringLiteral("algebra.mkb"))));
+    }
+    const Run posted = Upload(QStringLiteral("missing"), {QStringLiteral("--sign-up"), QStringLiteral("--subject"), QStringLiteral("Geometry")});
+    ASSERT_EQ(posted.exitCode, 0) << posted.err.constData();
+    const QJsonArray stored = service.Query(QStringLiteral("SELECT body FROM reports WHERE title = 'Missing Assignment Report'"));
+    ASSERT_EQ(stored.size(), 1);
+    const QString body = stored.at(0).toArray().at(0).toString();
+    EXPECT_TRUE(body.contains(QStringLiteral("Geometry"))) << body.toStdString();
+    EXPECT_FALSE(body.contains(QStringLiteral("Algebra"))) << body.toStdString();
+    CGDoc reopened;
+    ASSERT_TRUE(reopened.OnOpenDocument(Path(QStringLiteral("algebra.mkb"))));
+    EXPECT_EQ(reopened.m_subjects[0]->m_selectedForReports, 0);
+    EXPECT_EQ(reopened.m_subjects[1]->m_selectedForReports, 1);
 }
 
 } // namespace

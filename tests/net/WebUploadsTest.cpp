@@ -17,6 +17,7 @@
 #include "net/web/WebTransport.h"
 #include "net/web/WebUploads.h"
 #include "platform/JobProgress.h"
+#include "reports/AssignmentInfoReport.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
@@ -39,9 +40,9 @@ const QString kUploadTeacherPassword = QStringLiteral("Pa55 word");
 int g_pagesWritten = 0;
 int g_failingRow = -1;
 
-// "Last, First #10n in Subject category k from D to D": whose page it is and what it was
-// asked for.
-void WriteUploadTestPage(CGBHTMLFile& html, const ReportRequest& request)
+// "Last, First #10n in Subject category k from D to D items N": whose page it is and what
+// it was asked for (the items only when a choice of them was asked).
+QString UploadTestLine(const ReportRequest& request)
 {
     ++g_pagesWritten;
     if (request.student == g_failingRow && g_failingRow >= 0)
@@ -54,16 +55,35 @@ void WriteUploadTestPage(CGBHTMLFile& html, const ReportRequest& request)
     line += QStringLiteral(" category %1").arg(request.category);
     if (request.firstDay.isValid())
         line += QStringLiteral(" from %1 to %2").arg(request.firstDay.toString(Qt::ISODate), request.lastDay.toString(Qt::ISODate));
-    html.WriteLines(line);
+    if (request.items != ~0u)
+        line += QStringLiteral(" items %1").arg(request.items);
+    return line;
 }
 
-ReportKind UploadTestKind(const char* name, ReportKind::Scope scope, bool allSubjects)
+void WriteUploadTestPage(CGBHTMLFile& html, const ReportRequest& request)
+{
+    html.WriteLines(UploadTestLine(request));
+}
+
+// The missing-assignment page also names the subjects it lists.
+void WriteMissingTestPage(CGBHTMLFile& html, const ReportRequest& request)
+{
+    QStringList listed;
+    for (const auto& subject : request.doc->m_subjects) {
+        if (subject->m_selectedForReports)
+            listed << subject->m_name;
+    }
+    html.WriteLines(UploadTestLine(request) + QStringLiteral(" listing ") + listed.join(QStringLiteral(", ")));
+}
+
+ReportKind UploadTestKind(const char* name, ReportKind::Scope scope, bool allSubjects,
+    void (*write)(CGBHTMLFile&, const ReportRequest&) = &WriteUploadTestPage)
 {
     ReportKind kind;
     kind.name = QLatin1String(name);
     kind.scope = scope;
     kind.allSubjects = allSubjects;
-    kind.writePage = &WriteUploadTestPage;
+    kind.writePage = write;
     return kind;
 }
 
@@ -75,7 +95,7 @@ const std::vector<const ReportKind*>& UploadTestKinds()
         UploadTestKind("card1", Scope::Student, true),
         UploadTestKind("attendance", Scope::Student, true),
         UploadTestKind("subject", Scope::Student, false),
-        UploadTestKind("missing", Scope::Student, true),
+        UploadTestKind("missing", Scope::Student, true, &WriteMissingTestPage),
         UploadTestKind("deficiency", Scope::Student, false),
         UploadTestKind("proficiency", Scope::Student, false),
         UploadTestKind("assignment-info", Scope::Class, false),
@@ -128,6 +148,19 @@ public:
         progressCaptions << caption;
         // The account run of the sign-in is never stopped.
         return std::make_unique<CancelledProgress>(caption.startsWith(QLatin1String("Uploading")) ? stopAt : 1000);
+    }
+    // What the choice dialogs showed to start with.
+    std::optional<unsigned> itemsShown;
+    std::vector<bool> missingSubjectsShown;
+    std::optional<unsigned> AskAssignmentItems(unsigned items) override
+    {
+        itemsShown = items;
+        return PresetWebSteps::AskAssignmentItems(items);
+    }
+    std::optional<std::vector<bool>> AskMissingSubjects(const QStringList& names, const std::vector<bool>& included) override
+    {
+        missingSubjectsShown = included;
+        return PresetWebSteps::AskMissingSubjects(names, included);
     }
 };
 
@@ -343,7 +376,28 @@ TEST_F(WebUploadsTest, SubjectReportsPostOneRunPerCheckedSubjectEachWithItsResul
     // Missing assignments: one page over every subject, on the Assignments page.
     m_steps.reportKind = 1;
     WebUploads(*m_doc, m_steps).UploadSubjectReports();
-    EXPECT_TRUE(Stored().contains(Posted(0, QStringLiteral("Missing Assignment Report"), 0, QStringLiteral(" category 1"))));
+    EXPECT_TRUE(Stored().contains(Posted(0, QStringLiteral("Missing Assignment Report"), 0,
+        QStringLiteral(" category 1 listing %1, Geometry").arg(algebra))));
+}
+
+TEST_F(WebUploadsTest, MissingAssignmentPagesListTheSubjectsChosenAndTheChoiceIsKept)
+{
+    auto second = std::make_unique<CGBSubject>();
+    second->m_name = QStringLiteral("Geometry");
+    second->m_selectedForReports = 0;
+    m_doc->m_subjects.push_back(std::move(second));
+    m_steps.reportKind = 1;
+    m_steps.uncheckedRows = std::vector<int>{1, 2, 3};
+    m_steps.missingSubjects = QStringList{QStringLiteral("Geometry")};
+    WebUploads(*m_doc, m_steps).UploadSubjectReports();
+
+    // The dialog starts from the class's own choice; the one made is stored in the class.
+    EXPECT_EQ(m_steps.missingSubjectsShown, (std::vector<bool>{true, false}));
+    EXPECT_EQ(m_doc->m_subjects[0]->m_selectedForReports, 0);
+    EXPECT_EQ(m_doc->m_subjects[1]->m_selectedForReports, 1);
+    EXPECT_TRUE(m_doc->IsModified());
+    EXPECT_EQ(Stored(), QStringList{Posted(0, QStringLiteral("Missing Assignment Report"), 0,
+                            QStringLiteral(" category 1 listing Geometry"))});
 }
 
 TEST_F(WebUploadsTest, CutoffReportsPostOnlyTheStudentsOnTheirSideOfTheCutoff)
@@ -388,6 +442,23 @@ TEST_F(WebUploadsTest, AssignmentInformationBuildsEachCategoryPageOnceForEverySt
     EXPECT_EQ(stored.at(0).toArray().at(0).toString(), QStringLiteral("Assignment Report - ") + std::min(first, second));
     EXPECT_EQ(stored.at(0).toArray().at(1).toInt(), 0);
     EXPECT_TRUE(stored.at(0).toArray().at(2).toString().contains(QStringLiteral("the class #99 in ")));
+}
+
+TEST_F(WebUploadsTest, AssignmentInformationPagesShowTheItemsChosenAndTheChoiceIsKept)
+{
+    // Last chosen: ID and maximum points; chosen now: name, date and weight.
+    AssignmentInfoReport::WriteItems(m_env.profile(), AssignmentInfoReport::kId | AssignmentInfoReport::kMaxPoints);
+    const unsigned chosen = AssignmentInfoReport::kName | AssignmentInfoReport::kDate | AssignmentInfoReport::kWeight;
+    m_steps.assignmentItems = chosen;
+    m_steps.categories = QStringList{m_doc->m_subjects[0]->m_categories[1]->GetName()};
+    m_steps.uncheckedRows = std::vector<int>{1, 2, 3};
+    WebUploads(*m_doc, m_steps).UploadAssignmentInfo();
+
+    EXPECT_EQ(m_steps.itemsShown, AssignmentInfoReport::kId | AssignmentInfoReport::kMaxPoints);
+    EXPECT_EQ(AssignmentInfoReport::ReadItems(m_env.profile()), chosen);
+    const QJsonArray stored = m_service.Query(QStringLiteral("SELECT body FROM reports"));
+    ASSERT_EQ(stored.size(), 1);
+    EXPECT_TRUE(stored.at(0).toArray().at(0).toString().contains(QStringLiteral(" category 1 items %1").arg(chosen)));
 }
 
 TEST_F(WebUploadsTest, AMessageGoesToThePageChosenWithItsLinesAndTheTeachersName)

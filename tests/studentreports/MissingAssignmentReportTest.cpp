@@ -89,4 +89,21 @@ TEST(MissingAssignmentReport, PageGoesOnPastASubjectWithoutCategories)
         QStringLiteral("Pupil_Student001_Missing_Assignment_Report.html"));
 }
 
+// The page lists only the subjects chosen for the report, as the printed one does.
+TEST(MissingAssignmentReport, PageListsOnlyTheChosenSubjects)
+{
+    TestEnvironment env;
+    auto doc = Class();
+    auto other = Class();
+    other->m_subjects.front()->m_name = QStringLiteral("Geometry");
+    doc->m_subjects.push_back(std::move(other->m_subjects.front()));
+    doc->m_subjects.back()->SetDocument(doc.get());
+    doc->m_subjects.front()->m_selectedForReports = 0;
+    CGBHTMLFile html;
+    MissingAssignmentReport::Kind().WritePage(html, MissingRequest(*doc, 0));
+    const QString page = html.Written();
+    EXPECT_TRUE(page.contains(QStringLiteral("Geometry")));
+    EXPECT_FALSE(page.contains(QStringLiteral(">Subject<")));
+}
+
 } // namespace

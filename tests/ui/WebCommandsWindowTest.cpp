@@ -6,11 +6,13 @@
 #include "Screenshot.h"
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
 #include "net/secrets/PasswordStore.h"
 #include "net/web/CWebPost.h"
 #include "net/web/WebSession.h"
 #include "net/web/ui/CGBDialogWebEnterTerm.h"
 #include "net/web/ui/WindowWebTransport.h"
+#include "reports/AssignmentInfoReport.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
@@ -333,6 +335,11 @@ TEST_F(WebCommandsWindowTest, SubjectAndAssignmentInformationUploadsAskForSubjec
     EXPECT_EQ(m_window.Doc().m_reports.proficiencyCutoff, 0.0f);
     EXPECT_EQ(Query("SELECT count(*) FROM reports WHERE title LIKE 'Proficiency Report - %'").at(0).toArray().at(0).toInt(), 2);
 
+    // The items of the pages, started from the last choice and kept: all but the ID.
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-assignment-items.png"), [](QDialog* dialog) {
+        EXPECT_TRUE(dialog->findChild<QCheckBox*>(QStringLiteral("1160"))->isChecked());
+        Click<QCheckBox>(dialog, "1160");
+    }));
     m_dialogs.Answer(Look(QStringLiteral("web-upload-assignment-subject.png"), [](QDialog* dialog) { Click<QCheckBox>(dialog, "5000"); }));
     m_dialogs.Answer(Look(QStringLiteral("web-upload-assignment-categories.png"), [](QDialog* dialog) {
         Click<QCheckBox>(dialog, "5000");
@@ -341,7 +348,56 @@ TEST_F(WebCommandsWindowTest, SubjectAndAssignmentInformationUploadsAskForSubjec
     m_dialogs.Answer(Look(QStringLiteral("web-upload-assignment-students.png")));
     m_dialogs.Answer(Look(QStringLiteral("web-upload-assignment-results.png")));
     m_window.Command(ID_WEB_UPLOAD_ASSIGNMENT_INFO);
+    EXPECT_EQ(m_dialogs.Shown().mid(5, 2),
+        (QStringList{QStringLiteral("Select Assignment Information"), QStringLiteral("Subject")}));
+    EXPECT_EQ(AssignmentInfoReport::ReadItems(m_window.Env().profile()),
+        AssignmentInfoReport::kAllItems & ~unsigned(AssignmentInfoReport::kId));
     EXPECT_EQ(Query("SELECT count(*) FROM reports WHERE title LIKE 'Assignment Report - %' AND page = 0").at(0).toArray().at(0).toInt(), 4);
+}
+
+// The missing-assignment page of a student: the subjects it lists.
+void WriteWindowMissingPage(CGBHTMLFile& html, const ReportRequest& request)
+{
+    QStringList listed;
+    for (const auto& subject : request.doc->m_subjects) {
+        if (subject->m_selectedForReports)
+            listed << subject->m_name;
+    }
+    html.WriteLines(listed.join(QStringLiteral(", ")));
+}
+
+TEST_F(WebCommandsWindowTest, MissingAssignmentUploadsAskForTheSubjectsTheyList)
+{
+    ReportKind missing;
+    missing.name = QStringLiteral("missing");
+    missing.scope = ReportKind::Scope::Student;
+    missing.allSubjects = true;
+    missing.writePage = &WriteWindowMissingPage;
+    const std::vector<const ReportKind*> kinds = {&missing};
+    ReportKinds::Install(&kinds);
+    auto other = ClassBuilder().Students(3).Build();
+    other->m_subjects.front()->m_name = QStringLiteral("Geometry");
+    m_window.Doc().m_subjects.push_back(std::move(other->m_subjects.front()));
+    m_window.Doc().m_subjects.back()->SetDocument(&m_window.Doc());
+    m_window.Doc().m_info.termName = QStringLiteral("Term 3");
+    SignUp();
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-missing-report.png"), [](QDialog* dialog) {
+        Click<QRadioButton>(dialog, "1129");
+        Click<QCheckBox>(dialog, "5001");
+    }));
+    // Both subjects start checked; the first is left out.
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-missing-subjects.png"), [](QDialog* dialog) {
+        EXPECT_TRUE(dialog->findChild<QCheckBox*>(QStringLiteral("5001"))->isChecked());
+        Click<QCheckBox>(dialog, "5000");
+    }));
+    m_dialogs.Answer(Look(QStringLiteral("web-upload-missing-results.png")));
+    m_window.Command(ID_WEB_UPLOAD_SUBJECT_REPORTS);
+    EXPECT_EQ(m_dialogs.Shown(), (QStringList{QStringLiteral("Teacher Information"), QStringLiteral("Upload Subject Report"),
+                                              QStringLiteral("Missing Assignment Report"), QStringLiteral("Web Results")}));
+    EXPECT_EQ(m_window.Doc().m_subjects[0]->m_selectedForReports, 0);
+    EXPECT_EQ(Query("SELECT studentWebId, title, page, body FROM reports"),
+        (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("bell@home.example"), QStringLiteral("Missing Assignment Report"), 0,
+            QStringLiteral("<HTML><BODY>\nGeometry<BR>\n\n</BODY></HTML>")})}));
 }
 
 } // namespace

@@ -151,6 +151,23 @@ std::optional<WebSteps::Message> PresetWebSteps::AskMessage(const QString&)
     return message;
 }
 
+std::optional<unsigned> PresetWebSteps::AskAssignmentItems(unsigned items)
+{
+    asked << QStringLiteral("Select Assignment Information");
+    return assignmentItems.value_or(items);
+}
+
+std::optional<std::vector<bool>> PresetWebSteps::AskMissingSubjects(const QStringList& names, const std::vector<bool>& included)
+{
+    asked << QStringLiteral("Missing Assignment Report");
+    if (!missingSubjects)
+        return included;
+    std::vector<bool> checks;
+    for (const QString& name : names)
+        checks.push_back(missingSubjects->contains(name));
+    return checks;
+}
+
 void PresetWebSteps::ShowResults(const Results& shown)
 {
     asked << QStringLiteral("Web Results");

@@ -30,6 +30,10 @@ public:
     std::optional<Days> days = Days{};
     std::optional<int> cutoff;
     std::optional<Message> message;
+    // The assignment-information items confirmed (none: those shown) and the subjects of a
+    // missing-assignment upload checked by name (none: those shown).
+    std::optional<unsigned> assignmentItems;
+    std::optional<QStringList> missingSubjects;
 
     // The dialogs asked, by name, and the results shown.
     QStringList asked;
@@ -50,6 +54,8 @@ public:
     std::optional<Days> AskAttendanceDays() override;
     std::optional<int> AskCutoff(int kind, int percent) override;
     std::optional<Message> AskMessage(const QString& signature) override;
+    std::optional<unsigned> AskAssignmentItems(unsigned items) override;
+    std::optional<std::vector<bool>> AskMissingSubjects(const QStringList& names, const std::vector<bool>& included) override;
     void ShowResults(const Results& shown) override;
     bool MayRetry() override;
     std::unique_ptr<JobProgress> Progress(const QString& caption) override;

@@ -97,6 +97,11 @@ public:
     virtual std::optional<int> AskCutoff(int kind, int percent) = 0;
     // The message to upload, above the signature.
     virtual std::optional<Message> AskMessage(const QString& signature) = 0;
+    // The items the assignment-information pages show (AssignmentInfoReport::Item flags),
+    // the ones chosen last checked to start with.
+    virtual std::optional<unsigned> AskAssignmentItems(unsigned items) = 0;
+    // The subjects a missing-assignment page lists, by name, each checked as `included`.
+    virtual std::optional<std::vector<bool>> AskMissingSubjects(const QStringList& names, const std::vector<bool>& included) = 0;
 
     virtual void ShowResults(const Results& results) = 0;
     // Whether a request the teacher chose to try again is sent again; false ends the

@@ -13,10 +13,12 @@
 #include "net/web/WebTexts.h"
 #include "platform/AppState.h"
 #include "platform/JobProgress.h"
+#include "reports/AssignmentInfoReport.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
+#include "studentreports/SubjectSelection.h"
 
 #include <exception>
 
@@ -164,6 +166,24 @@ WebUploads::Page WebUploads::KindPage(const ReportKind& kind, const ReportReques
     }
 }
 
+std::optional<unsigned> WebUploads::ChooseAssignmentItems()
+{
+    Profile* profile = AppState::Global().profile;
+    const std::optional<unsigned> items
+        = m_steps.AskAssignmentItems(profile ? AssignmentInfoReport::ReadItems(*profile) : AssignmentInfoReport::kAllItems);
+    // The choice is kept as soon as it is confirmed, whatever becomes of the upload.
+    if (items && profile)
+        AssignmentInfoReport::WriteItems(*profile, *items);
+    return items;
+}
+
+bool WebUploads::ChooseMissingSubjects()
+{
+    const std::optional<std::vector<bool>> chosen
+        = m_steps.AskMissingSubjects(WebClassNames::Subjects(m_doc), SubjectSelection::Of(m_doc));
+    return chosen && SubjectSelection::Apply(m_doc, *chosen);
+}
+
 bool WebUploads::PassesCutoff(int choice, int row, float cutoff) const
 {
     const CGBStudentRecord* record = m_doc.m_students[std::size_t(row)].get();
@@ -280,6 +300,8 @@ void WebUploads::UploadSubjectReports()
     if (!kind || !PrepareClass())
         return;
     if (choice->kind == kMissingChoice) {
+        if (!ChooseMissingSubjects())
+            return;
         const QString title = WebReportTitles::SubjectReport(kMissingChoice, QString());
         const PageMaker page = [&](int row) { return KindPage(*kind, RequestFor(ReportRequest::kAllSubjects, row)); };
         WebSteps::Results results;
@@ -326,6 +348,9 @@ void WebUploads::UploadAssignmentInfo()
     const ReportKind* kind = AssignmentInfoKind(m_doc.m_standardsBased);
     if (!kind || !m_signIn.SignIn())
         return;
+    const std::optional<unsigned> items = ChooseAssignmentItems();
+    if (!items)
+        return;
     const std::optional<std::vector<bool>> subjects
         = m_steps.AskSubjects(QStringLiteral("Upload"), WebClassNames::Subjects(m_doc));
     if (!subjects || !PrepareClass())
@@ -350,6 +375,7 @@ void WebUploads::UploadAssignmentInfo()
             // One page per category, posted unchanged to every student.
             ReportRequest request = ReportRequest::For(m_doc, int(s), AppState::Global());
             request.category = int(k) + 1;
+            request.items = *items;
             const Page made = KindPage(*kind, request);
             const Upload upload{WebReportTitles::AssignmentInformation(category), 0,
                 QStringLiteral("Uploading ") + category, QStringLiteral(" [%1]").arg(category)};

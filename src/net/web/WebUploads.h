@@ -6,6 +6,7 @@
 #include <QString>
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 class CGDoc;
@@ -80,6 +81,11 @@ private:
     ReportRequest RequestFor(int subject, int row) const;
     // The page of a request through the kind, or why it could not be made.
     static Page KindPage(const ReportKind& kind, const ReportRequest& request);
+    // The assignment-information items, asked and kept in the profile; empty on Cancel.
+    std::optional<unsigned> ChooseAssignmentItems();
+    // The subjects the missing-assignment pages list, asked and stored in the subjects;
+    // false on Cancel.
+    bool ChooseMissingSubjects();
     // The student's average in the subject as the last calculation left it, for the
     // cut-off reports: proficiency posts at or above the cut-off, deficiency at or below.
     bool PassesCutoff(int choice, int row, float cutoff) const;

@@ -17,8 +17,10 @@
 #include "net/web/ui/WebForm.h"
 #include "net/web/ui/WebNameChecksDialog.h"
 #include "net/web/ui/WebTextDialog.h"
+#include "reports/ui/CGBAssignInfoSelector.h"
 #include "shell/CancelableProgress.h"
 #include "shell/DialogRunner.h"
+#include "studentreports/ui/CGBMissingAssignmentReport.h"
 
 namespace {
 
@@ -183,6 +185,22 @@ std::optional<WebSteps::Message> WindowWebSteps::AskMessage(const QString& signa
     if (!Accepted(dialog))
         return std::nullopt;
     return Message{dialog.Page(), dialog.Text()};
+}
+
+std::optional<unsigned> WindowWebSteps::AskAssignmentItems(unsigned items)
+{
+    CGBAssignInfoSelector dialog(items, m_parent);
+    if (!Accepted(dialog))
+        return std::nullopt;
+    return dialog.Items();
+}
+
+std::optional<std::vector<bool>> WindowWebSteps::AskMissingSubjects(const QStringList& names, const std::vector<bool>& included)
+{
+    CGBMissingAssignmentReport dialog(names, included, m_parent);
+    if (!Accepted(dialog))
+        return std::nullopt;
+    return dialog.Selected();
 }
 
 void WindowWebSteps::ShowResults(const Results& results)

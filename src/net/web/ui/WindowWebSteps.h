@@ -27,6 +27,8 @@ public:
     std::optional<Days> AskAttendanceDays() override;
     std::optional<int> AskCutoff(int kind, int percent) override;
     std::optional<Message> AskMessage(const QString& signature) override;
+    std::optional<unsigned> AskAssignmentItems(unsigned items) override;
+    std::optional<std::vector<bool>> AskMissingSubjects(const QStringList& names, const std::vector<bool>& included) override;
     void ShowResults(const Results& results) override;
     std::unique_ptr<JobProgress> Progress(const QString& caption) override;
 
