@@ -1,6 +1,5 @@
 // Printing a whole report to a PDF: the assignment report and the student information sheet
-// of a class, laid out at the report font and printed page by page; and Print Class of the
-// report cards, every student's card as one job, whose time per student stays flat.
+// of a class, laid out at the report font and printed page by page.
 
 #include "bench/ClassGenerator.h"
 #include "bench/StudentCounters.h"
@@ -9,10 +8,7 @@
 #include "platform/AppState.h"
 #include "reports/ReportRequest.h"
 #include "reports/StudentInfoSheet.h"
-#include "reports/ReportKind.h"
 #include "reports/ui/ReportPrinter.h"
-#include "studentreports/ReportCard1.h"
-#include "studentreports/ReportCard2.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -21,7 +17,7 @@
 
 namespace {
 
-enum Kind { Assignment, StudentInfo, Card1, Card2 };
+enum Kind { Assignment, StudentInfo };
 
 void SetUpPdf(QPrinter& printer, const QTemporaryDir& dir)
 {
@@ -54,36 +50,6 @@ void BM_PrintReportToPdf(benchmark::State& state)
 BENCHMARK(BM_PrintReportToPdf)
     ->Args({100, Assignment})->Args({1000, Assignment})
     ->Args({100, StudentInfo})->Args({1000, StudentInfo})
-    ->Unit(benchmark::kMillisecond);
-
-void BM_PrintEveryReportCard(benchmark::State& state)
-{
-    auto doc = ClassGenerator::Calculated(int(state.range(0)), 4, 10);
-    const ReportKind& kind = state.range(1) == Card1 ? ReportCard1::Kind() : ReportCard2::Kind();
-    const ReportFont font = ReportFont::FromProfile(nullptr);
-    ReportRequest request = ReportRequest::For(*doc, ReportRequest::kAllSubjects, AppState::Global());
-    QTemporaryDir dir;
-    for (auto _ : state) {
-        QPrinter printer(QPrinter::HighResolution);
-        SetUpPdf(printer, dir);
-        const PageMetrics page = ReportPrinter::MetricsFor(printer);
-        const FontMeasurer measurer(font.font);
-        std::vector<ReportLayout> layouts;
-        layouts.reserve(doc->m_students.size());
-        for (int student = 0; student < int(doc->m_students.size()); ++student) {
-            request.student = student;
-            layouts.push_back(kind.layout(request, measurer, page));
-        }
-        std::vector<const ReportLayout*> job;
-        for (const ReportLayout& layout : layouts)
-            job.push_back(&layout);
-        ReportPrinter::Print(printer, job, font, {.batchMode = true});
-    }
-    StudentCounters::Set(state);
-}
-BENCHMARK(BM_PrintEveryReportCard)
-    ->Args({100, Card1})->Args({1000, Card1})
-    ->Args({100, Card2})->Args({1000, Card2})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

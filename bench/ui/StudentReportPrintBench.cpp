@@ -1,5 +1,7 @@
-// Printing every student's Student Report (or parent letter) of a class as one job to a
-// PDF: each student laid out through the report's descriptor, then all pages printed.
+// Printing every student's report of a per-student kind (the Student Report, the parent
+// letter, report cards #1 and #2) of a class as one job to a PDF, as Print Class prints it:
+// each student laid out through the report's descriptor, then all pages printed. The time
+// per student stays flat.
 
 #include "bench/ClassGenerator.h"
 #include "bench/StudentCounters.h"
@@ -9,6 +11,8 @@
 #include "reports/ReportRequest.h"
 #include "reports/ui/ReportPrinter.h"
 #include "studentreports/ParentLetter.h"
+#include "studentreports/ReportCard1.h"
+#include "studentreports/ReportCard2.h"
 #include "studentreports/StudentReportCard.h"
 
 #include <QPrinter>
@@ -16,13 +20,31 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdint>
+
 namespace {
+
+enum StudentKind { Student, Letter, Card1, Card2 };
+
+const ReportKind& StudentKindOf(std::int64_t kind)
+{
+    switch (kind) {
+    case Letter:
+        return ParentLetter::Kind();
+    case Card1:
+        return ReportCard1::Kind();
+    case Card2:
+        return ReportCard2::Kind();
+    default:
+        return StudentReportCard::Kind();
+    }
+}
 
 void BM_PrintStudentReportsToPdf(benchmark::State& state)
 {
     const int students = int(state.range(0));
     auto doc = ClassGenerator::Generate({.students = students, .subjects = 3, .categories = 3, .assignments = 5});
-    const ReportKind& kind = state.range(1) == 0 ? StudentReportCard::Kind() : ParentLetter::Kind();
+    const ReportKind& kind = StudentKindOf(state.range(1));
     const ReportFont font = ReportFont::FromProfile(nullptr);
     ReportRequest request = ReportRequest::For(*doc, ReportRequest::kAllSubjects, AppState::Global());
     QTemporaryDir dir;
@@ -52,8 +74,10 @@ void BM_PrintStudentReportsToPdf(benchmark::State& state)
     state.counters["pages"] = pages;
 }
 BENCHMARK(BM_PrintStudentReportsToPdf)
-    ->Args({100, 0})->Args({1000, 0})
-    ->Args({100, 1})->Args({1000, 1})
+    ->Args({100, Student})->Args({1000, Student})
+    ->Args({100, Letter})->Args({1000, Letter})
+    ->Args({100, Card1})->Args({1000, Card1})
+    ->Args({100, Card2})->Args({1000, Card2})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
