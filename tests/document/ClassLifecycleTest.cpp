@@ -7,6 +7,7 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
@@ -18,12 +19,6 @@
 #include <cerrno>
 
 namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 class ClassLifecycleTest : public ::testing::Test
 {
@@ -131,7 +126,7 @@ TEST_F(ClassLifecycleTest, FailedWriteKeepsTheOldFileAndTheModifiedClass)
         SCOPED_TRACE(students);
         const QString name = QStringLiteral("class%1.mkb").arg(students);
         auto doc = SavedClass(name, students);
-        const QByteArray before = ReadAll(Path(name));
+        const QByteArray before = FileBytes(Path(name));
         doc->m_info.className = QStringLiteral("Renamed");
         doc->SetModified(true, false);
         const int slot = doc->m_file.backupSlot;
@@ -140,7 +135,7 @@ TEST_F(ClassLifecycleTest, FailedWriteKeepsTheOldFileAndTheModifiedClass)
             EXPECT_FALSE(doc->OnSaveDocument(Path(name)));
         }
         EXPECT_EQ(doc->LastError().toStdString(), qt_error_string(EFBIG).toStdString());
-        EXPECT_EQ(ReadAll(Path(name)), before);
+        EXPECT_EQ(FileBytes(Path(name)), before);
         EXPECT_TRUE(doc->IsModified());
         EXPECT_EQ(doc->m_file.backupSlot, slot);
         EXPECT_EQ(QDir(env.dir()).entryList(QDir::Files).filter(name).size(), 1);
@@ -264,7 +259,7 @@ TEST_F(ShortcutTest, BothPlacesGetAnEntryThatOpensTheClass)
     doc.CreateDesktopShortcut(QStringLiteral("/home/t/My Classes/Algebra.mkb"));
     EXPECT_EQ(Entries(QStringLiteral("Desktop")), QStringList{QStringLiteral("Algebra.desktop")});
     EXPECT_EQ(Entries(QStringLiteral("applications")), QStringList{QStringLiteral("Algebra.desktop")});
-    const QByteArray entry = ReadAll(Path(QStringLiteral("Desktop/Algebra.desktop")));
+    const QByteArray entry = FileBytes(Path(QStringLiteral("Desktop/Algebra.desktop")));
     EXPECT_TRUE(entry.contains("Exec=\"/usr/bin/marklow\" \"/home/t/My Classes/Algebra.mkb\"")) << entry.constData();
     EXPECT_TRUE(entry.contains("Name=Algebra\n"));
     EXPECT_EQ(doc.m_file.shortcutMade, 1);

@@ -7,20 +7,11 @@
 #include "MarklowToolFixture.h"
 #include "platform/Profile.h"
 #include "platform/ProfileScramble.h"
+#include "support/FileBytes.h"
 
 #include <QFile>
 
 #include <functional>
-
-namespace {
-
-QByteArray ReadAll(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 TEST_F(MarklowToolTest, ExportWritesWhatTheCoreExportsWrite)
 {
@@ -58,7 +49,7 @@ TEST_F(MarklowToolTest, ExportWritesWhatTheCoreExportsWrite)
         EXPECT_EQ(run.exitCode, 0) << run.err.constData();
         const QByteArray expected = c.expected(cls);
         EXPECT_FALSE(expected.isEmpty());
-        EXPECT_EQ(ReadAll(out), expected) << c.arguments.join(QLatin1Char(' ')).toStdString();
+        EXPECT_EQ(FileBytes(out), expected) << c.arguments.join(QLatin1Char(' ')).toStdString();
     }
 }
 
@@ -104,8 +95,8 @@ TEST_F(MarklowToolTest, ExportTakesTheNamesFromTheProfile)
 
     Run run = Tool(QStringList{"export", "daily-attendance", in, out, "--day", "2024-09-03"} + today);
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
-    EXPECT_EQ(ReadAll(out), DailyAttendanceExport::Csv(cls, QStringLiteral("September 03, 2024"), QStringLiteral("Ms. Ortiz")));
+    EXPECT_EQ(FileBytes(out), DailyAttendanceExport::Csv(cls, QStringLiteral("September 03, 2024"), QStringLiteral("Ms. Ortiz")));
     run = Tool(QStringList{"export", "category", in, out, "--category", "1"} + today);
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
-    EXPECT_EQ(ReadAll(out), GradeSummaryExport::CategoryCsv(cls, 1, StudentField::Names, QStringLiteral("Hillside")));
+    EXPECT_EQ(FileBytes(out), GradeSummaryExport::CategoryCsv(cls, 1, StudentField::Names, QStringLiteral("Hillside")));
 }

@@ -3,6 +3,7 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"
 #include "MarklowToolFixture.h"
+#include "support/FileBytes.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -10,16 +11,6 @@
 #include <QJsonObject>
 
 #include <gtest/gtest.h>
-
-namespace {
-
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
 
 // The graph verb writes what the graph shows: one group per letter, counting students.
 TEST_F(MarklowToolTest, GraphWritesTheGroupsOfTheGraph)
@@ -29,7 +20,7 @@ TEST_F(MarklowToolTest, GraphWritesTheGroupsOfTheGraph)
     const Run run = Tool({QStringLiteral("graph"), QStringLiteral("assignment-bar"), in, out, QStringLiteral("--category"),
         QStringLiteral("2"), QStringLiteral("--column"), QStringLiteral("3")});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
-    const QJsonObject json = QJsonDocument::fromJson(Bytes(out)).object();
+    const QJsonObject json = QJsonDocument::fromJson(FileBytes(out)).object();
     EXPECT_EQ(json.value(QStringLiteral("kind")).toString(), QStringLiteral("assignment-bar"));
     EXPECT_TRUE(json.value(QStringLiteral("title")).toString().contains(QStringLiteral(" \n")));
     double students = 0;

@@ -4,6 +4,7 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "MarklowToolFixture.h"
+#include "support/FileBytes.h"
 
 #include <QDirIterator>
 #include <QFile>
@@ -29,10 +30,7 @@ QStringList FilesNamed(const QString& folder, const QString& name)
 TEST_F(MarklowToolTest, NewPeriodWritesTheBlankCopyChosen)
 {
     const QString in = SavedClass(QStringLiteral("Math.mkb"));
-    const QByteArray before = [&] {
-        QFile file(in);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
+    const QByteArray before = FileBytes(in);
     const QString out = Path(QStringLiteral("Math(Term1).mkb"));
     const Run run = Tool({QStringLiteral("new-period"), in, out, QStringLiteral("--carry"), QStringLiteral("names,totals"),
         QStringLiteral("--term"), QStringLiteral("Spring"), QStringLiteral("--answers"), QStringLiteral("no")});

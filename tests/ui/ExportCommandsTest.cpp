@@ -17,6 +17,7 @@
 #include "shell/CommandActions.h"
 #include "shell/CommandSetList.h"
 #include "support/ClassBuilder.h"
+#include "support/FileBytes.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -33,12 +34,6 @@ namespace {
 QAction* ExportItem(GridWindow& window, int id)
 {
     return window.MenuItem({QStringLiteral("&File"), QStringLiteral("&Export")}, id);
-}
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 // A class of six students with ID numbers, addresses and parents, two weighted categories

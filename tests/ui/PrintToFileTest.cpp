@@ -4,6 +4,7 @@
 #include "bench/ClassGenerator.h"
 #include "document/CGDoc.h"
 #include "resources/CommandIds.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/PdfText.h"
 
@@ -15,12 +16,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QByteArray Bytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // The print commands whose print dialog the teacher answers with a file: the grid
 // printing and the report printing. A dialog of choices comes first.
@@ -62,13 +57,13 @@ TEST(PrintToFile, ADocumentTheDiskCannotHoldLeavesTheEarlierFileAndIsReported)
         QFile::remove(pdf);
         RunPrint(window, command, pdf);
         ASSERT_GT(QFile(pdf).size(), qint64(kDiskRoom)) << "the document must not fit";
-        const QByteArray earlier = Bytes(pdf);
+        const QByteArray earlier = FileBytes(pdf);
         const int messages = window.Messages();
         {
             const FileSizeLimit disk(kDiskRoom);
             RunPrint(window, command, pdf);
         }
-        EXPECT_EQ(Bytes(pdf), earlier);
+        EXPECT_EQ(FileBytes(pdf), earlier);
         EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("printed.pdf")});
         ASSERT_EQ(window.Messages(), messages + 1);
         EXPECT_EQ(window.Env().prompt().Messages().back().text,
