@@ -4,6 +4,7 @@
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "platform/EnglishDate.h"
+#include "platform/ProgramName.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
 #include "studentreports/CutoffNotice.h"
@@ -179,13 +180,12 @@ bool ReportToolOptions::Cutoff(const ToolRun& run, const CutoffNotice& notice, c
 
 void CalculateSubjectGrades(CGDoc& doc, int subject)
 {
-    if (subject >= 0 && subject < int(doc.m_subjects.size()))
-        doc.m_pCurrentSubject = doc.m_subjects[std::size_t(subject)].get();
-    doc.CalculateGrades(false);
+    const bool named = subject >= 0 && subject < int(doc.m_subjects.size());
+    doc.CalculateGrades(named ? doc.m_subjects[std::size_t(subject)].get() : doc.m_pCurrentSubject, false);
 }
 
 int StopAt(ToolRun& run, const QString& message)
 {
-    run.Prompt().Ask(QStringLiteral("Marklow Rudodiruv"), message, Prompt::Icon::Warning, Prompt::Buttons::Ok);
+    run.Prompt().Ask(ProgramName::kTitle, message, Prompt::Icon::Warning, Prompt::Buttons::Ok);
     return run.Stop();
 }

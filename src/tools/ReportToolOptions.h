@@ -40,10 +40,9 @@ public:
     static bool Cutoff(const ToolRun& run, const CutoffNotice& notice, const CGDoc& doc, float& cutoff);
 };
 
-// The grades of subject `subject` (0-based), as the calculation leaves them in its
-// categories and summary for the reports to read. Today's calculation works on the class's
-// current subject, so the subject is made current first; a run of the developer programs
-// shows no window whose current subject this could change.
+// The grades of subject `subject` (0-based; the current subject when there is no such
+// subject), as the calculation leaves them in its categories and summary for the reports to
+// read. The class's current subject stays as it is.
 void CalculateSubjectGrades(CGDoc& doc, int subject);
 
 // Stops a run at the message the teacher would have seen: shown through the run's prompt
