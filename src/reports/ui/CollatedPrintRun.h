@@ -2,7 +2,7 @@
 
 #include "reports/CollatedReports.h"
 #include "reports/ReportRequest.h"
-#include "reports/StudentRefusals.h"
+#include "reports/StudentReportRun.h"
 #include "reports/ui/ReportFont.h"
 #include "reports/ui/ReportPrinter.h"
 
@@ -25,7 +25,7 @@ public:
     // The reports laid out.
     int Count() const { return int(m_reports.size()); }
     // The reports of chosen students that their kinds refused.
-    const StudentRefusals& Refusals() const { return m_refusals; }
+    const StudentRefusals& Refusals() const { return m_run.Refusals(); }
     // One job of every report laid out; false when nothing was printed.
     bool Print(QPrinter& printer, const PrintChoice& choice) const;
 
@@ -36,8 +36,7 @@ private:
         bool secondLanguage = false;
     };
 
-    ReportRequest m_base;
+    StudentReportRun m_run;
     std::vector<CollatedReports::Entry> m_plan;
     std::vector<LaidOut> m_reports;
-    StudentRefusals m_refusals;
 };

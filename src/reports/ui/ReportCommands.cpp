@@ -21,7 +21,7 @@
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/StudentInfoSheet.h"
-#include "reports/StudentRefusals.h"
+#include "reports/StudentReportRun.h"
 #include "reports/ui/CGBAssignInfoSelector.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "reports/CustomizeReportChoice.h"
@@ -374,46 +374,29 @@ void ReportCommands::OnPrintClass()
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     const std::vector<bool> chosen = dialog.Selected();
-    const int count = int(std::count(chosen.begin(), chosen.end(), true));
-    if (count == 0)
+    if (std::count(chosen.begin(), chosen.end(), true) == 0)
         return;
     QPrinter& printer = ProgramPrinter::Get();
     const FontMeasurer measurer(pane->Font().font);
     const PageMetrics page = ReportPrinter::MetricsFor(printer);
     CancelableProgress progress(kPrintingReports);
-    progress.Begin(count);
     std::vector<ReportLayout> layouts;
-    layouts.reserve(std::size_t(count));
-    ReportRequest request = pane->Request();
-    QStringList withoutAverage;
-    StudentRefusals refusals;
-    for (std::size_t student = 0; student < chosen.size(); ++student) {
-        if (!chosen[student])
-            continue;
-        if (!progress.Step())
-            return;
-        request.student = int(student);
-        if (!refusals.Reports(pane->Kind(), request))
-            continue;
-        if (notice && !notice->Receives(request, notice->Cutoff(doc))) {
-            double average = 0;
-            if (!CutoffNotice::StudentAverage(request, average))
-                withoutAverage << names[qsizetype(student)];
-            continue;
-        }
-        layouts.push_back(pane->Kind().layout(request, measurer, page));
-    }
+    StudentReportRun run(pane->Request());
+    const bool done = run.Run(StudentReportRun::Plan(pane->Kind(), chosen), &progress,
+        [&](const ReportKind& kind, const ReportRequest& request) { layouts.push_back(kind.layout(request, measurer, page)); });
+    if (!done)
+        return;
     progress.Hide(); // the print dialog comes before the pages
-    if (!withoutAverage.isEmpty())
-        Warn(kNoAverageYet + withoutAverage.join(QStringLiteral("\n")));
+    if (!run.WithoutAverage().isEmpty())
+        Warn(kNoAverageYet + run.WithoutAverage().join(QStringLiteral("\n")));
     if (!layouts.empty()) {
         std::vector<const ReportLayout*> job;
         for (const ReportLayout& layout : layouts)
             job.push_back(&layout);
         ReportPrinter::Print(printer, job, pane->Font(), {.parent = &m_frame, .progress = &progress});
     }
-    if (!refusals.Empty())
-        Warn(refusals.Message());
+    if (!run.Refusals().Empty())
+        Warn(run.Refusals().Message());
 }
 
 void ReportCommands::OnPrintAssignmentInformation()

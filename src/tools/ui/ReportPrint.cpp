@@ -11,7 +11,7 @@
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
-#include "reports/StudentRefusals.h"
+#include "reports/StudentReportRun.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "reports/ui/CollatedPrintRun.h"
@@ -143,6 +143,9 @@ void CloseClassWindow(CChildFrame& frame)
 int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, const ReportRequest& request, QPrinter& printer)
 {
     const bool category = kind.command == 0;
+    // The window shows the subject of --subject, as the teacher would choose it first.
+    if (request.subject >= 0 && request.subject < int(doc->m_subjects.size()))
+        doc->m_pCurrentSubject = doc->m_subjects[std::size_t(request.subject)].get();
     if (category && (!doc->m_pCurrentSubject || request.category < 1
                         || request.category > doc->m_pCurrentSubject->m_categoryCount))
         return run.Usage();
@@ -218,10 +221,8 @@ int PrintCollated(ToolRun& run, CGDoc& doc, const ReportRequest& request, QPrint
     const std::optional<std::vector<bool>> students = CollatedStudents(run, doc, request);
     if (kinds.empty() || !students)
         return run.Usage();
-    CGBSubject* current = doc.m_pCurrentSubject;
     for (std::size_t subject = 0; subject < doc.m_subjects.size(); ++subject)
         CalculateSubjectGrades(doc, int(subject));
-    doc.m_pCurrentSubject = current;
     CollatedPrintRun collated(request, CollatedReports::Plan(kinds, *students));
     collated.LayOut(ReportPrinter::MetricsFor(printer), nullptr);
     const StudentRefusals& refusals = collated.Refusals();
@@ -294,7 +295,7 @@ bool SetUpPrinter(QPrinter& printer, const ToolRun& run, const QString& path)
 
 // A report of one student for every student of the class, as Print Class prints them: one
 // job, the notices only for the students on their side of the cut-off.
-int PrintClass(ToolRun& run, const ReportKind& kind, const CGDoc& doc, ReportRequest request, QPrinter& printer)
+int PrintClass(ToolRun& run, const ReportKind& kind, const CGDoc& doc, const ReportRequest& request, QPrinter& printer)
 {
     const CutoffNotice* notice = CutoffNotice::Of(kind);
     float cutoff = 0;
@@ -304,13 +305,12 @@ int PrintClass(ToolRun& run, const ReportKind& kind, const CGDoc& doc, ReportReq
     CGBReportPane pane(CGBReportKindPane::FontFor(kind));
     const PageMetrics page = ReportPrinter::MetricsFor(printer);
     std::vector<ReportLayout> layouts;
-    StudentRefusals refusals;
-    for (int student = 0; student < int(doc.m_students.size()); ++student) {
-        request.student = student;
-        if (!refusals.Reports(kind, request) || (notice && !notice->Receives(request, cutoff)))
-            continue;
-        layouts.push_back(kind.layout(request, pane.Measurer(), page));
-    }
+    StudentReportRun students(request);
+    if (notice)
+        students.SetCutoff(cutoff);
+    students.Run(StudentReportRun::Plan(kind, std::vector<bool>(doc.m_students.size(), true)), nullptr,
+        [&](const ReportKind& laidOut, const ReportRequest& report) { layouts.push_back(laidOut.layout(report, pane.Measurer(), page)); });
+    const StudentRefusals& refusals = students.Refusals();
     if (layouts.empty() && refusals.Empty())
         return run.Fail(run.Positional()[2] + QStringLiteral(": no student receives the report"));
     std::vector<const ReportLayout*> job;
