@@ -165,6 +165,21 @@ CategoryLayout LayoutOf(const CGBCategory& category)
     return category.m_reportSummaryOnly ? CategoryLayout::Summary : CategoryLayout::All;
 }
 
+// Walks the categories a report shows (those not excluded), in order, with the student's
+// facts of each: `between(k)` comes before every category, shown or not (the space or
+// break that separates them), then `each(category, facts, k)`.
+template <typename Between, typename Each>
+void WalkReportedCategories(const CGBSubject& subject, int row, bool excuseMissing, Between between, Each each)
+{
+    for (int k = 1; k <= subject.m_categoryCount; ++k) {
+        between(k);
+        const CGBCategory* category = subject.Category(k);
+        if (!category || category->m_excluded)
+            continue;
+        each(*category, CategoryFacts(*category, subject, row, excuseMissing), k);
+    }
+}
+
 } // namespace
 
 // The summary columns of a student's results: a weighted and a total-points subject keep
@@ -311,34 +326,30 @@ private:
     {
         const int lh = m.lh;
         std::int64_t totalPoints = 0;
-        for (int k = 1; k <= m_subject.m_categoryCount; ++k) {
-            Spacing(k);
-            const CGBCategory* category = m_subject.Category(k);
-            if (!category || category->m_excluded)
-                continue;
-            totalPoints += category->GetTotalPoints();
-            const CategoryFacts facts(*category, m_subject, m_row, m_request.excuseMissing);
-            Add(category->GetName(), m.descriptionWidth, kReportLeft, CellKind::CategoryName);
-            if (m_subject.m_weighted) {
+        WalkReportedCategories(m_subject, m_row, m_request.excuseMissing, [this](int k) { Spacing(k); },
+            [&](const CGBCategory& category, const CategoryFacts& facts, int k) {
+                totalPoints += category.GetTotalPoints();
+                Add(category.GetName(), m.descriptionWidth, kReportLeft, CellKind::CategoryName);
+                if (m_subject.m_weighted) {
+                    m_cursor.y += lh;
+                    QString weight = ReportLabels::Line(ReportLabels::Weight, m_second)
+                        + QString::number(category.m_weight) + QLatin1Char('%');
+                    if (category.m_excusedEmpty)
+                        weight += QStringLiteral(" Not Included in average (no assignments).");
+                    Add(weight, m.descriptionWidth, m.descriptionX, CellKind::CategoryName);
+                }
+                const CategoryLayout layout = LayoutOf(category);
+                if (layout == CategoryLayout::NameOnly)
+                    return;
+                if (layout == CategoryLayout::All)
+                    AllPoints(facts, k);
+                else if (layout == CategoryLayout::Summary)
+                    SummaryPoints(facts, k);
+                else
+                    MissingPoints(facts, k);
+                BreakCheck(5);
                 m_cursor.y += lh;
-                QString weight = ReportLabels::Line(ReportLabels::Weight, m_second)
-                    + QString::number(category->m_weight) + QLatin1Char('%');
-                if (category->m_excusedEmpty)
-                    weight += QStringLiteral(" Not Included in average (no assignments).");
-                Add(weight, m.descriptionWidth, m.descriptionX, CellKind::CategoryName);
-            }
-            const CategoryLayout layout = LayoutOf(*category);
-            if (layout == CategoryLayout::NameOnly)
-                continue;
-            if (layout == CategoryLayout::All)
-                AllPoints(facts, k);
-            else if (layout == CategoryLayout::Summary)
-                SummaryPoints(facts, k);
-            else
-                MissingPoints(facts, k);
-            BreakCheck(5);
-            m_cursor.y += lh;
-        }
+            });
         m_cursor.y += lh / 2;
         if (!m_subject.m_weighted) {
             m_cursor.y += lh;
@@ -489,27 +500,23 @@ private:
 
     void StandardsBody()
     {
-        for (int k = 1; k <= m_subject.m_categoryCount; ++k) {
-            Spacing(k);
-            const CGBCategory* category = m_subject.Category(k);
-            if (!category || category->m_excluded)
-                continue;
-            const CategoryFacts facts(*category, m_subject, m_row, m_request.excuseMissing);
-            Add(category->GetName(), m.descriptionWidth, kReportLeft, CellKind::CategoryName);
-            switch (LayoutOf(*category)) {
-            case CategoryLayout::All:
-                AllLevels(facts, k);
-                break;
-            case CategoryLayout::Summary:
-                SummaryLevel(facts, k);
-                break;
-            case CategoryLayout::Missing:
-                MissingLevels(facts, k);
-                break;
-            case CategoryLayout::NameOnly:
-                break;
-            }
-        }
+        WalkReportedCategories(m_subject, m_row, m_request.excuseMissing, [this](int k) { Spacing(k); },
+            [this](const CGBCategory& category, const CategoryFacts& facts, int k) {
+                Add(category.GetName(), m.descriptionWidth, kReportLeft, CellKind::CategoryName);
+                switch (LayoutOf(category)) {
+                case CategoryLayout::All:
+                    AllLevels(facts, k);
+                    break;
+                case CategoryLayout::Summary:
+                    SummaryLevel(facts, k);
+                    break;
+                case CategoryLayout::Missing:
+                    MissingLevels(facts, k);
+                    break;
+                case CategoryLayout::NameOnly:
+                    break;
+                }
+            });
         if (m_doc.m_reports.showSubjectAverages) {
             m_cursor.y += m.lh;
             Add(m_second ? QStringLiteral("Medio:") : QStringLiteral("Average:"), m.descriptionWidth,
@@ -695,6 +702,12 @@ public:
 
 private:
     QString Summary(int column) const { return CellText(SummaryCell(m_subject, m_row, column)); }
+    // The break that separates a category from the one before it.
+    void LineBreakBefore(int k)
+    {
+        if (k > 1)
+            m_html.WriteLineBreak();
+    }
     bool ShowsClassAverages() const { return m_request.categoryAverages || m_request.assignmentAverages; }
     void Cell(const QString& text, int align) { m_html.WriteCell(text, align, 0, -1); }
     void Cell(const QString& text, int align, bool underlined)
@@ -746,24 +759,19 @@ private:
         if (ShowsClassAverages())
             Right(ClassAverageHeading(m_second));
         m_html.EndRow();
-        for (int k = 1; k <= m_subject.m_categoryCount; ++k) {
-            if (k > 1)
-                m_html.WriteLineBreak();
-            const CGBCategory* category = m_subject.Category(k);
-            if (!category || category->m_excluded)
-                continue;
-            const CategoryFacts facts(*category, m_subject, m_row, m_request.excuseMissing);
-            CategoryName(*category);
-            if (m_subject.m_weighted)
-                RowOf(ReportLabels::Line(ReportLabels::Weight, m_second) + QString::number(category->m_weight)
-                    + QLatin1Char('%'));
-            if (category->m_reportMissingOnly)
-                MissingPoints(facts, k);
-            else if (!category->m_reportSummaryOnly)
-                AllPoints(facts, k);
-            else
-                SummaryPoints(facts, k);
-        }
+        WalkReportedCategories(m_subject, m_row, m_request.excuseMissing, [this](int k) { LineBreakBefore(k); },
+            [this](const CGBCategory& category, const CategoryFacts& facts, int k) {
+                CategoryName(category);
+                if (m_subject.m_weighted)
+                    RowOf(ReportLabels::Line(ReportLabels::Weight, m_second) + QString::number(category.m_weight)
+                        + QLatin1Char('%'));
+                if (category.m_reportMissingOnly)
+                    MissingPoints(facts, k);
+                else if (!category.m_reportSummaryOnly)
+                    AllPoints(facts, k);
+                else
+                    SummaryPoints(facts, k);
+            });
         RowOf(QString());
         RowOf(QString());
         SubjectRow(!m_subject.m_weighted, ReportLabels::TotalPoints, SummaryColumns::kTotalPoints);
@@ -918,27 +926,22 @@ private:
             Right(ClassAverageHeading(m_second));
             m_html.EndRow();
         }
-        for (int k = 1; k <= m_subject.m_categoryCount; ++k) {
-            if (k > 1)
-                m_html.WriteLineBreak();
-            const CGBCategory* category = m_subject.Category(k);
-            if (!category || category->m_excluded)
-                continue;
-            const CategoryFacts facts(*category, m_subject, m_row, m_request.excuseMissing);
-            CategoryName(*category);
-            switch (LayoutOf(*category)) {
-            case CategoryLayout::Missing:
-                MissingLevels(facts, k);
-                break;
-            case CategoryLayout::All:
-                AllLevels(facts, k);
-                break;
-            case CategoryLayout::Summary:
-            case CategoryLayout::NameOnly:
-                SummaryLevel(facts, k);
-                break;
-            }
-        }
+        WalkReportedCategories(m_subject, m_row, m_request.excuseMissing, [this](int k) { LineBreakBefore(k); },
+            [this](const CGBCategory& category, const CategoryFacts& facts, int k) {
+                CategoryName(category);
+                switch (LayoutOf(category)) {
+                case CategoryLayout::Missing:
+                    MissingLevels(facts, k);
+                    break;
+                case CategoryLayout::All:
+                    AllLevels(facts, k);
+                    break;
+                case CategoryLayout::Summary:
+                case CategoryLayout::NameOnly:
+                    SummaryLevel(facts, k);
+                    break;
+                }
+            });
         RowOf(QString());
         if (m_doc.m_reports.showSubjectAverages) {
             m_html.BeginRow(CGBHTMLFile::AlignLeft);

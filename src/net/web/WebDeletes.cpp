@@ -4,6 +4,7 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
+#include "net/web/AssignmentInfoWalk.h"
 #include "net/web/CWebPost.h"
 #include "net/web/WebClassNames.h"
 #include "net/web/WebCodes.h"
@@ -176,32 +177,19 @@ void WebDeletes::DeleteAssignmentInfo()
     if (!subjects)
         return;
     WebSteps::Results results;
-    for (std::size_t s = 0; s < subjects->size() && s < m_doc.m_subjects.size(); ++s) {
-        const CGBSubject* subject = m_doc.m_subjects[s].get();
-        if (!(*subjects)[s] || !subject)
-            continue;
-        const QStringList categories = WebClassNames::Categories(*subject);
-        const std::optional<std::vector<bool>> chosen = m_steps.AskCategories(QStringLiteral("Delete"), categories);
-        if (!chosen)
-            continue;
-        const std::optional<std::vector<bool>> selected
-            = m_steps.AskDeleteStudents(
-                QStringLiteral("Delete Assignment Information for the following students:"), Rows());
-        if (!selected)
-            return;
-        for (std::size_t k = 0; k < chosen->size() && k < std::size_t(categories.size()); ++k) {
-            if (!(*chosen)[k])
-                continue;
-            const QString category = categories[qsizetype(k)];
+    const auto students = [this] {
+        return m_steps.AskDeleteStudents(QStringLiteral("Delete Assignment Information for the following students:"), Rows());
+    };
+    const bool walked = AssignmentInfoWalk::Walk(m_doc, m_steps, QStringLiteral("Delete"), *subjects, students,
+        [&](int, int, const QString& category, const std::vector<bool>& selected) {
             const Question question = [category](const QString& name) {
                 return NotPresent(category + QStringLiteral(" assignment information for ") + name);
             };
-            if (!Run(*selected, WebReportTitles::AssignmentInformation(category),
-                    QStringLiteral("Deleting Assignment Information"), question, results))
-                return;
-        }
-    }
-    Finish(results);
+            return Run(selected, WebReportTitles::AssignmentInformation(category),
+                QStringLiteral("Deleting Assignment Information"), question, results);
+        });
+    if (walked)
+        Finish(results);
 }
 
 void WebDeletes::DeleteStudent(int row)

@@ -5,6 +5,7 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
+#include "net/web/AssignmentInfoWalk.h"
 #include "net/web/CWebPost.h"
 #include "net/web/WebClassNames.h"
 #include "net/web/WebCodes.h"
@@ -356,39 +357,30 @@ void WebUploads::UploadAssignmentInfo()
     if (!subjects || !PrepareClass())
         return;
     WebSteps::Results results;
-    for (std::size_t s = 0; s < subjects->size() && s < m_doc.m_subjects.size(); ++s) {
-        const CGBSubject* subject = m_doc.m_subjects[s].get();
-        if (!(*subjects)[s] || !subject)
-            continue;
-        const QStringList categories = WebClassNames::Categories(*subject);
-        const std::optional<std::vector<bool>> chosen = m_steps.AskCategories(QStringLiteral("Upload"), categories);
-        if (!chosen)
-            continue;
-        const std::optional<WebSteps::Recipients> recipients
+    bool cancelled = false;
+    const auto recipients = [this]() -> std::optional<std::vector<bool>> {
+        const std::optional<WebSteps::Recipients> chosen
             = m_steps.AskUploadStudents(QStringLiteral("Upload assignment information to the following students."), Rows());
-        if (!recipients || (TakeAddresses(*recipients) && !m_signIn.UpdateStudentWebAccounts()))
-            return;
-        for (std::size_t k = 0; k < chosen->size() && k < std::size_t(categories.size()); ++k) {
-            if (!(*chosen)[k])
-                continue;
-            const QString category = categories[qsizetype(k)];
+        if (!chosen || (TakeAddresses(*chosen) && !m_signIn.UpdateStudentWebAccounts()))
+            return std::nullopt;
+        return chosen->selected;
+    };
+    const bool walked = AssignmentInfoWalk::Walk(m_doc, m_steps, QStringLiteral("Upload"), *subjects, recipients,
+        [&](int subject, int category, const QString& name, const std::vector<bool>& students) {
             // One page per category, posted unchanged to every student.
-            ReportRequest request = ReportRequest::For(m_doc, int(s), AppState::Global());
-            request.category = int(k) + 1;
+            ReportRequest request = ReportRequest::For(m_doc, subject, AppState::Global());
+            request.category = category;
             request.items = *items;
             const Page made = KindPage(*kind, request);
-            const Upload upload{WebReportTitles::AssignmentInformation(category), 0,
-                QStringLiteral("Uploading ") + category, QStringLiteral(" [%1]").arg(category)};
-            const RunEnd end = Run(recipients->selected, upload, [&made](int) { return made; }, results);
-            if (end == RunEnd::Ended)
-                return;
-            if (end == RunEnd::Cancelled) {
-                Finish(results, false);
-                return;
-            }
-        }
-    }
-    Finish(results, false);
+            const Upload upload{WebReportTitles::AssignmentInformation(name), 0, QStringLiteral("Uploading ") + name,
+                QStringLiteral(" [%1]").arg(name)};
+            const RunEnd end = Run(students, upload, [&made](int) { return made; }, results);
+            cancelled = end == RunEnd::Cancelled;
+            return end == RunEnd::Done;
+        });
+    // A run the teacher cancelled shows what went so far; one that ended at a question, nothing.
+    if (walked || cancelled)
+        Finish(results, false);
 }
 
 void WebUploads::UploadMessage()
