@@ -2,6 +2,7 @@
 #include "grid/ui/ClassWindowManager.h"
 #include "net/web/ui/WebClientStart.h"
 #include "platform/AppState.h"
+#include "platform/ProgramName.h"
 #include "resources/CommandIcons.h"
 #include "samples/SampleClasses.h"
 #include "seating/SeatRandom.h"
@@ -21,7 +22,7 @@ int main(int argc, char* argv[])
     display.reset();
     QApplication::setOrganizationName(QStringLiteral("QuorvelSoftware"));
     QApplication::setApplicationName(QStringLiteral("G"));
-    QApplication::setApplicationDisplayName(QStringLiteral("Marklow Rudodiruv"));
+    QApplication::setApplicationDisplayName(ProgramName::kTitle);
     QGuiApplication::setDesktopFileName(QStringLiteral("marklow"));
     QApplication::setWindowIcon(CommandIcons::ApplicationIcon());
     CommandIcons::UseDesktopTheme();

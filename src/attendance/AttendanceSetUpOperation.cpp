@@ -6,13 +6,13 @@
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/EnglishDate.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 #include <map>
 
 namespace {
 
-const QString kTitle = QStringLiteral("Marklow Rudodiruv");
 // Month ranges are stored as 32-bit seconds since 1970.
 const QDate kFirstFileDate(1970, 1, 2);
 const QDate kLastFileDate(2038, 1, 18);
@@ -67,7 +67,7 @@ ClassAttendance::Months BuildMonths(ClassAttendance& attendance, const std::vect
 
 AttendanceOutcome Refuse(Prompt& prompt, const QString& text)
 {
-    prompt.Inform(kTitle, text, Prompt::Icon::Warning);
+    prompt.Inform(ProgramName::kTitle, text, Prompt::Icon::Warning);
     return AttendanceOutcome::Stopped;
 }
 
@@ -100,7 +100,7 @@ AttendanceOutcome AttendanceSetUpOperation::Apply(ClassAttendance& attendance, c
     const JournalEntries entries = EntriesByDate(attendance);
     if (const int lost = CountLost(entries, plan); lost > 0) {
         const Prompt::Answer answer =
-            prompt.Ask(kTitle, kDropJournalEntries.arg(lost), Prompt::Icon::Question, Prompt::Buttons::YesNo);
+            prompt.Ask(ProgramName::kTitle, kDropJournalEntries.arg(lost), Prompt::Icon::Question, Prompt::Buttons::YesNo);
         if (answer != Prompt::Answer::Yes)
             return AttendanceOutcome::Declined;
     }
@@ -115,7 +115,7 @@ AttendanceOutcome AttendanceSetUpOperation::Apply(ClassAttendance& attendance, c
 
 AttendanceOutcome AttendanceSetUpOperation::Delete(ClassAttendance& attendance, Prompt& prompt)
 {
-    if (prompt.Ask(kTitle, kDeleteQuestion, Prompt::Icon::Question, Prompt::Buttons::YesNo) != Prompt::Answer::Yes)
+    if (prompt.Ask(ProgramName::kTitle, kDeleteQuestion, Prompt::Icon::Question, Prompt::Buttons::YesNo) != Prompt::Answer::Yes)
         return AttendanceOutcome::Declined;
     for (int row = 0; row < attendance.StudentCount(); ++row) {
         if (CGBStudentRecord* student = attendance.Student(row))

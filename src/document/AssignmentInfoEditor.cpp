@@ -6,6 +6,7 @@
 #include "model/CGBCellRecord.h"
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 namespace {
@@ -27,7 +28,7 @@ bool AgreeToShowPoints()
 {
     Prompt* prompt = AppState::Global().prompt;
     return prompt
-        && prompt->Ask(QStringLiteral("Marklow Rudodiruv"), AssignmentInfoEditor::kShowPointsQuestion,
+        && prompt->Ask(ProgramName::kTitle, AssignmentInfoEditor::kShowPointsQuestion,
                Prompt::Icon::Warning, Prompt::Buttons::YesNo)
         == Prompt::Answer::Yes;
 }

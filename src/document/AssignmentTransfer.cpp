@@ -5,6 +5,7 @@
 #include "model/CGBCellRecord.h"
 #include "model/TransferText.h"
 #include "platform/AppState.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 #include <QStringList>
@@ -21,7 +22,7 @@ bool HasRecords(const CGBCategory& category, int column)
 bool Refuse()
 {
     if (Prompt* prompt = AppState::Global().prompt) {
-        prompt->Ask(QStringLiteral("Marklow Rudodiruv"),
+        prompt->Ask(ProgramName::kTitle,
             QStringLiteral("Unable to transfer assignments.\rThe clipboard does not hold assignments of a class."),
             Prompt::Icon::Warning, Prompt::Buttons::Ok);
     }

@@ -18,6 +18,7 @@
 #include "platform/AppState.h"
 #include "platform/Archive.h"
 #include "platform/Profile.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 #include <QDir>
@@ -37,7 +38,6 @@ CGDoc::~CGDoc() = default;
 namespace {
 
 constexpr int kStandardComments = 35;
-const QString kAppTitle = QStringLiteral("Marklow Rudodiruv");
 const QString kFrameworkTitle = QStringLiteral("G");
 
 Profile* AppProfile()
@@ -211,7 +211,7 @@ bool CGDoc::OnOpenDocument(const QString& path)
             LoadStandardComments();
     }
     if (m_info.postedToPortal
-        && Ask(kAppTitle,
+        && Ask(ProgramName::kTitle,
                QStringLiteral("This class has been uploaded to the FERRULE web site. That file may be more recent.\n\n"
                               "Do you wish to continue opening this version?"),
                Prompt::Icon::Information, Prompt::Buttons::YesNo)
@@ -280,7 +280,7 @@ void CGDoc::OnCloseDocument()
 void CGDoc::OnFileAutoBackup()
 {
     if (m_file.autoBackup
-        && Ask(kAppTitle, QStringLiteral("Are you sure you want to suspend automatic backup of this class?"),
+        && Ask(ProgramName::kTitle, QStringLiteral("Are you sure you want to suspend automatic backup of this class?"),
                Prompt::Icon::Warning, Prompt::Buttons::YesNo)
             == Prompt::Answer::No)
         return;

@@ -1,6 +1,7 @@
 #include "document/ClassBackup.h"
 
 #include "platform/Profile.h"
+#include "platform/ProgramName.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +27,7 @@ QString ClassBackup::FileName(const QString& classPath, int slot)
 QString ClassBackup::DefaultFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).filePath(QStringLiteral("Marklow Rudodiruv/Marklow Backup"));
+    return QDir(documents).filePath(ProgramName::kTitle + QStringLiteral("/Marklow Backup"));
 }
 
 QString ClassBackup::Folder(Profile& profile)

@@ -7,6 +7,7 @@
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
+#include "platform/ProgramName.h"
 
 #include <QDir>
 
@@ -16,7 +17,6 @@
 namespace {
 
 const QString kShortTitle = QStringLiteral("Marklow");
-const QString kProgramTitle = QStringLiteral("Marklow Rudodiruv");
 const QString kCopyFrameworkTitle = QStringLiteral("G");
 
 Prompt::Answer AskAboutCopy(
@@ -92,7 +92,7 @@ std::optional<TermWeights> ClassCopier::AskTermWeights(int rows)
         std::optional<TermWeights> weights = m_steps.EnterTermWeights(m_doc, rows);
         if (!weights || TermWeightsTotal(*weights, m_doc, rows))
             return weights;
-        Warn(kProgramTitle, QStringLiteral("Term Weights must total 100% for each semester"));
+        Warn(ProgramName::kTitle, QStringLiteral("Term Weights must total 100% for each semester"));
     }
 }
 
@@ -119,7 +119,7 @@ ClassCopier::Outcome ClassCopier::Saved(bool saved, const QString& path)
 
 void ClassCopier::AskWebQuestion()
 {
-    if (AskAboutCopy(kProgramTitle,
+    if (AskAboutCopy(ProgramName::kTitle,
             QStringLiteral(
                 "Do you wish this class to be treated as a new class for web reporting?\n"
                 "If YES, then reports you upload to the web will not replace previously posted reports."),

@@ -1,6 +1,7 @@
 #include "document/ClassFolder.h"
 
 #include "platform/Profile.h"
+#include "platform/ProgramName.h"
 
 #include <QDir>
 #include <QStandardPaths>
@@ -14,7 +15,7 @@ QString ClassFolder::Path(const Profile& profile)
 QString ClassFolder::DefaultPath()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).filePath(QStringLiteral("Marklow Rudodiruv"));
+    return QDir(documents).filePath(ProgramName::kTitle);
 }
 
 QString ClassFolder::Made(const Profile& profile)

@@ -9,18 +9,18 @@
 #include "model/FormatHelpers.h"
 #include "net/web/CWebPost.h"
 #include "platform/AppState.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 #include <iterator>
 
 namespace {
 
-const QString kTitle = QStringLiteral("Marklow Rudodiruv");
 
 Prompt::Answer Ask(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
 {
     Prompt* prompt = AppState::Global().prompt;
-    return prompt ? prompt->Ask(kTitle, text, icon, buttons) : Prompt::Answer::Yes;
+    return prompt ? prompt->Ask(ProgramName::kTitle, text, icon, buttons) : Prompt::Answer::Yes;
 }
 
 void Tell(const QString& text)

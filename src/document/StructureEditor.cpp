@@ -8,11 +8,11 @@
 #include "model/CStringArray.h"
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 namespace {
 
-const QString kStructureTitle = QStringLiteral("Marklow Rudodiruv");
 constexpr int kMaxColumnsAdded = 99;
 constexpr int kSubjectNameLimit = 14;
 constexpr int kWidestNameColumn = 250;
@@ -20,7 +20,7 @@ constexpr int kWidestNameColumn = 250;
 Prompt::Answer AskAboutStructure(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
 {
     Prompt* prompt = AppState::Global().prompt;
-    return prompt ? prompt->Ask(kStructureTitle, text, icon, buttons) : Prompt::Answer::Yes;
+    return prompt ? prompt->Ask(ProgramName::kTitle, text, icon, buttons) : Prompt::Answer::Yes;
 }
 
 } // namespace

@@ -8,20 +8,20 @@
 #include "model/CGBSubject.h"
 #include "model/TransferText.h"
 #include "platform/AppState.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 #include <functional>
 
 namespace {
 
-const QString kTransferTitle = QStringLiteral("Marklow Rudodiruv");
 const QString kStructuresDiffer = QStringLiteral("Unable to transfer scores.\rThe structures of the two classes differ.");
 const QString kNotStudents = QStringLiteral("Unable to transfer students.\rThe clipboard does not hold students of a class.");
 
 bool TellTransferFailed(const QString& text)
 {
     if (Prompt* prompt = AppState::Global().prompt)
-        prompt->Ask(kTransferTitle, text, Prompt::Icon::Warning, Prompt::Buttons::Ok);
+        prompt->Ask(ProgramName::kTitle, text, Prompt::Icon::Warning, Prompt::Buttons::Ok);
     return false;
 }
 

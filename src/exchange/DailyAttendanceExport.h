@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/ProgramName.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -13,7 +15,7 @@ class DailyAttendanceExport
 {
 public:
     // The message shown when no school day of an attendance month is chosen.
-    static inline const QString kTitle = QStringLiteral("Marklow Rudodiruv");
+    static inline const QString& kTitle = ProgramName::kTitle;
     static inline const QString kSelectDayText = QStringLiteral("Select a month from the Attendance menu and click on a day.");
 
     // The day is named by its long date ("%B %d, %Y"), the key of the students' marks.

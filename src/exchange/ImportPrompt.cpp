@@ -8,8 +8,6 @@ constexpr int kListedItems = 20;
 
 } // namespace
 
-const QString ImportPrompt::kTitle = QStringLiteral("Marklow Rudodiruv");
-
 Prompt::Answer ImportPrompt::Ask(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons, const QString& title)
 {
     if (Prompt* prompt = AppState::Global().prompt)

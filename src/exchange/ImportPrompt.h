@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 #include <QString>
@@ -11,7 +12,7 @@
 class ImportPrompt
 {
 public:
-    static const QString kTitle;
+    static inline const QString& kTitle = ProgramName::kTitle;
 
     static Prompt::Answer Ask(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons,
         const QString& title = kTitle);

@@ -5,11 +5,11 @@
 #include "model/GradeCalculator.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 namespace {
 
-const QString kTitle = QStringLiteral("Marklow Rudodiruv");
 const QString kMissingMaximum = QStringLiteral(
     "Assignments have been entered without a maximum point value and calculation of averages will not be correct.\n\n"
     "Maximum values can be entered in the 2nd row of the gradebook or in the Assignment Information window.\n"
@@ -33,7 +33,7 @@ void GradeCalculation::WarnDropsEveryScore()
     if (profile && profile->Int(ProfileKey::DropWarningShown) != 0)
         return;
     if (Prompt* prompt = AppState::Global().prompt)
-        prompt->Inform(kTitle, kDropWarning, Prompt::Icon::Warning);
+        prompt->Inform(ProgramName::kTitle, kDropWarning, Prompt::Icon::Warning);
     if (profile)
         profile->Set(ProfileKey::DropWarningShown, 1);
 }
@@ -57,7 +57,7 @@ void GradeCalculation::Run(ClassRecords& doc, CGBSubject* subject, bool invalida
         const GradeFindings found = GradeCalculator::Calculate(doc, *subject, options, invalidate);
         Prompt* prompt = AppState::Global().prompt;
         if (found.missingMaximum && prompt)
-            prompt->Inform(kTitle, kMissingMaximum, Prompt::Icon::Warning);
+            prompt->Inform(ProgramName::kTitle, kMissingMaximum, Prompt::Icon::Warning);
         if (found.dropsEveryScore && !dropWarned) {
             dropWarned = true;
             WarnDropsEveryScore();

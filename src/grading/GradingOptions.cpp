@@ -7,20 +7,20 @@
 #include "model/ClassRecords.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 #include <numeric>
 
 namespace {
 
-const QString kOptionsTitle = QStringLiteral("Marklow Rudodiruv");
 constexpr int kWholeWeights = 100;
 constexpr std::size_t kRubricLevels = 7;
 
 void Warn(const QString& text)
 {
     if (Prompt* prompt = AppState::Global().prompt)
-        prompt->Inform(kOptionsTitle, text, Prompt::Icon::Warning);
+        prompt->Inform(ProgramName::kTitle, text, Prompt::Icon::Warning);
 }
 
 int CategoryCount(const CGBSubject& subject)

@@ -9,6 +9,7 @@
 #include "model/FormatHelpers.h"
 #include "model/GradeRun.h"
 #include "platform/AppState.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 namespace {
@@ -72,7 +73,7 @@ float WhatIfProjection::ProjectWhatIf(ClassRecords& doc, int k, float target, in
     const float share = chosen ? float(chosen->m_weight) / 100.0f : 0.0f;
     if (share == 0) {
         if (Prompt* prompt = AppState::Global().prompt)
-            prompt->Inform(QStringLiteral("Marklow Rudodiruv"), kNoWeight, Prompt::Icon::Warning);
+            prompt->Inform(ProgramName::kTitle, kNoWeight, Prompt::Icon::Warning);
         return 0;
     }
     const CategoryPoints own = GetWhatIfCategoryPercent(doc, k);

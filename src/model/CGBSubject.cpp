@@ -6,6 +6,7 @@
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 namespace {
@@ -22,7 +23,7 @@ const QString kUnnamedDropped = QStringLiteral(
 void ReportUnnamedRows()
 {
     if (Prompt* prompt = AppState::Global().prompt)
-        prompt->Ask(QStringLiteral("Marklow Rudodiruv"), kUnnamedDropped, Prompt::Icon::None, Prompt::Buttons::OkCancel);
+        prompt->Ask(ProgramName::kTitle, kUnnamedDropped, Prompt::Icon::None, Prompt::Buttons::OkCancel);
 }
 
 } // namespace

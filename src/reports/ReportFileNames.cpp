@@ -2,6 +2,7 @@
 
 #include "platform/Profile.h"
 #include "platform/ProfileKeys.h"
+#include "platform/ProgramName.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -26,7 +27,7 @@ QString ReportFileNames::WithoutReservedCharacters(const QString& name)
 QString ReportFileNames::DefaultFolder()
 {
     const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
-    return QDir(documents).filePath(QStringLiteral("Marklow Rudodiruv"));
+    return QDir(documents).filePath(ProgramName::kTitle);
 }
 
 QString ReportFileNames::SaveFolder(const Profile& profile)

@@ -2,6 +2,7 @@
 
 #include "platform/AppState.h"
 #include "platform/Profile.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportFileNames.h"
@@ -11,7 +12,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Marklow Rudodiruv");
 
 // The path to write: the default folder in batch mode, else the teacher's choice.
 QString ChoosePath(const QString& proposedName, bool batchMode, const AppState& app)
@@ -46,7 +46,7 @@ QString ReportPageSaver::Save(const CGBHTMLFile& page, const QString& proposedNa
     if (page.Save(path, &error))
         return QFileInfo(path).fileName();
     if (Prompt* prompt = app.prompt) {
-        prompt->Ask(kTitle,
+        prompt->Ask(ProgramName::kTitle,
             QStringLiteral("The web page could not be saved as \"%1\".\n\n%2").arg(QDir::toNativeSeparators(path), error),
             Prompt::Icon::Warning, Prompt::Buttons::Ok);
     }

@@ -7,6 +7,7 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 #include "seating/ClassroomModel.h"
 #include "seating/SeatRandom.h"
@@ -17,12 +18,11 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Marklow Rudodiruv");
 
 void Tell(const QString& text, Prompt::Icon icon)
 {
     if (Prompt* prompt = AppState::Global().prompt)
-        prompt->Inform(kTitle, text, icon);
+        prompt->Inform(ProgramName::kTitle, text, icon);
 }
 
 // The overall result of the student's summary row, in every grading system.

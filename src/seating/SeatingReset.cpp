@@ -3,6 +3,7 @@
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/AppState.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 QString SeatingReset::TooFewSeatsText(int seats, int students)
@@ -19,7 +20,7 @@ bool SeatingReset::ResetSeats(CGDoc& doc, int rows, int columns)
     const int students = int(doc.m_students.size());
     if (seats < students) {
         if (Prompt* prompt = AppState::Global().prompt)
-            prompt->Inform(QStringLiteral("Marklow Rudodiruv"), TooFewSeatsText(seats, students), Prompt::Icon::Warning);
+            prompt->Inform(ProgramName::kTitle, TooFewSeatsText(seats, students), Prompt::Icon::Warning);
         return false;
     }
     for (int i = 0; i < students; ++i)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ProgramName.h"
 #include <QString>
 
 // Titles and texts of the program that several windows share.
@@ -7,7 +8,7 @@ namespace ShellTexts {
 // The title of messages raised for the application as a whole.
 inline const QString kApplicationTitle = QStringLiteral("G");
 // The title of most of the program's own messages.
-inline const QString kProgramTitle = QStringLiteral("Marklow Rudodiruv");
+inline const QString& kProgramTitle = ProgramName::kTitle;
 // The main window's caption before the name of the class in front.
 inline const QString kFrameTitle = QStringLiteral("Marklow");
 // The program's version.

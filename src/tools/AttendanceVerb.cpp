@@ -10,6 +10,7 @@
 #include "model/CGBStudentRecord.h"
 #include "platform/AppState.h"
 #include "platform/EnglishDate.h"
+#include "platform/ProgramName.h"
 #include "tools/ToolRun.h"
 
 #include <QJsonArray>
@@ -20,7 +21,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Marklow Rudodiruv");
 
 // The edits that take no value, by their option.
 struct EditFlag {
@@ -173,7 +173,7 @@ int Journal(ToolRun& run, CGDoc& doc)
         return run.Usage();
     const auto spans = AttendanceRanges::Journal(attendance, start, end);
     if (!spans) {
-        run.Prompt().Inform(kTitle, AttendanceRanges::kJournalDatesMessage, Prompt::Icon::Warning);
+        run.Prompt().Inform(ProgramName::kTitle, AttendanceRanges::kJournalDatesMessage, Prompt::Icon::Warning);
         return run.Stop();
     }
     for (const JournalLine& line : AttendanceRanges::JournalLines(attendance, *spans))

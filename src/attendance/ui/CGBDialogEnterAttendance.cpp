@@ -1,6 +1,7 @@
 #include "attendance/ui/CGBDialogEnterAttendance.h"
 
 #include "attendance/ui/CDialogEditAttendanceCode.h"
+#include "platform/ProgramName.h"
 #include "shell/DialogButtons.h"
 #include "grid/ui/GridStyle.h"
 #include "platform/AppState.h"
@@ -60,7 +61,7 @@ int CGBDialogEnterAttendance::SelectedLine() const
     const int line = m_list->currentItem() && m_list->currentItem()->isSelected() ? m_list->currentRow() : -1;
     if (line < 0) {
         if (Prompt* prompt = AppState::Global().prompt)
-            prompt->Inform(QStringLiteral("Marklow Rudodiruv"), kSelectCode, Prompt::Icon::None);
+            prompt->Inform(ProgramName::kTitle, kSelectCode, Prompt::Icon::None);
     }
     return line;
 }

@@ -6,6 +6,7 @@
 #include "attendance/ClassAttendance.h"
 #include "attendance/ui/CGBDialogDailyJournal.h"
 #include "platform/AppState.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 #include "shell/DialogRunner.h"
 
@@ -14,7 +15,7 @@ namespace {
 void Tell(const QString& text)
 {
     if (Prompt* prompt = AppState::Global().prompt)
-        prompt->Inform(QStringLiteral("Marklow Rudodiruv"), text, Prompt::Icon::Warning);
+        prompt->Inform(ProgramName::kTitle, text, Prompt::Icon::Warning);
 }
 
 } // namespace

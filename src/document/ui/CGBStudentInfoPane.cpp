@@ -8,6 +8,7 @@
 #include "grid/ui/CGBSplit.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/AppState.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 #include "resources/CommandIds.h"
 #include "shell/ContextBarTable.h"
@@ -25,7 +26,6 @@
 
 namespace {
 
-const QString kTitle = QStringLiteral("Marklow Rudodiruv");
 const QString kBottomOfNewClass = QStringLiteral(
     "You've reached to bottom of the student list.\n\nIf you wish to add another student\nselect Add Students from "
     "the Class menu.");
@@ -187,11 +187,11 @@ bool CGBStudentInfoPane::AddStudentAtEnd()
     Prompt* prompt = AppState::Global().prompt;
     if (AppState::Global().newClassStarted) {
         if (prompt)
-            prompt->Inform(kTitle, kBottomOfNewClass, Prompt::Icon::Warning);
+            prompt->Inform(ProgramName::kTitle, kBottomOfNewClass, Prompt::Icon::Warning);
         m_next->hide();
         return false;
     }
-    if (!prompt || prompt->Ask(kTitle, kBottomAddAnother, Prompt::Icon::Question, Prompt::Buttons::YesNo) != Prompt::Answer::Yes)
+    if (!prompt || prompt->Ask(ProgramName::kTitle, kBottomAddAnother, Prompt::Icon::Question, Prompt::Buttons::YesNo) != Prompt::Answer::Yes)
         return false;
     const int row = int(m_doc.m_students.size());
     if (!RosterEditor(m_doc).InsertStudents(row, 1) || !RecordAt(m_doc, row))

@@ -4,6 +4,7 @@
 #include "net/mail/CQubSMTPMessage.h"
 #include "net/mail/MailSteps.h"
 #include "platform/AppState.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 void TellMailFailure(const CQubSMTPException& error)
 {
     if (Prompt* prompt = AppState::Global().prompt)
-        prompt->Inform(QStringLiteral("Marklow Rudodiruv"), error.UserMessage(), Prompt::Icon::Error);
+        prompt->Inform(ProgramName::kTitle, error.UserMessage(), Prompt::Icon::Error);
 }
 
 int DsnNotify(const MailSettings& settings)

@@ -9,6 +9,7 @@
 #include "platform/AppState.h"
 #include "platform/JobProgress.h"
 #include "platform/Profile.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportFileNames.h"
@@ -201,7 +202,7 @@ void ReportMail::MailStudent(const ReportKind& kind, ReportRequest request)
     const MailSteps::Results results = Send(*session, kind, request, chosen, *text, nullptr);
     // Unsuccessful without a message sent: the page could not be written.
     if (!results.unsuccessful.isEmpty() && session->Log().empty())
-        AppState::Global().prompt->Inform(QStringLiteral("Marklow Rudodiruv"),
+        AppState::Global().prompt->Inform(ProgramName::kTitle,
             QStringLiteral("The report page of %1 could not be written; nothing was mailed.").arg(NameFirstLast(student->GetName())),
             Prompt::Icon::Error);
     StudentMailRun::OfferCopy(*session, results.sentTo.join(QStringLiteral(", ")), *text);

@@ -7,6 +7,7 @@
 #include "net/mail/MailSession.h"
 #include "platform/AppState.h"
 #include "platform/JobProgress.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 StudentMailRun::StudentMailRun(const CGDoc& doc, MailSession& session)
@@ -59,7 +60,7 @@ void StudentMailRun::OfferCopy(MailSession& session, const QString& list, const 
 {
     Prompt* prompt = AppState::Global().prompt;
     if (!prompt
-        || prompt->Ask(QStringLiteral("Marklow Rudodiruv"),
+        || prompt->Ask(ProgramName::kTitle,
                QStringLiteral("Do you wish to receive an email containing your message and a list of recipients?"),
                Prompt::Icon::Question, Prompt::Buttons::YesNo)
             != Prompt::Answer::Yes)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 #include <QString>
@@ -7,7 +8,7 @@
 // The title, the maker's addresses and the message helpers every web command shares.
 namespace WebTexts {
 
-inline const QString kTitle = QStringLiteral("Marklow Rudodiruv");
+inline const QString& kTitle = ProgramName::kTitle;
 inline const QString kSiteAddress = QStringLiteral("https://web.rudodiruv.example");
 inline const QString kSupportAddress = QStringLiteral("support@rudodiruv.example");
 

@@ -4,6 +4,7 @@
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 #include "seating/SeatOrders.h"
 #include "seating/SeatingReset.h"
@@ -219,7 +220,7 @@ void CGBClassroomPane::DisplayAssignment(int category, const AssignmentChooser& 
         return;
     if (m_doc.m_view.smallSeats) {
         if (Prompt* prompt = AppState::Global().prompt)
-            prompt->Inform(QStringLiteral("Marklow Rudodiruv"), kNoScoresOnSmallSeats, Prompt::Icon::Warning);
+            prompt->Inform(ProgramName::kTitle, kNoScoresOnSmallSeats, Prompt::Icon::Warning);
         return;
     }
     if (m_model->HideScores())

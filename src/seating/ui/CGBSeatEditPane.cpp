@@ -3,6 +3,7 @@
 #include "document/CGDoc.h"
 #include "grid/ui/GridStyle.h"
 #include "platform/AppState.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 #include "seating/ClassroomSeat.h"
 #include "seating/SeatScore.h"
@@ -44,7 +45,7 @@ void CGBSeatEditPane::keyPressEvent(QKeyEvent* event)
     case SeatScore::Typed::Invalid:
         GridStyle::Beep();
         if (Prompt* prompt = AppState::Global().prompt)
-            prompt->Inform(QStringLiteral("Marklow Rudodiruv"), SeatScore::kNotAScore, Prompt::Icon::Warning);
+            prompt->Inform(ProgramName::kTitle, SeatScore::kNotAScore, Prompt::Icon::Warning);
         return;
     case SeatScore::Typed::Accept:
         doc.SetModified(true, true);

@@ -3,6 +3,7 @@
 #include "document/ui/ScrollingRows.h"
 #include "net/web/ui/WebChoiceButtons.h"
 #include "net/web/ui/WebForm.h"
+#include "platform/ProgramName.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -51,7 +52,7 @@ MailStudentsDialog::Design MailStudentsDialog::ReportsDesign(const QStringList& 
 MailStudentsDialog::Design MailStudentsDialog::RecipientsDesign(const QString& heading)
 {
     Design design;
-    design.title = QStringLiteral("Marklow Rudodiruv");
+    design.title = ProgramName::kTitle;
     design.intro = heading;
     design.addressHeading = QStringLiteral("Student Email or ID Number");
     design.checkHeading = QStringLiteral("Upload");

@@ -1,7 +1,9 @@
 #include "net/web/ui/CGBWebRememberTeacherPassword.h"
 
+#include "platform/ProgramName.h"
+
 CGBWebRememberTeacherPassword::CGBWebRememberTeacherPassword(const QString& email, QWidget* parent)
-    : WebTextDialog(QStringLiteral("Marklow Rudodiruv"), QStringLiteral("Your password will be mailed to"), email,
+    : WebTextDialog(ProgramName::kTitle, QStringLiteral("Your password will be mailed to"), email,
         true, parent)
 {
 }

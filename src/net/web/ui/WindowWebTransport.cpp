@@ -3,6 +3,7 @@
 #include "net/web/WebCodes.h"
 #include "net/web/WebProtocol.h"
 #include "net/web/WebSession.h"
+#include "platform/ProgramName.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -40,7 +41,7 @@ QJsonObject WindowWebTransport::Post(const QString& op, const QJsonObject& recor
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
     QProgressDialog busy(QStringLiteral("Contacting the web service..."), QString(), 0, 0, QApplication::activeWindow());
-    busy.setWindowTitle(QStringLiteral("Marklow Rudodiruv"));
+    busy.setWindowTitle(ProgramName::kTitle);
     busy.setWindowModality(Qt::ApplicationModal);
     busy.setMinimumDuration(kShowAfterMs);
     busy.setCancelButton(nullptr);
