@@ -7,6 +7,7 @@
 #include "platform/AppState.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
+#include "reports/StudentReportRun.h"
 #include "reports/ui/ReportPrinter.h"
 #include "studentreports/SubjectReport.h"
 
@@ -19,14 +20,11 @@ namespace {
 
 std::vector<ReportLayout> LayOutClass(const CGDoc& doc, const FontMeasurer& measurer, const PageMetrics& page)
 {
-    const ReportKind& kind = SubjectReport::Kind();
-    ReportRequest request = ReportRequest::For(doc, 0, AppState::Global());
+    StudentReportRun run(ReportRequest::For(doc, 0, AppState::Global()));
     std::vector<ReportLayout> layouts;
     layouts.reserve(doc.m_students.size());
-    for (int student = 0; student < int(doc.m_students.size()); ++student) {
-        request.student = student;
-        layouts.push_back(kind.layout(request, measurer, page));
-    }
+    run.Run(StudentReportRun::Plan(SubjectReport::Kind(), std::vector<bool>(doc.m_students.size(), true)), nullptr,
+        [&](const ReportKind& kind, const ReportRequest& request) { layouts.push_back(kind.layout(request, measurer, page)); });
     return layouts;
 }
 
@@ -65,13 +63,10 @@ void BM_PrintClassToPdf(benchmark::State& state)
         QPrinter printer(QPrinter::HighResolution);
         const std::vector<ReportLayout> layouts
             = LayOutClass(*doc, measurer, ReportPrinter::MetricsFor(PdfPrinter(printer, dir)));
-        std::vector<const ReportLayout*> job;
         pages = 0;
-        for (const ReportLayout& layout : layouts) {
-            job.push_back(&layout);
+        for (const ReportLayout& layout : layouts)
             pages += layout.PageCount();
-        }
-        ReportPrinter::Print(printer, job, font, {.batchMode = true});
+        ReportPrinter::Print(printer, layouts, font, {.batchMode = true});
     }
     StudentCounters::Set(state);
     state.counters["pages"] = pages;

@@ -9,6 +9,7 @@
 #include "platform/AppState.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
+#include "reports/StudentReportRun.h"
 #include "reports/ui/ReportPrinter.h"
 #include "studentreports/ParentLetter.h"
 #include "studentreports/ReportCard1.h"
@@ -46,7 +47,7 @@ void BM_PrintStudentReportsToPdf(benchmark::State& state)
     auto doc = ClassGenerator::Generate({.students = students, .subjects = 3, .categories = 3, .assignments = 5});
     const ReportKind& kind = StudentKindOf(state.range(1));
     const ReportFont font = ReportFont::FromProfile(nullptr);
-    ReportRequest request = ReportRequest::For(*doc, ReportRequest::kAllSubjects, AppState::Global());
+    const ReportRequest request = ReportRequest::For(*doc, ReportRequest::kAllSubjects, AppState::Global());
     QTemporaryDir dir;
     int pages = 0;
     for (auto _ : state) {
@@ -58,17 +59,13 @@ void BM_PrintStudentReportsToPdf(benchmark::State& state)
         const FontMeasurer measurer(font.font);
         std::vector<ReportLayout> layouts;
         layouts.reserve(std::size_t(students));
-        for (int student = 0; student < students; ++student) {
-            request.student = student;
-            layouts.push_back(kind.layout(request, measurer, page));
-        }
-        std::vector<const ReportLayout*> job;
+        StudentReportRun run(request);
+        run.Run(StudentReportRun::Plan(kind, std::vector<bool>(std::size_t(students), true)), nullptr,
+            [&](const ReportKind& laidOut, const ReportRequest& report) { layouts.push_back(laidOut.layout(report, measurer, page)); });
         pages = 0;
-        for (const ReportLayout& layout : layouts) {
-            job.push_back(&layout);
+        for (const ReportLayout& layout : layouts)
             pages += layout.PageCount();
-        }
-        ReportPrinter::Print(printer, job, font, {.batchMode = true});
+        ReportPrinter::Print(printer, layouts, font, {.batchMode = true});
     }
     StudentCounters::Set(state);
     state.counters["pages"] = pages;

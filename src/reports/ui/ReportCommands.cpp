@@ -367,14 +367,8 @@ void ReportCommands::OnPrintClass()
         if (DialogRunner::Exec(cutoff) == QDialog::Accepted)
             notice->SetCutoff(doc, cutoff.Percent());
     }
-    QStringList names;
-    for (const auto& student : doc.m_students)
-        names << (student ? student->GetName() : QString());
-    CGBDialogPrintAllSelect dialog(names, &m_frame);
-    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
-        return;
-    const std::vector<bool> chosen = dialog.Selected();
-    if (std::count(chosen.begin(), chosen.end(), true) == 0)
+    const std::optional<std::vector<bool>> chosen = ChooseStudents();
+    if (!chosen || std::count(chosen->begin(), chosen->end(), true) == 0)
         return;
     QPrinter& printer = ProgramPrinter::Get();
     const FontMeasurer measurer(pane->Font().font);
@@ -382,21 +376,28 @@ void ReportCommands::OnPrintClass()
     CancelableProgress progress(kPrintingReports);
     std::vector<ReportLayout> layouts;
     StudentReportRun run(pane->Request());
-    const bool done = run.Run(StudentReportRun::Plan(pane->Kind(), chosen), &progress,
+    const bool done = run.Run(StudentReportRun::Plan(pane->Kind(), *chosen), &progress,
         [&](const ReportKind& kind, const ReportRequest& request) { layouts.push_back(kind.layout(request, measurer, page)); });
     if (!done)
         return;
     progress.Hide(); // the print dialog comes before the pages
     if (!run.WithoutAverage().isEmpty())
         Warn(kNoAverageYet + run.WithoutAverage().join(QStringLiteral("\n")));
-    if (!layouts.empty()) {
-        std::vector<const ReportLayout*> job;
-        for (const ReportLayout& layout : layouts)
-            job.push_back(&layout);
-        ReportPrinter::Print(printer, job, pane->Font(), {.parent = &m_frame, .progress = &progress});
-    }
+    if (!layouts.empty())
+        ReportPrinter::Print(printer, layouts, pane->Font(), {.parent = &m_frame, .progress = &progress});
     if (!run.Refusals().Empty())
         Warn(run.Refusals().Message());
+}
+
+std::optional<std::vector<bool>> ReportCommands::ChooseStudents()
+{
+    QStringList names;
+    for (const auto& student : m_frame.Document()->m_students)
+        names << (student ? student->GetName() : QString());
+    CGBDialogPrintAllSelect dialog(names, &m_frame);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Selected();
 }
 
 void ReportCommands::OnPrintAssignmentInformation()
@@ -430,10 +431,7 @@ void ReportCommands::OnPrintAssignmentInformation()
     }
     if (layouts.empty())
         return;
-    std::vector<const ReportLayout*> job;
-    for (const ReportLayout& layout : layouts)
-        job.push_back(&layout);
-    ReportPrinter::Print(printer, job, font, {.parent = &m_frame});
+    ReportPrinter::Print(printer, layouts, font, {.parent = &m_frame});
 }
 
 void ReportCommands::OnPrintCollatedReports()
@@ -450,11 +448,8 @@ void ReportCommands::OnPrintCollatedReports()
     for (std::size_t i = 0; i < offered.size(); ++i)
         kinds.push_back(reports.Chosen(CGBPrintCollatedReports::Report(i)) ? offered[i] : nullptr);
 
-    QStringList students;
-    for (const auto& student : doc.m_students)
-        students << (student ? student->GetName() : QString());
-    CGBDialogPrintAllSelect studentChoice(students, &m_frame);
-    if (DialogRunner::Exec(studentChoice) != QDialog::Accepted)
+    const std::optional<std::vector<bool>> students = ChooseStudents();
+    if (!students)
         return;
 
     QStringList subjects;
@@ -475,7 +470,7 @@ void ReportCommands::OnPrintCollatedReports()
         }
     }
 
-    const std::vector<CollatedReports::Entry> plan = CollatedReports::Plan(kinds, studentChoice.Selected());
+    const std::vector<CollatedReports::Entry> plan = CollatedReports::Plan(kinds, *students);
     if (plan.empty())
         return;
     doc.CalculateAllSubjects();

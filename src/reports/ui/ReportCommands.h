@@ -3,6 +3,9 @@
 #include "reports/ReportRequest.h"
 #include "shell/CommandSet.h"
 
+#include <optional>
+#include <vector>
+
 class CChildFrame;
 class CGBReportKindPane;
 struct ReportKind;
@@ -37,6 +40,8 @@ private:
     // Print Class: the report in front, one for each student the teacher chooses, laid out
     // and printed as one job under a progress window with Cancel.
     void OnPrintClass();
+    // The students the teacher chooses among the class's rows; none after Cancel.
+    std::optional<std::vector<bool>> ChooseStudents();
     void ShowView(int command);
 
     void OnPrintGradeSummary();

@@ -67,16 +67,16 @@ void ReportPrinter::Abandon(QPrinter& printer, QPainter& painter)
 bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,
     const PrintChoice& choice, bool secondLanguage)
 {
-    return Print(printer, std::vector<const ReportLayout*>{&layout}, font, choice, secondLanguage);
+    return Print(printer, std::span(&layout, 1), font, choice, secondLanguage);
 }
 
-bool ReportPrinter::Print(QPrinter& printer, const std::vector<const ReportLayout*>& layouts, const ReportFont& font,
+bool ReportPrinter::Print(QPrinter& printer, std::span<const ReportLayout> layouts, const ReportFont& font,
     const PrintChoice& choice, bool secondLanguage)
 {
     std::vector<ReportInJob> reports;
     reports.reserve(layouts.size());
-    for (const ReportLayout* layout : layouts)
-        reports.push_back({layout, &font, secondLanguage});
+    for (const ReportLayout& layout : layouts)
+        reports.push_back({&layout, &font, secondLanguage});
     return Print(printer, reports, choice);
 }
 

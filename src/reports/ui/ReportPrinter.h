@@ -1,11 +1,12 @@
 #pragma once
 
 #include "reports/ReportLayout.h"
-
-#include <vector>
 #include "reports/ui/ReportFont.h"
 
 #include <QPageSize>
+
+#include <span>
+#include <vector>
 
 class JobProgress;
 class QPainter;
@@ -54,7 +55,7 @@ public:
         const PrintChoice& choice, bool secondLanguage = false);
     // Several reports as one job (the reports of the chosen students): one print dialog,
     // each report from a new page, a page range counting the pages of the whole job.
-    static bool Print(QPrinter& printer, const std::vector<const ReportLayout*>& layouts, const ReportFont& font,
+    static bool Print(QPrinter& printer, std::span<const ReportLayout> layouts, const ReportFont& font,
         const PrintChoice& choice, bool secondLanguage = false);
     // Reports of different kinds as one job (collated reports), each in its own font.
     static bool Print(QPrinter& printer, const std::vector<ReportInJob>& reports, const PrintChoice& choice);

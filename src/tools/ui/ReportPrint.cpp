@@ -313,10 +313,7 @@ int PrintClass(ToolRun& run, const ReportKind& kind, const CGDoc& doc, const Rep
     const StudentRefusals& refusals = students.Refusals();
     if (layouts.empty() && refusals.Empty())
         return run.Fail(run.Positional()[2] + QStringLiteral(": no student receives the report"));
-    std::vector<const ReportLayout*> job;
-    for (const ReportLayout& layout : layouts)
-        job.push_back(&layout);
-    if (!job.empty() && !ReportPrinter::Print(printer, job, pane.Font(), {.batchMode = true}))
+    if (!layouts.empty() && !ReportPrinter::Print(printer, layouts, pane.Font(), {.batchMode = true}))
         return run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed (no such pages, or the file cannot be written)"));
     return refusals.Empty() ? ToolRun::Done : StopAt(run, refusals.Message());
 }
