@@ -3,10 +3,12 @@
 #include "attendance/ClassAttendance.h"
 #include "bench/ClassGenerator.h"
 #include "document/CGDoc.h"
+#include "model/CGBSubject.h"
 #include "support/BuiltProgram.h"
 #include "support/FileSizeLimit.h"
 #include "support/PdfText.h"
 #include "support/TestEnvironment.h"
+#include "tools/ReportToolOptions.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -314,4 +316,17 @@ TEST_F(MarklowPrintTest, PrintsTheCardsOfEveryStudent)
     EXPECT_TRUE(PdfPageText(Path(QStringLiteral("card1.pdf")), 4).contains(QStringLiteral("Report Card:")));
     EXPECT_EQ(Print({QStringLiteral("assignment"), in, Path(QStringLiteral("x.pdf")), QStringLiteral("--students"),
                   QStringLiteral("all")}).exitCode, 2);
+}
+
+// A report run calculates the subject it reports and leaves the one the window shows.
+TEST(ReportToolOptions, CalculatesTheReportedSubjectAndLeavesTheCurrentOne)
+{
+    TestEnvironment env;
+    auto doc = ClassGenerator::Generate({.students = 3, .subjects = 2, .categories = 1, .assignments = 2});
+    doc->m_pCurrentSubject = doc->m_subjects[0].get();
+    doc->InvalidateGrades();
+    CalculateSubjectGrades(*doc, 1);
+    EXPECT_EQ(doc->m_pCurrentSubject, doc->m_subjects[0].get());
+    EXPECT_TRUE(doc->m_subjects[1]->m_gradesUpToDate);
+    EXPECT_FALSE(doc->m_subjects[0]->m_gradesUpToDate);
 }
