@@ -1,7 +1,5 @@
 #include "document/CGDoc.h"
 
-#include "attendance/AttendanceCodes.h"
-#include "attendance/CGBAttendanceCategory.h"
 #include "document/AtomicFile.h"
 #include "document/ClassBackup.h"
 #include "document/ClassFileRegistry.h"
@@ -19,6 +17,8 @@
 #include "platform/Archive.h"
 #include "platform/Profile.h"
 #include "platform/Prompt.h"
+#include "records/AttendanceCodes.h"
+#include "records/CGBAttendanceCategory.h"
 
 #include <QDir>
 #include <QFileInfo>

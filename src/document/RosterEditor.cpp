@@ -1,6 +1,5 @@
 #include "document/RosterEditor.h"
 
-#include "attendance/CGBAttendanceCategory.h"
 #include "document/CGDoc.h"
 #include "document/StudentRenumbering.h"
 #include "model/CGBCategory.h"
@@ -10,6 +9,7 @@
 #include "net/web/CWebPost.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
+#include "records/CGBAttendanceCategory.h"
 
 #include <iterator>
 

@@ -1,7 +1,4 @@
-#include "Screenshot.h"
-#include "ScriptedDialogs.h"
 #include "attendance/ClassAttendance.h"
-#include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ui/AttendanceSetUpDialogs.h"
 #include "attendance/ui/CDialogEditAttendanceCode.h"
 #include "attendance/ui/CGBDialogCalendar.h"
@@ -11,6 +8,9 @@
 #include "attendance/ui/CGBDialogPrintAttendanceMonths.h"
 #include "attendance/ui/DailyJournalEntry.h"
 #include "document/CGDoc.h"
+#include "records/CGBAttendanceCategory.h"
+#include "Screenshot.h"
+#include "ScriptedDialogs.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
 

@@ -1,9 +1,8 @@
 #include "attendance/ui/AttendanceCommands.h"
 
-#include "attendance/AttendanceCodes.h"
+#include "attendance/AttendanceCodeChange.h"
 #include "attendance/AttendanceRanges.h"
 #include "attendance/AttendanceSetUpOperation.h"
-#include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
 #include "attendance/DailyJournalReport.h"
 #include "attendance/ui/AttendanceSetUpDialogs.h"
@@ -25,6 +24,7 @@
 #include "platform/Clock.h"
 #include "platform/EnglishDate.h"
 #include "platform/Prompt.h"
+#include "records/CGBAttendanceCategory.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
 #include "reports/ui/CGBReportPane.h"
 #include "resources/CommandIds.h"

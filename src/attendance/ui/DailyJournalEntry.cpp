@@ -2,11 +2,11 @@
 
 #include "attendance/AttendanceEditor.h"
 #include "attendance/AttendanceRanges.h"
-#include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
 #include "attendance/ui/CGBDialogDailyJournal.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
+#include "records/CGBAttendanceCategory.h"
 #include "shell/DialogRunner.h"
 
 namespace {

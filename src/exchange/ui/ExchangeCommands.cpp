@@ -1,6 +1,5 @@
 #include "exchange/ui/ExchangeCommands.h"
 
-#include "attendance/CGBAttendanceCategory.h"
 #include "document/AtomicFile.h"
 #include "document/CGDoc.h"
 #include "exchange/DailyAttendanceExport.h"
@@ -18,6 +17,7 @@
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
+#include "records/CGBAttendanceCategory.h"
 #include "reports/ui/CGBDialogPrintCategories.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
 #include "resources/CommandIds.h"
