@@ -1,11 +1,11 @@
 #include "attendance/ui/CGBDialogEnterAttendance.h"
 
 #include "attendance/ui/CDialogEditAttendanceCode.h"
-#include "shell/DialogButtons.h"
 #include "grid/ui/GridStyle.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "shell/DialogRunner.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

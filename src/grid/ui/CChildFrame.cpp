@@ -15,11 +15,11 @@
 #include "platform/Prompt.h"
 #include "resources/CommandIds.h"
 #include "shell/CGApp.h"
-#include "shell/ButtonRowLayout.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandActions.h"
 #include "shell/CommandSetList.h"
 #include "shell/ShellTexts.h"
+#include "widgets/ButtonRowLayout.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>

@@ -1,8 +1,8 @@
 #include "net/mail/ui/MailStudentsDialog.h"
 
-#include "document/ui/ScrollingRows.h"
 #include "net/web/ui/WebChoiceButtons.h"
 #include "net/web/ui/WebForm.h"
+#include "widgets/ScrollingRows.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
