@@ -43,7 +43,7 @@ ClassView EmptyReport(const QString& tab, int contextBar, int command)
     view.tab = tab;
     view.contextBar = contextBar;
     view.command = command;
-    view.makeWidget = [tab](CChildFrame& frame) { return new QLabel(tab, &frame); };
+    view.makeWidget = [tab](ClassWindow& frame) { return new QLabel(tab, &frame); };
     return view;
 }
 

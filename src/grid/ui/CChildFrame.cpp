@@ -240,10 +240,14 @@ void CChildFrame::SetContextBarShown(int bar, bool shown)
 
 // ---- tab strips
 
-int CChildFrame::RealCategoryCount(const CGDoc* doc)
+int CChildFrame::DisplayMode() const
 {
-    return doc && doc->m_pCurrentSubject ? std::max(0, int(doc->m_pCurrentSubject->m_categories.size()) - 1)
-                                         : 0;
+    return m_mainFrame ? m_mainFrame->DisplayMode() : m_currentView;
+}
+
+QWidget* CChildFrame::DialogParent()
+{
+    return m_mainFrame ? static_cast<QWidget*>(m_mainFrame) : this;
 }
 
 void CChildFrame::FillTabs()

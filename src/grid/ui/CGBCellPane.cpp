@@ -403,8 +403,8 @@ void CGBCellPane::OnFilePrint()
     if (app)
         grid.SetLandscapeOffer([app] { app->OfferLandscapePrinting(); });
     // A print command's grids go into its one job, which ends the landscape setting itself.
-    if (frame.m_printJob) {
-        grid.PrintInto(*frame.m_printJob);
+    if (frame.PrintOptions().job) {
+        grid.PrintInto(*frame.PrintOptions().job);
         return;
     }
     // The application's printer keeps the user's settings; landscape lasts one print.

@@ -25,13 +25,13 @@
 #include "seating/ui/SeatingCommands.h"
 #include "seating/ui/SeatingViews.h"
 #include "setup/ui/SetupCommands.h"
-#include "studentreports/ui/StudentReportCommands.h"
 #include "studentreports/ui/StudentCardCommands.h"
+#include "studentreports/ui/StudentReportCommands.h"
 
 namespace {
 
 template <typename Set>
-std::unique_ptr<CommandSet> Make(CChildFrame& frame)
+std::unique_ptr<CommandSet> Make(ClassWindow& frame)
 {
     return std::make_unique<Set>(frame);
 }

@@ -6,7 +6,7 @@
 #include <memory>
 #include <vector>
 
-class CChildFrame;
+class ClassWindow;
 
 // The features of a class window, each registered here with one line: the command sets
 // that answer in the document's place of the command route while the class is in front,
@@ -14,7 +14,7 @@ class CChildFrame;
 class ClassFeatures
 {
 public:
-    using CommandSetMaker = std::unique_ptr<CommandSet> (*)(CChildFrame& frame);
+    using CommandSetMaker = std::unique_ptr<CommandSet> (*)(ClassWindow& frame);
 
     static const std::vector<CommandSetMaker>& CommandSets();
     static std::vector<ClassView> Views();
