@@ -1,7 +1,6 @@
 #include "attendance/ClassAttendance.h"
 #include "attendance/ui/AttendanceSetUpDialogs.h"
 #include "attendance/ui/CDialogEditAttendanceCode.h"
-#include "attendance/ui/CGBDialogCalendar.h"
 #include "attendance/ui/CGBDialogClassMeetingDays.h"
 #include "attendance/ui/CGBDialogDailyJournal.h"
 #include "attendance/ui/CGBDialogEnterAttendance.h"
@@ -13,6 +12,7 @@
 #include "ScriptedDialogs.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
+#include "widgets/CGBDialogCalendar.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

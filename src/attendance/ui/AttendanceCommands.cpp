@@ -9,7 +9,6 @@
 #include "attendance/ui/CGBAttendanceAssignPane.h"
 #include "attendance/ui/CGBAttendanceGradePane.h"
 #include "attendance/ui/CGBAttendanceSumPane.h"
-#include "attendance/ui/CGBDialogCalendar.h"
 #include "attendance/ui/CGBDialogEnterAttendance.h"
 #include "attendance/ui/CGBDialogPrintAttendanceMonths.h"
 #include "attendance/ui/DailyJournalEntry.h"
@@ -33,6 +32,7 @@
 #include "shell/DialogRunner.h"
 #include "shell/ProgramPrinter.h"
 #include "shell/ShellTexts.h"
+#include "widgets/CGBDialogCalendar.h"
 
 #include <QSignalBlocker>
 #include <QTabBar>

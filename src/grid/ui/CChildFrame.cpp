@@ -4,9 +4,9 @@
 #include "grading/GradingOptions.h"
 #include "grid/ui/CGBNamePane.h"
 #include "grid/ui/CGBSplit.h"
-#include "grid/ui/ClassFeatures.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ClassWindowCommands.h"
+#include "grid/ui/ClassWindowFeatures.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
@@ -78,7 +78,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
     , m_classroom(new QWidget(this))
 {
     setObjectName(QStringLiteral("ChildFrame"));
-    for (const ClassFeatures::CommandSetMaker make : ClassFeatures::CommandSets())
+    for (const ClassWindowFeatures::CommandSetMaker make : ClassWindowFeatures::Installed().CommandSets())
         m_featureCommands->Add(make(*this));
     if (m_mainFrame)
         GridStyle::SetGridFont(CMainFrame::BaseFont());

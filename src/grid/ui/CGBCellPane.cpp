@@ -1,6 +1,8 @@
 #include "grid/ui/CGBCellPane.h"
 
 #include "document/CGDoc.h"
+#include "grid/CellBlockText.h"
+#include "grid/GridNavigator.h"
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBEditCell.h"
 #include "grid/ui/CGBSplit.h"
@@ -11,8 +13,6 @@
 #include "model/CGBAbstractCell.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
-#include "grid/CellBlockText.h"
-#include "grid/GridNavigator.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
 #include "shell/CGApp.h"

@@ -2,7 +2,7 @@
 
 #include "document/CGDoc.h"
 #include "grading/EarlierPeriodAverage.h"
-#include "grading/ui/CGBChangePrevAverage.h"
+#include "grid/ui/CGBChangePrevAverage.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridStyle.h"

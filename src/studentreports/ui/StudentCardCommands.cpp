@@ -1,6 +1,5 @@
 #include "studentreports/ui/StudentCardCommands.h"
 
-#include "attendance/ui/CGBDialogCalendar.h"
 #include "document/CGDoc.h"
 #include "grid/ui/ClassView.h"
 #include "grid/ui/ClassViewRegistry.h"
@@ -24,6 +23,7 @@
 #include "studentreports/ui/CGBDialogStudentAttendReportDates.h"
 #include "studentreports/ui/CGBMissingAssignmentReport.h"
 #include "studentreports/ui/ReportCard2DialogSteps.h"
+#include "widgets/CGBDialogCalendar.h"
 
 #include <QSignalBlocker>
 #include <QTabBar>

@@ -1,11 +1,10 @@
 #include "tools/ui/ReportPrint.h"
 
-#include "attendance/ui/CGBDialogCalendar.h"
 #include "attendance/ui/CGBDialogPrintAttendanceMonths.h"
 #include "document/CGDoc.h"
 #include "grid/ui/CChildFrame.h"
-#include "grid/ui/GridPrintJob.h"
 #include "grid/ui/GridPrinter.h"
+#include "grid/ui/GridPrintJob.h"
 #include "model/CGBSubject.h"
 #include "reports/CollatedReports.h"
 #include "reports/ReportKind.h"
@@ -23,6 +22,7 @@
 #include "studentreports/CutoffNotice.h"
 #include "tools/ReportToolOptions.h"
 #include "tools/ToolRun.h"
+#include "widgets/CGBDialogCalendar.h"
 
 #include <QApplication>
 #include <QCalendarWidget>

@@ -1,4 +1,4 @@
-#include "attendance/ui/CGBDialogCalendar.h"
+#include "widgets/CGBDialogCalendar.h"
 
 #include "widgets/DialogButtons.h"
 

@@ -1,4 +1,4 @@
-#include "grid/ui/ClassWindowManager.h"
+#include "classwindow/ClassWindowManager.h"
 
 #include "document/CGDoc.h"
 #include "grid/ui/CChildFrame.h"

@@ -1,4 +1,4 @@
-#include "grading/ui/CGBChangePrevAverage.h"
+#include "grid/ui/CGBChangePrevAverage.h"
 
 #include "widgets/DialogButtons.h"
 
