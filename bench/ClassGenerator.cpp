@@ -1,6 +1,5 @@
 #include "bench/ClassGenerator.h"
 
-#include "attendance/CGBAttendanceCategory.h"
 #include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBAttendanceRecord.h"
@@ -10,6 +9,7 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "platform/EnglishDate.h"
+#include "records/CGBAttendanceCategory.h"
 
 #include <QDate>
 

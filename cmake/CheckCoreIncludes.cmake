@@ -1,9 +1,9 @@
 # Fails the build when a file of the headless core includes a Qt GUI or widget header.
-# The core is every source under src/ outside ui/ folders, shell/, app/ and resources/.
+# The core is every source under src/ outside ui/ folders, shell/, widgets/, classwindow/, app/ and resources/.
 file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
 set(bad "")
 foreach(f IN LISTS sources)
-  if(f MATCHES "(^|/)ui/" OR f MATCHES "^(shell|app|resources)/")
+  if(f MATCHES "(^|/)ui/" OR f MATCHES "^(shell|widgets|classwindow|app|resources)/")
     continue()
   endif()
   file(STRINGS "${SRC}/${f}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](QtGui|QtWidgets|QtPrintSupport|QtCharts|QWidget|QPainter|QFont|QColor|QImage|QPixmap|QApplication|QGuiApplication)")

@@ -2,6 +2,7 @@
 // grid must answer within one frame whatever the size of the class.
 
 #include "bench/ui/OpenClassWindow.h"
+#include "classwindow/ClassFeatures.h"
 
 #include <QKeyEvent>
 
@@ -59,6 +60,7 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    const ClassFeatures features;
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

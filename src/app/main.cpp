@@ -1,5 +1,6 @@
+#include "classwindow/ClassFeatures.h"
+#include "classwindow/ClassWindowManager.h"
 #include "document/ui/CGBDialogShortcut.h"
-#include "grid/ui/ClassWindowManager.h"
 #include "net/web/ui/WebClientStart.h"
 #include "platform/AppState.h"
 #include "platform/ProgramName.h"
@@ -30,7 +31,9 @@ int main(int argc, char* argv[])
     AnsiTextGuard textGuard;
     app.installEventFilter(&textGuard);
 
-    // Class files open in class windows of the application's main window.
+    // Class windows have the program's features; class files open in class windows of the
+    // application's main window.
+    const ClassFeatures features;
     ClassWindowManager documents([] { return CGApp::Instance() ? CGApp::Instance()->MainFrame() : nullptr; });
     // Every classroom orders its seats from this one generator, so that two orders drawn
     // in the same second still differ.

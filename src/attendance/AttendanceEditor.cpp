@@ -1,9 +1,9 @@
 #include "attendance/AttendanceEditor.h"
 
-#include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/EnglishDate.h"
+#include "records/CGBAttendanceCategory.h"
 
 namespace {
 

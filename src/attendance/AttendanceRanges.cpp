@@ -1,8 +1,8 @@
 #include "attendance/AttendanceRanges.h"
 
-#include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
 #include "platform/EnglishDate.h"
+#include "records/CGBAttendanceCategory.h"
 
 #include <algorithm>
 

@@ -1,13 +1,13 @@
 #include "attendance/AttendanceSetUpOperation.h"
 
-#include "attendance/AttendanceCodes.h"
-#include "attendance/CGBAttendanceCategory.h"
+#include "attendance/AttendanceCodeChange.h"
 #include "attendance/ClassAttendance.h"
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/EnglishDate.h"
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
+#include "records/CGBAttendanceCategory.h"
 
 #include <map>
 

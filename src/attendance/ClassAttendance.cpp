@@ -1,8 +1,8 @@
 #include "attendance/ClassAttendance.h"
 
-#include "attendance/CGBAttendanceCategory.h"
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
+#include "records/CGBAttendanceCategory.h"
 
 namespace {
 

@@ -1,15 +1,15 @@
 #include "attendance/DailyJournalReport.h"
 
 #include "attendance/AttendanceRanges.h"
-#include "attendance/CGBAttendanceCategory.h"
-#include "attendance/CGBAttendanceCellRecord.h"
 #include "attendance/ClassAttendance.h"
 #include "document/CGDoc.h"
 #include "platform/TextMeasurer.h"
+#include "records/CGBAttendanceCategory.h"
+#include "records/CGBAttendanceCellRecord.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
-#include "resources/CommandIds.h"
 #include "reports/WrapText.h"
+#include "resources/CommandIds.h"
 
 #include <algorithm>
 #include <optional>

@@ -1,7 +1,5 @@
 #include "document/CGDoc.h"
 
-#include "attendance/AttendanceCodes.h"
-#include "attendance/CGBAttendanceCategory.h"
 #include "document/AtomicFile.h"
 #include "document/ClassBackup.h"
 #include "document/ClassFileRegistry.h"
@@ -20,6 +18,8 @@
 #include "platform/Profile.h"
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
+#include "records/AttendanceCodes.h"
+#include "records/CGBAttendanceCategory.h"
 
 #include <QDir>
 #include <QFileInfo>

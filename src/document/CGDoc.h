@@ -5,7 +5,7 @@
 #include "document/ReportSettings.h"
 #include "document/ViewState.h"
 #include "model/ClassRecords.h"
-#include "seating/CGBSeatArrangement.h"
+#include "records/CGBSeatArrangement.h"
 
 #include <QByteArray>
 #include <QString>

@@ -1,7 +1,5 @@
 #include "document/ClassFileRegistry.h"
 
-#include "attendance/CGBAttendanceCategory.h"
-#include "attendance/CGBAttendanceCellRecord.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBAttendanceRecord.h"
 #include "model/CGBCategory.h"
@@ -12,8 +10,10 @@
 #include "model/CGBSubject.h"
 #include "model/CStringArray.h"
 #include "platform/ArchiveRegistry.h"
-#include "seating/CGBSeatArrangement.h"
-#include "seating/CGBSeatPosition.h"
+#include "records/CGBAttendanceCategory.h"
+#include "records/CGBAttendanceCellRecord.h"
+#include "records/CGBSeatArrangement.h"
+#include "records/CGBSeatPosition.h"
 
 namespace {
 

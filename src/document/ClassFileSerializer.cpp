@@ -1,7 +1,5 @@
 #include "document/ClassFileSerializer.h"
 
-#include "attendance/AttendanceCodes.h"
-#include "attendance/CGBAttendanceCategory.h"
 #include "document/CGDoc.h"
 #include "model/AttendanceDayTexts.h"
 #include "model/CGBAssignRecord.h"
@@ -14,6 +12,8 @@
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
+#include "records/AttendanceCodes.h"
+#include "records/CGBAttendanceCategory.h"
 
 #include <limits>
 

@@ -1,6 +1,5 @@
 #include "document/RosterEditor.h"
 
-#include "attendance/CGBAttendanceCategory.h"
 #include "document/CGDoc.h"
 #include "document/StudentRenumbering.h"
 #include "model/CGBCategory.h"
@@ -11,6 +10,7 @@
 #include "platform/AppState.h"
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
+#include "records/CGBAttendanceCategory.h"
 
 #include <iterator>
 

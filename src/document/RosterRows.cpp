@@ -1,10 +1,10 @@
 #include "document/RosterRows.h"
 
-#include "attendance/CGBAttendanceCategory.h"
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "records/CGBAttendanceCategory.h"
 
 #include <algorithm>
 

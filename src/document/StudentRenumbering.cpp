@@ -2,8 +2,8 @@
 
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
-#include "seating/CGBSeatArrangement.h"
-#include "seating/CGBSeatPosition.h"
+#include "records/CGBSeatArrangement.h"
+#include "records/CGBSeatPosition.h"
 
 namespace {
 

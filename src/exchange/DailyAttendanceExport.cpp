@@ -1,11 +1,11 @@
 #include "exchange/DailyAttendanceExport.h"
 
-#include "attendance/CGBAttendanceCategory.h"
-#include "model/CGBAttendanceRecord.h"
 #include "exchange/CGBCSVFile.h"
 #include "exchange/ExportClass.h"
 #include "exchange/ExportTexts.h"
+#include "model/CGBAttendanceRecord.h"
 #include "model/CGBStudentRecord.h"
+#include "records/CGBAttendanceCategory.h"
 
 QByteArray DailyAttendanceExport::Csv(const ExportClass& cls, const QString& longDate, const QString& teacherName)
 {

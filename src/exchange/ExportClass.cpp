@@ -1,11 +1,11 @@
 #include "exchange/ExportClass.h"
 
-#include "attendance/CGBAttendanceCategory.h"
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "records/CGBAttendanceCategory.h"
 
 #include <algorithm>
 

@@ -8,7 +8,7 @@
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
-#include "seating/CGBSeatArrangement.h"
+#include "records/CGBSeatArrangement.h"
 #include "seating/SeatScore.h"
 
 #include <algorithm>

@@ -3,7 +3,7 @@
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "shell/AnsiTextGuard.h"
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

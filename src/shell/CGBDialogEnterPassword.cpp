@@ -1,7 +1,7 @@
 #include "shell/CGBDialogEnterPassword.h"
 
-#include "shell/DialogButtons.h"
 #include "shell/PasswordEdit.h"
+#include "widgets/DialogButtons.h"
 
 #include <QButtonGroup>
 #include <QDialogButtonBox>

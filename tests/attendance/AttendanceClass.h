@@ -1,11 +1,11 @@
 #pragma once
 
 #include "attendance/AttendanceSetUpOperation.h"
-#include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/EnglishDate.h"
+#include "records/CGBAttendanceCategory.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
 

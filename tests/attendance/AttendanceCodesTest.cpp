@@ -1,4 +1,4 @@
-#include "attendance/AttendanceCodes.h"
+#include "records/AttendanceCodes.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>

@@ -1,7 +1,8 @@
 #include "AttendanceClass.h"
 
-#include "attendance/AttendanceCodes.h"
+#include "attendance/AttendanceCodeChange.h"
 #include "attendance/AttendanceEditor.h"
+#include "records/AttendanceCodes.h"
 
 namespace {
 

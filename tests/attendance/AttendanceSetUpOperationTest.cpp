@@ -1,7 +1,7 @@
 #include "AttendanceClass.h"
 
-#include "attendance/AttendanceCodes.h"
 #include "model/CGBSubject.h"
+#include "records/AttendanceCodes.h"
 
 namespace {
 

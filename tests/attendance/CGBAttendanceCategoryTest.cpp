@@ -1,8 +1,8 @@
-#include "attendance/CGBAttendanceCategory.h"
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/EnglishDate.h"
 #include "platform/TextMeasurer.h"
+#include "records/CGBAttendanceCategory.h"
 #include "support/RecordBytes.h"
 #include "support/TestEnvironment.h"
 

@@ -1,8 +1,8 @@
 #include "document/CGDoc.h"
 
-#include "attendance/AttendanceCodes.h"
 #include "model/CGBGradeConverter.h"
 #include "model/CGBSubject.h"
+#include "records/AttendanceCodes.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
 

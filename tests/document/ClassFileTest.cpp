@@ -1,5 +1,3 @@
-#include "attendance/CGBAttendanceCategory.h"
-#include "attendance/CGBAttendanceCellRecord.h"
 #include "bench/ClassGenerator.h"
 #include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
@@ -10,6 +8,8 @@
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
+#include "records/CGBAttendanceCategory.h"
+#include "records/CGBAttendanceCellRecord.h"
 #include "support/RecordingWindow.h"
 #include "support/TestEnvironment.h"
 

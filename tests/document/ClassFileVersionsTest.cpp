@@ -1,6 +1,3 @@
-#include "attendance/AttendanceCodes.h"
-#include "attendance/CGBAttendanceCategory.h"
-#include "attendance/CGBAttendanceCellRecord.h"
 #include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBAttendanceRecord.h"
@@ -11,6 +8,9 @@
 #include "model/CGBSubject.h"
 #include "model/CStringArray.h"
 #include "platform/Archive.h"
+#include "records/AttendanceCodes.h"
+#include "records/CGBAttendanceCategory.h"
+#include "records/CGBAttendanceCellRecord.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,3 @@
-#include "attendance/CGBAttendanceCategory.h"
 #include "document/CGDoc.h"
 #include "document/RosterEditor.h"
 #include "document/RosterSorter.h"
@@ -7,8 +6,9 @@
 #include "model/CGBSubject.h"
 #include "net/web/BackgroundWebPost.h"
 #include "net/web/CWebPost.h"
-#include "seating/CGBSeatArrangement.h"
-#include "seating/CGBSeatPosition.h"
+#include "records/CGBAttendanceCategory.h"
+#include "records/CGBSeatArrangement.h"
+#include "records/CGBSeatPosition.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,3 @@
-#include "attendance/CGBAttendanceCategory.h"
 #include "document/CGDoc.h"
 #include "document/RosterRows.h"
 #include "model/CGBCategory.h"
@@ -6,6 +5,7 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "platform/EnglishDate.h"
+#include "records/CGBAttendanceCategory.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,3 @@
-#include "attendance/CGBAttendanceCategory.h"
 #include "document/CGDoc.h"
 #include "document/ClassFileRegistry.h"
 #include "model/CGBCellRecord.h"
@@ -6,7 +5,8 @@
 #include "model/CGBSubject.h"
 #include "platform/Archive.h"
 #include "platform/EnglishDate.h"
-#include "seating/CGBSeatArrangement.h"
+#include "records/CGBAttendanceCategory.h"
+#include "records/CGBSeatArrangement.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
 

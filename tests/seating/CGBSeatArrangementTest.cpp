@@ -1,6 +1,6 @@
 #include "document/ClassFileRegistry.h"
 #include "platform/Archive.h"
-#include "seating/CGBSeatArrangement.h"
+#include "records/CGBSeatArrangement.h"
 
 #include <gtest/gtest.h>
 

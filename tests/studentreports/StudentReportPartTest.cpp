@@ -1,10 +1,10 @@
 #include "studentreports/StudentReportPart.h"
 
-#include "attendance/AttendanceCodes.h"
 #include "document/CGDoc.h"
 #include "model/CGBAttendanceRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/TextMeasurer.h"
+#include "records/AttendanceCodes.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/PageCursor.h"
 #include "reports/ReportHeader.h"

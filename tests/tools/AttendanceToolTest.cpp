@@ -1,7 +1,7 @@
-#include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
-#include "model/CGBStudentRecord.h"
 #include "MarklowToolFixture.h"
+#include "model/CGBStudentRecord.h"
+#include "records/CGBAttendanceCategory.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>

@@ -1,18 +1,18 @@
-#include "Screenshot.h"
-#include "ScriptedDialogs.h"
 #include "attendance/ClassAttendance.h"
-#include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ui/AttendanceSetUpDialogs.h"
 #include "attendance/ui/CDialogEditAttendanceCode.h"
-#include "attendance/ui/CGBDialogCalendar.h"
 #include "attendance/ui/CGBDialogClassMeetingDays.h"
 #include "attendance/ui/CGBDialogDailyJournal.h"
 #include "attendance/ui/CGBDialogEnterAttendance.h"
 #include "attendance/ui/CGBDialogPrintAttendanceMonths.h"
 #include "attendance/ui/DailyJournalEntry.h"
 #include "document/CGDoc.h"
+#include "records/CGBAttendanceCategory.h"
+#include "Screenshot.h"
+#include "ScriptedDialogs.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
+#include "widgets/CGBDialogCalendar.h"
 
 #include <QCalendarWidget>
 #include <QCheckBox>

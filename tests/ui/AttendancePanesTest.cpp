@@ -1,7 +1,4 @@
-#include "Screenshot.h"
-#include "PopupMenuChooser.h"
 #include "attendance/AttendanceSetUpOperation.h"
-#include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
 #include "attendance/ui/CGBAttendanceAssignPane.h"
 #include "attendance/ui/CGBAttendanceGradePane.h"
@@ -10,7 +7,10 @@
 #include "document/CGDoc.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBStudentRecord.h"
+#include "PopupMenuChooser.h"
+#include "records/CGBAttendanceCategory.h"
 #include "resources/CommandIds.h"
+#include "Screenshot.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
 

@@ -1,20 +1,20 @@
-#include "Screenshot.h"
-#include "GridWindow.h"
-#include "PopupMenuChooser.h"
-#include "PrintAnswers.h"
-#include "ScriptedDialogs.h"
 #include "attendance/AttendanceEditor.h"
 #include "attendance/AttendanceSummary.h"
 #include "attendance/ClassAttendance.h"
-#include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ui/CGBAttendanceGradePane.h"
 #include "attendance/ui/CGBAttendanceSumPane.h"
 #include "document/CGDoc.h"
 #include "grid/ui/ContextBarButtons.h"
+#include "GridWindow.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/EnglishDate.h"
+#include "PopupMenuChooser.h"
+#include "PrintAnswers.h"
+#include "records/CGBAttendanceCategory.h"
 #include "reports/ui/CGBReportPane.h"
 #include "resources/CommandIds.h"
+#include "Screenshot.h"
+#include "ScriptedDialogs.h"
 #include "shell/ProgramPrinter.h"
 #include "support/ClassBuilder.h"
 #include "support/PdfText.h"
@@ -300,8 +300,8 @@ TEST(AttendanceWindow, EachPrintProducesItsPages)
             for (const QString& absent : c.absent)
                 EXPECT_FALSE(text.contains(absent)) << c.name << " page " << page;
         }
-        EXPECT_EQ(window->Frame().m_printFirstColumn, 0) << c.name;
-        EXPECT_FALSE(window->Frame().m_printIdNumbers) << c.name;
+        EXPECT_EQ(window->Frame().PrintOptions().firstColumn, 0) << c.name;
+        EXPECT_FALSE(window->Frame().PrintOptions().idNumbers) << c.name;
     }
 }
 
@@ -323,7 +323,7 @@ TEST(AttendanceWindow, PrintsStopAtACancelledPrintDialogOrADayTheClassDoesNotMee
         window->Command(ID_PRINT_MONTHLY_ATTENDANCE);
     }
     EXPECT_FALSE(QFile::exists(pdf));
-    EXPECT_EQ(window->Frame().m_printJob, nullptr);
+    EXPECT_EQ(window->Frame().PrintOptions().job, nullptr);
 
     // A day the class does not meet is refused with the message.
     {
@@ -391,7 +391,7 @@ TEST(AttendanceWindow, ExportDailyAttendanceWritesTheDayOfTheMonthInFront)
 TEST(AttendanceWindow, FilePrintOfAMonthPrintsTheWholeMonthWhateverAnEarlierPrintChose)
 {
     auto window = AttendanceClass(2);
-    window->Frame().m_printColumns = 2;
+    window->Frame().PrintOptions().columns = 2;
     window->Command(kSeptember);
     // The pages are those of the Letter paper chosen in the print dialog, not of the A4
     // paper the printer had before.

@@ -1,9 +1,9 @@
-#include "GridWindow.h"
+#include "classwindow/ClassFeatures.h"
 #include "document/CGDoc.h"
 #include "grid/ui/CGBGradePane.h"
-#include "grid/ui/ClassFeatures.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
+#include "GridWindow.h"
 #include "resources/CommandIds.h"
 #include "shell/CommandSetList.h"
 #include "support/ClassBuilder.h"
@@ -43,7 +43,7 @@ ClassView EmptyReport(const QString& tab, int contextBar, int command)
     view.tab = tab;
     view.contextBar = contextBar;
     view.command = command;
-    view.makeWidget = [tab](CChildFrame& frame) { return new QLabel(tab, &frame); };
+    view.makeWidget = [tab](ClassWindow& frame) { return new QLabel(tab, &frame); };
     return view;
 }
 

@@ -84,7 +84,7 @@ TEST(GridPrint, TheIdNumberOptionPrintsNumbersWhileTheScreenKeepsNames)
         doc->m_students[std::size_t(i)]->SetIdNumber(QStringLiteral("ID-%1").arg(i + 70));
     GridWindow window(std::move(doc));
     window.ShowTab(0);
-    window.Frame().m_printIdNumbers = true;
+    window.Frame().PrintOptions().idNumbers = true;
     QTemporaryDir dir;
     GridPrintLayout layout;
     int offers = 0;

@@ -1,13 +1,11 @@
 // The mail commands in the class window, against the recording SMTP server, with the
 // dialogs answered by script.
 
-#include "GridWindow.h"
-#include "ScriptedDialogs.h"
-#include "Screenshot.h"
+#include "classwindow/ClassFeatures.h"
 #include "document/CGDoc.h"
-#include "grid/ui/ClassFeatures.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
+#include "GridWindow.h"
 #include "model/CGBStudentRecord.h"
 #include "net/mail/MailSettings.h"
 #include "net/secrets/PasswordStore.h"
@@ -15,6 +13,8 @@
 #include "reports/ReportKinds.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "resources/CommandIds.h"
+#include "Screenshot.h"
+#include "ScriptedDialogs.h"
 #include "shell/CommandRouter.h"
 #include "studentreports/SubjectReport.h"
 #include "support/MailTestClass.h"

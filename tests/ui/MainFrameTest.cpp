@@ -1,9 +1,10 @@
+#include "grid/ui/GridPrintOptions.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 #include "shell/CMainFrame.h"
 #include "shell/CMainToolBar.h"
-#include "shell/ClassWindow.h"
 #include "shell/CommandActions.h"
 #include "shell/ContextBarTable.h"
 #include "support/TestEnvironment.h"
@@ -43,12 +44,39 @@ class UnlistedView : public QWidget
 
 namespace {
 
-// A class window with three view slots that records which context bars it shows.
-class FakeClassWindow : public QWidget, public ClassWindow
+// A class window with three view slots that records which context bars it shows; the
+// main window asks it for nothing else.
+class FakeClassWindow : public ClassWindow
 {
 public:
     QObject* View(int index) const override { return views.count(index) ? views.at(index) : nullptr; }
     void SetContextBarShown(int bar, bool shown) override { barsShown[bar] = shown; }
+
+    CGDoc* Document() const override { return nullptr; }
+    int CurrentView() const override { return VIEW_GRID; }
+    int DisplayMode() const override { return VIEW_GRID; }
+    QWidget* DialogParent() override { return this; }
+    void ShowView(int) override {}
+    void ShowCategory(int) override {}
+    void ShowClassView(const ClassView&) override {}
+    void ShowGridView(const ClassView&) override {}
+    const ClassView* GridView() const override { return nullptr; }
+    QTabBar* CategoryTabs() const override { return nullptr; }
+    void FillTabs() override {}
+    void UpdateFrameTitle() override {}
+    void UpdateStatus() override {}
+    CGBSplit* Split() const override { return nullptr; }
+    GridPrintOptions& PrintOptions() override { return print; }
+    void RouteCommand(int) override {}
+    bool CanRoute(int) const override { return false; }
+    bool SaveAs() override { return false; }
+    void CloseLeavingClassAsIs() override {}
+    QString PathName() const override { return {}; }
+    bool IsModified() const override { return false; }
+    void SetModified(bool, bool) override {}
+    bool Save() override { return false; }
+
+    GridPrintOptions print;
 
     std::map<int, QObject*> views;
     std::map<int, bool> barsShown;

@@ -328,8 +328,8 @@ TEST(ReportCommands, EachGridPrintCommandPrints)
         EXPECT_EQ(PdfPageCount(pdf), c.pages) << c.command;
         EXPECT_TRUE(PdfPageText(pdf, 1).contains(c.expected)) << c.command;
         EXPECT_EQ(window->Doc().m_pCurrentSubject->m_categoryCount, categories) << c.command;
-        EXPECT_FALSE(window->Frame().m_printEmptyGrid);
-        EXPECT_FALSE(window->Frame().m_printIdNumbers);
+        EXPECT_FALSE(window->Frame().PrintOptions().emptyGrid);
+        EXPECT_FALSE(window->Frame().PrintOptions().idNumbers);
     }
 }
 

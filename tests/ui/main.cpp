@@ -1,3 +1,4 @@
+#include "classwindow/ClassFeatures.h"
 #include "shell/AnsiTextGuard.h"
 
 #include <QApplication>
@@ -40,5 +41,7 @@ int main(int argc, char** argv)
     // The text fields keep out what a class file cannot store, as in the program.
     AnsiTextGuard textGuard;
     app.installEventFilter(&textGuard);
+    // The class windows have the program's features.
+    const ClassFeatures features;
     return RUN_ALL_TESTS();
 }

@@ -1,37 +1,38 @@
 #include "attendance/ui/AttendanceCommands.h"
 
-#include "attendance/AttendanceCodes.h"
+#include "attendance/AttendanceCodeChange.h"
 #include "attendance/AttendanceRanges.h"
 #include "attendance/AttendanceSetUpOperation.h"
-#include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
 #include "attendance/DailyJournalReport.h"
 #include "attendance/ui/AttendanceSetUpDialogs.h"
 #include "attendance/ui/CGBAttendanceAssignPane.h"
 #include "attendance/ui/CGBAttendanceGradePane.h"
 #include "attendance/ui/CGBAttendanceSumPane.h"
-#include "attendance/ui/CGBDialogCalendar.h"
 #include "attendance/ui/CGBDialogEnterAttendance.h"
 #include "attendance/ui/CGBDialogPrintAttendanceMonths.h"
 #include "attendance/ui/DailyJournalEntry.h"
 #include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
+#include "grid/ui/GridPrintOptions.h"
 #include "grid/ui/GridPrintRun.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "platform/EnglishDate.h"
 #include "platform/Prompt.h"
+#include "records/CGBAttendanceCategory.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
 #include "reports/ui/CGBReportPane.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
 #include "shell/DialogRunner.h"
 #include "shell/ProgramPrinter.h"
 #include "shell/ShellTexts.h"
+#include "widgets/CGBDialogCalendar.h"
 
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -51,7 +52,7 @@ std::optional<int> CurrentColumn(const CGBCellPane& pane)
 
 } // namespace
 
-AttendanceCommands::AttendanceCommands(CChildFrame& frame)
+AttendanceCommands::AttendanceCommands(ClassWindow& frame)
     : m_frame(frame)
 {
     const auto open = ClassCommandRules::ClassOpen(frame);
@@ -100,7 +101,7 @@ AttendanceCommands::AttendanceCommands(CChildFrame& frame)
     }
 }
 
-std::optional<AttendanceCommands::ShownDay> AttendanceCommands::Shown(const CChildFrame& frame)
+std::optional<AttendanceCommands::ShownDay> AttendanceCommands::Shown(const ClassWindow& frame)
 {
     const CGBSplit* split = frame.Split();
     if (!split || frame.CurrentView() != VIEW_GRID)
@@ -117,7 +118,7 @@ std::optional<AttendanceCommands::ShownDay> AttendanceCommands::Shown(const CChi
     return shown;
 }
 
-std::optional<QString> AttendanceCommands::DailyReportDate(const CChildFrame& frame, QString* refusal)
+std::optional<QString> AttendanceCommands::DailyReportDate(const ClassWindow& frame, QString* refusal)
 {
     const auto refuse = [refusal](const char* text) -> std::optional<QString> {
         if (refusal)
@@ -143,9 +144,9 @@ void AttendanceCommands::ShowAttendanceView(int id)
     if (!view || !m_frame.Document() || !view->OfferedTo(*m_frame.Document()))
         return;
     // File > Print prints the whole view; a print command chooses its days itself.
-    if (!m_frame.m_printRun) {
-        m_frame.m_printFirstColumn = 0;
-        m_frame.m_printColumns = 0;
+    if (!m_frame.PrintOptions().run) {
+        m_frame.PrintOptions().firstColumn = 0;
+        m_frame.PrintOptions().columns = 0;
     }
     m_frame.ShowGridView(*view);
 }
@@ -265,8 +266,8 @@ void AttendanceCommands::OnDailyReport()
 void AttendanceCommands::PrintView(int id, int first, int count)
 {
     ShowAttendanceView(id);
-    m_frame.m_printFirstColumn = first;
-    m_frame.m_printColumns = count;
+    m_frame.PrintOptions().firstColumn = first;
+    m_frame.PrintOptions().columns = count;
     if (CGBCellPane* body = m_frame.Split()->Body())
         body->Run(ID_FILE_PRINT);
 }
@@ -276,7 +277,7 @@ void AttendanceCommands::OnPrintSummary()
     CGBDialogPrintNamesNumbers names(&m_frame);
     DialogRunner::Exec(names);
     const GridPrintRun run(m_frame);
-    m_frame.m_printIdNumbers = names.Choice() == 1;
+    m_frame.PrintOptions().idNumbers = names.Choice() == 1;
     PrintView(ID_ATTENDANCE_MONTH_FIRST, 0, 0);
 }
 
@@ -287,7 +288,7 @@ void AttendanceCommands::OnPrintMonthly()
         return;
     const CGBDialogPrintAttendanceMonths::Choice choice = dialog.Result();
     const GridPrintRun run(m_frame);
-    m_frame.m_printIdNumbers = choice.printNumbers;
+    m_frame.PrintOptions().idNumbers = choice.printNumbers;
     ClassAttendance attendance(*m_frame.Document());
     for (int month = 0; month < int(choice.months.size()); ++month) {
         const CGBAttendanceCategory* shown = attendance.Month(month);

@@ -6,7 +6,7 @@
 
 #include <optional>
 
-class CChildFrame;
+class ClassWindow;
 class ClassAttendance;
 class QDate;
 
@@ -18,7 +18,7 @@ class QDate;
 class AttendanceCommands : public CommandSet
 {
 public:
-    explicit AttendanceCommands(CChildFrame& frame);
+    explicit AttendanceCommands(ClassWindow& frame);
 
     // The month the grid shows (-1 for the summary) and the day column of the current cell
     // of its grid or date header; empty while no attendance view is shown.
@@ -26,11 +26,11 @@ public:
         int month = -1;
         std::optional<int> column;
     };
-    static std::optional<ShownDay> Shown(const CChildFrame& frame);
+    static std::optional<ShownDay> Shown(const ClassWindow& frame);
     // The day of the daily report: the current cell's day of the month shown, or the
     // working date while the seating chart is in front. Empty otherwise, with the message
     // that says what to select in `refusal`.
-    static std::optional<QString> DailyReportDate(const CChildFrame& frame, QString* refusal = nullptr);
+    static std::optional<QString> DailyReportDate(const ClassWindow& frame, QString* refusal = nullptr);
 
 private:
     void ShowAttendanceView(int id);
@@ -51,5 +51,5 @@ private:
     void BackToGrades();
     QDate Today() const;
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
 };

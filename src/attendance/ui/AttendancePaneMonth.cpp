@@ -1,7 +1,7 @@
 #include "attendance/ui/AttendancePaneMonth.h"
 
-#include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
+#include "records/CGBAttendanceCategory.h"
 
 #include <algorithm>
 

@@ -1,10 +1,10 @@
 #include "attendance/ui/AttendanceSetUpDialogs.h"
 
 #include "attendance/ClassAttendance.h"
-#include "attendance/ui/CGBDialogCalendar.h"
 #include "attendance/ui/CGBDialogClassMeetingDays.h"
 #include "attendance/ui/CGBDialogEnterAttendance.h"
 #include "shell/DialogRunner.h"
+#include "widgets/CGBDialogCalendar.h"
 
 std::optional<AttendanceSetUpRequest> AttendanceSetUpDialogs::Ask(const ClassAttendance& attendance,
     const QDate& today, QWidget* parent)

@@ -5,9 +5,9 @@
 #include "attendance/ui/CGBAttendanceSumHeader.h"
 #include "attendance/ui/CGBAttendanceSumPane.h"
 #include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBSplit.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "attendance/ui/CDialogEditAttendanceCode.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLineEdit>

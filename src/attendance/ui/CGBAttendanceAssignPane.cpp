@@ -1,7 +1,7 @@
 #include "attendance/ui/CGBAttendanceAssignPane.h"
 
-#include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
+#include "records/CGBAttendanceCategory.h"
 
 #include <QPainter>
 

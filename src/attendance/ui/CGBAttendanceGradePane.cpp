@@ -1,12 +1,12 @@
 #include "attendance/ui/CGBAttendanceGradePane.h"
 
 #include "attendance/AttendancePrintPlan.h"
-#include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
 #include "document/CGDoc.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/EnglishDate.h"
+#include "records/CGBAttendanceCategory.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
 

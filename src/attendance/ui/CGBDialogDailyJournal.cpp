@@ -1,6 +1,6 @@
 #include "attendance/ui/CGBDialogDailyJournal.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

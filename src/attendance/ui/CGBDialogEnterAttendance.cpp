@@ -1,12 +1,12 @@
 #include "attendance/ui/CGBDialogEnterAttendance.h"
 
 #include "attendance/ui/CDialogEditAttendanceCode.h"
-#include "platform/ProgramName.h"
-#include "shell/DialogButtons.h"
 #include "grid/ui/GridStyle.h"
 #include "platform/AppState.h"
+#include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 #include "shell/DialogRunner.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

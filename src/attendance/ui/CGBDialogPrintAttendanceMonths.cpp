@@ -1,6 +1,6 @@
 #include "attendance/ui/CGBDialogPrintAttendanceMonths.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

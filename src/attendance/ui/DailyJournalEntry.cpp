@@ -2,12 +2,12 @@
 
 #include "attendance/AttendanceEditor.h"
 #include "attendance/AttendanceRanges.h"
-#include "attendance/CGBAttendanceCategory.h"
 #include "attendance/ClassAttendance.h"
 #include "attendance/ui/CGBDialogDailyJournal.h"
 #include "platform/AppState.h"
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
+#include "records/CGBAttendanceCategory.h"
 #include "shell/DialogRunner.h"
 
 namespace {

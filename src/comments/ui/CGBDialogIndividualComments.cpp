@@ -1,6 +1,6 @@
 #include "comments/ui/CGBDialogIndividualComments.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

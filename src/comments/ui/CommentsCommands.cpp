@@ -4,7 +4,6 @@
 #include "comments/ui/CGBDailogCommentsType.h"
 #include "comments/ui/CGBDialogIndividualComments.h"
 #include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/AppState.h"
@@ -12,10 +11,11 @@
 #include "reports/ReportKind.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 #include "shell/ShellTexts.h"
 
-CommentsCommands::CommentsCommands(CChildFrame& frame)
+CommentsCommands::CommentsCommands(ClassWindow& frame)
     : m_frame(frame)
 {
     SetRows({

@@ -2,14 +2,14 @@
 
 #include "shell/CommandSet.h"
 
-class CChildFrame;
+class ClassWindow;
 
 // Grading > Report Comments and the report bars' Add Comments: the comments view, or the
 // comment of one student.
 class CommentsCommands : public CommandSet
 {
 public:
-    explicit CommentsCommands(CChildFrame& frame);
+    explicit CommentsCommands(ClassWindow& frame);
 
     static constexpr const char* kSelectStudent = "Please select a student.";
 
@@ -20,5 +20,5 @@ private:
     // The student of a per-student report in front, or the class's current student.
     int StudentShown() const;
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
 };

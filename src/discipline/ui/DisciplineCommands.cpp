@@ -4,12 +4,12 @@
 #include "discipline/ReferralForm.h"
 #include "discipline/ui/CGBDiscipline.h"
 #include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/AppState.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 
 namespace {
@@ -23,7 +23,7 @@ const CGBStudentRecord* ReferralStudent(const CGDoc* doc)
 
 } // namespace
 
-DisciplineCommands::DisciplineCommands(CChildFrame& frame)
+DisciplineCommands::DisciplineCommands(ClassWindow& frame)
 {
     SetRows({
         {.id = ID_PRINT_DISCIPLINE_REFERRAL,
@@ -32,7 +32,7 @@ DisciplineCommands::DisciplineCommands(CChildFrame& frame)
     });
 }
 
-void DisciplineCommands::OnReferral(CChildFrame& frame)
+void DisciplineCommands::OnReferral(ClassWindow& frame)
 {
     CGDoc& doc = *frame.Document();
     const CGBStudentRecord* student = ReferralStudent(&doc);

@@ -2,15 +2,15 @@
 
 #include "shell/CommandSet.h"
 
-class CChildFrame;
+class ClassWindow;
 
 // Print > Discipline Referral: the referral of the class's current student, filled in,
 // printed and, with "Save and Close", stored in the student.
 class DisciplineCommands : public CommandSet
 {
 public:
-    explicit DisciplineCommands(CChildFrame& frame);
+    explicit DisciplineCommands(ClassWindow& frame);
 
 private:
-    static void OnReferral(CChildFrame& frame);
+    static void OnReferral(ClassWindow& frame);
 };

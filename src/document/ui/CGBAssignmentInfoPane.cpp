@@ -1,8 +1,8 @@
 #include "document/ui/CGBAssignmentInfoPane.h"
 
 #include "document/ui/InfoDialogLook.h"
-#include "grid/ui/CChildFrame.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -37,7 +37,7 @@ const Statistic kStatistics[] = {
 
 } // namespace
 
-CGBAssignmentInfoPane::CGBAssignmentInfoPane(const AssignmentInfo& info, bool standardsBased, CChildFrame* frame)
+CGBAssignmentInfoPane::CGBAssignmentInfoPane(const AssignmentInfo& info, bool standardsBased, ClassWindow* frame)
     : QDialog(frame)
     , m_frame(frame)
     , m_info(info)

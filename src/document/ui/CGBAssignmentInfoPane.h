@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-class CChildFrame;
+class ClassWindow;
 class QLineEdit;
 class QPlainTextEdit;
 
@@ -19,7 +19,7 @@ class QPlainTextEdit;
 class CGBAssignmentInfoPane : public QDialog
 {
 public:
-    CGBAssignmentInfoPane(const AssignmentInfo& info, bool standardsBased, CChildFrame* frame);
+    CGBAssignmentInfoPane(const AssignmentInfo& info, bool standardsBased, ClassWindow* frame);
 
     const AssignmentInfo& Info() const { return m_info; }
 
@@ -29,7 +29,7 @@ private:
     QLineEdit* Edit(int id, int limit, QString AssignmentInfo::*field);
     void OnPrint();
 
-    CChildFrame* m_frame;
+    ClassWindow* m_frame;
     AssignmentInfo m_info;
     std::vector<std::pair<QLineEdit*, QString AssignmentInfo::*>> m_lines;
     std::vector<std::pair<QPlainTextEdit*, QString AssignmentInfo::*>> m_texts;

@@ -1,6 +1,6 @@
 #include "document/ui/CGBDIALOGCHANGCATINFO.h"
 
-#include "document/ui/ScrollingRows.h"
+#include "widgets/ScrollingRows.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

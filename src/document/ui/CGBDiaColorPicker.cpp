@@ -1,10 +1,10 @@
 #include "document/ui/CGBDiaColorPicker.h"
 
-#include "shell/DialogButtons.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "platform/ProfileKeys.h"
 #include "shell/DialogRunner.h"
+#include "widgets/DialogButtons.h"
 
 #include <QColorDialog>
 #include <QDialogButtonBox>

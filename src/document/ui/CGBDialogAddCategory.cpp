@@ -1,6 +1,6 @@
 #include "document/ui/CGBDialogAddCategory.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

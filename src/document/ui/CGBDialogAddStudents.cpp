@@ -1,6 +1,6 @@
 #include "document/ui/CGBDialogAddStudents.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "document/ui/CGBDialogChangeSubjInfo.h"
 
-#include "document/ui/ScrollingRows.h"
+#include "widgets/ScrollingRows.h"
 
 #include <QLabel>
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "document/ui/CGBDialogDeleteStudent.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -2,7 +2,7 @@
 
 #include "grid/ui/GridStyle.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ui/TwoChoiceDialog.h"
+#include "widgets/TwoChoiceDialog.h"
 
 // "Transfer Student Out": how to take the other class's empty rows, and whether the
 // students go with their scores ("Transfer Student and Grade Information") or alone.

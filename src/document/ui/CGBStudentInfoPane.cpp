@@ -3,7 +3,6 @@
 #include "document/CGDoc.h"
 #include "document/RosterEditor.h"
 #include "document/ui/InfoDialogLook.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
 #include "model/CGBStudentRecord.h"
@@ -11,6 +10,7 @@
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
 #include "shell/DialogRunner.h"
 
@@ -48,7 +48,7 @@ CGBStudentRecord* RecordAt(CGDoc& doc, int row)
 
 } // namespace
 
-CGBStudentInfoPane::CGBStudentInfoPane(CGDoc& doc, const StudentInfo& info, bool showNext, CChildFrame* frame)
+CGBStudentInfoPane::CGBStudentInfoPane(CGDoc& doc, const StudentInfo& info, bool showNext, ClassWindow* frame)
     : QDialog(frame)
     , m_doc(doc)
     , m_frame(frame)

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-class CChildFrame;
+class ClassWindow;
 class CGBStudentRecord;
 class CGDoc;
 class QCheckBox;
@@ -23,7 +23,7 @@ class QPushButton;
 class CGBStudentInfoPane : public QDialog
 {
 public:
-    CGBStudentInfoPane(CGDoc& doc, const StudentInfo& info, bool showNext, CChildFrame* frame);
+    CGBStudentInfoPane(CGDoc& doc, const StudentInfo& info, bool showNext, ClassWindow* frame);
 
     const StudentInfo& Info() const { return m_info; }
     // Print was chosen: the caller prints the student information once the dialog closed.
@@ -43,7 +43,7 @@ private:
     void ShowRowInGrid(int row);
 
     CGDoc& m_doc;
-    CChildFrame* m_frame;
+    ClassWindow* m_frame;
     StudentInfo m_info;
     bool m_printRequested = false;
     std::vector<std::pair<QLineEdit*, QString StudentInfo::*>> m_lines;

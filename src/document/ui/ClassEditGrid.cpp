@@ -2,10 +2,10 @@
 
 #include "document/CGDoc.h"
 #include "grid/PaneKind.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBNamePane.h"
 #include "grid/ui/CGBSplit.h"
 #include "model/CGBCategory.h"
+#include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
 
 CGDoc& ClassEditGrid::Doc() const
@@ -71,7 +71,7 @@ void ClassEditGrid::Rebuild(int category) const
     CGBSplit& split = *m_frame.Split();
     split.ReplaceView(CGBSplit::NamesSlot, new CGBNamePane(&doc, &split));
     doc.m_rebuildPanes = 1;
-    m_frame.ShowCategory(std::min(shown, CChildFrame::RealCategoryCount(&doc) + 1));
+    m_frame.ShowCategory(std::min(shown, ClassWindow::RealCategoryCount(&doc) + 1));
     m_frame.FillTabs();
     Repaint();
 }

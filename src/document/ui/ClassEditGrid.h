@@ -1,6 +1,6 @@
 #pragma once
 
-class CChildFrame;
+class ClassWindow;
 class CGBCellPane;
 class CGBNamePane;
 class CGDoc;
@@ -12,7 +12,7 @@ class CGDoc;
 class ClassEditGrid
 {
 public:
-    explicit ClassEditGrid(CChildFrame& frame) : m_frame(frame) {}
+    explicit ClassEditGrid(ClassWindow& frame) : m_frame(frame) {}
 
     CGDoc& Doc() const;
     // The grid pane in front while the grid is shown; null otherwise.
@@ -38,5 +38,5 @@ public:
     void Repaint() const;
 
 private:
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
 };

@@ -3,14 +3,14 @@
 #include "document/CGDoc.h"
 #include "document/ui/CGBDialogChangeClass.h"
 #include "document/ui/WindowCopySteps.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "resources/CommandIds.h"
 #include "shell/CGApp.h"
+#include "shell/ClassWindow.h"
 
-ClassPeriodCommands::ClassPeriodCommands(CChildFrame& frame)
+ClassPeriodCommands::ClassPeriodCommands(ClassWindow& frame)
     : m_frame(frame)
 {
     const auto open = ClassCommandRules::ClassOpen(frame);

@@ -3,19 +3,19 @@
 #include "document/ClassCopier.h"
 #include "shell/CommandSet.h"
 
-class CChildFrame;
+class ClassWindow;
 
 // The commands that make a new class file from the class in front and name the class:
 // File > New Grading Period, File > Clone and Class > Change Class Information.
 class ClassPeriodCommands : public CommandSet
 {
 public:
-    explicit ClassPeriodCommands(CChildFrame& frame);
+    explicit ClassPeriodCommands(ClassWindow& frame);
 
 private:
     // Runs New Grading Period or Clone, then shows the class the window now holds.
     void Copy(ClassCopier::Outcome (ClassCopier::*command)());
     void OnClassChangeClassInfo();
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
 };

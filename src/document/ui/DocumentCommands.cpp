@@ -1,11 +1,11 @@
 #include "document/ui/DocumentCommands.h"
 
 #include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 
-DocumentCommands::DocumentCommands(CChildFrame& frame)
+DocumentCommands::DocumentCommands(ClassWindow& frame)
 {
     const auto open = ClassCommandRules::ClassOpen(frame);
     SetRows({

@@ -2,11 +2,11 @@
 
 #include "shell/CommandSet.h"
 
-class CChildFrame;
+class ClassWindow;
 
 // The file commands of the class in front: Save, Save As, Auto Backup and Shortcut Icon.
 class DocumentCommands : public CommandSet
 {
 public:
-    explicit DocumentCommands(CChildFrame& frame);
+    explicit DocumentCommands(ClassWindow& frame);
 };

@@ -1,6 +1,6 @@
 #include "document/ui/GBDialogClone.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>

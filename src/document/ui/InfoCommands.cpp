@@ -4,7 +4,6 @@
 #include "document/CGDoc.h"
 #include "document/ui/CGBAssignmentInfoPane.h"
 #include "document/ui/CGBStudentInfoPane.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
@@ -13,11 +12,12 @@
 #include "model/CGBSubject.h"
 #include "model/ClassObserver.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 
 namespace {
 
-CGBCellPane* ActivePane(const CChildFrame& frame)
+CGBCellPane* ActivePane(const ClassWindow& frame)
 {
     return frame.Split() ? frame.Split()->ActivePane() : nullptr;
 }
@@ -35,7 +35,7 @@ CGBStudentRecord* Student(CGDoc& doc, int row)
 
 } // namespace
 
-InfoCommands::InfoCommands(CChildFrame& frame)
+InfoCommands::InfoCommands(ClassWindow& frame)
 {
     SetRows({
         {.id = ID_STUDENT_INFO,
@@ -44,7 +44,7 @@ InfoCommands::InfoCommands(CChildFrame& frame)
     });
 }
 
-void InfoCommands::OnStudentInfo(CChildFrame& frame)
+void InfoCommands::OnStudentInfo(ClassWindow& frame)
 {
     const CGBCellPane* pane = ActivePane(frame);
     if (pane && pane == frame.Split()->HeaderPane())
@@ -56,7 +56,7 @@ void InfoCommands::OnStudentInfo(CChildFrame& frame)
     ShowStudentInformation(frame);
 }
 
-void InfoCommands::ShowStudentInformation(CChildFrame& frame)
+void InfoCommands::ShowStudentInformation(ClassWindow& frame)
 {
     CGDoc& doc = *frame.Document();
     const CGBStudentRecord* shown = Student(doc, doc.m_currentStudent);
@@ -77,7 +77,7 @@ void InfoCommands::ShowStudentInformation(CChildFrame& frame)
         frame.RouteCommand(ID_PRINT_STUDENT_INFORMATION);
 }
 
-void InfoCommands::ShowAssignmentInformation(CChildFrame& frame)
+void InfoCommands::ShowAssignmentInformation(ClassWindow& frame)
 {
     CGDoc& doc = *frame.Document();
     const CGBCellPane* pane = ActivePane(frame);

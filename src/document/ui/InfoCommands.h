@@ -2,7 +2,7 @@
 
 #include "shell/CommandSet.h"
 
-class CChildFrame;
+class ClassWindow;
 
 // Student Info of the class in front (the grid bar, the pop-up menus, a double-click in
 // the name column): the Student Information dialog of the student in the current row, or
@@ -14,14 +14,14 @@ class CChildFrame;
 class InfoCommands : public CommandSet
 {
 public:
-    explicit InfoCommands(CChildFrame& frame);
+    explicit InfoCommands(ClassWindow& frame);
 
     // The Student Information dialog of CGDoc::m_currentStudent, with Next Student; the
     // student it ends on takes the values it closed with.
-    static void ShowStudentInformation(CChildFrame& frame);
+    static void ShowStudentInformation(ClassWindow& frame);
     // The Assignment Information dialog of the current cell's column of the category shown.
-    static void ShowAssignmentInformation(CChildFrame& frame);
+    static void ShowAssignmentInformation(ClassWindow& frame);
 
 private:
-    static void OnStudentInfo(CChildFrame& frame);
+    static void OnStudentInfo(ClassWindow& frame);
 };

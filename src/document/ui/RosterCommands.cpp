@@ -6,7 +6,6 @@
 #include "document/ui/CGBDialogAddStudents.h"
 #include "document/ui/CGBDialogDeleteStudent.h"
 #include "document/ui/CGBDialogTransferStudentOut.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBNamePane.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/GridClipboard.h"
@@ -14,6 +13,7 @@
 #include "net/web/BackgroundWebPost.h"
 #include "resources/CommandIds.h"
 #include "seating/ui/CGBClassroomPane.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 
 namespace {
@@ -35,7 +35,7 @@ constexpr SortCommand kSorts[] = {
 
 } // namespace
 
-RosterCommands::RosterCommands(CChildFrame& frame)
+RosterCommands::RosterCommands(ClassWindow& frame)
     : m_frame(frame)
     , m_grid(frame)
 {

@@ -4,7 +4,7 @@
 #include "document/ui/ClassEditGrid.h"
 #include "shell/CommandSet.h"
 
-class CChildFrame;
+class ClassWindow;
 
 // The Class menu's commands over the list of students of the class in front: Add
 // Students, Delete Selected Student, Archive and Restore, the six sorts, and Transfer
@@ -14,7 +14,7 @@ class CChildFrame;
 class RosterCommands : public CommandSet
 {
 public:
-    explicit RosterCommands(CChildFrame& frame);
+    explicit RosterCommands(ClassWindow& frame);
 
 private:
     void OnAddStudents();
@@ -26,6 +26,6 @@ private:
     void OnTransferStudentOut();
     void OnTransferStudentIn();
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
     ClassEditGrid m_grid;
 };

@@ -2,18 +2,18 @@
 
 #include "document/CGDoc.h"
 #include "document/StructureEditor.h"
-#include "document/ui/CGBDIALOGCHANGCATINFO.h"
 #include "document/ui/CGBDiaColorPicker.h"
 #include "document/ui/CGBDialogAddCategory.h"
 #include "document/ui/CGBDialogAssignColumns.h"
+#include "document/ui/CGBDIALOGCHANGCATINFO.h"
 #include "document/ui/CGBDialogChangeSubjInfo.h"
 #include "grading/GradingOptions.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBDialogStudentColumn.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 
 namespace {
@@ -50,13 +50,13 @@ bool AnyIncluded(const CGBSubject& subject)
 
 } // namespace
 
-StructureCommands::StructureCommands(CChildFrame& frame)
+StructureCommands::StructureCommands(ClassWindow& frame)
     : m_frame(frame)
     , m_grid(frame)
 {
     const auto editable = [this] { return m_frame.Document() != nullptr && !m_grid.AttendanceShown(); };
     const auto subject = [this, editable] { return editable() && m_frame.Document()->m_pCurrentSubject; };
-    const auto categories = [this, subject] { return subject() && CChildFrame::RealCategoryCount(m_frame.Document()) > 0; };
+    const auto categories = [this, subject] { return subject() && ClassWindow::RealCategoryCount(m_frame.Document()) > 0; };
     SetRows({
         {.id = ID_CLASS_ADD_ASSIGNMENTS, .run = [this] { OnAssignments(true); }, .enabled = categories},
         {.id = ID_CLASS_DELETE_ASSIGNMENTS, .run = [this] { OnAssignments(false); }, .enabled = categories},

@@ -3,7 +3,7 @@
 #include "document/ui/ClassEditGrid.h"
 #include "shell/CommandSet.h"
 
-class CChildFrame;
+class ClassWindow;
 
 // The Class menu's commands that change the shape of the class in front: assignment
 // columns, categories, subjects, the category and subject information, the student
@@ -12,7 +12,7 @@ class CChildFrame;
 class StructureCommands : public CommandSet
 {
 public:
-    explicit StructureCommands(CChildFrame& frame);
+    explicit StructureCommands(ClassWindow& frame);
 
 private:
     void OnAssignments(bool add);
@@ -27,6 +27,6 @@ private:
     // until they total 100 percent.
     void EditWeights(bool untilValid);
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
     ClassEditGrid m_grid;
 };

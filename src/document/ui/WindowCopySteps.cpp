@@ -5,9 +5,8 @@
 #include "document/ui/CGBDialogChangeClass.h"
 #include "document/ui/GBDialogClone.h"
 #include "grading/ui/CGBDialogSetTermWeights.h"
-#include "grid/ui/CChildFrame.h"
 #include "platform/AppState.h"
-#include "shell/CMainFrame.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 
 bool WindowCopySteps::ChooseCarry(BlankCopyChoice& choice)
@@ -21,7 +20,7 @@ bool WindowCopySteps::ChooseCarry(BlankCopyChoice& choice)
 
 std::optional<TermWeights> WindowCopySteps::EnterTermWeights(CGDoc& doc, int rows)
 {
-    QWidget* parent = m_frame.MainFrame() ? static_cast<QWidget*>(m_frame.MainFrame()) : &m_frame;
+    QWidget* parent = m_frame.DialogParent();
     return EnterTermWeightsWith(doc, rows, CGBDialogSetTermWeights::Asking(parent));
 }
 

@@ -3,7 +3,7 @@
 #include "document/ClassCopySteps.h"
 #include "grading/TermWeightsStep.h"
 
-class CChildFrame;
+class ClassWindow;
 
 // The steps of New Grading Period and Clone in the class window: the carry-over dialog,
 // the term weights in the dialog of Grading > Grading Period Weights, the save dialog and
@@ -11,7 +11,7 @@ class CChildFrame;
 class WindowCopySteps : public ClassCopySteps
 {
 public:
-    explicit WindowCopySteps(CChildFrame& frame)
+    explicit WindowCopySteps(ClassWindow& frame)
         : m_frame(frame)
     {
     }
@@ -29,5 +29,5 @@ public:
     static std::optional<TermWeights> EnterTermWeightsWith(const CGDoc& doc, int rows, const TermWeightsStep::Ask& ask);
 
 private:
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
 };

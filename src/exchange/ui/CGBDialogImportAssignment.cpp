@@ -1,6 +1,6 @@
 #include "exchange/ui/CGBDialogImportAssignment.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

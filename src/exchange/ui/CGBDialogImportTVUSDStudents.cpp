@@ -1,6 +1,6 @@
 #include "exchange/ui/CGBDialogImportTVUSDStudents.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #include "exchange/ui/CGBExportCategories.h"
 
 #include "reports/ui/CategoryCheckGrid.h"
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QVBoxLayout>

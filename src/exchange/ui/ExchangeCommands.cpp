@@ -1,6 +1,5 @@
 #include "exchange/ui/ExchangeCommands.h"
 
-#include "attendance/CGBAttendanceCategory.h"
 #include "document/AtomicFile.h"
 #include "document/CGDoc.h"
 #include "exchange/DailyAttendanceExport.h"
@@ -11,16 +10,17 @@
 #include "exchange/RosterExport.h"
 #include "exchange/SummaryWebPage.h"
 #include "exchange/ui/CGBExportCategories.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
+#include "records/CGBAttendanceCategory.h"
 #include "reports/ui/CGBDialogPrintCategories.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 #include "shell/ShellTexts.h"
 
@@ -57,7 +57,7 @@ StudentField FieldOf(int namesOrNumbers)
 
 } // namespace
 
-ExchangeCommands::ExchangeCommands(CChildFrame& frame)
+ExchangeCommands::ExchangeCommands(ClassWindow& frame)
     : m_frame(frame)
     , m_imports(frame)
 {

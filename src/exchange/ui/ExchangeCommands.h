@@ -9,7 +9,7 @@
 
 #include <functional>
 
-class CChildFrame;
+class ClassWindow;
 struct ExportClass;
 
 // The File > Import commands of the class in front (ExchangeImports) and its File > Export
@@ -21,7 +21,7 @@ struct ExportClass;
 class ExchangeCommands : public CommandSet
 {
 public:
-    explicit ExchangeCommands(CChildFrame& frame);
+    explicit ExchangeCommands(ClassWindow& frame);
 
     // The texts of a failed write.
     static QString WriteFailureText(const QString& path, const QString& reason);
@@ -47,6 +47,6 @@ private:
     // The cell in front in the grid, 0 without one.
     int CurrentCell() const;
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
     ExchangeImports m_imports;
 };

@@ -11,13 +11,13 @@
 #include "exchange/ui/CGBDialogImportAssignment.h"
 #include "exchange/ui/CGBDialogImportStudentsError.h"
 #include "exchange/ui/CGBDialogImportTVUSDStudents.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
 #include "shell/DialogRunner.h"
 #include "shell/ShellTexts.h"
@@ -43,14 +43,14 @@ QStringList CategoryNames(const CGBSubject& subject)
 
 } // namespace
 
-ExchangeImports::ExchangeImports(CChildFrame& frame)
+ExchangeImports::ExchangeImports(ClassWindow& frame)
     : m_frame(frame)
 {
 }
 
 std::vector<CommandSet::Row> ExchangeImports::Rows()
 {
-    CChildFrame& frame = m_frame;
+    ClassWindow& frame = m_frame;
     const auto open = ClassCommandRules::ClassOpen(frame);
     const auto subject = ClassCommandRules::SubjectShown(frame);
     const auto anySubject = [&frame] { return frame.Document() && !frame.Document()->m_subjects.empty(); };

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-class CChildFrame;
+class ClassWindow;
 class CGBSubject;
 struct ImportOptions;
 
@@ -22,7 +22,7 @@ struct ImportOptions;
 class ExchangeImports
 {
 public:
-    explicit ExchangeImports(CChildFrame& frame);
+    explicit ExchangeImports(ClassWindow& frame);
 
     // The rows of the exchange command set for the imports.
     std::vector<CommandSet::Row> Rows();
@@ -52,5 +52,5 @@ private:
     // Applies a planned change and shows the class as it now is.
     void Apply(const ImportPlan& change);
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
 };

@@ -1,7 +1,7 @@
 #include "grading/ui/CGBDialogDecimalPlaces.h"
 
-#include "shell/DialogButtons.h"
 #include "grading/ui/IntegerField.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QHBoxLayout>

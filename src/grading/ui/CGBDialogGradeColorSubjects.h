@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ui/CheckListDialog.h"
+#include "widgets/CheckListDialog.h"
 
 // "Grade Colors": the subjects whose letter grades take the colours about to be chosen,
 // every one checked at first; "Uncheck All" / "Check All" clears or sets them all.

@@ -3,7 +3,6 @@
 #include "document/CGDoc.h"
 #include "grading/ui/CGBDialogGradeColor.h"
 #include "grading/ui/CGBDialogGradeColorSubjects.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/GridStyle.h"
@@ -11,11 +10,12 @@
 #include "model/CGBSubject.h"
 #include "model/GradeColorCoding.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 
 #include <QColorDialog>
 
-GradeColorCommands::GradeColorCommands(CChildFrame& frame)
+GradeColorCommands::GradeColorCommands(ClassWindow& frame)
     : m_frame(frame)
 {
     SetRows({

@@ -2,7 +2,7 @@
 
 #include "shell/CommandSet.h"
 
-class CChildFrame;
+class ClassWindow;
 
 // Grading > Color Code Grades and the grid bar's "Color Grades": the subjects to colour,
 // then, letter by letter from the bottom of the first one's scale, whether to change the
@@ -10,10 +10,10 @@ class CChildFrame;
 class GradeColorCommands : public CommandSet
 {
 public:
-    explicit GradeColorCommands(CChildFrame& frame);
+    explicit GradeColorCommands(ClassWindow& frame);
 
 private:
     void OnGradingColorCodeGrades();
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
 };

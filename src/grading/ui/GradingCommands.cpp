@@ -10,7 +10,6 @@
 #include "grading/ui/CGBDialogDecimalPlaces.h"
 #include "grading/ui/CGBDialogSetTermWeights.h"
 #include "grading/ui/CGBExcuseCategories.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
@@ -20,7 +19,7 @@
 #include "platform/AppState.h"
 #include "reports/ui/CGBReportPane.h"
 #include "resources/CommandIds.h"
-#include "shell/CMainFrame.h"
+#include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
 #include "shell/DialogRunner.h"
 
@@ -55,7 +54,7 @@ QStringList CategoryNames(const CGBSubject& subject)
 
 } // namespace
 
-GradingCommands::GradingCommands(CChildFrame& frame)
+GradingCommands::GradingCommands(ClassWindow& frame)
     : m_frame(frame)
 {
     const auto open = ClassCommandRules::ClassOpen(frame);
@@ -173,7 +172,7 @@ void GradingCommands::OnShowDecimalPlaces()
 
 void GradingCommands::OnGradingPeriodWeights()
 {
-    QWidget* parent = m_frame.MainFrame() ? static_cast<QWidget*>(m_frame.MainFrame()) : &m_frame;
+    QWidget* parent = m_frame.DialogParent();
     TermWeightsStep::Run(*m_frame.Document(), CGBDialogSetTermWeights::Asking(parent));
     m_frame.Document()->m_rebuildPanes = 1;
     ShowNewGrades();

@@ -2,7 +2,7 @@
 
 #include "shell/CommandSet.h"
 
-class CChildFrame;
+class ClassWindow;
 
 // The Grading menu's commands of the class in front: Calculate Grades, the weighting of
 // the subject and its category weights, dropped scores, excluded and excused categories,
@@ -12,7 +12,7 @@ class CChildFrame;
 class GradingCommands : public CommandSet
 {
 public:
-    explicit GradingCommands(CChildFrame& frame);
+    explicit GradingCommands(ClassWindow& frame);
 
 private:
     void OnCalculateGrades();
@@ -28,5 +28,5 @@ private:
     // for, repaints the window and brings the status texts up to date.
     void ShowNewGrades(int category = 1);
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
 };

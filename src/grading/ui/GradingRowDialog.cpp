@@ -1,8 +1,8 @@
 #include "grading/ui/GradingRowDialog.h"
 
-#include "shell/DialogButtons.h"
-#include "document/ui/ScrollingRows.h"
 #include "grading/ui/IntegerField.h"
+#include "widgets/DialogButtons.h"
+#include "widgets/ScrollingRows.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -2,13 +2,13 @@
 
 #include "document/CGDoc.h"
 #include "grading/ui/CGBDialogWhatIfW.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBSubject.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 
-WhatIfCommands::WhatIfCommands(CChildFrame& frame)
+WhatIfCommands::WhatIfCommands(ClassWindow& frame)
     : m_frame(frame)
 {
     SetRows({

@@ -3,7 +3,6 @@
 #include "document/CGDoc.h"
 #include "graphs/ScoreCurve.h"
 #include "graphs/ui/GraphViews.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
@@ -14,7 +13,7 @@
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "resources/CommandIds.h"
-#include "shell/CMainFrame.h"
+#include "shell/ClassWindow.h"
 #include "shell/ShellTexts.h"
 
 namespace {
@@ -30,7 +29,7 @@ void Warn(const QString& text)
 
 } // namespace
 
-GraphCommands::GraphCommands(CChildFrame& frame)
+GraphCommands::GraphCommands(ClassWindow& frame)
     : m_frame(frame)
 {
     const auto open = ClassCommandRules::ClassOpen(frame);
@@ -53,7 +52,7 @@ GraphCommands::GraphCommands(CChildFrame& frame)
 
 int GraphCommands::DisplayMode() const
 {
-    return m_frame.MainFrame() ? m_frame.MainFrame()->DisplayMode() : m_frame.CurrentView();
+    return m_frame.DisplayMode();
 }
 
 bool GraphCommands::AssignmentChosen(bool summaryAllowed) const

@@ -2,7 +2,7 @@
 
 #include "shell/CommandSet.h"
 
-class CChildFrame;
+class ClassWindow;
 
 // The Graphs menu's commands and Grading > Curve Assignment of a class window: each
 // checks that the grid has chosen what the view needs, then shows the view; the curve
@@ -10,7 +10,7 @@ class CChildFrame;
 class GraphCommands : public CommandSet
 {
 public:
-    explicit GraphCommands(CChildFrame& frame);
+    explicit GraphCommands(ClassWindow& frame);
 
 private:
     int DisplayMode() const;
@@ -21,6 +21,6 @@ private:
     void ShowCurve();
     void CloseCurve();
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
     int m_savedView = 1;
 };

@@ -3,10 +3,10 @@
 #include "document/CGDoc.h"
 #include "graphs/ui/CurvePane.h"
 #include "graphs/ui/GraphPane.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
 
 const std::vector<GraphViews::GraphEntry>& GraphViews::Graphs()
@@ -21,7 +21,7 @@ const std::vector<GraphViews::GraphEntry>& GraphViews::Graphs()
     return graphs;
 }
 
-ClassGraphs::Choice GraphViews::ChoiceOf(const CChildFrame& frame)
+ClassGraphs::Choice GraphViews::ChoiceOf(const ClassWindow& frame)
 {
     const CGDoc& doc = *frame.Document();
     ClassGraphs::Choice choice;
@@ -39,13 +39,13 @@ std::vector<ClassView> GraphViews::Entries()
     std::vector<ClassView> views;
     for (const GraphEntry& graph : Graphs()) {
         ClassView view = ClassView::Tool(QString::fromLatin1(graph.tab), CONTEXT_BAR_GRAPH, graph.command);
-        view.makeWidget = [kind = graph.kind](CChildFrame& frame) -> QWidget* {
+        view.makeWidget = [kind = graph.kind](ClassWindow& frame) -> QWidget* {
             return new GraphPane(ClassGraphs::Build(*frame.Document(), kind, ChoiceOf(frame)), kind);
         };
         views.push_back(view);
     }
     ClassView curve = ClassView::Tool(QStringLiteral("Curve Assignment"), CONTEXT_BAR_CURVE, ID_GRADING_CURVE_ASSIGNMENT);
-    curve.makeWidget = [](CChildFrame& frame) -> QWidget* {
+    curve.makeWidget = [](ClassWindow& frame) -> QWidget* {
         const ClassGraphs::Choice choice = ChoiceOf(frame);
         return new CurvePane(*frame.Document(), choice.category, choice.column);
     };

@@ -5,7 +5,7 @@
 
 #include <vector>
 
-class CChildFrame;
+class ClassWindow;
 
 // The graphs and the score-curving tool as views of the class window's second slot, each
 // shown by its command (the Graphs menu, Grading > Curve Assignment) with its bar.
@@ -21,5 +21,5 @@ public:
     static std::vector<ClassView> Entries();
 
     // The assignment column, category and student the grid in front has chosen.
-    static ClassGraphs::Choice ChoiceOf(const CChildFrame& frame);
+    static ClassGraphs::Choice ChoiceOf(const ClassWindow& frame);
 };

@@ -4,9 +4,9 @@
 #include "grading/GradingOptions.h"
 #include "grid/ui/CGBNamePane.h"
 #include "grid/ui/CGBSplit.h"
-#include "grid/ui/ClassFeatures.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ClassWindowCommands.h"
+#include "grid/ui/ClassWindowFeatures.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
@@ -15,11 +15,11 @@
 #include "platform/Prompt.h"
 #include "resources/CommandIds.h"
 #include "shell/CGApp.h"
-#include "shell/ButtonRowLayout.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandActions.h"
 #include "shell/CommandSetList.h"
 #include "shell/ShellTexts.h"
+#include "widgets/ButtonRowLayout.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -78,7 +78,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
     , m_classroom(new QWidget(this))
 {
     setObjectName(QStringLiteral("ChildFrame"));
-    for (const ClassFeatures::CommandSetMaker make : ClassFeatures::CommandSets())
+    for (const ClassWindowFeatures::CommandSetMaker make : ClassWindowFeatures::Installed().CommandSets())
         m_featureCommands->Add(make(*this));
     if (m_mainFrame)
         GridStyle::SetGridFont(CMainFrame::BaseFont());
@@ -240,10 +240,14 @@ void CChildFrame::SetContextBarShown(int bar, bool shown)
 
 // ---- tab strips
 
-int CChildFrame::RealCategoryCount(const CGDoc* doc)
+int CChildFrame::DisplayMode() const
 {
-    return doc && doc->m_pCurrentSubject ? std::max(0, int(doc->m_pCurrentSubject->m_categories.size()) - 1)
-                                         : 0;
+    return m_mainFrame ? m_mainFrame->DisplayMode() : m_currentView;
+}
+
+QWidget* CChildFrame::DialogParent()
+{
+    return m_mainFrame ? static_cast<QWidget*>(m_mainFrame) : this;
 }
 
 void CChildFrame::FillTabs()

@@ -1,11 +1,10 @@
 #pragma once
 
 #include "grid/ui/ContextBarButtons.h"
+#include "grid/ui/GridPrintOptions.h"
 #include "shell/ClassWindow.h"
-#include "shell/ShellDocument.h"
 
 #include <QPointer>
-#include <QWidget>
 
 #include <array>
 #include <memory>
@@ -16,7 +15,6 @@ class ClassWindowCommands;
 class CommandSetList;
 struct ClassView;
 class CGBSplit;
-class GridPrintJob;
 class CGDoc;
 class CMainFrame;
 class QMdiSubWindow;
@@ -31,7 +29,7 @@ class QPushButton;
 // features (ClassViewRegistry), and the features' command sets answer in the document's
 // place of the command route while the class is in front. It keeps the menus and the
 // status bar in step with the class.
-class CChildFrame : public QWidget, public ClassWindow, public ShellDocument
+class CChildFrame : public ClassWindow
 {
     Q_OBJECT
 public:
@@ -40,23 +38,22 @@ public:
 
     // Puts a class in a new window of the main window's MDI area and shows it.
     static CChildFrame* Open(CMainFrame& mainFrame, std::unique_ptr<CGDoc> document);
-    // The categories of the class's current subject, not counting the summary.
-    static int RealCategoryCount(const CGDoc* doc);
-
-    CGDoc* Document() const { return m_doc.get(); }
-    CGBSplit* Split() const { return m_split; }
     CMainFrame* MainFrame() const { return m_mainFrame; }
     QTabBar* SubjectTabs() const { return m_subjectTabs; }
-    QTabBar* CategoryTabs() const { return m_categoryTabs; }
     QWidget* Bar(int index) const;
     QPushButton* BarButton(int bar, int id) const;
-    int CurrentView() const { return m_currentView; }
-    // The view of its own that the grid shows (an attendance month), null for a category.
-    const ClassView* GridView() const { return m_gridView; }
 
     // ClassWindow
+    CGDoc* Document() const override { return m_doc.get(); }
     QObject* View(int index) const override;
+    int CurrentView() const override { return m_currentView; }
+    int DisplayMode() const override;
+    QWidget* DialogParent() override;
+    const ClassView* GridView() const override { return m_gridView; }
     void SetContextBarShown(int bar, bool shown) override;
+    QTabBar* CategoryTabs() const override { return m_categoryTabs; }
+    CGBSplit* Split() const override { return m_split; }
+    GridPrintOptions& PrintOptions() override { return m_print; }
 
     // ShellDocument: the class of this window, for the application's file commands.
     QString PathName() const override;
@@ -67,11 +64,11 @@ public:
     bool Save() override;
     // File > Save As: asks for a file name (cancel saves nothing) and saves the class
     // there; the class then belongs to that file.
-    bool SaveAs();
+    bool SaveAs() override;
 
     // Closes the window and leaves its class as it was: no shortcut offer, no "Save
     // changes?" question, no backup copy. For a class opened only to be printed.
-    void CloseLeavingClassAsIs();
+    void CloseLeavingClassAsIs() override;
 
     // The features' command sets of this class.
     CommandSetList& FeatureCommands() const { return *m_featureCommands; }
@@ -80,50 +77,32 @@ public:
     // summary, 2.. the real categories). Nothing happens when it is shown already and the
     // document asks for no rebuild, and the summary is refused in the restricted
     // start-up password mode.
-    void ShowCategory(int category);
-    void ShowView(int view);
+    void ShowCategory(int category) override;
+    void ShowView(int view) override;
     // Shows a view of the second slot: the entry makes its widget, which replaces the
     // view shown there, and the main window shows the entry's context bar.
-    void ShowClassView(const ClassView& view);
+    void ShowClassView(const ClassView& view) override;
     // Shows a view of the grid (an attendance month or summary): the entry fills the grid's
     // header and body, and the main window shows the entry's context bar. The category
     // tabs bring their category back, the one marked current included.
-    void ShowGridView(const ClassView& view);
+    void ShowGridView(const ClassView& view) override;
     void OnSelectCategory(int id);
     // The grid bar's "Display\nStudent ID's": the name column cycles through names, ID
     // numbers and both.
     void OnDisplayStudentIds();
     // Refills both tab strips from the class.
-    void FillTabs();
+    void FillTabs() override;
     // The window carries the class's title (its name and term).
-    void UpdateFrameTitle();
+    void UpdateFrameTitle() override;
     // The status bar's weighting and dropped-score texts of the current subject.
-    void UpdateStatus();
+    void UpdateStatus() override;
 
     // The split's pane in front changed: the main window's commands go to it first.
     void PaneActivated(CGBCellPane* pane);
     // A command that a pane's pop-up menu offers and the pane does not answer.
-    void RouteCommand(int id);
+    void RouteCommand(int id) override;
     // Whether RouteCommand would run the command: somebody answers it and it is enabled.
-    bool CanRoute(int id) const;
-
-    // Print options, set by the document's print commands.
-    int m_printColumns = 0;
-    bool m_printAllColumns = false;
-    bool m_printIdNumbers = false;
-    bool m_printEmptyGrid = false;
-    // The first column printed (a week of attendance starts on its day).
-    int m_printFirstColumn = 0;
-    // A print command of several grids is running: the page orientation stays until it ends.
-    bool m_printRun = false;
-    // Set: the grids print into this job, one document, with its print dialog shown once.
-    GridPrintJob* m_printJob = nullptr;
-
-Q_SIGNALS:
-    // The tabs were filled again from the class: after a change of its structure or roster,
-    // and when the window comes to the front. A view of the second slot that shows the
-    // students follows them.
-    void ClassRefreshed();
+    bool CanRoute(int id) const override;
 
 protected:
     // Offers the shortcut and asks to save a modified class (Cancel keeps the window);
@@ -168,4 +147,5 @@ private:
     int m_currentView = 1;
     // The view of its own the grid shows (ShowGridView); null while it shows a category.
     const ClassView* m_gridView = nullptr;
+    GridPrintOptions m_print;
 };

@@ -1,6 +1,8 @@
 #include "grid/ui/CGBCellPane.h"
 
 #include "document/CGDoc.h"
+#include "grid/CellBlockText.h"
+#include "grid/GridNavigator.h"
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBEditCell.h"
 #include "grid/ui/CGBSplit.h"
@@ -11,8 +13,6 @@
 #include "model/CGBAbstractCell.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
-#include "grid/CellBlockText.h"
-#include "grid/GridNavigator.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
 #include "shell/CGApp.h"
@@ -403,8 +403,8 @@ void CGBCellPane::OnFilePrint()
     if (app)
         grid.SetLandscapeOffer([app] { app->OfferLandscapePrinting(); });
     // A print command's grids go into its one job, which ends the landscape setting itself.
-    if (frame.m_printJob) {
-        grid.PrintInto(*frame.m_printJob);
+    if (frame.PrintOptions().job) {
+        grid.PrintInto(*frame.PrintOptions().job);
         return;
     }
     // The application's printer keeps the user's settings; landscape lasts one print.

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "grid/ui/CGBEditCell.h"
-#include "grid/PaneKind.h"
 #include "grid/GridGeometry.h"
 #include "grid/GridPrintLayout.h"
+#include "grid/PaneKind.h"
+#include "grid/ui/CGBEditCell.h"
 #include "shell/CommandSet.h"
 
 #include <QAbstractScrollArea>

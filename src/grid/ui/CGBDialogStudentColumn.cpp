@@ -1,6 +1,6 @@
 #include "grid/ui/CGBDialogStudentColumn.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

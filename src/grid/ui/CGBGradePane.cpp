@@ -1,6 +1,7 @@
 #include "grid/ui/CGBGradePane.h"
 
 #include "document/CGDoc.h"
+#include "grid/CellBlockText.h"
 #include "grid/ui/CGBEditCell.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/GridClipboard.h"
@@ -11,7 +12,6 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
-#include "grid/CellBlockText.h"
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"

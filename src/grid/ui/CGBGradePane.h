@@ -1,8 +1,8 @@
 #pragma once
 
-#include "grid/ui/CGBCellPane.h"
-#include "grid/ui/CachedFontMetrics.h"
 #include "grid/TypedCharRules.h"
+#include "grid/ui/CachedFontMetrics.h"
+#include "grid/ui/CGBCellPane.h"
 #include "model/CGBCellRecord.h"
 
 #include <QFont>

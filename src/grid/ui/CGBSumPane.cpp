@@ -2,8 +2,7 @@
 
 #include "document/CGDoc.h"
 #include "grading/EarlierPeriodAverage.h"
-#include "grading/ui/CGBChangePrevAverage.h"
-#include "grid/ui/CChildFrame.h"
+#include "grid/ui/CGBChangePrevAverage.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridStyle.h"
@@ -12,6 +11,7 @@
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 
 #include <QFontMetrics>
@@ -50,7 +50,7 @@ int CGBSumPane::PointsWidth(int decimals)
 SummaryLayout CGBSumPane::LayoutFor(const CGDoc& doc, SummaryLayout::System system)
 {
     const int terms = doc.m_hasPreviousTerms ? doc.m_previousTermCount + 1 : 0;
-    return SummaryLayout(system, CChildFrame::RealCategoryCount(&doc), PercentWidth(),
+    return SummaryLayout(system, ClassWindow::RealCategoryCount(&doc), PercentWidth(),
         PointsWidth(doc.m_decimalPlaces), terms);
 }
 

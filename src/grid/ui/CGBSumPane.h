@@ -1,7 +1,7 @@
 #pragma once
 
-#include "grid/ui/CGBGradePane.h"
 #include "grid/SummaryLayout.h"
+#include "grid/ui/CGBGradePane.h"
 
 #include <optional>
 

@@ -5,10 +5,10 @@
 #include "grid/ui/CGBSumPane.h"
 #include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridStyle.h"
-#include "model/CGBCategory.h"
-#include "model/CGBSubject.h"
 #include "model/CategoryScores.h"
 #include "model/CategoryTotals.h"
+#include "model/CGBCategory.h"
+#include "model/CGBSubject.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>

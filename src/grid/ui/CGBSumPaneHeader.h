@@ -1,7 +1,7 @@
 #pragma once
 
-#include "grid/ui/CGBCellPane.h"
 #include "grid/SummaryLayout.h"
+#include "grid/ui/CGBCellPane.h"
 
 #include <QFont>
 

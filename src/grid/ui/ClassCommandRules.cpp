@@ -1,14 +1,14 @@
 #include "grid/ui/ClassCommandRules.h"
 
 #include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
+#include "shell/ClassWindow.h"
 
-std::function<bool()> ClassCommandRules::ClassOpen(const CChildFrame& frame)
+std::function<bool()> ClassCommandRules::ClassOpen(const ClassWindow& frame)
 {
     return [&frame] { return frame.Document() != nullptr; };
 }
 
-std::function<bool()> ClassCommandRules::SubjectShown(const CChildFrame& frame)
+std::function<bool()> ClassCommandRules::SubjectShown(const ClassWindow& frame)
 {
     return [&frame] { return frame.Document() != nullptr && frame.Document()->m_pCurrentSubject != nullptr; };
 }

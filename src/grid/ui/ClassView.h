@@ -5,7 +5,7 @@
 #include <functional>
 #include <utility>
 
-class CChildFrame;
+class ClassWindow;
 class CGBSplit;
 class CGDoc;
 class QWidget;
@@ -31,7 +31,7 @@ struct ClassView {
     std::function<void(CGBSplit&, CGDoc&)> makePanes;
     // A view of the second slot (reports, graphs, tools): the widget that shows it. A
     // report entry without either is a tab whose report is not built yet.
-    std::function<QWidget*(CChildFrame&)> makeWidget;
+    std::function<QWidget*(ClassWindow&)> makeWidget;
 
     bool OfferedTo(const CGDoc& doc) const { return !offered || offered(doc); }
     // The view can be shown: it makes panes or a widget. A tab whose view is not built is

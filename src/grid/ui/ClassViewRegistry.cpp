@@ -1,6 +1,6 @@
 #include "grid/ui/ClassViewRegistry.h"
 
-#include "grid/ui/ClassFeatures.h"
+#include "grid/ui/ClassWindowFeatures.h"
 
 namespace {
 
@@ -15,8 +15,7 @@ ClassViewRegistry::ClassViewRegistry(std::vector<ClassView> views)
 
 const ClassViewRegistry& ClassViewRegistry::Installed()
 {
-    static const ClassViewRegistry features(ClassFeatures::Views());
-    return s_installed ? *s_installed : features;
+    return s_installed ? *s_installed : ClassWindowFeatures::Installed().Views();
 }
 
 void ClassViewRegistry::Install(const ClassViewRegistry* registry)

@@ -4,14 +4,14 @@
 
 #include <vector>
 
-// The class views a class window can show, in the order of their tabs. The program
-// uses the views of its features (ClassFeatures); a test installs its own.
+// The class views a class window can show, in the order of their tabs. The windows use
+// the views of the installed features (ClassWindowFeatures); a test may install its own.
 class ClassViewRegistry
 {
 public:
     explicit ClassViewRegistry(std::vector<ClassView> views);
 
-    // The installed registry, or the features' views when none is.
+    // The installed registry, or the installed features' views when none is.
     static const ClassViewRegistry& Installed();
     // Null goes back to the features' views.
     static void Install(const ClassViewRegistry* registry);

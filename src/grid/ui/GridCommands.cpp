@@ -2,13 +2,13 @@
 
 #include "document/CGDoc.h"
 #include "grading/GradingOptions.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
+#include "shell/ClassWindow.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ constexpr DisplayButton kDisplayButtons[] = {
 
 } // namespace
 
-GridCommands::GridCommands(CChildFrame& frame)
+GridCommands::GridCommands(ClassWindow& frame)
     : m_frame(frame)
 {
     for (const DisplayButton& button : kDisplayButtons) {

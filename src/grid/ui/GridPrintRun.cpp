@@ -1,34 +1,35 @@
 #include "grid/ui/GridPrintRun.h"
 
 #include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/GridPrintJob.h"
+#include "grid/ui/GridPrintOptions.h"
 #include "shell/CGApp.h"
+#include "shell/ClassWindow.h"
 #include "shell/ProgramPrinter.h"
 
 #include <QSignalBlocker>
 #include <QTabBar>
 
-GridPrintRun::GridPrintRun(CChildFrame& frame)
+GridPrintRun::GridPrintRun(ClassWindow& frame)
     : m_frame(frame)
     , m_before(Current())
 {
-    m_frame.m_printRun = true;
-    if (m_frame.m_printJob)
+    m_frame.PrintOptions().run = true;
+    if (m_frame.PrintOptions().job)
         return;
     m_job = std::make_unique<GridPrintJob>(ProgramPrinter::Get(), GridPrintJob::Dialog::SeveralGrids, &m_frame);
-    m_frame.m_printJob = m_job.get();
+    m_frame.PrintOptions().job = m_job.get();
 }
 
 GridPrintRun::~GridPrintRun()
 {
     if (m_job) {
-        m_frame.m_printJob = nullptr;
+        m_frame.PrintOptions().job = nullptr;
         m_job->End();
     }
-    m_frame.m_printRun = false;
-    m_frame.m_printIdNumbers = false;
-    m_frame.m_printFirstColumn = 0;
+    m_frame.PrintOptions().run = false;
+    m_frame.PrintOptions().idNumbers = false;
+    m_frame.PrintOptions().firstColumn = 0;
     if (CGApp* app = CGApp::Instance())
         app->ResetPrintOrientation();
     Restore(m_before);

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-class CChildFrame;
+class ClassWindow;
 struct ClassView;
 class GridPrintJob;
 
@@ -15,7 +15,7 @@ class GridPrintJob;
 class GridPrintRun
 {
 public:
-    explicit GridPrintRun(CChildFrame& frame);
+    explicit GridPrintRun(ClassWindow& frame);
     ~GridPrintRun();
     GridPrintRun(const GridPrintRun&) = delete;
     GridPrintRun& operator=(const GridPrintRun&) = delete;
@@ -35,7 +35,7 @@ private:
     Place Current() const;
     void Restore(const Place& before);
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
     Place m_before;
     std::unique_ptr<GridPrintJob> m_job;
 };

@@ -1,16 +1,17 @@
 #include "grid/ui/GridPrinter.h"
 
 #include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/CGBSumPane.h"
 #include "grid/ui/CGBView.h"
 #include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridPrintJob.h"
+#include "grid/ui/GridPrintOptions.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
+#include "shell/ClassWindow.h"
 
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -35,7 +36,7 @@ int ScreenDpi(bool vertical)
 
 } // namespace
 
-GridPrinter::GridPrinter(CChildFrame& frame)
+GridPrinter::GridPrinter(ClassWindow& frame)
     : m_frame(frame)
 {
 }
@@ -51,18 +52,18 @@ int GridPrinter::PrintedColumns() const
 {
     const CGBCellPane* body = m_frame.Split()->Body();
     const int columns = body ? body->Columns() : 0;
-    if (m_frame.m_printEmptyGrid)
+    if (m_frame.PrintOptions().emptyGrid)
         return GridPrintContext::kEmptyGridColumns;
     // No column count chosen prints every column.
     const int left = std::max(0, columns - FirstColumn());
-    if (m_frame.m_printAllColumns || m_frame.m_printColumns <= 0)
+    if (m_frame.PrintOptions().allColumns || m_frame.PrintOptions().columns <= 0)
         return left;
-    return std::min(m_frame.m_printColumns, left);
+    return std::min(m_frame.PrintOptions().columns, left);
 }
 
 int GridPrinter::FirstColumn() const
 {
-    return m_frame.m_printEmptyGrid ? 0 : std::max(0, m_frame.m_printFirstColumn);
+    return m_frame.PrintOptions().emptyGrid ? 0 : std::max(0, m_frame.PrintOptions().firstColumn);
 }
 
 int GridPrinter::PrintedWidth() const
@@ -72,7 +73,7 @@ int GridPrinter::PrintedWidth() const
     const int nameWidth = doc ? doc->m_view.nameColumnWidth : 125;
     if (const auto* summary = qobject_cast<const CGBSumPane*>(body))
         return nameWidth + summary->TotalWidth() + 20;
-    const int columnWidth = m_frame.m_printEmptyGrid ? GridPrintContext::kEmptyGridColumnWidth
+    const int columnWidth = m_frame.PrintOptions().emptyGrid ? GridPrintContext::kEmptyGridColumnWidth
                                                      : (body ? body->ColumnWidth() : 0);
     return nameWidth + columnWidth * PrintedColumns() + 10;
 }
@@ -99,9 +100,9 @@ GridPrintLayout GridPrinter::Prepare(QPrinter& printer, bool offerLandscape)
             body->Columns());
     } else {
         const int columnWidth
-            = m_frame.m_printEmptyGrid ? GridPrintContext::kEmptyGridColumnWidth : body->ColumnWidth();
+            = m_frame.PrintOptions().emptyGrid ? GridPrintContext::kEmptyGridColumnWidth : body->ColumnWidth();
         layout = GridPrintLayout::ForGrid(page, columnWidth, body->RowHeight(), doc->m_view.nameColumnWidth,
-            doc->m_studentCount, PrintedColumns(), m_frame.m_printEmptyGrid);
+            doc->m_studentCount, PrintedColumns(), m_frame.PrintOptions().emptyGrid);
     }
     return layout;
 }
@@ -116,8 +117,8 @@ bool GridPrinter::PrepareContext(GridPrintContext& context, QPrinter& printer, b
     context.layout = Prepare(printer, offerLandscape);
     context.printColumns = PrintedColumns();
     context.firstColumn = FirstColumn();
-    context.printIdNumbers = m_frame.m_printIdNumbers;
-    context.emptyGrid = m_frame.m_printEmptyGrid;
+    context.printIdNumbers = m_frame.PrintOptions().idNumbers;
+    context.emptyGrid = m_frame.PrintOptions().emptyGrid;
     context.bodyColumnWidth = context.ColumnWidth(split->Body()->ColumnWidth());
     return true;
 }

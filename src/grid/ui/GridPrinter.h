@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class CChildFrame;
+class ClassWindow;
 class GridPrintJob;
 class QPainter;
 class QPrinter;
@@ -17,7 +17,7 @@ struct GridPrintContext;
 class GridPrinter
 {
 public:
-    explicit GridPrinter(CChildFrame& frame);
+    explicit GridPrinter(ClassWindow& frame);
 
     // Called when the grid is wider than the paper; it may turn the printer to
     // landscape, after which the pages are worked out again.
@@ -44,6 +44,6 @@ private:
     // The header line of the class goes on the first printed page only.
     void PrintGrid(QPainter& painter, const GridPrintContext& context, bool firstPage);
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
     std::function<void()> m_offerLandscape;
 };

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ui/CheckListDialog.h"
+#include "widgets/CheckListDialog.h"
 
 // "Select Students": the students whose reports print; every check set at first.
 class CGBDialogPrintAllSelect : public CheckListDialog

@@ -1,7 +1,7 @@
 #include "reports/ui/CGBDialogPrintCategories.h"
 
 #include "reports/ui/CategoryCheckGrid.h"
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ui/TwoChoiceDialog.h"
+#include "widgets/TwoChoiceDialog.h"
 
 // "Print Student Information": the selected student (0, chosen at first) or all (1).
 class CGBDialogPrintStudentInfo : public TwoChoiceDialog

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ui/CheckListDialog.h"
+#include "widgets/CheckListDialog.h"
 
 // The subjects chosen for reports, each check from the subject's choice.
 class CGBDialogSelectSubjects : public CheckListDialog

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ui/CheckListDialog.h"
+#include "widgets/CheckListDialog.h"
 
 // The categories whose assignment information prints: one unchecked row per category.
 class CGBPrintAssignmentInformation : public CheckListDialog

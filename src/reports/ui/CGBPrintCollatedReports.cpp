@@ -1,6 +1,6 @@
 #include "reports/ui/CGBPrintCollatedReports.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>

@@ -20,7 +20,7 @@ CGBReportKindPane::CGBReportKindPane(const ReportKind& kind, ReportRequest reque
     });
 }
 
-CGBReportKindPane* CGBReportKindPane::Make(const ReportKind& kind, CChildFrame& frame)
+CGBReportKindPane* CGBReportKindPane::Make(const ReportKind& kind, ClassWindow& frame)
 {
     if (kind.scope == ReportKind::Scope::Student)
         return new CGBStudentReportPane(kind, frame);

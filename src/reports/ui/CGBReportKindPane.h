@@ -3,7 +3,7 @@
 #include "reports/ReportRequest.h"
 #include "reports/ui/CGBReportPane.h"
 
-class CChildFrame;
+class ClassWindow;
 struct ReportKind;
 
 // The view of a report kind in the class window: the kind's report of a request, laid
@@ -16,7 +16,7 @@ public:
 
     // The view of a kind in a class window: a pane with the student navigation for a kind
     // of one report per student, else this pane.
-    static CGBReportKindPane* Make(const ReportKind& kind, CChildFrame& frame);
+    static CGBReportKindPane* Make(const ReportKind& kind, ClassWindow& frame);
 
     // The font a kind is drawn in: the report font of the profile, or the grid's.
     static ReportFont FontFor(const ReportKind& kind);

@@ -1,34 +1,30 @@
 #include "reports/ui/ReportCommands.h"
 
+#include "attendance/ui/AttendanceCommands.h"
 #include "document/CGDoc.h"
 #include "document/ui/InfoCommands.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
+#include "grid/ui/GridPrintOptions.h"
 #include "grid/ui/GridPrintRun.h"
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
-#include "attendance/ui/AttendanceCommands.h"
 #include "reports/AssignmentInfoReport.h"
 #include "reports/CollatedReports.h"
+#include "reports/CustomizeReportChoice.h"
 #include "reports/PrintCategoriesChoice.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/StudentInfoSheet.h"
 #include "reports/StudentReportRun.h"
 #include "reports/ui/CGBAssignInfoSelector.h"
-#include "reports/ui/CGBReportKindPane.h"
-#include "reports/CustomizeReportChoice.h"
 #include "reports/ui/CGBDialogCustomizeReport.h"
-#include "studentreports/CutoffNotice.h"
-#include "studentreports/SubjectReport.h"
-#include "studentreports/ui/CGBDialogCutoff.h"
 #include "reports/ui/CGBDialogPrintAllSelect.h"
 #include "reports/ui/CGBDialogPrintCategories.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
@@ -36,15 +32,19 @@
 #include "reports/ui/CGBDialogSelectSubjects.h"
 #include "reports/ui/CGBPrintAssignmentInformation.h"
 #include "reports/ui/CGBPrintCollatedReports.h"
+#include "reports/ui/CGBReportKindPane.h"
 #include "reports/ui/CollatedPrintRun.h"
 #include "reports/ui/ReportPrinter.h"
 #include "resources/CommandIds.h"
-#include "shell/CGApp.h"
-#include "shell/CMainFrame.h"
 #include "shell/CancelableProgress.h"
+#include "shell/CGApp.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 #include "shell/ProgramPrinter.h"
 #include "shell/ShellTexts.h"
+#include "studentreports/CutoffNotice.h"
+#include "studentreports/SubjectReport.h"
+#include "studentreports/ui/CGBDialogCutoff.h"
 
 #include <QPrinter>
 #include <QSignalBlocker>
@@ -69,7 +69,7 @@ void Warn(const QString& text)
         prompt->Inform(ShellTexts::kProgramTitle, text, Prompt::Icon::Warning);
 }
 
-void SelectTab(const CChildFrame& frame, int index)
+void SelectTab(const ClassWindow& frame, int index)
 {
     const QSignalBlocker block(frame.CategoryTabs());
     frame.CategoryTabs()->setCurrentIndex(index);
@@ -77,11 +77,11 @@ void SelectTab(const CChildFrame& frame, int index)
 
 } // namespace
 
-ReportCommands::ReportCommands(CChildFrame& frame)
+ReportCommands::ReportCommands(ClassWindow& frame)
     : m_frame(frame)
 {
     const auto open = ClassCommandRules::ClassOpen(frame);
-    const auto categories = [&frame] { return CChildFrame::RealCategoryCount(frame.Document()) > 0; };
+    const auto categories = [&frame] { return ClassWindow::RealCategoryCount(frame.Document()) > 0; };
     // The bar buttons act on a report in front that takes their choice.
     const auto takes = [this](ReportKind::Option option) {
         return [this, option] {
@@ -148,7 +148,7 @@ ReportCommands::ReportCommands(CChildFrame& frame)
     SetRows(std::move(rows));
 }
 
-ReportRequest ReportCommands::WindowRequest(const CChildFrame& frame, const ReportKind& kind)
+ReportRequest ReportCommands::WindowRequest(const ClassWindow& frame, const ReportKind& kind)
 {
     const CGDoc& doc = *frame.Document();
     const int subject
@@ -167,7 +167,7 @@ ReportRequest ReportCommands::WindowRequest(const CChildFrame& frame, const Repo
 
 bool ReportCommands::GridShowsAssignment() const
 {
-    const int mode = m_frame.MainFrame() ? m_frame.MainFrame()->DisplayMode() : m_frame.CurrentView();
+    const int mode = m_frame.DisplayMode();
     const CGBCellPane* pane = m_frame.Split()->ActivePane();
     if (!pane)
         return mode <= 0;
@@ -216,7 +216,7 @@ void ReportCommands::ShowView(int command)
     ShowView(m_frame, command);
 }
 
-void ReportCommands::ShowView(CChildFrame& frame, int command)
+void ReportCommands::ShowView(ClassWindow& frame, int command)
 {
     const ClassViewRegistry& views = ClassViewRegistry::Installed();
     const ClassView* view = views.ForCommand(command);
@@ -228,7 +228,7 @@ void ReportCommands::ShowView(CChildFrame& frame, int command)
     const std::vector<const ClassView*> tabs = views.ReportTabs(doc);
     const auto tab = std::find(tabs.begin(), tabs.end(), view);
     if (tab != tabs.end())
-        SelectTab(frame, CChildFrame::RealCategoryCount(&doc) + 1 + int(tab - tabs.begin()));
+        SelectTab(frame, ClassWindow::RealCategoryCount(&doc) + 1 + int(tab - tabs.begin()));
 }
 
 CGBReportKindPane* ReportCommands::ReportInFront() const
@@ -251,8 +251,8 @@ void ReportCommands::PrintSummary()
     m_frame.ShowCategory(1);
     CGBDialogPrintNamesNumbers names(&m_frame);
     DialogRunner::Exec(names);
-    m_frame.m_printIdNumbers = names.Choice() == 1;
-    m_frame.m_printColumns = m_frame.Split()->Body()->Columns();
+    m_frame.PrintOptions().idNumbers = names.Choice() == 1;
+    m_frame.PrintOptions().columns = m_frame.Split()->Body()->Columns();
     PrintBody();
 }
 
@@ -262,7 +262,7 @@ void ReportCommands::PrintCategory(int category, int columns)
     doc.m_pCurrentSubject->m_categories[std::size_t(category)]->CalcPrintWidth();
     doc.m_rebuildPanes = 1;
     m_frame.ShowCategory(category + 1);
-    m_frame.m_printColumns = columns;
+    m_frame.PrintOptions().columns = columns;
     PrintBody();
 }
 
@@ -279,8 +279,8 @@ void ReportCommands::OnPrintAssignmentCategories()
         return;
     const PrintCategoriesChoice choice = dialog.Result();
     const GridPrintRun run(m_frame);
-    m_frame.m_printAllColumns = choice.printEmptyColumns;
-    m_frame.m_printIdNumbers = choice.printNumbers;
+    m_frame.PrintOptions().allColumns = choice.printEmptyColumns;
+    m_frame.PrintOptions().idNumbers = choice.printNumbers;
     m_frame.ShowView(VIEW_GRID);
     for (std::size_t j = 0; j < choice.rows.size(); ++j) {
         if (choice.rows[j].print)
@@ -297,12 +297,12 @@ void ReportCommands::OnPrintGrid()
     m_frame.Document()->m_rebuildPanes = 1;
     m_frame.ShowView(VIEW_GRID);
     m_frame.ShowCategory(2);
-    m_frame.m_printEmptyGrid = true;
-    m_frame.m_printAllColumns = true;
-    m_frame.m_printColumns = kEmptyGridColumns;
+    m_frame.PrintOptions().emptyGrid = true;
+    m_frame.PrintOptions().allColumns = true;
+    m_frame.PrintOptions().columns = kEmptyGridColumns;
     PrintBody();
-    m_frame.m_printEmptyGrid = false;
-    m_frame.m_printAllColumns = false;
+    m_frame.PrintOptions().emptyGrid = false;
+    m_frame.PrintOptions().allColumns = false;
     m_frame.Document()->m_rebuildPanes = 1;
     m_frame.ShowCategory(1);
     SelectTab(m_frame, 0);
@@ -311,8 +311,8 @@ void ReportCommands::OnPrintGrid()
 void ReportCommands::OnPrintGradebook()
 {
     const GridPrintRun run(m_frame);
-    m_frame.m_printEmptyGrid = false;
-    m_frame.m_printAllColumns = false;
+    m_frame.PrintOptions().emptyGrid = false;
+    m_frame.PrintOptions().allColumns = false;
     GridPrintRun::OfferLandscape();
     PrintSummary();
     const PrintCategoriesChoice choice = PrintCategoriesChoice::FromSubject(m_frame.Document()->m_pCurrentSubject);

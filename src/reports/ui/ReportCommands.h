@@ -6,7 +6,7 @@
 #include <optional>
 #include <vector>
 
-class CChildFrame;
+class ClassWindow;
 class CGBReportKindPane;
 struct ReportKind;
 
@@ -17,14 +17,14 @@ struct ReportKind;
 class ReportCommands : public CommandSet
 {
 public:
-    explicit ReportCommands(CChildFrame& frame);
+    explicit ReportCommands(ClassWindow& frame);
 
     // A kind's request for what the window shows: the current subject and student, the
     // category shown and the column of the grid's current cell (the first column when no
     // grid pane is active), the day chosen in an attendance month.
-    static ReportRequest WindowRequest(const CChildFrame& frame, const ReportKind& kind);
+    static ReportRequest WindowRequest(const ClassWindow& frame, const ReportKind& kind);
     // Shows the view of a command in the window, its tab chosen when it has one.
-    static void ShowView(CChildFrame& frame, int command);
+    static void ShowView(ClassWindow& frame, int command);
 
 private:
     // Shows a kind's view unless its request is refused (with the kind's message; a
@@ -61,5 +61,5 @@ private:
     void PrintCategory(int category, int columns);
     void PrintBody();
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
 };

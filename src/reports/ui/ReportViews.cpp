@@ -1,12 +1,12 @@
 #include "reports/ui/ReportViews.h"
 
 #include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "resources/CommandIds.h"
 #include "resources/ContextBarIds.h"
+#include "shell/ClassWindow.h"
 
 #include <algorithm>
 
@@ -78,7 +78,7 @@ ClassView ReportViews::ViewOf(const ReportKind& kind)
         view.kind = ClassView::Kind::Report;
     Offer(view, kind.grading);
     const ReportKind* shown = &kind;
-    view.makeWidget = [shown](CChildFrame& frame) -> QWidget* { return CGBReportKindPane::Make(*shown, frame); };
+    view.makeWidget = [shown](ClassWindow& frame) -> QWidget* { return CGBReportKindPane::Make(*shown, frame); };
     return view;
 }
 

@@ -1,7 +1,7 @@
 #include "seating/ui/CGBDialogAssignSelector.h"
 
-#include "shell/DialogButtons.h"
 #include "shell/DialogRunner.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QListWidget>

@@ -1,6 +1,6 @@
 #include "seating/ui/CGBDialogSeatingEntry.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,19 +1,19 @@
 #include "seating/ui/SeatingCommands.h"
 
 #include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
+#include "records/CGBSeatArrangement.h"
 #include "resources/CommandIds.h"
-#include "seating/CGBSeatArrangement.h"
 #include "seating/SeatingReset.h"
 #include "seating/ui/CGBClassroomPane.h"
 #include "seating/ui/CGBDialogAssignSelector.h"
 #include "seating/ui/CGBDialogGroupStudents.h"
 #include "seating/ui/CGBDialogNewSeatArragement.h"
 #include "seating/ui/CGBDialogSetupClassroom.h"
+#include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
 #include "shell/DialogRunner.h"
 
@@ -21,7 +21,7 @@ namespace {
 
 constexpr int kRangeSize = ID_SEATS_ARRANGEMENT_LAST - ID_SEATS_ARRANGEMENT_FIRST + 1;
 
-std::optional<QString> ArrangementName(const CChildFrame& frame, std::size_t index)
+std::optional<QString> ArrangementName(const ClassWindow& frame, std::size_t index)
 {
     const CGDoc* doc = frame.Document();
     if (!doc || index >= doc->m_seatArrangements.size())
@@ -29,7 +29,7 @@ std::optional<QString> ArrangementName(const CChildFrame& frame, std::size_t ind
     return doc->m_seatArrangements[index]->m_name;
 }
 
-std::optional<QString> CategoryName(const CChildFrame& frame, std::size_t index)
+std::optional<QString> CategoryName(const ClassWindow& frame, std::size_t index)
 {
     const CGDoc* doc = frame.Document();
     if (!doc || !doc->m_pCurrentSubject || index >= doc->m_pCurrentSubject->m_categories.size())
@@ -39,12 +39,12 @@ std::optional<QString> CategoryName(const CChildFrame& frame, std::size_t index)
 
 } // namespace
 
-CGBClassroomPane* SeatingCommands::Classroom(const CChildFrame& frame)
+CGBClassroomPane* SeatingCommands::Classroom(const ClassWindow& frame)
 {
     return qobject_cast<CGBClassroomPane*>(frame.View(VIEW_OTHER));
 }
 
-SeatingCommands::SeatingCommands(CChildFrame& frame)
+SeatingCommands::SeatingCommands(ClassWindow& frame)
     : m_frame(frame)
 {
     const auto open = [&frame] { return Classroom(frame) != nullptr; };

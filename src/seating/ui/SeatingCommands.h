@@ -2,7 +2,7 @@
 
 #include "shell/CommandSet.h"
 
-class CChildFrame;
+class ClassWindow;
 class CGBClassroomPane;
 
 // The seating chart's commands of a class window: Class > Seating Chart, the seating bar
@@ -12,10 +12,10 @@ class CGBClassroomPane;
 class SeatingCommands : public CommandSet
 {
 public:
-    explicit SeatingCommands(CChildFrame& frame);
+    explicit SeatingCommands(ClassWindow& frame);
 
     // The classroom the class window holds, shown or not; null when none was opened.
-    static CGBClassroomPane* Classroom(const CChildFrame& frame);
+    static CGBClassroomPane* Classroom(const ClassWindow& frame);
 
 private:
     void OnResetSeats();
@@ -23,5 +23,5 @@ private:
     void OnAddArrangement();
     void OnDisplayAssignment(int category);
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
 };

@@ -1,10 +1,10 @@
 #include "seating/ui/SeatingViews.h"
 
-#include "grid/ui/CChildFrame.h"
 #include "resources/CommandIds.h"
 #include "seating/SeatRandom.h"
 #include "seating/ui/CGBClassroomPane.h"
 #include "seating/ui/ClassroomLook.h"
+#include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
 
 #include <chrono>
@@ -18,14 +18,14 @@ SeatRandom* s_random = nullptr;
 std::vector<ClassView> SeatingViews::Entries()
 {
     ClassView classroom = ClassView::Tool(QStringLiteral("Seating Chart"), CONTEXT_BAR_SEATING, ID_CLASS_SEATING_CHART);
-    classroom.makeWidget = [](CChildFrame& frame) -> QWidget* {
+    classroom.makeWidget = [](ClassWindow& frame) -> QWidget* {
         const ClassroomLook look = ClassroomLook::FromApplication();
         // The classroom takes the place of the grid in the class window.
         const auto* area = qobject_cast<const QWidget*>(frame.View(VIEW_GRID));
         auto* classroom = new CGBClassroomPane(*frame.Document(), look, Random(),
             CGBClassroomPane::ScreenOf(area ? *area : static_cast<const QWidget&>(frame), look.font));
         // Students added, deleted or imported take their seats, or leave them, at once.
-        QObject::connect(&frame, &CChildFrame::ClassRefreshed, classroom, &CGBClassroomPane::FollowRoster);
+        QObject::connect(&frame, &ClassWindow::ClassRefreshed, classroom, &CGBClassroomPane::FollowRoster);
         return classroom;
     };
     return {classroom};

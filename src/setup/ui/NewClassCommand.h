@@ -3,8 +3,11 @@
 #include <QString>
 
 #include <functional>
+#include <memory>
 
-class CMainFrame;
+class CGDoc;
+class ClassWindow;
+class QWidget;
 
 // File > New in the main window: the new-class flow with the set-up pages as dialogs. A
 // class created opens in a class window, whose Student Information command then runs when
@@ -12,6 +15,10 @@ class CMainFrame;
 class NewClassCommand
 {
 public:
-    // False when no class results.
-    static bool Run(CMainFrame& mainFrame, const std::function<bool(const QString&)>& openFile);
+    using OpenWindow = std::function<ClassWindow*(std::unique_ptr<CGDoc>)>;
+
+    // False when no class results. The pages show over `parent`; `openWindow` puts the
+    // class made in a class window.
+    static bool Run(QWidget& parent, const std::function<bool(const QString&)>& openFile,
+        const OpenWindow& openWindow);
 };

@@ -1,7 +1,6 @@
 #include "setup/ui/SetupCommands.h"
 
 #include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
@@ -12,11 +11,12 @@
 #include "setup/ui/CGBDialogGradeScale.h"
 #include "setup/ui/CGBDialogGradingScaleRubric.h"
 #include "setup/ui/DialogSetupPages.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 
 #include <memory>
 
-SetupCommands::SetupCommands(CChildFrame& frame)
+SetupCommands::SetupCommands(ClassWindow& frame)
     : m_frame(frame)
 {
     const auto subject = ClassCommandRules::SubjectShown(frame);

@@ -2,18 +2,18 @@
 
 #include "shell/CommandSet.h"
 
-class CChildFrame;
+class ClassWindow;
 
 // The class in front's commands that set up grading structure: Grading > Grading Scale
 // and Class > Add Subject.
 class SetupCommands : public CommandSet
 {
 public:
-    explicit SetupCommands(CChildFrame& frame);
+    explicit SetupCommands(ClassWindow& frame);
 
 private:
     void OnGradingScale();
     void OnClassAddSubject();
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
 };

@@ -1,8 +1,8 @@
 #include "setup/ui/SetupRowsDialog.h"
 
-#include "document/ui/ScrollingRows.h"
 #include "setup/SetupMessages.h"
 #include "setup/ui/SetupButtons.h"
+#include "widgets/ScrollingRows.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

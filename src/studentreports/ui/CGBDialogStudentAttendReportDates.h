@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ui/TwoChoiceDialog.h"
+#include "widgets/TwoChoiceDialog.h"
 
 // Whether the student attendance report covers the whole grading period ("Yes.", 1156) or
 // days the teacher picks next ("I'll select the dates.", 1157).

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ui/CheckListDialog.h"
+#include "widgets/CheckListDialog.h"
 
 // The subjects the missing-assignment report lists, each check from the subject's choice
 // for reports.

@@ -1,7 +1,6 @@
 #include "studentreports/ui/CGBStudentReportPane.h"
 
 #include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/AppState.h"
@@ -9,6 +8,7 @@
 #include "reports/ReportKind.h"
 #include "reports/ui/CGBDialogCustomizeReport.h"
 #include "reports/ui/ReportCommands.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 #include "studentreports/CutoffNotice.h"
 #include "studentreports/ui/CGBDialogCutoff.h"
@@ -24,7 +24,7 @@ constexpr int kStripMargin = 2;
 
 } // namespace
 
-CGBStudentReportPane::CGBStudentReportPane(const ReportKind& kind, CChildFrame& frame)
+CGBStudentReportPane::CGBStudentReportPane(const ReportKind& kind, ClassWindow& frame)
     : CGBReportKindPane(kind, ReportCommands::WindowRequest(frame, kind))
     , m_frame(frame)
 {

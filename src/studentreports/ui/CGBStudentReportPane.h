@@ -2,7 +2,7 @@
 
 #include "reports/ui/CGBReportKindPane.h"
 
-class CChildFrame;
+class ClassWindow;
 class QComboBox;
 class QToolButton;
 class QWidget;
@@ -16,7 +16,7 @@ class QWidget;
 class CGBStudentReportPane : public CGBReportKindPane
 {
 public:
-    CGBStudentReportPane(const ReportKind& kind, CChildFrame& frame);
+    CGBStudentReportPane(const ReportKind& kind, ClassWindow& frame);
 
     // Shows the report of another student (0-based row of the class).
     void ShowStudent(int row);
@@ -35,7 +35,7 @@ private:
     // The report again, after a change of the class or the profile's choices.
     void Reread();
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
     QWidget* m_strip = nullptr;
     QToolButton* m_previous = nullptr;
     QComboBox* m_students = nullptr;

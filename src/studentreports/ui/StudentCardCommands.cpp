@@ -1,8 +1,6 @@
 #include "studentreports/ui/StudentCardCommands.h"
 
-#include "attendance/ui/CGBDialogCalendar.h"
 #include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/ClassView.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
@@ -15,6 +13,7 @@
 #include "reports/ui/CGBReportKindPane.h"
 #include "reports/ui/ReportCommands.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 #include "shell/ShellTexts.h"
 #include "studentreports/MissingAssignmentReport.h"
@@ -24,6 +23,7 @@
 #include "studentreports/ui/CGBDialogStudentAttendReportDates.h"
 #include "studentreports/ui/CGBMissingAssignmentReport.h"
 #include "studentreports/ui/ReportCard2DialogSteps.h"
+#include "widgets/CGBDialogCalendar.h"
 
 #include <QSignalBlocker>
 #include <QTabBar>
@@ -58,7 +58,7 @@ std::optional<QDate> PickReportDay(QWidget* parent, const QString& title)
 
 } // namespace
 
-StudentCardCommands::StudentCardCommands(CChildFrame& frame)
+StudentCardCommands::StudentCardCommands(ClassWindow& frame)
     : m_frame(frame)
 {
     const auto open = [&frame] { return frame.Document() != nullptr; };
@@ -205,6 +205,6 @@ void StudentCardCommands::OnStudentAttendanceReport()
         return;
     // The view of the days chosen: the registry's view with the range in its request.
     ClassView view = *registered;
-    view.makeWidget = [&kind, request](CChildFrame&) -> QWidget* { return new CGBReportKindPane(kind, request); };
+    view.makeWidget = [&kind, request](ClassWindow&) -> QWidget* { return new CGBReportKindPane(kind, request); };
     m_frame.ShowClassView(view);
 }

@@ -2,7 +2,7 @@
 
 #include "shell/CommandSet.h"
 
-class CChildFrame;
+class ClassWindow;
 class CGBReportKindPane;
 struct ReportKind;
 
@@ -14,7 +14,7 @@ struct ReportKind;
 class StudentCardCommands : public CommandSet
 {
 public:
-    explicit StudentCardCommands(CChildFrame& frame);
+    explicit StudentCardCommands(ClassWindow& frame);
 
 private:
     // The report in front when it is of one of these kinds.
@@ -29,5 +29,5 @@ private:
     void OnDisplayLateIncomplete();
     void OnStudentAttendanceReport();
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
 };

@@ -1,17 +1,17 @@
 #include "studentreports/ui/StudentReportCommands.h"
 
 #include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBSubject.h"
 #include "reports/ui/CGBDialogSelectSubjects.h"
 #include "reports/ui/CGBReportKindPane.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 #include "studentreports/ParentLetter.h"
 #include "studentreports/StudentReportCard.h"
 #include "studentreports/SubjectSelection.h"
 
-StudentReportCommands::StudentReportCommands(CChildFrame& frame)
+StudentReportCommands::StudentReportCommands(ClassWindow& frame)
     : m_frame(frame)
 {
     SetRows({

@@ -2,7 +2,7 @@
 
 #include "shell/CommandSet.h"
 
-class CChildFrame;
+class ClassWindow;
 class CGBReportKindPane;
 
 // The student card bar's Select Subjects: the subjects the Student Report and the parent
@@ -10,12 +10,12 @@ class CGBReportKindPane;
 class StudentReportCommands : public CommandSet
 {
 public:
-    explicit StudentReportCommands(CChildFrame& frame);
+    explicit StudentReportCommands(ClassWindow& frame);
 
 private:
     // The Student Report or parent letter in front; null for any other view.
     CGBReportKindPane* CardInFront() const;
     void OnSelectSubjects();
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
 };

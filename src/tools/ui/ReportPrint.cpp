@@ -1,11 +1,10 @@
 #include "tools/ui/ReportPrint.h"
 
-#include "attendance/ui/CGBDialogCalendar.h"
 #include "attendance/ui/CGBDialogPrintAttendanceMonths.h"
 #include "document/CGDoc.h"
 #include "grid/ui/CChildFrame.h"
-#include "grid/ui/GridPrintJob.h"
 #include "grid/ui/GridPrinter.h"
+#include "grid/ui/GridPrintJob.h"
 #include "model/CGBSubject.h"
 #include "reports/CollatedReports.h"
 #include "reports/ReportKind.h"
@@ -23,6 +22,7 @@
 #include "studentreports/CutoffNotice.h"
 #include "tools/ReportToolOptions.h"
 #include "tools/ToolRun.h"
+#include "widgets/CGBDialogCalendar.h"
 
 #include <QApplication>
 #include <QCalendarWidget>
@@ -156,18 +156,18 @@ int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, co
     CMainFrame main;
     CChildFrame* frame = OpenClassWindow(main, std::move(doc));
     GridPrintJob job(printer);
-    frame->m_printJob = &job;
+    frame->PrintOptions().job = &job;
     const std::size_t messages = run.Prompt().Shown();
     if (category) {
         frame->ShowCategory(request.category + 1);
-        frame->m_printIdNumbers = request.showNumbers;
+        frame->PrintOptions().idNumbers = request.showNumbers;
         QApplication::processEvents();
         GridPrinter(*frame).PrintInto(job);
     } else {
         const CommandDialogs dialogs(*answers);
         main.Actions().Run(kind.command);
     }
-    frame->m_printJob = nullptr;
+    frame->PrintOptions().job = nullptr;
     // A message of the command stopped it; one at the end of the job is a file not written.
     const bool stopped = run.Prompt().Shown() > messages;
     const bool printed = job.End();

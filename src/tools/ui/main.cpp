@@ -3,6 +3,7 @@
 // input. Exit codes: 0 done, 1 failed, 2 usage, 3 stopped at a message the teacher would
 // have seen (printed on stderr).
 
+#include "classwindow/ClassFeatures.h"
 #include "model/ClassRecords.h"
 #include "platform/Profile.h"
 #include "tools/StderrPrompt.h"
@@ -56,6 +57,8 @@ int main(int argc, char** argv)
     const std::unique_ptr<Profile> profile = ProfileCopy(scratch);
     StderrPrompt prompt;
     InstallToolServices(*profile, prompt);
+    // The class window a report is printed through has the program's features.
+    const ClassFeatures features;
     // The classes a verb opens are left to the end of the process, which follows at once.
     ClassRecords::LeaveRecordsAtExit();
 

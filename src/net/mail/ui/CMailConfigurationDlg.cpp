@@ -1,8 +1,8 @@
 #include "net/mail/ui/CMailConfigurationDlg.h"
 
-#include "shell/DialogButtons.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
+#include "widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,7 +1,6 @@
 #include "net/mail/ui/MailCommands.h"
 
 #include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "net/mail/MailSettings.h"
 #include "net/mail/MessageMail.h"
@@ -15,8 +14,9 @@
 #include "reports/ui/ReportCommands.h"
 #include "resources/CommandIds.h"
 #include "shell/CGApp.h"
+#include "shell/ClassWindow.h"
 
-MailCommands::MailCommands(CChildFrame& frame)
+MailCommands::MailCommands(ClassWindow& frame)
     : m_frame(frame)
 {
     const auto open = [&frame] { return frame.Document() != nullptr; };

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-class CChildFrame;
+class ClassWindow;
 class CGBReportKindPane;
 class CGDoc;
 class MailSteps;
@@ -18,7 +18,7 @@ class Profile;
 class MailCommands : public CommandSet
 {
 public:
-    explicit MailCommands(CChildFrame& frame);
+    explicit MailCommands(ClassWindow& frame);
 
 private:
     // Runs an operation on the class in front with the window's dialogs, the profile and
@@ -28,5 +28,5 @@ private:
     // The report in front when its pages can be mailed.
     const CGBReportKindPane* MailableReport() const;
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
 };

@@ -1,9 +1,9 @@
 #include "net/mail/ui/MailStudentsDialog.h"
 
-#include "document/ui/ScrollingRows.h"
 #include "net/web/ui/WebChoiceButtons.h"
 #include "net/web/ui/WebForm.h"
 #include "platform/ProgramName.h"
+#include "widgets/ScrollingRows.h"
 
 #include <QCheckBox>
 #include <QGridLayout>

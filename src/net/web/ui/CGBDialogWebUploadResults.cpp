@@ -1,6 +1,6 @@
 #include "net/web/ui/CGBDialogWebUploadResults.h"
 
-#include "document/ui/ScrollingRows.h"
+#include "widgets/ScrollingRows.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

@@ -1,6 +1,6 @@
 #include "net/web/ui/WebCheckRows.h"
 
-#include "document/ui/ScrollingRows.h"
+#include "widgets/ScrollingRows.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -1,15 +1,15 @@
 #include "net/web/ui/WebCommands.h"
 
 #include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/ClassCommandRules.h"
+#include "net/web/ui/WindowWebSteps.h"
 #include "net/web/WebAccount.h"
 #include "net/web/WebDeletes.h"
 #include "net/web/WebSignIn.h"
 #include "net/web/WebUploads.h"
-#include "net/web/ui/WindowWebSteps.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 
 #include <algorithm>
 
@@ -45,7 +45,7 @@ constexpr ReportDeleteRow kReportDeletes[] = {
 
 } // namespace
 
-WebCommands::WebCommands(CChildFrame& frame)
+WebCommands::WebCommands(ClassWindow& frame)
     : m_frame(frame)
     , m_grid(frame)
 {

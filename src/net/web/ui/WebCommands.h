@@ -5,7 +5,7 @@
 
 #include <functional>
 
-class CChildFrame;
+class ClassWindow;
 class CGDoc;
 class WebSteps;
 
@@ -19,7 +19,7 @@ class WebSteps;
 class WebCommands : public CommandSet
 {
 public:
-    explicit WebCommands(CChildFrame& frame);
+    explicit WebCommands(ClassWindow& frame);
 
 private:
     // Runs an operation of the class in front with the window's dialogs.
@@ -30,6 +30,6 @@ private:
     // cell, so that the next request chooses its student again.
     int TakeStudentRow() const;
 
-    CChildFrame& m_frame;
+    ClassWindow& m_frame;
     ClassEditGrid m_grid;
 };

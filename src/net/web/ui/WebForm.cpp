@@ -1,6 +1,6 @@
 #include "net/web/ui/WebForm.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

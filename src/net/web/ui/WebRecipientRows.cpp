@@ -1,8 +1,8 @@
 #include "net/web/ui/WebRecipientRows.h"
 
 #include "document/CGDoc.h"
-#include "document/ui/ScrollingRows.h"
 #include "model/CGBStudentRecord.h"
+#include "widgets/ScrollingRows.h"
 
 #include <QCheckBox>
 #include <QDialog>

@@ -1,6 +1,5 @@
 #include "net/web/ui/WindowWebSteps.h"
 
-#include "attendance/ui/CGBDialogCalendar.h"
 #include "net/web/ui/CGBDialogTeacherWebSignUp.h"
 #include "net/web/ui/CGBDialogUploadStudentReports.h"
 #include "net/web/ui/CGBDialogWebChangeUploadAddress.h"
@@ -21,6 +20,7 @@
 #include "shell/CancelableProgress.h"
 #include "shell/DialogRunner.h"
 #include "studentreports/ui/CGBMissingAssignmentReport.h"
+#include "widgets/CGBDialogCalendar.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "reports/ui/TwoChoiceDialog.h"
+#include "widgets/TwoChoiceDialog.h"
 
 #include <QDialogButtonBox>
 #include <QRadioButton>

@@ -16,9 +16,3 @@ QStringList DefaultAttendanceCodes();
 QStringList LoadAttendanceCodes(Profile& profile);
 
 void SaveAttendanceCodes(Profile& profile, const QStringList& codes);
-
-class ClassAttendance;
-
-// Change Codes confirmed: the class takes the list, the profile keeps it for new classes
-// (when there is a profile), and the class is marked modified.
-void ChangeAttendanceCodes(ClassAttendance& attendance, const QStringList& codes, Profile* profile);

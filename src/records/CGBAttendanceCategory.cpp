@@ -1,4 +1,4 @@
-#include "attendance/CGBAttendanceCategory.h"
+#include "records/CGBAttendanceCategory.h"
 
 #include "model/CGBStudentRecord.h"
 #include "model/ClassRecords.h"

@@ -1,6 +1,6 @@
-#include "document/ui/ScrollingRows.h"
+#include "widgets/ScrollingRows.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialog>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
-#include "attendance/ui/CGBDialogCalendar.h"
+#include "widgets/CGBDialogCalendar.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QCalendarWidget>
 #include <QDialogButtonBox>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "attendance/CGBAttendanceCellRecord.h"
 #include "model/CGBCategory.h"
+#include "records/CGBAttendanceCellRecord.h"
 
 #include <cstdint>
 #include <memory>

@@ -1,6 +1,5 @@
-#include "attendance/AttendanceCodes.h"
+#include "records/AttendanceCodes.h"
 
-#include "attendance/ClassAttendance.h"
 #include "platform/Profile.h"
 
 namespace {
@@ -39,12 +38,4 @@ void SaveAttendanceCodes(Profile& profile, const QStringList& codes)
     for (const QString& code : codes)
         value += code + QLatin1Char('\t');
     profile.Set(ProfileKey::AttendanceCodes, value);
-}
-
-void ChangeAttendanceCodes(ClassAttendance& attendance, const QStringList& codes, Profile* profile)
-{
-    attendance.SetCodes(codes);
-    if (profile)
-        SaveAttendanceCodes(*profile, codes);
-    attendance.MarkModified();
 }

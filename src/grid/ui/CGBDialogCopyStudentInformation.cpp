@@ -1,4 +1,4 @@
-#include "document/ui/CGBDialogCopyStudentInformation.h"
+#include "grid/ui/CGBDialogCopyStudentInformation.h"
 
 CGBDialogCopyStudentInformation::CGBDialogCopyStudentInformation(QWidget* parent)
     : TwoChoiceDialog({QStringLiteral("Copy"), QStringLiteral("Copy all Information in Student Info Window."),

@@ -1,4 +1,4 @@
-#include "shell/ButtonRowLayout.h"
+#include "widgets/ButtonRowLayout.h"
 
 #include <QWidget>
 

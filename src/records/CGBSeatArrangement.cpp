@@ -1,4 +1,4 @@
-#include "seating/CGBSeatArrangement.h"
+#include "records/CGBSeatArrangement.h"
 
 #include "platform/Archive.h"
 

@@ -1,4 +1,4 @@
-#include "attendance/CGBAttendanceCellRecord.h"
+#include "records/CGBAttendanceCellRecord.h"
 
 #include "model/AttendanceDates.h"
 #include "platform/Archive.h"

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "platform/ArchiveObject.h"
-#include "seating/CGBSeatPosition.h"
+#include "records/CGBSeatPosition.h"
 
 #include <QPoint>
 #include <QRect>

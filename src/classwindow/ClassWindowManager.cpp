@@ -1,4 +1,4 @@
-#include "grid/ui/ClassWindowManager.h"
+#include "classwindow/ClassWindowManager.h"
 
 #include "document/CGDoc.h"
 #include "grid/ui/CChildFrame.h"
@@ -30,10 +30,12 @@ bool ClassWindowManager::NewDocument()
     CMainFrame* main = m_mainFrame();
     if (!main)
         return false;
-    return NewClassCommand::Run(*main, [this](const QString& path) {
+    const auto openFile = [this](const QString& path) {
         CGApp* app = CGApp::Instance();
         return app ? app->OpenDocumentFile(path) : OpenDocumentFile(path);
-    });
+    };
+    return NewClassCommand::Run(*main, openFile,
+        [main](std::unique_ptr<CGDoc> document) { return CChildFrame::Open(*main, std::move(document)); });
 }
 
 bool ClassWindowManager::OpenDocumentFile(const QString& path)

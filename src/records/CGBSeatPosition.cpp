@@ -1,4 +1,4 @@
-#include "seating/CGBSeatPosition.h"
+#include "records/CGBSeatPosition.h"
 
 #include "platform/Archive.h"
 

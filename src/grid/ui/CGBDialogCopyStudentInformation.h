@@ -1,6 +1,6 @@
 #pragma once
 
-#include "reports/ui/TwoChoiceDialog.h"
+#include "widgets/TwoChoiceDialog.h"
 
 // The name column's Copy: whole students as in the Student Info window, or their names
 // alone.

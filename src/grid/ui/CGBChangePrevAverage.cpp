@@ -1,6 +1,6 @@
-#include "grading/ui/CGBChangePrevAverage.h"
+#include "grid/ui/CGBChangePrevAverage.h"
 
-#include "shell/DialogButtons.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "grid/ui/ClassFeatures.h"
+#include "classwindow/ClassFeatures.h"
 
 #include "attendance/ui/AttendanceCommands.h"
 #include "attendance/ui/AttendanceViews.h"
@@ -25,22 +25,34 @@
 #include "seating/ui/SeatingCommands.h"
 #include "seating/ui/SeatingViews.h"
 #include "setup/ui/SetupCommands.h"
-#include "studentreports/ui/StudentReportCommands.h"
 #include "studentreports/ui/StudentCardCommands.h"
+#include "studentreports/ui/StudentReportCommands.h"
 
 namespace {
 
 template <typename Set>
-std::unique_ptr<CommandSet> Make(CChildFrame& frame)
+std::unique_ptr<CommandSet> Make(ClassWindow& window)
 {
-    return std::make_unique<Set>(frame);
+    return std::make_unique<Set>(window);
 }
 
 } // namespace
 
-const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
+ClassFeatures::ClassFeatures()
+    : m_before(&ClassWindowFeatures::Installed())
+    , m_features(CommandSets(), Views())
 {
-    static const std::vector<CommandSetMaker> makers = {
+    ClassWindowFeatures::Install(&m_features);
+}
+
+ClassFeatures::~ClassFeatures()
+{
+    ClassWindowFeatures::Install(m_before);
+}
+
+std::vector<ClassWindowFeatures::CommandSetMaker> ClassFeatures::CommandSets()
+{
+    return {
         &Make<DocumentCommands>,
         &Make<GradingCommands>,
         &Make<GridCommands>,
@@ -63,7 +75,6 @@ const std::vector<ClassFeatures::CommandSetMaker>& ClassFeatures::CommandSets()
         &Make<StudentReportCommands>,
         &Make<DisciplineCommands>,
     };
-    return makers;
 }
 
 std::vector<ClassView> ClassFeatures::Views()
