@@ -3,7 +3,10 @@
 # time, the dialogs over the main window answered with Escape and the program closed from
 # File > Exit (or with SIGTERM where the keys did not reach it) once the welcome page shows,
 # keeping every run's stderr. A run that ends otherwise than with exit 0 is reported and its
-# home folder and stderr are kept; the others are removed.
+# home folder and stderr are kept; the others are removed. A run whose welcome page has not
+# shown after 60 s counts as "hang" and keeps a picture of the screen (screen.xwd).
+# Sanitizer builds run as they are (ASAN_OPTIONS, TSAN_OPTIONS pass through): a report
+# makes the exit code other than 0, so the run is kept.
 #
 # Usage: scripts/first-start-loop.sh [options] PROGRAM
 #   -n COUNT     runs (default 100)
@@ -15,8 +18,8 @@
 #   -x           offscreen instead of a virtual X server: nothing can be clicked there,
 #                so each run is ended with SIGTERM after 8 s (exit 143 counts as clean)
 #   -d           give each run a D-Bus session of its own (dbus-run-session)
-# Needs Xvfb and xdotool (not with -x). Prints a tally of exit codes at the end; exits 1
-# when any run ended otherwise than cleanly.
+# Needs Xvfb, xdotool and xwininfo (not with -x). Prints a tally of the exit codes and of
+# how the clean runs ended (File > Exit or SIGTERM); exits 1 when any run was not clean.
 set -u
 
 count=100 jobs=1 out= cpus= niceness= busy=0 offscreen=0 dbus=0
@@ -30,11 +33,11 @@ while getopts "n:j:o:c:N:b:xd" opt; do
     b) busy=$OPTARG ;;
     x) offscreen=1 ;;
     d) dbus=1 ;;
-    *) sed -n '2,20p' "$0"; exit 2 ;;
+    *) sed -n '2,24p' "$0"; exit 2 ;;
     esac
 done
 shift $((OPTIND - 1))
-[ $# -eq 1 ] || { sed -n '2,20p' "$0"; exit 2; }
+[ $# -eq 1 ] || { sed -n '2,24p' "$0"; exit 2; }
 program=$(readlink -f "$1")
 [ -x "$program" ] || { echo "not a program: $1" >&2; exit 2; }
 out=${out:-$(mktemp -d /tmp/first-start.XXXXXX)}
@@ -92,7 +95,7 @@ one_run() {
         pid=$!
         (sleep 8; kill -TERM "$pid" 2>/dev/null) &
         wait "$pid"; rc=$?
-        [ "$rc" = 143 ] && rc=0
+        [ "$rc" = 143 ] && rc=0 && touch "$dir/terminated"
         echo "$rc"; return
     fi
     env "${env[@]}" DISPLAY="$display" "${launcher[@]}" "$program" >"$dir/stdout" 2>"$dir/stderr" &
@@ -144,8 +147,12 @@ worker() {
     kill "$server" 2>/dev/null
 }
 
-for ((slot = 0; slot < jobs; slot++)); do worker "$slot" & done
-wait $(jobs -p | grep -v -F -x -f <(printf '%s\n' "${busyPids[@]}" 2>/dev/null))
+workers=()
+for ((slot = 0; slot < jobs; slot++)); do
+    worker "$slot" &
+    workers+=($!)
+done
+wait "${workers[@]}"
 kills=$(find "$out" -name rc | wc -l)
 echo "$count runs, $kills not clean; logs in $out"
 find "$out" -name rc -exec cat {} + | sort | uniq -c
