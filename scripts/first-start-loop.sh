@@ -132,10 +132,14 @@ one_run() {
 }
 
 worker() {
-    local slot=$1 display=":$((200 + $1 + $$ % 500))" run rc dir
-    Xvfb "$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    local slot=$1 run rc dir number
+    # The server takes a free display number and writes it once it accepts connections.
+    number=$(mktemp)
+    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
     local server=$!
-    sleep 1
+    for _ in $(seq 1 100); do [ -s "$number" ] && break; sleep 0.1; done
+    local display=":$(head -1 "$number")"
+    rm -f "$number"
     for ((run = slot; run < count; run += jobs)); do
         dir="$out/run-$run"
         rc=$(one_run "$display" "$dir")
