@@ -18,7 +18,7 @@
 #   -x           offscreen instead of a virtual X server: nothing can be clicked there,
 #                so each run is ended with SIGTERM after 8 s (exit 143 counts as clean)
 #   -d           give each run a D-Bus session of its own (dbus-run-session)
-# Needs Xvfb, xdotool and xwininfo (not with -x). Prints a tally of the exit codes and of
+# Needs Xvfb, xdotool, xwininfo and xwd (not with -x). Prints a tally of the exit codes and of
 # how the clean runs ended (File > Exit or SIGTERM); exits 1 when any run was not clean.
 set -u
 
