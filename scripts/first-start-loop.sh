@@ -133,9 +133,10 @@ one_run() {
 
 worker() {
     local slot=$1 run rc dir number
-    # The server takes a free display number and writes it once it accepts connections.
+    # The server takes a free display number and writes it once it accepts connections; it
+    # does not reset when a run's program leaves, or the next run may find it resetting.
     number=$(mktemp)
-    Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
     local server=$!
     for _ in $(seq 1 100); do [ -s "$number" ] && break; sleep 0.1; done
     local display=":$(head -1 "$number")"
