@@ -25,8 +25,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
 #include <QMdiArea>
@@ -197,11 +197,16 @@ void CGApp::ShowSplashAndWait()
     if (!m_splashEnabled)
         return;
     CSplashWnd::ShowSplash(m_mainFrame.get());
-    // The splash stays at least until the clock's whole seconds have advanced by 2. The
+    // The splash stays at least until the clock's whole seconds have advanced by 2, which
+    // takes 2 s at most: a steady timer ends the wait then, so that a clock set back
+    // meanwhile (a time sync as the session starts) cannot hold the program here. The
     // windows are exposed and painted meanwhile, or a display shows them black; keys and
     // clicks wait, so the first one after that closes the splash.
-    const qint64 start = QDateTime::currentSecsSinceEpoch();
-    while (QDateTime::currentSecsSinceEpoch() - start < 2) {
+    const Clock& clock = *AppState::Global().clock;
+    const std::int64_t start = clock.Now();
+    QElapsedTimer waited;
+    waited.start();
+    while (clock.Now() - start < 2 && waited.elapsed() < kSplashWaitMs) {
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(20);
     }

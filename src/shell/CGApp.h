@@ -62,6 +62,8 @@ public:
     bool InitInstance(const QStringList& arguments);
     // Tests start without the splash window and its wait.
     void SetSplashEnabled(bool enabled) { m_splashEnabled = enabled; }
+    // The longest the splash holds start-up, whatever the clock does meanwhile.
+    static constexpr int kSplashWaitMs = 2000;
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
     const StartupPassword& Password() const { return m_password; }

@@ -8,11 +8,13 @@
 #include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CMainToolBar.h"
+#include "shell/CSplashWnd.h"
 #include "platform/ProfileScramble.h"
 #include "shell/RecentFileList.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractEventDispatcher>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QLineEdit>
@@ -147,6 +149,34 @@ TEST_F(AppTest, AWrongOrCancelledStartupPasswordEndsTheProgramSilently)
     }
     EXPECT_TRUE(env.prompt().Messages().empty());
     EXPECT_FALSE(profile().Contains("comments", "0"));
+}
+
+// A clock that is set back 30 seconds once it has been read: a time sync as the session
+// starts.
+class ClockSetBack : public Clock
+{
+public:
+    std::int64_t Now() const override { return Clock::System().Now() - (m_read++ > 0 ? 30 : 0); }
+
+private:
+    mutable int m_read = 0;
+};
+
+TEST(AppStartTest, AClockSetBackWhileTheSplashWaitsHoldsStartUpNoLongerThanTheWait)
+{
+    TestEnvironment env;
+    RecordingUrlOpener urls;
+    FakeDocuments documents;
+    ClockSetBack clock;
+    CGApp app(CGApp::Services{&env.profile(), &env.prompt(), &clock, &urls});
+    app.SetDocumentManager(&documents);
+    QElapsedTimer started;
+    started.start();
+    ASSERT_TRUE(app.InitInstance({}));
+    // Waiting for the clock would take 32 s.
+    EXPECT_LT(started.elapsed(), 15000);
+    EXPECT_GE(started.elapsed(), CGApp::kSplashWaitMs);
+    CSplashWnd::CloseSplash();
 }
 
 TEST_F(AppTest, ARestrictedPasswordIsNotAskedAtStartup)
