@@ -422,6 +422,20 @@ TEST_F(WebUploadsTest, CutoffReportsPostOnlyTheStudentsOnTheirSideOfTheCutoff)
         2);
 }
 
+TEST_F(WebUploadsTest, AStudentWithNothingGradedGetsNoDeficiencyNotice)
+{
+    // Row 2 has no scores at all: no average, so no notice, as on paper.
+    for (int category = 1; category <= 2; ++category)
+        m_doc->m_subjects[0]->Category(category)->Cell(2, 0)->Clear();
+    m_steps.uncheckedRows = std::vector<int>{3};
+    m_steps.reportKind = 2;
+    m_steps.cutoff = 90;
+    WebUploads(*m_doc, m_steps).UploadSubjectReports();
+    ASSERT_EQ(m_steps.results.size(), 1u);
+    EXPECT_EQ(m_steps.results[0].successful, QStringList{Listed(1)});
+    EXPECT_EQ(m_steps.results[0].notAttempted, (QStringList{Listed(0), Listed(2), Listed(3)}));
+}
+
 TEST_F(WebUploadsTest, AssignmentInformationBuildsEachCategoryPageOnceForEveryStudent)
 {
     const CGBSubject& subject = *m_doc->m_subjects[0];

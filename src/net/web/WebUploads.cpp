@@ -19,6 +19,7 @@
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
+#include "studentreports/CutoffNotice.h"
 #include "studentreports/SubjectSelection.h"
 
 #include <exception>
@@ -185,16 +186,6 @@ bool WebUploads::ChooseMissingSubjects()
     return chosen && SubjectSelection::Apply(m_doc, *chosen);
 }
 
-bool WebUploads::PassesCutoff(int choice, int row, float cutoff) const
-{
-    const CGBStudentRecord* record = m_doc.m_students[std::size_t(row)].get();
-    if (choice == kProficiencyChoice)
-        return record->m_average >= cutoff;
-    if (choice == kDeficiencyChoice)
-        return record->m_average <= cutoff;
-    return true;
-}
-
 WebUploads::RunEnd WebUploads::Run(const std::vector<bool>& selected, const Upload& upload, const PageMaker& page,
     WebSteps::Results& results)
 {
@@ -328,10 +319,14 @@ void WebUploads::UploadSubjectReports()
                 cutoff = float(*percent);
             GradeCalculation::Run(m_doc, subject, false);
         }
+        // A notice goes only to the students on its side of the cut-off, as on paper: a
+        // student with nothing graded yet has no average and gets none.
+        const CutoffNotice* notice = CutoffNotice::Of(*kind);
         const PageMaker page = [&](int row) {
-            if (cut && !PassesCutoff(choice->kind, row, cutoff))
+            const ReportRequest request = RequestFor(int(s), row);
+            if (notice && !notice->Receives(request, cutoff))
                 return Page{Page::Outcome::Skip, QString(), QString()};
-            return KindPage(*kind, RequestFor(int(s), row));
+            return KindPage(*kind, request);
         };
         WebSteps::Results results;
         const RunEnd end = Run(choice->selected, {title, 2, QStringLiteral("Uploading ") + title, QString()}, page, results);

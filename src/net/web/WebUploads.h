@@ -86,9 +86,6 @@ private:
     // The subjects the missing-assignment pages list, asked and stored in the subjects;
     // false on Cancel.
     bool ChooseMissingSubjects();
-    // The student's average in the subject as the last calculation left it, for the
-    // cut-off reports: proficiency posts at or above the cut-off, deficiency at or below.
-    bool PassesCutoff(int choice, int row, float cutoff) const;
 
     CGDoc& m_doc;
     WebSteps& m_steps;
