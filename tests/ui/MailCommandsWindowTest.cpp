@@ -36,6 +36,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 template <typename Widget>
@@ -75,6 +77,9 @@ protected:
         qputenv("SSL_CERT_FILE", RecordingSmtpServer::CaFile().toLocal8Bit());
         kinds = {&MailTestReport()};
         ReportKinds::Install(&kinds);
+        // The window's tabs are those of the test's kinds.
+        views.emplace(ClassFeatures::Views());
+        ClassViewRegistry::Install(&*views);
         window = std::make_unique<GridWindow>(MailTestClass());
         passwords = PasswordStore::ForProfile(window->Env().profile());
         AppState::Global().teacherName = QStringLiteral("Ms Teacher");
@@ -82,6 +87,7 @@ protected:
     ~MailCommandsWindowTest() override
     {
         window.reset();
+        ClassViewRegistry::Install(nullptr);
         ReportKinds::Install(nullptr);
         qunsetenv("SSL_CERT_FILE");
         qunsetenv("MARKLOW_NO_KEYRING");
@@ -101,6 +107,7 @@ protected:
     bool Enabled(int id) { return window->Main().Router().State(id).enabled; }
 
     std::vector<const ReportKind*> kinds;
+    std::optional<ClassViewRegistry> views;
     std::unique_ptr<GridWindow> window;
     std::unique_ptr<PasswordStore> passwords;
     RecordingSmtpServer server{RecordingSmtpServer::Options::With(RecordingSmtpServer::Tls::Implicit)};

@@ -102,9 +102,6 @@ protected:
             return kinds;
         }())
     {
-        // The program's views are made once, from the program's kinds, before the test's
-        // kinds stand in for them.
-        ClassViewRegistry::Installed();
         ReportKinds::Install(&m_kinds);
         m_views.emplace(ClassFeatures::Views());
         ClassViewRegistry::Install(&*m_views);
