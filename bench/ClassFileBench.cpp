@@ -2,6 +2,7 @@
 
 #include "document/AtomicFile.h"
 #include "document/CGDoc.h"
+#include "model/CGBCellRecord.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,10 +35,11 @@ ClassShape SchoolYearShape(const benchmark::State& state)
     return shape;
 }
 
-// The bytes the heap holds for the program, from the allocator's own count.
+// The bytes the heap holds for the program, from the allocator's own count, and the cells
+// that live in their own pool.
 double HeapBytes()
 {
-    return double(mallinfo2().uordblks);
+    return double(mallinfo2().uordblks) + double(CGBCellRecord::PooledBytes());
 }
 
 // A generated class written once into a temporary folder.

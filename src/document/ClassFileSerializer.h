@@ -48,6 +48,8 @@ private:
     bool BlankWithoutAssignments() const;
 
     void Records();
+    // About how many records the class writes: the students and every category's records.
+    std::size_t RecordCount();
     void Header();
     void RepairRecords();
     void RepairCategory(CGBCategory& category, bool summary);

@@ -3,6 +3,7 @@
 #include "model/CGBCategory.h"
 #include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
+#include "model/RecordPool.h"
 #include "model/TransferText.h"
 #include "platform/Archive.h"
 
@@ -17,6 +18,8 @@ constexpr std::int16_t kMinOwnedMaxChars = 4;
 constexpr int kUncurvedLimit = 12;
 constexpr int kPercentDecimals = 4;
 constexpr char16_t kBackspace = 8;
+
+constinit thread_local RecordPool t_cellPool(sizeof(CGBCellRecord));
 
 bool IsExcuse(const QString& text)
 {
@@ -43,6 +46,24 @@ int DecimalPlaces(const ClassRecords* doc)
 }
 
 } // namespace
+
+void* CGBCellRecord::operator new(std::size_t size)
+{
+    return size == sizeof(CGBCellRecord) ? t_cellPool.Allocate() : ::operator new(size);
+}
+
+void CGBCellRecord::operator delete(void* cell, std::size_t size) noexcept
+{
+    if (size == sizeof(CGBCellRecord))
+        t_cellPool.Release(cell);
+    else
+        ::operator delete(cell);
+}
+
+std::size_t CGBCellRecord::PooledBytes()
+{
+    return t_cellPool.UsedBytes();
+}
 
 CGBCellRecord::CGBCellRecord() = default;
 

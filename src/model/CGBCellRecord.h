@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
@@ -35,6 +36,13 @@ public:
     // A cell of the owner at a position of its list. With an owner the character limit is
     // the owner's cell width, at least 4; without one it is 35.
     CGBCellRecord(ClassRecords* doc, CGBCategory* owner, int index);
+
+    // A class holds a cell for every student and assignment: cells of this class come from
+    // a RecordPool of the thread, records of derived classes from the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* cell, std::size_t size) noexcept;
+    // The bytes the pooled cells of this thread take.
+    static std::size_t PooledBytes();
 
     const char* ClassName() const override { return "CGBCellRecord"; }
     // Limit, category number, stored mark, length, value, text, uncurved text; the limit
@@ -93,14 +101,7 @@ public:
     CGBCellRecord* MaximumCell() const;
     ClassRecords* Document() const;
 
-    QString m_text;
-    QString m_uncurvedText; // the score as entered before curving
-    QString m_spareText;
-    QString m_percentText;  // the score as a percent with 4 decimals, or "e"/"E"
-    std::int16_t m_length = 0; // length of m_text; a cell counts as scored when above 0
-    std::int16_t m_maxChars = 10;
-    std::int16_t m_categoryNumber = 0;
-    int m_index = 0; // position in the owner's list; modulo the column count, the column
+    // The one-byte fields come first: they fill the room the base leaves after m_editing.
     std::uint8_t m_stored = 0;
     std::uint8_t m_dropped = 0;
     std::uint8_t m_late = 0;
@@ -108,7 +109,15 @@ public:
     std::uint8_t m_greyed = 0;
     std::uint8_t m_spareMark = 0;
     std::uint8_t m_incomplete = 0;
+    std::int16_t m_length = 0; // length of m_text; a cell counts as scored when above 0
+    std::int16_t m_maxChars = 10;
+    std::int16_t m_categoryNumber = 0;
+    int m_index = 0; // position in the owner's list; modulo the column count, the column
     float m_value = 0; // in summary cells the points possible behind a result
+    QString m_text;
+    QString m_uncurvedText; // the score as entered before curving
+    QString m_spareText;
+    QString m_percentText;  // the score as a percent with 4 decimals, or "e"/"E"
     CGBCategory* m_category = nullptr; // owner, not owned
 
 private:

@@ -59,6 +59,9 @@ public:
     void WriteText(const QString& text);
     void WriteCount(std::uint32_t count);
     void WriteObject(ArchiveObject* object);
+    // Storing: about how many records the stream will hold, so that the table of the
+    // records written is made once at its size.
+    void ReserveObjects(std::size_t count) { m_writtenObjects.Reserve(count); }
 
     std::uint8_t ReadByte();
     std::uint16_t ReadWord();

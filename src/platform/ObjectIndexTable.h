@@ -13,6 +13,8 @@ public:
     std::uint32_t Find(const void* object) const;
     // Adds an object that is not in the table yet.
     void Add(const void* object, std::uint32_t index);
+    // Room for this many objects in all, so that the table does not grow on the way.
+    void Reserve(std::size_t objects);
 
 private:
     struct Slot {
@@ -21,7 +23,7 @@ private:
     };
 
     std::size_t SlotOf(const void* object) const;
-    void Grow();
+    void Resize(std::size_t slots);
 
     std::vector<Slot> m_slots;
     std::size_t m_count = 0;

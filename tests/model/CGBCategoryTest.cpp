@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <map>
 
 namespace {
 
@@ -203,9 +204,18 @@ TEST_F(CategoryTest, RowAndColumnEditsKeepCellsHeadersAndRecordsInStep)
         SCOPED_TRACE(testing::Message() << "edit " << int(e.edit) << " at " << e.at << " count " << e.count);
         Expected expected;
         auto category = Labelled(&expected);
+        // Callers hold cells across edits: a cell that stays keeps its address.
+        std::map<QString, const CGBCellRecord*> before;
+        for (const auto& cell : category->m_cells)
+            before[cell->m_text] = cell.get();
         EXPECT_EQ(RunEdit(e, *category), e.changes);
         Apply(e, expected);
         ExpectMatches(*category, expected);
+        for (const auto& cell : category->m_cells) {
+            if (!cell->m_text.isEmpty()) {
+                EXPECT_EQ(cell.get(), before.at(cell->m_text)) << cell->m_text.toStdString();
+            }
+        }
     }
 }
 
