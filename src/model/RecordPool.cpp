@@ -1,6 +1,8 @@
 #include "model/RecordPool.h"
 
+#if __has_include(<sys/mman.h>)
 #include <sys/mman.h>
+#endif
 
 #include <mutex>
 #include <new>
@@ -76,7 +78,9 @@ void RecordPool::NewBlock()
     // Blocks aligned to their size can be backed by huge pages: a class of half a million
     // cells then takes a few dozen page faults instead of tens of thousands.
     void* block = ::operator new(kBlockBytes, std::align_val_t(kBlockBytes));
+#ifdef MADV_HUGEPAGE
     madvise(block, kBlockBytes, MADV_HUGEPAGE);
+#endif
     {
         const std::lock_guard<std::mutex> guard(PoolBlocksLock());
         PoolBlocks().push_back(block);
