@@ -8,6 +8,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -79,19 +80,14 @@ constexpr std::array<std::uint64_t, 20> kIntegerPow10 = { 1ull, 10ull, 100ull, 1
 
 constexpr int kMantissaBits = 53;
 
-// Appends the decimal digits of v.
-void AppendDigits(std::string& out, std::uint64_t v)
-{
-    char buf[24];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    (void)ec;
-    out.append(buf, end);
-}
+// The longest text the fast path writes: a sign, 16 whole digits, the point and 19 decimals.
+constexpr std::size_t kFastTextSize = 40;
 
 // Fast path for |value| below 2^53 and at most 19 decimals. The value is M x 2^E exactly;
 // M x 10^decimals fits 128 bits, the shift by -E gives the truncated digits and the bit
-// below them says whether the rest is at least one half.
-QString FormatFixedFast(double magnitude, int decimals, bool negative)
+// below them says whether the rest is at least one half. Writes into out (kFastTextSize
+// characters) and returns the length.
+std::size_t WriteFixedFast(double magnitude, int decimals, bool negative, char* out)
 {
     int exponent = 0;
     const double fraction = std::frexp(magnitude, &exponent);
@@ -110,17 +106,26 @@ QString FormatFixedFast(double magnitude, int decimals, bool negative)
     if (half)
         ++q;
     const std::uint64_t unit = kIntegerPow10[std::size_t(decimals)];
-    std::string out;
+    char* const end = out + kFastTextSize;
+    char* p = out;
     if (negative)
-        out.push_back('-');
-    AppendDigits(out, std::uint64_t(q / unit));
+        *p++ = '-';
+    p = std::to_chars(p, end, std::uint64_t(q / unit)).ptr;
     if (decimals > 0) {
-        const std::string frac = std::to_string(std::uint64_t(q % unit));
-        out.push_back('.');
-        out.append(std::size_t(decimals) - frac.size(), '0');
-        out += frac;
+        *p++ = '.';
+        char frac[24];
+        const char* fracEnd = std::to_chars(frac, frac + sizeof frac, std::uint64_t(q % unit)).ptr;
+        const auto fracSize = std::size_t(fracEnd - frac);
+        p = std::fill_n(p, std::size_t(decimals) - fracSize, '0');
+        p = std::copy(static_cast<const char*>(frac), fracEnd, p);
     }
-    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+    return std::size_t(p - out);
+}
+
+QString FormatFixedFast(double magnitude, int decimals, bool negative)
+{
+    char out[kFastTextSize];
+    return QString::fromLatin1(out, qsizetype(WriteFixedFast(magnitude, decimals, negative, out)));
 }
 
 // Adds one unit in the last place of a digit string that may contain a decimal point.
@@ -218,11 +223,28 @@ QString FormatFixedExact(double value, int decimals)
 
 void FormatFloat(float value, QString& text, int decimals)
 {
+    if (const ShortText formatted = FormatFloatShort(value, decimals); !formatted.IsEmpty())
+        text = formatted.View();
+}
+
+ShortText FormatFloatShort(float value, int decimals)
+{
+    constexpr qsizetype kLongest = 10;
+    // "0." and the decimals already pass the longest text.
+    constexpr int kMostDecimals = int(kLongest) - 2;
     if (!std::isfinite(value) || !(value < 100000.0f))
-        return;
-    QString formatted = FormatFixed(value, decimals);
-    if (formatted.size() <= 10)
-        text = std::move(formatted);
+        return {};
+    if (decimals < 0)
+        decimals = 6;
+    const double magnitude = std::fabs(double(value));
+    // 2^53 has 16 whole digits.
+    if (decimals > kMostDecimals || magnitude >= 0x1p53)
+        return {};
+    char out[kFastTextSize];
+    const std::size_t size = WriteFixedFast(magnitude, decimals, std::signbit(value), out);
+    if (size > std::size_t(kLongest))
+        return {};
+    return ShortText(QLatin1StringView(out, qsizetype(size)));
 }
 
 QString FormatOneDecimal(float value)
