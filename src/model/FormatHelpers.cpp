@@ -28,17 +28,13 @@ bool IsDecimalDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
-// The number at the start of the text as atof reads it: blanks, an optional sign, digits
-// and an optional fraction. Exponents never occur, because a numeric text has no letters.
-double LeadingNumber(const QString& text)
+constexpr std::array<double, 23> kExactPow10 = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kExactSignificantDigits = 15; // below 2^53, so the digits convert exactly
+
+// Digits and an optional fraction, read as strtod reads them.
+double ParseDigitsExactly(const char16_t* p, const char16_t* end)
 {
-    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
-    const char16_t* end = p + text.size();
-    while (p < end && IsCSpace(*p))
-        ++p;
-    bool negative = false;
-    if (p < end && (*p == u'+' || *p == u'-'))
-        negative = *p++ == u'-';
     std::string digits;
     bool nonZeroWhole = false;
     for (; p < end && IsDecimalDigit(*p); ++p) {
@@ -54,9 +50,40 @@ double LeadingNumber(const QString& text)
     const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range)
-        value = nonZeroWhole ? HUGE_VAL : 0.0;
-    else if (ec != std::errc())
-        value = 0;
+        return nonZeroWhole ? HUGE_VAL : 0.0;
+    return ec == std::errc() ? value : 0.0;
+}
+
+// The number at the start of the text as atof reads it: blanks, an optional sign, digits
+// and an optional fraction. Exponents never occur, because a numeric text has no letters.
+// Up to 15 significant digits and 22 decimals the digits and the power of ten are exact
+// doubles, so their one division rounds as strtod does; longer numbers take the full path.
+double LeadingNumber(const QString& text)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* end = p + text.size();
+    while (p < end && IsCSpace(*p))
+        ++p;
+    bool negative = false;
+    if (p < end && (*p == u'+' || *p == u'-'))
+        negative = *p++ == u'-';
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int decimals = 0;
+    bool point = false;
+    for (const char16_t* q = p; q < end; ++q) {
+        if (*q == u'.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!IsDecimalDigit(*q))
+            break;
+        significant += significant > 0 || *q != u'0' ? 1 : 0;
+        digits = digits * 10 + std::uint64_t(*q - u'0');
+        decimals += point ? 1 : 0;
+    }
+    const bool exact = significant <= kExactSignificantDigits && decimals < int(kExactPow10.size());
+    const double value = exact ? double(digits) / kExactPow10[std::size_t(decimals)] : ParseDigitsExactly(p, end);
     return negative ? -value : value;
 }
 
