@@ -698,22 +698,25 @@ StudentTotals CGBCategory::GetStudentTotals(int row, const CategoryScores& score
     if (!cells)
         return totals;
     const bool excuseMissing = scores.ExcuseMissing();
+    int late = 0;
+    // The sums select rather than branch: the kinds of a row's cells follow no pattern the
+    // processor could predict. Adding 0 leaves a sum as it was.
     for (int c = 0; c < scores.Columns(); ++c) {
         const CategoryScores::Column& column = scores.ColumnAt(c);
         const CategoryScores::Cell& cell = cells[c];
-        if (!column.hasHeader || cell.kind == Kind::Missing)
-            continue;
-        const bool excused = cell.kind == Kind::Excused
-            || (excuseMissing && cell.kind == Kind::Empty && column.hasScores);
-        if (excused && column.hasMaximum) {
-            totals.excusedPossible += column.maximum * column.weight;
-            ++totals.excusedCount;
-        } else if (cell.kind == Kind::Scored) {
-            totals.earned += cell.Counted(noMaximumIsZero) * column.weight;
-            ++totals.scored;
-        }
-        if (cell.late)
-            CountLate(totals, m_doc);
+        const bool present = column.hasHeader && cell.kind != Kind::Missing;
+        const bool excused = present && column.hasMaximum
+            && (cell.kind == Kind::Excused || (excuseMissing && cell.kind == Kind::Empty && column.hasScores));
+        const bool scored = present && cell.kind == Kind::Scored;
+        totals.excusedPossible += excused ? column.maximum * column.weight : 0.0f;
+        totals.excusedCount += excused ? 1 : 0;
+        totals.earned += scored ? cell.Counted(noMaximumIsZero) * column.weight : 0.0f;
+        totals.scored += scored ? 1 : 0;
+        late += present && cell.late ? 1 : 0;
+    }
+    if (late != 0 && m_doc) {
+        totals.lateCount = late;
+        m_doc->m_hasLateMarks = 1;
     }
     return totals;
 }

@@ -8,6 +8,7 @@
 
 #include <QDate>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -27,17 +28,13 @@ bool IsDecimalDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
-// The number at the start of the text as atof reads it: blanks, an optional sign, digits
-// and an optional fraction. Exponents never occur, because a numeric text has no letters.
-double LeadingNumber(const QString& text)
+constexpr std::array<double, 23> kExactPow10 = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11,
+    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr int kExactSignificantDigits = 15; // below 2^53, so the digits convert exactly
+
+// Digits and an optional fraction, read as strtod reads them.
+double ParseDigitsExactly(const char16_t* p, const char16_t* end)
 {
-    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
-    const char16_t* end = p + text.size();
-    while (p < end && IsCSpace(*p))
-        ++p;
-    bool negative = false;
-    if (p < end && (*p == u'+' || *p == u'-'))
-        negative = *p++ == u'-';
     std::string digits;
     bool nonZeroWhole = false;
     for (; p < end && IsDecimalDigit(*p); ++p) {
@@ -53,9 +50,40 @@ double LeadingNumber(const QString& text)
     const auto [ptr, ec] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
     (void)ptr;
     if (ec == std::errc::result_out_of_range)
-        value = nonZeroWhole ? HUGE_VAL : 0.0;
-    else if (ec != std::errc())
-        value = 0;
+        return nonZeroWhole ? HUGE_VAL : 0.0;
+    return ec == std::errc() ? value : 0.0;
+}
+
+// The number at the start of the text as atof reads it: blanks, an optional sign, digits
+// and an optional fraction. Exponents never occur, because a numeric text has no letters.
+// Up to 15 significant digits and 22 decimals the digits and the power of ten are exact
+// doubles, so their one division rounds as strtod does; longer numbers take the full path.
+double LeadingNumber(const QString& text)
+{
+    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* end = p + text.size();
+    while (p < end && IsCSpace(*p))
+        ++p;
+    bool negative = false;
+    if (p < end && (*p == u'+' || *p == u'-'))
+        negative = *p++ == u'-';
+    std::uint64_t digits = 0;
+    int significant = 0;
+    int decimals = 0;
+    bool point = false;
+    for (const char16_t* q = p; q < end; ++q) {
+        if (*q == u'.' && !point) {
+            point = true;
+            continue;
+        }
+        if (!IsDecimalDigit(*q))
+            break;
+        significant += significant > 0 || *q != u'0' ? 1 : 0;
+        digits = digits * 10 + std::uint64_t(*q - u'0');
+        decimals += point ? 1 : 0;
+    }
+    const bool exact = significant <= kExactSignificantDigits && decimals < int(kExactPow10.size());
+    const double value = exact ? double(digits) / kExactPow10[std::size_t(decimals)] : ParseDigitsExactly(p, end);
     return negative ? -value : value;
 }
 
@@ -79,19 +107,14 @@ constexpr std::array<std::uint64_t, 20> kIntegerPow10 = { 1ull, 10ull, 100ull, 1
 
 constexpr int kMantissaBits = 53;
 
-// Appends the decimal digits of v.
-void AppendDigits(std::string& out, std::uint64_t v)
-{
-    char buf[24];
-    const auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
-    (void)ec;
-    out.append(buf, end);
-}
+// The longest text the fast path writes: a sign, 16 whole digits, the point and 19 decimals.
+constexpr std::size_t kFastTextSize = 40;
 
 // Fast path for |value| below 2^53 and at most 19 decimals. The value is M x 2^E exactly;
 // M x 10^decimals fits 128 bits, the shift by -E gives the truncated digits and the bit
-// below them says whether the rest is at least one half.
-QString FormatFixedFast(double magnitude, int decimals, bool negative)
+// below them says whether the rest is at least one half. Writes into out (kFastTextSize
+// characters) and returns the length.
+std::size_t WriteFixedFast(double magnitude, int decimals, bool negative, char* out)
 {
     int exponent = 0;
     const double fraction = std::frexp(magnitude, &exponent);
@@ -110,17 +133,26 @@ QString FormatFixedFast(double magnitude, int decimals, bool negative)
     if (half)
         ++q;
     const std::uint64_t unit = kIntegerPow10[std::size_t(decimals)];
-    std::string out;
+    char* const end = out + kFastTextSize;
+    char* p = out;
     if (negative)
-        out.push_back('-');
-    AppendDigits(out, std::uint64_t(q / unit));
+        *p++ = '-';
+    p = std::to_chars(p, end, std::uint64_t(q / unit)).ptr;
     if (decimals > 0) {
-        const std::string frac = std::to_string(std::uint64_t(q % unit));
-        out.push_back('.');
-        out.append(std::size_t(decimals) - frac.size(), '0');
-        out += frac;
+        *p++ = '.';
+        char frac[24];
+        const char* fracEnd = std::to_chars(frac, frac + sizeof frac, std::uint64_t(q % unit)).ptr;
+        const auto fracSize = std::size_t(fracEnd - frac);
+        p = std::fill_n(p, std::size_t(decimals) - fracSize, '0');
+        p = std::copy(static_cast<const char*>(frac), fracEnd, p);
     }
-    return QString::fromLatin1(out.data(), qsizetype(out.size()));
+    return std::size_t(p - out);
+}
+
+QString FormatFixedFast(double magnitude, int decimals, bool negative)
+{
+    char out[kFastTextSize];
+    return QString::fromLatin1(out, qsizetype(WriteFixedFast(magnitude, decimals, negative, out)));
 }
 
 // Adds one unit in the last place of a digit string that may contain a decimal point.
@@ -218,11 +250,28 @@ QString FormatFixedExact(double value, int decimals)
 
 void FormatFloat(float value, QString& text, int decimals)
 {
+    if (const ShortText formatted = FormatFloatShort(value, decimals); !formatted.IsEmpty())
+        text = formatted.View();
+}
+
+ShortText FormatFloatShort(float value, int decimals)
+{
+    constexpr qsizetype kLongest = 10;
+    // "0." and the decimals already pass the longest text.
+    constexpr int kMostDecimals = int(kLongest) - 2;
     if (!std::isfinite(value) || !(value < 100000.0f))
-        return;
-    QString formatted = FormatFixed(value, decimals);
-    if (formatted.size() <= 10)
-        text = std::move(formatted);
+        return {};
+    if (decimals < 0)
+        decimals = 6;
+    const double magnitude = std::fabs(double(value));
+    // 2^53 has 16 whole digits.
+    if (decimals > kMostDecimals || magnitude >= 0x1p53)
+        return {};
+    char out[kFastTextSize];
+    const std::size_t size = WriteFixedFast(magnitude, decimals, std::signbit(value), out);
+    if (size > std::size_t(kLongest))
+        return {};
+    return ShortText(QLatin1StringView(out, qsizetype(size)));
 }
 
 QString FormatOneDecimal(float value)

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/ShortText.h"
+
 #include <QString>
 
 #include <cstdint>
@@ -37,6 +39,8 @@ QString FormatFixedExact(double value, int decimals);
 // when the value is 100000 or more, not finite, or when its formatted form would be longer
 // than 10 characters (negative values with many decimals).
 void FormatFloat(float value, QString& text, int decimals);
+// The text FormatFloat writes, built in place; empty where FormatFloat keeps the old text.
+ShortText FormatFloatShort(float value, int decimals);
 QString FormatOneDecimal(float value);
 QString FormatTwoDecimals(float value);
 

@@ -143,20 +143,19 @@ void GradeRun::SetText(CGBCellRecord* cell, QLatin1StringView text)
     SetResult(cell, text);
 }
 
-QString GradeRun::NumberText(float value) const
+ShortText GradeRun::NumberText(float value) const
 {
-    QString text;
-    FormatFloat(value, text, m_doc.m_decimalPlaces);
-    return text;
+    return FormatFloatShort(value, m_doc.m_decimalPlaces);
 }
 
-QString GradeRun::PercentText(float percent)
+ShortText GradeRun::PercentText(float percent)
 {
     if (percent > kLargestPercent)
-        return QStringLiteral("???");
-    QString text;
-    FormatFloat(percent, text, 1);
-    return text.isEmpty() ? text : text + QLatin1Char('%');
+        return ShortText(QLatin1StringView("???"));
+    ShortText text = FormatFloatShort(percent, 1);
+    if (!text.IsEmpty())
+        text.Append('%');
+    return text;
 }
 
 QString GradeRun::LetterText(int row, float percent) const

@@ -3,6 +3,7 @@
 #include "model/CategoryScores.h"
 #include "model/CategoryTotals.h"
 #include "model/GradeOptions.h"
+#include "model/ShortText.h"
 
 #include <QString>
 
@@ -71,10 +72,11 @@ public:
     // nothing allocates nothing. An empty text clears the cell whole (texts, value, marks).
     static void SetText(CGBCellRecord* cell, const QString& text);
     static void SetText(CGBCellRecord* cell, QLatin1StringView text);
+    static void SetText(CGBCellRecord* cell, const ShortText& text) { SetText(cell, text.View()); }
     // A number with the document's decimal places; empty when it cannot be written.
-    QString NumberText(float value) const;
+    ShortText NumberText(float value) const;
     // A percent with one decimal and "%", or "???" above 9999.
-    static QString PercentText(float percent);
+    static ShortText PercentText(float percent);
     // The student's letter for the percent, "I" for a student marked incomplete, empty for 0.
     QString LetterText(int row, float percent) const;
 

@@ -65,7 +65,7 @@ void StandardsGrading::CalculateStandardCategory(GradeRun& run, int k)
         const DroppedScores dropped = dropping ? category.DropLowScores(r, scores, false) : DroppedScores{};
         const StudentTotals totals = CategoryLevels(run, k, r, dropped);
         const int assessed = totals.scored - totals.excusedCount;
-        GradeRun::SetText(cell, assessed != 0 ? run.NumberText(totals.earned / float(assessed)) : QString());
+        GradeRun::SetText(cell, assessed != 0 ? run.NumberText(totals.earned / float(assessed)) : ShortText());
     }
     category.ClearStaleDropMarks(scores);
     run.Modified();
@@ -89,7 +89,7 @@ void StandardsGrading::CalculateStandardMean(GradeRun& run)
             assessed += totals.scored - totals.excusedCount;
         }
         const float mean = assessed != 0 ? levels / float(assessed) : levels;
-        GradeRun::SetText(run.Cell(0, r), mean != 0 ? run.NumberText(mean) : QString());
+        GradeRun::SetText(run.Cell(0, r), mean != 0 ? run.NumberText(mean) : ShortText());
     }
     summary.BuildStandardTermCells(run.Subject());
 }
@@ -120,7 +120,7 @@ bool StandardsGrading::CalculateStandardWeightedMean(GradeRun& run)
                 continue;
             mean += float(weights[i]) / 100.0f / 100.0f * ParseFloatText(cell->m_text);
         }
-        GradeRun::SetText(run.Cell(0, r), mean != 0 ? run.NumberText(mean) : QString());
+        GradeRun::SetText(run.Cell(0, r), mean != 0 ? run.NumberText(mean) : ShortText());
     }
     summary.BuildStandardTermCells(run.Subject());
     return true;

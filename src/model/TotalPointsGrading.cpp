@@ -10,12 +10,12 @@
 
 namespace {
 
-const QString kExcused = QStringLiteral("E");
+const ShortText kExcused(QLatin1StringView("E"));
 
 // A category's points cell: the points earned as its text and the points possible as its
 // value, which the total adds up. The value is a result of its own: a student who scored
 // nothing keeps the points possible while the text is cleared.
-void SetPoints(CGBCellRecord* cell, const QString& text, float possible)
+void SetPoints(CGBCellRecord* cell, const ShortText& text, float possible)
 {
     GradeRun::SetText(cell, text);
     cell->m_value = possible;
@@ -54,19 +54,19 @@ void TotalPointsGrading::CalculateCategoryPoints(GradeRun& run, int k)
             GradeRun::SetText(run.Cell(3 * k + 1, r), kExcused);
             continue;
         }
-        SetPoints(points, totals.scored != 0 ? run.NumberText(totals.earned) : QString(), left.possible);
+        SetPoints(points, totals.scored != 0 ? run.NumberText(totals.earned) : ShortText(), left.possible);
         CGBCellRecord* percent = run.Cell(3 * k + 1, r);
         if (!percent)
             continue;
-        QString text;
-        if (left.possible == 0 && totals.excusedPossible == 0)
-            text = QStringLiteral("E.C.");
-        else
-            text = GradeRun::PercentText(totals.earned * 100.0f / (left.possible > 1 ? left.possible : 1.0f));
+        ShortText text;
         if ((left.counted == 0 && left.drops != 0) || possible.count == totals.excusedCount)
             text = kExcused;
         else if (left.counted == 0)
-            text.clear();
+            text = ShortText();
+        else if (left.possible == 0 && totals.excusedPossible == 0)
+            text = ShortText(QLatin1StringView("E.C."));
+        else
+            text = GradeRun::PercentText(totals.earned * 100.0f / (left.possible > 1 ? left.possible : 1.0f));
         GradeRun::SetText(percent, text);
     }
     category.ClearStaleDropMarks(scores);
@@ -94,10 +94,10 @@ void TotalPointsGrading::CalculateTotalPoints(GradeRun& run)
             possible += points->m_value;
             earned += ParseFloatText(points->m_text);
         }
-        GradeRun::SetText(run.Cell(0, r), earned != 0 ? run.NumberText(earned) : QString());
+        GradeRun::SetText(run.Cell(0, r), earned != 0 ? run.NumberText(earned) : ShortText());
         const float percent = earned * 100.0f / (possible > 1 ? possible : 1.0f);
         GradeCalculator::SetLetterCell(run, r, percent);
-        GradeRun::SetText(run.Cell(1, r), percent != 0 ? GradeRun::PercentText(percent) : QString());
+        GradeRun::SetText(run.Cell(1, r), percent != 0 ? GradeRun::PercentText(percent) : ShortText());
     }
     summary.BuildTermCells(run.Subject());
 }

@@ -73,7 +73,7 @@ void WeightedGrading::CalculateCategoryPercent(GradeRun& run, int k)
             continue;
         }
         const float percent = left.totals.earned * 100.0f / (left.possible > 1 ? left.possible : 1.0f);
-        GradeRun::SetText(cell, left.counted != 0 ? GradeRun::PercentText(percent) : QString());
+        GradeRun::SetText(cell, left.counted != 0 ? GradeRun::PercentText(percent) : ShortText());
     }
     category.ClearStaleDropMarks(scores);
     run.Modified();
@@ -102,7 +102,7 @@ void WeightedGrading::CalculateWeightedAverage(GradeRun& run)
             average += float(weights[i]) / 100.0f / 100.0f * ParseFloatText(cell->m_text);
         }
         GradeCalculator::SetLetterCell(run, r, average);
-        GradeRun::SetText(run.Cell(0, r), average != 0 ? GradeRun::PercentText(average) : QString());
+        GradeRun::SetText(run.Cell(0, r), average != 0 ? GradeRun::PercentText(average) : ShortText());
     }
     summary.BuildTermCells(run.Subject());
 }

@@ -108,6 +108,25 @@ TEST(FormatHelpers, FormatFloatKeepsTheOldTextWhenTheResultDoesNotFit)
     }
 }
 
+TEST(FormatHelpers, ShortTextsAgreeWithTheFullExpansion)
+{
+    // The text is the value's full expansion when that fits 10 characters, else empty.
+    std::mt19937_64 random(11);
+    std::uniform_int_distribution<std::int64_t> numerator(-2000000000, 2000000000);
+    std::uniform_int_distribution<int> scale(0, 40);
+    std::uniform_int_distribution<int> decimals(-1, 12);
+    for (int i = 0; i < 20000; ++i) {
+        const auto value = float(std::ldexp(double(numerator(random)), -scale(random)));
+        const int d = decimals(random);
+        const QString full = FormatFixedExact(value, d);
+        const bool fits = value < 100000.0f && full.size() <= 10;
+        ASSERT_EQ(FormatFloatShort(value, d).View(), fits ? full : QString()) << value << " at " << d;
+    }
+    EXPECT_TRUE(FormatFloatShort(std::numeric_limits<float>::quiet_NaN(), 1).IsEmpty());
+    EXPECT_TRUE(FormatFloatShort(-std::numeric_limits<float>::infinity(), 1).IsEmpty());
+    EXPECT_EQ(FormatFloatShort(-0.0f, 2).View(), QLatin1String("-0.00"));
+}
+
 TEST(FormatHelpers, NumericTextsAndTheirValues)
 {
     struct Case {
