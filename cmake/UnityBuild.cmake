@@ -5,10 +5,6 @@
 # two helpers of the same name in one folder must be renamed (ARCHITECTURE.md, "How CI
 # builds").
 
-# Folders whose files are compiled one by one all the same: each verb of marklow-tool
-# registers itself under names of its own file.
-set(MARKLOW_UNITY_SKIPPED_FOLDERS src/tools)
-
 # Puts every .cpp file of TARGET into its folder's batches.
 function(marklow_unity_batches target)
   get_target_property(sources ${target} SOURCES)
@@ -23,9 +19,6 @@ function(marklow_unity_batches target)
     get_filename_component(path ${source} ABSOLUTE BASE_DIR ${source_dir})
     get_filename_component(folder ${path} DIRECTORY)
     file(RELATIVE_PATH folder ${PROJECT_SOURCE_DIR} ${folder})
-    if(folder IN_LIST MARKLOW_UNITY_SKIPPED_FOLDERS)
-      continue()
-    endif()
     string(MAKE_C_IDENTIFIER "${folder}" key)
     if(NOT DEFINED count_${key})
       set(count_${key} 0)

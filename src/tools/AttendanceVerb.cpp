@@ -119,7 +119,7 @@ int ApplyEdit(ToolRun& run, AttendanceEditor& editor, const ClassAttendance& att
     return ToolRun::Done;
 }
 
-int Edit(ToolRun& run, CGDoc& doc)
+int EditMonthGrid(ToolRun& run, CGDoc& doc)
 {
     ClassAttendance attendance(doc);
     const std::optional<int> given = run.Number(QStringLiteral("row"), ToolNumber::Index());
@@ -190,7 +190,7 @@ struct Action {
 const Action kActions[] = {
     {"setup", 2, &SetUp},
     {"delete", 2, &Delete},
-    {"edit", 2, &Edit},
+    {"edit", 2, &EditMonthGrid},
     {"summary", 1, &Summary},
     {"journal", 1, &Journal},
 };

@@ -4,6 +4,7 @@
 
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
