@@ -311,17 +311,18 @@ void WebUploads::UploadSubjectReports()
         if (!(*subjects)[s] || !subject)
             continue;
         const QString title = WebReportTitles::SubjectReport(choice->kind, names[qsizetype(s)]);
-        const bool cut = choice->kind == kDeficiencyChoice || choice->kind == kProficiencyChoice;
+        // A notice goes only to the students on its side of the cut-off, as on paper: a
+        // student with nothing graded yet has no average and gets none.
+        const CutoffNotice* notice = choice->kind == kDeficiencyChoice  ? &CutoffNotice::Deficiency()
+                                     : choice->kind == kProficiencyChoice ? &CutoffNotice::Proficiency()
+                                                                          : nullptr;
         float& cutoff = choice->kind == kDeficiencyChoice ? m_doc.m_reports.deficiencyCutoff
                                                           : m_doc.m_reports.proficiencyCutoff;
-        if (cut) {
+        if (notice) {
             if (const std::optional<int> percent = m_steps.AskCutoff(choice->kind, int(cutoff)))
                 cutoff = float(*percent);
             GradeCalculation::Run(m_doc, subject, false);
         }
-        // A notice goes only to the students on its side of the cut-off, as on paper: a
-        // student with nothing graded yet has no average and gets none.
-        const CutoffNotice* notice = CutoffNotice::Of(*kind);
         const PageMaker page = [&](int row) {
             const ReportRequest request = RequestFor(int(s), row);
             if (notice && !notice->Receives(request, cutoff))
