@@ -7,8 +7,8 @@
 #include "platform/AppState.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
-#include "reports/StudentReportRun.h"
 #include "reports/ui/ReportPrinter.h"
+#include "studentreports/StudentReportRun.h"
 #include "studentreports/SubjectReport.h"
 
 #include <QPrinter>

@@ -9,12 +9,12 @@
 #include "platform/AppState.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
-#include "reports/StudentReportRun.h"
 #include "reports/ui/ReportPrinter.h"
 #include "studentreports/ParentLetter.h"
 #include "studentreports/ReportCard1.h"
 #include "studentreports/ReportCard2.h"
 #include "studentreports/StudentReportCard.h"
+#include "studentreports/StudentReportRun.h"
 
 #include <QPrinter>
 #include <QTemporaryDir>

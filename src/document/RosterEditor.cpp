@@ -6,7 +6,6 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
-#include "net/web/CWebPost.h"
 #include "platform/AppState.h"
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
@@ -105,7 +104,7 @@ bool RosterEditor::InsertStudents(int position, int count)
     return true;
 }
 
-bool RosterEditor::DeleteStudent(int row, CWebPost* web)
+bool RosterEditor::DeleteStudent(int row, const WebInfoDeleter& deleteWebInfo)
 {
     if (!RowExists(row) || !RowListsAreWhole(m_doc))
         return false;
@@ -116,14 +115,8 @@ bool RosterEditor::DeleteStudent(int row, CWebPost* web)
     const QString name = NameFirstLast(removed->GetName());
     const auto answer = Ask(QStringLiteral("Do you wish to delete all web information uploaded for %1?").arg(name),
         Prompt::Icon::Warning, Prompt::Buttons::YesNo);
-    if (answer == Prompt::Answer::Yes && web) {
-        STUDENT_CLASS_TYPE enrolment;
-        enrolment.m_studentWebId = removed->GetWebId();
-        enrolment.m_studentName = name;
-        enrolment.m_teacherWebId = AppState::Global().webId;
-        enrolment.m_classKey = m_doc.m_info.webClassKey;
-        web->DeleteStudentClass(enrolment);
-    }
+    if (answer == Prompt::Answer::Yes && deleteWebInfo)
+        deleteWebInfo(*removed);
     StudentRenumbering::Apply(m_doc, StudentRenumbering::Removed(oldCount, row));
     ForEachRowList(m_doc, [&](CGBCategory& category) { category.DeleteStudentRows(row, 1); });
     if (m_doc.m_currentStudent >= m_doc.m_studentCount)

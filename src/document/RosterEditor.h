@@ -6,8 +6,8 @@
 #include <vector>
 
 class CGBCategory;
+class CGBStudentRecord;
 class CGDoc;
-class CWebPost;
 
 // The commands that change a class's list of students: adding, inserting and deleting
 // rows, archiving and restoring a student. Every change keeps the students, the score rows
@@ -27,10 +27,13 @@ public:
     int OfferEmptyRow();
     // Inserts count empty students before the 0-based position (the student count appends).
     bool InsertStudents(int position, int count);
+    // Takes a removed student's web information off the web service.
+    using WebInfoDeleter = std::function<void(CGBStudentRecord& removed)>;
+
     // Removes the student of the 0-based row. The teacher is asked whether the student's
-    // web information goes too; on Yes the web service is told (when there is one), and
-    // whatever it answers the row is removed.
-    bool DeleteStudent(int row, CWebPost* web);
+    // web information goes too; on Yes `deleteWebInfo` is called (when there is one), and
+    // whatever the service answers the row is removed.
+    bool DeleteStudent(int row, const WebInfoDeleter& deleteWebInfo);
     // Archives or restores the student of the row; the class is not marked modified.
     bool SetArchived(int row, bool archived);
     // Rows whose student has a name.

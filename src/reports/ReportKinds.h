@@ -7,7 +7,8 @@
 struct ReportKind;
 
 // The kinds of report the program has, one descriptor each, in the order of their tabs.
-// A new report adds its descriptor to the list in ReportKinds.cpp; a test installs its own.
+// A new report adds its descriptor to the list in catalog/ProgramReportKinds.cpp; a test
+// installs its own.
 class ReportKinds
 {
 public:
@@ -15,6 +16,9 @@ public:
     static const std::vector<const ReportKind*>& All();
     // Null goes back to the program's kinds.
     static void Install(const std::vector<const ReportKind*>* kinds);
+
+    // The program's own kinds, listed where the program is put together (src/catalog/).
+    static const std::vector<const ReportKind*>& ProgramKinds();
 
     static const ReportKind* Find(const QString& name);
     static const ReportKind* ForCommand(int command);

@@ -2,10 +2,10 @@
 // each given by its command name and what its dialog returns.
 
 #include "document/CGDoc.h"
+#include "document/SubjectAveragesSwitch.h"
 #include "grading/CategoryWeightsStep.h"
 #include "grading/EarlierPeriodAverage.h"
 #include "grading/GradingOptions.h"
-#include "grading/SubjectAveragesSwitch.h"
 #include "grading/TermWeightsStep.h"
 #include "model/CGBSubject.h"
 #include "tools/ToolChoice.h"

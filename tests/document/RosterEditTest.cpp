@@ -6,6 +6,7 @@
 #include "model/CGBSubject.h"
 #include "net/web/BackgroundWebPost.h"
 #include "net/web/CWebPost.h"
+#include "net/web/WebDeletes.h"
 #include "records/CGBAttendanceCategory.h"
 #include "records/CGBSeatArrangement.h"
 #include "records/CGBSeatPosition.h"
@@ -144,7 +145,7 @@ TEST(RosterEdit, InsertAndDeleteKeepEveryListAndSeatInStep)
         const auto before = Prints(*doc);
         const QString removed = c.insert ? QString() : doc->m_students[std::size_t(c.row)]->GetName();
         RosterEditor editor(*doc);
-        ASSERT_TRUE(c.insert ? editor.InsertStudents(c.row, c.count) : editor.DeleteStudent(c.row, nullptr));
+        ASSERT_TRUE(c.insert ? editor.InsertStudents(c.row, c.count) : editor.DeleteStudent(c.row, {}));
 
         ExpectRowsInStep(*doc);
         EXPECT_EQ(doc->m_students.size(), std::size_t(c.insert ? 6 + c.count : 5));
@@ -175,7 +176,7 @@ TEST(RosterEdit, DeleteAsksAboutTheWebAndGoesOnWhateverItAnswers)
         env.prompt().QueueAnswer(answer);
         RecordingWeb web;
 
-        ASSERT_TRUE(RosterEditor(*doc).DeleteStudent(1, &web));
+        ASSERT_TRUE(RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web)));
         ASSERT_EQ(env.prompt().Messages().size(), 1u);
         EXPECT_EQ(env.prompt().Messages()[0].text,
             QStringLiteral("Do you wish to delete all web information uploaded for Bo Adams?"));
@@ -203,7 +204,7 @@ TEST(RosterEdit, AnEditThatCannotApplySaysSoAndChangesNothing)
     const auto before = Prints(*doc);
     RosterEditor editor(*doc);
     EXPECT_FALSE(editor.InsertStudents(1, 2));
-    EXPECT_FALSE(editor.DeleteStudent(1, nullptr));
+    EXPECT_FALSE(editor.DeleteStudent(1, {}));
     EXPECT_FALSE(RosterSorter(*doc).SortAll(RosterSorter::Key::Name));
     EXPECT_EQ(env.prompt().Messages().size(), 3u);
     EXPECT_EQ(doc->m_students.size(), 4u);
@@ -345,7 +346,7 @@ TEST(RosterEdit, DeleteNeverWaitsForTheWebService)
     doc->m_students[1]->SetName(QStringLiteral("Bell, Ann"));
     env.prompt().QueueAnswer(Prompt::Answer::Yes);
     BackgroundWebPost web;
-    ASSERT_TRUE(RosterEditor(*doc).DeleteStudent(1, &web));
+    ASSERT_TRUE(RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web)));
     EXPECT_EQ(doc->m_studentCount, 2); // done while the service has not answered
     EXPECT_TRUE(asked.tryAcquire(1, 5000));
     answer.release();

@@ -1,7 +1,7 @@
 #include "model/GradeTestClass.h"
 
+#include "document/SubjectAveragesSwitch.h"
 #include "grading/EarlierPeriodAverage.h"
-#include "grading/SubjectAveragesSwitch.h"
 #include "model/CGBStudentRecord.h"
 #include "support/TestEnvironment.h"
 

@@ -2,11 +2,11 @@
 // its students, the account commands and the deletes, with the dialogs answered beforehand.
 
 #include "document/CGDoc.h"
+#include "document/RosterEditor.h"
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "net/secrets/OwnerOnlyFileSecrets.h"
-#include "document/RosterEditor.h"
 #include "net/secrets/PasswordStore.h"
 #include "net/web/BackgroundWebPost.h"
 #include "net/web/CWebPost.h"
@@ -476,7 +476,7 @@ TEST_F(WebCommandsTest, DeletingAStudentTakesTheEnrolmentOffTheServiceInTheBackg
     BackgroundWebPost::Install([] { return WebSession::Global().MakeBackgroundPost(); });
     BackgroundWebPost web;
     m_env.prompt().QueueAnswer(Prompt::Answer::Yes);
-    EXPECT_TRUE(RosterEditor(*m_doc).DeleteStudent(0, &web));
+    EXPECT_TRUE(RosterEditor(*m_doc).DeleteStudent(0, WebDeletes::StudentDeleter(*m_doc, web)));
     BackgroundWebPost::WaitForDone();
     BackgroundWebPost::Install(nullptr);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT studentWebId FROM enrolments")),

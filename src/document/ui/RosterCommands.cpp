@@ -11,6 +11,7 @@
 #include "grid/ui/GridClipboard.h"
 #include "model/CGBStudentRecord.h"
 #include "net/web/BackgroundWebPost.h"
+#include "net/web/WebDeletes.h"
 #include "resources/CommandIds.h"
 #include "seating/ui/CGBClassroomPane.h"
 #include "shell/ClassWindow.h"
@@ -109,7 +110,7 @@ void RosterCommands::OnDeleteStudent()
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     BackgroundWebPost web;
-    if (RosterEditor(doc).DeleteStudent(row, &web))
+    if (RosterEditor(doc).DeleteStudent(row, WebDeletes::StudentDeleter(doc, web)))
         m_grid.Rebuild();
 }
 

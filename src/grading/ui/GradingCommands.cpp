@@ -1,9 +1,9 @@
 #include "grading/ui/GradingCommands.h"
 
 #include "document/CGDoc.h"
+#include "document/SubjectAveragesSwitch.h"
 #include "grading/CategoryWeightsStep.h"
 #include "grading/GradingOptions.h"
-#include "grading/SubjectAveragesSwitch.h"
 #include "grading/TermWeightsStep.h"
 #include "grading/ui/CDialogDropLowScore.h"
 #include "grading/ui/CGBDialogChangeWeights.h"

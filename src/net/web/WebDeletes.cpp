@@ -213,9 +213,17 @@ void WebDeletes::DeleteStudentFromWeb(int row)
     CGBStudentRecord* record = m_doc.m_students[std::size_t(row)].get();
     if (!record)
         return;
-    const STUDENT_CLASS_TYPE enrolment{record->GetWebId(), NameFirstLast(record->GetName()), AppState::Global().webId,
-        m_doc.m_info.webClassKey};
-    WebSession::Global().MakePost()->DeleteStudentClass(enrolment);
+    WebSession::Global().MakePost()->DeleteStudentClass(Enrolment(m_doc, *record));
+}
+
+STUDENT_CLASS_TYPE WebDeletes::Enrolment(const CGDoc& doc, CGBStudentRecord& student)
+{
+    return {student.GetWebId(), NameFirstLast(student.GetName()), AppState::Global().webId, doc.m_info.webClassKey};
+}
+
+RosterEditor::WebInfoDeleter WebDeletes::StudentDeleter(const CGDoc& doc, CWebPost& web)
+{
+    return [&doc, &web](CGBStudentRecord& removed) { web.DeleteStudentClass(Enrolment(doc, removed)); };
 }
 
 void WebDeletes::DeleteClass()

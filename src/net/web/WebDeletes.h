@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/RosterEditor.h"
 #include "net/web/WebSignIn.h"
 #include "net/web/WebSteps.h"
 
@@ -8,7 +9,10 @@
 #include <functional>
 #include <vector>
 
+class CGBStudentRecord;
 class CGDoc;
+class CWebPost;
+struct STUDENT_CLASS_TYPE;
 
 // The Web/EMail > Delete from Web commands: take posted pages, a student's enrolment, the
 // class or the teacher's account off the web service. Pages are found by the title their
@@ -31,6 +35,12 @@ public:
 
     // Takes the student of the row out of the class on the service; the answer is not read.
     void DeleteStudentFromWeb(int row);
+
+    // The student's enrolment in the class, as the service knows it.
+    static STUDENT_CLASS_TYPE Enrolment(const CGDoc& doc, CGBStudentRecord& student);
+    // What the roster editor calls to take a deleted student's enrolment off the service
+    // through `web`; both must outlive the delete.
+    static RosterEditor::WebInfoDeleter StudentDeleter(const CGDoc& doc, CWebPost& web);
 
 private:
     // The question after a refused delete, made from the student's display name; none

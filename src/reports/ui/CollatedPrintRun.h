@@ -2,9 +2,9 @@
 
 #include "reports/CollatedReports.h"
 #include "reports/ReportRequest.h"
-#include "reports/StudentReportRun.h"
 #include "reports/ui/ReportFont.h"
 #include "reports/ui/ReportPrinter.h"
+#include "studentreports/StudentReportRun.h"
 
 #include <vector>
 

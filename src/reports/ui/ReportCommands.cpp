@@ -22,7 +22,6 @@
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/StudentInfoSheet.h"
-#include "reports/StudentReportRun.h"
 #include "reports/ui/CGBAssignInfoSelector.h"
 #include "reports/ui/CGBDialogCustomizeReport.h"
 #include "reports/ui/CGBDialogPrintAllSelect.h"
@@ -43,6 +42,7 @@
 #include "shell/ProgramPrinter.h"
 #include "shell/ShellTexts.h"
 #include "studentreports/CutoffNotice.h"
+#include "studentreports/StudentReportRun.h"
 #include "studentreports/SubjectReport.h"
 #include "studentreports/ui/CGBDialogCutoff.h"
 

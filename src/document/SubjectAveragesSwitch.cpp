@@ -1,4 +1,4 @@
-#include "grading/SubjectAveragesSwitch.h"
+#include "document/SubjectAveragesSwitch.h"
 
 #include "document/CGDoc.h"
 

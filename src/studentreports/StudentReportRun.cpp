@@ -1,4 +1,4 @@
-#include "reports/StudentReportRun.h"
+#include "studentreports/StudentReportRun.h"
 
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
