@@ -88,24 +88,32 @@ void Card2AskTrimester(ReportCard2Steps& steps, Profile& profile)
         SetCardInt(profile, "TrimesterAve", steps.AskTrimesterAverage() ? 1 : 0);
 }
 
+// The school texts as the card and its Configure dialog both show them: the profile's, else
+// the class's copy (the grading period falls back on the class's term).
+template <typename SchoolTexts>
+void Card2ReadSchoolTexts(const Profile& profile, const CGDoc& doc, const QString& headerSchool, SchoolTexts& texts)
+{
+    const ReportSettings& copy = doc.m_reports;
+    texts.schoolName = Card2SchoolName(profile, doc, headerSchool);
+    texts.principalName = Card2TextOrCopy(profile, "PrincipalName", copy.principalName);
+    texts.counselorName = Card2TextOrCopy(profile, "CounselorName", copy.counselorName);
+    texts.gradingPeriod = Card2TextOrCopy(profile, "GradingPeriod", doc.m_info.termName);
+    texts.schoolPhone = Card2TextOrCopy(profile, "SchoolPhone", copy.schoolPhone);
+    texts.schoolYear = Card2TextOrCopy(profile, "SchoolYear", copy.schoolYear);
+    texts.schoolAddress = Card2TextOrCopy(profile, "SchoolAddress", copy.schoolAddress);
+    texts.cityStateZip = Card2TextOrCopy(profile, "CityStateZip", copy.cityStateZip);
+}
+
 } // namespace
 
 ReportCard2Settings ReportCard2Settings::Load(const Profile& profile, const CGDoc& doc, const QString& headerSchool)
 {
-    const ReportSettings& copy = doc.m_reports;
     ReportCard2Settings settings;
+    Card2ReadSchoolTexts(profile, doc, headerSchool, settings);
     settings.displayGpa = CardInt(profile, "DisplayGPA");
-    settings.schoolName = Card2SchoolName(profile, doc, headerSchool);
-    settings.principalName = Card2TextOrCopy(profile, "PrincipalName", copy.principalName);
-    settings.counselorName = Card2TextOrCopy(profile, "CounselorName", copy.counselorName);
-    settings.gradingPeriod = Card2TextOrCopy(profile, "GradingPeriod", doc.m_info.termName);
-    settings.schoolPhone = Card2TextOrCopy(profile, "SchoolPhone", copy.schoolPhone);
     settings.quarterSystem = CardInt(profile, "QuarterSystem", settings.quarterSystem);
     settings.displayPercent = CardInt(profile, "DisplayPercent");
-    settings.schoolYear = Card2TextOrCopy(profile, "SchoolYear", copy.schoolYear);
-    settings.schoolAddress = Card2TextOrCopy(profile, "SchoolAddress", copy.schoolAddress);
     settings.topMargin = Card2WholeLines(CardText(profile, "TopMargin", QString::number(kTopMarginLines)));
-    settings.cityStateZip = Card2TextOrCopy(profile, "CityStateZip", copy.cityStateZip);
     settings.autoDisplay = CardInt(profile, "autoDisplay");
     settings.displayYearEndAverage = CardInt(profile, "DisplayYearEndAver") != 0 ? 1 : 0;
     settings.trimesterAverage = CardInt(profile, "TrimesterAve", settings.trimesterAverage);
@@ -146,17 +154,9 @@ void ReportCard2Settings::Configure(ReportCard2Steps& steps, Profile& profile, C
 ReportCard2Configuration ReportCard2Settings::ForDialog(const Profile& profile, const CGDoc& doc,
     const QString& headerSchool)
 {
-    const ReportSettings& copy = doc.m_reports;
     ReportCard2Configuration configuration;
+    Card2ReadSchoolTexts(profile, doc, headerSchool, configuration);
     configuration.displayGpa = CardInt(profile, "DisplayGPA");
-    configuration.schoolName = Card2SchoolName(profile, doc, headerSchool);
-    configuration.principalName = Card2TextOrCopy(profile, "PrincipalName", copy.principalName);
-    configuration.counselorName = Card2TextOrCopy(profile, "CounselorName", copy.counselorName);
-    configuration.gradingPeriod = Card2TextOrCopy(profile, "GradingPeriod", doc.m_info.termName);
-    configuration.schoolPhone = Card2TextOrCopy(profile, "SchoolPhone", copy.schoolPhone);
-    configuration.schoolYear = Card2TextOrCopy(profile, "SchoolYear", copy.schoolYear);
-    configuration.schoolAddress = Card2TextOrCopy(profile, "SchoolAddress", copy.schoolAddress);
-    configuration.cityStateZip = Card2TextOrCopy(profile, "CityStateZip", copy.cityStateZip);
     configuration.trimesterChoice = CardInt(profile, "QuarterSystem", 1) != 0 ? 0 : 1;
     configuration.displayPercent = CardInt(profile, "DisplayPercent");
     configuration.displaySchoolMessage = CardInt(profile, "DisplaySchoolComment");
