@@ -1,10 +1,14 @@
 #pragma once
 
+#include "grid/GridGeometry.h"
 #include "shell/ContextBarTable.h"
 #include "shell/ShellDocument.h"
 
 #include <QWidget>
 
+#include <cstdint>
+
+class CGBCategory;
 class CGBSplit;
 class CGDoc;
 class QTabBar;
@@ -12,15 +16,31 @@ struct ClassView;
 struct GridPrintOptions;
 
 // A window of one open class, as the main window and the features see it: the class, the
-// view in each of its three slots, the grid, the tab strips, the context bars, the print
-// options of the grid and the command route. Features reach the class window only through
-// it; dialogs take it as their parent and views follow its ClassRefreshed. The class
-// window of the grid (CChildFrame) implements it.
+// view in each of its three slots, the grid's cursor and what the features do to the grid,
+// the tab strips, the context bars, the print options of the grid and the command route.
+// Features reach the class window only through it; dialogs take it as their parent and
+// views follow its signals. The class window of the grid (CChildFrame) implements it.
 class ClassWindow : public QWidget, public ShellDocument
 {
     Q_OBJECT
 public:
     using QWidget::QWidget;
+
+    // Where the grid's keyboard is: the grid pane in front (whichever view the window
+    // shows), the kind of pane and the list it shows, and its current cell.
+    struct GridCursor {
+        enum class Pane { None, Names, Header, Body };
+        Pane pane = Pane::None;
+        std::uint32_t kind = 0; // PANE_KIND_..; 0 with no pane in front
+        const CGBCategory* category = nullptr;
+        int cell = 0; // 1-based; 0 for no current cell
+        // The current cell's 0-based row and column; -1 without a current cell, and the
+        // column -1 for a pane without columns.
+        int row = -1;
+        int column = -1;
+
+        explicit operator bool() const { return pane != Pane::None; }
+    };
 
     // The categories of the class's current subject, not counting the summary.
     static int RealCategoryCount(const CGDoc* doc);
@@ -58,8 +78,39 @@ public:
     // The status bar's weighting and dropped-score texts of the current subject.
     virtual void UpdateStatus() = 0;
 
-    // The grade grid: its panes, the one in front and its current cell.
+    // The grade grid: its panes, the one in front and its current cell. The grid's own
+    // views and the window tests work on it; the features use the functions below.
     virtual CGBSplit* Split() const = 0;
+    // The grid pane in front and its current cell; pane None when no pane is in front.
+    virtual GridCursor Cursor() const = 0;
+    // The kind, list and current cell of one of the grid's panes, whether in front or not;
+    // its pane None when the grid has no such pane.
+    virtual GridCursor CursorOf(GridCursor::Pane pane) const = 0;
+    // The number of columns of the grid's body; 0 without one.
+    virtual int BodyColumns() const = 0;
+    // The block selected in the name column; empty for none.
+    virtual CellBlock SelectedNames() const = 0;
+    // Closes the in-place editor of the pane in front, keeping what was typed.
+    virtual void EndGridEdit() = 0;
+    // The name column ends its edit, keeping what was typed, and its undo step; false
+    // without a name column.
+    virtual bool EndNameEdit() = 0;
+    // The pane in front shows no current cell any more.
+    virtual void DropCurrentCell() = 0;
+    // Every pane of the grid repaints.
+    virtual void RepaintGrid() = 0;
+    // The panes that show a category measure their cells again; the scroll position and
+    // the current cell stay.
+    virtual void RefreshGridGeometry() = 0;
+    // The name column is made again (the roster changed).
+    virtual void RebuildNames() = 0;
+    // The name column comes to the front with a 0-based student row selected; false
+    // without a name column.
+    virtual bool SelectStudentRow(int row) = 0;
+    // The name column marks a 0-based student row current, staying where it is.
+    virtual void MarkStudentRow(int row) = 0;
+    // The grid's body prints as File > Print prints it, with the print options set.
+    virtual void PrintGrid() = 0;
     // How the grid prints, set by the print commands for the grids they print.
     virtual GridPrintOptions& PrintOptions() = 0;
 
@@ -73,9 +124,19 @@ public:
     // Closes the window and leaves its class as it was, for a class opened only to print.
     virtual void CloseLeavingClassAsIs() = 0;
 
+    // Whether the second slot is in front showing the view of a command's entry in the
+    // view registry (ID_CLASS_SEATING_CHART: the seating chart).
+    virtual bool ShowsClassView(int command) const = 0;
+
 Q_SIGNALS:
     // The tabs were filled again from the class: after a change of its structure or roster,
     // and when the window comes to the front. A view of the second slot that shows the
     // students follows them.
     void ClassRefreshed();
+    // The students' names changed in place (Transfer Student In): a view that shows them
+    // shows them again.
+    void StudentNamesChanged();
+    // A class setting that reports show changed (Display Subject Averages): the report in
+    // front lays itself out again.
+    void ReportSettingsChanged();
 };

@@ -39,6 +39,33 @@ bool EndsAsPdf(QFile& file)
     return file.read(kTail).contains("%%EOF");
 }
 
+// A printer of its own for one job that prints to `path`, with the settings the teacher
+// chose on `kept`: paper, orientation, margins, resolution, copies and the rest.
+std::unique_ptr<QPrinter> JobPrinterFrom(const QPrinter& kept, const QString& path)
+{
+    auto job = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    job->setOutputFileName(path);
+    if (job->outputFormat() != kept.outputFormat())
+        job->setOutputFormat(kept.outputFormat());
+    if (kept.outputFormat() == QPrinter::NativeFormat)
+        job->setPrinterName(kept.printerName());
+    job->setResolution(kept.resolution());
+    job->setPageLayout(kept.pageLayout());
+    job->setFullPage(kept.fullPage());
+    job->setDocName(kept.docName());
+    job->setCreator(kept.creator());
+    job->setPageOrder(kept.pageOrder());
+    job->setColorMode(kept.colorMode());
+    job->setCollateCopies(kept.collateCopies());
+    job->setCopyCount(kept.copyCount());
+    job->setDuplex(kept.duplex());
+    job->setPdfVersion(kept.pdfVersion());
+    job->setFontEmbeddingEnabled(kept.fontEmbeddingEnabled());
+    job->setPrintRange(kept.printRange());
+    job->setFromTo(kept.fromPage(), kept.toPage());
+    return job;
+}
+
 } // namespace
 
 PrintFileTarget::PrintFileTarget(QPrinter& printer)
@@ -53,21 +80,11 @@ PrintFileTarget::PrintFileTarget(QPrinter& printer)
     const QString suffix = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
     m_temp = std::make_unique<QTemporaryFile>(
         target.dir().filePath(QStringLiteral(".%1-XXXXXX%2").arg(target.completeBaseName(), suffix)));
-    if (!m_temp->open())
-        return;
-    m_printer.setOutputFileName(m_temp->fileName());
-    if (m_printer.outputFormat() != m_format)
-        m_printer.setOutputFormat(m_format);
+    if (m_temp->open())
+        m_job = JobPrinterFrom(m_printer, m_temp->fileName());
 }
 
-PrintFileTarget::~PrintFileTarget()
-{
-    if (m_path.isEmpty())
-        return;
-    m_printer.setOutputFileName(m_path);
-    if (m_printer.outputFormat() != m_format)
-        m_printer.setOutputFormat(m_format);
-}
+PrintFileTarget::~PrintFileTarget() = default;
 
 bool PrintFileTarget::Ready() const
 {

@@ -66,6 +66,20 @@ public:
     void UpdateFrameTitle() override {}
     void UpdateStatus() override {}
     CGBSplit* Split() const override { return nullptr; }
+    GridCursor Cursor() const override { return {}; }
+    GridCursor CursorOf(GridCursor::Pane) const override { return {}; }
+    int BodyColumns() const override { return 0; }
+    CellBlock SelectedNames() const override { return {}; }
+    void EndGridEdit() override {}
+    bool EndNameEdit() override { return false; }
+    void DropCurrentCell() override {}
+    void RepaintGrid() override {}
+    void RefreshGridGeometry() override {}
+    void RebuildNames() override {}
+    bool SelectStudentRow(int) override { return false; }
+    void MarkStudentRow(int) override {}
+    void PrintGrid() override {}
+    bool ShowsClassView(int) const override { return false; }
     GridPrintOptions& PrintOptions() override { return print; }
     void RouteCommand(int) override {}
     bool CanRoute(int) const override { return false; }

@@ -45,7 +45,8 @@ void RunPrint(GridWindow& window, const PrintCommand& command, const QString& pd
 } // namespace
 
 // A print to a file that the disk cannot hold whole is reported, and the file printed
-// before stays as it was, with no part of the new one beside it.
+// before stays as it was, with no part of the new one beside it. The printer prints whole
+// documents again once the disk has room.
 TEST(PrintToFile, ADocumentTheDiskCannotHoldLeavesTheEarlierFileAndIsReported)
 {
     constexpr rlim_t kDiskRoom = 8 * 1024;
@@ -58,6 +59,8 @@ TEST(PrintToFile, ADocumentTheDiskCannotHoldLeavesTheEarlierFileAndIsReported)
         RunPrint(window, command, pdf);
         ASSERT_GT(QFile(pdf).size(), qint64(kDiskRoom)) << "the document must not fit";
         const QByteArray earlier = FileBytes(pdf);
+        const int pages = PdfPageCount(pdf);
+        const QString lastPage = PdfPageText(pdf, pages);
         const int messages = window.Messages();
         {
             const FileSizeLimit disk(kDiskRoom);
@@ -70,5 +73,10 @@ TEST(PrintToFile, ADocumentTheDiskCannotHoldLeavesTheEarlierFileAndIsReported)
             QStringLiteral("The printed document could not be written as \"%1\".\n\n"
                            "The printer could not write the whole document.")
                 .arg(QDir::toNativeSeparators(pdf)));
+
+        RunPrint(window, command, pdf);
+        EXPECT_EQ(window.Messages(), messages + 1);
+        EXPECT_EQ(PdfPageCount(pdf), pages);
+        EXPECT_EQ(PdfPageText(pdf, pages), lastPage);
     }
 }

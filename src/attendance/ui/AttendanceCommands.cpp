@@ -6,14 +6,10 @@
 #include "attendance/ClassAttendance.h"
 #include "attendance/DailyJournalReport.h"
 #include "attendance/ui/AttendanceSetUpDialogs.h"
-#include "attendance/ui/CGBAttendanceAssignPane.h"
-#include "attendance/ui/CGBAttendanceGradePane.h"
-#include "attendance/ui/CGBAttendanceSumPane.h"
 #include "attendance/ui/CGBDialogEnterAttendance.h"
 #include "attendance/ui/CGBDialogPrintAttendanceMonths.h"
 #include "attendance/ui/DailyJournalEntry.h"
 #include "document/CGDoc.h"
-#include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
@@ -25,7 +21,8 @@
 #include "platform/Prompt.h"
 #include "records/CGBAttendanceCategory.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
-#include "reports/ui/CGBReportPane.h"
+#include "reports/ui/ReportFont.h"
+#include "reports/ui/ReportPrinter.h"
 #include "resources/CommandIds.h"
 #include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
@@ -40,15 +37,6 @@
 namespace {
 
 constexpr int kMonthItems = ID_ATTENDANCE_MONTH_LAST - ID_ATTENDANCE_MONTH_FIRST;
-
-// The day column of a pane's current cell: the grid's column, or the date header's (whose
-// two rows show the same days).
-std::optional<int> CurrentColumn(const CGBCellPane& pane)
-{
-    if (pane.CurrentCell() <= 0 || pane.Columns() <= 0)
-        return std::nullopt;
-    return (pane.CurrentCell() - 1) % pane.Columns();
-}
 
 } // namespace
 
@@ -103,19 +91,19 @@ AttendanceCommands::AttendanceCommands(ClassWindow& frame)
 
 std::optional<AttendanceCommands::ShownDay> AttendanceCommands::Shown(const ClassWindow& frame)
 {
-    const CGBSplit* split = frame.Split();
-    if (!split || frame.CurrentView() != VIEW_GRID)
+    const ClassView* view = frame.GridView();
+    if (!view || frame.CurrentView() != VIEW_GRID)
         return std::nullopt;
-    if (qobject_cast<const CGBAttendanceSumPane*>(split->Body()))
+    const int month = view->command - ID_ATTENDANCE_MONTH_FIRST - 1;
+    if (month == -1)
         return ShownDay {};
-    const auto* grid = qobject_cast<const CGBAttendanceGradePane*>(split->Body());
-    if (!grid)
+    if (month < 0 || month >= kMonthItems)
         return std::nullopt;
-    ShownDay shown { grid->MonthIndex(), CurrentColumn(*grid)};
-    const auto* header = qobject_cast<const CGBAttendanceAssignPane*>(split->HeaderPane());
-    if (header && split->ActivePane() == header)
-        shown.column = CurrentColumn(*header);
-    return shown;
+    // The day of the date header while it is in front, else that of the month's grid.
+    using Pane = ClassWindow::GridCursor::Pane;
+    const ClassWindow::GridCursor front = frame.Cursor();
+    const ClassWindow::GridCursor day = front.pane == Pane::Header ? front : frame.CursorOf(Pane::Body);
+    return ShownDay {month, day.column >= 0 ? std::optional<int>(day.column) : std::nullopt};
 }
 
 std::optional<QString> AttendanceCommands::DailyReportDate(const ClassWindow& frame, QString* refusal)
@@ -125,8 +113,7 @@ std::optional<QString> AttendanceCommands::DailyReportDate(const ClassWindow& fr
             *refusal = QString::fromLatin1(text);
         return std::nullopt;
     };
-    if (frame.CurrentView() == VIEW_OTHER
-        && ContextBarTable::ForView(frame.View(VIEW_OTHER)) == std::optional<int>(CONTEXT_BAR_SEATING))
+    if (frame.ShowsClassView(ID_CLASS_SEATING_CHART))
         return frame.Document()->m_attendance.currentDate;
     const std::optional<ShownDay> shown = Shown(frame);
     if (!shown || shown->month < 0)
@@ -210,7 +197,7 @@ void AttendanceCommands::OnChangeCodes()
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     ChangeAttendanceCodes(attendance, dialog.Codes(), AppState::Global().profile);
-    m_frame.Split()->update();
+    m_frame.RepaintGrid();
 }
 
 void AttendanceCommands::OnDailyJournal()
@@ -242,11 +229,9 @@ void AttendanceCommands::OnPrintDailyJournal()
         return;
     }
     // The months in one report, each from a new page: one print dialog, one document.
-    CGBReportPane pane(ReportFont::FromProfile(AppState::Global().profile));
-    pane.SetSource([&attendance, spans](const FontMeasurer& font, const PageMetrics&) {
-        return DailyJournalReport::Layout(attendance, *spans, font);
-    });
-    pane.Print(ProgramPrinter::Get(), {.parent = &m_frame});
+    const ReportFont font = ReportFont::FromProfile(AppState::Global().profile);
+    const ReportLayout layout = DailyJournalReport::Layout(attendance, *spans, FontMeasurer(font.font));
+    ReportPrinter::Print(ProgramPrinter::Get(), layout, font, {.parent = &m_frame});
 }
 
 void AttendanceCommands::OnDailyReport()
@@ -268,8 +253,7 @@ void AttendanceCommands::PrintView(int id, int first, int count)
     ShowAttendanceView(id);
     m_frame.PrintOptions().firstColumn = first;
     m_frame.PrintOptions().columns = count;
-    if (CGBCellPane* body = m_frame.Split()->Body())
-        body->Run(ID_FILE_PRINT);
+    m_frame.PrintGrid();
 }
 
 void AttendanceCommands::OnPrintSummary()

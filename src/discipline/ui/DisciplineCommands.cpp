@@ -4,8 +4,6 @@
 #include "discipline/ReferralForm.h"
 #include "discipline/ui/CGBDiscipline.h"
 #include "document/CGDoc.h"
-#include "grid/ui/CGBCellPane.h"
-#include "grid/ui/CGBSplit.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/AppState.h"
 #include "resources/CommandIds.h"
@@ -47,6 +45,5 @@ void DisciplineCommands::OnReferral(ClassWindow& frame)
     if (!DisciplineReferral::Save(doc, doc.m_currentStudent, dialog.Form(), profile))
         return;
     // The name column shows the name as edited; the grades stand.
-    if (frame.Split() && frame.Split()->NamePane())
-        frame.Split()->NamePane()->InvalidateWindow();
+    frame.RepaintGrid();
 }

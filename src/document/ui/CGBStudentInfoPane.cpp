@@ -3,8 +3,6 @@
 #include "document/CGDoc.h"
 #include "document/RosterEditor.h"
 #include "document/ui/InfoDialogLook.h"
-#include "grid/ui/CGBCellPane.h"
-#include "grid/ui/CGBSplit.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/AppState.h"
 #include "platform/ProgramName.h"
@@ -207,10 +205,7 @@ bool CGBStudentInfoPane::AddStudentAtEnd()
 
 void CGBStudentInfoPane::ShowRowInGrid(int row)
 {
-    if (!m_frame || m_frame->CurrentView() == VIEW_CLASSROOM || !m_frame->Split())
+    if (!m_frame || m_frame->CurrentView() == VIEW_CLASSROOM)
         return;
-    if (CGBCellPane* names = m_frame->Split()->NamePane()) {
-        names->SetCurrentCell(row + 1);
-        names->InvalidateWindow();
-    }
+    m_frame->MarkStudentRow(row);
 }

@@ -1,8 +1,6 @@
 #pragma once
 
 class ClassWindow;
-class CGBCellPane;
-class CGBNamePane;
 class CGDoc;
 
 // What the class-editing commands take from the grid of a class window and do to it
@@ -15,9 +13,8 @@ public:
     explicit ClassEditGrid(ClassWindow& frame) : m_frame(frame) {}
 
     CGDoc& Doc() const;
-    // The grid pane in front while the grid is shown; null otherwise.
-    CGBCellPane* ActivePane() const;
-    CGBNamePane* Names() const;
+    // The grid is shown with a pane in front.
+    bool GridInFront() const;
     // An attendance month is in front: the class-editing commands wait.
     bool AttendanceShown() const;
     // The 0-based student row of the current cell of the pane in front; -1 for none.

@@ -3,8 +3,6 @@
 #include "document/CGDoc.h"
 #include "document/ui/CGBDialogChangeClass.h"
 #include "document/ui/WindowCopySteps.h"
-#include "grid/ui/CGBCellPane.h"
-#include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "resources/CommandIds.h"
 #include "shell/CGApp.h"
@@ -24,8 +22,7 @@ ClassPeriodCommands::ClassPeriodCommands(ClassWindow& frame)
 void ClassPeriodCommands::Copy(ClassCopier::Outcome (ClassCopier::*command)())
 {
     CGDoc& doc = *m_frame.Document();
-    if (CGBCellPane* pane = m_frame.Split()->ActivePane())
-        pane->EndEdit();
+    m_frame.EndGridEdit();
     WindowCopySteps steps(m_frame);
     ClassCopier copier(doc, steps);
     const ClassCopier::Outcome outcome = (copier.*command)();

@@ -4,8 +4,6 @@
 #include "document/CGDoc.h"
 #include "document/ui/CGBAssignmentInfoPane.h"
 #include "document/ui/CGBStudentInfoPane.h"
-#include "grid/ui/CGBCellPane.h"
-#include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
@@ -15,18 +13,9 @@
 #include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 
+#include <algorithm>
+
 namespace {
-
-CGBCellPane* ActivePane(const ClassWindow& frame)
-{
-    return frame.Split() ? frame.Split()->ActivePane() : nullptr;
-}
-
-// The row or column of the pane's current cell; the first one without a current cell.
-CellPos CurrentPos(const CGBCellPane& pane)
-{
-    return pane.CurrentCell() > 0 ? pane.Geometry().CellIndexToPos(pane.CurrentCell()) : CellPos{};
-}
 
 CGBStudentRecord* Student(CGDoc& doc, int row)
 {
@@ -46,13 +35,14 @@ InfoCommands::InfoCommands(ClassWindow& frame)
 
 void InfoCommands::OnStudentInfo(ClassWindow& frame)
 {
-    const CGBCellPane* pane = ActivePane(frame);
-    if (pane && pane == frame.Split()->HeaderPane())
+    const ClassWindow::GridCursor cursor = frame.Cursor();
+    if (cursor.pane == ClassWindow::GridCursor::Pane::Header)
         return;
     // With no pane in front (a class just opened or set up) the class's current student is
-    // shown, so that a new class's students can be entered from the first one on.
-    if (pane)
-        frame.Document()->m_currentStudent = std::int16_t(CurrentPos(*pane).row);
+    // shown, so that a new class's students can be entered from the first one on; a pane
+    // without a current cell gives the first row.
+    if (cursor)
+        frame.Document()->m_currentStudent = std::int16_t(std::max(0, cursor.row));
     ShowStudentInformation(frame);
 }
 
@@ -70,8 +60,7 @@ void InfoCommands::ShowStudentInformation(ClassWindow& frame)
         if (dialog.Info().markIncomplete)
             doc.CalculateGrades(true);
     }
-    if (frame.Split() && frame.Split()->NamePane())
-        frame.Split()->NamePane()->InvalidateWindow();
+    frame.RepaintGrid();
     doc.SetModified(true, true);
     if (dialog.PrintRequested())
         frame.RouteCommand(ID_PRINT_STUDENT_INFORMATION);
@@ -80,13 +69,14 @@ void InfoCommands::ShowStudentInformation(ClassWindow& frame)
 void InfoCommands::ShowAssignmentInformation(ClassWindow& frame)
 {
     CGDoc& doc = *frame.Document();
-    const CGBCellPane* pane = ActivePane(frame);
-    if (!pane || pane == frame.Split()->NamePane() || !doc.m_pCurrentSubject)
+    const ClassWindow::GridCursor cursor = frame.Cursor();
+    if (!cursor || cursor.pane == ClassWindow::GridCursor::Pane::Names || !doc.m_pCurrentSubject)
         return;
     CGBCategory* category = doc.m_pCurrentSubject->Category(doc.m_currentCategory - 1);
-    const int column = CurrentPos(*pane).column;
+    // The first column without a current cell.
+    const int column = std::max(0, cursor.column);
     // A pane over another list (an attendance month) has no assignments.
-    if (!category || pane->Category() != category || column < 0 || column >= category->m_columnCount)
+    if (!category || cursor.category != category || column >= category->m_columnCount)
         return;
     const AssignmentInfo info = AssignmentInfoEditor::Read(*category, column);
     CGBAssignmentInfoPane dialog(info, doc.m_standardsBased, &frame);

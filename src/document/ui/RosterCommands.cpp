@@ -6,14 +6,11 @@
 #include "document/ui/CGBDialogAddStudents.h"
 #include "document/ui/CGBDialogDeleteStudent.h"
 #include "document/ui/CGBDialogTransferStudentOut.h"
-#include "grid/ui/CGBNamePane.h"
-#include "grid/ui/CGBSplit.h"
 #include "grid/ui/GridClipboard.h"
 #include "model/CGBStudentRecord.h"
 #include "net/web/BackgroundWebPost.h"
 #include "net/web/WebDeletes.h"
 #include "resources/CommandIds.h"
-#include "seating/ui/CGBClassroomPane.h"
 #include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 
@@ -58,11 +55,8 @@ RosterCommands::RosterCommands(ClassWindow& frame)
 
 void RosterCommands::AskStudentInfo(int row)
 {
-    CGBNamePane* names = m_grid.Names();
-    if (!names)
+    if (!m_frame.SelectStudentRow(row))
         return;
-    m_frame.Split()->SetActivePane(names);
-    names->SelectCell(row + 1);
     if (m_frame.CanRoute(ID_STUDENT_INFO))
         m_frame.RouteCommand(ID_STUDENT_INFO);
 }
@@ -82,7 +76,7 @@ void RosterCommands::OnAddStudents()
     }
     int position = doc.m_studentCount;
     int count = 1;
-    if (m_grid.ActivePane()) {
+    if (m_grid.GridInFront()) {
         CGBDialogAddStudents dialog(&m_frame);
         if (DialogRunner::Exec(dialog) != QDialog::Accepted)
             return;
@@ -128,8 +122,8 @@ void RosterCommands::OnSort(RosterSorter::Key key, bool selection)
     int last = doc.m_studentCount;
     if (selection && !m_grid.SelectedRows(first, last))
         return;
-    if (CGBCellPane* pane = m_grid.ActivePane())
-        pane->EndEdit();
+    if (m_grid.GridInFront())
+        m_frame.EndGridEdit();
     if (RosterSorter(doc).Sort(key, first, last))
         m_grid.Rebuild();
 }
@@ -138,11 +132,8 @@ void RosterCommands::OnTransferStudentOut()
 {
     CGDoc& doc = m_grid.Doc();
     int first = m_grid.TargetRow();
-    CGBNamePane* names = m_grid.Names();
-    if (first < 0 || first >= doc.m_studentCount || !names)
+    if (first < 0 || first >= doc.m_studentCount || !m_frame.EndNameEdit())
         return;
-    names->ResetUndo();
-    names->EndEdit();
     int last = first + 1;
     m_grid.SelectedRows(first, last);
     CGBDialogTransferStudentOut dialog(&m_frame);
@@ -157,8 +148,7 @@ void RosterCommands::OnTransferStudentIn()
     const int first = m_grid.TargetRow();
     if (first < 0 || !StudentTransfer(m_grid.Doc()).StudentsIn(GridClipboard::Text(), first))
         return;
-    // The classroom's seats show the names that came in.
-    if (auto* classroom = qobject_cast<CGBClassroomPane*>(m_frame.View(VIEW_OTHER)))
-        classroom->RefreshSeatNames();
+    // A view of the students (the classroom's seats) shows the names that came in.
+    Q_EMIT m_frame.StudentNamesChanged();
     m_grid.Repaint();
 }

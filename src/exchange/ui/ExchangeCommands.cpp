@@ -10,8 +10,6 @@
 #include "exchange/RosterExport.h"
 #include "exchange/SummaryWebPage.h"
 #include "exchange/ui/CGBExportCategories.h"
-#include "grid/ui/CGBCellPane.h"
-#include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
@@ -23,6 +21,8 @@
 #include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 #include "shell/ShellTexts.h"
+
+#include <algorithm>
 
 #include <QDir>
 
@@ -107,8 +107,7 @@ ExportClass ExchangeCommands::Class() const
 
 int ExchangeCommands::CurrentCell() const
 {
-    const CGBCellPane* pane = m_frame.Split() ? m_frame.Split()->ActivePane() : nullptr;
-    return pane ? pane->CurrentCell() : 0;
+    return m_frame.Cursor().cell;
 }
 
 void ExchangeCommands::SaveExport(const QString& defaultName, const QString& filter,
@@ -187,10 +186,9 @@ void ExchangeCommands::OnExportHandheldAssignments()
 
 void ExchangeCommands::OnExportOxlaneStudentSummary()
 {
-    const int cell = CurrentCell();
-    if (cell <= 0)
+    if (CurrentCell() <= 0)
         return;
-    const int row = m_frame.Split()->ActivePane()->Geometry().CellIndexToPos(cell).row;
+    const int row = m_frame.Cursor().row;
     const ExportClass cls = Class();
     SaveExport(ExportFileNames::PartnerStudentSummary(cls, row), kSpreadsheetFilter,
         [&] { return PartnerSummaryExport::StudentSummary(cls, row); });
@@ -198,11 +196,10 @@ void ExchangeCommands::OnExportOxlaneStudentSummary()
 
 void ExchangeCommands::OnExportDailyAttendance()
 {
-    const CGBCellPane* pane = m_frame.Split() ? m_frame.Split()->ActivePane() : nullptr;
-    const auto* month = pane ? dynamic_cast<const CGBAttendanceCategory*>(pane->Category()) : nullptr;
-    const CGBAttendanceCellRecord* day = month && pane->CurrentCell() > 0
-        ? month->DayColumn(pane->Geometry().CellIndexToPos(pane->CurrentCell()).column)
-        : nullptr;
+    const ClassWindow::GridCursor cursor = m_frame.Cursor();
+    const auto* month = dynamic_cast<const CGBAttendanceCategory*>(cursor.category);
+    const CGBAttendanceCellRecord* day
+        = month && cursor.cell > 0 ? month->DayColumn(std::max(0, cursor.column)) : nullptr;
     Prompt* prompt = AppState::Global().prompt;
     if (!day) {
         if (prompt)

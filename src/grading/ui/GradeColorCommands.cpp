@@ -3,8 +3,6 @@
 #include "document/CGDoc.h"
 #include "grading/ui/CGBDialogGradeColor.h"
 #include "grading/ui/CGBDialogGradeColorSubjects.h"
-#include "grid/ui/CGBCellPane.h"
-#include "grid/ui/CGBSplit.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBGradeConverter.h"
 #include "model/CGBSubject.h"
@@ -57,6 +55,5 @@ void GradeColorCommands::OnGradingColorCodeGrades()
     if (!changed)
         return;
     doc.SetModified(true, false);
-    if (CGBCellPane* body = m_frame.Split() ? m_frame.Split()->Body() : nullptr)
-        body->InvalidateWindow();
+    m_frame.RepaintGrid();
 }

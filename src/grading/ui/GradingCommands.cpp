@@ -10,17 +10,13 @@
 #include "grading/ui/CGBDialogDecimalPlaces.h"
 #include "grading/ui/CGBDialogSetTermWeights.h"
 #include "grading/ui/CGBExcuseCategories.h"
-#include "grid/ui/CGBCellPane.h"
-#include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "model/GradeCalculator.h"
 #include "platform/AppState.h"
-#include "reports/ui/CGBReportPane.h"
 #include "resources/CommandIds.h"
 #include "shell/ClassWindow.h"
-#include "shell/ContextBarTable.h"
 #include "shell/DialogRunner.h"
 
 namespace {
@@ -106,8 +102,7 @@ GradingCommands::GradingCommands(ClassWindow& frame)
 
 void GradingCommands::OnCalculateGrades()
 {
-    if (CGBCellPane* pane = m_frame.Split()->ActivePane())
-        pane->EndEdit();
+    m_frame.EndGridEdit();
     CGDoc& doc = *m_frame.Document();
     // The command calculates afresh even when the grades look up to date.
     if (doc.m_pCurrentSubject)
@@ -166,7 +161,7 @@ void GradingCommands::OnShowDecimalPlaces()
     CGBDialogDecimalPlaces dialog(doc.m_decimalPlaces, &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted || !GradingOptions::SetDecimalPlaces(doc, dialog.Places()))
         return;
-    m_frame.Split()->RefreshGeometry();
+    m_frame.RefreshGridGeometry();
     ShowNewGrades();
 }
 
@@ -182,10 +177,7 @@ void GradingCommands::OnDisplaySubjectAverages()
 {
     SubjectAveragesSwitch::Toggle(*m_frame.Document());
     // The report in front is laid out again with or without the averages.
-    if (m_frame.CurrentView() != VIEW_OTHER)
-        return;
-    if (auto* report = dynamic_cast<CGBReportPane*>(m_frame.View(VIEW_OTHER)))
-        report->Relayout();
+    Q_EMIT m_frame.ReportSettingsChanged();
 }
 
 void GradingCommands::ShowNewGrades(int category)
@@ -193,7 +185,6 @@ void GradingCommands::ShowNewGrades(int category)
     const CGDoc& doc = *m_frame.Document();
     if (doc.m_currentCategory == category && doc.m_rebuildPanes)
         m_frame.ShowCategory(category);
-    if (CGBCellPane* body = m_frame.Split()->Body())
-        body->InvalidateWindow();
+    m_frame.RepaintGrid();
     m_frame.UpdateStatus();
 }

@@ -5,6 +5,7 @@
 #include "model/FormatHelpers.h"
 #include "resources/CommandIds.h"
 #include "shell/DialogRunner.h"
+#include "shell/PrintFileTarget.h"
 #include "shell/ProgramPrinter.h"
 
 #include <QFormLayout>
@@ -154,8 +155,11 @@ bool CurvePane::Print()
         return false;
     QTextDocument page;
     page.setHtml(Html());
-    page.print(&printer);
-    return true;
+    PrintFileTarget file(printer);
+    if (!file.Ready())
+        return file.Commit(false);
+    page.print(&file.Printer());
+    return file.Commit(true);
 }
 
 bool CurvePane::Handles(int id) const

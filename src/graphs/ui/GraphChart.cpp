@@ -1,5 +1,7 @@
 #include "graphs/ui/GraphChart.h"
 
+#include "shell/PrintFileTarget.h"
+
 #include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
@@ -101,11 +103,13 @@ void GraphChart::Render(const GraphData& data, ClassGraphs::Kind kind, QPainter&
 
 bool GraphChart::Print(const GraphData& data, ClassGraphs::Kind kind, QPrinter& printer)
 {
+    PrintFileTarget file(printer);
+    QPrinter& device = file.Printer();
     QPainter painter;
-    if (!painter.begin(&printer))
-        return false;
-    const QRectF page = printer.pageLayout().paintRectPixels(printer.resolution());
+    if (!file.Ready() || !painter.begin(&device))
+        return file.Commit(false);
+    const QRectF page = device.pageLayout().paintRectPixels(device.resolution());
     const double height = std::min(page.height(), page.width() * 0.75);
     Render(data, kind, painter, QRectF(0, 0, page.width(), height));
-    return painter.end();
+    return file.Commit(painter.end());
 }

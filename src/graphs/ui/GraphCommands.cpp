@@ -3,8 +3,6 @@
 #include "document/CGDoc.h"
 #include "graphs/ScoreCurve.h"
 #include "graphs/ui/GraphViews.h"
-#include "grid/ui/CGBCellPane.h"
-#include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
@@ -58,9 +56,10 @@ int GraphCommands::DisplayMode() const
 bool GraphCommands::AssignmentChosen(bool summaryAllowed) const
 {
     const CGDoc& doc = *m_frame.Document();
-    const CGBCellPane* pane = m_frame.Split()->ActivePane();
+    const ClassWindow::GridCursor cursor = m_frame.Cursor();
     const bool summary = DisplayMode() == VIEW_GRID && doc.m_currentCategory == 1;
-    const bool refused = pane ? pane == m_frame.Split()->NamePane() || (summary && !summaryAllowed) : DisplayMode() > 0;
+    const bool refused = cursor ? cursor.pane == ClassWindow::GridCursor::Pane::Names || (summary && !summaryAllowed)
+                                : DisplayMode() > 0;
     return !refused && GraphViews::ChoiceOf(m_frame).column >= 0;
 }
 
@@ -69,7 +68,7 @@ bool GraphCommands::StudentChosen() const
     const CGDoc& doc = *m_frame.Document();
     if (doc.m_currentStudent < 0 || doc.m_currentStudent >= int(doc.m_students.size()))
         return false;
-    if (m_frame.Split()->ActivePane())
+    if (m_frame.Cursor())
         return !(DisplayMode() == VIEW_GRID && doc.m_currentCategory == 1);
     return DisplayMode() <= 0;
 }

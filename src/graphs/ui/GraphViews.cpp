@@ -3,8 +3,6 @@
 #include "document/CGDoc.h"
 #include "graphs/ui/CurvePane.h"
 #include "graphs/ui/GraphPane.h"
-#include "grid/ui/CGBCellPane.h"
-#include "grid/ui/CGBSplit.h"
 #include "resources/CommandIds.h"
 #include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
@@ -28,9 +26,7 @@ ClassGraphs::Choice GraphViews::ChoiceOf(const ClassWindow& frame)
     choice.category = doc.m_currentCategory - 1;
     choice.student = doc.m_currentStudent;
     choice.column = -1;
-    const CGBCellPane* pane = frame.Split() ? frame.Split()->ActivePane() : nullptr;
-    if (pane && pane->CurrentCell() > 0 && pane->Columns() > 0)
-        choice.column = (pane->CurrentCell() - 1) % pane->Columns();
+    choice.column = frame.Cursor().column;
     return choice;
 }
 

@@ -496,6 +496,7 @@ void CChildFrame::ShowClassView(const ClassView& view)
     QWidget* old = m_otherView;
     m_views->insertWidget(VIEW_OTHER, widget);
     m_otherView = widget;
+    m_otherCommand = view.command;
     if (old) {
         m_views->removeWidget(old);
         old->deleteLater();
@@ -533,6 +534,140 @@ void CChildFrame::ShowView(int view)
         m_mainFrame->SetDisplayMode(view);
     m_currentView = view;
     RouteFrontPane();
+}
+
+bool CChildFrame::ShowsClassView(int command) const
+{
+    return m_currentView == VIEW_OTHER && m_otherView && m_otherCommand == command;
+}
+
+// ---- the grid as the features use it
+
+ClassWindow::GridCursor CChildFrame::Cursor() const
+{
+    const CGBCellPane* pane = m_split ? m_split->ActivePane() : nullptr;
+    if (!pane)
+        return {};
+    for (const GridCursor::Pane slot : {GridCursor::Pane::Names, GridCursor::Pane::Header, GridCursor::Pane::Body}) {
+        if (pane == GridPane(slot))
+            return CursorOf(slot);
+    }
+    return {};
+}
+
+ClassWindow::GridCursor CChildFrame::CursorOf(GridCursor::Pane slot) const
+{
+    const CGBCellPane* pane = GridPane(slot);
+    GridCursor cursor;
+    if (!pane)
+        return cursor;
+    cursor.pane = slot;
+    cursor.kind = pane->Kind();
+    cursor.category = pane->Category();
+    cursor.cell = pane->CurrentCell();
+    if (cursor.cell > 0) {
+        cursor.row = pane->Geometry().CellIndexToPos(cursor.cell).row;
+        cursor.column = pane->Columns() > 0 ? (cursor.cell - 1) % pane->Columns() : -1;
+    }
+    return cursor;
+}
+
+CGBCellPane* CChildFrame::GridPane(GridCursor::Pane slot) const
+{
+    if (!m_split)
+        return nullptr;
+    switch (slot) {
+    case GridCursor::Pane::Names:
+        return m_split->NamePane();
+    case GridCursor::Pane::Header:
+        return m_split->HeaderPane();
+    case GridCursor::Pane::Body:
+        return m_split->Body();
+    case GridCursor::Pane::None:
+        break;
+    }
+    return nullptr;
+}
+
+int CChildFrame::BodyColumns() const
+{
+    const CGBCellPane* body = m_split ? m_split->Body() : nullptr;
+    return body ? body->Columns() : 0;
+}
+
+CellBlock CChildFrame::SelectedNames() const
+{
+    const CGBCellPane* names = m_split ? m_split->NamePane() : nullptr;
+    return names ? names->SelectedBlock() : CellBlock{};
+}
+
+void CChildFrame::EndGridEdit()
+{
+    if (m_split)
+        m_split->EndEdit();
+}
+
+bool CChildFrame::EndNameEdit()
+{
+    CGBCellPane* names = m_split ? m_split->NamePane() : nullptr;
+    if (!names)
+        return false;
+    names->ResetUndo();
+    names->EndEdit();
+    return true;
+}
+
+void CChildFrame::DropCurrentCell()
+{
+    if (CGBCellPane* pane = m_split ? m_split->ActivePane() : nullptr; pane && pane->CurrentCell() != 0) {
+        pane->SetCurrentCell(0);
+        pane->viewport()->update();
+    }
+}
+
+void CChildFrame::RepaintGrid()
+{
+    if (!m_split)
+        return;
+    for (QWidget* child : m_split->findChildren<QWidget*>())
+        child->update();
+    m_split->update();
+}
+
+void CChildFrame::RefreshGridGeometry()
+{
+    if (m_split)
+        m_split->RefreshGeometry();
+}
+
+void CChildFrame::RebuildNames()
+{
+    if (m_split)
+        m_split->ReplaceView(CGBSplit::NamesSlot, new CGBNamePane(m_doc.get(), m_split));
+}
+
+bool CChildFrame::SelectStudentRow(int row)
+{
+    CGBCellPane* names = m_split ? m_split->NamePane() : nullptr;
+    if (!names)
+        return false;
+    m_split->SetActivePane(names);
+    names->SelectCell(row + 1);
+    return true;
+}
+
+void CChildFrame::MarkStudentRow(int row)
+{
+    if (CGBCellPane* names = m_split ? m_split->NamePane() : nullptr) {
+        names->SetCurrentCell(row + 1);
+        names->InvalidateWindow();
+    }
+}
+
+void CChildFrame::PrintGrid()
+{
+    if (CGBCellPane* body = m_split ? m_split->Body() : nullptr)
+        body->Run(ID_FILE_PRINT);
 }
 
 CommandTarget* CChildFrame::FrontPane() const

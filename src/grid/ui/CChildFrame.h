@@ -53,6 +53,20 @@ public:
     void SetContextBarShown(int bar, bool shown) override;
     QTabBar* CategoryTabs() const override { return m_categoryTabs; }
     CGBSplit* Split() const override { return m_split; }
+    GridCursor Cursor() const override;
+    GridCursor CursorOf(GridCursor::Pane pane) const override;
+    int BodyColumns() const override;
+    CellBlock SelectedNames() const override;
+    void EndGridEdit() override;
+    bool EndNameEdit() override;
+    void DropCurrentCell() override;
+    void RepaintGrid() override;
+    void RefreshGridGeometry() override;
+    void RebuildNames() override;
+    bool SelectStudentRow(int row) override;
+    void MarkStudentRow(int row) override;
+    void PrintGrid() override;
+    bool ShowsClassView(int command) const override;
     GridPrintOptions& PrintOptions() override { return m_print; }
 
     // ShellDocument: the class of this window, for the application's file commands.
@@ -131,6 +145,7 @@ private:
     void UpdateBarButtons();
     void RefreshBarButtons(int index);
     void ActivateNames();
+    CGBCellPane* GridPane(GridCursor::Pane slot) const;
 
     std::unique_ptr<CGDoc> m_doc;
     bool m_leaveClassAsIs = false; // closing skips the steps that close a class
@@ -143,6 +158,7 @@ private:
     QStackedWidget* m_views;
     CGBSplit* m_split;
     QPointer<QWidget> m_otherView;
+    int m_otherCommand = 0; // the command of the entry whose view the second slot shows
     QWidget* m_classroom;
     int m_currentView = 1;
     // The view of its own the grid shows (ShowGridView); null while it shows a category.

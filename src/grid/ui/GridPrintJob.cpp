@@ -55,12 +55,12 @@ QPainter* GridPrintJob::NextPage()
     if (!m_painter) {
         m_file = std::make_unique<PrintFileTarget>(m_printer);
         m_painter = std::make_unique<QPainter>();
-        if (!m_file->Ready() || !m_painter->begin(&m_printer)) {
+        if (!m_file->Ready() || !m_painter->begin(&m_file->Printer())) {
             m_painter.reset();
             m_failed = true;
             return nullptr;
         }
-    } else if (!m_printer.newPage()) {
+    } else if (!m_file->Printer().newPage()) {
         m_failed = true;
         return nullptr;
     }

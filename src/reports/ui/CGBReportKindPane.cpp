@@ -7,6 +7,7 @@
 #include "reports/ReportKind.h"
 #include "reports/ReportPageSaver.h"
 #include "reports/ui/ReportCommands.h"
+#include "shell/ClassWindow.h"
 #include "shell/ShellTexts.h"
 #include "studentreports/ui/CGBStudentReportPane.h"
 
@@ -23,8 +24,17 @@ CGBReportKindPane::CGBReportKindPane(const ReportKind& kind, ReportRequest reque
 CGBReportKindPane* CGBReportKindPane::Make(const ReportKind& kind, ClassWindow& frame)
 {
     if (kind.scope == ReportKind::Scope::Student)
-        return new CGBStudentReportPane(kind, frame);
-    return new CGBReportKindPane(kind, ReportCommands::WindowRequest(frame, kind));
+        return Following(new CGBStudentReportPane(kind, frame), frame);
+    return Following(new CGBReportKindPane(kind, ReportCommands::WindowRequest(frame, kind)), frame);
+}
+
+CGBReportKindPane* CGBReportKindPane::Following(CGBReportKindPane* pane, ClassWindow& frame)
+{
+    QObject::connect(&frame, &ClassWindow::ReportSettingsChanged, pane, [pane, &frame] {
+        if (frame.CurrentView() == VIEW_OTHER && frame.View(VIEW_OTHER) == pane)
+            pane->Relayout();
+    });
+    return pane;
 }
 
 ReportFont CGBReportKindPane::FontFor(const ReportKind& kind)

@@ -17,6 +17,9 @@ public:
     // The view of a kind in a class window: a pane with the student navigation for a kind
     // of one report per student, else this pane.
     static CGBReportKindPane* Make(const ReportKind& kind, ClassWindow& frame);
+    // A pane the class window shows lays its report out again when a class setting that
+    // reports show changes while it is in front.
+    static CGBReportKindPane* Following(CGBReportKindPane* pane, ClassWindow& frame);
 
     // The font a kind is drawn in: the report font of the profile, or the grid's.
     static ReportFont FontFor(const ReportKind& kind);

@@ -3,8 +3,6 @@
 #include "attendance/ui/AttendanceCommands.h"
 #include "document/CGDoc.h"
 #include "document/ui/InfoCommands.h"
-#include "grid/ui/CGBCellPane.h"
-#include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
@@ -157,9 +155,8 @@ ReportRequest ReportCommands::WindowRequest(const ClassWindow& frame, const Repo
     if (kind.Takes(ReportKind::kStudent) || kind.scope == ReportKind::Scope::Student)
         request.student = doc.m_currentStudent;
     request.category = doc.m_currentCategory - 1;
-    const CGBCellPane* pane = frame.Split()->ActivePane();
-    if (pane && pane->CurrentCell() > 0 && pane->Columns() > 0)
-        request.column = (pane->CurrentCell() - 1) % pane->Columns();
+    if (const int column = frame.Cursor().column; column >= 0)
+        request.column = column;
     if (kind.Takes(ReportKind::kDay))
         request.day = AttendanceCommands::DailyReportDate(frame).value_or(QString());
     return request;
@@ -168,10 +165,10 @@ ReportRequest ReportCommands::WindowRequest(const ClassWindow& frame, const Repo
 bool ReportCommands::GridShowsAssignment() const
 {
     const int mode = m_frame.DisplayMode();
-    const CGBCellPane* pane = m_frame.Split()->ActivePane();
-    if (!pane)
+    const ClassWindow::GridCursor cursor = m_frame.Cursor();
+    if (!cursor)
         return mode <= 0;
-    return pane != m_frame.Split()->NamePane() && !(mode == VIEW_GRID && m_frame.Document()->m_currentCategory == 1);
+    return cursor.pane != ClassWindow::GridCursor::Pane::Names && !(mode == VIEW_GRID && m_frame.Document()->m_currentCategory == 1);
 }
 
 bool ReportCommands::Refused(const ReportKind& kind) const
@@ -240,8 +237,7 @@ CGBReportKindPane* ReportCommands::ReportInFront() const
 
 void ReportCommands::PrintBody()
 {
-    if (CGBCellPane* body = m_frame.Split()->Body())
-        body->Run(ID_FILE_PRINT);
+    m_frame.PrintGrid();
 }
 
 void ReportCommands::PrintSummary()
@@ -252,7 +248,7 @@ void ReportCommands::PrintSummary()
     CGBDialogPrintNamesNumbers names(&m_frame);
     DialogRunner::Exec(names);
     m_frame.PrintOptions().idNumbers = names.Choice() == 1;
-    m_frame.PrintOptions().columns = m_frame.Split()->Body()->Columns();
+    m_frame.PrintOptions().columns = m_frame.BodyColumns();
     PrintBody();
 }
 

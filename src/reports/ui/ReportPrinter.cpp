@@ -101,22 +101,23 @@ bool ReportPrinter::Print(QPrinter& printer, const std::vector<ReportInJob>& rep
     if (first > last)
         return false;
     PrintFileTarget file(printer);
+    QPrinter& device = file.Printer();
     QPainter painter;
-    if (!file.Ready() || !painter.begin(&printer))
+    if (!file.Ready() || !painter.begin(&device))
         return file.Commit(false);
     if (choice.progress)
         choice.progress->Begin(last - first + 1);
     for (int page = first; page <= last; ++page) {
         if (choice.progress && !choice.progress->Step()) {
-            Abandon(printer, painter);
+            Abandon(device, painter);
             return false;
         }
-        if (page > first && !printer.newPage()) {
+        if (page > first && !device.newPage()) {
             painter.end();
             return file.Commit(false);
         }
         painter.save();
-        painter.scale(double(printer.logicalDpiX()) / ScreenDpiX(), double(printer.logicalDpiY()) / ScreenDpiY());
+        painter.scale(double(device.logicalDpiX()) / ScreenDpiX(), double(device.logicalDpiY()) / ScreenDpiY());
         const auto& [report, own] = job[std::size_t(page - 1)];
         PaintPage(painter, *report->layout, *report->font, own, report->secondLanguage);
         painter.restore();

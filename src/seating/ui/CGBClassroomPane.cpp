@@ -13,6 +13,7 @@
 #include "resources/CommandIds.h"
 #include "shell/CGApp.h"
 #include "shell/DialogRunner.h"
+#include "shell/PrintFileTarget.h"
 #include "shell/ProgramPrinter.h"
 
 #include <QEvent>
@@ -410,12 +411,15 @@ void CGBClassroomPane::PrintWithDialog()
 void CGBClassroomPane::Print(QPrinter& printer)
 {
     EndCurrentEdit();
-    QPainter painter(&printer);
-    if (!painter.isActive())
+    PrintFileTarget file(printer);
+    QPainter painter;
+    if (!file.Ready() || !painter.begin(&file.Printer())) {
+        file.Commit(false);
         return;
+    }
     // Screen pixels become printer pixels at 1.25 times their size.
     const qreal screenDpi = logicalDpiX() > 0 ? logicalDpiX() : 96;
-    const qreal scale = printer.logicalDpiX() / (0.8 * screenDpi);
+    const qreal scale = file.Printer().logicalDpiX() / (0.8 * screenDpi);
     painter.scale(scale, scale);
     int shift = INT_MAX;
     for (const auto& seat : m_model->Seats())
@@ -425,4 +429,5 @@ void CGBClassroomPane::Print(QPrinter& printer)
     for (CGBSeatPane* pane : m_seatPanes)
         pane->PrintSeat(painter, m_model->SeatRect(pane->Seat()).translated(-shift, 0));
     PaintRoom(painter, false);
+    file.Commit(painter.end());
 }

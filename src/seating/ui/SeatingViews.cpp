@@ -26,6 +26,7 @@ std::vector<ClassView> SeatingViews::Entries()
             CGBClassroomPane::ScreenOf(area ? *area : static_cast<const QWidget&>(frame), look.font));
         // Students added, deleted or imported take their seats, or leave them, at once.
         QObject::connect(&frame, &ClassWindow::ClassRefreshed, classroom, &CGBClassroomPane::FollowRoster);
+        QObject::connect(&frame, &ClassWindow::StudentNamesChanged, classroom, &CGBClassroomPane::RefreshSeatNames);
         return classroom;
     };
     return {classroom};

@@ -1,8 +1,6 @@
 #include "setup/ui/SetupCommands.h"
 
 #include "document/CGDoc.h"
-#include "grid/ui/CGBCellPane.h"
-#include "grid/ui/CGBSplit.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "resources/CommandIds.h"
 #include "setup/GradingScaleEdit.h"
@@ -38,8 +36,7 @@ void SetupCommands::OnGradingScale()
     const bool accepted = DialogRunner::Exec(*dialog) == QDialog::Accepted;
     const ScaleForm edited = dialog->Form();
     GradingScaleEdit::Apply(doc, accepted ? &edited : nullptr);
-    if (CGBCellPane* body = m_frame.Split()->Body())
-        body->InvalidateWindow();
+    m_frame.RepaintGrid();
 }
 
 void SetupCommands::OnClassAddSubject()

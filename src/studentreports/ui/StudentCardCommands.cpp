@@ -205,6 +205,8 @@ void StudentCardCommands::OnStudentAttendanceReport()
         return;
     // The view of the days chosen: the registry's view with the range in its request.
     ClassView view = *registered;
-    view.makeWidget = [&kind, request](ClassWindow&) -> QWidget* { return new CGBReportKindPane(kind, request); };
+    view.makeWidget = [&kind, request](ClassWindow& frame) -> QWidget* {
+        return CGBReportKindPane::Following(new CGBReportKindPane(kind, request), frame);
+    };
     m_frame.ShowClassView(view);
 }

@@ -1,7 +1,6 @@
 #include "net/web/ui/WebCommands.h"
 
 #include "document/CGDoc.h"
-#include "grid/ui/CGBCellPane.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "net/web/ui/WindowWebSteps.h"
 #include "net/web/WebAccount.h"
@@ -137,7 +136,7 @@ void WebCommands::RunOperation(const std::function<void(CGDoc&, WebSteps&)>& ope
 
 int WebCommands::StudentRow(bool firstWithoutPane) const
 {
-    if (!m_grid.ActivePane())
+    if (!m_grid.GridInFront())
         return firstWithoutPane ? 0 : -1;
     return m_grid.CurrentRow();
 }
@@ -145,9 +144,7 @@ int WebCommands::StudentRow(bool firstWithoutPane) const
 int WebCommands::TakeStudentRow() const
 {
     const int row = StudentRow(true);
-    if (CGBCellPane* pane = m_grid.ActivePane(); pane && pane->CurrentCell() != 0) {
-        pane->SetCurrentCell(0);
-        pane->viewport()->update();
-    }
+    if (m_grid.GridInFront())
+        m_frame.DropCurrentCell();
     return row;
 }
