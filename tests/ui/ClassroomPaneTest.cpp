@@ -14,11 +14,14 @@
 #include "seating/ui/CGBSeatEditPane.h"
 #include "seating/ui/CGBSeatPane.h"
 #include "support/ClassBuilder.h"
+#include "support/FileBytes.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "SeatingTestFiles.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QPrinter>
@@ -194,6 +197,32 @@ TEST_F(ClassroomPaneTest, PrintsTheClassroomToAPdf)
     EXPECT_TRUE(text.contains(QStringLiteral("Built Class"))) << text.toStdString();
     for (const char* name : {"Student001", "Student012", "Pupil"})
         EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
+}
+
+// A print the disk cannot hold keeps the earlier file and is told; the next print, with
+// room on the disk again, writes the whole classroom.
+TEST_F(ClassroomPaneTest, APrintTheDiskCannotHoldKeepsTheEarlierFileAndTheNextPrintIsWhole)
+{
+    constexpr rlim_t kDiskRoom = 4 * 1024;
+    Open(12, 3, 4);
+    const QString path = ShotPath(QStringLiteral("classroom-full-disk.pdf"));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    pane->Print(printer);
+    const QByteArray earlier = FileBytes(path);
+    ASSERT_GT(earlier.size(), qsizetype(kDiskRoom)) << "the document must not fit";
+    const std::size_t messages = env.prompt().Messages().size();
+    {
+        const FileSizeLimit disk(kDiskRoom);
+        pane->Print(printer);
+    }
+    EXPECT_EQ(FileBytes(path), earlier);
+    EXPECT_EQ(env.prompt().Messages().size(), messages + 1);
+
+    QFile::remove(path);
+    pane->Print(printer);
+    EXPECT_TRUE(PdfText(path).contains(QStringLiteral("Student012")));
 }
 
 TEST_F(ClassroomPaneTest, ResetDialogAcceptsOneToEightRowsAndColumns)
