@@ -34,6 +34,13 @@ namespace {
 using SeatingTestFiles::PdfText;
 using SeatingTestFiles::ShotPath;
 
+// The printer prints a PDF file at `path`.
+void PrintToPdf(QPrinter& printer, const QString& path)
+{
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+}
+
 // The room of the core tests: 580 x 325 pixels at (10, 10), 6 x 4 grid positions.
 constexpr ClassroomScreen kSmallScreen{600, 345, -16, 16};
 
@@ -190,8 +197,7 @@ TEST_F(ClassroomPaneTest, PrintsTheClassroomToAPdf)
     Open(12, 3, 4);
     const QString path = ShotPath(QStringLiteral("classroom.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    PrintToPdf(printer, path);
     pane->Print(printer);
     const QString text = PdfText(path);
     EXPECT_TRUE(text.contains(QStringLiteral("Built Class"))) << text.toStdString();
@@ -207,8 +213,7 @@ TEST_F(ClassroomPaneTest, APrintTheDiskCannotHoldKeepsTheEarlierFileAndTheNextPr
     Open(12, 3, 4);
     const QString path = ShotPath(QStringLiteral("classroom-full-disk.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    PrintToPdf(printer, path);
     pane->Print(printer);
     const QByteArray earlier = FileBytes(path);
     ASSERT_GT(earlier.size(), qsizetype(kDiskRoom)) << "the document must not fit";
