@@ -40,13 +40,14 @@
 # Run so far without an abort, each a first start with a fresh home: over 1,700 under Xvfb
 # alone and two at once, with and without a D-Bus session, offscreen, pinned to one CPU,
 # niced beside busy loops, under ThreadSanitizer, and with the X server killed during
-# start-up (exits 1). Then, niced, 24 offscreen starts each with LANG=C, tr_TR.UTF-8,
-# tr_TR.ISO-8859-9 and de_DE.UTF-8 (-e LOCPATH=a folder made with localedef), CUPS_SERVER at
-# a dead socket, no fonts (an empty fontconfig), the home read-only, the home on a 16k tmpfs,
-# XDG_RUNTIME_DIR missing and read-only, twin starts, SIGHUP and SIGPIPE 2.5 s in, 32 file
-# descriptors, and a session bus named but absent; under Xvfb RUNS_ASAN starts of the
-# AddressSanitizer and UndefinedBehaviorSanitizer build, RUNS_ASAN_FONTS of it without fonts,
-# and RUNS_TWIN twin starts.
+# start-up (exits 1). Then, niced and offscreen (-x -T 15): 24 each with LANG=C,
+# tr_TR.UTF-8, tr_TR.ISO-8859-9 and de_DE.UTF-8 (-e LOCPATH=a folder made with localedef),
+# CUPS_SERVER at a dead socket, no fonts (FONTCONFIG_FILE naming a config without any), the
+# home read-only, the home on a 16k tmpfs, XDG_RUNTIME_DIR missing and read-only, and twin
+# starts; 12 each with SIGHUP and SIGPIPE 2.5 s in (each run ended by the signal), 32 file
+# descriptors, and a session bus named but absent; 8 each with 450 and 350 MB of address
+# space. Under Xvfb: 12 starts of the AddressSanitizer and UndefinedBehaviorSanitizer build,
+# and 4 twin starts.
 set -u
 
 # The header above, as the usage text.
@@ -106,6 +107,9 @@ launcher=()
 [ -n "$cpus" ] && launcher+=(taskset -c "$cpus")
 [ -n "$niceness" ] && launcher+=(nice -n "$niceness")
 [ "$dbus" = 1 ] && launcher+=(dbus-run-session --)
+# The signal of -s acts as it does in a terminal session, also where this loop was started
+# with it ignored (nohup ignores SIGHUP for every program it starts).
+[ -n "$signal" ] && launcher=(env --default-signal="${signal%@*}" "${launcher[@]}")
 
 # The mounts and limits of one run, set up in a mount namespace of the program's own just
 # before it starts: $1 the home folder, $2 the runtime folder, then the command.
