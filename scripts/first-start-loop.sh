@@ -7,6 +7,8 @@
 # shown after 60 s counts as "hang" and keeps a picture of the screen (screen.xwd).
 # Sanitizer builds run as they are (ASAN_OPTIONS, TSAN_OPTIONS pass through): a report
 # makes the exit code other than 0, so the run is kept.
+# Each of the options from -e on changes one thing about the start, to look for a start-up
+# that fails only then.
 #
 # Usage: scripts/first-start-loop.sh [options] PROGRAM
 #   -n COUNT     runs (default 100)
@@ -18,12 +20,45 @@
 #   -x           offscreen instead of a virtual X server: nothing can be clicked there,
 #                so each run is ended with SIGTERM after 8 s (exit 143 counts as clean)
 #   -d           give each run a D-Bus session of its own (dbus-run-session)
+#   -T SECONDS   with -x: how long each run lives before SIGTERM (default 8)
+#   -e VAR=VALUE put this in the program's environment (repeatable), e.g. LANG=tr_TR.UTF-8,
+#                CUPS_SERVER=/nonexistent/cups.sock, FONTCONFIG_FILE=an empty config,
+#                DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent (a bus named but absent)
+#   -u LIMITS    start the program under these shell limits, e.g. "-n 64" or "-v 1500000"
+#   -H ro|SIZE   the home folder read-only (a read-only bind mount), or on a tmpfs of SIZE
+#                (e.g. 16k) that the first start fills; needs unshare -m (root or user
+#                namespaces). The folder is not kept: the mount goes with the program.
+#   -r missing|ro  XDG_RUNTIME_DIR names a folder that does not exist, or one mounted read-only
+#   -t           twin start: a second program on the same home and display, started right
+#                after the first; its exit code is the run's when the first ended cleanly
+#   -s SIG@MS    send signal SIG (e.g. HUP, PIPE) to the program MS ms after it starts; a run
+#                ended by that signal counts as clean
 # Needs Xvfb, xdotool, xwininfo and xwd (not with -x). Prints a tally of the exit codes and of
-# how the clean runs ended (File > Exit or SIGTERM); exits 1 when any run was not clean.
+# how the clean runs ended (File > Exit, SIGTERM or the signal sent); exits 1 when any run was
+# not clean.
+#
+# Run so far without an abort, each a first start with a fresh home: over 1,700 under Xvfb
+# alone and two at once, with and without a D-Bus session, offscreen, pinned to one CPU,
+# niced beside busy loops, under ThreadSanitizer, and with the X server killed during
+# start-up (exits 1). Then, niced and offscreen (-x -T 15): 24 each with LANG=C,
+# tr_TR.UTF-8, tr_TR.ISO-8859-9 and de_DE.UTF-8 (-e LOCPATH=a folder made with localedef),
+# CUPS_SERVER at a dead socket, no fonts (FONTCONFIG_FILE naming a config without any), the
+# home read-only, the home on a 16k tmpfs, XDG_RUNTIME_DIR missing and read-only, and twin
+# starts; 12 each with SIGHUP and SIGPIPE 2.5 s in (each run ended by the signal), 32 file
+# descriptors, and a session bus named but absent; 8 each with 450 and 350 MB of address
+# space. Under Xvfb: 12 starts of the AddressSanitizer and UndefinedBehaviorSanitizer build,
+# and 4 twin starts.
 set -u
 
-count=100 jobs=1 out= cpus= niceness= busy=0 offscreen=0 dbus=0
-while getopts "n:j:o:c:N:b:xd" opt; do
+# The header above, as the usage text.
+usage() {
+    sed -n '2,/^set -u$/{/^set -u$/d;p}' "$0"
+    exit 2
+}
+
+count=100 jobs=1 out= cpus= niceness= busy=0 offscreen=0 dbus=0 lifetime=8 limits= home= runtime= twin=0 signal=
+extra=()
+while getopts "n:j:o:c:N:b:xdT:e:u:H:r:ts:" opt; do
     case $opt in
     n) count=$OPTARG ;;
     j) jobs=$OPTARG ;;
@@ -33,11 +68,24 @@ while getopts "n:j:o:c:N:b:xd" opt; do
     b) busy=$OPTARG ;;
     x) offscreen=1 ;;
     d) dbus=1 ;;
-    *) sed -n '2,24p' "$0"; exit 2 ;;
+    T) lifetime=$OPTARG ;;
+    e) extra+=("$OPTARG") ;;
+    u) limits=$OPTARG ;;
+    H) home=$OPTARG ;;
+    r) runtime=$OPTARG ;;
+    t) twin=1 ;;
+    s) signal=$OPTARG ;;
+    *) usage ;;
     esac
 done
 shift $((OPTIND - 1))
-[ $# -eq 1 ] || { sed -n '2,24p' "$0"; exit 2; }
+[ $# -eq 1 ] || usage
+case $runtime in ""|missing|ro) ;; *) echo "-r takes missing or ro" >&2; exit 2 ;; esac
+if [ "$twin" = 1 ] && { [ -n "$home" ] || [ "$runtime" = ro ]; }; then
+    echo "-t cannot go with -H or -r ro: each program would mount a folder of its own" >&2
+    exit 2
+fi
+case $signal in ""|*@[0-9]*) ;; *) echo "-s takes SIG@MS, e.g. HUP@300" >&2; exit 2 ;; esac
 program=$(readlink -f "$1")
 [ -x "$program" ] || { echo "not a program: $1" >&2; exit 2; }
 out=${out:-$(mktemp -d /tmp/first-start.XXXXXX)}
@@ -59,6 +107,68 @@ launcher=()
 [ -n "$cpus" ] && launcher+=(taskset -c "$cpus")
 [ -n "$niceness" ] && launcher+=(nice -n "$niceness")
 [ "$dbus" = 1 ] && launcher+=(dbus-run-session --)
+# The signal of -s acts as it does in a terminal session, also where this loop was started
+# with it ignored (nohup ignores SIGHUP for every program it starts).
+[ -n "$signal" ] && launcher=(env --default-signal="${signal%@*}" "${launcher[@]}")
+
+# The mounts and limits of one run, set up in a mount namespace of the program's own just
+# before it starts: $1 the home folder, $2 the runtime folder, then the command.
+prepare_and_exec() {
+    local homeDir=$1 runtimeDir=$2
+    shift 2
+    case $home in
+    "") ;;
+    ro) mount --bind "$homeDir" "$homeDir" && mount -o remount,bind,ro "$homeDir" || exit 120 ;;
+    *) mount -t tmpfs -o "size=$home,mode=700" tmpfs "$homeDir" || exit 120 ;;
+    esac
+    if [ "$runtime" = ro ]; then
+        mount --bind "$runtimeDir" "$runtimeDir" && mount -o remount,bind,ro "$runtimeDir" || exit 120
+    fi
+    if [ -n "$limits" ]; then
+        # shellcheck disable=SC2086 # the limits are options of ulimit
+        ulimit $limits || exit 120
+    fi
+    exec "$@"
+}
+export -f prepare_and_exec
+export home runtime limits
+
+# Starts the program in the background with the run's environment ($1 the run's folder,
+# $2 the name its logs take, then more environment); prints nothing, sets $started.
+start_program() {
+    local dir=$1 name=$2
+    shift 2
+    local runtimeDir="$dir/home"
+    case $runtime in
+    missing) runtimeDir="$dir/no-such-folder" ;;
+    ro) runtimeDir="$dir/runtime"; mkdir -p "$runtimeDir"; chmod 700 "$runtimeDir" ;;
+    esac
+    local env=(HOME="$dir/home" XDG_RUNTIME_DIR="$runtimeDir" XDG_CONFIG_HOME="$dir/home/.config"
+        XDG_DATA_HOME="$dir/home/.local/share" XDG_CACHE_HOME="$dir/home/.cache" XDG_STATE_HOME="$dir/home/.local/state")
+    local wrap=()
+    if [ -n "$home" ] || [ "$runtime" = ro ]; then
+        wrap=(unshare -m --propagation private bash -c 'prepare_and_exec "$@"' prepare "$dir/home" "$runtimeDir")
+    elif [ -n "$limits" ]; then
+        wrap=(bash -c 'prepare_and_exec "$@"' prepare "$dir/home" "$runtimeDir")
+    fi
+    env "${env[@]}" "$@" "${extra[@]}" "${launcher[@]}" "${wrap[@]}" "$program" >"$dir/$name.stdout" 2>"$dir/$name.stderr" &
+    started=$!
+    if [ -n "$signal" ]; then
+        (sleep "$(awk "BEGIN { print ${signal#*@} / 1000 }")"; kill -"${signal%@*}" "$started" 2>/dev/null) &
+    fi
+}
+
+# The exit code $1 of a run's program as the tally counts it: 0 when it ended by the signal
+# the run sent it, which is noted in the run's folder $2.
+program_rc() {
+    local rc=$1
+    if [ -n "$signal" ] && [ "$rc" -gt 128 ] && [ "$(kill -l "$rc")" = "${signal%@*}" ]; then
+        touch "$2/signalled"
+        echo 0
+    else
+        echo "$rc"
+    fi
+}
 
 # Waits up to $2 seconds for a visible window whose name matches $1; prints its id.
 find_window() {
@@ -85,21 +195,21 @@ shown_windows() {
 
 # One first start on display $1, logs under $2; prints the exit code (or "hang").
 one_run() {
-    local display=$1 dir=$2 pid rc main dialog
+    local display=$1 dir=$2 pid twinPid= rc main dialog
     mkdir -p "$dir/home"
     chmod 700 "$dir/home"
-    local env=(HOME="$dir/home" XDG_RUNTIME_DIR="$dir/home" XDG_CONFIG_HOME="$dir/home/.config"
-        XDG_DATA_HOME="$dir/home/.local/share" XDG_CACHE_HOME="$dir/home/.cache" XDG_STATE_HOME="$dir/home/.local/state")
     if [ "$offscreen" = 1 ]; then
-        env "${env[@]}" QT_QPA_PLATFORM=offscreen "${launcher[@]}" "$program" >"$dir/stdout" 2>"$dir/stderr" &
-        pid=$!
-        (sleep 8; kill -TERM "$pid" 2>/dev/null) &
-        wait "$pid"; rc=$?
+        start_program "$dir" program QT_QPA_PLATFORM=offscreen
+        pid=$started
+        [ "$twin" = 1 ] && start_program "$dir" twin QT_QPA_PLATFORM=offscreen && twinPid=$started
+        (sleep "$lifetime"; kill -TERM "$pid" $twinPid 2>/dev/null) &
+        wait "$pid"; rc=$(program_rc $? "$dir")
         [ "$rc" = 143 ] && rc=0 && touch "$dir/terminated"
-        echo "$rc"; return
+        finish_twin "$rc"; return
     fi
-    env "${env[@]}" DISPLAY="$display" "${launcher[@]}" "$program" >"$dir/stdout" 2>"$dir/stderr" &
-    pid=$!
+    start_program "$dir" program DISPLAY="$display"
+    pid=$started
+    [ "$twin" = 1 ] && start_program "$dir" twin DISPLAY="$display" && twinPid=$started
     export DISPLAY=$display
     # Start-up is through once the welcome page shows. Then every dialog over the main
     # window gets Escape (the first key may only close the splash) and, with none left,
@@ -107,9 +217,11 @@ one_run() {
     if ! find_window '^Welcome' 60 >/dev/null; then
         if kill -0 "$pid" 2>/dev/null; then
             xwd -root -display "$display" -out "$dir/screen.xwd" 2>/dev/null
-            kill -KILL "$pid"; wait "$pid"; echo hang; return
+            kill -KILL "$pid" $twinPid; wait "$pid"; echo hang; return
         fi
-        wait "$pid"; echo $?; return
+        wait "$pid"; rc=$(program_rc $? "$dir")
+        [ -n "$twinPid" ] && kill -TERM "$twinPid" 2>/dev/null && touch "$dir/terminated"
+        finish_twin "$rc"; return
     fi
     main=$(shown_windows | head -1 | cut -d" " -f2)
     for _ in $(seq 1 12); do
@@ -125,10 +237,24 @@ one_run() {
         sleep 0.4
     done
     for _ in $(seq 1 8); do kill -0 "$pid" 2>/dev/null || break; sleep 0.25; done
-    kill -TERM "$pid" 2>/dev/null && touch "$dir/terminated"
-    wait "$pid"; rc=$?
+    kill -TERM "$pid" $twinPid 2>/dev/null && touch "$dir/terminated"
+    wait "$pid"; rc=$(program_rc $? "$dir")
     [ -e "$dir/terminated" ] && [ "$rc" = 143 ] && rc=0
-    echo "$rc"
+    finish_twin "$rc"
+}
+
+# Prints the run's exit code: the first program's $1, or when that is 0 the twin's.
+finish_twin() {
+    local rc=$1 twinRc
+    if [ -z "$twinPid" ] || [ "$rc" != 0 ]; then
+        [ -n "$twinPid" ] && kill -KILL "$twinPid" 2>/dev/null && wait "$twinPid"
+        echo "$rc"
+        return
+    fi
+    kill -TERM "$twinPid" 2>/dev/null
+    wait "$twinPid"; twinRc=$(program_rc $? "$dir")
+    [ "$twinRc" = 143 ] && twinRc=0
+    echo "$twinRc"
 }
 
 worker() {
@@ -145,8 +271,9 @@ worker() {
         dir="$out/run-$run"
         rc=$(one_run "$display" "$dir")
         echo "$rc" >"$dir/rc"
-        # How each clean run ended: File > Exit, or SIGTERM where the keys did not reach it.
-        if [ -e "$dir/terminated" ]; then echo sigterm; else echo exit; fi >>"$out/ended-by"
+        # How each clean run ended: File > Exit, SIGTERM where the keys did not reach it, or
+        # the signal the run sent.
+        if [ -e "$dir/signalled" ]; then echo "SIG${signal%@*}"; elif [ -e "$dir/terminated" ]; then echo sigterm; else echo exit; fi >>"$out/ended-by"
         if [ "$rc" = 0 ]; then rm -rf "$dir"; else echo "run $run: $rc (kept in $dir)"; fi
     done
     kill "$server" 2>/dev/null

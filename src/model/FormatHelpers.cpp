@@ -12,7 +12,6 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string>
 
@@ -172,10 +171,12 @@ void IncrementDigits(std::string& digits)
 
 std::string PrintFixed(double magnitude, int decimals)
 {
-    // A double has at most 309 whole digits.
+    // A double has at most 309 whole digits. to_chars writes a point whatever the C
+    // library's locale, which the program takes from the desktop (a German one writes
+    // commas through printf).
     std::string out(std::size_t(decimals) + 320, '\0');
-    const int n = std::snprintf(out.data(), out.size(), "%.*f", decimals, magnitude);
-    out.resize(std::size_t(n));
+    const char* end = std::to_chars(out.data(), out.data() + out.size(), magnitude, std::chars_format::fixed, decimals).ptr;
+    out.resize(std::size_t(end - out.data()));
     return out;
 }
 

@@ -58,6 +58,10 @@ struct ReportKind {
     PageName pageName = nullptr;
     // The command is its feature's own: it asks something before it shows the report.
     bool ownCommand = false;
+    // The cut-off notice the report is: its pages go only to the students on the notice's
+    // side of the class's cut-off, wherever they are printed, mailed or posted.
+    enum class Notice { None, Proficiency, Deficiency };
+    Notice notice = Notice::None;
 
     bool OfferedTo(bool standardsBased) const;
     bool Takes(Option option) const { return (options & option) != 0; }

@@ -22,10 +22,14 @@ const CutoffNotice& CutoffNotice::Deficiency()
 
 const CutoffNotice* CutoffNotice::Of(const ReportKind& kind)
 {
-    if (&kind == &SubjectReport::Kind(SubjectReport::Title::Proficiency))
+    switch (kind.notice) {
+    case ReportKind::Notice::Proficiency:
         return &Proficiency();
-    if (&kind == &SubjectReport::Kind(SubjectReport::Title::Deficiency))
+    case ReportKind::Notice::Deficiency:
         return &Deficiency();
+    case ReportKind::Notice::None:
+        break;
+    }
     return nullptr;
 }
 

@@ -14,7 +14,7 @@ class CutoffNotice
 public:
     static constexpr int kHighestPercent = 200;
 
-    // The notice a kind is; null for every other kind.
+    // The notice a kind is, as its descriptor says; null for every other kind.
     static const CutoffNotice* Of(const ReportKind& kind);
     static const CutoffNotice& Proficiency();
     static const CutoffNotice& Deficiency();

@@ -1104,6 +1104,9 @@ ReportKind SubjectKind(const char* name, const char* description, const char* ta
         .writePage
         = [](CGBHTMLFile& html, const ReportRequest& request) { SubjectReport(request, T).WriteHtml(html); },
         .pageName = [](const ReportRequest& request) { return SubjectReport(request, T).FileName(); },
+        .notice = T == Title::Proficiency ? ReportKind::Notice::Proficiency
+                  : T == Title::Deficiency ? ReportKind::Notice::Deficiency
+                                           : ReportKind::Notice::None,
     };
 }
 

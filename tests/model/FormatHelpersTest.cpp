@@ -4,11 +4,18 @@
 #include "platform/UrlOpener.h"
 #include "support/TestEnvironment.h"
 
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
+#include <clocale>
+#include <cstdio>
 #include <cmath>
 #include <limits>
 #include <random>
+#include <string>
 
 namespace {
 
@@ -44,6 +51,49 @@ const FixedCase kFixedCases[] = {
     {-0x1p-30, 25, "-0.0000000009313225746154785"},
 };
 
+// The C library's numbers with a decimal comma, as under a German or French desktop once
+// Qt has taken the user's locale at start; back as they were at the end. The locale is
+// made in the folder from a definition of its numbers alone, so no installed locale is
+// needed; without localedef it cannot be made and Active() is false.
+class DecimalCommaNumbers
+{
+public:
+    explicit DecimalCommaNumbers(const QString& folder)
+        : m_previous(std::setlocale(LC_NUMERIC, nullptr))
+        , m_previousPath(qgetenv("LOCPATH"))
+    {
+        QFile definition(folder + QStringLiteral("/comma.src"));
+        if (!definition.open(QIODevice::WriteOnly)
+            || definition.write("LC_NUMERIC\ndecimal_point \",\"\nthousands_sep \"\"\ngrouping -1\nEND LC_NUMERIC\n") < 0)
+            return;
+        definition.close();
+        // localedef warns of the categories left out; its output is not shown.
+        QProcess localedef;
+        localedef.start(QStringLiteral("localedef"),
+            {QStringLiteral("-c"), QStringLiteral("-i"), definition.fileName(), folder + QStringLiteral("/comma")});
+        localedef.waitForFinished();
+        qputenv("LOCPATH", folder.toLocal8Bit());
+        m_active = std::setlocale(LC_NUMERIC, "comma") != nullptr;
+    }
+    ~DecimalCommaNumbers()
+    {
+        std::setlocale(LC_NUMERIC, m_previous.c_str());
+        if (m_previousPath.isNull())
+            qunsetenv("LOCPATH");
+        else
+            qputenv("LOCPATH", m_previousPath);
+    }
+    DecimalCommaNumbers(const DecimalCommaNumbers&) = delete;
+    DecimalCommaNumbers& operator=(const DecimalCommaNumbers&) = delete;
+
+    bool Active() const { return m_active; }
+
+private:
+    std::string m_previous;
+    QByteArray m_previousPath;
+    bool m_active = false;
+};
+
 class RecordingOpener : public UrlOpener
 {
 public:
@@ -59,6 +109,19 @@ public:
 
 TEST(FormatHelpers, FormatFixedRoundsHalvesAwayFromZero)
 {
+    for (const FixedCase& c : kFixedCases)
+        EXPECT_EQ(FormatFixed(c.value, c.decimals), QLatin1String(c.text)) << c.value << " at " << c.decimals;
+}
+
+TEST(FormatHelpers, FormatFixedWritesAPointUnderADecimalCommaLocale)
+{
+    QTemporaryDir folder;
+    const DecimalCommaNumbers comma(folder.path());
+    if (!comma.Active())
+        GTEST_SKIP() << "localedef could not make a locale with a decimal comma";
+    char printed[16];
+    std::snprintf(printed, sizeof printed, "%.1f", 2.5);
+    ASSERT_STREQ(printed, "2,5");
     for (const FixedCase& c : kFixedCases)
         EXPECT_EQ(FormatFixed(c.value, c.decimals), QLatin1String(c.text)) << c.value << " at " << c.decimals;
 }

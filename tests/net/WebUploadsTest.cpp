@@ -31,6 +31,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace {
@@ -78,13 +79,15 @@ void WriteMissingTestPage(CGBHTMLFile& html, const ReportRequest& request)
 }
 
 ReportKind UploadTestKind(const char* name, ReportKind::Scope scope, bool allSubjects,
-    void (*write)(CGBHTMLFile&, const ReportRequest&) = &WriteUploadTestPage)
+    void (*write)(CGBHTMLFile&, const ReportRequest&) = &WriteUploadTestPage,
+    ReportKind::Notice notice = ReportKind::Notice::None)
 {
     ReportKind kind;
     kind.name = QLatin1String(name);
     kind.scope = scope;
     kind.allSubjects = allSubjects;
     kind.writePage = write;
+    kind.notice = notice;
     return kind;
 }
 
@@ -97,8 +100,8 @@ const std::vector<const ReportKind*>& UploadTestKinds()
         UploadTestKind("attendance", Scope::Student, true),
         UploadTestKind("subject", Scope::Student, false),
         UploadTestKind("missing", Scope::Student, true, &WriteMissingTestPage),
-        UploadTestKind("deficiency", Scope::Student, false),
-        UploadTestKind("proficiency", Scope::Student, false),
+        UploadTestKind("deficiency", Scope::Student, false, &WriteUploadTestPage, ReportKind::Notice::Deficiency),
+        UploadTestKind("proficiency", Scope::Student, false, &WriteUploadTestPage, ReportKind::Notice::Proficiency),
         UploadTestKind("assignment-info", Scope::Class, false),
     };
     static const std::vector<const ReportKind*> all = {&kinds[0], &kinds[1], &kinds[2], &kinds[3], &kinds[4],
@@ -435,6 +438,25 @@ TEST_F(WebUploadsTest, AStudentWithNothingGradedGetsNoDeficiencyNotice)
     ASSERT_EQ(m_steps.results.size(), 1u);
     EXPECT_EQ(m_steps.results[0].successful, QStringList{Listed(1)});
     EXPECT_EQ(m_steps.results[0].notAttempted, (QStringList{Listed(0), Listed(2), Listed(3)}));
+}
+
+TEST_F(WebUploadsTest, TheCutoffFollowsThePagesKindNotTheChoiceMade)
+{
+    // The page chosen as the deficiency notice is a plain page here: every checked student
+    // gets it and no cut-off is asked.
+    static const ReportKind plain = UploadTestKind("deficiency", ReportKind::Scope::Student, false);
+    std::vector<const ReportKind*> kinds = UploadTestKinds();
+    std::replace_if(kinds.begin(), kinds.end(), [](const ReportKind* kind) { return kind->name == QLatin1String("deficiency"); },
+        &plain);
+    ReportKinds::Install(&kinds);
+    m_steps.uncheckedRows = std::vector<int>{3};
+    m_steps.reportKind = 2;
+    m_steps.cutoff = 0;
+    WebUploads(*m_doc, m_steps).UploadSubjectReports();
+    ReportKinds::Install(&UploadTestKinds());
+    ASSERT_EQ(m_steps.results.size(), 1u);
+    EXPECT_EQ(m_steps.results[0].successful, (QStringList{Listed(0), Listed(1), Listed(2)}));
+    EXPECT_FALSE(m_steps.asked.contains(QStringLiteral("Cutoff")));
 }
 
 TEST_F(WebUploadsTest, AssignmentInformationBuildsEachCategoryPageOnceForEveryStudent)

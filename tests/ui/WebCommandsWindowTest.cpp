@@ -85,17 +85,20 @@ void WriteWindowUploadPage(CGBHTMLFile& html, const ReportRequest& request)
 // Per-student pages of every upload but the missing-assignment report.
 const std::vector<const ReportKind*>& WindowUploadKinds()
 {
-    static const auto make = [](const char* name, ReportKind::Scope scope) {
+    static const auto make = [](const char* name, ReportKind::Scope scope, ReportKind::Notice notice = ReportKind::Notice::None) {
         ReportKind kind;
         kind.name = QLatin1String(name);
         kind.scope = scope;
         kind.writePage = &WriteWindowUploadPage;
+        kind.notice = notice;
         return kind;
     };
     static const ReportKind kinds[] = {make("student", ReportKind::Scope::Student),
         make("card1", ReportKind::Scope::Student), make("attendance", ReportKind::Scope::Student),
-        make("subject", ReportKind::Scope::Student), make("deficiency", ReportKind::Scope::Student),
-        make("proficiency", ReportKind::Scope::Student), make("assignment-info", ReportKind::Scope::Class)};
+        make("subject", ReportKind::Scope::Student),
+        make("deficiency", ReportKind::Scope::Student, ReportKind::Notice::Deficiency),
+        make("proficiency", ReportKind::Scope::Student, ReportKind::Notice::Proficiency),
+        make("assignment-info", ReportKind::Scope::Class)};
     static const std::vector<const ReportKind*> all
         = {&kinds[0], &kinds[1], &kinds[2], &kinds[3], &kinds[4], &kinds[5], &kinds[6]};
     return all;

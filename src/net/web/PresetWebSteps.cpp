@@ -139,7 +139,7 @@ std::optional<WebSteps::Days> PresetWebSteps::AskAttendanceDays()
     return days;
 }
 
-std::optional<int> PresetWebSteps::AskCutoff(int, int)
+std::optional<int> PresetWebSteps::AskCutoff(const CutoffNotice&, int)
 {
     asked << QStringLiteral("Cutoff");
     return cutoff;

@@ -52,7 +52,7 @@ public:
     std::optional<Recipients> AskUploadStudents(const QString& caption, int rows) override;
     std::optional<Recipients> AskUploadSubjectReports(const std::vector<bool>& offered, int rows) override;
     std::optional<Days> AskAttendanceDays() override;
-    std::optional<int> AskCutoff(int kind, int percent) override;
+    std::optional<int> AskCutoff(const CutoffNotice& notice, int percent) override;
     std::optional<Message> AskMessage(const QString& signature) override;
     std::optional<unsigned> AskAssignmentItems(unsigned items) override;
     std::optional<std::vector<bool>> AskMissingSubjects(const QStringList& names, const std::vector<bool>& included) override;

@@ -8,6 +8,7 @@
 #include <optional>
 #include <vector>
 
+class CutoffNotice;
 class JobProgress;
 
 // What the teacher sees and answers during a web command, other than messages and
@@ -92,9 +93,8 @@ public:
     virtual std::optional<Recipients> AskUploadSubjectReports(const std::vector<bool>& offered, int rows) = 0;
     // The days of an attendance upload.
     virtual std::optional<Days> AskAttendanceDays() = 0;
-    // The cut-off percent of a deficiency (kind 2) or proficiency (kind 3) upload; empty
-    // keeps the one shown.
-    virtual std::optional<int> AskCutoff(int kind, int percent) = 0;
+    // The cut-off percent of the notice's upload; empty keeps the one shown.
+    virtual std::optional<int> AskCutoff(const CutoffNotice& notice, int percent) = 0;
     // The message to upload, above the signature.
     virtual std::optional<Message> AskMessage(const QString& signature) = 0;
     // The items the assignment-information pages show (AssignmentInfoReport::Item flags),

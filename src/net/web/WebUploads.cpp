@@ -54,8 +54,6 @@ const ReportUpload& ReportUploadOf(WebUploads::Reports which)
 
 constexpr const char* kSubjectKinds[] = {"subject", "missing", "deficiency", "proficiency"};
 constexpr int kMissingChoice = 1;
-constexpr int kDeficiencyChoice = 2;
-constexpr int kProficiencyChoice = 3;
 
 // The kind of the name when the program has it for the class and it writes a page.
 const ReportKind* UploadKind(const char* name, bool standardsBased)
@@ -312,20 +310,17 @@ void WebUploads::UploadSubjectReports()
             continue;
         const QString title = WebReportTitles::SubjectReport(choice->kind, names[qsizetype(s)]);
         // A notice goes only to the students on its side of the cut-off, as on paper: a
-        // student with nothing graded yet has no average and gets none.
-        const CutoffNotice* notice = choice->kind == kDeficiencyChoice  ? &CutoffNotice::Deficiency()
-                                     : choice->kind == kProficiencyChoice ? &CutoffNotice::Proficiency()
-                                                                          : nullptr;
-        float& cutoff = choice->kind == kDeficiencyChoice ? m_doc.m_reports.deficiencyCutoff
-                                                          : m_doc.m_reports.proficiencyCutoff;
+        // student with nothing graded yet has no average and gets none. The page's own kind
+        // says which notice it is, as it does for printing and mail.
+        const CutoffNotice* notice = CutoffNotice::Of(*kind);
         if (notice) {
-            if (const std::optional<int> percent = m_steps.AskCutoff(choice->kind, int(cutoff)))
-                cutoff = float(*percent);
+            if (const std::optional<int> percent = m_steps.AskCutoff(*notice, int(notice->Cutoff(m_doc))))
+                notice->SetCutoff(m_doc, *percent);
             GradeCalculation::Run(m_doc, subject, false);
         }
         const PageMaker page = [&](int row) {
             const ReportRequest request = RequestFor(int(s), row);
-            if (notice && !notice->Receives(request, cutoff))
+            if (notice && !notice->Receives(request, notice->Cutoff(m_doc)))
                 return Page{Page::Outcome::Skip, QString(), QString()};
             return KindPage(*kind, request);
         };

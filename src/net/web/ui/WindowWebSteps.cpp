@@ -19,6 +19,7 @@
 #include "reports/ui/CGBAssignInfoSelector.h"
 #include "shell/CancelableProgress.h"
 #include "shell/DialogRunner.h"
+#include "studentreports/CutoffNotice.h"
 #include "studentreports/ui/CGBMissingAssignmentReport.h"
 #include "widgets/CGBDialogCalendar.h"
 
@@ -166,9 +167,9 @@ std::optional<WebSteps::Days> WindowWebSteps::AskAttendanceDays()
     return Days{*first, *last};
 }
 
-std::optional<int> WindowWebSteps::AskCutoff(int kind, int percent)
+std::optional<int> WindowWebSteps::AskCutoff(const CutoffNotice& notice, int percent)
 {
-    WebTextDialog dialog(kind == 3 ? QStringLiteral("Set Proficiency Percent") : QStringLiteral("Set Deficiency Percent"),
+    WebTextDialog dialog(notice.IsProficiency() ? QStringLiteral("Set Proficiency Percent") : QStringLiteral("Set Deficiency Percent"),
         QStringLiteral("Percent"), QString::number(percent), false, m_parent);
     if (!Accepted(dialog))
         return std::nullopt;
