@@ -9,23 +9,30 @@
 namespace {
 
 // Runs a keyring job to its end or the time limit; Unavailable when the keyring did not
-// answer or has no backend, NotFound when it holds nothing under the name.
-SecretBackend::Result Run(QKeychain::Job& job, int timeoutMs)
+// answer or has no backend, NotFound when it holds nothing under the name. The job lives on
+// the heap and deletes itself once it has finished, so a keyring that answers after the
+// time limit reaches a job that still exists; what it found is copied out as it finishes.
+SecretBackend::Result Run(QKeychain::Job* job, int timeoutMs, QString* text = nullptr)
 {
-    job.setAutoDelete(false);
+    job->setAutoDelete(true);
+    job->setInsecureFallback(false);
     QEventLoop loop;
     bool finished = false;
-    QObject::connect(&job, &QKeychain::Job::finished, &loop, [&] {
+    QKeychain::Error error = QKeychain::NoError;
+    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job* done) {
         finished = true;
+        error = done->error();
+        if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done); read && text)
+            *text = read->textData();
         loop.quit();
     });
     QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    job.start();
+    job->start();
     if (!finished)
         loop.exec();
     if (!finished)
         return SecretBackend::Result::Unavailable;
-    switch (job.error()) {
+    switch (error) {
     case QKeychain::NoError:
         return SecretBackend::Result::Done;
     case QKeychain::EntryNotFound:
@@ -54,23 +61,22 @@ std::optional<QString> KeyringSecrets::Read(const QString& name, Result& result)
     result = Result::Unavailable;
     if (!Reachable())
         return std::nullopt;
-    QKeychain::ReadPasswordJob job(m_service);
-    job.setInsecureFallback(false);
-    job.setKey(name);
-    result = Run(job, m_timeoutMs);
+    auto* job = new QKeychain::ReadPasswordJob(m_service);
+    job->setKey(name);
+    QString secret;
+    result = Run(job, m_timeoutMs, &secret);
     if (result != Result::Done)
         return std::nullopt;
-    return job.textData();
+    return secret;
 }
 
 SecretBackend::Result KeyringSecrets::Write(const QString& name, const QString& secret)
 {
     if (!Reachable())
         return Result::Unavailable;
-    QKeychain::WritePasswordJob job(m_service);
-    job.setInsecureFallback(false);
-    job.setKey(name);
-    job.setTextData(secret);
+    auto* job = new QKeychain::WritePasswordJob(m_service);
+    job->setKey(name);
+    job->setTextData(secret);
     return Run(job, m_timeoutMs);
 }
 
@@ -78,8 +84,7 @@ SecretBackend::Result KeyringSecrets::Remove(const QString& name)
 {
     if (!Reachable())
         return Result::Unavailable;
-    QKeychain::DeletePasswordJob job(m_service);
-    job.setInsecureFallback(false);
-    job.setKey(name);
+    auto* job = new QKeychain::DeletePasswordJob(m_service);
+    job->setKey(name);
     return Run(job, m_timeoutMs);
 }
