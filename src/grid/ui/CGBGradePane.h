@@ -1,8 +1,9 @@
 #pragma once
 
 #include "grid/TypedCharRules.h"
-#include "grid/ui/CachedFontMetrics.h"
 #include "grid/ui/CGBCellPane.h"
+#include "grid/ui/CachedFontMetrics.h"
+#include "grid/ui/GridPageText.h"
 #include "model/CGBCellRecord.h"
 
 #include <QFont>
@@ -83,6 +84,9 @@ protected:
     int m_smallCharWidth = 0;
 
 private:
+    // Where the cells' texts are gathered while a page prints; none: each is drawn at once.
+    GridPageText* m_texts = nullptr;
+
     void DrawScore(QPainter& painter, const CGBCellRecord& record, const QRect& rect);
     float PercentOf(const CGBCellRecord& record, QString& text) const;
 };
