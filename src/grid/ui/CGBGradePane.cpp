@@ -255,6 +255,16 @@ void CGBGradePane::OnDraw(QPainter& painter, const QRect& visible)
     DrawEdge(painter, m_totalWidth, m_totalHeight);
 }
 
+void CGBGradePane::DrawVisibleCells(QPainter& painter, const QRect& visible)
+{
+    // Each distinct text is shaped once while the pane lives, and the texts are drawn before
+    // the selection and the marks are drawn over them.
+    m_texts = &m_shownTexts;
+    CGBCellPane::DrawVisibleCells(painter, visible);
+    m_shownTexts.Draw(painter);
+    m_texts = nullptr;
+}
+
 void CGBGradePane::DrawRowSeparators(
     QPainter& painter, const QRect& visible, int columnWidth, int columns) const
 {
@@ -325,8 +335,8 @@ void CGBGradePane::DrawCell(QPainter& painter, int cell, const QRect& rect)
 void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, const QRect& rect)
 {
     // The fonts' metrics are measured once per showing and each distinct text once; a
-    // cell only looks them up. A printed page gathers the texts; the screen draws each at
-    // once.
+    // cell only looks them up. The texts are gathered while the visible cells or a printed
+    // page are drawn, and drawn at once otherwise.
     const QFont* font = &m_gridFont;
     const CachedFontMetrics* current = &m_gridMetrics;
     QColor colour = Qt::black;

@@ -55,6 +55,7 @@ protected:
     void TypeIntoCell(QChar c);
 
     void OnDraw(QPainter& painter, const QRect& visible) override;
+    void DrawVisibleCells(QPainter& painter, const QRect& visible) override;
     void DrawCell(QPainter& painter, int cell, const QRect& rect) override;
     void ShowCellStatus(CellPos pos) override;
     void DrawRowSeparators(QPainter& painter, const QRect& visible, int columnWidth, int columns) const;
@@ -84,8 +85,10 @@ protected:
     int m_smallCharWidth = 0;
 
 private:
-    // Where the cells' texts are gathered while a page prints; none: each is drawn at once.
+    // Where the cells' texts are gathered while the visible cells or a printed page are
+    // drawn; none: each is drawn at once.
     GridPageText* m_texts = nullptr;
+    GridPageText m_shownTexts;
 
     void DrawScore(QPainter& painter, const CGBCellRecord& record, const QRect& rect);
     float PercentOf(const CGBCellRecord& record, QString& text) const;
