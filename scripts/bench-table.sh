@@ -31,19 +31,27 @@ timed() {
   /usr/bin/time -f "%e s, %M" "$@" 2>&1 >/dev/null | tail -n 1 | awk -F', ' '{ printf "%s, %.0f MiB peak", $1, $2 / 1024 }'
 }
 
-# The resident memory of the program once it has opened the class and settled.
+# The resident memory of the program once it has opened the class and settled, offscreen.
+# The program shows its splash first and waits there about two seconds with a steady
+# memory, so a steady reading alone may come before the class is read: the count of bytes
+# the program has read (/proc/PID/io) must first have passed the size of the class file,
+# then the reading counts once it has not changed for a second.
 resident() {
   "$build/src/app/marklow" "$1" >/dev/null 2>&1 &
-  local pid=$! last=0 now=0 steady=0
-  for _ in $(seq 1 100); do
+  local pid=$! size last=0 now=0 steady=0 read=0
+  size=$(stat -c %s "$1")
+  for _ in $(seq 1 300); do
     sleep 0.2
+    [ -d "/proc/$pid" ] || break
+    read=$(awk '/^rchar/ { print $2 }' "/proc/$pid/io" 2>/dev/null || echo 0)
+    [ "$read" -ge "$size" ] || continue
     now=$(awk '/VmRSS/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
     if [ "$now" -gt 0 ] && [ "$now" -eq "$last" ]; then steady=$((steady + 1)); else steady=0; fi
     last=$now
     [ "$steady" -ge 5 ] && break
   done
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true
-  echo "$((now / 1024)) MiB resident"
+  if [ "$steady" -ge 5 ]; then echo "$((now / 1024)) MiB resident"; else echo "the class did not open"; fi
 }
 
 class="$work/class.mkb"

@@ -3,6 +3,7 @@
 
 #include "bench/ClassGenerator.h"
 #include "bench/StudentCounters.h"
+#include "bench/ui/PdfJob.h"
 #include "document/CGDoc.h"
 #include "platform/AppState.h"
 #include "reports/ReportKind.h"
@@ -10,9 +11,6 @@
 #include "reports/ui/ReportPrinter.h"
 #include "studentreports/StudentReportRun.h"
 #include "studentreports/SubjectReport.h"
-
-#include <QPrinter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -28,14 +26,6 @@ std::vector<ReportLayout> LayOutClass(const CGDoc& doc, const FontMeasurer& meas
     return layouts;
 }
 
-QPrinter& PdfPrinter(QPrinter& printer, const QTemporaryDir& dir)
-{
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("class.pdf")));
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-    return printer;
-}
-
 // The layouts of every student's report.
 void BM_PrintClassLayout(benchmark::State& state)
 {
@@ -44,7 +34,8 @@ void BM_PrintClassLayout(benchmark::State& state)
     const FontMeasurer measurer(font.font);
     QTemporaryDir dir;
     QPrinter printer(QPrinter::HighResolution);
-    const PageMetrics page = ReportPrinter::MetricsFor(PdfPrinter(printer, dir));
+    const PageMetrics page
+        = ReportPrinter::MetricsFor(PdfJob::SetUp(printer, dir, QStringLiteral("class.pdf")));
     for (auto _ : state)
         benchmark::DoNotOptimize(LayOutClass(*doc, measurer, page));
     StudentCounters::Set(state);
@@ -61,11 +52,9 @@ void BM_PrintClassToPdf(benchmark::State& state)
     int pages = 0;
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
-        const std::vector<ReportLayout> layouts
-            = LayOutClass(*doc, measurer, ReportPrinter::MetricsFor(PdfPrinter(printer, dir)));
-        pages = 0;
-        for (const ReportLayout& layout : layouts)
-            pages += layout.PageCount();
+        const std::vector<ReportLayout> layouts = LayOutClass(*doc, measurer,
+            ReportPrinter::MetricsFor(PdfJob::SetUp(printer, dir, QStringLiteral("class.pdf"))));
+        pages = PdfJob::Pages(layouts);
         ReportPrinter::Print(printer, layouts, font, {.batchMode = true});
     }
     StudentCounters::Set(state);

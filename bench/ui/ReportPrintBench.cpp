@@ -3,28 +3,19 @@
 
 #include "bench/ClassGenerator.h"
 #include "bench/StudentCounters.h"
+#include "bench/ui/PdfJob.h"
 #include "document/CGDoc.h"
-#include "reports/AssignmentReport.h"
 #include "platform/AppState.h"
+#include "reports/AssignmentReport.h"
 #include "reports/ReportRequest.h"
 #include "reports/StudentInfoSheet.h"
 #include "reports/ui/ReportPrinter.h"
-
-#include <QPrinter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
 namespace {
 
 enum Kind { Assignment, StudentInfo };
-
-void SetUpPdf(QPrinter& printer, const QTemporaryDir& dir)
-{
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(dir.filePath(QStringLiteral("report.pdf")));
-    printer.setPageSize(QPageSize(QPageSize::Letter));
-}
 
 void BM_PrintReportToPdf(benchmark::State& state)
 {
@@ -35,8 +26,8 @@ void BM_PrintReportToPdf(benchmark::State& state)
     int pages = 0;
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
-        SetUpPdf(printer, dir);
-        const PageMetrics page = ReportPrinter::MetricsFor(printer);
+        const PageMetrics page
+            = ReportPrinter::MetricsFor(PdfJob::SetUp(printer, dir, QStringLiteral("report.pdf")));
         const FontMeasurer measurer(font.font);
         const ReportLayout layout = state.range(1) == Assignment
             ? AssignmentReport(request).Layout(measurer, page)

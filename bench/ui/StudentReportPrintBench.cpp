@@ -5,6 +5,7 @@
 
 #include "bench/ClassGenerator.h"
 #include "bench/StudentCounters.h"
+#include "bench/ui/PdfJob.h"
 #include "document/CGDoc.h"
 #include "platform/AppState.h"
 #include "reports/ReportKind.h"
@@ -15,9 +16,6 @@
 #include "studentreports/ReportCard2.h"
 #include "studentreports/StudentReportCard.h"
 #include "studentreports/StudentReportRun.h"
-
-#include <QPrinter>
-#include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
 
@@ -52,19 +50,15 @@ void BM_PrintStudentReportsToPdf(benchmark::State& state)
     int pages = 0;
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(dir.filePath(QStringLiteral("students.pdf")));
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-        const PageMetrics page = ReportPrinter::MetricsFor(printer);
+        const PageMetrics page
+            = ReportPrinter::MetricsFor(PdfJob::SetUp(printer, dir, QStringLiteral("students.pdf")));
         const FontMeasurer measurer(font.font);
         std::vector<ReportLayout> layouts;
         layouts.reserve(std::size_t(students));
         StudentReportRun run(request);
         run.Run(StudentReportRun::Plan(kind, std::vector<bool>(std::size_t(students), true)), nullptr,
             [&](const ReportKind& laidOut, const ReportRequest& report) { layouts.push_back(laidOut.layout(report, measurer, page)); });
-        pages = 0;
-        for (const ReportLayout& layout : layouts)
-            pages += layout.PageCount();
+        pages = PdfJob::Pages(layouts);
         ReportPrinter::Print(printer, layouts, font, {.batchMode = true});
     }
     StudentCounters::Set(state);

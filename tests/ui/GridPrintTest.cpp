@@ -3,8 +3,9 @@
 #include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
 #include "grid/ui/CGBSumPane.h"
-#include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridLines.h"
+#include "grid/ui/GridPageText.h"
+#include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridPrinter.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
@@ -24,6 +25,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -45,6 +48,25 @@ QString PrintToPdf(GridWindow& window, const QTemporaryDir& dir, GridPrintLayout
     EXPECT_TRUE(grid.Print(printer, false));
     layout = grid.Prepare(printer, false);
     return path;
+}
+
+// Two white images painted by two functions are the same pixels.
+void ExpectGridPrintPixels(
+    QSize size, const std::function<void(QPainter&)>& expected, const std::function<void(QPainter&)>& actual)
+{
+    QImage want(size, QImage::Format_RGB32);
+    QImage got(size, QImage::Format_RGB32);
+    want.fill(Qt::white);
+    got.fill(Qt::white);
+    {
+        QPainter painter(&want);
+        expected(painter);
+    }
+    {
+        QPainter painter(&got);
+        actual(painter);
+    }
+    EXPECT_EQ(got, want);
 }
 
 } // namespace
@@ -191,26 +213,58 @@ TEST(GridLines, CoverThePixelsOfFilledLines)
     };
     const std::vector<Stroke> strokes
         = {{true, 0, 0, 40}, {true, 3, 17, 21}, {false, 0, 0, 30}, {false, 39, 5, 1}, {true, 5, 9, 0}};
-    {
-        QImage filled(60, 60, QImage::Format_RGB32);
-        QImage lined(filled.size(), filled.format());
-        filled.fill(Qt::white);
-        lined.fill(Qt::white);
-        QPainter fill(&filled);
-        QPainter line(&lined);
-        GridLines lines;
-        for (const Stroke& s : strokes) {
-            if (s.horizontal) {
-                GridStyle::HLine(fill, s.x, s.y, s.length, Qt::black);
-                lines.HLine(s.x, s.y, s.length);
-            } else {
-                GridStyle::VLine(fill, s.x, s.y, s.length, Qt::black);
-                lines.VLine(s.x, s.y, s.length);
+    ExpectGridPrintPixels(
+        { 60, 60 },
+        [&](QPainter& fill) {
+            for (const Stroke& s : strokes) {
+                if (s.horizontal)
+                    GridStyle::HLine(fill, s.x, s.y, s.length, Qt::black);
+                else
+                    GridStyle::VLine(fill, s.x, s.y, s.length, Qt::black);
             }
-        }
-        lines.Draw(line, Qt::black);
-        fill.end();
-        line.end();
-        EXPECT_EQ(lined, filled);
-    }
+        },
+        [&](QPainter& line) {
+            GridLines lines;
+            for (const Stroke& s : strokes) {
+                if (s.horizontal)
+                    lines.HLine(s.x, s.y, s.length);
+                else
+                    lines.VLine(s.x, s.y, s.length);
+            }
+            lines.Draw(line, Qt::black);
+        });
+}
+
+// A printed page gathers its texts and draws them as glyph runs; every glyph stands where
+// drawText puts it, in two fonts and colours, a text repeated, a glyph from a fallback font
+// and a text that begins with a space.
+TEST(GridPageText, DrawsEveryTextWhereDrawTextDrawsIt)
+{
+    const struct {
+        QFont font;
+        QColor colour;
+        QPoint baseline;
+        QString text;
+    } texts[] = {
+        { GridStyle::GridFont(), Qt::black, { 3, 12 }, QStringLiteral("93") },
+        { GridStyle::SmallBoldFont(), QColor(128, 0, 0), { 41, 12 }, QStringLiteral("B+") },
+        { GridStyle::GridFont(), Qt::black, { 70, 30 }, QStringLiteral("93") },
+        { GridStyle::GridFont(), QColor(0, 0, 128), { 5, 30 }, QString(QChar(0x221A)) },
+        { GridStyle::GridFont(), Qt::black, { 20, 48 }, QStringLiteral(" -L AV Student0001, Pat") },
+    };
+    ExpectGridPrintPixels(
+        { 200, 60 },
+        [&](QPainter& direct) {
+            for (const auto& text : texts) {
+                direct.setFont(text.font);
+                direct.setPen(text.colour);
+                direct.drawText(text.baseline, text.text);
+            }
+        },
+        [&](QPainter& runs) {
+            GridPageText page;
+            for (const auto& text : texts)
+                page.Add(runs, text.font, text.colour, text.baseline, text.text);
+            page.Draw(runs);
+        });
 }

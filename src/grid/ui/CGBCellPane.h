@@ -126,7 +126,7 @@ protected:
     virtual CGBAbstractCell* ExistingCell(int cell) const;
     virtual void OnDraw(QPainter& painter, const QRect& visible);
     void DrawStripes(QPainter& painter, const QRect& visible, int width) const;
-    void DrawVisibleCells(QPainter& painter, const QRect& visible);
+    virtual void DrawVisibleCells(QPainter& painter, const QRect& visible);
     void DrawSelection(QPainter& painter) const;
     virtual void DrawCell(QPainter& painter, int cell, const QRect& rect);
     // The current cell's mark (black) and the highlight (green) frame this rectangle.

@@ -6,6 +6,7 @@
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/GridClipboard.h"
 #include "grid/ui/GridLines.h"
+#include "grid/ui/GridPageText.h"
 #include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
@@ -254,6 +255,16 @@ void CGBGradePane::OnDraw(QPainter& painter, const QRect& visible)
     DrawEdge(painter, m_totalWidth, m_totalHeight);
 }
 
+void CGBGradePane::DrawVisibleCells(QPainter& painter, const QRect& visible)
+{
+    // Each distinct text is shaped once while the pane lives, and the texts are drawn before
+    // the selection and the marks are drawn over them.
+    m_texts = &m_shownTexts;
+    CGBCellPane::DrawVisibleCells(painter, visible);
+    m_shownTexts.Draw(painter);
+    m_texts = nullptr;
+}
+
 void CGBGradePane::DrawRowSeparators(
     QPainter& painter, const QRect& visible, int columnWidth, int columns) const
 {
@@ -311,6 +322,11 @@ void CGBGradePane::DrawCell(QPainter& painter, int cell, const QRect& rect)
     const CGBCellRecord* record = CellRecord(cell);
     if (!record)
         return;
+    // Gathered texts leave the painter as it was.
+    if (m_texts) {
+        DrawScore(painter, *record, rect);
+        return;
+    }
     painter.save();
     DrawScore(painter, *record, rect);
     painter.restore();
@@ -319,14 +335,25 @@ void CGBGradePane::DrawCell(QPainter& painter, int cell, const QRect& rect)
 void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, const QRect& rect)
 {
     // The fonts' metrics are measured once per showing and each distinct text once; a
-    // cell only looks them up.
+    // cell only looks them up. The texts are gathered while the visible cells or a printed
+    // page are drawn, and drawn at once otherwise.
+    const QFont* font = &m_gridFont;
     const CachedFontMetrics* current = &m_gridMetrics;
-    const auto select = [&](const QFont& font, const CachedFontMetrics& metrics) {
-        painter.setFont(font);
+    QColor colour = Qt::black;
+    const auto select = [&](const QFont& chosen, const CachedFontMetrics& metrics) {
+        font = &chosen;
         current = &metrics;
     };
+    const auto setColour = [&](const QColor& chosen) { colour = chosen; };
     const auto drawAt = [&](int x, int textTop, const QString& text) {
-        painter.drawText(x, textTop + current->Ascent(), text);
+        const QPoint baseline(x, textTop + current->Ascent());
+        if (m_texts) {
+            m_texts->Add(painter, *font, colour, baseline, text);
+            return;
+        }
+        painter.setFont(*font);
+        painter.setPen(colour);
+        painter.drawText(baseline, text);
     };
     const auto gridWidth = [&](const QString& text) { return m_gridMetrics.Width(text); };
 
@@ -336,9 +363,6 @@ void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, con
     const int bottom = rect.top() + rect.height();
     const int decimals = m_doc->m_decimalPlaces;
     const QString fDigits = QStringLiteral("123456").left(m_pCategory->m_letterWidth + 2);
-    select(m_gridFont, m_gridMetrics);
-    painter.setPen(Qt::black);
-
     if (record.m_checkMark) {
         const QString check(QChar(0x221A));
         drawAt(left + rect.width() / 2 - gridWidth(check), top + 2, check);
@@ -361,7 +385,7 @@ void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, con
         const auto applyColour = [&](std::uint32_t colour) {
             if (m_doc->m_standardsBased)
                 return;
-            painter.setPen(GridStyle::FromColorRef(colour));
+            setColour(GridStyle::FromColorRef(colour));
             if (colour != 0)
                 select(m_boldFont, m_boldMetrics);
         };
@@ -400,13 +424,13 @@ void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, con
                 select(m_boldFont, m_boldMetrics);
             else
                 select(m_smallBoldFont, m_smallMetrics);
-            painter.setPen(QColor(0, 0, 128));
+            setColour(QColor(0, 0, 128));
             drawAt(right - (l + s + q + 2), top, first);
             select(m_gridFont, m_gridMetrics);
-            painter.setPen(QColor(0, 32, 0));
+            setColour(QColor(0, 32, 0));
             drawAt(right - (s + q + 2), top + 2, QStringLiteral("/"));
             select(m_smallBoldFont, m_smallMetrics);
-            painter.setPen(QColor(128, 0, 0));
+            setColour(QColor(128, 0, 0));
             drawAt(right - (q + 2), top + 4, points);
             drawnWidth = letters ? s + q + 2 : gridWidth(record.m_text);
         } else {
@@ -424,12 +448,16 @@ void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, con
         }
     }
     select(m_gridFont, m_gridMetrics);
-    painter.setPen(Qt::black);
+    setColour(Qt::black);
     if (m_pCategory->m_dropLowest && record.m_dropped) {
+        // The line lies over the texts gathered so far, as over a text drawn at once.
+        if (m_texts)
+            m_texts->Draw(painter);
         const int y = bottom - m_rowHeight / 2 + 1;
+        const QPen pen = painter.pen();
         painter.setPen(QPen(QColor(255, 0, 0), 2));
         painter.drawLine(right - drawnWidth - 6, y, right - 4, y);
-        painter.setPen(Qt::black);
+        painter.setPen(pen);
     }
     if (record.m_text.isEmpty() && !mark.isEmpty())
         drawAt(right - (gridWidth(fDigits) + gridWidth(mark)), top + 2, mark);
@@ -618,6 +646,7 @@ void CGBGradePane::PrintPage(QPainter& painter, const GridPrintContext& context)
         : std::min(firstColumn + perPage, std::min(context.firstColumn + context.printColumns, m_columns));
     const int printed = std::max(0, lastColumn - firstColumn);
     painter.setFont(GridStyle::GridFont());
+    m_texts = context.texts;
     GridLines lines;
     for (int row = firstRow; row < lastRow; ++row) {
         const int k = row - firstRow;
@@ -629,6 +658,9 @@ void CGBGradePane::PrintPage(QPainter& painter, const GridPrintContext& context)
         for (int column = 0; column < printed; ++column)
             lines.HLine(column * columnWidth + 4, k * m_rowHeight, columnWidth - 8);
     }
+    if (m_texts)
+        m_texts->Draw(painter);
+    m_texts = nullptr;
     lines.Draw(painter, Qt::black);
     DrawEdge(painter, printed * columnWidth, (lastRow - firstRow) * m_rowHeight);
 }

@@ -7,6 +7,7 @@
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/GridClipboard.h"
 #include "grid/ui/GridLines.h"
+#include "grid/ui/GridPageText.h"
 #include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBStudentRecord.h"
@@ -314,16 +315,26 @@ void CGBNamePane::PrintPage(QPainter& painter, const GridPrintContext& context)
     const int first = context.layout.FirstRow(context.page);
     const int last = std::min(first + context.layout.rowsPerPage, m_rows);
     const int printed = std::max(0, last - first);
-    painter.setFont(GridStyle::GridFont());
+    const QFont font = GridStyle::GridFont();
+    painter.setFont(font);
     painter.setPen(Qt::black);
+    const int ascent = QFontMetrics(painter.font()).ascent();
     GridLines lines;
     for (int k = 0; k < printed; ++k) {
         const QRect rect = GetCellRect(k + 1);
-        if (const CGBStudentRecord* student = Student(first + k + 1))
-            DrawTextTop(painter, rect.left() + 7, rect.top() + 2, RowText(*student, context.printIdNumbers));
+        if (const CGBStudentRecord* student = Student(first + k + 1)) {
+            const QPoint baseline(rect.left() + 7, rect.top() + 2 + ascent);
+            const QString text = RowText(*student, context.printIdNumbers);
+            if (context.texts)
+                context.texts->Add(painter, font, Qt::black, baseline, text);
+            else
+                painter.drawText(baseline, text);
+        }
         if (k + 1 < printed)
             lines.HLine(0, rect.bottom(), m_columnWidth);
     }
+    if (context.texts)
+        context.texts->Draw(painter);
     lines.VLine(m_totalWidth - 1, 0, printed * m_rowHeight);
     lines.Draw(painter, Qt::black);
     const int columns = context.emptyGrid

@@ -2,6 +2,8 @@
 
 #include "grid/GridPrintLayout.h"
 
+class GridPageText;
+
 // What every pane needs to print its part of one page of the grid. The painter draws in
 // screen pixels; each pane's part starts at its own origin, set by the printer.
 struct GridPrintContext {
@@ -12,6 +14,8 @@ struct GridPrintContext {
     bool printIdNumbers = false; // the name column prints ID numbers
     bool emptyGrid = false; // a blank form of 15 columns of 50 pixels
     int bodyColumnWidth = 0;
+    // Where a pane may gather its texts, to draw them once its part of the page is done.
+    GridPageText* texts = nullptr;
 
     static constexpr int kEmptyGridColumns = 15;
     static constexpr int kEmptyGridColumnWidth = 50;

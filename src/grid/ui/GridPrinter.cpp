@@ -5,6 +5,7 @@
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/CGBSumPane.h"
 #include "grid/ui/CGBView.h"
+#include "grid/ui/GridPageText.h"
 #include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridPrintJob.h"
 #include "grid/ui/GridPrintOptions.h"
@@ -132,6 +133,9 @@ bool GridPrinter::PrintInto(GridPrintJob& job)
     // The pages are those of the paper chosen in the print dialog.
     if (first)
         context.layout = Prepare(job.Printer(), false);
+    // The texts are shaped once for the whole grid.
+    GridPageText texts;
+    context.texts = &texts;
     bool header = true;
     for (int page = 1; page <= context.layout.PageCount(); ++page) {
         QPainter* painter = job.NextPage();
