@@ -581,7 +581,6 @@ namespace {
 using Kind = CategoryScores::Kind;
 
 constexpr float kNoMinimum = 150000.0f;
-constexpr float kRatioScale = 100000.0f;
 constexpr float kGraphMaximumLimit = 100000.0f;
 
 bool IsExcuseText(const QString& text)
@@ -606,18 +605,6 @@ void CheckDroppingEverything(CategoryScores& scores, int dropCount)
     scores.SetDropWarningChecked();
     if (scores.ColumnsWithScores() <= dropCount)
         scores.SetDropsEveryScore();
-}
-
-// A score's share of its column's maximum, in hundred-thousandths cut toward zero, as
-// dropping compares scores; saturated at the limits of 32 bits.
-std::int32_t ShareOfMaximum(float value, float maximum)
-{
-    const float share = value * kRatioScale / maximum;
-    if (share > -2147483648.0f && share < 2147483648.0f)
-        return std::int32_t(share);
-    if (share != share)
-        return 0;
-    return share < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
 }
 
 // Sets or clears a cell's dropped mark, on the record and in the facts of the run.
@@ -660,13 +647,15 @@ CGBStudentRecord* StudentAt(const ClassRecords& doc, int row)
     return row >= 0 && std::size_t(row) < doc.m_students.size() ? doc.m_students[std::size_t(row)].get() : nullptr;
 }
 
-// The dropCount droppable cells of a row with the lowest share of the maximum.
-void FindLowest(const CategoryScores& scores, const CategoryScores::Cell* cells, int dropCount,
-    std::vector<std::pair<std::int32_t, int>>& lowest)
+// The dropCount droppable cells of a row with the lowest share of the maximum, as
+// share x 2^32 + column in ascending order.
+void FindLowest(const CategoryScores& scores, int row, int dropCount, std::vector<std::int64_t>& lowest)
 {
+    const CategoryScores::Cell* cells = scores.Row(row);
+    const std::int32_t* shares = scores.Shares(row);
     const bool excuseMissing = scores.ExcuseMissing();
-    // Kept in order of (share, column) while the row is read, so that of equal shares the
-    // leftmost goes first.
+    // Kept in order while the row is read; the column in the low bits puts the leftmost of
+    // equal shares first.
     lowest.resize(std::size_t(dropCount));
     std::size_t kept = 0;
     for (int c = 0; c < scores.Columns(); ++c) {
@@ -675,9 +664,9 @@ void FindLowest(const CategoryScores& scores, const CategoryScores::Cell* cells,
         const bool droppable = cell.kind == Kind::Scored || (cell.kind == Kind::Empty && !excuseMissing);
         if (!droppable || !column.hasScores || column.maximum == 0)
             continue;
-        const std::pair candidate(ShareOfMaximum(cell.value, column.maximum), c);
+        const std::int64_t candidate = std::int64_t(shares[c]) * (std::int64_t(1) << 32) + c;
         if (kept == lowest.size()) {
-            if (!(candidate < lowest[kept - 1]))
+            if (candidate >= lowest[kept - 1])
                 continue;
             --kept;
         }
@@ -687,6 +676,12 @@ void FindLowest(const CategoryScores& scores, const CategoryScores::Cell* cells,
         lowest[at] = candidate;
     }
     lowest.resize(kept);
+}
+
+// The column of a drop candidate.
+int CandidateColumn(std::int64_t candidate)
+{
+    return int(candidate & 0xffffffff);
 }
 
 } // namespace
@@ -786,16 +781,17 @@ DroppedScores CGBCategory::DropLowScores(int row, CategoryScores& scores, bool n
     lowest.clear();
     if (m_dropLowest && !noDrop && m_dropCount > 0) {
         CheckDroppingEverything(scores, m_dropCount);
-        FindLowest(scores, cells, m_dropCount, lowest);
+        FindLowest(scores, row, m_dropCount, lowest);
     }
     const auto dropsColumn = [&lowest](int c) {
-        return std::any_of(lowest.begin(), lowest.end(), [c](const auto& low) { return low.second == c; });
+        return std::any_of(lowest.begin(), lowest.end(), [c](std::int64_t low) { return CandidateColumn(low) == c; });
     };
     for (int c = 0; c < scores.Columns(); ++c) {
         if (cells[c].dropped && !dropsColumn(c))
             MarkDropped(*this, scores, row, c, false);
     }
-    for (const auto& [share, c] : lowest) {
+    for (const std::int64_t low : lowest) {
+        const int c = CandidateColumn(low);
         const CategoryScores::Column& column = scores.ColumnAt(c);
         if (!cells[c].dropped)
             MarkDropped(*this, scores, row, c, true);

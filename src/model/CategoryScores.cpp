@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -125,6 +126,19 @@ float WholeScore(float value)
     return value - whole < 0.5f ? whole : whole + 1.0f;
 }
 
+// A score's share of its column's maximum, in hundred-thousandths cut toward zero;
+// saturated at the limits of 32 bits, 0 where it is not a number.
+std::int32_t ShareOfMaximum(float value, float maximum)
+{
+    constexpr float kRatioScale = 100000.0f;
+    const float share = value * kRatioScale / maximum;
+    if (share > -2147483648.0f && share < 2147483648.0f)
+        return std::int32_t(share);
+    if (share != share)
+        return 0;
+    return share < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+}
+
 // Asks the memory for the records a few cells ahead, and for the texts of those a little
 // nearer: reading a class's cells waits on memory more than it computes.
 void Prefetch(const std::vector<std::unique_ptr<CGBCellRecord>>& records, std::size_t i)
@@ -209,6 +223,7 @@ void CategoryScores::Uncount(std::size_t index)
     m_lettersWithoutMaximumCount -= cell.letterWithoutMaximum ? 1 : 0;
     m_lettersWithoutMaximum = m_lettersWithoutMaximumCount > 0;
     cell = Cell{};
+    m_shares[index] = 0;
 }
 
 std::vector<CategoryScores::Column> CategoryScores::ReadColumns(const CGBCategory& category)
@@ -261,6 +276,7 @@ void CategoryScores::ReadCells(const CGBCategory& category, int firstRow, int ro
     m_firstRow = firstRow;
     m_rows = columns > 0 ? (rows < 0 ? allRows : rows) : 0;
     m_cells.assign(std::size_t(m_rows) * std::size_t(columns), Cell{});
+    m_shares.assign(m_cells.size(), 0);
     m_rowsDropped.assign(std::size_t(m_rows), 0);
     m_scoredInColumn.assign(std::size_t(columns), 0);
     m_whole = WholeScores(category);
@@ -315,6 +331,7 @@ void CategoryScores::ReadCell(const CGBCategory& category, const CGBCellRecord* 
         ++m_columnsWithScores;
     }
     cell.counted = whole ? WholeScore(cell.value) : cell.value;
+    m_shares[index] = ShareOfMaximum(cell.value, column.maximum);
 }
 
 float CategoryScores::LetterValue(const CGBCategory& category, const CGBCellRecord& record, const Column& column)

@@ -103,9 +103,13 @@ public:
     // The rows whose drops were worked out in this run.
     void SetRowDropped(int row) { m_rowsDropped[std::size_t(row)] = 1; }
     bool RowDropped(int row) const { return m_rowsDropped[std::size_t(row)] != 0; }
-    // Room for the (share of the maximum, column) pairs that dropping keeps of a row,
-    // reused from row to row.
-    std::vector<std::pair<std::int32_t, int>>& DropCandidates() { return m_dropCandidates; }
+    // Each cell's share of its column's maximum as dropping compares scores: in
+    // hundred-thousandths cut toward zero, saturated at the limits of 32 bits, 0 without a
+    // value or a maximum. Worked out when a cell is read, so that a run divides nothing.
+    const std::int32_t* Shares(int row) const { return &m_shares[std::size_t(row - m_firstRow) * m_columns.size()]; }
+    // Room for the drop candidates of a row, reused from row to row: share x 2^32 + column,
+    // so that one comparison orders by share and, of equal shares, puts the leftmost first.
+    std::vector<std::int64_t>& DropCandidates() { return m_dropCandidates; }
     // An empty cell of a column with scores is excused rather than counted as zero.
     bool ExcuseMissing() const { return m_excuseMissing; }
     // Whether this run already checked that the category does not drop every scored column.
@@ -146,9 +150,10 @@ private:
     bool m_excuseMissing = false;
     const CGBSubject* m_subject = nullptr;
     std::vector<std::pair<QString, float>> m_letterPercents;
-    std::vector<std::pair<std::int32_t, int>> m_dropCandidates;
+    std::vector<std::int64_t> m_dropCandidates;
     std::vector<Column> m_columns;
     std::vector<int> m_scoredInColumn; // cells with a text, per column
     std::vector<Cell> m_cells; // row-major like the category's cells
+    std::vector<std::int32_t> m_shares; // beside m_cells, read only by dropping
     std::vector<std::uint8_t> m_rowsDropped;
 };
