@@ -653,16 +653,12 @@ void FindLowest(const CategoryScores& scores, int row, int dropCount, std::vecto
 {
     const CategoryScores::Cell* cells = scores.Row(row);
     const std::int32_t* shares = scores.Shares(row);
-    const bool excuseMissing = scores.ExcuseMissing();
     // Kept in order while the row is read; the column in the low bits puts the leftmost of
     // equal shares first.
     lowest.resize(std::size_t(dropCount));
     std::size_t kept = 0;
     for (int c = 0; c < scores.Columns(); ++c) {
-        const CategoryScores::Column& column = scores.ColumnAt(c);
-        const CategoryScores::Cell& cell = cells[c];
-        const bool droppable = cell.kind == Kind::Scored || (cell.kind == Kind::Empty && !excuseMissing);
-        if (!droppable || !column.hasScores || column.maximum == 0)
+        if (!scores.ColumnAt(c).Drops(cells[c].kind))
             continue;
         const std::int64_t candidate = std::int64_t(shares[c]) * (std::int64_t(1) << 32) + c;
         if (kept == lowest.size()) {
@@ -684,6 +680,30 @@ int CandidateColumn(std::int64_t candidate)
     return int(candidate & 0xffffffff);
 }
 
+// Sums a row's cells into totals and gives the number of late marks. The sums select
+// rather than branch: the kinds of a row's cells follow no pattern the processor could
+// predict. Adding 0 leaves a sum as it was. A late mark stands only on a cell that exists.
+// With kZeroLetters a letter in a column without maximum is worth nothing.
+template <bool kZeroLetters>
+int SumStudentRow(const CategoryScores& scores, const CategoryScores::Cell* cells, StudentTotals& totals)
+{
+    int late = 0;
+    const int columns = scores.Columns();
+    for (int c = 0; c < columns; ++c) {
+        const CategoryScores::Column& column = scores.ColumnAt(c);
+        const CategoryScores::Cell& cell = cells[c];
+        const bool excused = column.Excuses(cell.kind);
+        const bool scored = column.Scores(cell.kind);
+        const float counted = kZeroLetters ? cell.Counted(true) : cell.counted;
+        totals.excusedPossible += excused ? column.weightedMaximum : 0.0f;
+        totals.excusedCount += excused ? 1 : 0;
+        totals.earned += scored ? counted * column.weight : 0.0f;
+        totals.scored += scored ? 1 : 0;
+        late += column.hasHeader && cell.late ? 1 : 0;
+    }
+    return late;
+}
+
 } // namespace
 
 StudentTotals CGBCategory::GetStudentTotals(int row, const CategoryScores& scores, bool noMaximumIsZero) const
@@ -692,23 +712,9 @@ StudentTotals CGBCategory::GetStudentTotals(int row, const CategoryScores& score
     const CategoryScores::Cell* cells = scores.Row(row);
     if (!cells)
         return totals;
-    const bool excuseMissing = scores.ExcuseMissing();
-    int late = 0;
-    // The sums select rather than branch: the kinds of a row's cells follow no pattern the
-    // processor could predict. Adding 0 leaves a sum as it was.
-    for (int c = 0; c < scores.Columns(); ++c) {
-        const CategoryScores::Column& column = scores.ColumnAt(c);
-        const CategoryScores::Cell& cell = cells[c];
-        const bool present = column.hasHeader && cell.kind != Kind::Missing;
-        const bool excused = present && column.hasMaximum
-            && (cell.kind == Kind::Excused || (excuseMissing && cell.kind == Kind::Empty && column.hasScores));
-        const bool scored = present && cell.kind == Kind::Scored;
-        totals.excusedPossible += excused ? column.maximum * column.weight : 0.0f;
-        totals.excusedCount += excused ? 1 : 0;
-        totals.earned += scored ? cell.Counted(noMaximumIsZero) * column.weight : 0.0f;
-        totals.scored += scored ? 1 : 0;
-        late += present && cell.late ? 1 : 0;
-    }
+    // Without letters in columns without maximum both readings of a value agree.
+    const int late = noMaximumIsZero && scores.LettersWithoutMaximum() ? SumStudentRow<true>(scores, cells, totals)
+                                                                      : SumStudentRow<false>(scores, cells, totals);
     if (late != 0 && m_doc) {
         totals.lateCount = late;
         m_doc->m_hasLateMarks = 1;

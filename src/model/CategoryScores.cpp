@@ -164,6 +164,7 @@ CategoryScores::CategoryScores(const CGBCategory& category, const CGBSubject* su
     m_generation = category.m_doc ? category.m_doc->ScoreGeneration() : 0;
     m_columns = ReadColumns(category);
     ReadCells(category);
+    ClassifyColumns();
 }
 
 bool CategoryScores::WholeScores(const CGBCategory& category)
@@ -196,6 +197,7 @@ bool CategoryScores::Refresh(const CGBCategory& category, const CGBSubject* subj
     }
     m_columns = std::move(fresh);
     m_excuseMissing = excuseMissing;
+    ClassifyColumns();
     m_dropWarningChecked = false;
     m_dropsEveryScore = false;
     m_rowsDropped.assign(std::size_t(m_rows), 0);
@@ -217,6 +219,7 @@ void CategoryScores::Uncount(std::size_t index)
         const std::size_t c = index % m_columns.size();
         if (--m_scoredInColumn[c] == 0) {
             m_columns[c].hasScores = false;
+            Classify(m_columns[c]);
             --m_columnsWithScores;
         }
     }
@@ -257,6 +260,7 @@ CategoryScores CategoryScores::OfRow(const CGBCategory& category, const CGBSubje
     scores.m_columnsWithScores = 0;
     for (const Column& column : scores.m_columns)
         scores.m_columnsWithScores += column.hasScores ? 1 : 0;
+    scores.ClassifyColumns();
     return scores;
 }
 
@@ -267,6 +271,7 @@ CategoryScores::CategoryScores(const CGBCategory& category, const CGBSubject* su
     m_columns = ReadColumns(category);
     const int rows = std::max<int>(category.m_rowCount, 0);
     ReadCells(category, std::clamp(row, 0, rows), row >= 0 && row < rows ? 1 : 0);
+    ClassifyColumns();
 }
 
 void CategoryScores::ReadCells(const CGBCategory& category, int firstRow, int rows)
@@ -328,6 +333,7 @@ void CategoryScores::ReadCell(const CGBCategory& category, const CGBCellRecord* 
     }
     if (m_scoredInColumn[c]++ == 0) {
         column.hasScores = true;
+        Classify(column);
         ++m_columnsWithScores;
     }
     cell.counted = whole ? WholeScore(cell.value) : cell.value;
@@ -354,6 +360,28 @@ float CategoryScores::LetterValue(const CGBCategory& category, const CGBCellReco
     if (percent == 0 && !record.m_percentText.isEmpty())
         percent = ParseFloatText(record.m_percentText);
     return column.maximumText ? percent / 100.0f * column.maximum : percent / 100.0f;
+}
+
+void CategoryScores::Classify(Column& column) const
+{
+    const auto bit = [](Kind kind) { return std::uint8_t(1U << unsigned(kind)); };
+    column.excusedKinds = 0;
+    if (column.hasHeader && column.hasMaximum) {
+        column.excusedKinds = bit(Kind::Excused);
+        if (m_excuseMissing && column.hasScores)
+            column.excusedKinds |= bit(Kind::Empty);
+    }
+    column.scoredKinds = column.hasHeader ? bit(Kind::Scored) : 0;
+    column.weightedMaximum = column.maximum * column.weight;
+    column.droppableKinds = 0;
+    if (column.hasScores && column.maximum != 0)
+        column.droppableKinds = std::uint8_t(bit(Kind::Scored) | (m_excuseMissing ? 0 : bit(Kind::Empty)));
+}
+
+void CategoryScores::ClassifyColumns()
+{
+    for (Column& column : m_columns)
+        Classify(column);
 }
 
 void CategoryScores::SetDropped(int row, int column, bool dropped)

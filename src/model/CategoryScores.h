@@ -39,6 +39,17 @@ public:
         bool numericMaximum = false;
         bool hasRecord = false;     // the column's assignment record exists
         bool hasScores = false;     // some student's cell of the column holds a text
+        // Worked out from the facts above and the run's missing-work switch, so that a
+        // student's sums test a cell once: the kinds of cell (a bit per Kind) that count as
+        // excused, as scored, and that dropping may take, and maximum x weight.
+        std::uint8_t excusedKinds = 0;
+        std::uint8_t scoredKinds = 0;
+        std::uint8_t droppableKinds = 0;
+        float weightedMaximum = 0;
+
+        bool Excuses(Kind kind) const { return (excusedKinds >> unsigned(kind) & 1U) != 0; }
+        bool Scores(Kind kind) const { return (scoredKinds >> unsigned(kind) & 1U) != 0; }
+        bool Drops(Kind kind) const { return (droppableKinds >> unsigned(kind) & 1U) != 0; }
     };
 
     struct Cell {
@@ -131,6 +142,9 @@ private:
     void ReadCell(const CGBCategory& category, const CGBCellRecord* record, std::size_t index, bool whole);
     // Takes a cell out of its column's counts.
     void Uncount(std::size_t index);
+    // Works out the kinds a column excuses and drops from its facts.
+    void Classify(Column& column) const;
+    void ClassifyColumns();
     static bool WholeScores(const CGBCategory& category);
     // A letter's value in a column, as CGBCellRecord::GetValue gives it with noMaximumIsZero
     // clear; the scale is asked once per letter and run.
