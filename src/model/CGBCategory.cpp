@@ -588,14 +588,6 @@ bool IsExcuseText(const QString& text)
     return text == QLatin1String("e") || text == QLatin1String("E");
 }
 
-void CountLate(StudentTotals& totals, ClassRecords* doc)
-{
-    if (!doc)
-        return;
-    ++totals.lateCount;
-    doc->m_hasLateMarks = 1;
-}
-
 // The first row of a run that drops scores checks whether the category drops as many
 // scores as it has scored columns; the finding holds for the run's other rows.
 void CheckDroppingEverything(CategoryScores& scores, int dropCount)
@@ -680,27 +672,85 @@ int CandidateColumn(std::int64_t candidate)
     return int(candidate & 0xffffffff);
 }
 
-// Sums a row's cells into totals and gives the number of late marks. The sums select
+// Adds one cell to a student's points sums, all but the late marks. The sums select
 // rather than branch: the kinds of a row's cells follow no pattern the processor could
-// predict. Adding 0 leaves a sum as it was. A late mark stands only on a cell that exists.
-// With kZeroLetters a letter in a column without maximum is worth nothing.
+// predict. Adding 0 leaves a sum as it was. With kZeroLetters a letter in a column without
+// maximum is worth nothing.
+template <bool kZeroLetters>
+void AddCellPoints(const CategoryScores::Column& column, const CategoryScores::Cell& cell, StudentTotals& totals)
+{
+    const bool excused = column.Excuses(cell.kind);
+    const bool scored = column.Scores(cell.kind);
+    const float counted = kZeroLetters ? cell.Counted(true) : cell.counted;
+    totals.excusedPossible += excused ? column.weightedMaximum : 0.0f;
+    totals.excusedCount += excused ? 1 : 0;
+    totals.earned += scored ? counted * column.weight : 0.0f;
+    totals.scored += scored ? 1 : 0;
+}
+
+// Sums a row's cells into totals and gives the number of late marks; a late mark stands
+// only on a cell that exists. The sums are kept in locals, which no store to a cell could
+// change, so that they stay in registers.
 template <bool kZeroLetters>
 int SumStudentRow(const CategoryScores& scores, const CategoryScores::Cell* cells, StudentTotals& totals)
 {
+    StudentTotals sums;
     int late = 0;
     const int columns = scores.Columns();
     for (int c = 0; c < columns; ++c) {
         const CategoryScores::Column& column = scores.ColumnAt(c);
-        const CategoryScores::Cell& cell = cells[c];
-        const bool excused = column.Excuses(cell.kind);
-        const bool scored = column.Scores(cell.kind);
-        const float counted = kZeroLetters ? cell.Counted(true) : cell.counted;
-        totals.excusedPossible += excused ? column.weightedMaximum : 0.0f;
-        totals.excusedCount += excused ? 1 : 0;
-        totals.earned += scored ? counted * column.weight : 0.0f;
-        totals.scored += scored ? 1 : 0;
-        late += column.hasHeader && cell.late ? 1 : 0;
+        AddCellPoints<kZeroLetters>(column, cells[c], sums);
+        late += column.hasHeader && cells[c].late ? 1 : 0;
     }
+    totals = sums;
+    return late;
+}
+
+// A row's standards sums (see CGBCategory::GetStudentStandardTotals) but its late marks,
+// which it counts and gives. With kWithPoints the same cells give the points sums too. The
+// sums are kept in locals, as in SumStudentRow.
+template <bool kWithPoints>
+int SumStandardRow(const CategoryScores& scores, const CategoryScores::Cell* cells, bool noMaximumIsZero,
+    bool skipDropped, StudentTotals& totals, StudentTotals* points)
+{
+    const bool excuseMissing = scores.ExcuseMissing();
+    const bool wholeWeights = scores.WholeWeights();
+    const int columns = scores.Columns();
+    StudentTotals sums;
+    StudentTotals pointSums;
+    int late = 0;
+    float count = 0;
+    for (int c = 0; c < columns; ++c) {
+        const CategoryScores::Column& column = scores.ColumnAt(c);
+        const CategoryScores::Cell& cell = cells[c];
+        if (!column.hasHeader || cell.kind == Kind::Missing)
+            continue;
+        // A cell without header or record adds nothing to the points sums either.
+        if constexpr (kWithPoints)
+            AddCellPoints<true>(column, cell, pointSums);
+        // A late mark counts even on a level that is dropped.
+        late += cell.late ? 1 : 0;
+        if (skipDropped && cell.dropped)
+            continue;
+        const bool unscored = cell.kind != Kind::Scored;
+        if (unscored && !column.hasScores) {
+            // An unassessed column counts for nobody.
+        } else if (cell.kind == Kind::Excused || (unscored && excuseMissing)) {
+            sums.excusedPossible += column.weightedMaximum;
+            ++sums.excusedCount;
+            count += 1;
+        } else {
+            // A level, or missing work that counts as 0: the cell carries its weight.
+            sums.earned += cell.Counted(noMaximumIsZero) * column.weight;
+            count += column.weight;
+        }
+        if (!wholeWeights)
+            count = RoundToWhole(count);
+    }
+    sums.scored = int(count);
+    totals = sums;
+    if constexpr (kWithPoints)
+        *points = pointSums;
     return late;
 }
 
@@ -723,40 +773,20 @@ StudentTotals CGBCategory::GetStudentTotals(int row, const CategoryScores& score
 }
 
 StudentTotals CGBCategory::GetStudentStandardTotals(int row, const CategoryScores& scores, bool noMaximumIsZero,
-    bool skipDropped) const
+    bool skipDropped, StudentTotals* points) const
 {
     StudentTotals totals;
     const CategoryScores::Cell* cells = scores.Row(row);
     if (!cells)
         return totals;
-    const bool excuseMissing = scores.ExcuseMissing();
-    float count = 0;
-    for (int c = 0; c < scores.Columns(); ++c) {
-        const CategoryScores::Column& column = scores.ColumnAt(c);
-        const CategoryScores::Cell& cell = cells[c];
-        if (!column.hasHeader || cell.kind == Kind::Missing)
-            continue;
-        // A late mark counts even on a level that is dropped.
-        if (cell.late)
-            CountLate(totals, m_doc);
-        if (skipDropped && cell.dropped)
-            continue;
-        const bool unscored = cell.kind != Kind::Scored;
-        if (unscored && !column.hasScores) {
-            // An unassessed column counts for nobody.
-        } else if (cell.kind == Kind::Excused || (unscored && excuseMissing)) {
-            totals.excusedPossible += column.maximum * column.weight;
-            ++totals.excusedCount;
-            count += 1;
-        } else {
-            // A level, or missing work that counts as 0: the cell carries its weight.
-            totals.earned += cell.Counted(noMaximumIsZero) * column.weight;
-            count += column.weight;
-        }
-        if (!scores.WholeWeights())
-            count = RoundToWhole(count);
+    const int late = points ? SumStandardRow<true>(scores, cells, noMaximumIsZero, skipDropped, totals, points)
+                            : SumStandardRow<false>(scores, cells, noMaximumIsZero, skipDropped, totals, points);
+    if (late != 0 && m_doc) {
+        totals.lateCount = late;
+        m_doc->m_hasLateMarks = 1;
+        if (points)
+            points->lateCount += late;
     }
-    totals.scored = int(count);
     return totals;
 }
 

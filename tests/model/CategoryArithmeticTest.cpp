@@ -252,6 +252,33 @@ TEST_F(CategoryArithmetic, StandardCountsRoundAfterEveryColumnWithFractionalWeig
     EXPECT_EQ(totals.scored, 4); // 1.5 rounds to 2, 2 + 1.5 to 4
 }
 
+// The standards sums of a row can give its points sums in the same reading: they must be
+// what the points sums give alone, for every kind of cell, late marks, fractional weights
+// and both readings of missing work.
+TEST_F(CategoryArithmetic, StandardTotalsGiveThePointTotalsOfTheSameRow)
+{
+    Build({"4", "4", "", "4", "10", "4"},
+        {{"4", "e", "B", "", "85%", "E"}, {"", "", "3", "2.5", "e", "1"}, {"3", "2", "", "", "", ""}});
+    doc->m_standardsBased = true;
+    category->AssignRecord(1)->SetWeightText(QStringLiteral("1.5"));
+    category->AssignRecord(4)->SetWeightText(QStringLiteral("3"));
+    category->Cell(0, 3)->m_late = 1;
+    category->Cell(1, 4)->m_late = 1;
+    for (bool excuseMissing : {false, true}) {
+        const CategoryScores scores(*category, nullptr, excuseMissing);
+        for (int row = 0; row < 3; ++row) {
+            StudentTotals points;
+            category->GetStudentStandardTotals(row, scores, false, false, &points);
+            const StudentTotals alone = category->GetStudentTotals(row, scores, true);
+            EXPECT_EQ(points.earned, alone.earned) << row << excuseMissing;
+            EXPECT_EQ(points.scored, alone.scored) << row << excuseMissing;
+            EXPECT_EQ(points.excusedPossible, alone.excusedPossible) << row << excuseMissing;
+            EXPECT_EQ(points.excusedCount, alone.excusedCount) << row << excuseMissing;
+            EXPECT_EQ(points.lateCount, alone.lateCount) << row << excuseMissing;
+        }
+    }
+}
+
 TEST_F(CategoryArithmetic, GraphDataGivesPercentsOfColumnsWithAMaximum)
 {
     Build({"50", "", "20"}, {{"40", "7", "85%"}, {"30", "", "10"}});
