@@ -646,22 +646,26 @@ void FindLowest(const CategoryScores& scores, int row, int dropCount, std::vecto
     const CategoryScores::Cell* cells = scores.Row(row);
     const std::int32_t* shares = scores.Shares(row);
     // Kept in order while the row is read; the column in the low bits puts the leftmost of
-    // equal shares first.
-    lowest.resize(std::size_t(dropCount));
+    // equal shares first. The bounds are held in locals, which the stores into the list
+    // leave alone.
+    const int columns = scores.Columns();
+    const std::size_t wanted = std::size_t(dropCount);
+    lowest.resize(wanted);
+    std::int64_t* low = lowest.data();
     std::size_t kept = 0;
-    for (int c = 0; c < scores.Columns(); ++c) {
+    for (int c = 0; c < columns; ++c) {
         if (!scores.ColumnAt(c).Drops(cells[c].kind))
             continue;
         const std::int64_t candidate = std::int64_t(shares[c]) * (std::int64_t(1) << 32) + c;
-        if (kept == lowest.size()) {
-            if (candidate >= lowest[kept - 1])
+        if (kept == wanted) {
+            if (candidate >= low[kept - 1])
                 continue;
             --kept;
         }
         std::size_t at = kept++;
-        for (; at > 0 && candidate < lowest[at - 1]; --at)
-            lowest[at] = lowest[at - 1];
-        lowest[at] = candidate;
+        for (; at > 0 && candidate < low[at - 1]; --at)
+            low[at] = low[at - 1];
+        low[at] = candidate;
     }
     lowest.resize(kept);
 }
@@ -822,7 +826,8 @@ DroppedScores CGBCategory::DropLowScores(int row, CategoryScores& scores, bool n
     const auto dropsColumn = [&lowest](int c) {
         return std::any_of(lowest.begin(), lowest.end(), [c](std::int64_t low) { return CandidateColumn(low) == c; });
     };
-    for (int c = 0; c < scores.Columns(); ++c) {
+    const int columns = scores.Columns();
+    for (int c = 0; c < columns; ++c) {
         if (cells[c].dropped && !dropsColumn(c))
             MarkDropped(*this, scores, row, c, false);
     }
