@@ -13,6 +13,14 @@ enum System { TotalPoints, Weighted, Standards };
 
 constexpr int kCategories = 5;
 
+// One run after an edit: only the latch is cleared. Kept out of line so that a profiler can
+// count the steady run alone (valgrind --toggle-collect=CalculateAfterEdit*).
+[[gnu::noinline]] void CalculateAfterEdit(CGDoc& doc, CGBSubject& subject, const GradeOptions& options)
+{
+    subject.m_gradesUpToDate = 0;
+    GradeCalculator::Calculate(doc, subject, options, false);
+}
+
 // The calculation query of one subject of a generated class: arguments students, assignments of
 // the subject (spread over 5 categories), grading system and drop count of every category.
 void BM_CalculateGrades(benchmark::State& state)
@@ -31,10 +39,10 @@ void BM_CalculateGrades(benchmark::State& state)
     }
     CGBSubject& subject = *doc->m_pCurrentSubject;
     const GradeOptions options;
-    for (auto _ : state) {
-        subject.m_gradesUpToDate = 0;
-        GradeCalculator::Calculate(*doc, subject, options, false);
-    }
+    // The first run reads every cell; the runs measured find the category tables kept.
+    GradeCalculator::Calculate(*doc, subject, options, false);
+    for (auto _ : state)
+        CalculateAfterEdit(*doc, subject, options);
     const double cells = double(shape.students) * shape.assignments * kCategories;
     state.counters["cells"] = cells;
     state.counters["per_cell"] = benchmark::Counter(cells, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

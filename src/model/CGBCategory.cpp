@@ -581,20 +581,11 @@ namespace {
 using Kind = CategoryScores::Kind;
 
 constexpr float kNoMinimum = 150000.0f;
-constexpr float kRatioScale = 100000.0f;
 constexpr float kGraphMaximumLimit = 100000.0f;
 
 bool IsExcuseText(const QString& text)
 {
     return text == QLatin1String("e") || text == QLatin1String("E");
-}
-
-void CountLate(StudentTotals& totals, ClassRecords* doc)
-{
-    if (!doc)
-        return;
-    ++totals.lateCount;
-    doc->m_hasLateMarks = 1;
 }
 
 // The first row of a run that drops scores checks whether the category drops as many
@@ -606,18 +597,6 @@ void CheckDroppingEverything(CategoryScores& scores, int dropCount)
     scores.SetDropWarningChecked();
     if (scores.ColumnsWithScores() <= dropCount)
         scores.SetDropsEveryScore();
-}
-
-// A score's share of its column's maximum, in hundred-thousandths cut toward zero, as
-// dropping compares scores; saturated at the limits of 32 bits.
-std::int32_t ShareOfMaximum(float value, float maximum)
-{
-    const float share = value * kRatioScale / maximum;
-    if (share > -2147483648.0f && share < 2147483648.0f)
-        return std::int32_t(share);
-    if (share != share)
-        return 0;
-    return share < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
 }
 
 // Sets or clears a cell's dropped mark, on the record and in the facts of the run.
@@ -660,33 +639,123 @@ CGBStudentRecord* StudentAt(const ClassRecords& doc, int row)
     return row >= 0 && std::size_t(row) < doc.m_students.size() ? doc.m_students[std::size_t(row)].get() : nullptr;
 }
 
-// The dropCount droppable cells of a row with the lowest share of the maximum.
-void FindLowest(const CategoryScores& scores, const CategoryScores::Cell* cells, int dropCount,
-    std::vector<std::pair<std::int32_t, int>>& lowest)
+// The dropCount droppable cells of a row with the lowest share of the maximum, as
+// share x 2^32 + column in ascending order.
+void FindLowest(const CategoryScores& scores, int row, int dropCount, std::vector<std::int64_t>& lowest)
 {
-    const bool excuseMissing = scores.ExcuseMissing();
-    // Kept in order of (share, column) while the row is read, so that of equal shares the
-    // leftmost goes first.
-    lowest.resize(std::size_t(dropCount));
+    const CategoryScores::Cell* cells = scores.Row(row);
+    const std::int32_t* shares = scores.Shares(row);
+    // Kept in order while the row is read; the column in the low bits puts the leftmost of
+    // equal shares first. The bounds are held in locals, which the stores into the list
+    // leave alone.
+    const int columns = scores.Columns();
+    const std::size_t wanted = std::size_t(dropCount);
+    lowest.resize(wanted);
+    std::int64_t* low = lowest.data();
     std::size_t kept = 0;
-    for (int c = 0; c < scores.Columns(); ++c) {
-        const CategoryScores::Column& column = scores.ColumnAt(c);
-        const CategoryScores::Cell& cell = cells[c];
-        const bool droppable = cell.kind == Kind::Scored || (cell.kind == Kind::Empty && !excuseMissing);
-        if (!droppable || !column.hasScores || column.maximum == 0)
+    for (int c = 0; c < columns; ++c) {
+        if (!scores.ColumnAt(c).Drops(cells[c].kind))
             continue;
-        const std::pair candidate(ShareOfMaximum(cell.value, column.maximum), c);
-        if (kept == lowest.size()) {
-            if (!(candidate < lowest[kept - 1]))
+        const std::int64_t candidate = std::int64_t(shares[c]) * (std::int64_t(1) << 32) + c;
+        if (kept == wanted) {
+            if (candidate >= low[kept - 1])
                 continue;
             --kept;
         }
         std::size_t at = kept++;
-        for (; at > 0 && candidate < lowest[at - 1]; --at)
-            lowest[at] = lowest[at - 1];
-        lowest[at] = candidate;
+        for (; at > 0 && candidate < low[at - 1]; --at)
+            low[at] = low[at - 1];
+        low[at] = candidate;
     }
     lowest.resize(kept);
+}
+
+// The column of a drop candidate.
+int CandidateColumn(std::int64_t candidate)
+{
+    return int(candidate & 0xffffffff);
+}
+
+// Adds one cell to a student's points sums, all but the late marks. The sums select
+// rather than branch: the kinds of a row's cells follow no pattern the processor could
+// predict. Adding 0 leaves a sum as it was. With kZeroLetters a letter in a column without
+// maximum is worth nothing.
+template <bool kZeroLetters>
+void AddCellPoints(const CategoryScores::Column& column, const CategoryScores::Cell& cell, StudentTotals& totals)
+{
+    const bool excused = column.Excuses(cell.kind);
+    const bool scored = column.Scores(cell.kind);
+    const float counted = kZeroLetters ? cell.Counted(true) : cell.counted;
+    totals.excusedPossible += excused ? column.weightedMaximum : 0.0f;
+    totals.excusedCount += excused ? 1 : 0;
+    totals.earned += scored ? counted * column.weight : 0.0f;
+    totals.scored += scored ? 1 : 0;
+}
+
+// Sums a row's cells into totals and gives the number of late marks; a late mark stands
+// only on a cell that exists. The sums are kept in locals, which no store to a cell could
+// change, so that they stay in registers.
+template <bool kZeroLetters>
+int SumStudentRow(const CategoryScores& scores, const CategoryScores::Cell* cells, StudentTotals& totals)
+{
+    StudentTotals sums;
+    int late = 0;
+    const int columns = scores.Columns();
+    for (int c = 0; c < columns; ++c) {
+        const CategoryScores::Column& column = scores.ColumnAt(c);
+        AddCellPoints<kZeroLetters>(column, cells[c], sums);
+        late += column.hasHeader && cells[c].late ? 1 : 0;
+    }
+    totals = sums;
+    return late;
+}
+
+// A row's standards sums (see CGBCategory::GetStudentStandardTotals) but its late marks,
+// which it counts and gives. With kWithPoints the same cells give the points sums too. The
+// sums are kept in locals, as in SumStudentRow.
+template <bool kWithPoints>
+int SumStandardRow(const CategoryScores& scores, const CategoryScores::Cell* cells, bool noMaximumIsZero,
+    bool skipDropped, StudentTotals& totals, StudentTotals* points)
+{
+    const bool excuseMissing = scores.ExcuseMissing();
+    const bool wholeWeights = scores.WholeWeights();
+    const int columns = scores.Columns();
+    StudentTotals sums;
+    StudentTotals pointSums;
+    int late = 0;
+    float count = 0;
+    for (int c = 0; c < columns; ++c) {
+        const CategoryScores::Column& column = scores.ColumnAt(c);
+        const CategoryScores::Cell& cell = cells[c];
+        if (!column.hasHeader || cell.kind == Kind::Missing)
+            continue;
+        // A cell without header or record adds nothing to the points sums either.
+        if constexpr (kWithPoints)
+            AddCellPoints<true>(column, cell, pointSums);
+        // A late mark counts even on a level that is dropped.
+        late += cell.late ? 1 : 0;
+        if (skipDropped && cell.dropped)
+            continue;
+        const bool unscored = cell.kind != Kind::Scored;
+        if (unscored && !column.hasScores) {
+            // An unassessed column counts for nobody.
+        } else if (cell.kind == Kind::Excused || (unscored && excuseMissing)) {
+            sums.excusedPossible += column.weightedMaximum;
+            ++sums.excusedCount;
+            count += 1;
+        } else {
+            // A level, or missing work that counts as 0: the cell carries its weight.
+            sums.earned += cell.Counted(noMaximumIsZero) * column.weight;
+            count += column.weight;
+        }
+        if (!wholeWeights)
+            count = RoundToWhole(count);
+    }
+    sums.scored = int(count);
+    totals = sums;
+    if constexpr (kWithPoints)
+        *points = pointSums;
+    return late;
 }
 
 } // namespace
@@ -697,23 +766,9 @@ StudentTotals CGBCategory::GetStudentTotals(int row, const CategoryScores& score
     const CategoryScores::Cell* cells = scores.Row(row);
     if (!cells)
         return totals;
-    const bool excuseMissing = scores.ExcuseMissing();
-    int late = 0;
-    // The sums select rather than branch: the kinds of a row's cells follow no pattern the
-    // processor could predict. Adding 0 leaves a sum as it was.
-    for (int c = 0; c < scores.Columns(); ++c) {
-        const CategoryScores::Column& column = scores.ColumnAt(c);
-        const CategoryScores::Cell& cell = cells[c];
-        const bool present = column.hasHeader && cell.kind != Kind::Missing;
-        const bool excused = present && column.hasMaximum
-            && (cell.kind == Kind::Excused || (excuseMissing && cell.kind == Kind::Empty && column.hasScores));
-        const bool scored = present && cell.kind == Kind::Scored;
-        totals.excusedPossible += excused ? column.maximum * column.weight : 0.0f;
-        totals.excusedCount += excused ? 1 : 0;
-        totals.earned += scored ? cell.Counted(noMaximumIsZero) * column.weight : 0.0f;
-        totals.scored += scored ? 1 : 0;
-        late += present && cell.late ? 1 : 0;
-    }
+    // Without letters in columns without maximum both readings of a value agree.
+    const int late = noMaximumIsZero && scores.LettersWithoutMaximum() ? SumStudentRow<true>(scores, cells, totals)
+                                                                      : SumStudentRow<false>(scores, cells, totals);
     if (late != 0 && m_doc) {
         totals.lateCount = late;
         m_doc->m_hasLateMarks = 1;
@@ -722,40 +777,20 @@ StudentTotals CGBCategory::GetStudentTotals(int row, const CategoryScores& score
 }
 
 StudentTotals CGBCategory::GetStudentStandardTotals(int row, const CategoryScores& scores, bool noMaximumIsZero,
-    bool skipDropped) const
+    bool skipDropped, StudentTotals* points) const
 {
     StudentTotals totals;
     const CategoryScores::Cell* cells = scores.Row(row);
     if (!cells)
         return totals;
-    const bool excuseMissing = scores.ExcuseMissing();
-    float count = 0;
-    for (int c = 0; c < scores.Columns(); ++c) {
-        const CategoryScores::Column& column = scores.ColumnAt(c);
-        const CategoryScores::Cell& cell = cells[c];
-        if (!column.hasHeader || cell.kind == Kind::Missing)
-            continue;
-        // A late mark counts even on a level that is dropped.
-        if (cell.late)
-            CountLate(totals, m_doc);
-        if (skipDropped && cell.dropped)
-            continue;
-        const bool unscored = cell.kind != Kind::Scored;
-        if (unscored && !column.hasScores) {
-            // An unassessed column counts for nobody.
-        } else if (cell.kind == Kind::Excused || (unscored && excuseMissing)) {
-            totals.excusedPossible += column.maximum * column.weight;
-            ++totals.excusedCount;
-            count += 1;
-        } else {
-            // A level, or missing work that counts as 0: the cell carries its weight.
-            totals.earned += cell.Counted(noMaximumIsZero) * column.weight;
-            count += column.weight;
-        }
-        if (!scores.WholeWeights())
-            count = RoundToWhole(count);
+    const int late = points ? SumStandardRow<true>(scores, cells, noMaximumIsZero, skipDropped, totals, points)
+                            : SumStandardRow<false>(scores, cells, noMaximumIsZero, skipDropped, totals, points);
+    if (late != 0 && m_doc) {
+        totals.lateCount = late;
+        m_doc->m_hasLateMarks = 1;
+        if (points)
+            points->lateCount += late;
     }
-    totals.scored = int(count);
     return totals;
 }
 
@@ -786,16 +821,18 @@ DroppedScores CGBCategory::DropLowScores(int row, CategoryScores& scores, bool n
     lowest.clear();
     if (m_dropLowest && !noDrop && m_dropCount > 0) {
         CheckDroppingEverything(scores, m_dropCount);
-        FindLowest(scores, cells, m_dropCount, lowest);
+        FindLowest(scores, row, m_dropCount, lowest);
     }
     const auto dropsColumn = [&lowest](int c) {
-        return std::any_of(lowest.begin(), lowest.end(), [c](const auto& low) { return low.second == c; });
+        return std::any_of(lowest.begin(), lowest.end(), [c](std::int64_t low) { return CandidateColumn(low) == c; });
     };
-    for (int c = 0; c < scores.Columns(); ++c) {
+    const int columns = scores.Columns();
+    for (int c = 0; c < columns; ++c) {
         if (cells[c].dropped && !dropsColumn(c))
             MarkDropped(*this, scores, row, c, false);
     }
-    for (const auto& [share, c] : lowest) {
+    for (const std::int64_t low : lowest) {
+        const int c = CandidateColumn(low);
         const CategoryScores::Column& column = scores.ColumnAt(c);
         if (!cells[c].dropped)
             MarkDropped(*this, scores, row, c, true);

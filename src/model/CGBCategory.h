@@ -147,9 +147,11 @@ public:
     // an empty cell of a scored column while missing work counts) with its assignment weight
     // and each excused cell once, rounded to a whole number after every column, so that
     // scored - excusedCount divides the levels into a mean. Excused cells need no maximum.
-    // With skipDropped the cells marked dropped take no part.
+    // With skipDropped the cells marked dropped take no part. Given points, it also sets
+    // them to what GetStudentTotals gives with noMaximumIsZero set, in the same reading of
+    // the row.
     StudentTotals GetStudentStandardTotals(int row, const CategoryScores& scores, bool noMaximumIsZero,
-        bool skipDropped) const;
+        bool skipDropped, StudentTotals* points = nullptr) const;
     // The points the category offers: maximum x weight of every column with a maximum and
     // a score (a numeric maximum outside a standards-based class).
     PointsPossible GetPointsPossible(const CategoryScores& scores) const;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -125,6 +126,19 @@ float WholeScore(float value)
     return value - whole < 0.5f ? whole : whole + 1.0f;
 }
 
+// A score's share of its column's maximum, in hundred-thousandths cut toward zero;
+// saturated at the limits of 32 bits, 0 where it is not a number.
+std::int32_t ShareOfMaximum(float value, float maximum)
+{
+    constexpr float kRatioScale = 100000.0f;
+    const float share = value * kRatioScale / maximum;
+    if (share > -2147483648.0f && share < 2147483648.0f)
+        return std::int32_t(share);
+    if (share != share)
+        return 0;
+    return share < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
+}
+
 // Asks the memory for the records a few cells ahead, and for the texts of those a little
 // nearer: reading a class's cells waits on memory more than it computes.
 void Prefetch(const std::vector<std::unique_ptr<CGBCellRecord>>& records, std::size_t i)
@@ -150,6 +164,7 @@ CategoryScores::CategoryScores(const CGBCategory& category, const CGBSubject* su
     m_generation = category.m_doc ? category.m_doc->ScoreGeneration() : 0;
     m_columns = ReadColumns(category);
     ReadCells(category);
+    ClassifyColumns();
 }
 
 bool CategoryScores::WholeScores(const CGBCategory& category)
@@ -182,6 +197,7 @@ bool CategoryScores::Refresh(const CGBCategory& category, const CGBSubject* subj
     }
     m_columns = std::move(fresh);
     m_excuseMissing = excuseMissing;
+    ClassifyColumns();
     m_dropWarningChecked = false;
     m_dropsEveryScore = false;
     m_rowsDropped.assign(std::size_t(m_rows), 0);
@@ -203,12 +219,14 @@ void CategoryScores::Uncount(std::size_t index)
         const std::size_t c = index % m_columns.size();
         if (--m_scoredInColumn[c] == 0) {
             m_columns[c].hasScores = false;
+            Classify(m_columns[c]);
             --m_columnsWithScores;
         }
     }
     m_lettersWithoutMaximumCount -= cell.letterWithoutMaximum ? 1 : 0;
     m_lettersWithoutMaximum = m_lettersWithoutMaximumCount > 0;
     cell = Cell{};
+    m_shares[index] = 0;
 }
 
 std::vector<CategoryScores::Column> CategoryScores::ReadColumns(const CGBCategory& category)
@@ -242,6 +260,7 @@ CategoryScores CategoryScores::OfRow(const CGBCategory& category, const CGBSubje
     scores.m_columnsWithScores = 0;
     for (const Column& column : scores.m_columns)
         scores.m_columnsWithScores += column.hasScores ? 1 : 0;
+    scores.ClassifyColumns();
     return scores;
 }
 
@@ -252,6 +271,7 @@ CategoryScores::CategoryScores(const CGBCategory& category, const CGBSubject* su
     m_columns = ReadColumns(category);
     const int rows = std::max<int>(category.m_rowCount, 0);
     ReadCells(category, std::clamp(row, 0, rows), row >= 0 && row < rows ? 1 : 0);
+    ClassifyColumns();
 }
 
 void CategoryScores::ReadCells(const CGBCategory& category, int firstRow, int rows)
@@ -261,6 +281,7 @@ void CategoryScores::ReadCells(const CGBCategory& category, int firstRow, int ro
     m_firstRow = firstRow;
     m_rows = columns > 0 ? (rows < 0 ? allRows : rows) : 0;
     m_cells.assign(std::size_t(m_rows) * std::size_t(columns), Cell{});
+    m_shares.assign(m_cells.size(), 0);
     m_rowsDropped.assign(std::size_t(m_rows), 0);
     m_scoredInColumn.assign(std::size_t(columns), 0);
     m_whole = WholeScores(category);
@@ -312,9 +333,11 @@ void CategoryScores::ReadCell(const CGBCategory& category, const CGBCellRecord* 
     }
     if (m_scoredInColumn[c]++ == 0) {
         column.hasScores = true;
+        Classify(column);
         ++m_columnsWithScores;
     }
     cell.counted = whole ? WholeScore(cell.value) : cell.value;
+    m_shares[index] = ShareOfMaximum(cell.value, column.maximum);
 }
 
 float CategoryScores::LetterValue(const CGBCategory& category, const CGBCellRecord& record, const Column& column)
@@ -337,6 +360,28 @@ float CategoryScores::LetterValue(const CGBCategory& category, const CGBCellReco
     if (percent == 0 && !record.m_percentText.isEmpty())
         percent = ParseFloatText(record.m_percentText);
     return column.maximumText ? percent / 100.0f * column.maximum : percent / 100.0f;
+}
+
+void CategoryScores::Classify(Column& column) const
+{
+    const auto bit = [](Kind kind) { return std::uint8_t(1U << unsigned(kind)); };
+    column.excusedKinds = 0;
+    if (column.hasHeader && column.hasMaximum) {
+        column.excusedKinds = bit(Kind::Excused);
+        if (m_excuseMissing && column.hasScores)
+            column.excusedKinds |= bit(Kind::Empty);
+    }
+    column.scoredKinds = column.hasHeader ? bit(Kind::Scored) : 0;
+    column.weightedMaximum = column.maximum * column.weight;
+    column.droppableKinds = 0;
+    if (column.hasScores && column.maximum != 0)
+        column.droppableKinds = std::uint8_t(bit(Kind::Scored) | (m_excuseMissing ? 0 : bit(Kind::Empty)));
+}
+
+void CategoryScores::ClassifyColumns()
+{
+    for (Column& column : m_columns)
+        Classify(column);
 }
 
 void CategoryScores::SetDropped(int row, int column, bool dropped)

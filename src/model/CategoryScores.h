@@ -39,6 +39,17 @@ public:
         bool numericMaximum = false;
         bool hasRecord = false;     // the column's assignment record exists
         bool hasScores = false;     // some student's cell of the column holds a text
+        // Worked out from the facts above and the run's missing-work switch, so that a
+        // student's sums test a cell once: the kinds of cell (a bit per Kind) that count as
+        // excused, as scored, and that dropping may take, and maximum x weight.
+        std::uint8_t excusedKinds = 0;
+        std::uint8_t scoredKinds = 0;
+        std::uint8_t droppableKinds = 0;
+        float weightedMaximum = 0;
+
+        bool Excuses(Kind kind) const { return (excusedKinds >> unsigned(kind) & 1U) != 0; }
+        bool Scores(Kind kind) const { return (scoredKinds >> unsigned(kind) & 1U) != 0; }
+        bool Drops(Kind kind) const { return (droppableKinds >> unsigned(kind) & 1U) != 0; }
     };
 
     struct Cell {
@@ -103,9 +114,13 @@ public:
     // The rows whose drops were worked out in this run.
     void SetRowDropped(int row) { m_rowsDropped[std::size_t(row)] = 1; }
     bool RowDropped(int row) const { return m_rowsDropped[std::size_t(row)] != 0; }
-    // Room for the (share of the maximum, column) pairs that dropping keeps of a row,
-    // reused from row to row.
-    std::vector<std::pair<std::int32_t, int>>& DropCandidates() { return m_dropCandidates; }
+    // Each cell's share of its column's maximum as dropping compares scores: in
+    // hundred-thousandths cut toward zero, saturated at the limits of 32 bits, 0 without a
+    // value or a maximum. Worked out when a cell is read, so that a run divides nothing.
+    const std::int32_t* Shares(int row) const { return &m_shares[std::size_t(row - m_firstRow) * m_columns.size()]; }
+    // Room for the drop candidates of a row, reused from row to row: share x 2^32 + column,
+    // so that one comparison orders by share and, of equal shares, puts the leftmost first.
+    std::vector<std::int64_t>& DropCandidates() { return m_dropCandidates; }
     // An empty cell of a column with scores is excused rather than counted as zero.
     bool ExcuseMissing() const { return m_excuseMissing; }
     // Whether this run already checked that the category does not drop every scored column.
@@ -127,6 +142,9 @@ private:
     void ReadCell(const CGBCategory& category, const CGBCellRecord* record, std::size_t index, bool whole);
     // Takes a cell out of its column's counts.
     void Uncount(std::size_t index);
+    // Works out the kinds a column excuses and drops from its facts.
+    void Classify(Column& column) const;
+    void ClassifyColumns();
     static bool WholeScores(const CGBCategory& category);
     // A letter's value in a column, as CGBCellRecord::GetValue gives it with noMaximumIsZero
     // clear; the scale is asked once per letter and run.
@@ -146,9 +164,10 @@ private:
     bool m_excuseMissing = false;
     const CGBSubject* m_subject = nullptr;
     std::vector<std::pair<QString, float>> m_letterPercents;
-    std::vector<std::pair<std::int32_t, int>> m_dropCandidates;
+    std::vector<std::int64_t> m_dropCandidates;
     std::vector<Column> m_columns;
     std::vector<int> m_scoredInColumn; // cells with a text, per column
     std::vector<Cell> m_cells; // row-major like the category's cells
+    std::vector<std::int32_t> m_shares; // beside m_cells, read only by dropping
     std::vector<std::uint8_t> m_rowsDropped;
 };

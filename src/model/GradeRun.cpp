@@ -92,8 +92,11 @@ void GradeRun::Grey(int row, int firstColumn, int columns, bool greyed) const
 const StudentTotals& GradeRun::StandardTotals(int k, int row)
 {
     auto& totals = m_standardTotals[std::size_t(k - 1)][std::size_t(row)];
-    if (!totals)
-        totals = Category(k).GetStudentStandardTotals(row, Scores(k), false, false);
+    if (totals)
+        return *totals;
+    // The points sums (the missing-work column's counts) come from the same reading.
+    auto& points = m_totals[std::size_t(k - 1)][std::size_t(row)];
+    totals = Category(k).GetStudentStandardTotals(row, Scores(k), false, false, points ? nullptr : &points.emplace());
     return *totals;
 }
 

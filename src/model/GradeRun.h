@@ -49,7 +49,8 @@ public:
     };
     CountedPoints PointsLeft(int k, int row);
     // The same for standards-based subjects as the overall mean counts them
-    // (noMaximumIsZero clear, dropped levels included).
+    // (noMaximumIsZero clear, dropped levels included). The same reading of the row gives
+    // Totals, so that a standards-based run reads every cell once.
     const StudentTotals& StandardTotals(int k, int row);
 
     int Rows() const;

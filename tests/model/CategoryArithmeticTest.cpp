@@ -183,6 +183,52 @@ TEST_F(CategoryArithmetic, DroppingEveryScoredColumnWarnsOnceForAllClasses)
     EXPECT_EQ(env.profile().GetInt(QStringLiteral("Settings"), QStringLiteral("DLS"), 0), 1);
 }
 
+// Which cells of the first row dropping takes, and what it takes out: ties of the share as
+// it is compared (cut to hundred-thousandths), excused and missing work, columns without a
+// maximum or without scores, and more drops than cells to drop.
+TEST_F(CategoryArithmetic, DroppingChoosesTheSameCellsInEveryCase)
+{
+    struct Case {
+        const char* name;
+        std::vector<const char*> maxima;
+        std::vector<std::vector<const char*>> rows;
+        int drops;
+        bool excuseMissing;
+        std::vector<int> dropped; // columns of the first row
+        float earned;
+        float possible;
+    };
+    const std::vector<Case> cases = {
+        {"equal shares, leftmost first", {"10", "20", "10"}, {{"5", "10", "5"}}, 1, false, {0}, 5, 10},
+        {"shares equal once cut", {"3", "300000", "3"}, {{"1", "99999.5", "2"}}, 1, false, {0}, 1, 3},
+        {"shares apart once cut", {"300000", "3", "3"}, {{"99998", "1", "2"}}, 1, false, {0}, 99998, 300000},
+        {"excused work stays", {"10", "10", "10"}, {{"e", "2", "8"}}, 1, false, {1}, 2, 10},
+        {"missing work goes first", {"10", "10", "10"}, {{"3", "", "8"}, {"1", "1", "1"}}, 1, false, {1}, 0, 10},
+        {"missing work excused stays", {"10", "10", "10"}, {{"3", "", "8"}, {"1", "1", "1"}}, 1, true, {0}, 3, 10},
+        {"zero and empty maxima are not dropped", {"0", "", "10", "10"}, {{"0", "1", "6", "5"}}, 1, false, {3}, 5, 10},
+        {"a column nobody scored is not dropped", {"10", "10", "10"}, {{"", "4", "7"}, {"", "5", "5"}}, 1, false, {1}, 4, 10},
+        {"negative, percent and letter scores", {"10", "10", "10", "10"}, {{"-2", "50%", "B", "9"}}, 2, false, {0, 1}, 3, 20},
+        {"more drops than cells", {"10", "10", "10"}, {{"e", "4", "6"}}, 5, false, {1, 2}, 10, 20},
+        {"no drops", {"10", "10"}, {{"4", "6"}}, 0, false, {}, 0, 0},
+    };
+    for (const Case& test : cases) {
+        Build(test.maxima, test.rows);
+        category->m_dropLowest = 1;
+        category->m_dropCount = std::int16_t(test.drops);
+        CategoryScores scores(*category, nullptr, test.excuseMissing);
+        const DroppedScores dropped = category->DropLowScores(0, scores, false);
+        std::vector<int> columns;
+        for (int c = 0; c < int(test.maxima.size()); ++c) {
+            if (category->Cell(0, c)->m_dropped)
+                columns.push_back(c);
+        }
+        EXPECT_EQ(columns, test.dropped) << test.name;
+        EXPECT_EQ(dropped.count, int(test.dropped.size())) << test.name;
+        EXPECT_FLOAT_EQ(dropped.earned, test.earned) << test.name;
+        EXPECT_FLOAT_EQ(dropped.possible, test.possible) << test.name;
+    }
+}
+
 TEST_F(CategoryArithmetic, StandardTotalsCountAssessedLevelsWithTheirWeight)
 {
     Build({"4", "4", "4", ""}, {{"4", "3", "e", ""}, {"1", "", "1", ""}});
@@ -204,6 +250,33 @@ TEST_F(CategoryArithmetic, StandardCountsRoundAfterEveryColumnWithFractionalWeig
     const StudentTotals totals = category->GetStudentStandardTotals(0, CategoryScores(*category), true, false);
     EXPECT_FLOAT_EQ(totals.earned, 9);
     EXPECT_EQ(totals.scored, 4); // 1.5 rounds to 2, 2 + 1.5 to 4
+}
+
+// The standards sums of a row can give its points sums in the same reading: they must be
+// what the points sums give alone, for every kind of cell, late marks, fractional weights
+// and both readings of missing work.
+TEST_F(CategoryArithmetic, StandardTotalsGiveThePointTotalsOfTheSameRow)
+{
+    Build({"4", "4", "", "4", "10", "4"},
+        {{"4", "e", "B", "", "85%", "E"}, {"", "", "3", "2.5", "e", "1"}, {"3", "2", "", "", "", ""}});
+    doc->m_standardsBased = true;
+    category->AssignRecord(1)->SetWeightText(QStringLiteral("1.5"));
+    category->AssignRecord(4)->SetWeightText(QStringLiteral("3"));
+    category->Cell(0, 3)->m_late = 1;
+    category->Cell(1, 4)->m_late = 1;
+    for (bool excuseMissing : {false, true}) {
+        const CategoryScores scores(*category, nullptr, excuseMissing);
+        for (int row = 0; row < 3; ++row) {
+            StudentTotals points;
+            category->GetStudentStandardTotals(row, scores, false, false, &points);
+            const StudentTotals alone = category->GetStudentTotals(row, scores, true);
+            EXPECT_EQ(points.earned, alone.earned) << row << excuseMissing;
+            EXPECT_EQ(points.scored, alone.scored) << row << excuseMissing;
+            EXPECT_EQ(points.excusedPossible, alone.excusedPossible) << row << excuseMissing;
+            EXPECT_EQ(points.excusedCount, alone.excusedCount) << row << excuseMissing;
+            EXPECT_EQ(points.lateCount, alone.lateCount) << row << excuseMissing;
+        }
+    }
 }
 
 TEST_F(CategoryArithmetic, GraphDataGivesPercentsOfColumnsWithAMaximum)
