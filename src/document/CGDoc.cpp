@@ -26,7 +26,7 @@
 
 CGDoc::CGDoc()
 {
-    m_attendance.currentDate = TodayLongDate();
+    m_attendance.currentDate = AppState::Global().TodayLongDate();
     Profile* profile = AppState::Global().profile;
     m_attendance.codes = profile ? LoadAttendanceCodes(*profile) : DefaultAttendanceCodes();
 }

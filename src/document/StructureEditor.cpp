@@ -97,10 +97,11 @@ bool StructureEditor::AddCategory(const QString& name, int assignments)
     subject->m_categoryCount = std::max(subject->m_categoryCount, 0) + 1;
     auto category = std::make_unique<CGBCategory>();
     category->m_doc = &m_doc;
+    category->m_subject = subject;
     category->SetName(name.left(30));
     category->m_number = std::int16_t(subject->m_categoryCount + 1);
     category->BuildGrid(m_doc.m_studentCount, std::int16_t(assignments));
-    category->m_cellWidth = std::int16_t(5 * CGBCategory::CharWidth());
+    category->m_cellWidth = SaturateToInt16(5.0 * m_doc.m_charWidths.grid);
     subject->m_categories.push_back(std::move(category));
     if (subject->m_weighted)
         subject->m_weights.resize(std::size_t(subject->m_categoryCount), 0);
@@ -163,7 +164,7 @@ std::vector<CategoryInfoRow> StructureEditor::CategoryInfoRows() const
 {
     std::vector<CategoryInfoRow> rows;
     const CGBSubject* subject = m_doc.m_pCurrentSubject;
-    const int charWidth = CGBCategory::CharWidth();
+    const int charWidth = m_doc.m_charWidths.grid;
     for (int k = 1; subject && k <= subject->m_categoryCount; ++k) {
         const CGBCategory* category = subject->Category(k);
         if (!category)

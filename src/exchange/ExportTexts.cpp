@@ -5,6 +5,7 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/FormatHelpers.h"
+#include "platform/AppState.h"
 
 #include <algorithm>
 
@@ -16,7 +17,7 @@ QString ExportTexts::WithoutCommas(const QString& text)
 
 QString ExportTexts::TodayWithoutCommas()
 {
-    return WithoutCommas(TodayLongDate());
+    return WithoutCommas(AppState::Global().TodayLongDate());
 }
 
 void ExportTexts::WriteStudentHeading(CGBCSVFile& csv, StudentField field)

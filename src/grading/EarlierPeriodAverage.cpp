@@ -57,7 +57,7 @@ bool EarlierPeriodAverage::Change(ClassRecords& doc, int row, int period, const 
     if (!doc.m_standardsBased && letterIndex < summary.m_termCells.size() && summary.m_termCells[letterIndex]) {
         QString letter;
         std::uint32_t colour = 0;
-        doc.PercentToLetter(ParseFloatText(text), letter, colour);
+        summary.PercentToLetter(ParseFloatText(text), letter, colour);
         summary.m_termCells[letterIndex]->SetText(letter);
     }
     if (CGBStudentRecord* student = doc.m_students[std::size_t(row)].get())

@@ -5,6 +5,7 @@
 #include "model/CGBGradeConverter.h"
 #include "model/CGBSubject.h"
 #include "model/ClassRecords.h"
+#include "model/GradeScales.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "platform/ProgramName.h"
@@ -291,7 +292,7 @@ bool GradingOptions::HasTermWeights(const ClassRecords& doc)
 void GradingOptions::GradingScaleEdited(ClassRecords& doc, bool saveAsDefault)
 {
     if (saveAsDefault)
-        doc.SaveDefaultGradeScales();
+        GradeScales::SaveDefaultGradeScales(doc, doc.m_pCurrentSubject, AppState::Global().profile);
     Recalculate(doc);
 }
 

@@ -156,7 +156,7 @@ GraphData ClassGraphs::AssignmentData(const CGDoc& doc, int categoryNumber, int 
         }
         QString letter;
         std::uint32_t colour = 0;
-        doc.PercentToLetter(cell->GetValue(maximumCell, false) * 100 / maximum, letter, colour);
+        category->PercentToLetter(cell->GetValue(maximumCell, false) * 100 / maximum, letter, colour);
         // A percent below every letter of the scale has no letter to count under.
         if (const QString group = GroupText(letter); !group.isEmpty())
             texts.append(group);

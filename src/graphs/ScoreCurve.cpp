@@ -124,14 +124,15 @@ void ScoreCurve::Display(double factor)
 
 QString ScoreCurve::LetterOf(const QString& text, float value) const
 {
+    const CGBSubject* subject = m_doc.m_pCurrentSubject;
     QString letter;
     if (value >= 0) {
         std::uint32_t colour = 0;
-        m_doc.PercentToLetter(value * 100 / m_maximum, letter, colour);
+        if (subject)
+            subject->PercentToLetter(value * 100 / m_maximum, letter, colour);
         return letter.left(1);
     }
     // A letter typed as a score counts under that letter when the scale has it.
-    const CGBSubject* subject = m_doc.m_pCurrentSubject;
     for (const auto& entry : subject->m_gradeScale) {
         if (entry && !entry->m_letter.isEmpty() && entry->m_letter == text)
             return text.left(1);

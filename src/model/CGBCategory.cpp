@@ -10,9 +10,7 @@
 #include "model/ClassRecords.h"
 #include "model/GradeRun.h"
 #include "model/TransferText.h"
-#include "platform/AppState.h"
 #include "platform/Archive.h"
-#include "platform/TextMeasurer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,11 +21,6 @@ namespace {
 
 constexpr int kMinCellChars = 4;
 constexpr int kMaxCount = 32767;
-
-int WidthOfY(const TextMeasurer* font)
-{
-    return font ? font->Width(QStringLiteral("Y")) : 0;
-}
 
 // A half-typed text in the class window counts before records change.
 void EndWindowEdit(const ClassRecords* doc)
@@ -49,10 +42,10 @@ void EraseRange(std::vector<std::unique_ptr<T>>& list, std::size_t from, std::si
     list.erase(first, first + std::ptrdiff_t(count));
 }
 
-int LongestLetter(const ClassRecords& doc)
+int LongestLetter(const CGBSubject& subject)
 {
     int longest = 0;
-    for (const auto& entry : doc.m_pCurrentSubject->m_gradeScale) {
+    for (const auto& entry : subject.m_gradeScale) {
         if (entry)
             longest = std::max(longest, int(entry->m_letter.size()));
     }
@@ -64,14 +57,26 @@ int LongestLetter(const ClassRecords& doc)
 CGBCategory::CGBCategory() = default;
 CGBCategory::~CGBCategory() = default;
 
-int CGBCategory::CharWidth()
+GridCharWidths CGBCategory::CharWidths() const
 {
-    return WidthOfY(AppState::Global().gridFont);
+    return m_doc ? m_doc->m_charWidths : GridCharWidths();
 }
 
-int CGBCategory::SmallCharWidth()
+bool CGBCategory::LetterToPercent(float& percent, const QString& letter, std::uint32_t& colour) const
 {
-    return WidthOfY(AppState::Global().smallGridFont);
+    return m_subject && m_subject->LetterToPercent(percent, letter, colour);
+}
+
+void CGBCategory::PercentToLetter(float percent, QString& letter, std::uint32_t& colour) const
+{
+    if (m_subject)
+        m_subject->PercentToLetter(percent, letter, colour);
+}
+
+void CGBCategory::KeepMinimumWidth()
+{
+    if (const int cw = CharWidths().grid; cw > 0)
+        m_cellWidth = std::max(m_cellWidth, std::int16_t(kMinCellChars * cw));
 }
 
 void CGBCategory::Serialize(Archive& ar)
@@ -98,11 +103,8 @@ void CGBCategory::Serialize(Archive& ar)
     ar.Io(m_name); // stored twice; the second copy is the one kept
     ar.Io(m_cellWidth);
     ar.Io(m_rowCount);
-    if (ar.IsLoading()) {
-        if (const int cw = CharWidth(); cw > 0)
-            m_cellWidth = std::max(m_cellWidth, std::int16_t(kMinCellChars * cw));
+    if (ar.IsLoading())
         LinkCells();
-    }
 }
 
 // ---- positions
@@ -426,9 +428,9 @@ CategoryScores& CGBCategory::KeptScores(const CGBSubject* subject, bool excuseMi
 void CGBCategory::SetCellWidth(int characters)
 {
     m_autoWidth = 0;
-    // Without a grid font (the developer tool) a character has no width to go by.
-    if (characters > 0 && CharWidth() > 0)
-        m_cellWidth = SaturateToInt16(double(characters) * double(CharWidth()));
+    // Without character widths a character has no width to go by.
+    if (const int cw = CharWidths().grid; characters > 0 && cw > 0)
+        m_cellWidth = SaturateToInt16(double(characters) * double(cw));
 }
 
 bool CGBCategory::RecalcCellWidth(bool refresh)
@@ -439,7 +441,8 @@ bool CGBCategory::RecalcCellWidth(bool refresh)
 
 bool CGBCategory::UpdateCellWidth(bool refresh)
 {
-    const int cw = CharWidth();
+    const GridCharWidths units = CharWidths();
+    const int cw = units.grid;
     if (!m_autoWidth || !m_doc || cw <= 0)
         return false;
     KeepWidths();
@@ -450,23 +453,23 @@ bool CGBCategory::UpdateCellWidth(bool refresh)
             longestHeader = std::max(longestHeader, cell->m_text.size());
     }
     const bool letterMode = m_displayMode == DISPLAY_LETTERS || m_displayMode == DISPLAY_POINTS_LETTERS;
-    if (letterMode && !m_doc->m_pCurrentSubject)
+    if (letterMode && !m_subject)
         return false;
     int extra = 0;
     switch (m_displayMode) {
     case DISPLAY_POINTS_PERCENTS:
-        extra = 5 * SmallCharWidth();
+        extra = 5 * units.small;
         chars += m_doc->m_decimalPlaces;
         break;
     case DISPLAY_PERCENTS:
         chars += 2;
         break;
     case DISPLAY_POINTS_LETTERS:
-        extra = LongestLetter(*m_doc) * SmallCharWidth();
+        extra = LongestLetter(*m_subject) * units.small;
         chars += 1;
         break;
     case DISPLAY_LETTERS:
-        m_letterWidth = std::int16_t(LongestLetter(*m_doc));
+        m_letterWidth = std::int16_t(LongestLetter(*m_subject));
         break;
     default:
         break;

@@ -3,6 +3,7 @@
 #include "model/CategoryTotals.h"
 #include "model/CellWidthTracker.h"
 #include "model/FormatHelpers.h"
+#include "model/GridCharWidths.h"
 #include "platform/ArchiveObject.h"
 
 #include <QString>
@@ -52,8 +53,8 @@ public:
     void SetName(const QString& name) { m_name = name; }
     QString GetName() const { return m_name; }
     void SetWeight(std::int16_t percent) { m_weight = percent; }
-    // Switches the automatic width off and sets the cell width to `characters` of the grid
-    // font; 0 (or less), or no grid font, keeps the width it has.
+    // Switches the automatic width off and sets the cell width to `characters` of the
+    // class's grid font; 0 (or less), or no character width, keeps the width it has.
     void SetCellWidth(int characters);
     void SetTotalPoints(std::int32_t points) { m_totalPoints = points; }
     std::int32_t GetTotalPoints() const { return m_totalPoints; }
@@ -111,9 +112,10 @@ public:
     int CountLabelledAssignments() const;
     void CalcPrintWidth();
     // Automatic cell width from the texts, the decimal places and the display mode; only
-    // while automatic width is on, a grid font is installed and the category has a
-    // document. Returns true when the width changed; with refresh the document is then
-    // told to rebuild its panes.
+    // while automatic width is on and the category has a class with character widths
+    // (ClassRecords::m_charWidths). The letter modes count the letters of its own subject.
+    // Returns true when the width changed; with refresh the document is then told to
+    // rebuild its panes.
     bool RecalcCellWidth(bool refresh);
     // The same from what the category keeps of its score texts: kept up to date by the
     // edits it hears of cell by cell (NoteCellEdited) and read afresh only after a change
@@ -194,9 +196,14 @@ public:
     bool SaveTermAverages(int subject, int period);
     bool SaveTermTotals(int subject, int period);
 
-    // Width of "Y" in the grid font and in the grade pane's small font; 0 without them.
-    static int CharWidth();
-    static int SmallCharWidth();
+    // A letter of its subject's scale as a percent, and a percent as its letter
+    // (CGBSubject::LetterToPercent and CGBSubject::PercentToLetter); false, or nothing,
+    // while the category belongs to no subject.
+    bool LetterToPercent(float& percent, const QString& letter, std::uint32_t& colour) const;
+    void PercentToLetter(float percent, QString& letter, std::uint32_t& colour) const;
+    // Makes the cell width at least four characters of the class's grid font, as a class
+    // shown in a window has it.
+    void KeepMinimumWidth();
 
     QString m_name;
     std::vector<std::unique_ptr<CGBCellRecord>> m_cells;
@@ -226,6 +233,8 @@ public:
 
     // The class this category belongs to; set by whoever creates or loads it. Not owned.
     ClassRecords* m_doc = nullptr;
+    // The subject that holds it (CGBSubject::SetDocument); null while it is held by none.
+    CGBSubject* m_subject = nullptr;
 
 private:
     std::unique_ptr<CGBCellRecord> NewCell(int position);
@@ -243,6 +252,8 @@ private:
     // header and assignment record cleared.
     void CarryTotals();
     std::int16_t AutoWidthCharacters() const;
+    // The class's character widths; 0 without a class.
+    GridCharWidths CharWidths() const;
     // Reads the score texts' widths afresh unless what is kept is still valid.
     void KeepWidths();
     // Keeps the first count term cells, making the missing ones, and drops the rest.

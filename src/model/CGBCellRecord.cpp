@@ -280,7 +280,7 @@ float CGBCellRecord::LetterPercent(const QString& letter) const
 {
     float percent = 0;
     std::uint32_t colour = 0;
-    if (const ClassRecords* doc = Document(); !doc || !doc->LetterToPercent(percent, letter, colour))
+    if (!m_category || !m_category->LetterToPercent(percent, letter, colour))
         return 0;
     return percent;
 }

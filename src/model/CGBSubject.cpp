@@ -4,10 +4,7 @@
 #include "model/CGBGradeConverter.h"
 #include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
-#include "platform/AppState.h"
 #include "platform/Archive.h"
-#include "platform/ProgramName.h"
-#include "platform/Prompt.h"
 
 namespace {
 
@@ -15,16 +12,6 @@ constexpr int kLetterScaleEntries = 18;
 constexpr std::int16_t kSummaryCellWidth = 35;
 constexpr int kCategoryCellChars = 5;
 constexpr std::uint64_t kWholePercents = 100;
-
-const QString kUnnamedDropped = QStringLiteral(
-    "Assignment Categories without names will not be created. \n\n If you wish to add assigment "
-    "categories after your class has been created, \nselect \"Add Categories\" from the Class menu.");
-
-void ReportUnnamedRows()
-{
-    if (Prompt* prompt = AppState::Global().prompt)
-        prompt->Ask(ProgramName::kTitle, kUnnamedDropped, Prompt::Icon::None, Prompt::Buttons::OkCancel);
-}
 
 } // namespace
 
@@ -50,7 +37,7 @@ int CGBSubject::SummaryColumns(int categories, bool standardsBased, bool weighte
     return weighted ? 2 * categories + 2 : 3 * categories + 3;
 }
 
-void CGBSubject::SetUpCategories(const std::vector<CategorySetupRow>& rows, ClassRecords& doc)
+bool CGBSubject::SetUpCategories(const std::vector<CategorySetupRow>& rows, ClassRecords& doc)
 {
     const bool standards = doc.m_standardsBased;
     if (standards) {
@@ -66,8 +53,6 @@ void CGBSubject::SetUpCategories(const std::vector<CategorySetupRow>& rows, Clas
         if (!row.name.isEmpty())
             named.push_back(&row);
     }
-    if (named.size() != rows.size())
-        ReportUnnamedRows();
 
     m_categories.clear();
     if (m_weighted)
@@ -97,10 +82,12 @@ void CGBSubject::SetUpCategories(const std::vector<CategorySetupRow>& rows, Clas
         }
         const std::int16_t columns = SaturateToInt16(TextToDouble(row.assignments));
         category->BuildGrid(studentRows, std::max<std::int16_t>(columns, 1));
-        category->m_cellWidth = SaturateToInt16(double(kCategoryCellChars) * CGBCategory::CharWidth());
+        category->m_cellWidth = SaturateToInt16(double(kCategoryCellChars) * doc.m_charWidths.grid);
         m_categories.push_back(std::move(category));
     }
     m_categoryCount = n;
+    SetDocument(&doc);
+    return named.size() != rows.size();
 }
 
 bool CGBSubject::WeightsTotalHundred() const
@@ -142,8 +129,10 @@ std::uint32_t CGBSubject::TermWeight(int period) const
 void CGBSubject::SetDocument(ClassRecords* doc)
 {
     for (auto& category : m_categories) {
-        if (category)
+        if (category) {
             category->m_doc = doc;
+            category->m_subject = this;
+        }
     }
 }
 

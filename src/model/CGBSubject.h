@@ -38,9 +38,10 @@ public:
     // Builds the subject's scale and categories for the document's students from the
     // set-up rows: a "Summary" sized for the grading system and one category per named row
     // (numbered from 2), each with its score cells, two header rows and assignment records.
-    // Unnamed rows are dropped with one message. The name, the weighted flag and the number
-    // are set beforehand; the default letter scale and the weights check are the caller's.
-    void SetUpCategories(const std::vector<CategorySetupRow>& rows, ClassRecords& doc);
+    // Unnamed rows are left out: true when there were any, for the caller to tell the
+    // teacher. The name, the weighted flag and the number are set beforehand; the default
+    // letter scale and the weights check are the caller's.
+    bool SetUpCategories(const std::vector<CategorySetupRow>& rows, ClassRecords& doc);
     // True when the category weights total exactly 100 percent.
     bool WeightsTotalHundred() const;
     // Columns of the "Summary" for n categories: 2n + 1 standards-based, 2n + 2 weighted,
@@ -55,7 +56,7 @@ public:
     void SetCategoryWeight(int k, std::uint32_t hundredths);
     // Weight in percent of grading period p (0-based); 0 outside the list.
     std::uint32_t TermWeight(int period) const;
-    // Tells every category which document it belongs to.
+    // Tells every category which document it belongs to and that this subject holds it.
     void SetDocument(ClassRecords* doc);
 
     // ---- letters of the subject's scale

@@ -191,7 +191,7 @@ bool CategoryScores::Refresh(const CGBCategory& category, const CGBSubject* subj
         float now = 0;
         std::uint32_t colour = 0;
         const bool valued = m_subject ? m_subject->LetterToPercent(now, letter, colour)
-                                      : category.m_doc->LetterToPercent(now, letter, colour);
+                                      : category.LetterToPercent(now, letter, colour);
         if ((valued ? now : 0.0f) != percent)
             return false;
     }
@@ -351,7 +351,7 @@ float CategoryScores::LetterValue(const CGBCategory& category, const CGBCellReco
         float percent = 0;
         std::uint32_t colour = 0;
         const bool valued = m_subject ? m_subject->LetterToPercent(percent, record.m_text, colour)
-                                      : doc->LetterToPercent(percent, record.m_text, colour);
+                                      : category.LetterToPercent(percent, record.m_text, colour);
         if (!valued)
             percent = 0;
         known = m_letterPercents.insert(m_letterPercents.end(), {record.m_text, percent});

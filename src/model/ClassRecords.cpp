@@ -1,10 +1,10 @@
 #include "model/ClassRecords.h"
 
+#include "model/CGBCategory.h"
 #include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/ClassObserver.h"
-#include "model/GradeScales.h"
 
 #include <algorithm>
 #include <iterator>
@@ -43,35 +43,13 @@ void ClassRecords::LeaveRecordsAtExit()
     Left().leave = true;
 }
 
-bool ClassRecords::LetterToPercent(float& percent, const QString& letter, std::uint32_t& colour) const
+void ClassRecords::ShowWithCharWidths(const GridCharWidths& widths)
 {
-    return m_pCurrentSubject && m_pCurrentSubject->LetterToPercent(percent, letter, colour);
-}
-
-void ClassRecords::PercentToLetter(float percent, QString& letter, std::uint32_t& colour) const
-{
-    if (m_pCurrentSubject)
-        m_pCurrentSubject->PercentToLetter(percent, letter, colour);
-}
-
-bool ClassRecords::IsGradeLetterChar(QChar c) const
-{
-    return GradeScales::IsGradeLetterChar(*this, c);
-}
-
-QString ClassRecords::GetGradingScaleText(bool secondLanguage) const
-{
-    return GradeScales::GetGradingScaleText(*this, secondLanguage);
-}
-
-void ClassRecords::LoadDefaultGradeScales()
-{
-    GradeScales::LoadDefaultGradeScales(*this);
-}
-
-void ClassRecords::SaveDefaultGradeScales() const
-{
-    GradeScales::SaveDefaultGradeScales(*this);
+    m_charWidths = widths;
+    for (const auto& subject : m_subjects) {
+        for (const auto& category : subject->m_categories)
+            category->KeepMinimumWidth();
+    }
 }
 
 void ClassRecords::SetModified(bool modified, bool invalidate)

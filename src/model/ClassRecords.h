@@ -2,6 +2,7 @@
 
 #include "model/AttendanceSetUp.h"
 #include "model/BlankCopyState.h"
+#include "model/GridCharWidths.h"
 
 #include <QChar>
 #include <QString>
@@ -60,12 +61,13 @@ public:
     // Tells every student that it belongs to this class (so that its edits mark it).
     void LinkStudents();
 
-    // ---- letters of the current subject's scale (CGBSubject::LetterToPercent and
-    // CGBSubject::PercentToLetter); false, or nothing, without a current subject.
-    bool LetterToPercent(float& percent, const QString& letter, std::uint32_t& colour) const;
-    void PercentToLetter(float percent, QString& letter, std::uint32_t& colour) const;
+    // ---- cell widths
+    // The class window takes the class: cell widths are counted in its grid's character
+    // widths from now on, and every category's cell width becomes at least four of its
+    // characters.
+    void ShowWithCharWidths(const GridCharWidths& widths);
 
-    // ---- grades (GradeCalculator, GradeScales)
+    // ---- grades (GradeCalculator)
     // The calculation of a subject as the program runs it, asking the teacher what the
     // calculation finds: the class document implements it (CGDoc, through
     // grading/GradeCalculation). With invalidate the class window is repainted when it
@@ -76,10 +78,6 @@ public:
     void CalculateGrades(bool invalidate) { CalculateGrades(m_pCurrentSubject, invalidate); }
     // Every subject's grades afresh, in order; the current subject stays as it is.
     virtual void CalculateAllSubjects() = 0;
-    bool IsGradeLetterChar(QChar c) const;
-    QString GetGradingScaleText(bool secondLanguage) const;
-    void LoadDefaultGradeScales();
-    void SaveDefaultGradeScales() const;
 
     // ---- the records
     std::vector<std::unique_ptr<CGBSubject>> m_subjects;
@@ -108,6 +106,8 @@ public:
 
     AttendanceSetUp m_attendance;
     BlankCopyState m_blank;
+    // The units of the cell widths; not stored (ShowWithCharWidths, marklow-tool).
+    GridCharWidths m_charWidths;
 
 protected:
     bool m_modified = false;

@@ -1,10 +1,6 @@
 #include "model/FormatHelpers.h"
 
-#include "platform/AppState.h"
-#include "platform/Clock.h"
 #include "platform/EnglishDate.h"
-#include "platform/Profile.h"
-#include "platform/UrlOpener.h"
 
 #include <QDate>
 
@@ -329,12 +325,6 @@ float NarrowToFloat(double value)
     return float(value);
 }
 
-QString TodayLongDate()
-{
-    const Clock* clock = AppState::Global().clock;
-    return FormatLongDate((clock ? *clock : Clock::System()).Now());
-}
-
 QString FormatLongDate(std::int64_t secondsSince1970)
 {
     return EnglishDate::LongDate(EnglishDate::LocalDate(secondsSince1970));
@@ -380,26 +370,4 @@ bool IsEmailAddress(const QString& text)
 {
     const qsizetype at = text.indexOf(QLatin1Char('@'));
     return at >= 0 && text.indexOf(QLatin1Char('.'), at + 1) > at;
-}
-
-bool OpenInBrowser(const QString& fileOrUrl)
-{
-    UrlOpener* opener = AppState::Global().urlOpener;
-    return opener && opener->Open(fileOrUrl);
-}
-
-float PercentToGpaPoints(float percent)
-{
-    std::array<float, 4> thresholds = {89.5f, 70.5f, 69.5f, 59.5f};
-    if (const Profile* profile = AppState::Global().profile) {
-        if (!profile->Text(ProfileKey::GpaThreshold, QStringLiteral("4")).isEmpty()) {
-            for (std::size_t i = 0; i < thresholds.size(); ++i)
-                thresholds[i] = ParseFloatText(profile->Text(ProfileKey::GpaThreshold, QString::number(4 - int(i))));
-        }
-    }
-    for (std::size_t i = 0; i < thresholds.size(); ++i) {
-        if (percent >= thresholds[i])
-            return float(4 - int(i));
-    }
-    return 0;
 }

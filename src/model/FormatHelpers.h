@@ -8,8 +8,8 @@
 #include <memory>
 #include <vector>
 
-// Number, date and name helpers shared by every part of the program. They hold no state;
-// the GPA thresholds come from the profile and "today" from the application clock.
+// Number, date and name helpers shared by every part of the program. They hold no state
+// and read no application services.
 
 // ---- score texts
 
@@ -62,24 +62,17 @@ float NarrowToFloat(double value);
 
 // ---- dates in the long form "%B %d, %Y" ("March 05, 2024")
 
-QString TodayLongDate();
 QString FormatLongDate(std::int64_t secondsSince1970);
 // Local midnight of the date a long-form text names; 0 when no month name occurs, the year
 // is before 1970 or the day does not exist. Years after 2050 are taken 100 years earlier.
 std::int64_t ParseLongDate(const QString& text);
 
-// ---- names, addresses, grades
+// ---- names and addresses
 
 // "Smith, John" becomes "John Smith"; a name without ", " comes back trimmed.
 QString NameFirstLast(const QString& lastCommaFirst);
 // True when the text holds an at sign with a dot somewhere after it.
 bool IsEmailAddress(const QString& text);
-// Hands the file or address to the browser through the application's UrlOpener; false
-// when none is installed or it fails.
-bool OpenInBrowser(const QString& fileOrUrl);
-// 4, 3, 2, 1 or 0 GPA points by the profile's thresholds ("GPA"/"GPA4".."GPA1"), or by
-// the built-in 89.5, 70.5, 69.5 and 59.5 when "GPA4" is empty.
-float PercentToGpaPoints(float percent);
 
 // ---- grid positions and lists
 

@@ -6,7 +6,7 @@
 namespace {
 
 // The profile key of threshold i (0 for GPA 4.0): "GPA4" down to "GPA1".
-QString Points(std::size_t i)
+QString ThresholdKey(std::size_t i)
 {
     return QString::number(4 - int(i));
 }
@@ -18,7 +18,7 @@ bool GpaScale::NeedsDialog(const Profile& profile, bool ask)
     if (ask)
         return true;
     for (std::size_t i = 0; i < kPresets.size(); ++i) {
-        if (profile.Text(ProfileKey::GpaThreshold, Points(i)).isEmpty())
+        if (profile.Text(ProfileKey::GpaThreshold, ThresholdKey(i)).isEmpty())
             return true;
     }
     return false;
@@ -28,7 +28,7 @@ GpaScale::Thresholds GpaScale::Stored(const Profile& profile)
 {
     Thresholds thresholds = kPresets;
     for (std::size_t i = 0; i < thresholds.size(); ++i) {
-        const QString stored = profile.Text(ProfileKey::GpaThreshold, Points(i));
+        const QString stored = profile.Text(ProfileKey::GpaThreshold, ThresholdKey(i));
         if (!stored.isEmpty())
             thresholds[i] = ParseFloatText(stored);
     }
@@ -38,5 +38,19 @@ GpaScale::Thresholds GpaScale::Stored(const Profile& profile)
 void GpaScale::Store(Profile& profile, const Thresholds& thresholds)
 {
     for (std::size_t i = 0; i < thresholds.size(); ++i)
-        profile.Set(ProfileKey::GpaThreshold, FormatOneDecimal(thresholds[i]), Points(i));
+        profile.Set(ProfileKey::GpaThreshold, FormatOneDecimal(thresholds[i]), ThresholdKey(i));
+}
+
+float GpaScale::PointsFor(const Profile* profile, float percent)
+{
+    Thresholds thresholds = kPresets;
+    if (profile && !profile->Text(ProfileKey::GpaThreshold, ThresholdKey(0)).isEmpty()) {
+        for (std::size_t i = 0; i < thresholds.size(); ++i)
+            thresholds[i] = ParseFloatText(profile->Text(ProfileKey::GpaThreshold, ThresholdKey(i)));
+    }
+    for (std::size_t i = 0; i < thresholds.size(); ++i) {
+        if (percent >= thresholds[i])
+            return float(4 - int(i));
+    }
+    return 0;
 }

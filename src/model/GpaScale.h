@@ -22,4 +22,9 @@ public:
     // Whether the dialog is shown: always when asked, otherwise when a threshold is missing.
     static bool NeedsDialog(const Profile& profile, bool ask);
     static void Store(Profile& profile, const Thresholds& thresholds);
+
+    // 4, 3, 2, 1 or 0 grade points of a percent by the profile's thresholds, or by the
+    // presets when "GPA4" is empty or there is no profile. Once "GPA4" is set every
+    // threshold is read as stored (an empty or non-numeric one as 0).
+    static float PointsFor(const Profile* profile, float percent);
 };

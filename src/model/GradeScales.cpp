@@ -4,7 +4,6 @@
 #include "model/CGBSubject.h"
 #include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
-#include "platform/AppState.h"
 #include "platform/Profile.h"
 
 #include <QStringList>
@@ -33,16 +32,10 @@ ProfileKey ScaleKey(const ClassRecords& doc)
     return doc.m_standardsBased ? ProfileKey::RubricScale : ProfileKey::LetterScale;
 }
 
-const Scale* LetterScale(const ClassRecords& doc)
-{
-    return doc.m_pCurrentSubject ? &doc.m_pCurrentSubject->m_gradeScale : nullptr;
-}
-
 // The scale the defaults are for, grown to its number of entries.
-Scale* DefaultsTarget(ClassRecords& doc)
+Scale* DefaultsTarget(ClassRecords& doc, CGBSubject* subject)
 {
-    Scale* scale = doc.m_standardsBased ? &doc.m_rubricScale
-                                        : (doc.m_pCurrentSubject ? &doc.m_pCurrentSubject->m_gradeScale : nullptr);
+    Scale* scale = doc.m_standardsBased ? &doc.m_rubricScale : (subject ? &subject->m_gradeScale : nullptr);
     if (!scale)
         return nullptr;
     const std::size_t entries = doc.m_standardsBased ? kRubricEntries : kLetterEntries;
@@ -104,20 +97,14 @@ QString LetterBands(const Scale& scale)
 
 } // namespace
 
-bool GradeScales::IsGradeLetterChar(const ClassRecords& doc, QChar c)
+bool GradeScales::IsGradeLetterChar(const CGBSubject* subject, QChar c)
 {
-    const Scale* scale = LetterScale(doc);
-    if (!scale)
+    if (!subject)
         return false;
     bool found = false;
-    for (const auto& entry : *scale)
+    for (const auto& entry : subject->m_gradeScale)
         found = (entry && entry->ContainsChar(c)) || found;
     return found;
-}
-
-QString GradeScales::GetGradingScaleText(const ClassRecords& doc, bool secondLanguage)
-{
-    return GradingScaleTextOf(doc, doc.m_pCurrentSubject, secondLanguage);
 }
 
 QString GradeScales::GradingScaleTextOf(const ClassRecords& doc, const CGBSubject* subject, bool secondLanguage)
@@ -128,10 +115,9 @@ QString GradeScales::GradingScaleTextOf(const ClassRecords& doc, const CGBSubjec
     return subject ? text + LetterBands(subject->m_gradeScale) : text + QStringLiteral(".  ");
 }
 
-void GradeScales::LoadDefaultGradeScales(ClassRecords& doc)
+void GradeScales::LoadDefaultGradeScales(ClassRecords& doc, CGBSubject* subject, Profile* profile)
 {
-    Scale* scale = DefaultsTarget(doc);
-    Profile* profile = AppState::Global().profile;
+    Scale* scale = DefaultsTarget(doc, subject);
     if (!scale || !profile)
         return;
     const ProfileKey key = ScaleKey(doc);
@@ -153,9 +139,10 @@ void GradeScales::LoadDefaultGradeScales(ClassRecords& doc)
     }
 }
 
-void GradeScales::SaveDefaultGradeScales(const ClassRecords& doc)
+void GradeScales::SaveDefaultGradeScales(const ClassRecords& doc, const CGBSubject* subject, Profile* profile)
 {
-    const Scale* scale = doc.m_standardsBased ? &doc.m_rubricScale : LetterScale(doc);
-    if (Profile* profile = AppState::Global().profile; profile && scale)
+    const Scale* scale
+        = doc.m_standardsBased ? &doc.m_rubricScale : (subject ? &subject->m_gradeScale : nullptr);
+    if (profile && scale)
         profile->Set(ScaleKey(doc), ScaleText(*scale));
 }

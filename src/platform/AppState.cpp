@@ -1,7 +1,10 @@
 #include "platform/AppState.h"
 
+#include "platform/Clock.h"
+#include "platform/EnglishDate.h"
 #include "platform/Profile.h"
 #include "platform/ProfileScramble.h"
+#include "platform/UrlOpener.h"
 
 AppState& AppState::Global()
 {
@@ -16,4 +19,14 @@ void AppState::ReadProfile(const Profile& profile)
     schoolName = UnscrambleText(profile.Text(ProfileKey::SchoolName));
     teacherName = profile.Text(ProfileKey::TeacherName);
     gradebookColors = profile.Int(ProfileKey::GradebookColors) != 0;
+}
+
+QString AppState::TodayLongDate() const
+{
+    return EnglishDate::LongDate(EnglishDate::LocalDate((clock ? *clock : Clock::System()).Now()));
+}
+
+bool AppState::OpenInBrowser(const QString& fileOrUrl) const
+{
+    return urlOpener && urlOpener->Open(fileOrUrl);
 }

@@ -28,12 +28,18 @@ struct AppState {
     Prompt* prompt = nullptr;
     const Clock* clock = nullptr;
     UrlOpener* urlOpener = nullptr;
-    // The grid font, whose "Y" is the character unit of cell widths, and the grade pane's
-    // small bold font; null while no class window is shown.
+    // The grid font, in which the attendance months measure their code texts, and the grade
+    // pane's small bold font; null while no class window is shown.
     const TextMeasurer* gridFont = nullptr;
     const TextMeasurer* smallGridFont = nullptr;
 
     static AppState& Global();
+    // Today in the long form ("March 05, 2024") by the application's clock, or by the
+    // system's while none is installed.
+    QString TodayLongDate() const;
+    // Hands the file or address to the browser through the URL opener; false when none is
+    // installed or it fails.
+    bool OpenInBrowser(const QString& fileOrUrl) const;
     // Takes the switches and texts the profile keeps for the whole program (the web login,
     // whether missing assignments are excused, the school and teacher
     // names, the gradebook colours). The program at start-up and marklow-tool both set up

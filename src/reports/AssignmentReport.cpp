@@ -7,6 +7,7 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
+#include "model/GradeScales.h"
 #include "platform/TextMeasurer.h"
 #include "resources/CommandIds.h"
 #include "resources/ContextBarIds.h"
@@ -135,7 +136,7 @@ AssignmentReport::Row AssignmentReport::RowOf(int student) const
     const float percent = m_maximum != 0 ? value * 100 / m_maximum : 0.0f;
     row.percent = Format(percent, 1) + QLatin1Char('%');
     std::uint32_t colour = 0;
-    m_doc.PercentToLetter(percent, row.letter, colour);
+    m_category->PercentToLetter(percent, row.letter, colour);
     return row;
 }
 
@@ -281,7 +282,7 @@ void AssignmentReport::PlaceNotesAndScale(PageCursor& cursor, const Measures& m)
     }
     // The grading scale prints once, after the last row and the notes.
     cursor.y += 2 * m.L;
-    const QString scale = m_doc.GetGradingScaleText(false);
+    const QString scale = GradeScales::GradingScaleTextOf(m_doc, m_request.Subject(), false);
     const CGBTextCell scaleItem = CGBTextCell::Set(scale, kScaleWidth, 0, kLeft, cursor.y, CellKind::List);
     cursor.PlaceLines(scaleItem, WrapText(scale, BodyWrapWidth(scaleItem), m.font, WrapRule::Semicolons));
     cursor.y += 2 * m.L;
@@ -336,7 +337,7 @@ void AssignmentReport::WriteHtml(CGBHTMLFile& html) const
     }
     html.EndTable();
     html.WriteLineBreak();
-    html.WriteLines(m_doc.GetGradingScaleText(false));
+    html.WriteLines(GradeScales::GradingScaleTextOf(m_doc, m_request.Subject(), false));
     html.EndStyle();
 }
 

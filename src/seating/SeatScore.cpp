@@ -6,6 +6,7 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
+#include "model/GradeScales.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ QString PointsText(const CGDoc& doc, const QString& text)
     return shown;
 }
 
-float PercentOf(const CGDoc& doc, const CGBCategory& category, const CGBCellRecord* maximum, QString& text)
+float PercentOf(const CGBCategory& category, const CGBCellRecord* maximum, QString& text)
 {
     if (IsNumericText(text)) {
         const QString maxText = maximum ? maximum->m_text : QString();
@@ -43,7 +44,7 @@ float PercentOf(const CGDoc& doc, const CGBCategory& category, const CGBCellReco
         return kNoPercent;
     float percent = 0;
     std::uint32_t colour = 0;
-    doc.LetterToPercent(percent, text, colour);
+    category.LetterToPercent(percent, text, colour);
     if (letters)
         FormatFloat(percent, text, kPercentDecimals);
     return percent;
@@ -98,12 +99,12 @@ bool SeatScore::AssignmentText(const CGDoc& doc, const CGBStudentRecord& student
         return true;
     }
     QString value = cell->m_text;
-    const float percent = PercentOf(doc, *shown, shown->m_headerCells[maximumIndex].get(), value);
+    const float percent = PercentOf(*shown, shown->m_headerCells[maximumIndex].get(), value);
     const QString suffix = cell->m_late ? QStringLiteral(" -L") : cell->m_incomplete ? QStringLiteral(" -i") : QString();
     if (percent != kNoPercent && shown->m_displayMode == DISPLAY_LETTERS) {
         std::uint32_t colour = 0;
         QString letter;
-        doc.PercentToLetter(percent, letter, colour);
+        shown->PercentToLetter(percent, letter, colour);
         text = letter + suffix;
     } else if (percent != kNoPercent && shown->m_displayMode == DISPLAY_PERCENTS) {
         QString shownPercent;
@@ -148,7 +149,7 @@ SeatScore::Typed SeatScore::CheckTypedChar(const CGDoc& doc, const CGBStudentRec
         return Typed::Drop;
     // Checked at every length, the cell's limit included: a character let through unchecked
     // at the limit could put any text into the score.
-    const bool allowed = c.isDigit() || doc.IsGradeLetterChar(c) || code == 8 || code == u'-' || code == u'.'
-        || code == u'E' || code == u'e';
+    const bool allowed = c.isDigit() || GradeScales::IsGradeLetterChar(doc.m_pCurrentSubject, c) || code == 8
+        || code == u'-' || code == u'.' || code == u'E' || code == u'e';
     return allowed ? Typed::Accept : Typed::Invalid;
 }

@@ -94,7 +94,7 @@ bool ClassSetup::EnterClassData()
 bool ClassSetup::EnterRubric()
 {
     GradingOptions::PadRubricScale(m_doc);
-    return ScaleForm::EditFromDefault(m_doc, m_doc.m_rubricScale, QStringLiteral("Grading Scale"),
+    return ScaleForm::EditFromDefault(m_doc, nullptr, m_doc.m_rubricScale, QStringLiteral("Grading Scale"),
         [this](ScaleForm& form) { return m_pages.RubricScalePage(form); });
 }
 

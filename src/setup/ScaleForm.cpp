@@ -3,6 +3,8 @@
 #include "model/CGBGradeConverter.h"
 #include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
+#include "model/GradeScales.h"
+#include "platform/AppState.h"
 #include "setup/SetupMessages.h"
 
 ScaleForm ScaleForm::From(const Scale& scale, const QString& title)
@@ -39,15 +41,16 @@ bool ScaleForm::FitsScale(const Scale& scale) const
     return false;
 }
 
-bool ScaleForm::EditFromDefault(ClassRecords& doc, const Scale& scale, const QString& title,
-    const std::function<bool(ScaleForm&)>& page)
+bool ScaleForm::EditFromDefault(ClassRecords& doc, CGBSubject* subject, const Scale& scale,
+    const QString& title, const std::function<bool(ScaleForm&)>& page)
 {
-    doc.LoadDefaultGradeScales();
+    Profile* profile = AppState::Global().profile;
+    GradeScales::LoadDefaultGradeScales(doc, subject, profile);
     ScaleForm form = From(scale, title);
     if (!page(form) || !form.FitsScale(scale))
         return false;
     form.ApplyTo(scale);
     if (form.saveAsDefault)
-        doc.SaveDefaultGradeScales();
+        GradeScales::SaveDefaultGradeScales(doc, subject, profile);
     return true;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 class CGBGradeConverter;
+class CGBSubject;
 class ClassRecords;
 
 // What a grading-scale page edits: the scale's bands as texts, the page's title (the
@@ -23,12 +24,12 @@ struct ScaleForm {
     // True when the scale has an entry for every band (the dialog has a box for each entry
     // and no more); otherwise the teacher is told, and nothing should be applied.
     bool FitsScale(const Scale& scale) const;
-    // A set-up's scale page: the scale (the rubric, or the current subject's letters) is
-    // loaded from the default, shown by the page and, after OK, takes what was entered and
-    // becomes the default when asked. False when the page is cancelled or gives more bands
-    // than the scale holds.
-    static bool EditFromDefault(ClassRecords& doc, const Scale& scale, const QString& title,
-        const std::function<bool(ScaleForm&)>& page);
+    // A set-up's scale page: the scale (the rubric, or the subject's letters) is loaded from
+    // the default, shown by the page and, after OK, takes what was entered and becomes the
+    // default when asked. False when the page is cancelled or gives more bands than the
+    // scale holds.
+    static bool EditFromDefault(ClassRecords& doc, CGBSubject* subject, const Scale& scale,
+        const QString& title, const std::function<bool(ScaleForm&)>& page);
 
     QString title;
     std::vector<ScaleEntryText> entries;

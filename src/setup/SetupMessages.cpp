@@ -4,6 +4,14 @@
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
+namespace {
+
+const QString kUnnamedCategoriesLeftOut = QStringLiteral(
+    "Assignment Categories without names will not be created. \n\n If you wish to add assigment "
+    "categories after your class has been created, \nselect \"Add Categories\" from the Class menu.");
+
+} // namespace
+
 void SetupMessages::Tell(const QString& text)
 {
     if (Prompt* prompt = AppState::Global().prompt)
@@ -14,4 +22,11 @@ void SetupMessages::TellUntitled(const QString& text)
 {
     if (Prompt* prompt = AppState::Global().prompt)
         prompt->Inform(QString(), text, Prompt::Icon::None);
+}
+
+void SetupMessages::TellUnnamedCategoriesLeftOut()
+{
+    if (Prompt* prompt = AppState::Global().prompt)
+        prompt->Ask(
+            ProgramName::kTitle, kUnnamedCategoriesLeftOut, Prompt::Icon::None, Prompt::Buttons::OkCancel);
 }

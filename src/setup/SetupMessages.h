@@ -10,4 +10,7 @@ public:
     static void Tell(const QString& text);
     // Without a title.
     static void TellUntitled(const QString& text);
+    // That the categories of the rows without a name were not made (OK and Cancel, either
+    // goes on).
+    static void TellUnnamedCategoriesLeftOut();
 };

@@ -50,7 +50,8 @@ bool SubjectSetup::Run(CGBSubject& subject, int categories)
         SetupMessages::Tell(why);
         return false;
     }
-    subject.SetUpCategories(rows, m_doc);
+    if (subject.SetUpCategories(rows, m_doc))
+        SetupMessages::TellUnnamedCategoriesLeftOut();
     if (page == CategoryPage::Weighted && !EnterWeights(subject))
         return false;
     return m_doc.m_standardsBased || EnterScale(subject);
@@ -73,6 +74,6 @@ bool SubjectSetup::EnterWeights(CGBSubject& subject)
 
 bool SubjectSetup::EnterScale(CGBSubject& subject)
 {
-    return ScaleForm::EditFromDefault(m_doc, subject.m_gradeScale, subject.m_name,
+    return ScaleForm::EditFromDefault(m_doc, &subject, subject.m_gradeScale, subject.m_name,
         [this](ScaleForm& form) { return m_pages.LetterScalePage(form); });
 }

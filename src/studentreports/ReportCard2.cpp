@@ -5,6 +5,7 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
+#include "model/GpaScale.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "platform/TextMeasurer.h"
@@ -246,12 +247,12 @@ bool ReportCard2::PlaceTable(ReportLayout& layout, const Geometry& g, int top, S
             s1 += weighted(p, average);
         if (s1 != 0) {
             cell(CellText(s1, Card2LetterOf(*subject, s1), true), 2);
-            sums.semester1Points += PercentToGpaPoints(s1);
+            sums.semester1Points += GpaScale::PointsFor(AppState::Global().profile, s1);
             sums.semester1 += s1;
         }
         if (s2 != 0) {
             cell(CellText(s2, Card2LetterOf(*subject, s2), true), 5);
-            sums.semester2Points += PercentToGpaPoints(s2);
+            sums.semester2Points += GpaScale::PointsFor(AppState::Global().profile, s2);
             sums.semester2 += s2;
         }
         if (m_settings.displayYearEndAverage && quarters && s1 != 0 && s2 != 0) {
@@ -260,7 +261,7 @@ bool ReportCard2::PlaceTable(ReportLayout& layout, const Geometry& g, int top, S
         }
         if (t != 0 && m_settings.trimesterAverage && !quarters) {
             cell(CellText(t, Card2LetterOf(*subject, t), true), 3);
-            sums.trimesterPoints += PercentToGpaPoints(t);
+            sums.trimesterPoints += GpaScale::PointsFor(AppState::Global().profile, t);
             sums.trimester += t;
         }
     }

@@ -4,6 +4,7 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/GradeCalculator.h"
+#include "model/GradeScales.h"
 #include "platform/TextMeasurer.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/PageCursor.h"
@@ -103,7 +104,8 @@ ReportLayout StudentReportCard::Layout(const TextMeasurer& font, const PageMetri
 
 void StudentReportCard::PlaceGradingScale(PageCursor& cursor, const TextMeasurer& font) const
 {
-    for (const QString& line : GradingScaleLines(m_doc->GetGradingScaleText(m_secondLanguage))) {
+    const QString scale = GradeScales::GradingScaleTextOf(*m_doc, m_doc->m_pCurrentSubject, m_secondLanguage);
+    for (const QString& line : GradingScaleLines(scale)) {
         const CGBTextCell cell = CGBTextCell::Set(line, StudentReportPart::kCommentWidth, 0, StudentReportGeometry::kNameX,
             cursor.y, CellKind::Label);
         cursor.PlaceLines(cell, WrapText(line, cell.box.Width() + 2, font, WrapRule::Words));
@@ -167,7 +169,8 @@ void StudentReportCard::WriteHtml(CGBHTMLFile& html) const
         html.WriteLineBreak();
     }
     if (m_doc->m_standardsBased) {
-        const QString scale = m_doc->GetGradingScaleText(m_secondLanguage);
+        const QString scale
+            = GradeScales::GradingScaleTextOf(*m_doc, m_doc->m_pCurrentSubject, m_secondLanguage);
         if (!scale.contains(QLatin1Char(':')))
             return; // the style block stays open, as the page has always had it
         page.WriteGradingScale(html);

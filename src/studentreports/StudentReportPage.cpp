@@ -4,6 +4,7 @@
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "model/GradeScales.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportLabels.h"
 #include "studentreports/StudentReportFigures.h"
@@ -165,7 +166,7 @@ void StudentReportPage::WriteClosing(CGBHTMLFile& html, bool footnote) const
 
 void StudentReportPage::WriteGradingScale(CGBHTMLFile& html) const
 {
-    const QString scale = m_doc.GetGradingScaleText(m_secondLanguage);
+    const QString scale = GradeScales::GradingScaleTextOf(m_doc, m_doc.m_pCurrentSubject, m_secondLanguage);
     const qsizetype colon = scale.indexOf(QLatin1Char(':'));
     if (colon < 0)
         return;

@@ -99,8 +99,10 @@ bool ToolRun::OpenInput(QFile& file)
 std::unique_ptr<CGDoc> ToolRun::Open(const QString& path)
 {
     auto doc = std::make_unique<CGDoc>();
-    if (doc->OnOpenDocument(path))
+    if (doc->OnOpenDocument(path)) {
+        doc->m_charWidths = kCharWidths;
         return doc;
+    }
     Fail(path + QStringLiteral(": ") + (doc->LastError().isEmpty() ? QStringLiteral("not opened") : doc->LastError()));
     return nullptr;
 }

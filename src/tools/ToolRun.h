@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/GridCharWidths.h"
 #include "tools/StderrPrompt.h"
 #include "tools/ToolNumber.h"
 #include "tools/ToolVerb.h"
@@ -43,8 +44,12 @@ public:
     // Opens `file` for reading as a stream (a file to import); false after a failure line.
     bool OpenInput(QFile& file);
 
-    // Opens a class file; null after a failure line.
+    // Opens a class file; null after a failure line. Cell widths set in characters count
+    // in kCharWidths, as in the program's grid.
     std::unique_ptr<CGDoc> Open(const QString& path);
+    // The widths of "Y" in the program's default grid font and in its small bold font (Arial
+    // of 10 points at 96 dots per inch), which the tool has no screen to measure.
+    static constexpr GridCharWidths kCharWidths{9, 7};
     int Save(CGDoc& doc, const QString& path);
 
     // The password in the first line of the file the option names: empty without the

@@ -1,5 +1,6 @@
 #include "document/CGDoc.h"
 
+#include "model/CGBCategory.h"
 #include "model/CGBGradeConverter.h"
 #include "model/CGBSubject.h"
 #include "records/AttendanceCodes.h"
@@ -53,7 +54,8 @@ TEST_F(ScaleTest, LetterToPercentTakesMidpointsOfTheBands)
     for (const auto& [letter, percent, found] : cases) {
         float value = -1;
         std::uint32_t colour = 0;
-        EXPECT_EQ(doc.LetterToPercent(value, QString::fromLatin1(letter), colour), found) << letter;
+        EXPECT_EQ(doc.m_pCurrentSubject->LetterToPercent(value, QString::fromLatin1(letter), colour), found)
+            << letter;
         EXPECT_FLOAT_EQ(value, percent) << letter;
     }
 
@@ -62,7 +64,7 @@ TEST_F(ScaleTest, LetterToPercentTakesMidpointsOfTheBands)
     Scale()[Scale().size() - 2]->Set(QStringLiteral("Y"), 20);
     float value = 0;
     std::uint32_t colour = 0;
-    EXPECT_TRUE(doc.LetterToPercent(value, QStringLiteral("Q"), colour));
+    EXPECT_TRUE(doc.m_pCurrentSubject->LetterToPercent(value, QStringLiteral("Q"), colour));
     EXPECT_FLOAT_EQ(value, 15);
 }
 
@@ -75,7 +77,7 @@ TEST_F(ScaleTest, PercentToLetterTakesTheFirstBandReached)
     for (const auto& [percent, expected] : cases) {
         QString letter = QStringLiteral("old");
         std::uint32_t colour = 0;
-        doc.PercentToLetter(percent, letter, colour);
+        doc.m_pCurrentSubject->PercentToLetter(percent, letter, colour);
         EXPECT_EQ(letter, QLatin1String(expected)) << percent;
         if (percent == 0.0f) {
             EXPECT_EQ(colour, 0x11u);
@@ -91,10 +93,10 @@ TEST_F(ScaleTest, NoScaleConvertsNothing)
     Scale().clear();
     float value = 7;
     std::uint32_t colour = 3;
-    EXPECT_FALSE(doc.LetterToPercent(value, QStringLiteral("A"), colour));
+    EXPECT_FALSE(doc.m_pCurrentSubject->LetterToPercent(value, QStringLiteral("A"), colour));
     QString letter = QStringLiteral("old");
-    doc.PercentToLetter(90, letter, colour);
+    doc.m_pCurrentSubject->PercentToLetter(90, letter, colour);
     EXPECT_EQ(letter, QStringLiteral("old"));
-    doc.m_pCurrentSubject = nullptr;
-    EXPECT_FALSE(doc.LetterToPercent(value, QStringLiteral("A"), colour));
+    CGBCategory withoutSubject;
+    EXPECT_FALSE(withoutSubject.LetterToPercent(value, QStringLiteral("A"), colour));
 }

@@ -4,8 +4,6 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
-#include "platform/AppState.h"
-#include "platform/TextMeasurer.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
 
@@ -150,12 +148,11 @@ TEST(StructureEdit, DeleteSubjectKeepsTheLaterSubjectsTermAverages)
 TEST(StructureEdit, CategoryInformationSetsNamesWidthsAndExclusions)
 {
     TestEnvironment env;
-    FixedWidthMeasurer font{8};
-    AppState::Global().gridFont = &font;
     for (const bool weighted : {false, true}) {
         SCOPED_TRACE(weighted ? "weighted" : "total points");
         auto doc = weighted ? ClassBuilder().Students(2).Categories(2).Weighted({60, 40}).Build()
                             : ClassBuilder().Students(2).Categories(2).Build();
+        doc->m_charWidths = {8, 6};
         CGBCategory& quizzes = *doc->m_pCurrentSubject->Category(1);
         CGBCategory& tests = *doc->m_pCurrentSubject->Category(2);
         quizzes.m_autoWidth = 0;
@@ -193,14 +190,13 @@ TEST(StructureEdit, CategoryInformationSetsNamesWidthsAndExclusions)
         EXPECT_FALSE(weightsToEdit);
         EXPECT_EQ(tests.m_cellWidth, 12 * 8);
 
-        // Without a grid font (the developer tool) a width in characters keeps the width.
-        AppState::Global().gridFont = nullptr;
+        // Without character widths a width in characters keeps the width.
+        doc->m_charWidths = {};
         ASSERT_TRUE(editor.ChangeCategoryInfo(
             {{QStringLiteral("Quizzes"), QStringLiteral("7"), false}, {QStringLiteral("Tests"), QStringLiteral("3"), true}},
             weightsToEdit));
         EXPECT_EQ(tests.m_cellWidth, 12 * 8);
         EXPECT_EQ(quizzes.m_autoWidth, 0);
-        AppState::Global().gridFont = &font;
     }
 }
 

@@ -5,7 +5,6 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"
 #include "model/TransferText.h"
-#include "platform/TextMeasurer.h"
 #include "support/ClassBuilder.h"
 #include "support/RecordBytes.h"
 #include "support/RecordingWindow.h"
@@ -350,10 +349,7 @@ TEST_F(CategoryTest, ScoredAndLabelledColumns)
 
 TEST_F(CategoryTest, AutomaticWidthFollowsTextsDecimalsAndDisplayMode)
 {
-    FixedWidthMeasurer grid(8);
-    FixedWidthMeasurer small(6);
-    AppState::Global().gridFont = &grid;
-    AppState::Global().smallGridFont = &small;
+    doc.m_charWidths = {8, 6};
     struct Case {
         std::int16_t mode;
         int decimals;
@@ -376,6 +372,7 @@ TEST_F(CategoryTest, AutomaticWidthFollowsTextsDecimalsAndDisplayMode)
     for (const Case& c : cases) {
         CGBCategory category;
         category.m_doc = &doc;
+        category.m_subject = doc.m_pCurrentSubject;
         category.m_number = 2;
         category.BuildGrid(1, 1);
         category.m_displayMode = c.mode;
@@ -392,10 +389,11 @@ TEST_F(CategoryTest, AutomaticWidthFollowsTextsDecimalsAndDisplayMode)
 
     CGBCategory letters;
     letters.m_doc = &doc;
+    letters.m_subject = doc.m_pCurrentSubject;
     letters.m_displayMode = DISPLAY_LETTERS;
     letters.RecalcCellWidth(false);
     EXPECT_EQ(letters.m_letterWidth, 2); // "A+"
-    doc.m_pCurrentSubject = nullptr;
+    letters.m_subject = nullptr;
     letters.m_cellWidth = 3;
     EXPECT_FALSE(letters.RecalcCellWidth(false));
     letters.m_displayMode = DISPLAY_POINTS;
@@ -449,9 +447,13 @@ TEST_F(CategoryTest, RoundTripKeepsEverythingAndRelinksCells)
     EXPECT_EQ(copy->Cell(3, 4)->m_index, 19);
     EXPECT_EQ(copy->AssignRecord(2)->m_description, Label("d", 2));
 
-    FixedWidthMeasurer grid(8);
-    AppState::Global().gridFont = &grid;
-    EXPECT_EQ(ReadObject<CGBCategory>(ObjectBytes(*category))->m_cellWidth, 32); // at least 4 characters
+    // A class shown in a window keeps at least 4 characters of its grid font.
+    auto shown = ReadObject<CGBCategory>(ObjectBytes(*category));
+    EXPECT_EQ(shown->m_cellWidth, 10);
+    shown->m_doc = &doc;
+    doc.m_charWidths = {8, 6};
+    shown->KeepMinimumWidth();
+    EXPECT_EQ(shown->m_cellWidth, 32);
 }
 
 TEST_F(CategoryTest, BlankCopiesClearWhatIsNotCarried)

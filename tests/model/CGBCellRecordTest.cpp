@@ -24,6 +24,7 @@ protected:
         doc.m_pCurrentSubject = subject.get();
         doc.m_subjects.push_back(std::move(subject));
         category.m_doc = &doc;
+        category.m_subject = doc.m_pCurrentSubject;
         category.m_number = 2;
         category.BuildGrid(1, 1);
         cell = category.Cell(0, 0);

@@ -5,7 +5,6 @@
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBGradeConverter.h"
-#include "platform/TextMeasurer.h"
 #include "support/RecordBytes.h"
 #include "support/TestEnvironment.h"
 
@@ -24,11 +23,10 @@ protected:
     SubjectTest()
     {
         doc.m_studentCount = 3;
-        AppState::Global().gridFont = &grid;
+        doc.m_charWidths = {8, 6};
     }
 
     TestEnvironment env;
-    FixedWidthMeasurer grid{8};
     CGDoc doc;
 };
 
@@ -75,13 +73,14 @@ TEST_F(SubjectTest, UnweightedSetUpBuildsSummaryAndNumberedCategories)
 TEST_F(SubjectTest, UnnamedRowsAreDroppedWithOneMessage)
 {
     CGBSubject subject;
-    subject.SetUpCategories({Row("Tests", "2"), Row("", "3"), Row("Labs", "2"), Row("", "1")}, doc);
+    EXPECT_TRUE(
+        subject.SetUpCategories({Row("Tests", "2"), Row("", "3"), Row("Labs", "2"), Row("", "1")}, doc));
     EXPECT_EQ(subject.m_categoryCount, 2);
     EXPECT_EQ(subject.Category(0)->m_columnCount, 9);
     EXPECT_EQ(subject.Category(2)->GetName(), QStringLiteral("Labs"));
     EXPECT_EQ(subject.Category(2)->m_number, 3);
-    ASSERT_EQ(env.prompt().Messages().size(), 1u);
-    EXPECT_TRUE(env.prompt().Messages()[0].text.startsWith(QStringLiteral("Assignment Categories without names")));
+    EXPECT_TRUE(env.prompt().Messages().empty()); // the caller tells the teacher
+    EXPECT_FALSE(subject.SetUpCategories({Row("Tests", "2")}, doc));
 }
 
 TEST_F(SubjectTest, WeightedSetUpKeepsWeightsInHundredths)

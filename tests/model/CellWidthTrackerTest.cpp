@@ -4,8 +4,6 @@
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"
-#include "platform/AppState.h"
-#include "platform/TextMeasurer.h"
 #include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
 
@@ -18,14 +16,9 @@ namespace {
 class CellWidthTrackerTest : public ::testing::Test
 {
 protected:
-    CellWidthTrackerTest()
-    {
-        AppState::Global().gridFont = &m_font;
-        AppState::Global().smallGridFont = &m_font;
-    }
+    CellWidthTrackerTest() { m_doc->m_charWidths = {7, 7}; }
 
     TestEnvironment m_env;
-    FixedWidthMeasurer m_font {7, 15};
     std::unique_ptr<CGDoc> m_doc = ClassBuilder().Students(12).Categories(1).Assignments(6).Variant(5).Build();
     CGBCategory& m_category = *m_doc->m_pCurrentSubject->Category(1);
     std::mt19937 m_random {9};

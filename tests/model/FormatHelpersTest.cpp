@@ -1,7 +1,6 @@
 #include "model/FormatHelpers.h"
 
 #include "platform/EnglishDate.h"
-#include "platform/UrlOpener.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -92,17 +91,6 @@ private:
     std::string m_previous;
     QByteArray m_previousPath;
     bool m_active = false;
-};
-
-class RecordingOpener : public UrlOpener
-{
-public:
-    bool Open(const QString& fileOrUrl) override
-    {
-        opened.append(fileOrUrl);
-        return true;
-    }
-    QStringList opened;
 };
 
 } // namespace
@@ -270,7 +258,6 @@ TEST(FormatHelpers, LongDates)
     EXPECT_EQ(ParseLongDate(QStringLiteral("February 30, 2024")), 0);
     EXPECT_EQ(ParseLongDate(QStringLiteral("05/03/2024")), 0);
     EXPECT_EQ(FormatLongDate(march5), QStringLiteral("March 05, 2024"));
-    EXPECT_EQ(TodayLongDate(), QStringLiteral("March 05, 2024"));
 }
 
 TEST(FormatHelpers, NamesAndAddresses)
@@ -283,30 +270,4 @@ TEST(FormatHelpers, NamesAndAddresses)
     EXPECT_TRUE(IsEmailAddress(QStringLiteral("a@b.c")));
     EXPECT_FALSE(IsEmailAddress(QStringLiteral("a.b@c")));
     EXPECT_FALSE(IsEmailAddress(QStringLiteral("ab.c")));
-}
-
-TEST(FormatHelpers, GpaPointsFromBuiltInAndProfileThresholds)
-{
-    TestEnvironment env;
-    const std::pair<float, float> builtIn[] = {
-        {89.5f, 4}, {89.4f, 3}, {70.5f, 3}, {70.0f, 2}, {69.5f, 2}, {59.5f, 1}, {59.4f, 0}};
-    for (const auto& [percent, points] : builtIn)
-        EXPECT_EQ(PercentToGpaPoints(percent), points) << percent;
-
-    const QString section = QStringLiteral("GPA");
-    env.profile().WriteString(section, QStringLiteral("GPA4"), QStringLiteral("90"));
-    env.profile().WriteString(section, QStringLiteral("GPA3"), QStringLiteral("80"));
-    env.profile().WriteString(section, QStringLiteral("GPA2"), QStringLiteral("x"));
-    EXPECT_EQ(PercentToGpaPoints(85), 3);
-    EXPECT_EQ(PercentToGpaPoints(1), 2); // non-numeric thresholds read as 0
-}
-
-TEST(FormatHelpers, OpenInBrowserGoesThroughTheInstalledOpener)
-{
-    TestEnvironment env;
-    EXPECT_FALSE(OpenInBrowser(QStringLiteral("report.htm")));
-    RecordingOpener opener;
-    AppState::Global().urlOpener = &opener;
-    EXPECT_TRUE(OpenInBrowser(QStringLiteral("report.htm")));
-    EXPECT_EQ(opener.opened, QStringList{QStringLiteral("report.htm")});
 }

@@ -66,7 +66,7 @@ QString LetterFor(const CGDoc& doc, float percent)
 {
     QString letter;
     std::uint32_t colour = 0;
-    doc.PercentToLetter(percent, letter, colour);
+    doc.m_pCurrentSubject->PercentToLetter(percent, letter, colour);
     return letter;
 }
 

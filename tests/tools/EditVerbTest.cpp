@@ -11,6 +11,9 @@
 
 namespace {
 
+// The width of "Y" in the program's default grid font, which the tool counts widths in.
+constexpr int kToolCharWidth = 9;
+
 QString WriteOps(const QString& path, const char* json)
 {
     QFile file(path);
@@ -114,6 +117,7 @@ TEST_F(MarklowToolTest, EditChangesTheClassStructureAndStopsAtARefusal)
     EXPECT_EQ(after.Category(1)->m_columnCount, before.Category(1)->m_columnCount + 2);
     EXPECT_EQ(after.Category(2)->m_columnCount, before.Category(2)->m_columnCount - 1);
     EXPECT_EQ(after.Category(3)->m_name, QStringLiteral("Labs"));
+    EXPECT_EQ(after.Category(3)->m_cellWidth, 5 * kToolCharWidth); // 5 characters, not 0
     EXPECT_EQ(after.Category(0)->m_columnCount,
         CGBSubject::SummaryColumns(after.m_categoryCount, edited.m_standardsBased, after.m_weighted));
 
@@ -125,6 +129,21 @@ TEST_F(MarklowToolTest, EditChangesTheClassStructureAndStopsAtARefusal)
     EXPECT_EQ(refused.exitCode, 3);
     EXPECT_TRUE(refused.err.contains("Select the first assignment to remove.")) << refused.err.constData();
     EXPECT_FALSE(QFile::exists(out));
+}
+
+// Without a window the tool counts a width typed in characters in the program's default
+// grid font ("Y" 9 pixels wide), as the program does, instead of leaving the width as it was.
+TEST_F(MarklowToolTest, EditCountsCellWidthsInCharactersOfTheGridFont)
+{
+    const QString in = SavedClass(QStringLiteral("in.mkb"));
+    const QString ops = WriteOps(Path(QStringLiteral("ops.json")), R"([{"command": "ID_CLASS_CHANGE_CATEGORY_INFO",
+        "categories": [{"name": "Quizzes", "width": "7"}, {"name": "Tests", "width": "0"}]}])");
+    const Run run = Tool({QStringLiteral("edit"), in, ops, Path(QStringLiteral("out.mkb"))});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    CGDoc edited;
+    ASSERT_TRUE(edited.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
+    EXPECT_EQ(edited.m_subjects[0]->Category(1)->m_cellWidth, 7 * kToolCharWidth);
+    EXPECT_EQ(edited.m_subjects[0]->Category(1)->m_autoWidth, 0);
 }
 
 // The information edits and a transfer text from the list: names, widths and exclusions of

@@ -1,6 +1,5 @@
 #include "FakeDocuments.h"
 #include "document/ClassBackup.h"
-#include "RecordingUrlOpener.h"
 #include "ScriptedDialogs.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
@@ -11,6 +10,7 @@
 #include "shell/CSplashWnd.h"
 #include "platform/ProfileScramble.h"
 #include "shell/RecentFileList.h"
+#include "support/RecordingUrlOpener.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractEventDispatcher>

@@ -1,5 +1,4 @@
 #include "FakeDocuments.h"
-#include "RecordingUrlOpener.h"
 #include "resources/CommandIcons.h"
 #include "shell/CGApp.h"
 #include "shell/CGBDialogBackupLocation.h"
@@ -8,6 +7,7 @@
 #include "shell/CSplashWnd.h"
 #include "shell/CommandActions.h"
 #include "shell/commandbars/CCustomizeDialog.h"
+#include "support/RecordingUrlOpener.h"
 #include "support/TestEnvironment.h"
 
 #include <QAction>

@@ -1,4 +1,3 @@
-#include "RecordingUrlOpener.h"
 #include "platform/AppState.h"
 #include "shell/CAboutDialog.h"
 #include "shell/CGBDialogProgressBar.h"
@@ -6,6 +5,7 @@
 #include "shell/CSplashWnd.h"
 #include "shell/CancelableProgress.h"
 #include "shell/ShellTexts.h"
+#include "support/RecordingUrlOpener.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>

@@ -3,6 +3,7 @@
 #include "document/CGDoc.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/FormatHelpers.h"
+#include "model/GradeScales.h"
 #include "resources/CommandIds.h"
 #include "shell/DialogRunner.h"
 #include "shell/PrintFileTarget.h"
@@ -68,7 +69,7 @@ CurvePane::CurvePane(CGDoc& doc, int category, int column, QWidget* parent)
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     layout->addWidget(m_table, 1);
-    auto* scale = new QLabel(doc.GetGradingScaleText(false), this);
+    auto* scale = new QLabel(GradeScales::GradingScaleTextOf(doc, doc.m_pCurrentSubject, false), this);
     scale->setWordWrap(true);
     layout->addWidget(scale);
     Fill();
@@ -142,7 +143,9 @@ QString CurvePane::Html() const
             html += cell(m_table->item(r, c)->text(), c != NameColumn);
         html += QStringLiteral("</tr>");
     }
-    return html + QStringLiteral("</table><p>") + m_doc.GetGradingScaleText(false).toHtmlEscaped() + QStringLiteral("</p>");
+    return html + QStringLiteral("</table><p>")
+        + GradeScales::GradingScaleTextOf(m_doc, m_doc.m_pCurrentSubject, false).toHtmlEscaped()
+        + QStringLiteral("</p>");
 }
 
 bool CurvePane::Print()

@@ -84,6 +84,8 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
         GridStyle::SetGridFont(CMainFrame::BaseFont());
     if (s_openFrames++ == 0)
         GridStyle::InstallMeasurers();
+    if (m_doc)
+        m_doc->ShowWithCharWidths(GridStyle::CharWidths());
     m_subjectTabs->setObjectName(QStringLiteral("1113"));
     m_categoryTabs->setObjectName(QStringLiteral("1087"));
     m_subjectTabs->setExpanding(false);

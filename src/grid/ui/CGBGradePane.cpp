@@ -14,6 +14,7 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
+#include "model/GradeScales.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "resources/CommandIds.h"
@@ -152,7 +153,8 @@ void CGBGradePane::OnChar(QChar c)
     // The character is checked before anything changes, so a refused one leaves the
     // cell as it was.
     const TypedCharRule rule = TypingRule(m_currentCell);
-    const auto isLetter = [this](QChar ch) { return m_doc->IsGradeLetterChar(ch); };
+    const auto isLetter
+        = [this](QChar ch) { return GradeScales::IsGradeLetterChar(m_doc->m_pCurrentSubject, ch); };
     if (!AcceptsTypedChar(rule, c, isLetter)) {
         GridStyle::Beep();
         if (rule != TypedCharRule::FreeText && AppState::Global().prompt)
@@ -308,7 +310,7 @@ float CGBGradePane::PercentOf(const CGBCellRecord& record, QString& text) const
         return NO_PERCENT;
     float percent = 0;
     std::uint32_t colour = 0;
-    if (!m_doc->LetterToPercent(percent, text, colour))
+    if (!m_doc->m_pCurrentSubject || !m_doc->m_pCurrentSubject->LetterToPercent(percent, text, colour))
         return NO_PERCENT;
     if (mode == DISPLAY_LETTERS)
         text = FormatFixed(percent, 4);
@@ -378,7 +380,8 @@ void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, con
         const bool hasPercent = percent != NO_PERCENT;
         const auto letterOf = [&](float p, std::uint32_t& colour) {
             QString letter;
-            m_doc->PercentToLetter(p, letter, colour);
+            if (const CGBSubject* subject = m_doc->m_pCurrentSubject)
+                subject->PercentToLetter(p, letter, colour);
             return letter;
         };
         // Colour-coded grades: the scale's colour, in bold when it has one.
@@ -434,8 +437,8 @@ void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, con
             drawAt(right - (q + 2), top + 4, points);
             drawnWidth = letters ? s + q + 2 : gridWidth(record.m_text);
         } else {
-            const bool lettersOnly = std::all_of(
-                text.begin(), text.end(), [this](QChar ch) { return m_doc->IsGradeLetterChar(ch); });
+            const bool lettersOnly = std::all_of(text.begin(), text.end(),
+                [this](QChar ch) { return GradeScales::IsGradeLetterChar(m_doc->m_pCurrentSubject, ch); });
             if (lettersOnly) {
                 drawAt(left + 6, top + 2, text);
             } else {

@@ -201,14 +201,16 @@ void CGBSumPane::DrawCell(QPainter& painter, int cell, const QRect& rect)
     std::uint32_t colour = 0;
     if (pos.column == m_layout->OverallPercentColumn()) {
         QString letter;
-        m_doc->PercentToLetter(ParseFloatText(record->m_text), letter, colour);
+        if (const CGBSubject* subject = m_doc->m_pCurrentSubject)
+            subject->PercentToLetter(ParseFloatText(record->m_text), letter, colour);
         painter.setPen(GridStyle::FromColorRef(colour));
     } else if (pos.column == m_layout->OverallLetterColumn()) {
         float percent = 0;
         QString letter = record->m_text;
         if (m_system == SummaryLayout::System::Weighted)
             letter.remove(QLatin1Char('%'));
-        m_doc->LetterToPercent(percent, letter, colour);
+        if (const CGBSubject* subject = m_doc->m_pCurrentSubject)
+            subject->LetterToPercent(percent, letter, colour);
         painter.setPen(GridStyle::FromColorRef(colour));
     }
     const QString text = record->m_text.left(std::max<int>(0, record->m_length));

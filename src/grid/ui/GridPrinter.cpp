@@ -12,6 +12,7 @@
 #include "grid/ui/GridStyle.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
+#include "platform/AppState.h"
 #include "shell/ClassWindow.h"
 
 #include <QFontMetrics>
@@ -175,7 +176,7 @@ void GridPrinter::PrintGrid(QPainter& painter, const GridPrintContext& context, 
             line += title + QStringLiteral("    ");
         if (doc->m_pCurrentSubject)
             line += doc->m_pCurrentSubject->m_name + QStringLiteral("    ");
-        line += doc->m_info.termName + QStringLiteral("    ") + TodayLongDate();
+        line += doc->m_info.termName + QStringLiteral("    ") + AppState::Global().TodayLongDate();
         painter.drawText(50, QFontMetrics(painter.font()).ascent(), line);
     }
     const int top = 2 * rowHeight;

@@ -89,6 +89,11 @@ int GridStyle::CharWidth()
     return QFontMetrics(GridFont()).horizontalAdvance(QStringLiteral("Y"));
 }
 
+GridCharWidths GridStyle::CharWidths()
+{
+    return {CharWidth(), QFontMetrics(SmallBoldFont()).horizontalAdvance(QStringLiteral("Y"))};
+}
+
 std::optional<QColor> GridStyle::DarkStripe()
 {
     if (const CGApp* app = CGApp::Instance())

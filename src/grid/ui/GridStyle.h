@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/GridCharWidths.h"
+
 #include <QColor>
 #include <QFont>
 
@@ -20,10 +22,13 @@ public:
     // Text height of "Y" in the grid font + 3, and the width of "Y".
     static int RowHeight();
     static int CharWidth();
+    // The widths of "Y" in the grid font and in the small bold font: what a class shown in
+    // a window counts its cell widths in.
+    static GridCharWidths CharWidths();
     // The grid font installed by the main window; the default is Arial of 8 points.
     static void SetGridFont(const QFont& font);
-    // The core measures cell widths in the grid font and the grade pane's small bold
-    // font while a class window is open.
+    // The attendance months measure their code texts in the grid font (AppState) while a
+    // class window is open.
     static void InstallMeasurers();
     static void RemoveMeasurers();
     static QFont SmallBoldFont();

@@ -70,7 +70,8 @@ void StudentMailRun::OfferCopy(MailSession& session, const QString& list, const 
 
 bool StudentMailRun::SendCopy(MailSession& session, const QString& list, const QString& text)
 {
-    return session.Send(session.Settings().address, QStringLiteral("Message sent ") + TodayLongDate(),
+    return session.Send(session.Settings().address,
+        QStringLiteral("Message sent ") + AppState::Global().TodayLongDate(),
         QStringLiteral("Email sent to the following: ") + list + QStringLiteral("'\r\n'") + text);
 }
 

@@ -76,7 +76,7 @@ void WebAccount::LogOff()
 
 bool WebAccount::OpenLoginPage()
 {
-    return OpenInBrowser(WebSession::LoginPageAddress());
+    return AppState::Global().OpenInBrowser(WebSession::LoginPageAddress());
 }
 
 void WebAccount::ChangeDataAddress()

@@ -190,7 +190,7 @@ WebUploads::RunEnd WebUploads::Run(const std::vector<bool>& selected, const Uplo
     const std::unique_ptr<JobProgress> progress = m_steps.Progress(upload.progressCaption);
     progress->Begin(int(m_doc.m_students.size()));
     const std::unique_ptr<CWebPost> post = WebSession::Global().MakePost();
-    const QString today = TodayLongDate();
+    const QString today = AppState::Global().TodayLongDate();
     for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
         if (!progress->Step())
             return RunEnd::Cancelled;

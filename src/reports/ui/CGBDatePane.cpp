@@ -1,6 +1,6 @@
 #include "reports/ui/CGBDatePane.h"
 
-#include "model/FormatHelpers.h"
+#include "platform/AppState.h"
 
 #include <QPainter>
 
@@ -19,7 +19,7 @@ void CGBDatePane::SetReportFont(const ReportFont& font)
 
 void CGBDatePane::paintEvent(QPaintEvent*)
 {
-    m_text = TodayLongDate();
+    m_text = AppState::Global().TodayLongDate();
     QPainter painter(this);
     painter.fillRect(rect(), Qt::white);
     painter.setFont(m_font.font);

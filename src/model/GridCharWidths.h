@@ -1,0 +1,10 @@
+#pragma once
+
+// The units a class's cell widths are counted in: the width in pixels of "Y" in the grid
+// font and in the grade pane's small bold font. The class window sets them from its fonts
+// when it takes the class, marklow-tool from the program's default font; 0 where nothing
+// measures them, and then no width is counted in characters.
+struct GridCharWidths {
+    int grid = 0;
+    int small = 0;
+};
