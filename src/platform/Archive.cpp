@@ -232,14 +232,29 @@ void Archive::WriteObject(ArchiveObject* object)
         WriteWord(kNullTag);
         return;
     }
-    if (const std::uint32_t seen = m_writtenObjects.Find(object)) {
-        WriteIndexTag(seen, false);
+    if (const auto seen = m_writtenObjects.find(object); seen != m_writtenObjects.end()) {
+        WriteIndexTag(seen->second, false);
         return;
     }
-    CheckIndexSpace();
-    WriteClassOf(object->ClassName());
-    m_writtenObjects.Add(object, m_nextIndex++);
+    m_writtenObjects.emplace(object, WriteNewObject(*object));
     object->Serialize(*this);
+}
+
+void Archive::WriteOwnedObject(ArchiveObject* object)
+{
+    if (!object) {
+        WriteWord(kNullTag);
+        return;
+    }
+    WriteNewObject(*object);
+    object->Serialize(*this);
+}
+
+std::uint32_t Archive::WriteNewObject(const ArchiveObject& object)
+{
+    CheckIndexSpace();
+    WriteClassOf(object.ClassName());
+    return m_nextIndex++;
 }
 
 void Archive::WriteClassOf(const char* name)

@@ -3,7 +3,6 @@
 #include "platform/ArchiveException.h"
 #include "platform/ArchiveObject.h"
 #include "platform/ArchiveRegistry.h"
-#include "platform/ObjectIndexTable.h"
 
 #include <QByteArray>
 #include <QString>
@@ -58,10 +57,12 @@ public:
     void WriteFloat(float v);
     void WriteText(const QString& text);
     void WriteCount(std::uint32_t count);
+    // A record that several owners may hold: written in full the first time, as a back
+    // reference to its index after that.
     void WriteObject(ArchiveObject* object);
-    // Storing: about how many records the stream will hold, so that the table of the
-    // records written is made once at its size.
-    void ReserveObjects(std::size_t count) { m_writtenObjects.Reserve(count); }
+    // A record that only this caller holds (the counterpart of ReadOwned): written in full,
+    // and left out of the table of records written, as nothing refers to it again.
+    void WriteOwnedObject(ArchiveObject* object);
 
     std::uint8_t ReadByte();
     std::uint16_t ReadWord();
@@ -97,9 +98,9 @@ public:
     [[noreturn]] static void Fail(const std::string& what);
 
 private:
-    // A counted list of object references, each element read by `read`.
+    // A counted list of object references, each element written by `write` or read by `read`.
     template <typename List, typename Read>
-    void IoObjectList(List& list, Read read);
+    void IoObjectList(List& list, void (Archive::*write)(ArchiveObject*), Read read);
 
     // Room for n more bytes at the end of the stream. While storing, the buffer is kept at
     // its whole capacity and m_pos marks the end of what was written, so that a write is a
@@ -141,6 +142,8 @@ private:
     Reference ReadReference();
     std::size_t ClassSlotAt(std::uint32_t index) const;
     void WriteClassOf(const char* name);
+    // Writes the class of a record written in full and returns the record's index.
+    std::uint32_t WriteNewObject(const ArchiveObject& object);
     std::unique_ptr<ArchiveObject> CreateObject(std::uint32_t classIndex);
     std::uint32_t EnterObject(std::shared_ptr<ArchiveObject> shared);
     void WriteIndexTag(std::uint32_t index, bool newObject);
@@ -172,9 +175,9 @@ private:
     const ArchiveRegistry* m_registry = nullptr;
     std::uint32_t m_nextIndex = 1;
     int m_depth = 0;
-    // The records written so far, and the classes written so far by the name that
-    // ClassName() returns (one string per class, so compared by address first).
-    ObjectIndexTable m_writtenObjects;
+    // The records of several owners written so far, and the classes written so far by the
+    // name that ClassName() returns (one string per class, so compared by address first).
+    std::unordered_map<const ArchiveObject*, std::uint32_t> m_writtenObjects;
     std::vector<std::pair<const char*, std::uint32_t>> m_writtenClasses;
     std::vector<ReadEntry> m_readTable; // element i is index i + 1
     std::vector<std::string> m_classNames;
@@ -240,12 +243,12 @@ std::shared_ptr<T> Archive::ReadShared()
 }
 
 template <typename List, typename Read>
-void Archive::IoObjectList(List& list, Read read)
+void Archive::IoObjectList(List& list, void (Archive::*write)(ArchiveObject*), Read read)
 {
     if (m_storing) {
         WriteCount(std::uint32_t(list.size()));
         for (auto& item : list)
-            WriteObject(item.get());
+            (this->*write)(item.get());
         return;
     }
     const std::uint32_t count = ReadCount(2);
@@ -258,11 +261,11 @@ void Archive::IoObjectList(List& list, Read read)
 template <typename T>
 void Archive::IoOwnedList(std::vector<std::unique_ptr<T>>& list)
 {
-    IoObjectList(list, [this] { return ReadOwned<T>(); });
+    IoObjectList(list, &Archive::WriteOwnedObject, [this] { return ReadOwned<T>(); });
 }
 
 template <typename T>
 void Archive::IoSharedList(std::vector<std::shared_ptr<T>>& list)
 {
-    IoObjectList(list, [this] { return ReadShared<T>(); });
+    IoObjectList(list, &Archive::WriteObject, [this] { return ReadShared<T>(); });
 }
