@@ -8,6 +8,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -37,7 +38,8 @@ public:
     bool IsStoring() const { return m_storing; }
     bool IsLoading() const { return !m_storing; }
 
-    // Write the field when storing, read it into the field when loading.
+    // Write the field when storing, read it into the field when loading. The numbers are
+    // defined below, in line: a class file holds millions of them.
     void Io(std::uint8_t& v);
     void Io(bool& v);
     void Io(std::int16_t& v);
@@ -50,11 +52,12 @@ public:
     template <typename T>
     void Io(T&) = delete; // every field states its width
 
-    void WriteByte(std::uint8_t v);
-    void WriteWord(std::uint16_t v);
-    void WriteDword(std::uint32_t v);
-    void WriteInt64(std::int64_t v);
-    void WriteFloat(float v);
+    // Numbers are written in place: a save writes millions of them.
+    void WriteByte(std::uint8_t v) { *Append(1) = char(v); }
+    void WriteWord(std::uint16_t v) { StoreLittleEndian(v, Append(2)); }
+    void WriteDword(std::uint32_t v) { StoreLittleEndian(v, Append(4)); }
+    void WriteInt64(std::int64_t v) { StoreLittleEndian(std::uint64_t(v), Append(8)); }
+    void WriteFloat(float v) { WriteDword(std::bit_cast<std::uint32_t>(v)); }
     void WriteText(const QString& text);
     void WriteCount(std::uint32_t count);
     // A record that several owners may hold: written in full the first time, as a back
@@ -114,6 +117,12 @@ private:
         return at;
     }
     void Grow(qsizetype n);
+    template <typename T>
+    static void StoreLittleEndian(T v, char* at)
+    {
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            at[i] = char((v >> (8 * i)) & 0xFF);
+    }
     // A text of the stream, with short texts shared between the records that hold them.
     QString DecodeText(const char* data, qsizetype length);
 
@@ -179,6 +188,7 @@ private:
     // name that ClassName() returns (one string per class, so compared by address first).
     std::unordered_map<const ArchiveObject*, std::uint32_t> m_writtenObjects;
     std::vector<std::pair<const char*, std::uint32_t>> m_writtenClasses;
+    std::pair<const char*, std::uint32_t> m_lastClass{nullptr, 0}; // the class written last
     std::vector<ReadEntry> m_readTable; // element i is index i + 1
     std::vector<std::string> m_classNames;
     std::vector<const ArchiveRegistry::Factory*> m_classFactories; // beside m_classNames
@@ -191,6 +201,70 @@ private:
     std::vector<SharedText> m_sharedTexts;
     std::unordered_map<std::uint32_t, std::shared_ptr<ArchiveObject>> m_sharedObjects;
 };
+
+inline void Archive::Io(std::uint8_t& v)
+{
+    if (m_storing)
+        WriteByte(v);
+    else
+        v = ReadByte();
+}
+
+inline void Archive::Io(bool& v)
+{
+    if (m_storing)
+        WriteByte(v ? 1 : 0);
+    else
+        v = ReadByte() != 0;
+}
+
+inline void Archive::Io(std::int16_t& v)
+{
+    if (m_storing)
+        WriteWord(std::uint16_t(v));
+    else
+        v = std::int16_t(ReadWord());
+}
+
+inline void Archive::Io(std::uint16_t& v)
+{
+    if (m_storing)
+        WriteWord(v);
+    else
+        v = ReadWord();
+}
+
+inline void Archive::Io(std::int32_t& v)
+{
+    if (m_storing)
+        WriteDword(std::uint32_t(v));
+    else
+        v = std::int32_t(ReadDword());
+}
+
+inline void Archive::Io(std::uint32_t& v)
+{
+    if (m_storing)
+        WriteDword(v);
+    else
+        v = ReadDword();
+}
+
+inline void Archive::Io(std::int64_t& v)
+{
+    if (m_storing)
+        WriteInt64(v);
+    else
+        v = ReadInt64();
+}
+
+inline void Archive::Io(float& v)
+{
+    if (m_storing)
+        WriteFloat(v);
+    else
+        v = ReadFloat();
+}
 
 template <typename T>
 T* Archive::Cast(ArchiveObject* object)
