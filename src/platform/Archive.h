@@ -66,6 +66,12 @@ public:
     // A record that only this caller holds (the counterpart of ReadOwned): written in full,
     // and left out of the table of records written, as nothing refers to it again.
     void WriteOwnedObject(ArchiveObject* object);
+    // Storing: room for about this many more bytes, made at once.
+    void ReserveBytes(qsizetype n)
+    {
+        if (n > m_room - m_pos)
+            Grow(n);
+    }
 
     std::uint8_t ReadByte();
     std::uint16_t ReadWord();
