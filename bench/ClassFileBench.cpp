@@ -109,11 +109,20 @@ void BM_ReadBytes(benchmark::State& state)
     Report(state, f.bytes);
 }
 
+// Saves the class as a teacher does: opened from its file, its grades worked out by the
+// first save (or by the Grade Summary) before the saves measured. The generated class
+// itself is not saved: every text of its cells is a string of its own, where a class read
+// from a file shares its short texts.
 void BM_SaveClass(benchmark::State& state)
 {
     ClassFileFixture f(Shape(state));
+    f.doc.reset();
+    CGDoc doc;
+    if (!doc.OnOpenDocument(f.path))
+        state.SkipWithError("the class did not open");
+    doc.CalculateGrades(false);
     for (auto _ : state) {
-        if (!f.doc->OnSaveDocument(f.outPath))
+        if (!doc.OnSaveDocument(f.outPath))
             state.SkipWithError("the class was not saved");
     }
     Report(state, f.bytes);

@@ -38,6 +38,9 @@ CGDoc::~CGDoc() = default;
 namespace {
 
 constexpr int kStandardComments = 35;
+// A class written again is about as big as when read or written last; a sixteenth more
+// leaves room for the edits in between.
+constexpr qsizetype kClassFileSlack = 16;
 const QString kFrameworkTitle = QStringLiteral("G");
 
 Profile* AppProfile()
@@ -178,14 +181,18 @@ QByteArray CGDoc::WriteClassFile()
 {
     CalculateGrades(false);
     Archive ar;
+    ar.ReserveBytes(m_classFileBytes + m_classFileBytes / kClassFileSlack);
     Serialize(ar);
-    return ar.TakeBytes();
+    QByteArray bytes = ar.TakeBytes();
+    m_classFileBytes = bytes.size();
+    return bytes;
 }
 
 bool CGDoc::ReadClassFile(const QByteArray& bytes)
 {
     ReadingScope scope(*this);
     DeleteContents();
+    m_classFileBytes = bytes.size();
     try {
         Archive ar(bytes, ClassFileRegistry());
         Serialize(ar);

@@ -159,4 +159,7 @@ private:
     QString m_pathName;
     QString m_title;
     QString m_lastError;
+    // The size of the class file read or written last: the next write makes its buffer
+    // about that size at once instead of growing it on the way.
+    qsizetype m_classFileBytes = 0;
 };

@@ -156,20 +156,8 @@ void ClassFileSerializer::ForEachScoreCell(F f)
 
 // ---- records and header
 
-std::size_t ClassFileSerializer::RecordCount()
-{
-    std::size_t count = m_doc.m_students.size();
-    ForEachCategory(true, [&](const CGBCategory& category) {
-        count += 1 + category.m_cells.size() + category.m_headerCells.size() + category.m_assignRecords.size()
-            + category.m_termCells.size();
-    });
-    return count;
-}
-
 void ClassFileSerializer::Records()
 {
-    if (!Loading())
-        m_ar.ReserveObjects(RecordCount());
     m_ar.IoTextList(m_doc.m_reports.standardComments);
     m_ar.IoOwnedList(m_doc.m_subjects);
     if (Loading()) {

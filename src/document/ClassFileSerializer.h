@@ -48,8 +48,6 @@ private:
     bool BlankWithoutAssignments() const;
 
     void Records();
-    // About how many records the class writes: the students and every category's records.
-    std::size_t RecordCount();
     void Header();
     void RepairRecords();
     void RepairCategory(CGBCategory& category, bool summary);

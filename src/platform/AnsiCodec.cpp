@@ -36,9 +36,15 @@ QByteArray AnsiCodec::Encode(const QString& text)
 
 void AnsiCodec::EncodeInto(const QString& text, char* out)
 {
-    for (QChar ch : text) {
-        const int b = EncodeChar(ch.unicode());
-        *out++ = char(b < 0 ? '?' : b);
+    const QChar* in = text.constData();
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        const char16_t c = in[i].unicode();
+        if (c < 0x80) {
+            out[i] = char(c);
+            continue;
+        }
+        const int b = EncodeChar(c);
+        out[i] = char(b < 0 ? '?' : b);
     }
 }
 

@@ -49,70 +49,6 @@ Archive::NestingGuard::NestingGuard(Archive& ar)
 
 // ---- bidirectional fields
 
-void Archive::Io(std::uint8_t& v)
-{
-    if (m_storing)
-        WriteByte(v);
-    else
-        v = ReadByte();
-}
-
-void Archive::Io(bool& v)
-{
-    if (m_storing)
-        WriteByte(v ? 1 : 0);
-    else
-        v = ReadByte() != 0;
-}
-
-void Archive::Io(std::int16_t& v)
-{
-    if (m_storing)
-        WriteWord(std::uint16_t(v));
-    else
-        v = std::int16_t(ReadWord());
-}
-
-void Archive::Io(std::uint16_t& v)
-{
-    if (m_storing)
-        WriteWord(v);
-    else
-        v = ReadWord();
-}
-
-void Archive::Io(std::int32_t& v)
-{
-    if (m_storing)
-        WriteDword(std::uint32_t(v));
-    else
-        v = std::int32_t(ReadDword());
-}
-
-void Archive::Io(std::uint32_t& v)
-{
-    if (m_storing)
-        WriteDword(v);
-    else
-        v = ReadDword();
-}
-
-void Archive::Io(std::int64_t& v)
-{
-    if (m_storing)
-        WriteInt64(v);
-    else
-        v = ReadInt64();
-}
-
-void Archive::Io(float& v)
-{
-    if (m_storing)
-        WriteFloat(v);
-    else
-        v = ReadFloat();
-}
-
 void Archive::Io(QString& v)
 {
     if (m_storing)
@@ -148,48 +84,21 @@ void Archive::Grow(qsizetype n)
     m_room = m_bytes.size();
 }
 
-void Archive::WriteByte(std::uint8_t v)
-{
-    *Append(1) = char(v);
-}
-
-void Archive::WriteWord(std::uint16_t v)
-{
-    char* p = Append(2);
-    p[0] = char(v & 0xFF);
-    p[1] = char(v >> 8);
-}
-
-void Archive::WriteDword(std::uint32_t v)
-{
-    char* p = Append(4);
-    p[0] = char(v & 0xFF);
-    p[1] = char((v >> 8) & 0xFF);
-    p[2] = char((v >> 16) & 0xFF);
-    p[3] = char(v >> 24);
-}
-
-void Archive::WriteInt64(std::int64_t v)
-{
-    const auto u = std::uint64_t(v);
-    WriteDword(std::uint32_t(u & 0xFFFFFFFFu));
-    WriteDword(std::uint32_t(u >> 32));
-}
-
-void Archive::WriteFloat(float v)
-{
-    std::uint32_t bits;
-    std::memcpy(&bits, &v, sizeof bits);
-    WriteDword(bits);
-}
-
 void Archive::WriteText(const QString& text)
 {
     // One byte per UTF-16 unit, encoded straight into the stream.
     const auto length = std::uint32_t(text.size());
+    if (length == 0) {
+        WriteByte(0);
+        return;
+    }
     if (length < 0xFF) {
-        WriteByte(std::uint8_t(length));
-    } else if (length < 0xFFFE) {
+        char* at = Append(1 + qsizetype(length));
+        *at = char(length);
+        AnsiCodec::EncodeInto(text, at + 1);
+        return;
+    }
+    if (length < 0xFFFE) {
         WriteByte(0xFF);
         WriteWord(std::uint16_t(length));
     } else {
@@ -232,21 +141,42 @@ void Archive::WriteObject(ArchiveObject* object)
         WriteWord(kNullTag);
         return;
     }
-    if (const std::uint32_t seen = m_writtenObjects.Find(object)) {
-        WriteIndexTag(seen, false);
+    if (const auto seen = m_writtenObjects.find(object); seen != m_writtenObjects.end()) {
+        WriteIndexTag(seen->second, false);
         return;
     }
-    CheckIndexSpace();
-    WriteClassOf(object->ClassName());
-    m_writtenObjects.Add(object, m_nextIndex++);
+    m_writtenObjects.emplace(object, WriteNewObject(*object));
     object->Serialize(*this);
+}
+
+void Archive::WriteOwnedObject(ArchiveObject* object)
+{
+    if (!object) {
+        WriteWord(kNullTag);
+        return;
+    }
+    WriteNewObject(*object);
+    object->Serialize(*this);
+}
+
+std::uint32_t Archive::WriteNewObject(const ArchiveObject& object)
+{
+    CheckIndexSpace();
+    WriteClassOf(object.ClassName());
+    return m_nextIndex++;
 }
 
 void Archive::WriteClassOf(const char* name)
 {
+    // Records mostly follow others of their class (the cells of a category).
+    if (name == m_lastClass.first) {
+        WriteIndexTag(m_lastClass.second, true);
+        return;
+    }
     const auto byAddress = std::find_if(m_writtenClasses.begin(), m_writtenClasses.end(),
         [name](const auto& cls) { return cls.first == name; });
     if (byAddress != m_writtenClasses.end()) {
+        m_lastClass = *byAddress;
         WriteIndexTag(byAddress->second, true);
         return;
     }
@@ -256,6 +186,7 @@ void Archive::WriteClassOf(const char* name)
         // The same name at another address: remember the address too.
         const std::uint32_t index = byName->second;
         m_writtenClasses.emplace_back(name, index);
+        m_lastClass = m_writtenClasses.back();
         WriteIndexTag(index, true);
         return;
     }
@@ -265,6 +196,7 @@ void Archive::WriteClassOf(const char* name)
     WriteWord(length);
     std::memcpy(Append(length), name, length);
     m_writtenClasses.emplace_back(name, m_nextIndex++);
+    m_lastClass = m_writtenClasses.back();
     CheckIndexSpace();
 }
 

@@ -3,12 +3,12 @@
 #include "platform/ArchiveException.h"
 #include "platform/ArchiveObject.h"
 #include "platform/ArchiveRegistry.h"
-#include "platform/ObjectIndexTable.h"
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 
+#include <bit>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -38,7 +38,8 @@ public:
     bool IsStoring() const { return m_storing; }
     bool IsLoading() const { return !m_storing; }
 
-    // Write the field when storing, read it into the field when loading.
+    // Write the field when storing, read it into the field when loading. The numbers are
+    // defined below, in line: a class file holds millions of them.
     void Io(std::uint8_t& v);
     void Io(bool& v);
     void Io(std::int16_t& v);
@@ -51,17 +52,26 @@ public:
     template <typename T>
     void Io(T&) = delete; // every field states its width
 
-    void WriteByte(std::uint8_t v);
-    void WriteWord(std::uint16_t v);
-    void WriteDword(std::uint32_t v);
-    void WriteInt64(std::int64_t v);
-    void WriteFloat(float v);
+    // Numbers are written in place: a save writes millions of them.
+    void WriteByte(std::uint8_t v) { *Append(1) = char(v); }
+    void WriteWord(std::uint16_t v) { StoreLittleEndian(v, Append(2)); }
+    void WriteDword(std::uint32_t v) { StoreLittleEndian(v, Append(4)); }
+    void WriteInt64(std::int64_t v) { StoreLittleEndian(std::uint64_t(v), Append(8)); }
+    void WriteFloat(float v) { WriteDword(std::bit_cast<std::uint32_t>(v)); }
     void WriteText(const QString& text);
     void WriteCount(std::uint32_t count);
+    // A record that several owners may hold: written in full the first time, as a back
+    // reference to its index after that.
     void WriteObject(ArchiveObject* object);
-    // Storing: about how many records the stream will hold, so that the table of the
-    // records written is made once at its size.
-    void ReserveObjects(std::size_t count) { m_writtenObjects.Reserve(count); }
+    // A record that only this caller holds (the counterpart of ReadOwned): written in full,
+    // and left out of the table of records written, as nothing refers to it again.
+    void WriteOwnedObject(ArchiveObject* object);
+    // Storing: room for about this many more bytes, made at once.
+    void ReserveBytes(qsizetype n)
+    {
+        if (n > m_room - m_pos)
+            Grow(n);
+    }
 
     std::uint8_t ReadByte();
     std::uint16_t ReadWord();
@@ -97,9 +107,9 @@ public:
     [[noreturn]] static void Fail(const std::string& what);
 
 private:
-    // A counted list of object references, each element read by `read`.
+    // A counted list of object references, each element written by `write` or read by `read`.
     template <typename List, typename Read>
-    void IoObjectList(List& list, Read read);
+    void IoObjectList(List& list, void (Archive::*write)(ArchiveObject*), Read read);
 
     // Room for n more bytes at the end of the stream. While storing, the buffer is kept at
     // its whole capacity and m_pos marks the end of what was written, so that a write is a
@@ -113,6 +123,12 @@ private:
         return at;
     }
     void Grow(qsizetype n);
+    template <typename T>
+    static void StoreLittleEndian(T v, char* at)
+    {
+        for (std::size_t i = 0; i < sizeof(T); ++i)
+            at[i] = char((v >> (8 * i)) & 0xFF);
+    }
     // A text of the stream, with short texts shared between the records that hold them.
     QString DecodeText(const char* data, qsizetype length);
 
@@ -141,6 +157,8 @@ private:
     Reference ReadReference();
     std::size_t ClassSlotAt(std::uint32_t index) const;
     void WriteClassOf(const char* name);
+    // Writes the class of a record written in full and returns the record's index.
+    std::uint32_t WriteNewObject(const ArchiveObject& object);
     std::unique_ptr<ArchiveObject> CreateObject(std::uint32_t classIndex);
     std::uint32_t EnterObject(std::shared_ptr<ArchiveObject> shared);
     void WriteIndexTag(std::uint32_t index, bool newObject);
@@ -172,10 +190,11 @@ private:
     const ArchiveRegistry* m_registry = nullptr;
     std::uint32_t m_nextIndex = 1;
     int m_depth = 0;
-    // The records written so far, and the classes written so far by the name that
-    // ClassName() returns (one string per class, so compared by address first).
-    ObjectIndexTable m_writtenObjects;
+    // The records of several owners written so far, and the classes written so far by the
+    // name that ClassName() returns (one string per class, so compared by address first).
+    std::unordered_map<const ArchiveObject*, std::uint32_t> m_writtenObjects;
     std::vector<std::pair<const char*, std::uint32_t>> m_writtenClasses;
+    std::pair<const char*, std::uint32_t> m_lastClass{nullptr, 0}; // the class written last
     std::vector<ReadEntry> m_readTable; // element i is index i + 1
     std::vector<std::string> m_classNames;
     std::vector<const ArchiveRegistry::Factory*> m_classFactories; // beside m_classNames
@@ -188,6 +207,70 @@ private:
     std::vector<SharedText> m_sharedTexts;
     std::unordered_map<std::uint32_t, std::shared_ptr<ArchiveObject>> m_sharedObjects;
 };
+
+inline void Archive::Io(std::uint8_t& v)
+{
+    if (m_storing)
+        WriteByte(v);
+    else
+        v = ReadByte();
+}
+
+inline void Archive::Io(bool& v)
+{
+    if (m_storing)
+        WriteByte(v ? 1 : 0);
+    else
+        v = ReadByte() != 0;
+}
+
+inline void Archive::Io(std::int16_t& v)
+{
+    if (m_storing)
+        WriteWord(std::uint16_t(v));
+    else
+        v = std::int16_t(ReadWord());
+}
+
+inline void Archive::Io(std::uint16_t& v)
+{
+    if (m_storing)
+        WriteWord(v);
+    else
+        v = ReadWord();
+}
+
+inline void Archive::Io(std::int32_t& v)
+{
+    if (m_storing)
+        WriteDword(std::uint32_t(v));
+    else
+        v = std::int32_t(ReadDword());
+}
+
+inline void Archive::Io(std::uint32_t& v)
+{
+    if (m_storing)
+        WriteDword(v);
+    else
+        v = ReadDword();
+}
+
+inline void Archive::Io(std::int64_t& v)
+{
+    if (m_storing)
+        WriteInt64(v);
+    else
+        v = ReadInt64();
+}
+
+inline void Archive::Io(float& v)
+{
+    if (m_storing)
+        WriteFloat(v);
+    else
+        v = ReadFloat();
+}
 
 template <typename T>
 T* Archive::Cast(ArchiveObject* object)
@@ -240,12 +323,12 @@ std::shared_ptr<T> Archive::ReadShared()
 }
 
 template <typename List, typename Read>
-void Archive::IoObjectList(List& list, Read read)
+void Archive::IoObjectList(List& list, void (Archive::*write)(ArchiveObject*), Read read)
 {
     if (m_storing) {
         WriteCount(std::uint32_t(list.size()));
         for (auto& item : list)
-            WriteObject(item.get());
+            (this->*write)(item.get());
         return;
     }
     const std::uint32_t count = ReadCount(2);
@@ -258,11 +341,11 @@ void Archive::IoObjectList(List& list, Read read)
 template <typename T>
 void Archive::IoOwnedList(std::vector<std::unique_ptr<T>>& list)
 {
-    IoObjectList(list, [this] { return ReadOwned<T>(); });
+    IoObjectList(list, &Archive::WriteOwnedObject, [this] { return ReadOwned<T>(); });
 }
 
 template <typename T>
 void Archive::IoSharedList(std::vector<std::shared_ptr<T>>& list)
 {
-    IoObjectList(list, [this] { return ReadShared<T>(); });
+    IoObjectList(list, &Archive::WriteObject, [this] { return ReadShared<T>(); });
 }

@@ -494,13 +494,31 @@ TEST_F(ClassFileVersionsTest, DamagedStructuresFailCleanly)
 
 TEST_F(ClassFileVersionsTest, OneObjectInTwoOwningListsFails)
 {
+    // The writer writes a record of one owner in full wherever it stands, so the damaged
+    // file is made by hand: the first header cell, a copy of the first score cell, becomes
+    // a reference back to a record read before (the subject, the stream's first object).
     CGBCategory& tests = *source->m_subjects[0]->m_categories[1];
     auto header = std::move(tests.m_headerCells[0]);
     tests.m_headerCells[0].reset(tests.m_cells[0].get());
-    const QByteArray bytes = File(QStringLiteral("1201"));
+    QByteArray bytes = File(QStringLiteral("1201"));
     tests.m_headerCells[0].release();
     tests.m_headerCells[0] = std::move(header);
-    ExpectDamaged(bytes);
+
+    const QByteArray classHeader = QByteArray::fromHex("ffff" "0000" "0d00") + QByteArray("CGBCellRecord");
+    Archive cellAlone;
+    cellAlone.WriteObject(tests.m_cells[0].get());
+    const QByteArray fields = cellAlone.Bytes().mid(classHeader.size());
+    const qsizetype first = bytes.indexOf(fields);
+    const qsizetype second = bytes.indexOf(fields, first + 1);
+    ASSERT_GT(first, 0);
+    ASSERT_GT(second, first);
+    ASSERT_EQ(bytes.mid(second - 2, 2), bytes.mid(first - 2, 2)); // both new cells of one class
+    bytes.replace(second - 2, 2 + fields.size(), QByteArray::fromHex("0200"));
+
+    CGDoc doc;
+    EXPECT_FALSE(doc.ReadClassFile(bytes));
+    EXPECT_TRUE(doc.LastError().contains(QStringLiteral("second owner"))) << doc.LastError().toStdString();
+    EXPECT_TRUE(doc.m_subjects.empty());
 }
 
 TEST_F(ClassFileVersionsTest, ShortCellListOfACurrentFileIsFilledWithEmptyCells)

@@ -182,15 +182,56 @@ TEST(Archive, ObjectTableWritesClassOnceAndObjectsOnce)
     EXPECT_EQ(in.Remaining(), 0);
 }
 
+TEST(Archive, OwnedRecordsTakeTheirIndexesAsSharedOnesDo)
+{
+    // Records of one owner are not remembered for back references, yet each still takes
+    // its index, so that a shared record written after them is referenced by the same
+    // number as before.
+    std::vector<std::unique_ptr<Other>> owned;
+    owned.push_back(std::make_unique<Other>());
+    owned.push_back(nullptr);
+    owned.push_back(std::make_unique<Other>());
+    owned.back()->b = 9;
+    const auto one = std::make_shared<Other>();
+    one->b = 5;
+    std::vector<std::shared_ptr<Other>> shared{one, one};
+
+    Archive out;
+    out.IoOwnedList(owned);
+    out.IoSharedList(shared);
+    const QByteArray expected = Hex(
+        "0300" "ffff" "0000" "0900") + QByteArray("TestOther") + Hex(
+        "00"                           // first owned record, index 2 (the class is 1)
+        "0000"                         // a missing record
+        "0180" "09"                    // second owned record, index 3
+        "0200" "0180" "05"             // the shared record, index 4
+        "0400");                       // and a back reference to it
+    EXPECT_EQ(out.Bytes(), expected);
+
+    const ArchiveRegistry reg = TestRegistry();
+    Archive in(out.Bytes(), reg);
+    std::vector<std::unique_ptr<Other>> ownedBack;
+    std::vector<std::shared_ptr<Other>> sharedBack;
+    in.IoOwnedList(ownedBack);
+    in.IoSharedList(sharedBack);
+    ASSERT_EQ(ownedBack.size(), 3u);
+    EXPECT_EQ(ownedBack[1], nullptr);
+    EXPECT_EQ(ownedBack[2]->b, 9);
+    ASSERT_EQ(sharedBack.size(), 2u);
+    EXPECT_EQ(sharedBack[0], sharedBack[1]);
+    EXPECT_EQ(sharedBack[0]->b, 5);
+    EXPECT_EQ(in.Remaining(), 0);
+}
+
 TEST(Archive, BigIndexTags)
 {
     // Enough objects that indexes pass 0x7FFF and switch to the 32-bit tags.
-    std::vector<std::unique_ptr<Other>> items(0x8001);
+    std::vector<std::shared_ptr<Other>> items(0x8001);
     for (auto& i : items)
-        i = std::make_unique<Other>();
+        i = std::make_shared<Other>();
     Node n1, n2;
     Archive out;
-    out.IoOwnedList(items);                // class 1, objects 2 .. 0x8002
+    out.IoSharedList(items);               // class 1, objects 2 .. 0x8002
     out.WriteObject(items[0x7FFD].get());  // back reference to index 0x7FFF: big tag
     out.WriteObject(items[5].get());       // small back reference
     out.WriteObject(&n1);                  // new class, index 0x8003
