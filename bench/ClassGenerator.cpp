@@ -143,7 +143,7 @@ private:
         }
         for (int r = 0; r < category.m_rowCount; ++r) {
             for (int c = 0; c < category.m_columnCount; ++c)
-                Score(*category.Cell(r, c), category.HeaderCell(1, c)->m_text.toInt());
+                Score(*category.Cell(r, c), category.HeaderCell(1, c)->m_text.ToString().toInt());
         }
     }
 

@@ -40,8 +40,8 @@ QString AssignmentTransfer::ColumnsOut(const CGBCategory& category, int first, i
         if (!HasRecords(category, column))
             continue;
         const CGBAssignRecord& record = *category.AssignRecord(column);
-        for (const QString& field : {record.m_date, record.m_description, category.HeaderCell(0, column)->m_text,
-                 category.HeaderCell(1, column)->m_text, record.m_privateInfo})
+        for (const QString& field : {record.m_date, record.m_description, category.HeaderCell(0, column)->m_text.ToString(),
+                 category.HeaderCell(1, column)->m_text.ToString(), record.m_privateInfo})
             AppendField(groups, field);
         ++written;
     }

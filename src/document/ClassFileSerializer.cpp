@@ -290,7 +290,12 @@ void ClassFileSerializer::ParentsAndAddresses()
 
 void ClassFileSerializer::CellSpareTexts()
 {
-    ForEachScoreCell([&](CGBCellRecord& cell) { m_ar.Io(cell.m_spareText); });
+    ForEachScoreCell([&](CGBCellRecord& cell) {
+        QString spare = cell.SpareText();
+        m_ar.Io(spare);
+        if (Loading())
+            cell.SetSpareText(spare);
+    });
 }
 
 void ClassFileSerializer::PreviousTerms()

@@ -7,6 +7,8 @@
 #include "model/TransferText.h"
 #include "platform/Archive.h"
 
+#include <mutex>
+#include <unordered_map>
 #include <utility>
 
 namespace {
@@ -20,8 +22,15 @@ constexpr int kPercentDecimals = 4;
 constexpr char16_t kBackspace = 8;
 
 constinit thread_local RecordPool t_cellPool(sizeof(CGBCellRecord));
+static_assert(sizeof(CGBCellRecord) == 64, "a class holds half a million cells");
 
-bool IsExcuse(const QString& text)
+std::mutex& CellAsideLock()
+{
+    static std::mutex lock;
+    return lock;
+}
+
+bool IsExcuse(const PackedText& text)
 {
     return text == QLatin1String("e") || text == QLatin1String("E");
 }
@@ -29,6 +38,33 @@ bool IsExcuse(const QString& text)
 QString WithoutPercentSigns(QString text)
 {
     return text.remove(QLatin1Char('%'));
+}
+
+// FormatFloat into a cell's text: the text keeps what it held where FormatFloat keeps it.
+void FormatFloatIntoCellText(float value, PackedText& text, int decimals)
+{
+    const ShortText formatted = FormatFloatShort(value, decimals);
+    if (!formatted.IsEmpty())
+        text = formatted.View();
+}
+
+// TransferText::ReadInto for a cell's text: the text stays as it was past the end.
+bool ReadCellTextInto(const QString& text, int& position, PackedText& value)
+{
+    QString read;
+    if (!TransferText::ReadInto(text, position, read))
+        return false;
+    value = read;
+    return true;
+}
+
+bool ReadCellSpareInto(const QString& text, int& position, CGBCellRecord& cell)
+{
+    QString read;
+    if (!TransferText::ReadInto(text, position, read))
+        return false;
+    cell.SetSpareText(read);
+    return true;
 }
 
 QString DisplayTextOf(const QString& text, int decimals)
@@ -66,6 +102,61 @@ std::size_t CGBCellRecord::PooledBytes()
 }
 
 CGBCellRecord::CGBCellRecord() = default;
+
+CGBCellRecord::~CGBCellRecord()
+{
+    if (!m_aside)
+        return;
+    const std::lock_guard<std::mutex> guard(CellAsideLock());
+    AsideTable().erase(this);
+}
+
+std::unordered_map<const CGBCellRecord*, CGBCellRecord::Aside>& CGBCellRecord::AsideTable()
+{
+    static auto* table = new std::unordered_map<const CGBCellRecord*, Aside>;
+    return *table;
+}
+
+CGBCellRecord::Aside* CGBCellRecord::FindAside(bool make)
+{
+    if (!m_aside && !make)
+        return nullptr;
+    const std::lock_guard<std::mutex> guard(CellAsideLock());
+    m_aside = 1;
+    return &AsideTable()[this];
+}
+
+const CGBCellRecord::Aside* CGBCellRecord::FindAside() const
+{
+    if (!m_aside)
+        return nullptr;
+    const std::lock_guard<std::mutex> guard(CellAsideLock());
+    const auto found = AsideTable().find(this);
+    return found == AsideTable().end() ? nullptr : &found->second;
+}
+
+void CGBCellRecord::DropAsideIfEmpty()
+{
+    const Aside* aside = FindAside();
+    if (!aside || !aside->spareText.isEmpty() || aside->saved)
+        return;
+    const std::lock_guard<std::mutex> guard(CellAsideLock());
+    AsideTable().erase(this);
+    m_aside = 0;
+}
+
+QString CGBCellRecord::SpareText() const
+{
+    const Aside* aside = FindAside();
+    return aside ? aside->spareText : QString();
+}
+
+void CGBCellRecord::SetSpareText(const QString& text)
+{
+    if (Aside* aside = FindAside(!text.isEmpty()))
+        aside->spareText = text;
+    DropAsideIfEmpty();
+}
 
 CGBCellRecord::CGBCellRecord(ClassRecords*, CGBCategory* owner, int index)
     : m_maxChars(kFreeMaxChars)
@@ -158,24 +249,28 @@ void CGBCellRecord::Restore(EditState state)
 
 void CGBCellRecord::BeginEdit()
 {
-    if (!m_editing || !m_saved)
-        m_saved = std::make_unique<EditState>(State());
+    Aside* aside = FindAside(true);
+    if (!m_editing || !aside->saved)
+        aside->saved = State();
     m_editing = 1;
 }
 
 void CGBCellRecord::EndEdit()
 {
-    m_saved.reset();
+    if (Aside* aside = FindAside(false))
+        aside->saved.reset();
+    DropAsideIfEmpty();
     m_editing = 0;
 }
 
 void CGBCellRecord::CancelEdit()
 {
-    if (!m_editing || !m_saved)
+    Aside* aside = FindAside(false);
+    if (!m_editing || !aside || !aside->saved)
         return;
     EditState edited = State();
-    Restore(std::move(*m_saved));
-    *m_saved = std::move(edited);
+    Restore(std::move(*aside->saved));
+    aside->saved = std::move(edited);
 }
 
 void CGBCellRecord::Clear()
@@ -221,11 +316,11 @@ bool CGBCellRecord::TypeChar(QChar c, const CGBCellRecord* header, bool percentM
     const bool accepted = m_length < kTypedLimit;
     if (accepted) {
         if (percentMode) {
-            m_percentText += c;
+            m_percentText = m_percentText.ToString() + c;
             UpdatePointsText(header);
         } else {
-            m_text += c;
-            m_uncurvedText += c;
+            m_text = m_text.ToString() + c;
+            m_uncurvedText = m_uncurvedText.ToString() + c;
             SetLengthFromText();
             UpdatePercentText(header);
         }
@@ -242,10 +337,12 @@ void CGBCellRecord::Backspace(bool percentMode, const CGBCellRecord* header)
         m_checkMark = 0;
         --m_length;
         if (percentMode) {
-            m_percentText.chop(1);
+            QString percent = m_percentText;
+            percent.chop(1);
+            m_percentText = percent;
             UpdatePointsText(header);
         } else {
-            m_text.truncate(m_length);
+            m_text = m_text.ToString().left(m_length);
             UpdatePercentText(header);
         }
         SetLengthFromText();
@@ -294,16 +391,17 @@ void CGBCellRecord::UpdatePercentText(const CGBCellRecord* header)
         m_length = 1;
         return;
     }
+    const QString text = m_text;
     float percent = 0;
-    if (!IsNumericText(m_text)) {
-        percent = LetterPercent(m_text);
-    } else if (m_text.contains(QLatin1Char('%'))) {
-        percent = ParseFloatText(WithoutPercentSigns(m_text));
+    if (!IsNumericText(text)) {
+        percent = LetterPercent(text);
+    } else if (text.contains(QLatin1Char('%'))) {
+        percent = ParseFloatText(WithoutPercentSigns(text));
     } else {
-        const float maximum = ParseFloatText(header->m_text);
-        percent = ParseFloatText(m_text) * 100.0f / maximum;
+        const float maximum = ParseFloatText(header->m_text.Utf16());
+        percent = ParseFloatText(text) * 100.0f / maximum;
     }
-    FormatFloat(percent, m_percentText, kPercentDecimals);
+    FormatFloatIntoCellText(percent, m_percentText, kPercentDecimals);
     SetLengthFromText();
 }
 
@@ -317,11 +415,11 @@ void CGBCellRecord::UpdatePointsText(const CGBCellRecord* header)
         return;
     }
     // A letter typed in percent display stands for its percent of the scale.
-    const float percent = IsNumericText(m_percentText) ? ParseFloatText(WithoutPercentSigns(m_percentText))
-                                                       : LetterPercent(m_percentText);
-    const float maximum = header && !header->m_text.isEmpty() ? ParseFloatText(header->m_text) : 0.0f;
+    const QString typed = m_percentText;
+    const float percent = IsNumericText(typed) ? ParseFloatText(WithoutPercentSigns(typed)) : LetterPercent(typed);
+    const float maximum = header && !header->m_text.isEmpty() ? ParseFloatText(header->m_text.Utf16()) : 0.0f;
     const float points = maximum != 0 ? percent * maximum / 100.0f : percent;
-    FormatFloat(points, m_text, kPercentDecimals);
+    FormatFloatIntoCellText(points, m_text, kPercentDecimals);
     m_uncurvedText = m_text;
     SetLengthFromText();
 }
@@ -331,21 +429,23 @@ float CGBCellRecord::GetValue(const CGBCellRecord* header, bool noMaximumIsZero)
     if (m_text.isEmpty() || IsExcuse(m_text))
         return 0;
     const bool hasMaximum = header && !header->m_text.isEmpty();
-    const float maximum = hasMaximum ? ParseFloatText(header->m_text) : 0.0f;
-    const bool numeric = IsNumericText(m_text);
-    if (numeric && m_text.contains(QLatin1Char('%'))) {
-        if (!m_text.endsWith(QLatin1Char('%')))
+    const float maximum = hasMaximum ? ParseFloatText(header->m_text.Utf16()) : 0.0f;
+    const PackedText::Chars chars = m_text.Utf16();
+    const QStringView text = chars.View();
+    const bool numeric = IsNumericText(text);
+    if (numeric && text.contains(QLatin1Char('%'))) {
+        if (!text.endsWith(QLatin1Char('%')))
             return 0;
         // Without a maximum cell (the Summary's results) a percent is its own number.
-        return header ? ParseFloatText(m_text) / 100.0f * maximum : ParseFloatText(m_text);
+        return header ? ParseFloatText(text) / 100.0f * maximum : ParseFloatText(text);
     }
     if (numeric)
-        return ParseFloatText(m_text);
+        return ParseFloatText(text);
     if (!Document())
         return 0;
     float percent = LetterPercent(m_text);
     if (percent == 0 && !m_percentText.isEmpty())
-        percent = ParseFloatText(m_percentText);
+        percent = ParseFloatText(m_percentText.Utf16());
     if (hasMaximum)
         return percent / 100.0f * maximum;
     return noMaximumIsZero ? 0.0f : percent / 100.0f;
@@ -369,7 +469,7 @@ QString CGBCellRecord::GetTransferText() const
     QString out;
     AppendField(out, m_text);
     AppendField(out, m_uncurvedText);
-    AppendField(out, m_spareText);
+    AppendField(out, SpareText());
     AppendField(out, m_percentText);
     AppendNumber(out, m_maxChars);
     AppendNumber(out, m_categoryNumber);
@@ -389,15 +489,17 @@ void CGBCellRecord::ParseTransferText(const QString& text, int& position)
     m_maxChars = kFreeMaxChars;
     m_length = 0;
     m_value = 0;
-    m_saved.reset();
+    if (Aside* aside = FindAside(false))
+        aside->saved.reset();
+    DropAsideIfEmpty();
     m_uncurvedText.clear();
     m_editing = 0;
     ClearScoreMarks();
     m_greyed = 0;
     m_spareMark = 0;
     // Text of another origin is read as far as it goes.
-    ReadInto(text, position, m_text) && ReadInto(text, position, m_uncurvedText)
-        && ReadInto(text, position, m_spareText) && ReadInto(text, position, m_percentText)
+    ReadCellTextInto(text, position, m_text) && ReadCellTextInto(text, position, m_uncurvedText)
+        && ReadCellSpareInto(text, position, *this) && ReadCellTextInto(text, position, m_percentText)
         && ReadInto(text, position, m_maxChars) && ReadInto(text, position, m_categoryNumber)
         && ReadInto(text, position, m_stored) && ReadInto(text, position, m_length)
         && ReadInto(text, position, m_value) && ReadInto(text, position, m_late)

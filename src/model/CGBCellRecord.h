@@ -1,12 +1,14 @@
 #pragma once
 
 #include "model/CGBAbstractCell.h"
+#include "platform/PackedText.h"
 
 #include <QString>
 
 #include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <optional>
+#include <unordered_map>
 
 class CGBCategory;
 class ClassRecords;
@@ -33,6 +35,9 @@ public:
 
     // Maximum of 10 characters, no owner: what the archive creates.
     CGBCellRecord();
+    ~CGBCellRecord() override;
+    CGBCellRecord(const CGBCellRecord&) = delete;
+    CGBCellRecord& operator=(const CGBCellRecord&) = delete;
     // A cell of the owner at a position of its list. With an owner the character limit is
     // the owner's cell width, at least 4; without one it is 35.
     CGBCellRecord(ClassRecords* doc, CGBCategory* owner, int index);
@@ -101,7 +106,14 @@ public:
     CGBCellRecord* MaximumCell() const;
     ClassRecords* Document() const;
 
-    // The one-byte fields come first: they fill the room the base leaves after m_editing.
+    // A text the class file keeps beside the score, empty in nearly every cell.
+    QString SpareText() const;
+    void SetSpareText(const QString& text);
+
+    // A class holds half a million cells, so a cell takes 64 bytes: its one-byte fields
+    // fill the room the base leaves after m_editing, its texts are packed into a word each,
+    // and what few cells have (a spare text, the state an open edit began from) is kept
+    // beside the cells, in a table of its own.
     std::uint8_t m_stored = 0;
     std::uint8_t m_dropped = 0;
     std::uint8_t m_late = 0;
@@ -112,20 +124,24 @@ public:
     std::int16_t m_length = 0; // length of m_text; a cell counts as scored when above 0
     std::int16_t m_maxChars = 10;
     std::int16_t m_categoryNumber = 0;
+
+private:
+    std::uint8_t m_aside = 0; // the table beside the cells holds an entry of this cell
+
+public:
     int m_index = 0; // position in the owner's list; modulo the column count, the column
     float m_value = 0; // in summary cells the points possible behind a result
-    QString m_text;
-    QString m_uncurvedText; // the score as entered before curving
-    QString m_spareText;
-    QString m_percentText;  // the score as a percent with 4 decimals, or "e"/"E"
+    PackedText m_text;
+    PackedText m_uncurvedText; // the score as entered before curving
+    PackedText m_percentText;  // the score as a percent with 4 decimals, or "e"/"E"
     CGBCategory* m_category = nullptr; // owner, not owned
 
 private:
     // What an edit can change: taken by BeginEdit for CancelEdit; not stored.
     struct EditState {
-        QString text;
-        QString uncurvedText;
-        QString percentText;
+        PackedText text;
+        PackedText uncurvedText;
+        PackedText percentText;
         std::int16_t length = 0;
         float value = 0;
         std::uint8_t dropped = 0;
@@ -148,5 +164,15 @@ private:
     void ClearScoreMarks();
     float LetterPercent(const QString& letter) const;
 
-    std::unique_ptr<EditState> m_saved; // while an edit is open
+    // What the table beside the cells keeps of a cell.
+    struct Aside {
+        QString spareText;
+        std::optional<EditState> saved; // while an edit is open
+    };
+    // The cell's entry, made when asked to (null otherwise when it has none), and its
+    // removal once it holds nothing.
+    static std::unordered_map<const CGBCellRecord*, Aside>& AsideTable();
+    Aside* FindAside(bool make);
+    const Aside* FindAside() const;
+    void DropAsideIfEmpty();
 };

@@ -80,9 +80,9 @@ bool ReadWhole(const char16_t* p, const char16_t* end, double& number)
 }
 
 // The usual score, read in one pass: digits with at most one point, perhaps followed by "%".
-bool ReadPlainScore(const QString& text, ScoreText& read)
+bool ReadPlainScore(QStringView text, ScoreText& read)
 {
-    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* p = text.utf16();
     const char16_t* end = p + text.size();
     const bool percent = end[-1] == u'%';
     if (percent)
@@ -94,7 +94,7 @@ bool ReadPlainScore(const QString& text, ScoreText& read)
 }
 
 // What a score text is and, when it is numeric, its leading number as TextToDouble reads it.
-ScoreText ReadScoreText(const QString& text)
+ScoreText ReadScoreText(QStringView text)
 {
     ScoreText read;
     if (text.isEmpty())
@@ -139,18 +139,13 @@ std::int32_t ShareOfMaximum(float value, float maximum)
     return share < 0 ? std::numeric_limits<std::int32_t>::min() : std::numeric_limits<std::int32_t>::max();
 }
 
-// Asks the memory for the records a few cells ahead, and for the texts of those a little
-// nearer: reading a class's cells waits on memory more than it computes.
+// Asks the memory for the records a few cells ahead (a record holds its text): reading a
+// class's cells waits on memory more than it computes.
 void Prefetch(const std::vector<std::unique_ptr<CGBCellRecord>>& records, std::size_t i)
 {
     constexpr std::size_t kRecordsAhead = 16;
-    constexpr std::size_t kTextsAhead = 8;
     if (i + kRecordsAhead < records.size())
         __builtin_prefetch(records[i + kRecordsAhead].get());
-    if (i + kTextsAhead < records.size()) {
-        if (const CGBCellRecord* ahead = records[i + kTextsAhead].get())
-            __builtin_prefetch(ahead->m_text.constData());
-    }
 }
 
 } // namespace
@@ -304,7 +299,7 @@ void CategoryScores::ReadCell(const CGBCategory& category, const CGBCellRecord* 
     cell.late = record->m_late != 0;
     cell.dropped = record->m_dropped != 0;
     m_anyDropped = m_anyDropped || cell.dropped;
-    const ScoreText text = ReadScoreText(record->m_text);
+    const ScoreText text = ReadScoreText(record->m_text.Utf16());
     switch (text.form) {
     case ScoreText::Form::Empty:
         cell.kind = Kind::Empty;

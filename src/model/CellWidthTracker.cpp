@@ -20,7 +20,8 @@ CellWidthTracker::Key CellWidthTracker::KeyOf(const CGBCellRecord* cell)
         return {};
     const qsizetype length = cell->m_text.size();
     const qsizetype marks = cell->m_late || cell->m_incomplete ? 2 : 0;
-    return {SaturateToWord(length + marks), SaturateToWord(length - cell->m_text.indexOf(QLatin1Char('.')))};
+    const qsizetype point = cell->m_text.Utf16().View().indexOf(QLatin1Char('.'));
+    return {SaturateToWord(length + marks), SaturateToWord(length - point)};
 }
 
 void CellWidthTracker::Rebuild(const std::vector<std::unique_ptr<CGBCellRecord>>& cells)

@@ -53,9 +53,9 @@ double ParseDigitsExactly(const char16_t* p, const char16_t* end)
 // and an optional fraction. Exponents never occur, because a numeric text has no letters.
 // Up to 15 significant digits and 22 decimals the digits and the power of ten are exact
 // doubles, so their one division rounds as strtod does; longer numbers take the full path.
-double LeadingNumber(const QString& text)
+double LeadingNumber(QStringView text)
 {
-    const char16_t* p = reinterpret_cast<const char16_t*>(text.constData());
+    const char16_t* p = text.utf16();
     const char16_t* end = p + text.size();
     while (p < end && IsCSpace(*p))
         ++p;
@@ -178,7 +178,7 @@ std::string PrintFixed(double magnitude, int decimals)
 
 } // namespace
 
-bool IsNumericText(const QString& text)
+bool IsNumericText(QStringView text)
 {
     bool digit = false;
     for (QChar ch : text) {
@@ -190,19 +190,19 @@ bool IsNumericText(const QString& text)
     return digit;
 }
 
-double TextToDouble(const QString& text)
+double TextToDouble(QStringView text)
 {
     if (text.isEmpty() || !IsNumericText(text))
         return 0;
     return LeadingNumber(text);
 }
 
-float ParseFloatText(const QString& text)
+float ParseFloatText(QStringView text)
 {
     return NarrowToFloat(TextToDouble(text));
 }
 
-int TextToInt(const QString& text)
+int TextToInt(QStringView text)
 {
     return SaturateToInt32(TextToDouble(text));
 }

@@ -1,8 +1,10 @@
 #pragma once
 
 #include "model/ShortText.h"
+#include "platform/PackedText.h"
 
 #include <QString>
+#include <QStringView>
 
 #include <cstdint>
 #include <memory>
@@ -16,15 +18,28 @@
 // A text is numeric when it holds at least one digit and none of the letters a-z, A-Z,
 // the comma or the slash: "85", "85%", "-3.5" and " 7 " are; "A-", "e", "1/2" and "1,000"
 // are not.
-bool IsNumericText(const QString& text);
+bool IsNumericText(QStringView text);
 // The leading number of a numeric text, read as the C library's atof reads it (blanks,
 // sign, digits, fraction; what follows is ignored, so "85%" gives 85). 0 for an empty or
 // non-numeric text.
-double TextToDouble(const QString& text);
+double TextToDouble(QStringView text);
 // TextToDouble narrowed to single precision (NarrowToFloat).
-float ParseFloatText(const QString& text);
+float ParseFloatText(QStringView text);
 // The leading whole number of a numeric text (atol), saturated to 32 bits; 0 otherwise.
-int TextToInt(const QString& text);
+int TextToInt(QStringView text);
+// The same for a record's packed text, read without a copy on the heap.
+inline bool IsNumericText(const PackedText& text)
+{
+    return IsNumericText(text.Utf16().View());
+}
+inline double TextToDouble(const PackedText& text)
+{
+    return TextToDouble(text.Utf16().View());
+}
+inline float ParseFloatText(const PackedText& text)
+{
+    return ParseFloatText(text.Utf16().View());
+}
 
 // ---- number texts
 

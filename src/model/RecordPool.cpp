@@ -4,6 +4,7 @@
 #include <sys/mman.h>
 #endif
 
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <vector>
@@ -44,10 +45,35 @@ void* RecordPool::Allocate()
     return slot;
 }
 
-void* RecordPool::Take()
+std::size_t RecordPool::UsedBytes() const
+{
+    return m_usedBytes - (m_owner ? m_owner->releasedElsewhere.load(std::memory_order_relaxed) : 0);
+}
+
+RecordPool::Owner& RecordPool::OwnOwner()
+{
+    if (!m_owner)
+        m_owner = new Owner; // never deleted: slots of this pool may be freed after it ends
+    return *m_owner;
+}
+
+RecordPool::Owner* RecordPool::OwnerOf(void* slot)
 {
     if constexpr (kRecordPoolUsesHeap)
-        return ::operator new(m_slotSize);
+        return *reinterpret_cast<Owner**>(static_cast<char*>(slot) - kHeadBytes);
+    const auto block = reinterpret_cast<std::uintptr_t>(slot) & ~std::uintptr_t(kBlockBytes - 1);
+    return *reinterpret_cast<Owner**>(block);
+}
+
+void* RecordPool::Take()
+{
+    if constexpr (kRecordPoolUsesHeap) {
+        auto* head = static_cast<char*>(::operator new(kHeadBytes + m_slotSize));
+        *reinterpret_cast<Owner**>(head) = &OwnOwner();
+        return head + kHeadBytes;
+    }
+    if (!m_free && m_owner)
+        m_free = m_owner->returned.exchange(nullptr, std::memory_order_acquire);
     if (FreeSlot* slot = m_free) {
         m_free = slot->next;
         return slot;
@@ -63,20 +89,31 @@ void RecordPool::Release(void* slot) noexcept
 {
     if (!slot)
         return;
-    m_usedBytes -= m_slotSize;
+    Owner* owner = OwnerOf(slot);
+    if (owner == m_owner)
+        m_usedBytes -= m_slotSize;
+    else
+        owner->releasedElsewhere.fetch_add(m_slotSize, std::memory_order_relaxed);
     if constexpr (kRecordPoolUsesHeap) {
-        ::operator delete(slot);
+        ::operator delete(static_cast<char*>(slot) - kHeadBytes);
         return;
     }
     auto* free = static_cast<FreeSlot*>(slot);
-    free->next = m_free;
-    m_free = free;
+    if (owner == m_owner) {
+        free->next = m_free;
+        m_free = free;
+        return;
+    }
+    free->next = owner->returned.load(std::memory_order_relaxed);
+    while (!owner->returned.compare_exchange_weak(free->next, free, std::memory_order_release, std::memory_order_relaxed)) {
+    }
 }
 
 void RecordPool::NewBlock()
 {
     // Blocks aligned to their size can be backed by huge pages: a class of half a million
-    // cells then takes a few dozen page faults instead of tens of thousands.
+    // cells then takes a few dozen page faults instead of tens of thousands. The head of
+    // the block names the pool, so that a slot finds its way back from any thread.
     void* block = ::operator new(kBlockBytes, std::align_val_t(kBlockBytes));
 #ifdef MADV_HUGEPAGE
     madvise(block, kBlockBytes, MADV_HUGEPAGE);
@@ -85,6 +122,7 @@ void RecordPool::NewBlock()
         const std::lock_guard<std::mutex> guard(PoolBlocksLock());
         PoolBlocks().push_back(block);
     }
-    m_next = static_cast<char*>(block);
-    m_end = m_next + kBlockBytes;
+    *static_cast<Owner**>(block) = &OwnOwner();
+    m_next = static_cast<char*>(block) + kHeadBytes;
+    m_end = static_cast<char*>(block) + kBlockBytes;
 }

@@ -4,6 +4,7 @@
 #include "platform/ArchiveRegistry.h"
 
 #include <algorithm>
+#include <array>
 #include <cstring>
 
 namespace {
@@ -57,6 +58,20 @@ void Archive::Io(QString& v)
         v = ReadText();
 }
 
+void Archive::Io(PackedText& v)
+{
+    if (!m_storing) {
+        v = PackedText::FromCodePage(ReadTextBytes());
+        return;
+    }
+    if (const QString* heap = v.Heap()) {
+        WriteText(*heap);
+        return;
+    }
+    std::array<char, PackedText::kMaxDigits> buffer;
+    WriteTextBytes(v.InlineBytes(buffer));
+}
+
 // ---- writing
 
 const QByteArray& Archive::Bytes() const
@@ -88,17 +103,21 @@ void Archive::WriteText(const QString& text)
 {
     // One byte per UTF-16 unit, encoded straight into the stream.
     const auto length = std::uint32_t(text.size());
-    if (length == 0) {
-        WriteByte(0);
-        return;
-    }
+    WriteTextLength(length);
+    AnsiCodec::EncodeInto(text, Append(qsizetype(length)));
+}
+
+void Archive::WriteTextBytes(QByteArrayView codePage)
+{
+    WriteTextLength(std::uint32_t(codePage.size()));
+    std::memcpy(Append(codePage.size()), codePage.data(), std::size_t(codePage.size()));
+}
+
+void Archive::WriteTextLength(std::uint32_t length)
+{
     if (length < 0xFF) {
-        char* at = Append(1 + qsizetype(length));
-        *at = char(length);
-        AnsiCodec::EncodeInto(text, at + 1);
-        return;
-    }
-    if (length < 0xFFFE) {
+        WriteByte(std::uint8_t(length));
+    } else if (length < 0xFFFE) {
         WriteByte(0xFF);
         WriteWord(std::uint16_t(length));
     } else {
@@ -106,7 +125,6 @@ void Archive::WriteText(const QString& text)
         WriteWord(0xFFFF);
         WriteDword(length);
     }
-    AnsiCodec::EncodeInto(text, Append(qsizetype(length)));
 }
 
 void Archive::WriteCount(std::uint32_t count)
@@ -250,6 +268,12 @@ std::uint32_t Archive::ReadTextLength()
 
 QString Archive::ReadText()
 {
+    const QByteArrayView bytes = ReadTextBytes();
+    return DecodeText(bytes.data(), bytes.size());
+}
+
+QByteArrayView Archive::ReadTextBytes()
+{
     const qsizetype start = m_pos;
     const std::uint8_t first = ReadByte();
     if (first == 0xFF && Remaining() >= 2) {
@@ -267,15 +291,15 @@ QString Archive::ReadText()
                 wide[qsizetype(i)] = QChar(char16_t(lo | (hi << 8)));
             }
             // Stored texts are always in the code page: fold what it lacks.
-            return AnsiCodec::Decode(AnsiCodec::Encode(wide));
+            m_foldedText = AnsiCodec::Encode(wide);
+            return m_foldedText;
         }
     }
     m_pos = start;
     const std::uint32_t length = ReadTextLength();
     if (length > std::uint32_t(Remaining()))
         Fail("text longer than the stream");
-    const char* data = Take(qsizetype(length));
-    return DecodeText(data, qsizetype(length));
+    return QByteArrayView(Take(qsizetype(length)), qsizetype(length));
 }
 
 QString Archive::DecodeText(const char* data, qsizetype length)

@@ -3,6 +3,7 @@
 #include "platform/ArchiveException.h"
 #include "platform/ArchiveObject.h"
 #include "platform/ArchiveRegistry.h"
+#include "platform/PackedText.h"
 
 #include <QByteArray>
 #include <QString>
@@ -49,6 +50,7 @@ public:
     void Io(std::int64_t& v); // date-time: seconds since 1970 UTC
     void Io(float& v);
     void Io(QString& v);
+    void Io(PackedText& v);
     template <typename T>
     void Io(T&) = delete; // every field states its width
 
@@ -59,6 +61,8 @@ public:
     void WriteInt64(std::int64_t v) { StoreLittleEndian(std::uint64_t(v), Append(8)); }
     void WriteFloat(float v) { WriteDword(std::bit_cast<std::uint32_t>(v)); }
     void WriteText(const QString& text);
+    // A text given as its code-page bytes.
+    void WriteTextBytes(QByteArrayView codePage);
     void WriteCount(std::uint32_t count);
     // A record that several owners may hold: written in full the first time, as a back
     // reference to its index after that.
@@ -79,6 +83,9 @@ public:
     std::int64_t ReadInt64();
     float ReadFloat();
     QString ReadText();
+    // The code-page bytes of the next text, valid until the next read: a text stored in
+    // two bytes per character comes folded into the code page.
+    QByteArrayView ReadTextBytes();
     // A count of elements that each take at least minElementBytes bytes; a count that
     // the rest of the stream cannot hold fails at once.
     std::uint32_t ReadCount(std::uint32_t minElementBytes = 1);
@@ -154,6 +161,7 @@ private:
         return p;
     }
     std::uint32_t ReadTextLength();
+    void WriteTextLength(std::uint32_t length);
     Reference ReadReference();
     std::size_t ClassSlotAt(std::uint32_t index) const;
     void WriteClassOf(const char* name);
@@ -205,6 +213,7 @@ private:
         QString text;
     };
     std::vector<SharedText> m_sharedTexts;
+    QByteArray m_foldedText; // a wide text of the stream in the code page
     std::unordered_map<std::uint32_t, std::shared_ptr<ArchiveObject>> m_sharedObjects;
 };
 

@@ -404,7 +404,7 @@ private:
             bool excused = false;
             if (cell) {
                 QString text;
-                if (cell->m_text.compare(QLatin1String("e"), Qt::CaseInsensitive) == 0) {
+                if (cell->m_text.Utf16().View().compare(QLatin1String("e"), Qt::CaseInsensitive) == 0) {
                     text = QStringLiteral("E");
                     excused = true;
                 } else if (!cell->m_text.isEmpty()) {

@@ -23,19 +23,19 @@ QJsonValue Cell(const CGBCellRecord* cell)
 {
     if (!cell)
         return QJsonValue::Null;
-    QJsonObject o{{QStringLiteral("text"), cell->m_text}};
+    QJsonObject o{{QStringLiteral("text"), cell->m_text.ToString()}};
     if (!cell->m_percentText.isEmpty())
-        o[QStringLiteral("percent")] = cell->m_percentText;
+        o[QStringLiteral("percent")] = cell->m_percentText.ToString();
     if (cell->m_uncurvedText != cell->m_text)
-        o[QStringLiteral("uncurved")] = cell->m_uncurvedText;
+        o[QStringLiteral("uncurved")] = cell->m_uncurvedText.ToString();
     const std::pair<const char*, std::uint8_t> marks[] = {{"dropped", cell->m_dropped}, {"late", cell->m_late},
         {"checkMark", cell->m_checkMark}, {"incomplete", cell->m_incomplete}};
     for (const auto& [name, value] : marks) {
         if (value)
             o[QLatin1String(name)] = int(value);
     }
-    if (!cell->m_spareText.isEmpty())
-        o[QStringLiteral("spare")] = cell->m_spareText;
+    if (const QString spare = cell->SpareText(); !spare.isEmpty())
+        o[QStringLiteral("spare")] = spare;
     return o;
 }
 
@@ -51,9 +51,9 @@ QJsonObject Column(const CGBCategory& category, int column)
 {
     QJsonObject o;
     if (const CGBCellRecord* id = category.HeaderCell(0, column))
-        o[QStringLiteral("id")] = id->m_text;
+        o[QStringLiteral("id")] = id->m_text.ToString();
     if (const CGBCellRecord* max = category.HeaderCell(1, column))
-        o[QStringLiteral("maximum")] = max->m_text;
+        o[QStringLiteral("maximum")] = max->m_text.ToString();
     if (const CGBAssignRecord* record = category.AssignRecord(column)) {
         o[QStringLiteral("description")] = record->m_description;
         o[QStringLiteral("date")] = record->m_date;

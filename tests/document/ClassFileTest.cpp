@@ -68,7 +68,7 @@ void FillDocumentFields(CGDoc& doc)
     category.m_dropCount = 1;
     category.m_excusedEmpty = 1;
     category.m_autoWidth = 0;
-    category.Cell(0, 0)->m_spareText = QStringLiteral("spare");
+    category.Cell(0, 0)->SetSpareText(QStringLiteral("spare"));
     category.Cell(0, 1)->m_late = 1;
     category.AssignRecord(0)->m_spareText = QStringLiteral("assignment spare");
     CGBStudentRecord& student = *doc.m_students.front();

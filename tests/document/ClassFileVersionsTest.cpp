@@ -352,7 +352,7 @@ TEST_F(ClassFileVersionsTest, Version1201ReadsEveryBlockAndIsWrittenByteForByte)
     EXPECT_EQ(tests.m_cells[3]->m_late, 1);
     EXPECT_EQ(tests.m_cells[3]->m_checkMark, 1);
     EXPECT_EQ(tests.m_cells[0]->m_incomplete, 1);
-    EXPECT_EQ(tests.m_cells[1]->m_spareText, QStringLiteral("B*"));
+    EXPECT_EQ(tests.m_cells[1]->SpareText(), QStringLiteral("B*"));
     EXPECT_EQ(tests.m_cells[1]->m_percentText, QStringLiteral("85.5000"));
     EXPECT_EQ(tests.AssignRecord(0)->m_reportText, QStringLiteral("Chapter 1"));
     EXPECT_EQ(doc->m_decimalPlaces, 1);
@@ -411,7 +411,7 @@ TEST_F(ClassFileVersionsTest, FilesBefore700TakeTheirLegacyTermAverages)
         EXPECT_EQ(doc->m_students[0]->GetTermAverage(0, 1), QStringLiteral("91.0%"));
         EXPECT_EQ(doc->m_students[1]->GetTermAverage(0, 0), QStringLiteral("70.0%"));
         EXPECT_EQ(doc->m_subjects[0]->m_termWeights, (std::vector<std::uint32_t>{50}));
-        EXPECT_TRUE(Tests(*doc).m_cells[0]->m_spareText.isEmpty());
+        EXPECT_TRUE(Tests(*doc).m_cells[0]->SpareText().isEmpty());
         EXPECT_TRUE(doc->m_info.sectionId.isEmpty());
         EXPECT_EQ(Tests(*doc).m_cells[1]->m_percentText, QStringLiteral("85.5000"));
         EXPECT_EQ(doc->m_excuseEmptyCategories, 1);
@@ -424,7 +424,7 @@ TEST_F(ClassFileVersionsTest, Version700HasTheTermBlockWithoutTheSpareTexts)
     auto doc = Open(File(QStringLiteral("700")));
     EXPECT_EQ(doc->m_previousTermCount, 1);
     EXPECT_EQ(doc->m_subjects[0]->m_termWeights, (std::vector<std::uint32_t>{40, 60}));
-    EXPECT_TRUE(Tests(*doc).m_cells[0]->m_spareText.isEmpty());
+    EXPECT_TRUE(Tests(*doc).m_cells[0]->SpareText().isEmpty());
 }
 
 TEST_F(ClassFileVersionsTest, ABackupSlotOutsideTheFourLettersReadsAsTheFirst)

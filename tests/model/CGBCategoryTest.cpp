@@ -212,7 +212,7 @@ TEST_F(CategoryTest, RowAndColumnEditsKeepCellsHeadersAndRecordsInStep)
         ExpectMatches(*category, expected);
         for (const auto& cell : category->m_cells) {
             if (!cell->m_text.isEmpty()) {
-                EXPECT_EQ(cell.get(), before.at(cell->m_text)) << cell->m_text.toStdString();
+                EXPECT_EQ(cell.get(), before.at(cell->m_text.ToString())) << cell->m_text.ToString().toStdString();
             }
         }
     }

@@ -285,7 +285,7 @@ TEST_F(CellTest, TransferTextRoundTripsAndShortTextsReadAsFarAsTheyGo)
 {
     cell->m_text = QStringLiteral("17.5");
     cell->m_uncurvedText = QStringLiteral("15");
-    cell->m_spareText = QStringLiteral("s");
+    cell->SetSpareText(QStringLiteral("s"));
     cell->m_percentText = QStringLiteral("87.5000");
     cell->m_maxChars = 10;
     cell->m_categoryNumber = 3;

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstring>
 #include <set>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -48,6 +49,38 @@ TEST(RecordPoolTest, AReleasedSlotIsHandedOutAgain)
     EXPECT_EQ(pool.Allocate(), first);
     pool.Release(second);
     pool.Release(first);
+}
+
+// A record made on one thread and deleted on another: its bytes leave the count of the pool
+// that made it, the other pool's count stays right, and the slot goes back to its own pool.
+TEST(RecordPoolTest, ASlotFreedOnAnotherThreadLeavesItsOwnPoolsCount)
+{
+    RecordPool maker(kRecordBytes);
+    RecordPool other(kRecordBytes);
+    void* kept = other.Allocate();
+    std::vector<void*> slots;
+    for (int i = 0; i < 1000; ++i)
+        slots.push_back(maker.Allocate());
+    ASSERT_EQ(maker.UsedBytes(), 1000 * kRecordBytes);
+    std::thread freeing([&] {
+        for (std::size_t i = 0; i < slots.size(); i += 2)
+            other.Release(slots[i]);
+    });
+    freeing.join();
+    EXPECT_EQ(maker.UsedBytes(), 500 * kRecordBytes);
+    EXPECT_EQ(other.UsedBytes(), kRecordBytes);
+    for (std::size_t i = 0; i < 500; ++i)
+        slots[2 * i] = maker.Allocate();
+    EXPECT_EQ(maker.UsedBytes(), 1000 * kRecordBytes);
+    EXPECT_EQ(other.UsedBytes(), kRecordBytes);
+    std::set<void*> distinct(slots.begin(), slots.end());
+    EXPECT_EQ(distinct.size(), slots.size());
+    EXPECT_EQ(distinct.count(kept), 0u);
+    for (void* slot : slots)
+        maker.Release(slot);
+    other.Release(kept);
+    EXPECT_EQ(maker.UsedBytes(), 0u);
+    EXPECT_EQ(other.UsedBytes(), 0u);
 }
 
 } // namespace

@@ -58,7 +58,7 @@ TEST(SampleClasses, EachOpensCalculatesAndCarriesItsGradingSystem)
         for (int r = 0; r < doc.m_studentCount; ++r) {
             const CGBCellRecord* overall = subject.Category(0)->Cell(r, 0);
             ASSERT_NE(overall, nullptr);
-            EXPECT_GT(TextToDouble(overall->m_text), 0) << "row " << r << ": " << overall->m_text.toStdString();
+            EXPECT_GT(TextToDouble(overall->m_text), 0) << "row " << r << ": " << overall->m_text.ToString().toStdString();
         }
         const Marks marks = CountMarks(subject);
         EXPECT_GE(marks.late, 3);

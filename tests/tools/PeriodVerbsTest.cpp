@@ -44,7 +44,7 @@ TEST_F(MarklowToolTest, NewPeriodWritesTheBlankCopyChosen)
     EXPECT_EQ(period.m_info.termName, QStringLiteral("Spring"));
     EXPECT_EQ(period.m_students[2]->GetName(), original.m_students[2]->GetName());
     const CGBCategory& category = *period.m_subjects[0]->Category(1);
-    EXPECT_TRUE(category.Cell(2, 0)->m_text.endsWith(QStringLiteral(".00"))) << category.Cell(2, 0)->m_text.toStdString();
+    EXPECT_TRUE(category.Cell(2, 0)->m_text.ToString().endsWith(QStringLiteral(".00"))) << category.Cell(2, 0)->m_text.ToString().toStdString();
     EXPECT_TRUE(category.Cell(2, 1)->m_text.isEmpty());
     EXPECT_TRUE(period.m_info.webClassKey.isEmpty());
     QFile file(in);

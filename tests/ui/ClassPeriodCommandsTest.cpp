@@ -78,7 +78,7 @@ TEST_F(ClassPeriodWindow, NewGradingPeriodFromTheFileMenuShowsTheNewClass)
     // The window holds the new class: its title, and a grid of carried totals.
     EXPECT_EQ(window.Doc().GetPathName(), Path(QStringLiteral("Math(Term1).mkb")));
     EXPECT_EQ(window.Frame().parentWidget()->windowTitle(), QStringLiteral("Math Spring"));
-    EXPECT_TRUE(window.Score(1, 1, 0)->m_text.endsWith(QStringLiteral(".00")));
+    EXPECT_TRUE(window.Score(1, 1, 0)->m_text.ToString().endsWith(QStringLiteral(".00")));
     EXPECT_TRUE(window.Score(1, 1, 1)->m_text.isEmpty());
     window.ShowTab(1);
 

@@ -213,7 +213,7 @@ void CGBSumPane::DrawCell(QPainter& painter, int cell, const QRect& rect)
             subject->LetterToPercent(percent, letter, colour);
         painter.setPen(GridStyle::FromColorRef(colour));
     }
-    const QString text = record->m_text.left(std::max<int>(0, record->m_length));
+    const QString text = record->m_text.ToString().left(std::max<int>(0, record->m_length));
     DrawTextBottom(painter, box, text, pos.column == m_layout->OverallLetterColumn(), 3);
     painter.restore();
 }
