@@ -23,17 +23,23 @@ constexpr bool kRecordPoolUsesHeap = false;
 constexpr bool kRecordPoolUsesHeap = false;
 #endif
 
-// Every block of every pool, kept reachable for the life of the program.
-std::mutex& PoolBlocksLock()
+// Every block and owner of every pool, kept reachable for the life of the program.
+std::mutex& PoolMemoryLock()
 {
     static std::mutex lock;
     return lock;
 }
 
-std::vector<void*>& PoolBlocks()
+std::vector<void*>& PoolMemory()
 {
     static auto* blocks = new std::vector<void*>;
     return *blocks;
+}
+
+void KeepForTheProgramsLife(void* memory)
+{
+    const std::lock_guard<std::mutex> guard(PoolMemoryLock());
+    PoolMemory().push_back(memory);
 }
 
 } // namespace
@@ -52,8 +58,11 @@ std::size_t RecordPool::UsedBytes() const
 
 RecordPool::Owner& RecordPool::OwnOwner()
 {
-    if (!m_owner)
-        m_owner = new Owner; // never deleted: slots of this pool may be freed after it ends
+    // Never deleted: slots of this pool may be freed after it ends.
+    if (!m_owner) {
+        m_owner = new Owner;
+        KeepForTheProgramsLife(m_owner);
+    }
     return *m_owner;
 }
 
@@ -118,10 +127,7 @@ void RecordPool::NewBlock()
 #ifdef MADV_HUGEPAGE
     madvise(block, kBlockBytes, MADV_HUGEPAGE);
 #endif
-    {
-        const std::lock_guard<std::mutex> guard(PoolBlocksLock());
-        PoolBlocks().push_back(block);
-    }
+    KeepForTheProgramsLife(block);
     *static_cast<Owner**>(block) = &OwnOwner();
     m_next = static_cast<char*>(block) + kHeadBytes;
     m_end = static_cast<char*>(block) + kBlockBytes;
