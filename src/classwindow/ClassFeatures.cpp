@@ -25,6 +25,7 @@
 #include "seating/ui/SeatingCommands.h"
 #include "seating/ui/SeatingViews.h"
 #include "setup/ui/SetupCommands.h"
+#include "studentreports/ui/CGBStudentReportPane.h"
 #include "studentreports/ui/StudentCardCommands.h"
 #include "studentreports/ui/StudentReportCommands.h"
 
@@ -34,6 +35,18 @@ template <typename Set>
 std::unique_ptr<CommandSet> Make(ClassWindow& window)
 {
     return std::make_unique<Set>(window);
+}
+
+// The report views' pieces of other features: the student report pane with its strip of
+// students, and the day an attendance month marks for the daily report.
+ReportViews::Parts ReportViewParts()
+{
+    return {
+        .studentPane = [](const ReportKind& kind, ClassWindow& frame) -> CGBReportKindPane* {
+            return new CGBStudentReportPane(kind, frame);
+        },
+        .day = [](const ClassWindow& frame) { return AttendanceCommands::DailyReportDate(frame); },
+    };
 }
 
 } // namespace
@@ -81,7 +94,7 @@ std::vector<ClassView> ClassFeatures::Views()
 {
     std::vector<ClassView> views;
     for (std::vector<ClassView> feature :
-        {GridViews::Entries(), ReportViews::Entries(), SeatingViews::Entries(), AttendanceViews::Entries(),
+        {GridViews::Entries(), ReportViews::Entries(ReportViewParts()), SeatingViews::Entries(), AttendanceViews::Entries(),
             GraphViews::Entries(), CommentsViews::Entries()})
         views.insert(views.end(), feature.begin(), feature.end());
     return views;

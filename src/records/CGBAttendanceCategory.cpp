@@ -3,7 +3,6 @@
 #include "model/CGBStudentRecord.h"
 #include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
-#include "platform/AppState.h"
 #include "platform/Archive.h"
 #include "platform/EnglishDate.h"
 #include "platform/TextMeasurer.h"
@@ -100,7 +99,7 @@ void CGBAttendanceCategory::FitCodeWidth()
     int width = kMinCellWidth;
     // A mark's long date begins with its month's name and a blank.
     const QString month = EnglishDate::MonthName(EnglishDate::LocalDate(m_start).month()) + QLatin1Char(' ');
-    if (const TextMeasurer* font = AppState::Global().gridFont) {
+    if (const TextMeasurer* font = m_doc->m_charWidths.font) {
         // A class repeats a few code texts many times: measure each text once.
         QHash<QString, int> measured;
         for (const auto& student : m_doc->m_students) {

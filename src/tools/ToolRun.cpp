@@ -4,6 +4,7 @@
 #include "document/CGDoc.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
+#include "platform/TextMeasurer.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -100,7 +101,9 @@ std::unique_ptr<CGDoc> ToolRun::Open(const QString& path)
 {
     auto doc = std::make_unique<CGDoc>();
     if (doc->OnOpenDocument(path)) {
+        static const FixedWidthMeasurer gridFont(kCharWidths.grid);
         doc->m_charWidths = kCharWidths;
+        doc->m_charWidths.font = &gridFont;
         return doc;
     }
     Fail(path + QStringLiteral(": ") + (doc->LastError().isEmpty() ? QStringLiteral("not opened") : doc->LastError()));

@@ -45,7 +45,8 @@ public:
     bool OpenInput(QFile& file);
 
     // Opens a class file; null after a failure line. Cell widths set in characters count
-    // in kCharWidths, as in the program's grid.
+    // in kCharWidths, and texts that size a cell measure kCharWidths.grid a character, as
+    // in the program's grid.
     std::unique_ptr<CGDoc> Open(const QString& path);
     // The widths of "Y" in the program's default grid font and in its small bold font (Arial
     // of 10 points at 96 dots per inch), which the tool has no screen to measure.

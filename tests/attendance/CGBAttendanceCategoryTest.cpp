@@ -28,7 +28,7 @@ struct MonthFixture {
     explicit MonthFixture(std::vector<std::int16_t> meetingDays)
     {
         doc.m_attendance.meetingDays = std::move(meetingDays);
-        AppState::Global().gridFont = &font;
+        doc.m_charWidths.font = &font;
         for (int i = 0; i < 3; ++i)
             doc.m_students.push_back(std::make_unique<CGBStudentRecord>());
     }

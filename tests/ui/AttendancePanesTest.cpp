@@ -38,6 +38,7 @@ struct MonthWindow {
     MonthWindow()
     {
         GridStyle::InstallMeasurers(); // as the class window does
+        doc->m_charWidths = GridStyle::CharWidths();
         for (int i = 0; i < 4; ++i)
             doc->m_students[std::size_t(i)]->m_name = QStringLiteral("Student %1").arg(i + 1);
         ClassAttendance attendance(*doc);

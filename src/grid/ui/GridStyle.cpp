@@ -91,7 +91,7 @@ int GridStyle::CharWidth()
 
 GridCharWidths GridStyle::CharWidths()
 {
-    return {CharWidth(), QFontMetrics(SmallBoldFont()).horizontalAdvance(QStringLiteral("Y"))};
+    return {CharWidth(), QFontMetrics(SmallBoldFont()).horizontalAdvance(QStringLiteral("Y")), &State().gridMeasurer};
 }
 
 std::optional<QColor> GridStyle::DarkStripe()

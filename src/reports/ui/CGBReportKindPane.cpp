@@ -6,10 +6,8 @@
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportPageSaver.h"
-#include "reports/ui/ReportCommands.h"
 #include "shell/ClassWindow.h"
 #include "shell/ShellTexts.h"
-#include "studentreports/ui/CGBStudentReportPane.h"
 
 CGBReportKindPane::CGBReportKindPane(const ReportKind& kind, ReportRequest request, QWidget* parent)
     : CGBReportPane(FontFor(kind), parent)
@@ -19,13 +17,6 @@ CGBReportKindPane::CGBReportKindPane(const ReportKind& kind, ReportRequest reque
     SetSource([this](const FontMeasurer& measurer, const PageMetrics& page) {
         return m_kind.layout(m_request, measurer, page);
     });
-}
-
-CGBReportKindPane* CGBReportKindPane::Make(const ReportKind& kind, ClassWindow& frame)
-{
-    if (kind.scope == ReportKind::Scope::Student)
-        return Following(new CGBStudentReportPane(kind, frame), frame);
-    return Following(new CGBReportKindPane(kind, ReportCommands::WindowRequest(frame, kind)), frame);
 }
 
 CGBReportKindPane* CGBReportKindPane::Following(CGBReportKindPane* pane, ClassWindow& frame)

@@ -14,9 +14,6 @@ class CGBReportKindPane : public CGBReportPane
 public:
     CGBReportKindPane(const ReportKind& kind, ReportRequest request, QWidget* parent = nullptr);
 
-    // The view of a kind in a class window: a pane with the student navigation for a kind
-    // of one report per student, else this pane.
-    static CGBReportKindPane* Make(const ReportKind& kind, ClassWindow& frame);
     // A pane the class window shows lays its report out again when a class setting that
     // reports show changes while it is in front.
     static CGBReportKindPane* Following(CGBReportKindPane* pane, ClassWindow& frame);
@@ -34,6 +31,9 @@ public:
 
     QString SaveAsWebPage(bool batchMode) const override;
     bool SavesWebPages() const override;
+    // Print Class asks this before it prints: a notice asks for its cut-off (Cancel keeps
+    // the one the class has); other reports ask nothing.
+    virtual void AskCutoff(QWidget* /*parent*/) {}
 
 protected:
     // The request to change before laying the report out again.

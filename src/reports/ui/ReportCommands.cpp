@@ -1,6 +1,5 @@
 #include "reports/ui/ReportCommands.h"
 
-#include "attendance/ui/AttendanceCommands.h"
 #include "document/CGDoc.h"
 #include "document/ui/InfoCommands.h"
 #include "grid/ui/ClassCommandRules.h"
@@ -42,7 +41,6 @@
 #include "studentreports/CutoffNotice.h"
 #include "studentreports/StudentReportRun.h"
 #include "studentreports/SubjectReport.h"
-#include "studentreports/ui/CGBDialogCutoff.h"
 
 #include <QPrinter>
 #include <QSignalBlocker>
@@ -157,8 +155,6 @@ ReportRequest ReportCommands::WindowRequest(const ClassWindow& frame, const Repo
     request.category = doc.m_currentCategory - 1;
     if (const int column = frame.Cursor().column; column >= 0)
         request.column = column;
-    if (kind.Takes(ReportKind::kDay))
-        request.day = AttendanceCommands::DailyReportDate(frame).value_or(QString());
     return request;
 }
 
@@ -352,17 +348,10 @@ void ReportCommands::OnPrintStudentInformation()
 
 void ReportCommands::OnPrintClass()
 {
-    const CGBReportKindPane* pane = ReportInFront();
+    CGBReportKindPane* pane = ReportInFront();
     if (!pane)
         return;
-    CGDoc& doc = *m_frame.Document();
-    // A notice asks for its cut-off first; Cancel keeps the one the class has.
-    const CutoffNotice* notice = CutoffNotice::Of(pane->Kind());
-    if (notice) {
-        CGBDialogCutoff cutoff(*notice, int(notice->Cutoff(doc)), &m_frame);
-        if (DialogRunner::Exec(cutoff) == QDialog::Accepted)
-            notice->SetCutoff(doc, cutoff.Percent());
-    }
+    pane->AskCutoff(&m_frame);
     const std::optional<std::vector<bool>> chosen = ChooseStudents();
     if (!chosen || std::count(chosen->begin(), chosen->end(), true) == 0)
         return;

@@ -21,7 +21,7 @@ public:
 
     // A kind's request for what the window shows: the current subject and student, the
     // category shown and the column of the grid's current cell (the first column when no
-    // grid pane is active), the day chosen in an attendance month.
+    // grid pane is active). The day of a kind of one day comes with its view (ReportViews).
     static ReportRequest WindowRequest(const ClassWindow& frame, const ReportKind& kind);
     // Shows the view of a command in the window, its tab chosen when it has one.
     static void ShowView(ClassWindow& frame, int command);

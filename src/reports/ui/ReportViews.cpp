@@ -4,6 +4,7 @@
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/ui/CGBReportKindPane.h"
+#include "reports/ui/ReportCommands.h"
 #include "resources/CommandIds.h"
 #include "resources/ContextBarIds.h"
 #include "shell/ClassWindow.h"
@@ -68,9 +69,20 @@ bool InStrip(const ReportKind& kind)
     });
 }
 
+// The pane of a kind for what the window shows, following the class's report settings.
+CGBReportKindPane* ReportViewPane(const ReportKind& kind, const ReportViews::Parts& parts, ClassWindow& frame)
+{
+    if (kind.scope == ReportKind::Scope::Student && parts.studentPane)
+        return CGBReportKindPane::Following(parts.studentPane(kind, frame), frame);
+    ReportRequest request = ReportCommands::WindowRequest(frame, kind);
+    if (kind.Takes(ReportKind::kDay) && parts.day)
+        request.day = parts.day(frame).value_or(QString());
+    return CGBReportKindPane::Following(new CGBReportKindPane(kind, std::move(request)), frame);
+}
+
 } // namespace
 
-ClassView ReportViews::ViewOf(const ReportKind& kind)
+ClassView ReportViews::ViewOf(const ReportKind& kind, const Parts& parts)
 {
     // A kind without a tab is a view that only its command shows.
     ClassView view = ClassView::Tool(kind.tab.isEmpty() ? kind.name : kind.tab, kind.contextBar, kind.command);
@@ -78,20 +90,20 @@ ClassView ReportViews::ViewOf(const ReportKind& kind)
         view.kind = ClassView::Kind::Report;
     Offer(view, kind.grading);
     const ReportKind* shown = &kind;
-    view.makeWidget = [shown](ClassWindow& frame) -> QWidget* { return CGBReportKindPane::Make(*shown, frame); };
+    view.makeWidget = [shown, parts](ClassWindow& frame) -> QWidget* { return ReportViewPane(*shown, parts, frame); };
     return view;
 }
 
-std::vector<ClassView> ReportViews::Entries()
+std::vector<ClassView> ReportViews::Entries(const Parts& parts)
 {
     std::vector<ClassView> views;
     for (const StripTab& tab : kStrip) {
         const ReportKind* kind = KindWithTab(QString::fromLatin1(tab.title), tab.grading);
-        views.push_back(kind ? ViewOf(*kind) : Unbuilt(tab));
+        views.push_back(kind ? ViewOf(*kind, parts) : Unbuilt(tab));
     }
     for (const ReportKind* kind : ReportKinds::All()) {
         if (kind->view && !InStrip(*kind))
-            views.push_back(ViewOf(*kind));
+            views.push_back(ViewOf(*kind, parts));
     }
     return views;
 }

@@ -2,8 +2,12 @@
 
 #include "grid/ui/ClassView.h"
 
+#include <QString>
+
+#include <optional>
 #include <vector>
 
+class CGBReportKindPane;
 struct ReportKind;
 
 // The report views of a class window, made from the report kinds' descriptors: the report
@@ -15,8 +19,19 @@ struct ReportKind;
 class ReportViews
 {
 public:
-    static std::vector<ClassView> Entries();
+    // What other features give the report views, handed in where the program is put
+    // together: the pane of a kind of one report per student (with its strip of students),
+    // and the day the window marks for a kind that reports one day (the daily attendance
+    // report). Without them a report pane shows the window's request as it is.
+    struct Parts {
+        using StudentPane = CGBReportKindPane* (*)(const ReportKind& kind, ClassWindow& frame);
+        using MarkedDay = std::optional<QString> (*)(const ClassWindow& frame);
+        StudentPane studentPane = nullptr;
+        MarkedDay day = nullptr;
+    };
+
+    static std::vector<ClassView> Entries(const Parts& parts);
     // The view of one kind: its tab or command, its bar, and a pane of its report for
     // what the window shows.
-    static ClassView ViewOf(const ReportKind& kind);
+    static ClassView ViewOf(const ReportKind& kind, const Parts& parts);
 };

@@ -41,7 +41,7 @@ CGBStudentReportPane::CGBStudentReportPane(const ReportKind& kind, ClassWindow& 
             } });
     SetCommand({ .id = IDC_CUSTOMIZE_REPORT, .run = [this] { OnCustomizeReport(); }, .enabled = open });
     SetCommand({ .id = IDC_SET_CUTOFF,
-        .run = [this] { OnSetCutoff(); },
+        .run = [this] { AskCutoff(this); },
         .enabled = [this] { return m_frame.Document() && CutoffNotice::Of(Kind()); } });
 }
 
@@ -143,13 +143,13 @@ void CGBStudentReportPane::OnCustomizeReport()
     Reread();
 }
 
-void CGBStudentReportPane::OnSetCutoff()
+void CGBStudentReportPane::AskCutoff(QWidget* parent)
 {
     const CutoffNotice* notice = CutoffNotice::Of(Kind());
     CGDoc* doc = m_frame.Document();
     if (!notice || !doc)
         return;
-    CGBDialogCutoff dialog(*notice, int(notice->Cutoff(*doc)), this);
+    CGBDialogCutoff dialog(*notice, int(notice->Cutoff(*doc)), parent);
     if (DialogRunner::Exec(dialog) == QDialog::Accepted)
         notice->SetCutoff(*doc, dialog.Percent());
 }

@@ -21,6 +21,7 @@ public:
     // Shows the report of another student (0-based row of the class).
     void ShowStudent(int row);
     int Student() const { return Request().student; }
+    void AskCutoff(QWidget* parent) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -31,7 +32,6 @@ private:
     void UpdateStrip();
     void OnShowIds();
     void OnCustomizeReport();
-    void OnSetCutoff();
     // The report again, after a change of the class or the profile's choices.
     void Reread();
 
