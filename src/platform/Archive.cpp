@@ -220,24 +220,6 @@ void Archive::WriteClassOf(const char* name)
 
 // ---- reading
 
-std::uint8_t Archive::ReadByte()
-{
-    return std::uint8_t(*Take(1));
-}
-
-std::uint16_t Archive::ReadWord()
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(Take(2));
-    return std::uint16_t(p[0] | (p[1] << 8));
-}
-
-std::uint32_t Archive::ReadDword()
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(Take(4));
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
-        | (std::uint32_t(p[3]) << 24);
-}
-
 std::int64_t Archive::ReadInt64()
 {
     const std::uint64_t low = ReadDword();

@@ -77,9 +77,19 @@ public:
             Grow(n);
     }
 
-    std::uint8_t ReadByte();
-    std::uint16_t ReadWord();
-    std::uint32_t ReadDword();
+    // Numbers are read in place, as they are written.
+    std::uint8_t ReadByte() { return std::uint8_t(*Take(1)); }
+    std::uint16_t ReadWord()
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(Take(2));
+        return std::uint16_t(p[0] | (p[1] << 8));
+    }
+    std::uint32_t ReadDword()
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(Take(4));
+        return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
+            | (std::uint32_t(p[3]) << 24);
+    }
     std::int64_t ReadInt64();
     float ReadFloat();
     QString ReadText();
