@@ -61,7 +61,7 @@ void Archive::Io(QString& v)
 void Archive::Io(PackedText& v)
 {
     if (!m_storing) {
-        v = PackedText::FromCodePage(ReadTextBytes());
+        ReadPackedText(v);
         return;
     }
     if (const QString* heap = v.Heap()) {
@@ -300,6 +300,31 @@ QString Archive::DecodeText(const char* data, qsizetype length)
         slot.text = AnsiCodec::Decode(data, length);
     }
     return slot.text;
+}
+
+void Archive::ReadPackedText(PackedText& v)
+{
+    const QByteArrayView bytes = ReadTextBytes();
+    const auto length = std::size_t(bytes.size());
+    if (length == 0 || length > std::size_t(PackedText::kMaxDigits)) {
+        v = PackedText::FromCodePage(bytes);
+        return;
+    }
+    std::uint64_t head = 0;
+    std::uint64_t tail = std::uint64_t(length) << 56;
+    std::memcpy(&head, bytes.data(), std::min<std::size_t>(length, 8));
+    if (length > 8)
+        std::memcpy(&tail, bytes.data() + 8, length - 8); // below the length byte
+    if (m_sharedPackedTexts.empty())
+        m_sharedPackedTexts.resize(kSharedTextSlots);
+    const std::uint64_t hash = (head ^ (tail * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull;
+    SharedPackedText& slot = m_sharedPackedTexts[(hash >> 54) & (kSharedTextSlots - 1)];
+    if (slot.head != head || slot.tail != tail) {
+        slot.head = head;
+        slot.tail = tail;
+        slot.text = PackedText::FromCodePage(bytes);
+    }
+    v = slot.text;
 }
 
 std::uint32_t Archive::ReadCount(std::uint32_t minElementBytes)

@@ -148,6 +148,8 @@ private:
     }
     // A text of the stream, with short texts shared between the records that hold them.
     QString DecodeText(const char* data, qsizetype length);
+    // The next text of the stream as a cell keeps it, with short texts decoded once.
+    void ReadPackedText(PackedText& v);
 
     // One index of the table while reading: a class, whose name is kept in m_classNames,
     // or an object. Objects that several owners may hold are kept in m_sharedObjects.
@@ -223,6 +225,14 @@ private:
         QString text;
     };
     std::vector<SharedText> m_sharedTexts;
+    // The same for the packed texts of cells, keyed by up to 14 bytes: the first eight,
+    // and the rest with the length in the top byte (never 0 for a text of one byte or more).
+    struct SharedPackedText {
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        PackedText text;
+    };
+    std::vector<SharedPackedText> m_sharedPackedTexts;
     QByteArray m_foldedText; // a wide text of the stream in the code page
     std::unordered_map<std::uint32_t, std::shared_ptr<ArchiveObject>> m_sharedObjects;
 };
