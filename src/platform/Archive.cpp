@@ -365,6 +365,7 @@ Archive::Reference Archive::ReadReference()
         if (!factory)
             Fail("unknown class " + name);
         CheckIndexSpace();
+        ref.classSlot = m_classNames.size();
         m_readTable.push_back({std::int32_t(m_classNames.size()), false});
         m_classNames.push_back(std::move(name));
         m_classFactories.push_back(factory);
@@ -383,7 +384,7 @@ Archive::Reference Archive::ReadReference()
         index = tag & ~kClassTag;
     }
     if (isNew) {
-        ClassSlotAt(index);
+        ref.classSlot = ClassSlotAt(index);
         ref.isNew = true;
         ref.index = index;
         return ref;
@@ -394,9 +395,9 @@ Archive::Reference Archive::ReadReference()
     return ref;
 }
 
-std::unique_ptr<ArchiveObject> Archive::CreateObject(std::uint32_t classIndex)
+std::unique_ptr<ArchiveObject> Archive::CreateObject(std::size_t classSlot)
 {
-    std::unique_ptr<ArchiveObject> object = (*m_classFactories[ClassSlotAt(classIndex)])();
+    std::unique_ptr<ArchiveObject> object = (*m_classFactories[classSlot])();
     if (!object)
         Fail("class cannot be created");
     return object;

@@ -162,6 +162,7 @@ private:
         bool isNull = false;
         bool isNew = false;
         std::uint32_t index = 0; // class index for a new object, object index otherwise
+        std::size_t classSlot = 0; // for a new object, the place of its class's name
     };
 
     const char* Take(qsizetype n)
@@ -179,7 +180,7 @@ private:
     void WriteClassOf(const char* name);
     // Writes the class of a record written in full and returns the record's index.
     std::uint32_t WriteNewObject(const ArchiveObject& object);
-    std::unique_ptr<ArchiveObject> CreateObject(std::uint32_t classIndex);
+    std::unique_ptr<ArchiveObject> CreateObject(std::size_t classSlot);
     std::uint32_t EnterObject(std::shared_ptr<ArchiveObject> shared);
     void WriteIndexTag(std::uint32_t index, bool newObject);
     void CheckIndexSpace();
@@ -321,7 +322,7 @@ std::unique_ptr<T> Archive::ReadOwned()
         return nullptr;
     if (!ref.isNew)
         Fail("object referenced by a second owner");
-    std::unique_ptr<ArchiveObject> object = CreateObject(ref.index);
+    std::unique_ptr<ArchiveObject> object = CreateObject(ref.classSlot);
     T* typed = Cast<T>(object.get());
     EnterObject(nullptr);
     NestingGuard nesting(*this);
@@ -343,7 +344,7 @@ std::shared_ptr<T> Archive::ReadShared()
         Cast<T>(shared.get());
         return std::static_pointer_cast<T>(shared);
     }
-    std::shared_ptr<ArchiveObject> object = CreateObject(ref.index);
+    std::shared_ptr<ArchiveObject> object = CreateObject(ref.classSlot);
     std::shared_ptr<T> typed(object, Cast<T>(object.get()));
     EnterObject(object);
     NestingGuard nesting(*this);
