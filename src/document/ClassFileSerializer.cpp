@@ -290,11 +290,16 @@ void ClassFileSerializer::ParentsAndAddresses()
 
 void ClassFileSerializer::CellSpareTexts()
 {
+    // A cell just read has no spare text: most have none in the file either, and those
+    // are left as they are.
     ForEachScoreCell([&](CGBCellRecord& cell) {
+        if (Loading()) {
+            if (const QString spare = m_ar.ReadText(); !spare.isEmpty())
+                cell.SetSpareText(spare);
+            return;
+        }
         QString spare = cell.SpareText();
         m_ar.Io(spare);
-        if (Loading())
-            cell.SetSpareText(spare);
     });
 }
 

@@ -61,7 +61,7 @@ void Archive::Io(QString& v)
 void Archive::Io(PackedText& v)
 {
     if (!m_storing) {
-        v = PackedText::FromCodePage(ReadTextBytes());
+        ReadPackedText(v);
         return;
     }
     if (const QString* heap = v.Heap()) {
@@ -220,24 +220,6 @@ void Archive::WriteClassOf(const char* name)
 
 // ---- reading
 
-std::uint8_t Archive::ReadByte()
-{
-    return std::uint8_t(*Take(1));
-}
-
-std::uint16_t Archive::ReadWord()
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(Take(2));
-    return std::uint16_t(p[0] | (p[1] << 8));
-}
-
-std::uint32_t Archive::ReadDword()
-{
-    const auto* p = reinterpret_cast<const unsigned char*>(Take(4));
-    return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
-        | (std::uint32_t(p[3]) << 24);
-}
-
 std::int64_t Archive::ReadInt64()
 {
     const std::uint64_t low = ReadDword();
@@ -320,6 +302,31 @@ QString Archive::DecodeText(const char* data, qsizetype length)
     return slot.text;
 }
 
+void Archive::ReadPackedText(PackedText& v)
+{
+    const QByteArrayView bytes = ReadTextBytes();
+    const auto length = std::size_t(bytes.size());
+    if (length == 0 || length > std::size_t(PackedText::kMaxDigits)) {
+        v = PackedText::FromCodePage(bytes);
+        return;
+    }
+    std::uint64_t head = 0;
+    std::uint64_t tail = std::uint64_t(length) << 56;
+    std::memcpy(&head, bytes.data(), std::min<std::size_t>(length, 8));
+    if (length > 8)
+        std::memcpy(&tail, bytes.data() + 8, length - 8); // below the length byte
+    if (m_sharedPackedTexts.empty())
+        m_sharedPackedTexts.resize(kSharedTextSlots);
+    const std::uint64_t hash = (head ^ (tail * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull;
+    SharedPackedText& slot = m_sharedPackedTexts[(hash >> 54) & (kSharedTextSlots - 1)];
+    if (slot.head != head || slot.tail != tail) {
+        slot.head = head;
+        slot.tail = tail;
+        slot.text = PackedText::FromCodePage(bytes);
+    }
+    v = slot.text;
+}
+
 std::uint32_t Archive::ReadCount(std::uint32_t minElementBytes)
 {
     std::uint32_t count = ReadWord();
@@ -358,6 +365,7 @@ Archive::Reference Archive::ReadReference()
         if (!factory)
             Fail("unknown class " + name);
         CheckIndexSpace();
+        ref.classSlot = m_classNames.size();
         m_readTable.push_back({std::int32_t(m_classNames.size()), false});
         m_classNames.push_back(std::move(name));
         m_classFactories.push_back(factory);
@@ -376,7 +384,7 @@ Archive::Reference Archive::ReadReference()
         index = tag & ~kClassTag;
     }
     if (isNew) {
-        ClassSlotAt(index);
+        ref.classSlot = ClassSlotAt(index);
         ref.isNew = true;
         ref.index = index;
         return ref;
@@ -387,9 +395,9 @@ Archive::Reference Archive::ReadReference()
     return ref;
 }
 
-std::unique_ptr<ArchiveObject> Archive::CreateObject(std::uint32_t classIndex)
+std::unique_ptr<ArchiveObject> Archive::CreateObject(std::size_t classSlot)
 {
-    std::unique_ptr<ArchiveObject> object = (*m_classFactories[ClassSlotAt(classIndex)])();
+    std::unique_ptr<ArchiveObject> object = (*m_classFactories[classSlot])();
     if (!object)
         Fail("class cannot be created");
     return object;

@@ -77,9 +77,19 @@ public:
             Grow(n);
     }
 
-    std::uint8_t ReadByte();
-    std::uint16_t ReadWord();
-    std::uint32_t ReadDword();
+    // Numbers are read in place, as they are written.
+    std::uint8_t ReadByte() { return std::uint8_t(*Take(1)); }
+    std::uint16_t ReadWord()
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(Take(2));
+        return std::uint16_t(p[0] | (p[1] << 8));
+    }
+    std::uint32_t ReadDword()
+    {
+        const auto* p = reinterpret_cast<const unsigned char*>(Take(4));
+        return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
+            | (std::uint32_t(p[3]) << 24);
+    }
     std::int64_t ReadInt64();
     float ReadFloat();
     QString ReadText();
@@ -138,6 +148,8 @@ private:
     }
     // A text of the stream, with short texts shared between the records that hold them.
     QString DecodeText(const char* data, qsizetype length);
+    // The next text of the stream as a cell keeps it, with short texts decoded once.
+    void ReadPackedText(PackedText& v);
 
     // One index of the table while reading: a class, whose name is kept in m_classNames,
     // or an object. Objects that several owners may hold are kept in m_sharedObjects.
@@ -150,6 +162,7 @@ private:
         bool isNull = false;
         bool isNew = false;
         std::uint32_t index = 0; // class index for a new object, object index otherwise
+        std::size_t classSlot = 0; // for a new object, the place of its class's name
     };
 
     const char* Take(qsizetype n)
@@ -167,7 +180,7 @@ private:
     void WriteClassOf(const char* name);
     // Writes the class of a record written in full and returns the record's index.
     std::uint32_t WriteNewObject(const ArchiveObject& object);
-    std::unique_ptr<ArchiveObject> CreateObject(std::uint32_t classIndex);
+    std::unique_ptr<ArchiveObject> CreateObject(std::size_t classSlot);
     std::uint32_t EnterObject(std::shared_ptr<ArchiveObject> shared);
     void WriteIndexTag(std::uint32_t index, bool newObject);
     void CheckIndexSpace();
@@ -213,6 +226,14 @@ private:
         QString text;
     };
     std::vector<SharedText> m_sharedTexts;
+    // The same for the packed texts of cells, keyed by up to 14 bytes: the first eight,
+    // and the rest with the length in the top byte (never 0 for a text of one byte or more).
+    struct SharedPackedText {
+        std::uint64_t head = 0;
+        std::uint64_t tail = 0;
+        PackedText text;
+    };
+    std::vector<SharedPackedText> m_sharedPackedTexts;
     QByteArray m_foldedText; // a wide text of the stream in the code page
     std::unordered_map<std::uint32_t, std::shared_ptr<ArchiveObject>> m_sharedObjects;
 };
@@ -301,7 +322,7 @@ std::unique_ptr<T> Archive::ReadOwned()
         return nullptr;
     if (!ref.isNew)
         Fail("object referenced by a second owner");
-    std::unique_ptr<ArchiveObject> object = CreateObject(ref.index);
+    std::unique_ptr<ArchiveObject> object = CreateObject(ref.classSlot);
     T* typed = Cast<T>(object.get());
     EnterObject(nullptr);
     NestingGuard nesting(*this);
@@ -323,7 +344,7 @@ std::shared_ptr<T> Archive::ReadShared()
         Cast<T>(shared.get());
         return std::static_pointer_cast<T>(shared);
     }
-    std::shared_ptr<ArchiveObject> object = CreateObject(ref.index);
+    std::shared_ptr<ArchiveObject> object = CreateObject(ref.classSlot);
     std::shared_ptr<T> typed(object, Cast<T>(object.get()));
     EnterObject(object);
     NestingGuard nesting(*this);

@@ -4,7 +4,7 @@
 
 void ArchiveRegistry::Register(const std::string& className, Factory factory)
 {
-    m_factories[className] = std::move(factory);
+    m_factories[className] = factory;
 }
 
 std::unique_ptr<ArchiveObject> ArchiveRegistry::Create(const std::string& className) const

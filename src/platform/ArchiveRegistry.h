@@ -1,6 +1,5 @@
 #pragma once
 
-#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -11,14 +10,15 @@ class ArchiveObject;
 class ArchiveRegistry
 {
 public:
-    using Factory = std::function<std::unique_ptr<ArchiveObject>()>;
+    // A plain function: a class file creates one record per cell through it.
+    using Factory = std::unique_ptr<ArchiveObject> (*)();
 
     void Register(const std::string& className, Factory factory);
 
     template <typename T>
     void Register()
     {
-        Register(T().ClassName(), [] { return std::make_unique<T>(); });
+        Register(T().ClassName(), [] { return std::unique_ptr<ArchiveObject>(std::make_unique<T>()); });
     }
 
     // Null when the name is unknown.

@@ -125,4 +125,35 @@ TEST(PackedText, ArchiveFoldsAWideTextIntoTheCodePage)
     EXPECT_EQ(in.Remaining(), 0);
 }
 
+// One stream reads many texts, and keeps the short ones it decoded: texts that share
+// their first eight bytes, or differ only in length, must still each read as themselves.
+TEST(PackedText, ArchiveReadsEveryTextOfOneStreamAsItself)
+{
+    QStringList texts;
+    for (const PackedCase& c : kPackedCases)
+        texts << c.text;
+    // More texts of one head than the reader keeps, so that some meet in one place.
+    for (int i = 0; i < 3000; ++i)
+        texts << QStringLiteral("100.0000") + QString::number(i);
+    texts << QStringLiteral("100.000") << QStringLiteral("1234567") << QStringLiteral("1");
+    Archive out;
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const QString& text : texts) {
+            PackedText packed(text);
+            out.Io(packed);
+        }
+    }
+    const ArchiveRegistry registry;
+    Archive in(out.TakeBytes(), registry);
+    for (int pass = 0; pass < 3; ++pass) {
+        for (const QString& text : texts) {
+            SCOPED_TRACE(text.toStdString());
+            PackedText read(QStringLiteral("a text read over"));
+            in.Io(read);
+            EXPECT_EQ(read, PackedText::FromCodePage(AnsiCodec::Encode(text)));
+        }
+    }
+    EXPECT_EQ(in.Remaining(), 0);
+}
+
 } // namespace
