@@ -29,8 +29,8 @@ std::unique_ptr<CGDoc> SchoolYear(const benchmark::State& state)
 template <typename Pane, typename... Month>
 void PaintPane(benchmark::State& state, Month... month)
 {
-    GridStyle::InstallMeasurers();
     auto doc = SchoolYear(state);
+    doc->m_charWidths = GridStyle::CharWidths(); // as the class window does
     Pane pane(doc.get(), nullptr, month...);
     pane.resize(1280, 900);
     pane.show();
@@ -38,7 +38,6 @@ void PaintPane(benchmark::State& state, Month... month)
     QApplication::processEvents();
     for (auto _ : state)
         pane.viewport()->repaint();
-    GridStyle::RemoveMeasurers();
 }
 
 // The fifth month (January) of the year.

@@ -5,7 +5,6 @@
 class Clock;
 class Profile;
 class Prompt;
-class TextMeasurer;
 class UrlOpener;
 
 // Application-wide state that the core reads: the switches that a class file sets for
@@ -28,10 +27,6 @@ struct AppState {
     Prompt* prompt = nullptr;
     const Clock* clock = nullptr;
     UrlOpener* urlOpener = nullptr;
-    // The grid font, in which the attendance months measure their code texts, and the grade
-    // pane's small bold font; null while no class window is shown.
-    const TextMeasurer* gridFont = nullptr;
-    const TextMeasurer* smallGridFont = nullptr;
 
     static AppState& Global();
     // Today in the long form ("March 05, 2024") by the application's clock, or by the

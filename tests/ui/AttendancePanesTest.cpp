@@ -37,7 +37,6 @@ struct MonthWindow {
 
     MonthWindow()
     {
-        GridStyle::InstallMeasurers(); // as the class window does
         doc->m_charWidths = GridStyle::CharWidths();
         for (int i = 0; i < 4; ++i)
             doc->m_students[std::size_t(i)]->m_name = QStringLiteral("Student %1").arg(i + 1);
@@ -56,7 +55,6 @@ struct MonthWindow {
         grid->OnInitialUpdate();
         QTest::qWait(10);
     }
-    ~MonthWindow() { GridStyle::RemoveMeasurers(); }
     int Cell(int row, int column) const { return row * grid->Columns() + column + 1; }
     QPoint Centre(int cell) const { return grid->GetCellRect(cell).center() - grid->ContentOffset(); }
     QString Mark(int row, int column) const

@@ -40,8 +40,6 @@ const ClassViewRegistry& Views()
 constexpr int kDisplayButtons[] = {IDC_DISPLAY_PERCENTS, IDC_DISPLAY_LETTERS, IDC_DISPLAY_POINTS_PERCENTS,
     IDC_DISPLAY_POINTS_LETTERS, IDC_DISPLAY_POINTS, ID_GRADING_COLOR_CODE_GRADES};
 
-int s_openFrames = 0;
-
 // Three quarters of the area, never less than the window needs to show its bars and some
 // rows of the grid, each new window a caption lower and further right than the one before,
 // starting over at the top left when it would leave the area.
@@ -82,8 +80,6 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
         m_featureCommands->Add(make(*this));
     if (m_mainFrame)
         GridStyle::SetGridFont(CMainFrame::BaseFont());
-    if (s_openFrames++ == 0)
-        GridStyle::InstallMeasurers();
     if (m_doc)
         m_doc->ShowWithCharWidths(GridStyle::CharWidths());
     m_subjectTabs->setObjectName(QStringLiteral("1113"));
@@ -161,8 +157,6 @@ CChildFrame::~CChildFrame()
         m_doc->DeleteContents();
     else if (m_doc)
         m_doc->OnCloseDocument();
-    if (--s_openFrames == 0)
-        GridStyle::RemoveMeasurers();
 }
 
 CChildFrame* CChildFrame::Open(CMainFrame& mainFrame, std::unique_ptr<CGDoc> document)

@@ -1,7 +1,6 @@
 #include "grid/ui/GridStyle.h"
 
 #include "grid/GridGeometry.h"
-#include "platform/AppState.h"
 #include "platform/TextMeasurer.h"
 #include "shell/CGApp.h"
 
@@ -13,23 +12,15 @@
 
 namespace {
 
-// Widths of texts in a font, for the core's cell widths.
+// Widths of texts in the grid font, for the core's cell widths.
 class FontMeasurer : public TextMeasurer
 {
 public:
-    explicit FontMeasurer(bool smallBold)
-        : m_smallBold(smallBold)
-    {
-    }
     int Width(const QString& text) const override { return Metrics().horizontalAdvance(text); }
     int Height() const override { return Metrics().height(); }
 
 private:
-    QFontMetrics Metrics() const
-    {
-        return QFontMetrics(m_smallBold ? GridStyle::SmallBoldFont() : GridStyle::GridFont());
-    }
-    bool m_smallBold;
+    static QFontMetrics Metrics() { return QFontMetrics(GridStyle::GridFont()); }
 };
 
 struct Style {
@@ -37,8 +28,7 @@ struct Style {
     std::optional<QColor> dark = CGApp::kDarkStripe;
     std::optional<QColor> light = CGApp::kLightStripe;
     int beeps = 0;
-    FontMeasurer gridMeasurer {false};
-    FontMeasurer smallMeasurer {true};
+    FontMeasurer gridMeasurer;
 };
 
 Style& State()
@@ -65,18 +55,6 @@ QFont GridStyle::SmallBoldFont()
     font.setPixelSize(std::max(1, QFontInfo(font).pixelSize() - 2));
     font.setWeight(QFont::DemiBold);
     return font;
-}
-
-void GridStyle::InstallMeasurers()
-{
-    AppState::Global().gridFont = &State().gridMeasurer;
-    AppState::Global().smallGridFont = &State().smallMeasurer;
-}
-
-void GridStyle::RemoveMeasurers()
-{
-    AppState::Global().gridFont = nullptr;
-    AppState::Global().smallGridFont = nullptr;
 }
 
 int GridStyle::RowHeight()

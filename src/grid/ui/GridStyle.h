@@ -27,10 +27,6 @@ public:
     static GridCharWidths CharWidths();
     // The grid font installed by the main window; the default is Arial of 8 points.
     static void SetGridFont(const QFont& font);
-    // The attendance months measure their code texts in the grid font (AppState) while a
-    // class window is open.
-    static void InstallMeasurers();
-    static void RemoveMeasurers();
     static QFont SmallBoldFont();
 
     // Stripe colours of rows: the application's shared colours (null while gradebook
