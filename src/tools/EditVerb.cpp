@@ -17,16 +17,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include <map>
 
 namespace {
 
-// What one operation answers: done, or why not. A stop is a message the teacher was shown
-// (already on stderr); a failure is an operation that does not fit the class.
-struct Outcome {
-    enum Kind { Done, Stopped, Failed } kind = Done;
-    QString why;
-};
+using Outcome = ToolOutcome;
 
 Outcome Result(bool done, const QString& why)
 {
@@ -244,19 +238,17 @@ Outcome TransferAssignmentIn(ToolRun& run, CGDoc& doc, const QJsonObject& op)
         shown, run, QStringLiteral("no column %1").arg(Given(op, "column", 1)));
 }
 
-using Operation = std::function<Outcome(ToolRun&, CGDoc&, const QJsonObject&)>;
-
-Operation SortOperation(RosterSorter::Key key, bool selection)
+ToolOperation SortOperation(RosterSorter::Key key, bool selection)
 {
     return [key, selection](ToolRun& run, CGDoc& doc, const QJsonObject& op) {
         return Sort(run, doc, op, key, selection);
     };
 }
 
-const std::map<QString, Operation>& Operations()
+const ToolOperationTable& Operations()
 {
     using Key = RosterSorter::Key;
-    static const std::map<QString, Operation> operations = {
+    static const ToolOperationTable operations = {
         {QStringLiteral("ID_CLASS_ADD_STUDENTS"), &AddStudents},
         {QStringLiteral("ID_CLASS_DELETE_STUDENT"), &DeleteStudent},
         {QStringLiteral("ID_CLASS_ARCHIVE_STUDENT"),
@@ -287,27 +279,7 @@ int Edit(ToolRun& run)
 {
     if (!run.Parse({QStringLiteral("answers")}) || run.Positional().size() != 3)
         return run.Usage();
-    if (!run.ScriptAnswers())
-        return ToolRun::UsageError;
-
-    int exitCode = ToolRun::Failed;
-    const std::optional<QJsonArray> ops = ToolOperations::Read(run, run.Positional()[1],
-        [](const QString& command) { return Operations().count(command) > 0; }, kFields, exitCode);
-    if (!ops)
-        return exitCode;
-
-    auto doc = run.Open(run.Positional()[0]);
-    if (!doc)
-        return ToolRun::Failed;
-    for (qsizetype i = 0; i < ops->size(); ++i) {
-        const QJsonObject op = ops->at(i).toObject();
-        const Outcome outcome = Operations().at(op.value(QLatin1String("command")).toString())(run, *doc, op);
-        if (outcome.kind == Outcome::Stopped)
-            return run.Stop();
-        if (outcome.kind == Outcome::Failed)
-            return run.Fail(QStringLiteral("operation %1: %2").arg(i + 1).arg(outcome.why));
-    }
-    return run.Save(*doc, run.Positional()[2]);
+    return ToolOperations::RunOnClass(run, Operations(), kFields);
 }
 
 const ToolVerbRegistration edit({QStringLiteral("edit"), QStringLiteral("IN OPS.json OUT [--answers yes|no]"),

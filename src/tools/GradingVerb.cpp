@@ -15,11 +15,10 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include <map>
 
 namespace {
 
-enum class Outcome { Done, Stopped, Failed };
+using Outcome = ToolOutcome;
 
 // A dialog's numbers, or none (Cancel) when the value is not an array.
 std::optional<std::vector<int>> Numbers(const QJsonValue& given)
@@ -37,6 +36,12 @@ std::optional<std::vector<int>> Numbers(const QJsonObject& op, const char* key)
     return Numbers(op.value(QLatin1String(key)));
 }
 
+// An operation whose value the class has no place for.
+Outcome NoSuchChoice()
+{
+    return {Outcome::Failed, QStringLiteral("the class has no such choice")};
+}
+
 // The weights dialog answered once with the operation's "weights" (none: Cancel); weights
 // the program refuses stop the run where the dialog would come back.
 Outcome EnterWeights(ToolRun& run, CGDoc& doc, const QJsonObject& op)
@@ -49,7 +54,7 @@ Outcome EnterWeights(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 
 Outcome Weighted(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
-    if (GradingOptions::WeightsNeedEditing(*doc.m_pCurrentSubject) && EnterWeights(run, doc, op) != Outcome::Done)
+    if (GradingOptions::WeightsNeedEditing(*doc.m_pCurrentSubject) && EnterWeights(run, doc, op).kind != Outcome::Done)
         return Outcome::Stopped;
     GradingOptions::SwitchToWeighted(doc);
     return Outcome::Done;
@@ -83,7 +88,7 @@ Outcome DropLowScore(ToolRun&, CGDoc& doc, const QJsonObject& op)
 Outcome DecimalPlaces(ToolRun&, CGDoc& doc, const QJsonObject& op)
 {
     return GradingOptions::SetDecimalPlaces(doc, op.value(QLatin1String("places")).toInt(-1)) ? Outcome::Done
-                                                                                              : Outcome::Failed;
+                                                                                              : NoSuchChoice();
 }
 
 // One entry of "subjects" per subject in order: its weights, or null for Cancel.
@@ -107,7 +112,7 @@ Outcome PreviousAverage(ToolRun&, CGDoc& doc, const QJsonObject& op)
     // Row and period count from 1; not given, they name none.
     const bool changed = EarlierPeriodAverage::Change(doc, op.value(QLatin1String("row")).toInt(0) - 1,
         op.value(QLatin1String("period")).toInt(0) - 1, op.value(QLatin1String("average")).toString());
-    return changed ? Outcome::Done : Outcome::Failed;
+    return changed ? Outcome::Done : NoSuchChoice();
 }
 
 // A switch without a dialog.
@@ -124,11 +129,9 @@ Outcome SubjectAverages(ToolRun&, CGDoc& doc, const QJsonObject&)
     return Outcome::Done;
 }
 
-using Operation = Outcome (*)(ToolRun&, CGDoc&, const QJsonObject&);
-
-const std::map<QString, Operation>& Operations()
+const ToolOperationTable& Operations()
 {
-    static const std::map<QString, Operation> operations = {
+    static const ToolOperationTable operations = {
         {QStringLiteral("ID_GRADING_DROP_LOW_SCORE"), &DropLowScore},
         {QStringLiteral("ID_GRADING_WEIGHTED_CATEGORIES"), &Weighted},
         {QStringLiteral("ID_GRADING_UNWEIGHTED_POINTS"), &Switch<&GradingOptions::SwitchToUnweighted>},
@@ -172,27 +175,7 @@ int Grading(ToolRun& run)
 {
     if (!run.Parse({QStringLiteral("answers"), QStringLiteral("subject")}) || run.Positional().size() != 3)
         return run.Usage();
-    if (!run.ScriptAnswers())
-        return ToolRun::UsageError;
-    int exitCode = ToolRun::Failed;
-    const std::optional<QJsonArray> ops = ToolOperations::Read(run, run.Positional()[1],
-        [](const QString& command) { return Operations().count(command) > 0; }, kFields, exitCode);
-    if (!ops)
-        return exitCode;
-    auto doc = run.Open(run.Positional()[0]);
-    if (!doc)
-        return ToolRun::Failed;
-    if (const int chosen = ChooseSubject(run, *doc); chosen != ToolRun::Done)
-        return chosen;
-    for (qsizetype i = 0; i < ops->size(); ++i) {
-        const QJsonObject op = ops->at(i).toObject();
-        const Outcome outcome = Operations().at(op.value(QLatin1String("command")).toString())(run, *doc, op);
-        if (outcome == Outcome::Stopped)
-            return run.Stop();
-        if (outcome == Outcome::Failed)
-            return run.Fail(QStringLiteral("operation %1: the class has no such choice").arg(i + 1));
-    }
-    return run.Save(*doc, run.Positional()[2]);
+    return ToolOperations::RunOnClass(run, Operations(), kFields, [&run](CGDoc& doc) { return ChooseSubject(run, doc); });
 }
 
 const ToolVerbRegistration grading({QStringLiteral("grading"), QStringLiteral("IN OPS.json OUT [--subject S] [--answers yes|no]"),

@@ -1,5 +1,6 @@
 #include "tools/ToolOperations.h"
 
+#include "document/CGDoc.h"
 #include "tools/ToolRun.h"
 
 #include <QJsonDocument>
@@ -37,8 +38,8 @@ std::optional<QJsonValue> Refused(const QJsonValue& value, const ToolField& fiel
 
 } // namespace
 
-std::optional<QJsonArray> ToolOperations::Read(ToolRun& run, const QString& path,
-    const std::function<bool(const QString&)>& known, std::span<const ToolField> fields, int& exitCode)
+std::optional<QJsonArray> ToolOperations::Read(ToolRun& run, const QString& path, const ToolOperationTable& table,
+    std::span<const ToolField> fields, int& exitCode)
 {
     exitCode = ToolRun::Failed;
     const std::optional<QByteArray> bytes = run.ReadInput(path);
@@ -53,7 +54,7 @@ std::optional<QJsonArray> ToolOperations::Read(ToolRun& run, const QString& path
     const QJsonArray ops = json.array();
     for (qsizetype i = 0; i < ops.size(); ++i) {
         const QJsonObject op = ops[i].toObject();
-        if (!ops[i].isObject() || !known(op.value(QLatin1String("command")).toString())) {
+        if (!ops[i].isObject() || !table.contains(op.value(QLatin1String("command")).toString())) {
             run.Fail(QStringLiteral("operation %1: unknown command").arg(i + 1));
             return std::nullopt;
         }
@@ -69,4 +70,29 @@ std::optional<QJsonArray> ToolOperations::Read(ToolRun& run, const QString& path
         }
     }
     return ops;
+}
+
+int ToolOperations::RunOnClass(ToolRun& run, const ToolOperationTable& table, std::span<const ToolField> fields,
+    const std::function<int(CGDoc&)>& prepare)
+{
+    if (!run.ScriptAnswers())
+        return ToolRun::UsageError;
+    int exitCode = ToolRun::Failed;
+    const std::optional<QJsonArray> ops = Read(run, run.Positional()[1], table, fields, exitCode);
+    if (!ops)
+        return exitCode;
+    auto doc = run.Open(run.Positional()[0]);
+    if (!doc)
+        return ToolRun::Failed;
+    if (const int readied = prepare ? prepare(*doc) : int(ToolRun::Done); readied != ToolRun::Done)
+        return readied;
+    for (qsizetype i = 0; i < ops->size(); ++i) {
+        const QJsonObject op = ops->at(i).toObject();
+        const ToolOutcome outcome = table.at(op.value(QLatin1String("command")).toString())(run, *doc, op);
+        if (outcome.kind == ToolOutcome::Stopped)
+            return run.Stop();
+        if (outcome.kind == ToolOutcome::Failed)
+            return run.Fail(QStringLiteral("operation %1: %2").arg(i + 1).arg(outcome.why));
+    }
+    return run.Save(*doc, run.Positional()[2]);
 }
