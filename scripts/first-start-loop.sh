@@ -57,9 +57,10 @@
 # and 4 twin starts. Then on a 1024x768 screen, niced: 24 at depth 16 (-g 1024x768x16), 24
 # at depth 24 and 40 at depth 16 (two at once) with a fresh server for each run (-f), and
 # two at once beside a real build on every CPU (-B): 30 at depth 16 and 30 with a fresh
-# server each. Under memcheck (one start at a time, outside this script): 2 offscreen and 3
-# under xvfb-run at 1024x768 at depths 16 and 24, none with an error in the program's own
-# code.
+# server each. Under memcheck (one start at a time, outside this script, with
+# QT_ENABLE_REGEXP_JIT=0: else it reports the compiled patterns' reads past a text's end):
+# 2 offscreen and 3 under xvfb-run at 1024x768 at depths 16 and 24, none with an error in
+# the program's own code.
 set -u
 
 # The header above, as the usage text.
