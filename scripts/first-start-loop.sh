@@ -33,6 +33,13 @@
 #                after the first; its exit code is the run's when the first ended cleanly
 #   -s SIG@MS    send signal SIG (e.g. HUP, PIPE) to the program MS ms after it starts; a run
 #                ended by that signal counts as clean
+#   -g WxHxD     the virtual screen's size and depth (default 1280x1024x24), e.g. 1024x768x16
+#   -f           a fresh X server for each run, the program started the moment the server
+#                accepts connections (as xvfb-run starts it) instead of on a server that has
+#                been up since the loop began
+#   -B DIR       keep a real build running meanwhile: DIR is a configured Ninja build folder,
+#                cleaned and built again and again on every CPU at niceness 19 without the
+#                compiler cache (compilers and linkers taking memory and disk, not busy loops)
 # Needs Xvfb, xdotool, xwininfo and xwd (not with -x). Prints a tally of the exit codes and of
 # how the clean runs ended (File > Exit, SIGTERM or the signal sent); exits 1 when any run was
 # not clean.
@@ -47,7 +54,13 @@
 # starts; 12 each with SIGHUP and SIGPIPE 2.5 s in (each run ended by the signal), 32 file
 # descriptors, and a session bus named but absent; 8 each with 450 and 350 MB of address
 # space. Under Xvfb: 12 starts of the AddressSanitizer and UndefinedBehaviorSanitizer build,
-# and 4 twin starts.
+# and 4 twin starts. Then on a 1024x768 screen, niced: 24 at depth 16 (-g 1024x768x16), 24
+# at depth 24 and 40 at depth 16 (two at once) with a fresh server for each run (-f), and
+# two at once beside a real build on every CPU (-B): 30 at depth 16 and 30 with a fresh
+# server each. Under memcheck (one start at a time, outside this script, with
+# QT_ENABLE_REGEXP_JIT=0: else it reports the compiled patterns' reads past a text's end):
+# 2 offscreen and 3 under xvfb-run at 1024x768 at depths 16 and 24, none with an error in
+# the program's own code.
 set -u
 
 # The header above, as the usage text.
@@ -57,8 +70,9 @@ usage() {
 }
 
 count=100 jobs=1 out= cpus= niceness= busy=0 offscreen=0 dbus=0 lifetime=8 limits= home= runtime= twin=0 signal=
+geometry=1280x1024x24 fresh=0 build=
 extra=()
-while getopts "n:j:o:c:N:b:xdT:e:u:H:r:ts:" opt; do
+while getopts "n:j:o:c:N:b:xdT:e:u:H:r:ts:g:fB:" opt; do
     case $opt in
     n) count=$OPTARG ;;
     j) jobs=$OPTARG ;;
@@ -75,6 +89,9 @@ while getopts "n:j:o:c:N:b:xdT:e:u:H:r:ts:" opt; do
     r) runtime=$OPTARG ;;
     t) twin=1 ;;
     s) signal=$OPTARG ;;
+    g) geometry=$OPTARG ;;
+    f) fresh=1 ;;
+    B) build=$OPTARG ;;
     *) usage ;;
     esac
 done
@@ -86,17 +103,23 @@ if [ "$twin" = 1 ] && { [ -n "$home" ] || [ "$runtime" = ro ]; }; then
     exit 2
 fi
 case $signal in ""|*@[0-9]*) ;; *) echo "-s takes SIG@MS, e.g. HUP@300" >&2; exit 2 ;; esac
+[[ $geometry =~ ^[0-9]+x[0-9]+x[0-9]+$ ]] || { echo "-g takes WxHxD, e.g. 1024x768x16" >&2; exit 2; }
+[ -z "$build" ] || [ -f "$build/build.ninja" ] || { echo "-B needs a configured Ninja build folder" >&2; exit 2; }
 program=$(readlink -f "$1")
 [ -x "$program" ] || { echo "not a program: $1" >&2; exit 2; }
 out=${out:-$(mktemp -d /tmp/first-start.XXXXXX)}
 mkdir -p "$out"
 
 busyPids=()
-servers=()
 cleanup() {
-    for pid in "${busyPids[@]}" "${servers[@]}"; do kill "$pid" 2>/dev/null; done
+    # The build runs in a process group of its own, ended whole with its compilers.
+    for pid in "${busyPids[@]}"; do kill -- "-$pid" 2>/dev/null || kill "$pid" 2>/dev/null; done
 }
 trap cleanup EXIT
+if [ -n "$build" ]; then
+    setsid bash -c 'while :; do ninja -C "$1" -t clean >/dev/null; CCACHE_DISABLE=1 nice -n 19 ninja -C "$1" -j "$(nproc)" >/dev/null 2>&1; done' build "$build" &
+    busyPids+=($!)
+fi
 for ((i = 0; i < busy; i++)); do
     if [ -n "$cpus" ]; then taskset -c "$cpus" sh -c 'while :; do :; done' & else sh -c 'while :; do :; done' & fi
     busyPids+=($!)
@@ -257,26 +280,34 @@ finish_twin() {
     echo "$twinRc"
 }
 
-worker() {
-    local slot=$1 run rc dir number
-    # The server takes a free display number and writes it once it accepts connections; it
-    # does not reset when a run's program leaves, or the next run may find it resetting.
+# Starts a virtual X server that takes a free display number; sets $display and $server
+# once it accepts connections. It does not reset when a run's program leaves, or the next
+# run may find it resetting.
+start_server() {
+    local number
     number=$(mktemp)
-    Xvfb -displayfd 3 -noreset -screen 0 1280x1024x24 -nolisten tcp 3>"$number" >/dev/null 2>&1 &
-    local server=$!
+    Xvfb -displayfd 3 -noreset -screen 0 "$geometry" -nolisten tcp 3>"$number" >/dev/null 2>&1 &
+    server=$!
     for _ in $(seq 1 100); do [ -s "$number" ] && break; sleep 0.1; done
-    local display=":$(head -1 "$number")"
+    display=":$(head -1 "$number")"
     rm -f "$number"
+}
+
+worker() {
+    local slot=$1 run rc dir display server
+    [ "$offscreen" = 1 ] || [ "$fresh" = 1 ] || start_server
     for ((run = slot; run < count; run += jobs)); do
         dir="$out/run-$run"
+        [ "$offscreen" = 0 ] && [ "$fresh" = 1 ] && start_server
         rc=$(one_run "$display" "$dir")
+        [ "$offscreen" = 0 ] && [ "$fresh" = 1 ] && kill "$server" 2>/dev/null && wait "$server"
         echo "$rc" >"$dir/rc"
         # How each clean run ended: File > Exit, SIGTERM where the keys did not reach it, or
         # the signal the run sent.
         if [ -e "$dir/signalled" ]; then echo "SIG${signal%@*}"; elif [ -e "$dir/terminated" ]; then echo sigterm; else echo exit; fi >>"$out/ended-by"
         if [ "$rc" = 0 ]; then rm -rf "$dir"; else echo "run $run: $rc (kept in $dir)"; fi
     done
-    kill "$server" 2>/dev/null
+    [ "$offscreen" = 1 ] || [ "$fresh" = 1 ] || kill "$server" 2>/dev/null
 }
 
 workers=()

@@ -1,5 +1,6 @@
 #include "samples/SampleClasses.h"
 
+#include "document/AtomicFile.h"
 #include "document/CGDoc.h"
 #include "document/ClassFolder.h"
 #include "model/CGBAssignRecord.h"
@@ -242,21 +243,6 @@ std::unique_ptr<CGDoc> BuildWeighted()
     return doc;
 }
 
-bool WriteNew(const QString& path, const QByteArray& bytes, QString& error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly)) {
-        error = file.errorString();
-        return false;
-    }
-    if (file.write(bytes) == bytes.size() && file.flush())
-        return true;
-    error = file.errorString();
-    file.close();
-    file.remove();
-    return false;
-}
-
 } // namespace
 
 const std::vector<SampleClasses::Sample>& SampleClasses::All()
@@ -308,7 +294,9 @@ SampleClasses::Written SampleClasses::WriteMissing(const QString& folder)
             written.error = QStringLiteral("cannot build ") + sample.fileName;
             return written;
         }
-        if (!WriteNew(path, doc->WriteClassFile(), written.error))
+        // Written as a save writes a class, so that a start killed mid-write leaves no
+        // cut-off sample for the welcome to offer.
+        if (!AtomicFile::Write(path, doc->WriteClassFile(), &written.error))
             return written;
         written.files << path;
     }

@@ -5,12 +5,16 @@
 #include "model/FormatHelpers.h"
 #include "model/CGBSubject.h"
 #include "samples/SampleClasses.h"
+#include "support/FileSizeLimit.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
 #include <QFile>
 
 #include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
 
 namespace {
 
@@ -96,6 +100,42 @@ TEST(SampleClasses, WritingNeverReplacesAFile)
     ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
     EXPECT_EQ(mine.readAll(), QByteArray("the teacher's own"));
     EXPECT_TRUE(SampleClasses::WriteMissing(folder).files.isEmpty());
+}
+
+// A write that stops half way, whether it fails (a full disk) or the program is killed
+// (here by going past the file size limit), leaves no sample under its name: the welcome
+// never offers a cut-off class, and the next start writes every sample whole.
+TEST(SampleClasses, AWriteStoppedHalfWayLeavesNoSample)
+{
+    TestEnvironment env;
+    const rlim_t half = rlim_t(SampleClasses::Make(Kind::TotalPoints)->WriteClassFile().size() / 2);
+    const struct {
+        const char* name;
+        bool killed;
+    } cases[] = {{"failed", false}, {"killed", true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QString folder = QDir(env.dir()).filePath(QString::fromLatin1(c.name));
+        if (c.killed) {
+            EXPECT_EXIT(
+                {
+                    rlimit limit{};
+                    ::getrlimit(RLIMIT_FSIZE, &limit);
+                    limit.rlim_cur = half;
+                    ::setrlimit(RLIMIT_FSIZE, &limit);
+                    std::signal(SIGXFSZ, SIG_DFL);
+                    SampleClasses::WriteMissing(folder);
+                },
+                testing::KilledBySignal(SIGXFSZ), "");
+        } else {
+            const FileSizeLimit disk(half);
+            EXPECT_FALSE(SampleClasses::WriteMissing(folder).error.isEmpty());
+        }
+        EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.mkb")}, QDir::Files).isEmpty());
+        const SampleClasses::Written next = SampleClasses::WriteMissing(folder);
+        EXPECT_TRUE(next.error.isEmpty()) << next.error.toStdString();
+        EXPECT_EQ(next.files.size(), 3);
+    }
 }
 
 // At start-up the samples go to the class folder until the teacher has been offered them.

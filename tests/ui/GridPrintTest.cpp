@@ -268,3 +268,36 @@ TEST(GridPageText, DrawsEveryTextWhereDrawTextDrawsIt)
             page.Draw(runs);
         });
 }
+
+// A pane keeps its texts while it is open; moved to a screen of another pixel ratio and
+// resolution, it draws them as drawText draws them there, not as they were shaped on the
+// first screen.
+TEST(GridPageText, ShapesAgainOnAScreenOfAnotherRatio)
+{
+    const QString text = QStringLiteral("Student0001, Pat 93");
+    const auto screen = [](qreal ratio) {
+        QImage image((QSizeF(200, 30) * ratio).toSize(), QImage::Format_RGB32);
+        image.setDevicePixelRatio(ratio);
+        image.setDotsPerMeterX(qRound(3780 * ratio));
+        image.setDotsPerMeterY(qRound(3780 * ratio));
+        image.fill(Qt::white);
+        return image;
+    };
+    GridPageText pane;
+    for (const qreal ratio : {1.0, 2.0, 1.0}) {
+        SCOPED_TRACE(ratio);
+        QImage want = screen(ratio);
+        QImage got = screen(ratio);
+        {
+            QPainter direct(&want);
+            direct.setFont(GridStyle::GridFont());
+            direct.drawText(QPoint(3, 20), text);
+        }
+        {
+            QPainter runs(&got);
+            pane.Add(runs, GridStyle::GridFont(), Qt::black, QPoint(3, 20), text);
+            pane.Draw(runs);
+        }
+        EXPECT_EQ(got, want);
+    }
+}

@@ -1,5 +1,6 @@
 #include "grid/ui/GridPageText.h"
 
+#include <QPaintDevice>
 #include <QPainter>
 #include <QTextLayout>
 
@@ -7,6 +8,12 @@
 
 const QList<QGlyphRun>& GridPageText::Shaped(QPainter& painter, const QFont& font, const QString& text)
 {
+    const QPaintDevice* device = painter.device();
+    const Resolution resolution{device->devicePixelRatioF(), device->logicalDpiX(), device->logicalDpiY()};
+    if (resolution != m_resolution) {
+        m_fonts.clear();
+        m_resolution = resolution;
+    }
     auto known = std::find_if(
         m_fonts.begin(), m_fonts.end(), [&](const ShapedFont& shaped) { return shaped.font == font; });
     if (known == m_fonts.end()) {

@@ -15,9 +15,10 @@ class QPainter;
 
 // The texts of one part of a printed grid page, gathered and drawn as one glyph run per
 // font and colour. Each distinct text is shaped once per font for as long as the object
-// lives (scores repeat from cell to cell and page to page), and a printed page holds one
-// text object per font and colour instead of one per cell, with no change of pen or font
-// between cells. Every glyph stands where QPainter::drawText would have put it.
+// lives (scores repeat from cell to cell and page to page) and draws on devices of one
+// pixel ratio and resolution: a window moved to another screen shapes its texts anew. A
+// printed page holds one text object per font and colour instead of one per cell, with no
+// change of pen or font between cells. Every glyph stands where QPainter::drawText would have put it.
 class GridPageText
 {
 public:
@@ -36,6 +37,13 @@ private:
         QFont resolved;
         QHash<QString, QList<QGlyphRun>> texts;
     };
+    // What of a paint device changes how a text is shaped on it.
+    struct Resolution {
+        qreal pixelRatio = 0;
+        int dpiX = 0;
+        int dpiY = 0;
+        bool operator==(const Resolution&) const = default;
+    };
     struct Batch {
         QRawFont font;
         QColor colour;
@@ -46,6 +54,7 @@ private:
     const QList<QGlyphRun>& Shaped(QPainter& painter, const QFont& font, const QString& text);
     Batch& BatchFor(const QRawFont& font, const QColor& colour);
 
+    Resolution m_resolution;
     std::vector<ShapedFont> m_fonts;
     std::vector<Batch> m_batches;
 };
