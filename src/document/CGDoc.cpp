@@ -15,6 +15,7 @@
 #include "model/GradeScales.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
+#include "platform/MappedFile.h"
 #include "platform/Profile.h"
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
@@ -205,11 +206,19 @@ bool CGDoc::ReadClassFile(const QByteArray& bytes)
 
 bool CGDoc::OnOpenDocument(const QString& path)
 {
-    QByteArray bytes;
+    MappedFile file;
     QString error;
-    if (!AtomicFile::Read(path, &bytes, &error))
+    if (!file.Open(path, &error))
         return Fail(error);
-    if (!ReadClassFile(bytes))
+    bool read = ReadClassFile(file.Bytes());
+    // Cut short by another program while it was read: what was read is thrown away and
+    // the file read again as it now is.
+    if (file.Cut()) {
+        if (!file.ReadCopy(path, &error))
+            return Fail(error);
+        read = ReadClassFile(file.Bytes());
+    }
+    if (!read)
         return false;
     m_lastError.clear();
     if (Profile* profile = AppProfile()) {
