@@ -33,11 +33,10 @@ public:
 
     void deallocate(T* p, std::size_t n) noexcept
     {
-        const std::size_t bytes = n * sizeof(T);
-        if (Large(bytes))
-            ::operator delete(p, bytes, std::align_val_t(HugePages::kPageBytes));
+        if (Large(n * sizeof(T)))
+            ::operator delete(p, std::align_val_t(HugePages::kPageBytes));
         else
-            ::operator delete(p, bytes);
+            ::operator delete(p);
     }
 
     template <typename U>
