@@ -15,7 +15,7 @@
 #include "model/GradeScales.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
-#include "platform/MappedFile.h"
+#include "platform/FileBytes.h"
 #include "platform/Profile.h"
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
@@ -206,19 +206,11 @@ bool CGDoc::ReadClassFile(const QByteArray& bytes)
 
 bool CGDoc::OnOpenDocument(const QString& path)
 {
-    MappedFile file;
+    FileBytes file;
     QString error;
-    if (!file.Open(path, &error))
+    if (!file.Read(path, &error))
         return Fail(error);
-    bool read = ReadClassFile(file.Bytes());
-    // Cut short by another program while it was read: what was read is thrown away and
-    // the file read again as it now is.
-    if (file.Cut()) {
-        if (!file.ReadCopy(path, &error))
-            return Fail(error);
-        read = ReadClassFile(file.Bytes());
-    }
-    if (!read)
+    if (!ReadClassFile(file.Bytes()))
         return false;
     m_lastError.clear();
     if (Profile* profile = AppProfile()) {
