@@ -33,21 +33,26 @@ timed() {
 
 # The resident memory of the program once it has opened the class and settled, offscreen.
 # The program shows its splash first and waits there about two seconds with a steady
-# memory, so a steady reading alone may come before the class is read: the count of bytes
-# the program has read (/proc/PID/io) must first have passed the size of the class file,
-# then the reading counts once it has not changed for a second.
+# memory, so a steady reading alone may come before the class is read; and the class file
+# is mapped, not read, so the program's count of bytes read does not show it either. So:
+# first the splash's steady memory, then memory grown past it by the size of the class
+# file (its cells alone take twice that), then the reading that has not changed for a
+# second.
 resident() {
   "$build/src/app/marklow" "$1" >/dev/null 2>&1 &
-  local pid=$! size last=0 now=0 steady=0 read=0
-  size=$(stat -c %s "$1")
+  local pid=$! size last=0 now=0 steady=0 splash=0
+  size=$(($(stat -c %s "$1") / 1024))
   for _ in $(seq 1 300); do
     sleep 0.2
     [ -d "/proc/$pid" ] || break
-    read=$(awk '/^rchar/ { print $2 }' "/proc/$pid/io" 2>/dev/null || echo 0)
-    [ "$read" -ge "$size" ] || continue
     now=$(awk '/VmRSS/ { print $2 }' "/proc/$pid/status" 2>/dev/null || echo 0)
     if [ "$now" -gt 0 ] && [ "$now" -eq "$last" ]; then steady=$((steady + 1)); else steady=0; fi
     last=$now
+    if [ "$splash" -eq 0 ]; then
+      [ "$steady" -ge 3 ] && splash=$now && steady=0
+      continue
+    fi
+    [ "$now" -ge $((splash + size)) ] || { steady=0; continue; }
     [ "$steady" -ge 5 ] && break
   done
   kill "$pid" 2>/dev/null; wait "$pid" 2>/dev/null || true

@@ -15,6 +15,7 @@
 #include "model/GradeScales.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
+#include "platform/FileBytes.h"
 #include "platform/Profile.h"
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
@@ -205,11 +206,11 @@ bool CGDoc::ReadClassFile(const QByteArray& bytes)
 
 bool CGDoc::OnOpenDocument(const QString& path)
 {
-    QByteArray bytes;
+    FileBytes file;
     QString error;
-    if (!AtomicFile::Read(path, &bytes, &error))
+    if (!file.Read(path, &error))
         return Fail(error);
-    if (!ReadClassFile(bytes))
+    if (!ReadClassFile(file.Bytes()))
         return false;
     m_lastError.clear();
     if (Profile* profile = AppProfile()) {

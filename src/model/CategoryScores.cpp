@@ -116,6 +116,38 @@ ScoreText ReadScoreText(QStringView text)
     return read;
 }
 
+} // namespace
+
+// Forms by the text's key, in a small table that a new text takes over from an older one.
+class CategoryScores::ScoreForms
+{
+public:
+    ScoreText Read(const PackedText& text)
+    {
+        const std::uint64_t key = text.InlineKey();
+        if (key == 0)
+            return ReadScoreText(text.Utf16());
+        Slot& slot = m_slots[(key * kScatter) >> (64 - kSlotBits)];
+        if (slot.key != key) {
+            const ScoreText read = ReadScoreText(text.Utf16());
+            slot = {key, std::uint8_t(read.form), read.number};
+        }
+        return {ScoreText::Form(slot.form), slot.number};
+    }
+
+private:
+    static constexpr int kSlotBits = 8;
+    static constexpr std::uint64_t kScatter = 0x9E3779B97F4A7C15ULL;
+    struct Slot {
+        std::uint64_t key = 0;
+        std::uint8_t form = 0; // a ScoreText::Form
+        double number = 0;
+    };
+    std::array<Slot, std::size_t(1) << kSlotBits> m_slots{};
+};
+
+namespace {
+
 // RoundToWhole of a score, worked out in line for the scores that fit 16 bits: every
 // score of a class at 0 decimal places passes here.
 float WholeScore(float value)
@@ -204,7 +236,7 @@ void CategoryScores::Reread(const CGBCategory& category, std::size_t index)
     if (index >= m_cells.size() || index >= category.m_cells.size())
         return;
     Uncount(index);
-    ReadCell(category, category.m_cells[index].get(), index, m_whole);
+    ReadCell(category, category.m_cells[index].get(), index, index % m_columns.size(), m_whole, nullptr);
 }
 
 void CategoryScores::Uncount(std::size_t index)
@@ -283,23 +315,25 @@ void CategoryScores::ReadCells(const CGBCategory& category, int firstRow, int ro
     const auto& records = category.m_cells;
     const std::size_t first = std::size_t(firstRow) * std::size_t(columns);
     const std::size_t count = records.size() > first ? std::min(m_cells.size(), records.size() - first) : 0;
-    for (std::size_t i = 0; i < count; ++i) {
+    ScoreForms forms;
+    for (std::size_t i = 0, c = 0; i < count; ++i) {
         Prefetch(records, first + i);
-        ReadCell(category, records[first + i].get(), i, m_whole);
+        ReadCell(category, records[first + i].get(), i, c, m_whole, &forms);
+        c = c + 1 == std::size_t(columns) ? 0 : c + 1;
     }
 }
 
-void CategoryScores::ReadCell(const CGBCategory& category, const CGBCellRecord* record, std::size_t index, bool whole)
+void CategoryScores::ReadCell(const CGBCategory& category, const CGBCellRecord* record, std::size_t index,
+    std::size_t c, bool whole, ScoreForms* forms)
 {
     if (!record)
         return;
-    const std::size_t c = index % m_columns.size();
     Column& column = m_columns[c];
     Cell& cell = m_cells[index];
     cell.late = record->m_late != 0;
     cell.dropped = record->m_dropped != 0;
     m_anyDropped = m_anyDropped || cell.dropped;
-    const ScoreText text = ReadScoreText(record->m_text.Utf16());
+    const ScoreText text = forms ? forms->Read(record->m_text) : ReadScoreText(record->m_text.Utf16());
     switch (text.form) {
     case ScoreText::Form::Empty:
         cell.kind = Kind::Empty;

@@ -138,8 +138,12 @@ private:
     std::vector<Column> ReadColumns(const CGBCategory& category);
     // Reads the cells of `rows` rows from `firstRow` on; all rows when rows is negative.
     void ReadCells(const CGBCategory& category, int firstRow = 0, int rows = -1);
-    // Reads one record into its cell and counts it into its column.
-    void ReadCell(const CGBCategory& category, const CGBCellRecord* record, std::size_t index, bool whole);
+    // The forms of the score texts met in one reading of the cells (most cells hold one of
+    // a few scores), each read once.
+    class ScoreForms;
+    // Reads one record into its cell of column c and counts it into the column.
+    void ReadCell(const CGBCategory& category, const CGBCellRecord* record, std::size_t index, std::size_t c,
+        bool whole, ScoreForms* forms);
     // Takes a cell out of its column's counts.
     void Uncount(std::size_t index);
     // Works out the kinds a column excuses and drops from its facts.

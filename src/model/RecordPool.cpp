@@ -1,8 +1,6 @@
 #include "model/RecordPool.h"
 
-#if __has_include(<sys/mman.h>)
-#include <sys/mman.h>
-#endif
+#include "platform/HugePages.h"
 
 #include <cstdint>
 #include <mutex>
@@ -124,9 +122,7 @@ void RecordPool::NewBlock()
     // cells then takes a few dozen page faults instead of tens of thousands. The head of
     // the block names the pool, so that a slot finds its way back from any thread.
     void* block = ::operator new(kBlockBytes, std::align_val_t(kBlockBytes));
-#ifdef MADV_HUGEPAGE
-    madvise(block, kBlockBytes, MADV_HUGEPAGE);
-#endif
+    HugePages::Advise(block, kBlockBytes);
     KeepForTheProgramsLife(block);
     *static_cast<Owner**>(block) = &OwnOwner();
     m_next = static_cast<char*>(block) + kHeadBytes;

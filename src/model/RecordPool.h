@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/HugePages.h"
+
 #include <atomic>
 #include <cstddef>
 
@@ -42,7 +44,7 @@ private:
         std::atomic<FreeSlot*> returned{nullptr};
     };
     static constexpr std::size_t kAlignment = alignof(std::max_align_t);
-    static constexpr std::size_t kBlockBytes = std::size_t(2) << 20; // a huge page
+    static constexpr std::size_t kBlockBytes = HugePages::kPageBytes;
     // The head of a block (or, under the address sanitizer, of a slot) names its owner.
     static constexpr std::size_t kHeadBytes = kAlignment;
 

@@ -20,6 +20,10 @@ constexpr std::uint16_t kMaxClassNameLength = 64;
 constexpr qsizetype kSharedTextLength = 7;
 constexpr std::size_t kSharedTextSlots = 1024; // a power of two
 constexpr qsizetype kMinGrowth = 4096;
+// Stream bytes per record when the read table is sized: a cell with its index takes some
+// 30 bytes, so a class rarely outgrows the guess (and then the table grows as it must).
+// What the table reserves beyond its records is never touched, so it costs no memory.
+constexpr std::size_t kStreamBytesPerRecordGuess = 16;
 
 } // namespace
 
@@ -33,6 +37,9 @@ Archive::Archive(QByteArray bytes, const ArchiveRegistry& registry)
     , m_bytes(std::move(bytes))
     , m_registry(&registry)
 {
+    // Every record of the stream takes an entry: sized once, the table is not copied as
+    // the records come.
+    m_readTable.reserve(std::size_t(m_bytes.size()) / kStreamBytesPerRecordGuess);
 }
 
 void Archive::Fail(const std::string& what)

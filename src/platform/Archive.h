@@ -3,6 +3,7 @@
 #include "platform/ArchiveException.h"
 #include "platform/ArchiveObject.h"
 #include "platform/ArchiveRegistry.h"
+#include "platform/HugePageAllocator.h"
 #include "platform/PackedText.h"
 
 #include <QByteArray>
@@ -216,7 +217,7 @@ private:
     std::unordered_map<const ArchiveObject*, std::uint32_t> m_writtenObjects;
     std::vector<std::pair<const char*, std::uint32_t>> m_writtenClasses;
     std::pair<const char*, std::uint32_t> m_lastClass{nullptr, 0}; // the class written last
-    std::vector<ReadEntry> m_readTable; // element i is index i + 1
+    std::vector<ReadEntry, HugePageAllocator<ReadEntry>> m_readTable; // element i is index i + 1
     std::vector<std::string> m_classNames;
     std::vector<const ArchiveRegistry::Factory*> m_classFactories; // beside m_classNames
     // Recently read short texts: most cells hold one of a few scores, and sharing their

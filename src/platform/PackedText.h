@@ -72,6 +72,9 @@ public:
     // text on the heap (Heap() then).
     QByteArrayView InlineBytes(std::array<char, kMaxDigits>& buffer) const;
     const QString* Heap() const { return IsHeap() ? reinterpret_cast<const QString*>(m_word) : nullptr; }
+    // A key that two texts kept in the word share exactly when they are equal; 0 for the
+    // empty text and for a text on the heap.
+    std::uint64_t InlineKey() const { return IsHeap() ? 0 : m_word; }
 
     friend bool operator==(const PackedText& a, const PackedText& b);
     friend bool operator==(const PackedText& a, QStringView b) { return a.Utf16().View() == b; }

@@ -10,6 +10,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 namespace {
 
 // One category of three columns and two students, no scores unless given.
@@ -322,6 +325,30 @@ TEST_F(CategoryArithmetic, ScoreFactsAgreeWithTheCellValues)
     EXPECT_EQ(scores.CellAt(0, 9).kind, CategoryScores::Kind::Excused);
     EXPECT_EQ(scores.CellAt(0, 11).kind, CategoryScores::Kind::Empty);
     EXPECT_EQ(scores.CellAt(5, 0).kind, CategoryScores::Kind::Missing);
+}
+
+// Many more distinct texts than a reading keeps forms for, repeated across rows in
+// changing order: every cell still reads as its own text.
+TEST_F(CategoryArithmetic, ManyDistinctScoresEachReadAsTheirOwnText)
+{
+    constexpr int kColumns = 300;
+    const char* const suffixes[] = {"", ".5", "%"};
+    std::vector<std::string> texts;
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < kColumns; ++c)
+            texts.push_back(std::to_string((c * 7 + r * 13) % kColumns) + suffixes[(c + r) % 3]);
+    }
+    std::vector<std::vector<const char*>> rows(3);
+    for (std::size_t i = 0; i < texts.size(); ++i)
+        rows[i / kColumns].push_back(texts[i].c_str());
+    Build(std::vector<const char*>(kColumns, "200"), rows);
+    const CategoryScores scores(*category);
+    for (int r = 0; r < 3; ++r) {
+        for (int c = 0; c < kColumns; ++c) {
+            const float value = category->Cell(r, c)->GetValue(category->HeaderCell(1, c), false);
+            ASSERT_EQ(scores.Value(r, c, false), value) << texts[std::size_t(r * kColumns + c)];
+        }
+    }
 }
 
 } // namespace
