@@ -92,10 +92,28 @@ public:
     }
     std::int64_t ReadInt64();
     float ReadFloat();
-    QString ReadText();
+    QString ReadText()
+    {
+        const QByteArrayView bytes = ReadTextBytes();
+        return bytes.isEmpty() ? QString() : DecodeText(bytes.data(), bytes.size());
+    }
     // The code-page bytes of the next text, valid until the next read: a text stored in
     // two bytes per character comes folded into the code page.
-    QByteArrayView ReadTextBytes();
+    QByteArrayView ReadTextBytes()
+    {
+        // Nearly every text is shorter than 255 bytes: one byte of length, then the text.
+        if (Remaining() > 0) {
+            const char* at = m_bytes.constData() + m_pos;
+            const auto length = static_cast<unsigned char>(*at);
+            if (length < 0xFF && length < Remaining()) {
+                m_pos += 1 + length;
+                return QByteArrayView(at + 1, length);
+            }
+        }
+        return ReadLongTextBytes();
+    }
+    // The next n bytes of the stream as they stand, valid until the next read.
+    QByteArrayView ReadBytes(qsizetype n) { return QByteArrayView(Take(n), n); }
     // A count of elements that each take at least minElementBytes bytes; a count that
     // the rest of the stream cannot hold fails at once.
     std::uint32_t ReadCount(std::uint32_t minElementBytes = 1);
@@ -150,14 +168,9 @@ private:
     QString DecodeText(const char* data, qsizetype length);
     // The next text of the stream as a cell keeps it, with short texts decoded once.
     void ReadPackedText(PackedText& v);
+    // ReadTextBytes for a text of 255 bytes or more, a wide text, or a stream cut short.
+    QByteArrayView ReadLongTextBytes();
 
-    // One index of the table while reading: a class, whose name is kept in m_classNames,
-    // or an object. Objects that several owners may hold are kept in m_sharedObjects.
-    // Entries stay small: a class file holds an index for every cell.
-    struct ReadEntry {
-        std::int32_t classSlot = -1; // place of the class's name; -1 for an object
-        bool shared = false;
-    };
     struct Reference {
         bool isNull = false;
         bool isNew = false;
@@ -175,15 +188,47 @@ private:
     }
     std::uint32_t ReadTextLength();
     void WriteTextLength(std::uint32_t length);
-    Reference ReadReference();
-    std::size_t ClassSlotAt(std::uint32_t index) const;
+    Reference ReadReference()
+    {
+        // A new object of the class named last: the cells of a category, one after another.
+        if (Remaining() >= 2) {
+            const auto* p = reinterpret_cast<const unsigned char*>(m_bytes.constData() + m_pos);
+            if (std::uint32_t(p[0] | (p[1] << 8)) == m_lastClassTag) {
+                m_pos += 2;
+                return {false, true, m_lastClassTag & ~std::uint32_t(kClassTag), m_lastClassSlot};
+            }
+        }
+        return ReadAnyReference();
+    }
+    Reference ReadAnyReference();
+    std::size_t ClassSlotAt(std::uint32_t index);
+    bool IsClassIndex(std::uint32_t index) const;
+    void NoteClassRead(std::uint32_t index, std::size_t classSlot);
     void WriteClassOf(const char* name);
     // Writes the class of a record written in full and returns the record's index.
     std::uint32_t WriteNewObject(const ArchiveObject& object);
-    std::unique_ptr<ArchiveObject> CreateObject(std::size_t classSlot);
-    std::uint32_t EnterObject(std::shared_ptr<ArchiveObject> shared);
+    std::unique_ptr<ArchiveObject> CreateObject(std::size_t classSlot)
+    {
+        std::unique_ptr<ArchiveObject> object = (*m_classFactories[classSlot])();
+        if (!object)
+            Fail("class cannot be created");
+        return object;
+    }
+    // An object read takes the next index. Only objects that several owners may hold are
+    // kept by it: nothing refers back to an object of one owner, so the index is counted
+    // and no more.
+    void EnterOwnedObject()
+    {
+        CheckIndexSpace();
+        ++m_nextIndex;
+    }
+    void EnterSharedObject(std::shared_ptr<ArchiveObject> shared);
     void WriteIndexTag(std::uint32_t index, bool newObject);
-    void CheckIndexSpace();
+    void CheckIndexSpace()
+    {
+        if (m_nextIndex >= kMaxIndex)
+            Fail("too many objects in one stream");
+    }
 
     template <typename T>
     static T* Cast(ArchiveObject* object);
@@ -193,7 +238,13 @@ private:
     class NestingGuard
     {
     public:
-        explicit NestingGuard(Archive& ar);
+        explicit NestingGuard(Archive& ar)
+            : m_ar(ar)
+        {
+            if (m_ar.m_depth >= kMaxNesting)
+                Fail("objects nested too deeply");
+            ++m_ar.m_depth;
+        }
         ~NestingGuard() { --m_ar.m_depth; }
         NestingGuard(const NestingGuard&) = delete;
         NestingGuard& operator=(const NestingGuard&) = delete;
@@ -202,6 +253,8 @@ private:
         Archive& m_ar;
     };
     static constexpr int kMaxNesting = 32;
+    static constexpr std::uint32_t kMaxIndex = 0x7FFFFFFEu;
+    static constexpr std::uint16_t kClassTag = 0x8000;
 
     bool m_storing;
     mutable QByteArray m_bytes;
@@ -216,9 +269,16 @@ private:
     std::unordered_map<const ArchiveObject*, std::uint32_t> m_writtenObjects;
     std::vector<std::pair<const char*, std::uint32_t>> m_writtenClasses;
     std::pair<const char*, std::uint32_t> m_lastClass{nullptr, 0}; // the class written last
-    std::vector<ReadEntry> m_readTable; // element i is index i + 1
+    // The classes read so far: their indexes in the order read (so ascending), names and
+    // factories side by side. The objects read are counted by m_nextIndex; any index below
+    // it that names no class names an object.
+    std::vector<std::uint32_t> m_classIndexes;
     std::vector<std::string> m_classNames;
-    std::vector<const ArchiveRegistry::Factory*> m_classFactories; // beside m_classNames
+    std::vector<const ArchiveRegistry::Factory*> m_classFactories;
+    // The tag of a new object of the class named last and that class's place, while its
+    // index fits a tag of two bytes; no tag of the stream matches the first value.
+    std::uint32_t m_lastClassTag = 0x10000;
+    std::size_t m_lastClassSlot = 0;
     // Recently read short texts: most cells hold one of a few scores, and sharing their
     // text saves an allocation and its memory per cell.
     struct SharedText {
@@ -324,7 +384,7 @@ std::unique_ptr<T> Archive::ReadOwned()
         Fail("object referenced by a second owner");
     std::unique_ptr<ArchiveObject> object = CreateObject(ref.classSlot);
     T* typed = Cast<T>(object.get());
-    EnterObject(nullptr);
+    EnterOwnedObject();
     NestingGuard nesting(*this);
     object->Serialize(*this);
     object.release();
@@ -338,15 +398,15 @@ std::shared_ptr<T> Archive::ReadShared()
     if (ref.isNull)
         return nullptr;
     if (!ref.isNew) {
-        if (!m_readTable[ref.index - 1].shared)
+        const auto seen = m_sharedObjects.find(ref.index);
+        if (seen == m_sharedObjects.end())
             Fail("shared reference to an object with a single owner");
-        const std::shared_ptr<ArchiveObject>& shared = m_sharedObjects.at(ref.index);
-        Cast<T>(shared.get());
-        return std::static_pointer_cast<T>(shared);
+        Cast<T>(seen->second.get());
+        return std::static_pointer_cast<T>(seen->second);
     }
     std::shared_ptr<ArchiveObject> object = CreateObject(ref.classSlot);
     std::shared_ptr<T> typed(object, Cast<T>(object.get()));
-    EnterObject(object);
+    EnterSharedObject(object);
     NestingGuard nesting(*this);
     object->Serialize(*this);
     return typed;

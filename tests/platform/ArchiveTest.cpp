@@ -269,6 +269,8 @@ TEST(Archive, MalformedInputsFail)
         "0580",                                // class index that names no class
         "0100",                                // object index not read yet
         "ffff0000" "0900" "546573744f74686572" "00" "0100", // index 1 is a class, not an object
+        "ffff0000" "0900" "546573744f74686572" "00" "0280", // index 2 is an object, not a class
+        "ffff0000" "0900" "546573744f74686572" "00" "0300", // index 3 not read yet
     };
     for (const char* hex : cases) {
         Archive in(Hex(hex), reg);
@@ -304,10 +306,37 @@ TEST(Archive, WrongClassAndSecondOwnerFail)
         Archive any(outDerived.Bytes(), reg);
         EXPECT_NE(any.ReadOwned<ArchiveObject>(), nullptr);
     }
-    {
+    for (const bool secondShared : {false, true}) {
         Archive in(out.Bytes(), reg);
         EXPECT_NE(in.ReadOwned<Other>(), nullptr);
-        EXPECT_THROW(in.ReadOwned<Other>(), ArchiveException);
+        if (secondShared) {
+            EXPECT_THROW(in.ReadShared<Other>(), ArchiveException);
+        } else {
+            EXPECT_THROW(in.ReadOwned<Other>(), ArchiveException);
+        }
+    }
+}
+
+TEST(Archive, ShortTextsEndWithinTheStream)
+{
+    ArchiveRegistry reg;
+    const struct {
+        const char* hex;
+        const char* text; // null: the read fails
+    } cases[] = {
+        {"00", ""},
+        {"024142", "AB"},
+        {"0241", nullptr},
+        {"fe", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        Archive in(Hex(c.hex), reg);
+        if (c.text) {
+            EXPECT_EQ(in.ReadText(), QString::fromLatin1(c.text)) << c.hex;
+        } else {
+            EXPECT_THROW(in.ReadText(), ArchiveException) << c.hex;
+        }
     }
 }
 
