@@ -289,7 +289,7 @@ QString Archive::DecodeText(const char* data, qsizetype length)
     return slot.text;
 }
 
-void Archive::ReadPackedText(PackedText& v)
+void Archive::ReadOtherPackedText(PackedText& v)
 {
     const QByteArrayView bytes = ReadTextBytes();
     if (v.AssignShortAscii(bytes))

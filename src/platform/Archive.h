@@ -11,6 +11,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -166,8 +167,29 @@ private:
     }
     // A text of the stream, with short texts shared between the records that hold them.
     QString DecodeText(const char* data, qsizetype length);
-    // The next text of the stream as a cell keeps it, with short texts decoded once.
-    void ReadPackedText(PackedText& v);
+    // The next text of the stream as a cell keeps it. Nearly every text of a cell is a
+    // score of up to 7 bytes below 0x80, which the text keeps as they stand: read here
+    // with its length byte as one number. Other texts are decoded once while they repeat.
+    void ReadPackedText(PackedText& v)
+    {
+        if (Remaining() >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, m_bytes.constData() + m_pos, sizeof word);
+            if constexpr (std::endian::native == std::endian::big)
+                word = __builtin_bswap64(word);
+            const auto length = unsigned(word & 0xFF);
+            if (length <= unsigned(PackedText::kMaxBytes)) {
+                const std::uint64_t text = (word >> 8) & ((std::uint64_t(1) << (8 * length)) - 1);
+                if ((text & 0x8080808080808080ull) == 0) {
+                    m_pos += qsizetype(1 + length);
+                    v.AssignAscii(text, qsizetype(length));
+                    return;
+                }
+            }
+        }
+        ReadOtherPackedText(v);
+    }
+    void ReadOtherPackedText(PackedText& v);
     // ReadTextBytes for a text of 255 bytes or more, a wide text, or a stream cut short.
     QByteArrayView ReadLongTextBytes();
 

@@ -88,10 +88,16 @@ public:
         }
         if (high & 0x80)
             return false;
+        AssignAscii(word, size);
+        return true;
+    }
+    // Takes a text of `size` bytes (up to 7), each below 0x80, given as one number whose
+    // lowest byte is the first character and whose bytes past the text are 0.
+    void AssignAscii(std::uint64_t bytes, qsizetype size)
+    {
         Free();
         if (size > 0)
-            m_word = (word << kPayloadShift) | (std::uint64_t(size) << kSizeShift) | kInlineTag;
-        return true;
+            m_word = (bytes << kPayloadShift) | (std::uint64_t(size) << kSizeShift) | kInlineTag;
     }
 
     QString ToString() const;
