@@ -47,6 +47,11 @@ void Archive::Fail(const std::string& what)
     throw ArchiveException(what);
 }
 
+void Archive::FailWrongClass(const ArchiveObject& object)
+{
+    Fail(std::string("object of class ") + object.ClassName() + " where another class was expected");
+}
+
 // ---- bidirectional fields
 
 void Archive::Io(QString& v)
@@ -212,21 +217,6 @@ void Archive::WriteClassOf(const char* name)
 }
 
 // ---- reading
-
-std::int64_t Archive::ReadInt64()
-{
-    const std::uint64_t low = ReadDword();
-    const std::uint64_t high = ReadDword();
-    return std::int64_t(low | (high << 32));
-}
-
-float Archive::ReadFloat()
-{
-    const std::uint32_t bits = ReadDword();
-    float v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
 
 std::uint32_t Archive::ReadTextLength()
 {

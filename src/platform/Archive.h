@@ -91,8 +91,13 @@ public:
         return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
             | (std::uint32_t(p[3]) << 24);
     }
-    std::int64_t ReadInt64();
-    float ReadFloat();
+    std::int64_t ReadInt64()
+    {
+        const std::uint64_t low = ReadDword();
+        const std::uint64_t high = ReadDword();
+        return std::int64_t(low | (high << 32));
+    }
+    float ReadFloat() { return std::bit_cast<float>(ReadDword()); }
     QString ReadText()
     {
         const QByteArrayView bytes = ReadTextBytes();
@@ -254,6 +259,7 @@ private:
 
     template <typename T>
     static T* Cast(ArchiveObject* object);
+    [[noreturn]] static void FailWrongClass(const ArchiveObject& object);
 
     // Counts the objects whose fields are being read, one inside the other. Real files
     // nest a few levels; a stream that nests deeper fails before it exhausts the stack.
@@ -392,7 +398,7 @@ T* Archive::Cast(ArchiveObject* object)
     // The class must be the one expected, not one derived from it: a derived record reads
     // other fields and breaks the invariants of the list that holds it.
     if (typeid(*object) != typeid(T))
-        Fail(std::string("object of class ") + object->ClassName() + " where another class was expected");
+        FailWrongClass(*object);
     return static_cast<T*>(object);
 }
 
