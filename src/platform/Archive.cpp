@@ -15,7 +15,7 @@ constexpr std::uint16_t kBigObjectTag = 0x7FFF;
 constexpr std::uint32_t kBigClassTag = 0x80000000u;
 constexpr std::uint16_t kMaxClassNameLength = 64;
 // Texts up to this length are shared between records through a small cache.
-constexpr qsizetype kSharedTextLength = 7;
+constexpr qsizetype kSharedTextLength = 15;
 constexpr std::size_t kSharedTextSlots = 1024; // a power of two
 constexpr qsizetype kMinGrowth = 4096;
 
@@ -261,22 +261,33 @@ QByteArrayView Archive::ReadLongTextBytes()
     return QByteArrayView(Take(qsizetype(length)), qsizetype(length));
 }
 
+template <typename Text, typename Decode>
+const Text& Archive::SharedTextOf(std::vector<SharedText<Text>>& cache, QByteArrayView bytes, Decode decode)
+{
+    const auto length = std::size_t(bytes.size());
+    const std::size_t headLength = std::min<std::size_t>(length, 8);
+    TextKey key;
+    key.head = LittleEndianBytes(bytes.data(), headLength);
+    key.tail = (std::uint64_t(length) << 56) | LittleEndianBytes(bytes.data() + headLength, length - headLength);
+    if (cache.empty())
+        cache.resize(kSharedTextSlots);
+    const std::uint64_t hash = (key.head ^ (key.tail * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull;
+    SharedText<Text>& slot = cache[(hash >> 54) & (kSharedTextSlots - 1)];
+    if (!(slot.key == key)) {
+        slot.key = key;
+        slot.text = decode(bytes);
+    }
+    return slot.text;
+}
+
 QString Archive::DecodeText(const char* data, qsizetype length)
 {
     if (length == 0)
         return {};
     if (length > kSharedTextLength)
         return AnsiCodec::Decode(data, length);
-    std::uint64_t key = std::uint64_t(length) << 56;
-    std::memcpy(&key, data, std::size_t(length)); // little-endian: the bytes below the length
-    if (m_sharedTexts.empty())
-        m_sharedTexts.resize(kSharedTextSlots);
-    SharedText& slot = m_sharedTexts[(key * 0x9E3779B97F4A7C15ull) >> 54 & (kSharedTextSlots - 1)];
-    if (slot.key != key) {
-        slot.key = key;
-        slot.text = AnsiCodec::Decode(data, length);
-    }
-    return slot.text;
+    return SharedTextOf(m_sharedTexts, QByteArrayView(data, length),
+        [](QByteArrayView bytes) { return AnsiCodec::Decode(bytes.data(), bytes.size()); });
 }
 
 void Archive::ReadOtherPackedText(PackedText& v)
@@ -289,20 +300,7 @@ void Archive::ReadOtherPackedText(PackedText& v)
         v = PackedText::FromCodePage(bytes);
         return;
     }
-    const std::size_t headLength = std::min<std::size_t>(length, 8);
-    const std::uint64_t head = LittleEndianBytes(bytes.data(), headLength);
-    // The rest below the length byte.
-    const std::uint64_t tail = (std::uint64_t(length) << 56) | LittleEndianBytes(bytes.data() + headLength, length - headLength);
-    if (m_sharedPackedTexts.empty())
-        m_sharedPackedTexts.resize(kSharedTextSlots);
-    const std::uint64_t hash = (head ^ (tail * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull;
-    SharedPackedText& slot = m_sharedPackedTexts[(hash >> 54) & (kSharedTextSlots - 1)];
-    if (slot.head != head || slot.tail != tail) {
-        slot.head = head;
-        slot.tail = tail;
-        slot.text = PackedText::FromCodePage(bytes);
-    }
-    v = slot.text;
+    v = SharedTextOf(m_sharedPackedTexts, bytes, &PackedText::FromCodePage);
 }
 
 std::uint32_t Archive::ReadCount(std::uint32_t minElementBytes)
@@ -322,6 +320,8 @@ bool Archive::IsClassIndex(std::uint32_t index) const
 
 std::size_t Archive::ClassSlotAt(std::uint32_t index)
 {
+    if (index == m_lastClassIndex)
+        return m_lastClassSlot;
     const auto at = std::lower_bound(m_classIndexes.begin(), m_classIndexes.end(), index);
     if (at == m_classIndexes.end() || *at != index)
         Fail("class index names no class");
@@ -332,10 +332,9 @@ std::size_t Archive::ClassSlotAt(std::uint32_t index)
 
 void Archive::NoteClassRead(std::uint32_t index, std::size_t classSlot)
 {
-    if (index >= kBigObjectTag)
-        return;
-    m_lastClassTag = kClassTag | index;
+    m_lastClassIndex = index;
     m_lastClassSlot = classSlot;
+    m_lastClassTag = index < kBigObjectTag ? kClassTag | index : kNoClassTag;
 }
 
 Archive::Reference Archive::ReadAnyReference()

@@ -283,6 +283,7 @@ private:
     static constexpr int kMaxNesting = 32;
     static constexpr std::uint32_t kMaxIndex = 0x7FFFFFFEu;
     static constexpr std::uint16_t kClassTag = 0x8000;
+    static constexpr std::uint32_t kNoClassTag = 0x10000; // wider than any tag
 
     bool m_storing;
     mutable QByteArray m_bytes;
@@ -303,25 +304,31 @@ private:
     std::vector<std::uint32_t> m_classIndexes;
     std::vector<std::string> m_classNames;
     std::vector<const ArchiveRegistry::Factory*> m_classFactories;
-    // The tag of a new object of the class named last and that class's place, while its
-    // index fits a tag of two bytes; no tag of the stream matches the first value.
-    std::uint32_t m_lastClassTag = 0x10000;
+    // The class named last: its index and place, and the tag of a new object of it while
+    // its index fits a tag of two bytes. No index and no tag of the stream matches the
+    // first values.
+    std::uint32_t m_lastClassIndex = 0xFFFFFFFFu;
+    std::uint32_t m_lastClassTag = kNoClassTag;
     std::size_t m_lastClassSlot = 0;
-    // Recently read short texts: most cells hold one of a few scores, and sharing their
-    // text saves an allocation and its memory per cell.
-    struct SharedText {
-        std::uint64_t key = 0; // the bytes and the length; 0 is never a key
-        QString text;
-    };
-    std::vector<SharedText> m_sharedTexts;
-    // The same for the packed texts of cells, keyed by up to 14 bytes: the first eight,
-    // and the rest with the length in the top byte (never 0 for a text of one byte or more).
-    struct SharedPackedText {
+    // Recently read short texts: most cells hold one of a few scores, most attendance
+    // marks one of a few codes, and sharing their text saves an allocation and its memory
+    // per record. A text of up to 15 bytes is known by its first eight bytes and the rest
+    // with the length in the top byte (never 0 for a text of one byte or more).
+    struct TextKey {
         std::uint64_t head = 0;
         std::uint64_t tail = 0;
-        PackedText text;
+        bool operator==(const TextKey&) const = default;
     };
-    std::vector<SharedPackedText> m_sharedPackedTexts;
+    template <typename Text>
+    struct SharedText {
+        TextKey key;
+        Text text;
+    };
+    // The text of these bytes kept in the cache, made by `decode` unless the cache holds it.
+    template <typename Text, typename Decode>
+    static const Text& SharedTextOf(std::vector<SharedText<Text>>& cache, QByteArrayView bytes, Decode decode);
+    std::vector<SharedText<QString>> m_sharedTexts;
+    std::vector<SharedText<PackedText>> m_sharedPackedTexts;
     QByteArray m_foldedText; // a wide text of the stream in the code page
     std::unordered_map<std::uint32_t, std::shared_ptr<ArchiveObject>> m_sharedObjects;
 };

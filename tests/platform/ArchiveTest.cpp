@@ -340,6 +340,37 @@ TEST(Archive, ShortTextsEndWithinTheStream)
     }
 }
 
+// A stream keeps the short texts it decoded (attendance codes, scores): texts that share
+// their first eight bytes or differ only in length each read as themselves, and a text of
+// 15 bytes read again shares the characters read before.
+TEST(Archive, ShortTextsReadAgainAreShared)
+{
+    QStringList texts = {QStringLiteral("Exc Abs"), QStringLiteral("Unexc Abs"), QStringLiteral("Unexc Tardy"),
+        QStringLiteral("Unexc Tardy1234"), QStringLiteral("Unexc Tardy12345"), QStringLiteral("Unexc T")};
+    for (int i = 0; i < 3000; ++i)
+        texts << QStringLiteral("Unexc Ab") + QString::number(i);
+    Archive out;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QString& text : texts)
+            out.WriteText(text);
+    }
+    for (int i = 0; i < 2; ++i) {
+        out.WriteText(QStringLiteral("Unexc Tardy1234"));
+        out.WriteText(QStringLiteral("Unexc Tardy12345"));
+    }
+    ArchiveRegistry reg;
+    Archive in(out.Bytes(), reg);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QString& text : texts)
+            EXPECT_EQ(in.ReadText(), text);
+    }
+    const QString fifteen = in.ReadText();
+    const QString sixteen = in.ReadText();
+    EXPECT_EQ(in.ReadText().constData(), fifteen.constData());
+    EXPECT_EQ(in.ReadText(), sixteen);
+    EXPECT_EQ(in.Remaining(), 0);
+}
+
 TEST(Archive, CountsAndLengthsBeyondTheStreamFailAtOnce)
 {
     ArchiveRegistry reg;
