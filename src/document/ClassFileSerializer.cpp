@@ -15,6 +15,7 @@
 #include "records/AttendanceCodes.h"
 #include "records/CGBAttendanceCategory.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -152,6 +153,28 @@ void ClassFileSerializer::ForEachScoreCell(F f)
                 f(*cell);
         }
     });
+}
+
+void ClassFileSerializer::IoCellBytes(CGBCategory& category, std::uint8_t CGBCellRecord::*field)
+{
+    if (!Loading()) {
+        for (const auto& cell : category.m_cells) {
+            if (cell)
+                m_ar.Io((*cell).*field);
+        }
+        return;
+    }
+    const auto cells = std::count_if(category.m_cells.begin(), category.m_cells.end(), [](const auto& cell) { return cell != nullptr; });
+    const char* byte = m_ar.ReadBytes(qsizetype(cells)).data();
+    for (const auto& cell : category.m_cells) {
+        if (cell)
+            (*cell).*field = std::uint8_t(*byte++);
+    }
+}
+
+void ClassFileSerializer::IoScoreCellBytes(std::uint8_t CGBCellRecord::*field)
+{
+    ForEachCategory(false, [&](CGBCategory& category) { IoCellBytes(category, field); });
 }
 
 // ---- records and header
@@ -292,12 +315,14 @@ void ClassFileSerializer::CellSpareTexts()
 {
     // A cell just read has no spare text: most have none in the file either, and those
     // are left as they are.
-    ForEachScoreCell([&](CGBCellRecord& cell) {
-        if (Loading()) {
+    if (Loading()) {
+        ForEachScoreCell([&](CGBCellRecord& cell) {
             if (const QString spare = m_ar.ReadText(); !spare.isEmpty())
                 cell.SetSpareText(spare);
-            return;
-        }
+        });
+        return;
+    }
+    ForEachScoreCell([&](CGBCellRecord& cell) {
         QString spare = cell.SpareText();
         m_ar.Io(spare);
     });
@@ -343,14 +368,13 @@ void ClassFileSerializer::DroppedScores()
         std::int16_t dropCount = zeroDropCounts ? 0 : category.m_dropCount;
         m_ar.Io(dropCount);
         category.m_dropCount = Loading() ? dropCount : category.m_dropCount;
-        for (const auto& cell : category.m_cells)
-            m_ar.Io(cell->m_dropped);
+        IoCellBytes(category, &CGBCellRecord::m_dropped);
     });
 }
 
 void ClassFileSerializer::LateMarks()
 {
-    ForEachScoreCell([&](CGBCellRecord& cell) { m_ar.Io(cell.m_late); });
+    IoScoreCellBytes(&CGBCellRecord::m_late);
     m_ar.Io(m_doc.m_hasLateMarks);
 }
 
@@ -439,7 +463,7 @@ void ClassFileSerializer::ExcludedCategories()
 
 void ClassFileSerializer::CheckMarks()
 {
-    ForEachScoreCell([&](CGBCellRecord& cell) { m_ar.Io(cell.m_checkMark); });
+    IoScoreCellBytes(&CGBCellRecord::m_checkMark);
 }
 
 void ClassFileSerializer::LinkCells()
@@ -568,7 +592,7 @@ void ClassFileSerializer::CodesAndRubric()
 void ClassFileSerializer::SeatHeightAndIncomplete()
 {
     m_ar.Io(m_doc.m_view.seatScreenHeight);
-    ForEachScoreCell([&](CGBCellRecord& cell) { m_ar.Io(cell.m_incomplete); });
+    IoScoreCellBytes(&CGBCellRecord::m_incomplete);
 }
 
 void ClassFileSerializer::ReportCardTexts()

@@ -11,19 +11,22 @@ namespace {
 
 constexpr std::uint16_t kNullTag = 0x0000;
 constexpr std::uint16_t kNewClassTag = 0xFFFF;
-constexpr std::uint16_t kClassTag = 0x8000;
 constexpr std::uint16_t kBigObjectTag = 0x7FFF;
 constexpr std::uint32_t kBigClassTag = 0x80000000u;
-constexpr std::uint32_t kMaxIndex = 0x7FFFFFFEu;
 constexpr std::uint16_t kMaxClassNameLength = 64;
 // Texts up to this length are shared between records through a small cache.
-constexpr qsizetype kSharedTextLength = 7;
+constexpr qsizetype kSharedTextLength = 15;
 constexpr std::size_t kSharedTextSlots = 1024; // a power of two
 constexpr qsizetype kMinGrowth = 4096;
-// Stream bytes per record when the read table is sized: a cell with its index takes some
-// 30 bytes, so a class rarely outgrows the guess (and then the table grows as it must).
-// What the table reserves beyond its records is never touched, so it costs no memory.
-constexpr std::size_t kStreamBytesPerRecordGuess = 16;
+
+// Up to 8 bytes as one little-endian number.
+std::uint64_t LittleEndianBytes(const char* data, std::size_t n)
+{
+    std::uint64_t word = 0;
+    for (std::size_t i = 0; i < n; ++i)
+        word |= std::uint64_t(static_cast<unsigned char>(data[i])) << (8 * i);
+    return word;
+}
 
 } // namespace
 
@@ -37,9 +40,6 @@ Archive::Archive(QByteArray bytes, const ArchiveRegistry& registry)
     , m_bytes(std::move(bytes))
     , m_registry(&registry)
 {
-    // Every record of the stream takes an entry: sized once, the table is not copied as
-    // the records come.
-    m_readTable.reserve(std::size_t(m_bytes.size()) / kStreamBytesPerRecordGuess);
 }
 
 void Archive::Fail(const std::string& what)
@@ -47,12 +47,9 @@ void Archive::Fail(const std::string& what)
     throw ArchiveException(what);
 }
 
-Archive::NestingGuard::NestingGuard(Archive& ar)
-    : m_ar(ar)
+void Archive::FailWrongClass(const ArchiveObject& object)
 {
-    if (m_ar.m_depth >= kMaxNesting)
-        Fail("objects nested too deeply");
-    ++m_ar.m_depth;
+    Fail(std::string("object of class ") + object.ClassName() + " where another class was expected");
 }
 
 // ---- bidirectional fields
@@ -144,12 +141,6 @@ void Archive::WriteCount(std::uint32_t count)
     WriteDword(count);
 }
 
-void Archive::CheckIndexSpace()
-{
-    if (m_nextIndex >= kMaxIndex)
-        Fail("too many objects in one stream");
-}
-
 void Archive::WriteIndexTag(std::uint32_t index, bool newObject)
 {
     if (index < kBigObjectTag) {
@@ -227,21 +218,6 @@ void Archive::WriteClassOf(const char* name)
 
 // ---- reading
 
-std::int64_t Archive::ReadInt64()
-{
-    const std::uint64_t low = ReadDword();
-    const std::uint64_t high = ReadDword();
-    return std::int64_t(low | (high << 32));
-}
-
-float Archive::ReadFloat()
-{
-    const std::uint32_t bits = ReadDword();
-    float v;
-    std::memcpy(&v, &bits, sizeof v);
-    return v;
-}
-
 std::uint32_t Archive::ReadTextLength()
 {
     const std::uint8_t b = ReadByte();
@@ -255,13 +231,7 @@ std::uint32_t Archive::ReadTextLength()
     Fail("misplaced wide-text marker");
 }
 
-QString Archive::ReadText()
-{
-    const QByteArrayView bytes = ReadTextBytes();
-    return DecodeText(bytes.data(), bytes.size());
-}
-
-QByteArrayView Archive::ReadTextBytes()
+QByteArrayView Archive::ReadLongTextBytes()
 {
     const qsizetype start = m_pos;
     const std::uint8_t first = ReadByte();
@@ -291,47 +261,46 @@ QByteArrayView Archive::ReadTextBytes()
     return QByteArrayView(Take(qsizetype(length)), qsizetype(length));
 }
 
+template <typename Text, typename Decode>
+const Text& Archive::SharedTextOf(std::vector<SharedText<Text>>& cache, QByteArrayView bytes, Decode decode)
+{
+    const auto length = std::size_t(bytes.size());
+    const std::size_t headLength = std::min<std::size_t>(length, 8);
+    TextKey key;
+    key.head = LittleEndianBytes(bytes.data(), headLength);
+    key.tail = (std::uint64_t(length) << 56) | LittleEndianBytes(bytes.data() + headLength, length - headLength);
+    if (cache.empty())
+        cache.resize(kSharedTextSlots);
+    const std::uint64_t hash = (key.head ^ (key.tail * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull;
+    SharedText<Text>& slot = cache[(hash >> 54) & (kSharedTextSlots - 1)];
+    if (!(slot.key == key)) {
+        slot.key = key;
+        slot.text = decode(bytes);
+    }
+    return slot.text;
+}
+
 QString Archive::DecodeText(const char* data, qsizetype length)
 {
     if (length == 0)
         return {};
     if (length > kSharedTextLength)
         return AnsiCodec::Decode(data, length);
-    std::uint64_t key = std::uint64_t(length) << 56;
-    std::memcpy(&key, data, std::size_t(length)); // little-endian: the bytes below the length
-    if (m_sharedTexts.empty())
-        m_sharedTexts.resize(kSharedTextSlots);
-    SharedText& slot = m_sharedTexts[(key * 0x9E3779B97F4A7C15ull) >> 54 & (kSharedTextSlots - 1)];
-    if (slot.key != key) {
-        slot.key = key;
-        slot.text = AnsiCodec::Decode(data, length);
-    }
-    return slot.text;
+    return SharedTextOf(m_sharedTexts, QByteArrayView(data, length),
+        [](QByteArrayView bytes) { return AnsiCodec::Decode(bytes.data(), bytes.size()); });
 }
 
-void Archive::ReadPackedText(PackedText& v)
+void Archive::ReadOtherPackedText(PackedText& v)
 {
     const QByteArrayView bytes = ReadTextBytes();
+    if (v.AssignShortAscii(bytes))
+        return;
     const auto length = std::size_t(bytes.size());
-    if (length == 0 || length > std::size_t(PackedText::kMaxDigits)) {
+    if (length > std::size_t(PackedText::kMaxDigits)) {
         v = PackedText::FromCodePage(bytes);
         return;
     }
-    std::uint64_t head = 0;
-    std::uint64_t tail = std::uint64_t(length) << 56;
-    std::memcpy(&head, bytes.data(), std::min<std::size_t>(length, 8));
-    if (length > 8)
-        std::memcpy(&tail, bytes.data() + 8, length - 8); // below the length byte
-    if (m_sharedPackedTexts.empty())
-        m_sharedPackedTexts.resize(kSharedTextSlots);
-    const std::uint64_t hash = (head ^ (tail * 0xC2B2AE3D27D4EB4Full)) * 0x9E3779B97F4A7C15ull;
-    SharedPackedText& slot = m_sharedPackedTexts[(hash >> 54) & (kSharedTextSlots - 1)];
-    if (slot.head != head || slot.tail != tail) {
-        slot.head = head;
-        slot.tail = tail;
-        slot.text = PackedText::FromCodePage(bytes);
-    }
-    v = slot.text;
+    v = SharedTextOf(m_sharedPackedTexts, bytes, &PackedText::FromCodePage);
 }
 
 std::uint32_t Archive::ReadCount(std::uint32_t minElementBytes)
@@ -344,14 +313,31 @@ std::uint32_t Archive::ReadCount(std::uint32_t minElementBytes)
     return count;
 }
 
-std::size_t Archive::ClassSlotAt(std::uint32_t index) const
+bool Archive::IsClassIndex(std::uint32_t index) const
 {
-    if (index == 0 || index > m_readTable.size() || m_readTable[index - 1].classSlot < 0)
-        Fail("class index names no class");
-    return std::size_t(m_readTable[index - 1].classSlot);
+    return std::binary_search(m_classIndexes.begin(), m_classIndexes.end(), index);
 }
 
-Archive::Reference Archive::ReadReference()
+std::size_t Archive::ClassSlotAt(std::uint32_t index)
+{
+    if (index == m_lastClassIndex)
+        return m_lastClassSlot;
+    const auto at = std::lower_bound(m_classIndexes.begin(), m_classIndexes.end(), index);
+    if (at == m_classIndexes.end() || *at != index)
+        Fail("class index names no class");
+    const auto slot = std::size_t(at - m_classIndexes.begin());
+    NoteClassRead(index, slot);
+    return slot;
+}
+
+void Archive::NoteClassRead(std::uint32_t index, std::size_t classSlot)
+{
+    m_lastClassIndex = index;
+    m_lastClassSlot = classSlot;
+    m_lastClassTag = index < kBigObjectTag ? kClassTag | index : kNoClassTag;
+}
+
+Archive::Reference Archive::ReadAnyReference()
 {
     Reference ref;
     const std::uint16_t tag = ReadWord();
@@ -373,9 +359,10 @@ Archive::Reference Archive::ReadReference()
             Fail("unknown class " + name);
         CheckIndexSpace();
         ref.classSlot = m_classNames.size();
-        m_readTable.push_back({std::int32_t(m_classNames.size()), false});
+        m_classIndexes.push_back(m_nextIndex);
         m_classNames.push_back(std::move(name));
         m_classFactories.push_back(factory);
+        NoteClassRead(m_nextIndex, ref.classSlot);
         ref.isNew = true;
         ref.index = m_nextIndex++;
         return ref;
@@ -396,27 +383,16 @@ Archive::Reference Archive::ReadReference()
         ref.index = index;
         return ref;
     }
-    if (index == 0 || index > m_readTable.size() || m_readTable[index - 1].classSlot >= 0)
+    if (index == 0 || index >= m_nextIndex || IsClassIndex(index))
         Fail("object index names no object read so far");
     ref.index = index;
     return ref;
 }
 
-std::unique_ptr<ArchiveObject> Archive::CreateObject(std::size_t classSlot)
-{
-    std::unique_ptr<ArchiveObject> object = (*m_classFactories[classSlot])();
-    if (!object)
-        Fail("class cannot be created");
-    return object;
-}
-
-std::uint32_t Archive::EnterObject(std::shared_ptr<ArchiveObject> shared)
+void Archive::EnterSharedObject(std::shared_ptr<ArchiveObject> shared)
 {
     CheckIndexSpace();
-    m_readTable.push_back({-1, shared != nullptr});
-    if (shared)
-        m_sharedObjects.emplace(m_nextIndex, std::move(shared));
-    return m_nextIndex++;
+    m_sharedObjects.emplace(m_nextIndex++, std::move(shared));
 }
 
 // ---- lists

@@ -3,7 +3,6 @@
 #include "platform/ArchiveException.h"
 #include "platform/ArchiveObject.h"
 #include "platform/ArchiveRegistry.h"
-#include "platform/HugePageAllocator.h"
 #include "platform/PackedText.h"
 
 #include <QByteArray>
@@ -12,6 +11,7 @@
 
 #include <bit>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -91,12 +91,35 @@ public:
         return std::uint32_t(p[0]) | (std::uint32_t(p[1]) << 8) | (std::uint32_t(p[2]) << 16)
             | (std::uint32_t(p[3]) << 24);
     }
-    std::int64_t ReadInt64();
-    float ReadFloat();
-    QString ReadText();
+    std::int64_t ReadInt64()
+    {
+        const std::uint64_t low = ReadDword();
+        const std::uint64_t high = ReadDword();
+        return std::int64_t(low | (high << 32));
+    }
+    float ReadFloat() { return std::bit_cast<float>(ReadDword()); }
+    QString ReadText()
+    {
+        const QByteArrayView bytes = ReadTextBytes();
+        return bytes.isEmpty() ? QString() : DecodeText(bytes.data(), bytes.size());
+    }
     // The code-page bytes of the next text, valid until the next read: a text stored in
     // two bytes per character comes folded into the code page.
-    QByteArrayView ReadTextBytes();
+    QByteArrayView ReadTextBytes()
+    {
+        // Nearly every text is shorter than 255 bytes: one byte of length, then the text.
+        if (Remaining() > 0) {
+            const char* at = m_bytes.constData() + m_pos;
+            const auto length = static_cast<unsigned char>(*at);
+            if (length < 0xFF && length < Remaining()) {
+                m_pos += 1 + length;
+                return QByteArrayView(at + 1, length);
+            }
+        }
+        return ReadLongTextBytes();
+    }
+    // The next n bytes of the stream as they stand, valid until the next read.
+    QByteArrayView ReadBytes(qsizetype n) { return QByteArrayView(Take(n), n); }
     // A count of elements that each take at least minElementBytes bytes; a count that
     // the rest of the stream cannot hold fails at once.
     std::uint32_t ReadCount(std::uint32_t minElementBytes = 1);
@@ -149,16 +172,32 @@ private:
     }
     // A text of the stream, with short texts shared between the records that hold them.
     QString DecodeText(const char* data, qsizetype length);
-    // The next text of the stream as a cell keeps it, with short texts decoded once.
-    void ReadPackedText(PackedText& v);
+    // The next text of the stream as a cell keeps it. Nearly every text of a cell is a
+    // score of up to 7 bytes below 0x80, which the text keeps as they stand: read here
+    // with its length byte as one number. Other texts are decoded once while they repeat.
+    void ReadPackedText(PackedText& v)
+    {
+        if (Remaining() >= 8) {
+            std::uint64_t word;
+            std::memcpy(&word, m_bytes.constData() + m_pos, sizeof word);
+            if constexpr (std::endian::native == std::endian::big)
+                word = __builtin_bswap64(word);
+            const auto length = unsigned(word & 0xFF);
+            if (length <= unsigned(PackedText::kMaxBytes)) {
+                const std::uint64_t text = (word >> 8) & ((std::uint64_t(1) << (8 * length)) - 1);
+                if ((text & 0x8080808080808080ull) == 0) {
+                    m_pos += qsizetype(1 + length);
+                    v.AssignAscii(text, qsizetype(length));
+                    return;
+                }
+            }
+        }
+        ReadOtherPackedText(v);
+    }
+    void ReadOtherPackedText(PackedText& v);
+    // ReadTextBytes for a text of 255 bytes or more, a wide text, or a stream cut short.
+    QByteArrayView ReadLongTextBytes();
 
-    // One index of the table while reading: a class, whose name is kept in m_classNames,
-    // or an object. Objects that several owners may hold are kept in m_sharedObjects.
-    // Entries stay small: a class file holds an index for every cell.
-    struct ReadEntry {
-        std::int32_t classSlot = -1; // place of the class's name; -1 for an object
-        bool shared = false;
-    };
     struct Reference {
         bool isNull = false;
         bool isNew = false;
@@ -176,25 +215,64 @@ private:
     }
     std::uint32_t ReadTextLength();
     void WriteTextLength(std::uint32_t length);
-    Reference ReadReference();
-    std::size_t ClassSlotAt(std::uint32_t index) const;
+    Reference ReadReference()
+    {
+        // A new object of the class named last: the cells of a category, one after another.
+        if (Remaining() >= 2) {
+            const auto* p = reinterpret_cast<const unsigned char*>(m_bytes.constData() + m_pos);
+            if (std::uint32_t(p[0] | (p[1] << 8)) == m_lastClassTag) {
+                m_pos += 2;
+                return {false, true, m_lastClassTag & ~std::uint32_t(kClassTag), m_lastClassSlot};
+            }
+        }
+        return ReadAnyReference();
+    }
+    Reference ReadAnyReference();
+    std::size_t ClassSlotAt(std::uint32_t index);
+    bool IsClassIndex(std::uint32_t index) const;
+    void NoteClassRead(std::uint32_t index, std::size_t classSlot);
     void WriteClassOf(const char* name);
     // Writes the class of a record written in full and returns the record's index.
     std::uint32_t WriteNewObject(const ArchiveObject& object);
-    std::unique_ptr<ArchiveObject> CreateObject(std::size_t classSlot);
-    std::uint32_t EnterObject(std::shared_ptr<ArchiveObject> shared);
+    std::unique_ptr<ArchiveObject> CreateObject(std::size_t classSlot)
+    {
+        std::unique_ptr<ArchiveObject> object = (*m_classFactories[classSlot])();
+        if (!object)
+            Fail("class cannot be created");
+        return object;
+    }
+    // An object read takes the next index. Only objects that several owners may hold are
+    // kept by it: nothing refers back to an object of one owner, so the index is counted
+    // and no more.
+    void EnterOwnedObject()
+    {
+        CheckIndexSpace();
+        ++m_nextIndex;
+    }
+    void EnterSharedObject(std::shared_ptr<ArchiveObject> shared);
     void WriteIndexTag(std::uint32_t index, bool newObject);
-    void CheckIndexSpace();
+    void CheckIndexSpace()
+    {
+        if (m_nextIndex >= kMaxIndex)
+            Fail("too many objects in one stream");
+    }
 
     template <typename T>
     static T* Cast(ArchiveObject* object);
+    [[noreturn]] static void FailWrongClass(const ArchiveObject& object);
 
     // Counts the objects whose fields are being read, one inside the other. Real files
     // nest a few levels; a stream that nests deeper fails before it exhausts the stack.
     class NestingGuard
     {
     public:
-        explicit NestingGuard(Archive& ar);
+        explicit NestingGuard(Archive& ar)
+            : m_ar(ar)
+        {
+            if (m_ar.m_depth >= kMaxNesting)
+                Fail("objects nested too deeply");
+            ++m_ar.m_depth;
+        }
         ~NestingGuard() { --m_ar.m_depth; }
         NestingGuard(const NestingGuard&) = delete;
         NestingGuard& operator=(const NestingGuard&) = delete;
@@ -203,6 +281,9 @@ private:
         Archive& m_ar;
     };
     static constexpr int kMaxNesting = 32;
+    static constexpr std::uint32_t kMaxIndex = 0x7FFFFFFEu;
+    static constexpr std::uint16_t kClassTag = 0x8000;
+    static constexpr std::uint32_t kNoClassTag = 0x10000; // wider than any tag
 
     bool m_storing;
     mutable QByteArray m_bytes;
@@ -217,24 +298,37 @@ private:
     std::unordered_map<const ArchiveObject*, std::uint32_t> m_writtenObjects;
     std::vector<std::pair<const char*, std::uint32_t>> m_writtenClasses;
     std::pair<const char*, std::uint32_t> m_lastClass{nullptr, 0}; // the class written last
-    std::vector<ReadEntry, HugePageAllocator<ReadEntry>> m_readTable; // element i is index i + 1
+    // The classes read so far: their indexes in the order read (so ascending), names and
+    // factories side by side. The objects read are counted by m_nextIndex; any index below
+    // it that names no class names an object.
+    std::vector<std::uint32_t> m_classIndexes;
     std::vector<std::string> m_classNames;
-    std::vector<const ArchiveRegistry::Factory*> m_classFactories; // beside m_classNames
-    // Recently read short texts: most cells hold one of a few scores, and sharing their
-    // text saves an allocation and its memory per cell.
-    struct SharedText {
-        std::uint64_t key = 0; // the bytes and the length; 0 is never a key
-        QString text;
-    };
-    std::vector<SharedText> m_sharedTexts;
-    // The same for the packed texts of cells, keyed by up to 14 bytes: the first eight,
-    // and the rest with the length in the top byte (never 0 for a text of one byte or more).
-    struct SharedPackedText {
+    std::vector<const ArchiveRegistry::Factory*> m_classFactories;
+    // The class named last: its index and place, and the tag of a new object of it while
+    // its index fits a tag of two bytes. No index and no tag of the stream matches the
+    // first values.
+    std::uint32_t m_lastClassIndex = 0xFFFFFFFFu;
+    std::uint32_t m_lastClassTag = kNoClassTag;
+    std::size_t m_lastClassSlot = 0;
+    // Recently read short texts: most cells hold one of a few scores, most attendance
+    // marks one of a few codes, and sharing their text saves an allocation and its memory
+    // per record. A text of up to 15 bytes is known by its first eight bytes and the rest
+    // with the length in the top byte (never 0 for a text of one byte or more).
+    struct TextKey {
         std::uint64_t head = 0;
         std::uint64_t tail = 0;
-        PackedText text;
+        bool operator==(const TextKey&) const = default;
     };
-    std::vector<SharedPackedText> m_sharedPackedTexts;
+    template <typename Text>
+    struct SharedText {
+        TextKey key;
+        Text text;
+    };
+    // The text of these bytes kept in the cache, made by `decode` unless the cache holds it.
+    template <typename Text, typename Decode>
+    static const Text& SharedTextOf(std::vector<SharedText<Text>>& cache, QByteArrayView bytes, Decode decode);
+    std::vector<SharedText<QString>> m_sharedTexts;
+    std::vector<SharedText<PackedText>> m_sharedPackedTexts;
     QByteArray m_foldedText; // a wide text of the stream in the code page
     std::unordered_map<std::uint32_t, std::shared_ptr<ArchiveObject>> m_sharedObjects;
 };
@@ -311,7 +405,7 @@ T* Archive::Cast(ArchiveObject* object)
     // The class must be the one expected, not one derived from it: a derived record reads
     // other fields and breaks the invariants of the list that holds it.
     if (typeid(*object) != typeid(T))
-        Fail(std::string("object of class ") + object->ClassName() + " where another class was expected");
+        FailWrongClass(*object);
     return static_cast<T*>(object);
 }
 
@@ -325,7 +419,7 @@ std::unique_ptr<T> Archive::ReadOwned()
         Fail("object referenced by a second owner");
     std::unique_ptr<ArchiveObject> object = CreateObject(ref.classSlot);
     T* typed = Cast<T>(object.get());
-    EnterObject(nullptr);
+    EnterOwnedObject();
     NestingGuard nesting(*this);
     object->Serialize(*this);
     object.release();
@@ -339,15 +433,15 @@ std::shared_ptr<T> Archive::ReadShared()
     if (ref.isNull)
         return nullptr;
     if (!ref.isNew) {
-        if (!m_readTable[ref.index - 1].shared)
+        const auto seen = m_sharedObjects.find(ref.index);
+        if (seen == m_sharedObjects.end())
             Fail("shared reference to an object with a single owner");
-        const std::shared_ptr<ArchiveObject>& shared = m_sharedObjects.at(ref.index);
-        Cast<T>(shared.get());
-        return std::static_pointer_cast<T>(shared);
+        Cast<T>(seen->second.get());
+        return std::static_pointer_cast<T>(seen->second);
     }
     std::shared_ptr<ArchiveObject> object = CreateObject(ref.classSlot);
     std::shared_ptr<T> typed(object, Cast<T>(object.get()));
-    EnterObject(object);
+    EnterSharedObject(object);
     NestingGuard nesting(*this);
     object->Serialize(*this);
     return typed;

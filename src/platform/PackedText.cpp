@@ -33,27 +33,15 @@ int DigitCode(char16_t c)
 
 } // namespace
 
-PackedText::PackedText(const PackedText& other)
-    : m_word(other.m_word)
+void PackedText::CopyHeap()
 {
-    if (const QString* heap = other.Heap())
-        m_word = reinterpret_cast<std::uint64_t>(new QString(*heap));
+    m_word = reinterpret_cast<std::uint64_t>(new QString(*Heap()));
 }
 
-PackedText& PackedText::operator=(const PackedText& other)
+PackedText& PackedText::AssignHeap(const PackedText& other)
 {
     if (this != &other)
         *this = PackedText(other);
-    return *this;
-}
-
-PackedText& PackedText::operator=(PackedText&& other) noexcept
-{
-    if (this != &other) {
-        Free();
-        m_word = other.m_word;
-        other.m_word = 0;
-    }
     return *this;
 }
 
@@ -67,11 +55,9 @@ PackedText& PackedText::operator=(QLatin1StringView text)
     return *this = PackedText(text);
 }
 
-void PackedText::Free() noexcept
+void PackedText::FreeHeap() noexcept
 {
-    if (IsHeap())
-        delete reinterpret_cast<QString*>(m_word);
-    m_word = 0;
+    delete reinterpret_cast<QString*>(m_word);
 }
 
 template <typename CharAt>
@@ -114,7 +100,7 @@ void PackedText::Pack(QLatin1StringView text)
         m_word = reinterpret_cast<std::uint64_t>(new QString(text));
 }
 
-PackedText PackedText::FromCodePage(QByteArrayView bytes)
+PackedText PackedText::FromOtherCodePage(QByteArrayView bytes)
 {
     PackedText packed;
     // A byte of 0x80..0x9F is no Latin-1 character: such a text decodes to the heap.

@@ -31,20 +31,74 @@ public:
     // Explicit, so that `ok ? cell.m_text : QString()` is a QString.
     explicit PackedText(const QString& text) { Pack(text); }
     explicit PackedText(QLatin1StringView text) { Pack(text); }
-    PackedText(const PackedText& other);
+    // A text in the word is copied as the word; only a text on the heap costs a call.
+    PackedText(const PackedText& other)
+        : m_word(other.m_word)
+    {
+        if (IsHeap())
+            CopyHeap();
+    }
     PackedText(PackedText&& other) noexcept
         : m_word(other.m_word)
     {
         other.m_word = 0;
     }
-    PackedText& operator=(const PackedText& other);
-    PackedText& operator=(PackedText&& other) noexcept;
+    PackedText& operator=(const PackedText& other)
+    {
+        if (IsHeap() || other.IsHeap())
+            return AssignHeap(other);
+        m_word = other.m_word;
+        return *this;
+    }
+    PackedText& operator=(PackedText&& other) noexcept
+    {
+        if (this != &other) {
+            Free();
+            m_word = other.m_word;
+            other.m_word = 0;
+        }
+        return *this;
+    }
     PackedText& operator=(const QString& text);
     PackedText& operator=(QLatin1StringView text);
     ~PackedText() { Free(); }
 
     // The text of code-page bytes as a class file holds them.
-    static PackedText FromCodePage(QByteArrayView bytes);
+    static PackedText FromCodePage(QByteArrayView bytes)
+    {
+        PackedText packed;
+        if (!packed.AssignShortAscii(bytes))
+            packed = FromOtherCodePage(bytes);
+        return packed;
+    }
+    // Takes the text of code-page bytes when it is empty or up to 7 bytes below 0x80
+    // (nearly every score), packed here without a call; false, the text unchanged, for
+    // any other.
+    bool AssignShortAscii(QByteArrayView bytes)
+    {
+        const qsizetype size = bytes.size();
+        if (size > kMaxBytes)
+            return false;
+        std::uint64_t word = 0;
+        unsigned char high = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            const auto b = static_cast<unsigned char>(bytes[i]);
+            high |= b;
+            word |= std::uint64_t(b) << (8 * i);
+        }
+        if (high & 0x80)
+            return false;
+        AssignAscii(word, size);
+        return true;
+    }
+    // Takes a text of `size` bytes (up to 7), each below 0x80, given as one number whose
+    // lowest byte is the first character and whose bytes past the text are 0.
+    void AssignAscii(std::uint64_t bytes, qsizetype size)
+    {
+        Free();
+        if (size > 0)
+            m_word = (bytes << kPayloadShift) | (std::uint64_t(size) << kSizeShift) | kInlineTag;
+    }
 
     QString ToString() const;
     operator QString() const { return ToString(); }
@@ -87,7 +141,16 @@ private:
     void Pack(QLatin1StringView text);
     template <typename CharAt>
     bool PackInline(qsizetype size, CharAt charAt);
-    void Free() noexcept;
+    void Free() noexcept
+    {
+        if (IsHeap())
+            FreeHeap();
+        m_word = 0;
+    }
+    void FreeHeap() noexcept;
+    void CopyHeap();
+    PackedText& AssignHeap(const PackedText& other);
+    static PackedText FromOtherCodePage(QByteArrayView bytes);
 
     static constexpr std::uint64_t kInlineTag = 1; // else the word is a QString* or 0
     static constexpr std::uint64_t kDigitsTag = 2;

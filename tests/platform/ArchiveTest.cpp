@@ -269,6 +269,8 @@ TEST(Archive, MalformedInputsFail)
         "0580",                                // class index that names no class
         "0100",                                // object index not read yet
         "ffff0000" "0900" "546573744f74686572" "00" "0100", // index 1 is a class, not an object
+        "ffff0000" "0900" "546573744f74686572" "00" "0280", // index 2 is an object, not a class
+        "ffff0000" "0900" "546573744f74686572" "00" "0300", // index 3 not read yet
     };
     for (const char* hex : cases) {
         Archive in(Hex(hex), reg);
@@ -304,11 +306,69 @@ TEST(Archive, WrongClassAndSecondOwnerFail)
         Archive any(outDerived.Bytes(), reg);
         EXPECT_NE(any.ReadOwned<ArchiveObject>(), nullptr);
     }
-    {
+    for (const bool secondShared : {false, true}) {
         Archive in(out.Bytes(), reg);
         EXPECT_NE(in.ReadOwned<Other>(), nullptr);
-        EXPECT_THROW(in.ReadOwned<Other>(), ArchiveException);
+        if (secondShared) {
+            EXPECT_THROW(in.ReadShared<Other>(), ArchiveException);
+        } else {
+            EXPECT_THROW(in.ReadOwned<Other>(), ArchiveException);
+        }
     }
+}
+
+TEST(Archive, ShortTextsEndWithinTheStream)
+{
+    ArchiveRegistry reg;
+    const struct {
+        const char* hex;
+        const char* text; // null: the read fails
+    } cases[] = {
+        {"00", ""},
+        {"024142", "AB"},
+        {"0241", nullptr},
+        {"fe", nullptr},
+        {"", nullptr},
+    };
+    for (const auto& c : cases) {
+        Archive in(Hex(c.hex), reg);
+        if (c.text) {
+            EXPECT_EQ(in.ReadText(), QString::fromLatin1(c.text)) << c.hex;
+        } else {
+            EXPECT_THROW(in.ReadText(), ArchiveException) << c.hex;
+        }
+    }
+}
+
+// A stream keeps the short texts it decoded (attendance codes, scores): texts that share
+// their first eight bytes or differ only in length each read as themselves, and a text of
+// 15 bytes read again shares the characters read before.
+TEST(Archive, ShortTextsReadAgainAreShared)
+{
+    QStringList texts = {QStringLiteral("Exc Abs"), QStringLiteral("Unexc Abs"), QStringLiteral("Unexc Tardy"),
+        QStringLiteral("Unexc Tardy1234"), QStringLiteral("Unexc Tardy12345"), QStringLiteral("Unexc T")};
+    for (int i = 0; i < 3000; ++i)
+        texts << QStringLiteral("Unexc Ab") + QString::number(i);
+    Archive out;
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QString& text : texts)
+            out.WriteText(text);
+    }
+    for (int i = 0; i < 2; ++i) {
+        out.WriteText(QStringLiteral("Unexc Tardy1234"));
+        out.WriteText(QStringLiteral("Unexc Tardy12345"));
+    }
+    ArchiveRegistry reg;
+    Archive in(out.Bytes(), reg);
+    for (int pass = 0; pass < 2; ++pass) {
+        for (const QString& text : texts)
+            EXPECT_EQ(in.ReadText(), text);
+    }
+    const QString fifteen = in.ReadText();
+    const QString sixteen = in.ReadText();
+    EXPECT_EQ(in.ReadText().constData(), fifteen.constData());
+    EXPECT_EQ(in.ReadText(), sixteen);
+    EXPECT_EQ(in.Remaining(), 0);
 }
 
 TEST(Archive, CountsAndLengthsBeyondTheStreamFailAtOnce)

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <utility>
+#include <vector>
 
 namespace {
 
@@ -83,6 +84,29 @@ TEST(PackedText, ReadsCodePageBytesAsTheCodecDecodesThem)
         // The same form as the decoded text packed, so that the two compare equal.
         EXPECT_EQ(read, PackedText(decoded)) << b;
         EXPECT_EQ(read.Heap() != nullptr, PackedText(decoded).Heap() != nullptr) << b;
+    }
+}
+
+// Every byte, first or last in a text of the longest that the word keeps as bytes, read
+// from the middle of a stream reads as the codec decodes it.
+TEST(PackedText, ArchiveReadsEveryByteOfAShortText)
+{
+    std::vector<QByteArray> texts;
+    for (int b = 1; b < 256; ++b) {
+        texts.push_back(QByteArray(1, char(b)) + "234567");
+        texts.push_back("123456" + QByteArray(1, char(b)));
+    }
+    Archive out;
+    for (const QByteArray& text : texts)
+        out.WriteTextBytes(text);
+    out.WriteTextBytes("padding");
+    const ArchiveRegistry registry;
+    Archive in(out.TakeBytes(), registry);
+    for (const QByteArray& text : texts) {
+        PackedText read;
+        in.Io(read);
+        EXPECT_EQ(read, PackedText::FromCodePage(text)) << text.toHex().toStdString();
+        EXPECT_EQ(read.ToString(), AnsiCodec::Decode(text)) << text.toHex().toStdString();
     }
 }
 
