@@ -298,8 +298,7 @@ void ClassFileSerializer::CellSpareTexts()
                 cell.SetSpareText(spare);
             return;
         }
-        QString spare = cell.SpareText();
-        m_ar.Io(spare);
+        m_ar.WriteText(cell.SpareText());
     });
 }
 

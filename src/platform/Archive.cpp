@@ -64,12 +64,7 @@ void Archive::Io(PackedText& v)
         ReadPackedText(v);
         return;
     }
-    if (const QString* heap = v.Heap()) {
-        WriteText(*heap);
-        return;
-    }
-    std::array<char, PackedText::kMaxDigits> buffer;
-    WriteTextBytes(v.InlineBytes(buffer));
+    WritePackedText(v);
 }
 
 // ---- writing
@@ -99,12 +94,26 @@ void Archive::Grow(qsizetype n)
     m_room = m_bytes.size();
 }
 
-void Archive::WriteText(const QString& text)
+void Archive::WriteNonEmptyText(const QString& text)
 {
     // One byte per UTF-16 unit, encoded straight into the stream.
     const auto length = std::uint32_t(text.size());
     WriteTextLength(length);
     AnsiCodec::EncodeInto(text, Append(qsizetype(length)));
+}
+
+void Archive::WritePackedText(const PackedText& text)
+{
+    if (const QString* heap = text.Heap()) {
+        WriteText(*heap);
+        return;
+    }
+    // A text in the word has at most kMaxDigits bytes, so its length takes one byte.
+    static_assert(PackedText::kMaxDigits < 0xFF);
+    char* at = Append(1 + PackedText::kMaxDigits);
+    const qsizetype length = text.WriteInlineBytes(at + 1);
+    at[0] = char(length);
+    m_pos -= PackedText::kMaxDigits - length;
 }
 
 void Archive::WriteTextBytes(QByteArrayView codePage)

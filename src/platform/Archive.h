@@ -60,7 +60,15 @@ public:
     void WriteDword(std::uint32_t v) { StoreLittleEndian(v, Append(4)); }
     void WriteInt64(std::int64_t v) { StoreLittleEndian(std::uint64_t(v), Append(8)); }
     void WriteFloat(float v) { WriteDword(std::bit_cast<std::uint32_t>(v)); }
-    void WriteText(const QString& text);
+    void WriteText(const QString& text)
+    {
+        if (text.isEmpty())
+            WriteByte(0); // most texts a class holds beside its scores are empty
+        else
+            WriteNonEmptyText(text);
+    }
+    // A cell's text: its bytes copied from the word, or its characters encoded.
+    void WritePackedText(const PackedText& text);
     // A text given as its code-page bytes.
     void WriteTextBytes(QByteArrayView codePage);
     void WriteCount(std::uint32_t count);
@@ -175,6 +183,7 @@ private:
     }
     std::uint32_t ReadTextLength();
     void WriteTextLength(std::uint32_t length);
+    void WriteNonEmptyText(const QString& text);
     Reference ReadReference();
     std::size_t ClassSlotAt(std::uint32_t index) const;
     void WriteClassOf(const char* name);

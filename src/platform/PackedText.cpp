@@ -2,6 +2,7 @@
 
 #include "platform/AnsiCodec.h"
 
+#include <bit>
 #include <cstring>
 
 namespace {
@@ -19,6 +20,16 @@ constexpr std::array<std::int8_t, 256> MakeDigitCodes()
     return codes;
 }
 constexpr std::array<std::int8_t, 256> kDigitCodes = MakeDigitCodes();
+
+// The two characters of a byte of packed digits, the low four bits first.
+constexpr std::array<std::array<char, 2>, 256> MakeDigitPairs()
+{
+    std::array<std::array<char, 2>, 256> pairs{};
+    for (std::size_t b = 0; b < pairs.size(); ++b)
+        pairs[b] = {kPackedDigits[b & 0xF], kPackedDigits[b >> 4]};
+    return pairs;
+}
+constexpr std::array<std::array<char, 2>, 256> kPackedDigitPairs = MakeDigitPairs();
 
 // A character that the code page and Latin-1 write as the same byte.
 bool IsSharedByte(char16_t c)
@@ -160,14 +171,24 @@ QString PackedText::ToString() const
     return Utf16().View().toString();
 }
 
-QByteArrayView PackedText::InlineBytes(std::array<char, kMaxDigits>& buffer) const
+qsizetype PackedText::WriteInlineBytes(char* out) const
 {
-    if (IsHeap())
-        return {};
-    const Chars chars = Utf16();
-    for (qsizetype i = 0; i < chars.m_size; ++i)
-        buffer[std::size_t(i)] = char(chars.m_buffer[std::size_t(i)]);
-    return QByteArrayView(buffer.data(), chars.m_size);
+    const auto length = qsizetype((m_word >> kSizeShift) & 0x3F);
+    std::uint64_t payload = m_word >> kPayloadShift;
+    if ((m_word & kDigitsTag) == 0) {
+        // Character i is byte i of the payload: stored in one move on a little-endian machine.
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(out, &payload, sizeof payload);
+        } else {
+            for (std::size_t i = 0; i < sizeof payload; ++i, payload >>= 8)
+                out[i] = char(payload & 0xFF);
+        }
+        return length;
+    }
+    // Two digits a byte of the payload, the first in its low four bits.
+    for (qsizetype i = 0; i < length; i += 2, payload >>= 8)
+        std::memcpy(out + i, kPackedDigitPairs[payload & 0xFF].data(), 2);
+    return length;
 }
 
 bool operator==(const PackedText& a, const PackedText& b)

@@ -68,9 +68,10 @@ public:
     };
     Chars Utf16() const;
 
-    // The code-page bytes of a text kept in the word, written into the buffer; null for a
-    // text on the heap (Heap() then).
-    QByteArrayView InlineBytes(std::array<char, kMaxDigits>& buffer) const;
+    // Writes the code-page bytes of a text kept in the word (not on the heap: Heap() then)
+    // at out, which has room for kMaxDigits bytes of which those past the text may be
+    // overwritten, and returns how many the text has: a save writes three per cell.
+    qsizetype WriteInlineBytes(char* out) const;
     const QString* Heap() const { return IsHeap() ? reinterpret_cast<const QString*>(m_word) : nullptr; }
 
     friend bool operator==(const PackedText& a, const PackedText& b);
