@@ -28,6 +28,13 @@ Archive::Archive()
 {
 }
 
+Archive::Archive(ArchiveSink& sink, qsizetype pieceBytes)
+    : m_storing(true)
+    , m_sink(&sink)
+    , m_pieceBytes(pieceBytes)
+{
+}
+
 Archive::Archive(QByteArray bytes, const ArchiveRegistry& registry)
     : m_storing(false)
     , m_bytes(std::move(bytes))
@@ -87,11 +94,34 @@ QByteArray Archive::TakeBytes()
 void Archive::Grow(qsizetype n)
 {
     m_bytes.resize(m_pos);
-    if (m_pos + n > m_bytes.capacity())
+    if (m_sink) {
+        // The piece is full: the sink takes it and gives back a buffer to fill next.
+        if (m_pos > 0)
+            HandToSink();
+        m_bytes.reserve(std::max(n, m_pieceBytes));
+    } else if (m_pos + n > m_bytes.capacity()) {
         m_bytes.reserve(std::max(2 * m_bytes.capacity(), m_pos + n + kMinGrowth));
+    }
     m_bytes.resize(m_bytes.capacity());
     m_out = m_bytes.data();
     m_room = m_bytes.size();
+}
+
+void Archive::HandToSink()
+{
+    m_bytes.resize(m_pos);
+    m_handed += m_pos;
+    m_sink->Take(m_bytes);
+    m_pos = 0;
+    m_bytes.resize(0);
+    m_out = nullptr;
+    m_room = 0;
+}
+
+void Archive::Finish()
+{
+    if (m_sink && m_pos > 0)
+        HandToSink();
 }
 
 void Archive::WriteNonEmptyText(const QString& text)

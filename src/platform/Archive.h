@@ -3,6 +3,7 @@
 #include "platform/ArchiveException.h"
 #include "platform/ArchiveObject.h"
 #include "platform/ArchiveRegistry.h"
+#include "platform/ArchiveSink.h"
 #include "platform/PackedText.h"
 
 #include <QByteArray>
@@ -30,6 +31,9 @@ class Archive
 public:
     // An archive for storing; the bytes collect in Bytes().
     Archive();
+    // An archive for storing that hands its bytes to the sink in pieces of about
+    // pieceBytes, as they are written; Finish() hands the last.
+    Archive(ArchiveSink& sink, qsizetype pieceBytes);
     // An archive for loading from bytes; classes are created through the registry.
     Archive(QByteArray bytes, const ArchiveRegistry& registry);
 
@@ -125,6 +129,10 @@ public:
     template <typename T>
     void IoSharedList(std::vector<std::shared_ptr<T>>& list);
 
+    // Storing to a sink: hands it the bytes written since the last piece.
+    void Finish();
+    // Storing: the bytes written so far, those handed to a sink included.
+    qsizetype Written() const { return m_handed + m_pos; }
     const QByteArray& Bytes() const;
     QByteArray TakeBytes();
     qsizetype Position() const { return m_pos; }
@@ -148,6 +156,7 @@ private:
         return at;
     }
     void Grow(qsizetype n);
+    void HandToSink();
     template <typename T>
     static void StoreLittleEndian(T v, char* at)
     {
@@ -218,6 +227,9 @@ private:
     char* m_out = nullptr; // while storing, the start of m_bytes when it has room
     mutable qsizetype m_room = 0; // the bytes at m_out; 0 once Bytes() cut the buffer
     const ArchiveRegistry* m_registry = nullptr;
+    ArchiveSink* m_sink = nullptr; // while storing in pieces
+    qsizetype m_pieceBytes = 0;
+    qsizetype m_handed = 0; // the bytes handed to m_sink
     std::uint32_t m_nextIndex = 1;
     int m_depth = 0;
     // The records of several owners written so far, and the classes written so far by the
