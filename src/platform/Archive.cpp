@@ -132,20 +132,6 @@ void Archive::WriteNonEmptyText(const QString& text)
     AnsiCodec::EncodeInto(text, Append(qsizetype(length)));
 }
 
-void Archive::WritePackedText(const PackedText& text)
-{
-    if (const QString* heap = text.Heap()) {
-        WriteText(*heap);
-        return;
-    }
-    // A text in the word has at most kMaxDigits bytes, so its length takes one byte.
-    static_assert(PackedText::kMaxDigits < 0xFF);
-    char* at = Append(1 + PackedText::kMaxDigits);
-    const qsizetype length = text.WriteInlineBytes(at + 1);
-    at[0] = char(length);
-    m_pos -= PackedText::kMaxDigits - length;
-}
-
 void Archive::WriteTextBytes(QByteArrayView codePage)
 {
     WriteTextLength(std::uint32_t(codePage.size()));
@@ -176,7 +162,7 @@ void Archive::WriteCount(std::uint32_t count)
     WriteDword(count);
 }
 
-void Archive::CheckIndexSpace()
+inline void Archive::CheckIndexSpace()
 {
     if (m_nextIndex >= kMaxIndex)
         Fail("too many objects in one stream");
@@ -219,7 +205,13 @@ void Archive::WriteOwnedObject(ArchiveObject* object)
 std::uint32_t Archive::WriteNewObject(const ArchiveObject& object)
 {
     CheckIndexSpace();
-    WriteClassOf(object.ClassName());
+    const char* name = object.ClassName();
+    // Records mostly follow others of their class (the cells of a category): their tag
+    // is written here, in line, rather than looked up.
+    if (name == m_lastClass.first && m_lastClass.second < kBigObjectTag)
+        WriteWord(std::uint16_t(kClassTag | m_lastClass.second));
+    else
+        WriteClassOf(name);
     return m_nextIndex++;
 }
 

@@ -259,6 +259,21 @@ private:
     std::unordered_map<std::uint32_t, std::shared_ptr<ArchiveObject>> m_sharedObjects;
 };
 
+// In line: a save writes three texts per cell.
+inline void Archive::WritePackedText(const PackedText& text)
+{
+    if (const QString* heap = text.Heap()) {
+        WriteText(*heap);
+        return;
+    }
+    // A text in the word has at most kMaxDigits bytes, so its length takes one byte.
+    static_assert(PackedText::kMaxDigits < 0xFF);
+    char* at = Append(1 + PackedText::kMaxDigits);
+    const qsizetype length = text.WriteInlineBytes(at + 1);
+    at[0] = char(length);
+    m_pos -= PackedText::kMaxDigits - length;
+}
+
 inline void Archive::Io(std::uint8_t& v)
 {
     if (m_storing)

@@ -2,34 +2,21 @@
 
 #include "platform/AnsiCodec.h"
 
-#include <bit>
 #include <cstring>
 
 namespace {
 
-constexpr char kPackedDigits[] = "0123456789.%-+eE";
-
-// The 4-bit code of a character of kPackedDigits, -1 for any other.
+// The 4-bit code of a character of packed_text::kDigits, -1 for any other.
 constexpr std::array<std::int8_t, 256> MakeDigitCodes()
 {
     std::array<std::int8_t, 256> codes{};
     for (auto& code : codes)
         code = -1;
     for (int i = 0; i < 16; ++i)
-        codes[std::size_t(static_cast<unsigned char>(kPackedDigits[i]))] = std::int8_t(i);
+        codes[std::size_t(static_cast<unsigned char>(packed_text::kDigits[i]))] = std::int8_t(i);
     return codes;
 }
 constexpr std::array<std::int8_t, 256> kDigitCodes = MakeDigitCodes();
-
-// The two characters of a byte of packed digits, the low four bits first.
-constexpr std::array<std::array<char, 2>, 256> MakeDigitPairs()
-{
-    std::array<std::array<char, 2>, 256> pairs{};
-    for (std::size_t b = 0; b < pairs.size(); ++b)
-        pairs[b] = {kPackedDigits[b & 0xF], kPackedDigits[b >> 4]};
-    return pairs;
-}
-constexpr std::array<std::array<char, 2>, 256> kPackedDigitPairs = MakeDigitPairs();
 
 // A character that the code page and Latin-1 write as the same byte.
 bool IsSharedByte(char16_t c)
@@ -156,7 +143,7 @@ PackedText::Chars PackedText::Utf16() const
     const std::uint64_t payload = m_word >> kPayloadShift;
     if (m_word & kDigitsTag) {
         for (qsizetype i = 0; i < chars.m_size; ++i)
-            chars.m_buffer[std::size_t(i)] = char16_t(kPackedDigits[(payload >> (4 * i)) & 0xF]);
+            chars.m_buffer[std::size_t(i)] = char16_t(packed_text::kDigits[(payload >> (4 * i)) & 0xF]);
     } else {
         for (qsizetype i = 0; i < chars.m_size; ++i)
             chars.m_buffer[std::size_t(i)] = char16_t((payload >> (8 * i)) & 0xFF);
@@ -169,26 +156,6 @@ QString PackedText::ToString() const
     if (const QString* heap = Heap())
         return *heap;
     return Utf16().View().toString();
-}
-
-qsizetype PackedText::WriteInlineBytes(char* out) const
-{
-    const auto length = qsizetype((m_word >> kSizeShift) & 0x3F);
-    std::uint64_t payload = m_word >> kPayloadShift;
-    if ((m_word & kDigitsTag) == 0) {
-        // Character i is byte i of the payload: stored in one move on a little-endian machine.
-        if constexpr (std::endian::native == std::endian::little) {
-            std::memcpy(out, &payload, sizeof payload);
-        } else {
-            for (std::size_t i = 0; i < sizeof payload; ++i, payload >>= 8)
-                out[i] = char(payload & 0xFF);
-        }
-        return length;
-    }
-    // Two digits a byte of the payload, the first in its low four bits.
-    for (qsizetype i = 0; i < length; i += 2, payload >>= 8)
-        std::memcpy(out + i, kPackedDigitPairs[payload & 0xFF].data(), 2);
-    return length;
 }
 
 bool operator==(const PackedText& a, const PackedText& b)
