@@ -15,6 +15,7 @@
 #include "records/AttendanceCodes.h"
 #include "records/CGBAttendanceCategory.h"
 
+#include <algorithm>
 #include <limits>
 
 namespace {
@@ -152,6 +153,29 @@ void ClassFileSerializer::ForEachScoreCell(F f)
                 f(*cell);
         }
     });
+}
+
+void ClassFileSerializer::IoCellMarks(CGBCategory& category, std::uint8_t CGBCellRecord::*mark)
+{
+    const auto& cells = category.m_cells;
+    if (Loading()) {
+        for (const auto& cell : cells) {
+            if (cell)
+                m_ar.Io((*cell).*mark);
+        }
+        return;
+    }
+    const auto count = std::count_if(cells.begin(), cells.end(), [](const auto& cell) { return cell != nullptr; });
+    char* out = m_ar.WriteRun(qsizetype(count));
+    for (const auto& cell : cells) {
+        if (cell)
+            *out++ = char((*cell).*mark);
+    }
+}
+
+void ClassFileSerializer::IoScoreCellMarks(std::uint8_t CGBCellRecord::*mark)
+{
+    ForEachCategory(false, [&](CGBCategory& category) { IoCellMarks(category, mark); });
 }
 
 // ---- records and header
@@ -342,14 +366,13 @@ void ClassFileSerializer::DroppedScores()
         std::int16_t dropCount = zeroDropCounts ? 0 : category.m_dropCount;
         m_ar.Io(dropCount);
         category.m_dropCount = Loading() ? dropCount : category.m_dropCount;
-        for (const auto& cell : category.m_cells)
-            m_ar.Io(cell->m_dropped);
+        IoCellMarks(category, &CGBCellRecord::m_dropped);
     });
 }
 
 void ClassFileSerializer::LateMarks()
 {
-    ForEachScoreCell([&](CGBCellRecord& cell) { m_ar.Io(cell.m_late); });
+    IoScoreCellMarks(&CGBCellRecord::m_late);
     m_ar.Io(m_doc.m_hasLateMarks);
 }
 
@@ -438,7 +461,7 @@ void ClassFileSerializer::ExcludedCategories()
 
 void ClassFileSerializer::CheckMarks()
 {
-    ForEachScoreCell([&](CGBCellRecord& cell) { m_ar.Io(cell.m_checkMark); });
+    IoScoreCellMarks(&CGBCellRecord::m_checkMark);
 }
 
 void ClassFileSerializer::LinkCells()
@@ -567,7 +590,7 @@ void ClassFileSerializer::CodesAndRubric()
 void ClassFileSerializer::SeatHeightAndIncomplete()
 {
     m_ar.Io(m_doc.m_view.seatScreenHeight);
-    ForEachScoreCell([&](CGBCellRecord& cell) { m_ar.Io(cell.m_incomplete); });
+    IoScoreCellMarks(&CGBCellRecord::m_incomplete);
 }
 
 void ClassFileSerializer::ReportCardTexts()

@@ -60,6 +60,10 @@ private:
     // 901 or later lacks is skipped).
     template <typename F>
     void ForEachScoreCell(F f);
+    // One mark byte of each score cell of the category, or of every real category; a save
+    // writes a category's marks as one run.
+    void IoCellMarks(CGBCategory& category, std::uint8_t CGBCellRecord::*mark);
+    void IoScoreCellMarks(std::uint8_t CGBCellRecord::*mark);
 
     void Emails();                 // 600
     void ParentsAndAddresses();    // 606

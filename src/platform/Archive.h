@@ -82,6 +82,8 @@ public:
     // A record that only this caller holds (the counterpart of ReadOwned): written in full,
     // and left out of the table of records written, as nothing refers to it again.
     void WriteOwnedObject(ArchiveObject* object);
+    // Storing: room for n bytes at the end of the stream, which the caller fills at once.
+    char* WriteRun(qsizetype n) { return Append(n); }
     // Storing: room for about this many more bytes, made at once.
     void ReserveBytes(qsizetype n)
     {
