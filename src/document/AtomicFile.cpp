@@ -1,5 +1,7 @@
 #include "document/AtomicFile.h"
 
+#include "document/PieceWriter.h"
+
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
@@ -14,22 +16,6 @@ namespace {
 QString SystemError()
 {
     return qt_error_string(errno);
-}
-
-// Writes every byte to the open file. A short write is followed by another for the rest,
-// which either goes on or fails with the reason (a full disk, a size limit).
-bool WriteAll(QSaveFile& file, const QByteArray& bytes, QString* error)
-{
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const qint64 written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0) {
-            *error = file.errorString();
-            return false;
-        }
-        done += qsizetype(written);
-    }
-    return true;
 }
 
 // Makes a finished rename durable: a power cut must not undo a save reported as done.
@@ -48,23 +34,21 @@ bool SyncFolder(const QString& path, QString* error)
     return synced;
 }
 
-} // namespace
-
-bool AtomicFile::Write(const QString& path, const QByteArray& bytes, QString* error)
+bool OpenTemporary(QSaveFile& file, QString* error)
 {
-    QSaveFile file(path);
     // Never fall back to writing the target in place: that would destroy it on failure.
     file.setDirectWriteFallback(false);
     // Unbuffered, every write reaches the system at once and its failure is seen here:
     // a buffered small file would be written only by commit(), which ignores that error.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
-        *error = file.errorString();
-        return false;
-    }
-    if (!WriteAll(file, bytes, error)) {
-        file.cancelWriting();
-        return false;
-    }
+    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return true;
+    *error = file.errorString();
+    return false;
+}
+
+// Puts the written temporary file in the target's place for good.
+bool CommitTemporary(QSaveFile& file, const QString& path, QString* error)
+{
     // The bytes must be on disk before the temporary file replaces the old one.
     if (::fsync(file.handle()) != 0) {
         *error = SystemError();
@@ -76,6 +60,36 @@ bool AtomicFile::Write(const QString& path, const QByteArray& bytes, QString* er
         return false;
     }
     return SyncFolder(path, error);
+}
+
+} // namespace
+
+bool AtomicFile::Write(const QString& path, const QByteArray& bytes, QString* error)
+{
+    QSaveFile file(path);
+    if (!OpenTemporary(file, error))
+        return false;
+    if (!PieceWriter::WriteAll(file, bytes, error)) {
+        file.cancelWriting();
+        return false;
+    }
+    return CommitTemporary(file, path, error);
+}
+
+bool AtomicFile::Write(const QString& path, const std::function<void(ArchiveSink&)>& produce, QString* error)
+{
+    QSaveFile file(path);
+    if (!OpenTemporary(file, error))
+        return false;
+    {
+        PieceWriter writer(file);
+        produce(writer);
+        if (!writer.Finish(error)) {
+            file.cancelWriting();
+            return false;
+        }
+    }
+    return CommitTemporary(file, path, error);
 }
 
 bool AtomicFile::Read(const QString& path, QByteArray* bytes, QString* error)

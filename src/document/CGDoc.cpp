@@ -42,6 +42,8 @@ constexpr int kStandardComments = 35;
 // A class written again is about as big as when read or written last; a sixteenth more
 // leaves room for the edits in between.
 constexpr qsizetype kClassFileSlack = 16;
+// A save hands the file its bytes in pieces of this size.
+constexpr qsizetype kClassFilePiece = qsizetype(1) << 20;
 const QString kFrameworkTitle = QStringLiteral("G");
 
 Profile* AppProfile()
@@ -235,9 +237,25 @@ bool CGDoc::WriteFile(const QString& path, QByteArray* written)
 {
     const int slot = m_file.backupSlot;
     const bool modified = m_modified;
-    QByteArray bytes = WriteClassFile();
+    QByteArray bytes;
     QString error;
-    if (!AtomicFile::Write(path, bytes, &error)) {
+    // Without a caller for the bytes, each piece of the stream goes to the file while the
+    // next is being written, through one small buffer instead of one of the whole file.
+    const auto writeInPieces = [this](ArchiveSink& sink) {
+        CalculateGrades(false);
+        Archive ar(sink, kClassFilePiece);
+        Serialize(ar);
+        ar.Finish();
+        m_classFileBytes = ar.Written();
+    };
+    bool saved = false;
+    if (written) {
+        bytes = WriteClassFile();
+        saved = AtomicFile::Write(path, bytes, &error);
+    } else {
+        saved = AtomicFile::Write(path, writeInPieces, &error);
+    }
+    if (!saved) {
         m_file.backupSlot = slot;
         m_modified = modified;
         return Fail(error);

@@ -155,26 +155,28 @@ void ClassFileSerializer::ForEachScoreCell(F f)
     });
 }
 
-void ClassFileSerializer::IoCellBytes(CGBCategory& category, std::uint8_t CGBCellRecord::*field)
+void ClassFileSerializer::IoCellMarks(CGBCategory& category, std::uint8_t CGBCellRecord::*mark)
 {
-    if (!Loading()) {
-        for (const auto& cell : category.m_cells) {
+    const auto& cells = category.m_cells;
+    const auto count = std::count_if(cells.begin(), cells.end(), [](const auto& cell) { return cell != nullptr; });
+    if (Loading()) {
+        const char* byte = m_ar.ReadBytes(qsizetype(count)).data();
+        for (const auto& cell : cells) {
             if (cell)
-                m_ar.Io((*cell).*field);
+                (*cell).*mark = std::uint8_t(*byte++);
         }
         return;
     }
-    const auto cells = std::count_if(category.m_cells.begin(), category.m_cells.end(), [](const auto& cell) { return cell != nullptr; });
-    const char* byte = m_ar.ReadBytes(qsizetype(cells)).data();
-    for (const auto& cell : category.m_cells) {
+    char* out = m_ar.WriteRun(qsizetype(count));
+    for (const auto& cell : cells) {
         if (cell)
-            (*cell).*field = std::uint8_t(*byte++);
+            *out++ = char((*cell).*mark);
     }
 }
 
-void ClassFileSerializer::IoScoreCellBytes(std::uint8_t CGBCellRecord::*field)
+void ClassFileSerializer::IoScoreCellMarks(std::uint8_t CGBCellRecord::*mark)
 {
-    ForEachCategory(false, [&](CGBCategory& category) { IoCellBytes(category, field); });
+    ForEachCategory(false, [&](CGBCategory& category) { IoCellMarks(category, mark); });
 }
 
 // ---- records and header
@@ -323,8 +325,7 @@ void ClassFileSerializer::CellSpareTexts()
         return;
     }
     ForEachScoreCell([&](CGBCellRecord& cell) {
-        QString spare = cell.SpareText();
-        m_ar.Io(spare);
+        m_ar.WriteText(cell.SpareText());
     });
 }
 
@@ -368,13 +369,13 @@ void ClassFileSerializer::DroppedScores()
         std::int16_t dropCount = zeroDropCounts ? 0 : category.m_dropCount;
         m_ar.Io(dropCount);
         category.m_dropCount = Loading() ? dropCount : category.m_dropCount;
-        IoCellBytes(category, &CGBCellRecord::m_dropped);
+        IoCellMarks(category, &CGBCellRecord::m_dropped);
     });
 }
 
 void ClassFileSerializer::LateMarks()
 {
-    IoScoreCellBytes(&CGBCellRecord::m_late);
+    IoScoreCellMarks(&CGBCellRecord::m_late);
     m_ar.Io(m_doc.m_hasLateMarks);
 }
 
@@ -463,7 +464,7 @@ void ClassFileSerializer::ExcludedCategories()
 
 void ClassFileSerializer::CheckMarks()
 {
-    IoScoreCellBytes(&CGBCellRecord::m_checkMark);
+    IoScoreCellMarks(&CGBCellRecord::m_checkMark);
 }
 
 void ClassFileSerializer::LinkCells()
@@ -592,7 +593,7 @@ void ClassFileSerializer::CodesAndRubric()
 void ClassFileSerializer::SeatHeightAndIncomplete()
 {
     m_ar.Io(m_doc.m_view.seatScreenHeight);
-    IoScoreCellBytes(&CGBCellRecord::m_incomplete);
+    IoScoreCellMarks(&CGBCellRecord::m_incomplete);
 }
 
 void ClassFileSerializer::ReportCardTexts()

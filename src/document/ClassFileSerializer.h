@@ -60,10 +60,10 @@ private:
     // 901 or later lacks is skipped).
     template <typename F>
     void ForEachScoreCell(F f);
-    // One byte per score cell of the category (a mark of each); read as one run.
-    void IoCellBytes(CGBCategory& category, std::uint8_t CGBCellRecord::*field);
-    // The same for every real category.
-    void IoScoreCellBytes(std::uint8_t CGBCellRecord::*field);
+    // One mark byte of each score cell of the category, or of every real category: read and
+    // written as one run per category.
+    void IoCellMarks(CGBCategory& category, std::uint8_t CGBCellRecord::*mark);
+    void IoScoreCellMarks(std::uint8_t CGBCellRecord::*mark);
 
     void Emails();                 // 600
     void ParentsAndAddresses();    // 606

@@ -35,6 +35,13 @@ Archive::Archive()
 {
 }
 
+Archive::Archive(ArchiveSink& sink, qsizetype pieceBytes)
+    : m_storing(true)
+    , m_sink(&sink)
+    , m_pieceBytes(pieceBytes)
+{
+}
+
 Archive::Archive(QByteArray bytes, const ArchiveRegistry& registry)
     : m_storing(false)
     , m_bytes(std::move(bytes))
@@ -68,12 +75,7 @@ void Archive::Io(PackedText& v)
         ReadPackedText(v);
         return;
     }
-    if (const QString* heap = v.Heap()) {
-        WriteText(*heap);
-        return;
-    }
-    std::array<char, PackedText::kMaxDigits> buffer;
-    WriteTextBytes(v.InlineBytes(buffer));
+    WritePackedText(v);
 }
 
 // ---- writing
@@ -96,14 +98,37 @@ QByteArray Archive::TakeBytes()
 void Archive::Grow(qsizetype n)
 {
     m_bytes.resize(m_pos);
-    if (m_pos + n > m_bytes.capacity())
+    if (m_sink) {
+        // The piece is full: the sink takes it and gives back a buffer to fill next.
+        if (m_pos > 0)
+            HandToSink();
+        m_bytes.reserve(std::max(n, m_pieceBytes));
+    } else if (m_pos + n > m_bytes.capacity()) {
         m_bytes.reserve(std::max(2 * m_bytes.capacity(), m_pos + n + kMinGrowth));
+    }
     m_bytes.resize(m_bytes.capacity());
     m_out = m_bytes.data();
     m_room = m_bytes.size();
 }
 
-void Archive::WriteText(const QString& text)
+void Archive::HandToSink()
+{
+    m_bytes.resize(m_pos);
+    m_handed += m_pos;
+    m_sink->Take(m_bytes);
+    m_pos = 0;
+    m_bytes.resize(0);
+    m_out = nullptr;
+    m_room = 0;
+}
+
+void Archive::Finish()
+{
+    if (m_sink && m_pos > 0)
+        HandToSink();
+}
+
+void Archive::WriteNonEmptyText(const QString& text)
 {
     // One byte per UTF-16 unit, encoded straight into the stream.
     const auto length = std::uint32_t(text.size());
@@ -178,7 +203,13 @@ void Archive::WriteOwnedObject(ArchiveObject* object)
 std::uint32_t Archive::WriteNewObject(const ArchiveObject& object)
 {
     CheckIndexSpace();
-    WriteClassOf(object.ClassName());
+    const char* name = object.ClassName();
+    // Records mostly follow others of their class (the cells of a category): their tag
+    // is written here, in line, rather than looked up.
+    if (name == m_lastClass.first && m_lastClass.second < kBigObjectTag)
+        WriteWord(std::uint16_t(kClassTag | m_lastClass.second));
+    else
+        WriteClassOf(name);
     return m_nextIndex++;
 }
 

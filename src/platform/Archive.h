@@ -3,6 +3,7 @@
 #include "platform/ArchiveException.h"
 #include "platform/ArchiveObject.h"
 #include "platform/ArchiveRegistry.h"
+#include "platform/ArchiveSink.h"
 #include "platform/PackedText.h"
 
 #include <QByteArray>
@@ -31,6 +32,9 @@ class Archive
 public:
     // An archive for storing; the bytes collect in Bytes().
     Archive();
+    // An archive for storing that hands its bytes to the sink in pieces of about
+    // pieceBytes, as they are written; Finish() hands the last.
+    Archive(ArchiveSink& sink, qsizetype pieceBytes);
     // An archive for loading from bytes; classes are created through the registry.
     Archive(QByteArray bytes, const ArchiveRegistry& registry);
 
@@ -61,7 +65,15 @@ public:
     void WriteDword(std::uint32_t v) { StoreLittleEndian(v, Append(4)); }
     void WriteInt64(std::int64_t v) { StoreLittleEndian(std::uint64_t(v), Append(8)); }
     void WriteFloat(float v) { WriteDword(std::bit_cast<std::uint32_t>(v)); }
-    void WriteText(const QString& text);
+    void WriteText(const QString& text)
+    {
+        if (text.isEmpty())
+            WriteByte(0); // most texts a class holds beside its scores are empty
+        else
+            WriteNonEmptyText(text);
+    }
+    // A cell's text: its bytes copied from the word, or its characters encoded.
+    void WritePackedText(const PackedText& text);
     // A text given as its code-page bytes.
     void WriteTextBytes(QByteArrayView codePage);
     void WriteCount(std::uint32_t count);
@@ -71,6 +83,8 @@ public:
     // A record that only this caller holds (the counterpart of ReadOwned): written in full,
     // and left out of the table of records written, as nothing refers to it again.
     void WriteOwnedObject(ArchiveObject* object);
+    // Storing: room for n bytes at the end of the stream, which the caller fills at once.
+    char* WriteRun(qsizetype n) { return Append(n); }
     // Storing: room for about this many more bytes, made at once.
     void ReserveBytes(qsizetype n)
     {
@@ -141,6 +155,10 @@ public:
     template <typename T>
     void IoSharedList(std::vector<std::shared_ptr<T>>& list);
 
+    // Storing to a sink: hands it the bytes written since the last piece.
+    void Finish();
+    // Storing: the bytes written so far, those handed to a sink included.
+    qsizetype Written() const { return m_handed + m_pos; }
     const QByteArray& Bytes() const;
     QByteArray TakeBytes();
     qsizetype Position() const { return m_pos; }
@@ -164,6 +182,7 @@ private:
         return at;
     }
     void Grow(qsizetype n);
+    void HandToSink();
     template <typename T>
     static void StoreLittleEndian(T v, char* at)
     {
@@ -215,6 +234,7 @@ private:
     }
     std::uint32_t ReadTextLength();
     void WriteTextLength(std::uint32_t length);
+    void WriteNonEmptyText(const QString& text);
     Reference ReadReference()
     {
         // A new object of the class named last: the cells of a category, one after another.
@@ -291,6 +311,9 @@ private:
     char* m_out = nullptr; // while storing, the start of m_bytes when it has room
     mutable qsizetype m_room = 0; // the bytes at m_out; 0 once Bytes() cut the buffer
     const ArchiveRegistry* m_registry = nullptr;
+    ArchiveSink* m_sink = nullptr; // while storing in pieces
+    qsizetype m_pieceBytes = 0;
+    qsizetype m_handed = 0; // the bytes handed to m_sink
     std::uint32_t m_nextIndex = 1;
     int m_depth = 0;
     // The records of several owners written so far, and the classes written so far by the
@@ -332,6 +355,21 @@ private:
     QByteArray m_foldedText; // a wide text of the stream in the code page
     std::unordered_map<std::uint32_t, std::shared_ptr<ArchiveObject>> m_sharedObjects;
 };
+
+// In line: a save writes three texts per cell.
+inline void Archive::WritePackedText(const PackedText& text)
+{
+    if (const QString* heap = text.Heap()) {
+        WriteText(*heap);
+        return;
+    }
+    // A text in the word has at most kMaxDigits bytes, so its length takes one byte.
+    static_assert(PackedText::kMaxDigits < 0xFF);
+    char* at = Append(1 + PackedText::kMaxDigits);
+    const qsizetype length = text.WriteInlineBytes(at + 1);
+    at[0] = char(length);
+    m_pos -= PackedText::kMaxDigits - length;
+}
 
 inline void Archive::Io(std::uint8_t& v)
 {

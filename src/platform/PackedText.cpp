@@ -6,16 +6,14 @@
 
 namespace {
 
-constexpr char kPackedDigits[] = "0123456789.%-+eE";
-
-// The 4-bit code of a character of kPackedDigits, -1 for any other.
+// The 4-bit code of a character of packed_text::kDigits, -1 for any other.
 constexpr std::array<std::int8_t, 256> MakeDigitCodes()
 {
     std::array<std::int8_t, 256> codes{};
     for (auto& code : codes)
         code = -1;
     for (int i = 0; i < 16; ++i)
-        codes[std::size_t(static_cast<unsigned char>(kPackedDigits[i]))] = std::int8_t(i);
+        codes[std::size_t(static_cast<unsigned char>(packed_text::kDigits[i]))] = std::int8_t(i);
     return codes;
 }
 constexpr std::array<std::int8_t, 256> kDigitCodes = MakeDigitCodes();
@@ -131,7 +129,7 @@ PackedText::Chars PackedText::Utf16() const
     const std::uint64_t payload = m_word >> kPayloadShift;
     if (m_word & kDigitsTag) {
         for (qsizetype i = 0; i < chars.m_size; ++i)
-            chars.m_buffer[std::size_t(i)] = char16_t(kPackedDigits[(payload >> (4 * i)) & 0xF]);
+            chars.m_buffer[std::size_t(i)] = char16_t(packed_text::kDigits[(payload >> (4 * i)) & 0xF]);
     } else {
         for (qsizetype i = 0; i < chars.m_size; ++i)
             chars.m_buffer[std::size_t(i)] = char16_t((payload >> (8 * i)) & 0xFF);
@@ -144,16 +142,6 @@ QString PackedText::ToString() const
     if (const QString* heap = Heap())
         return *heap;
     return Utf16().View().toString();
-}
-
-QByteArrayView PackedText::InlineBytes(std::array<char, kMaxDigits>& buffer) const
-{
-    if (IsHeap())
-        return {};
-    const Chars chars = Utf16();
-    for (qsizetype i = 0; i < chars.m_size; ++i)
-        buffer[std::size_t(i)] = char(chars.m_buffer[std::size_t(i)]);
-    return QByteArrayView(buffer.data(), chars.m_size);
 }
 
 bool operator==(const PackedText& a, const PackedText& b)

@@ -6,7 +6,26 @@
 #include <QStringView>
 
 #include <array>
+#include <bit>
 #include <cstdint>
+#include <cstring>
+
+namespace packed_text {
+
+// The characters of the digit form, by their 4-bit code.
+inline constexpr char kDigits[] = "0123456789.%-+eE";
+
+// The two characters of a byte of packed digits, the low four bits first.
+constexpr std::array<std::array<char, 2>, 256> MakeDigitPairs()
+{
+    std::array<std::array<char, 2>, 256> pairs{};
+    for (std::size_t b = 0; b < pairs.size(); ++b)
+        pairs[b] = {kDigits[b & 0xF], kDigits[b >> 4]};
+    return pairs;
+}
+inline constexpr std::array<std::array<char, 2>, 256> kDigitPairs = MakeDigitPairs();
+
+} // namespace packed_text
 
 // A text in one 64-bit word, for records held by the hundred thousand (a class's cells):
 // a short text is kept in the word itself, a longer one on the heap.
@@ -122,9 +141,10 @@ public:
     };
     Chars Utf16() const;
 
-    // The code-page bytes of a text kept in the word, written into the buffer; null for a
-    // text on the heap (Heap() then).
-    QByteArrayView InlineBytes(std::array<char, kMaxDigits>& buffer) const;
+    // Writes the code-page bytes of a text kept in the word (not on the heap: Heap() then)
+    // at out, which has room for kMaxDigits bytes of which those past the text may be
+    // overwritten, and returns how many the text has.
+    qsizetype WriteInlineBytes(char* out) const;
     const QString* Heap() const { return IsHeap() ? reinterpret_cast<const QString*>(m_word) : nullptr; }
     // A key that two texts kept in the word share exactly when they are equal; 0 for the
     // empty text and for a text on the heap.
@@ -161,3 +181,24 @@ private:
 };
 
 static_assert(sizeof(PackedText) == 8);
+
+// In line: a save writes three texts per cell.
+inline qsizetype PackedText::WriteInlineBytes(char* out) const
+{
+    const auto length = qsizetype((m_word >> kSizeShift) & 0x3F);
+    std::uint64_t payload = m_word >> kPayloadShift;
+    if ((m_word & kDigitsTag) == 0) {
+        // Character i is byte i of the payload: stored in one move on a little-endian machine.
+        if constexpr (std::endian::native == std::endian::little) {
+            std::memcpy(out, &payload, sizeof payload);
+        } else {
+            for (std::size_t i = 0; i < sizeof payload; ++i, payload >>= 8)
+                out[i] = char(payload & 0xFF);
+        }
+        return length;
+    }
+    // Two digits a byte of the payload, the first in its low four bits.
+    for (qsizetype i = 0; i < length; i += 2, payload >>= 8)
+        std::memcpy(out + i, packed_text::kDigitPairs[payload & 0xFF].data(), 2);
+    return length;
+}

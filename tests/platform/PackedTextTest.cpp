@@ -26,6 +26,7 @@ const PackedCase kPackedCases[] = {
     {QString(QChar(0xD6)), false},               // the check mark
     {QString(QChar(0xE9)) + QStringLiteral("t"), false},
     {QStringLiteral("100.0000"), false},         // digits, 8
+    {QStringLiteral("100.00000"), false},        // digits, 9: a half-filled last byte
     {QStringLiteral("-12345678.90E+"), false},   // digits, 14
     {QStringLiteral("123456789012345"), true},   // digits, 15
     {QStringLiteral("1 2"), false},
