@@ -469,6 +469,11 @@ void ClassFileSerializer::CheckMarks()
 
 void ClassFileSerializer::LinkCells()
 {
+    // A save leaves the links as they are: relinking would also drop each category's kept
+    // scores and widths, and the first calculation after every save would read every cell
+    // again.
+    if (!Loading())
+        return;
     ForEachCategory(true, [](CGBCategory& category) { category.LinkCells(); });
 }
 
