@@ -9,10 +9,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <QtEndian>
 
 #include <bit>
 #include <cstdint>
-#include <cstring>
 #include <memory>
 #include <string>
 #include <type_traits>
@@ -197,10 +197,7 @@ private:
     void ReadPackedText(PackedText& v)
     {
         if (Remaining() >= 8) {
-            std::uint64_t word;
-            std::memcpy(&word, m_bytes.constData() + m_pos, sizeof word);
-            if constexpr (std::endian::native == std::endian::big)
-                word = __builtin_bswap64(word);
+            const auto word = qFromLittleEndian<std::uint64_t>(m_bytes.constData() + m_pos);
             const auto length = unsigned(word & 0xFF);
             if (length <= unsigned(PackedText::kMaxBytes)) {
                 const std::uint64_t text = (word >> 8) & ((std::uint64_t(1) << (8 * length)) - 1);
