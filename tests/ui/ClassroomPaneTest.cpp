@@ -68,6 +68,17 @@ protected:
         pane->show();
     }
 
+    // A classroom of 12 students in 3 rows of 4 printed by the printer to a PDF of this
+    // name; its path.
+    QString PrintClassroom(QPrinter& printer, const QString& name)
+    {
+        Open(12, 3, 4);
+        const QString path = ShotPath(name);
+        PrintToPdf(printer, path);
+        pane->Print(printer);
+        return path;
+    }
+
     CGBSeatPane& SeatPane(std::size_t index) const
     {
         return *pane->PaneOf(pane->Model().Seats()[index].get());
@@ -194,12 +205,8 @@ TEST_F(ClassroomPaneTest, TheScoreEditorStoresTypedScoresAndLeavesUntouchedOnesA
 
 TEST_F(ClassroomPaneTest, PrintsTheClassroomToAPdf)
 {
-    Open(12, 3, 4);
-    const QString path = ShotPath(QStringLiteral("classroom.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    PrintToPdf(printer, path);
-    pane->Print(printer);
-    const QString text = PdfText(path);
+    const QString text = PdfText(PrintClassroom(printer, QStringLiteral("classroom.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("Built Class"))) << text.toStdString();
     for (const char* name : {"Student001", "Student012", "Pupil"})
         EXPECT_TRUE(text.contains(QLatin1String(name))) << name;
@@ -210,11 +217,8 @@ TEST_F(ClassroomPaneTest, PrintsTheClassroomToAPdf)
 TEST_F(ClassroomPaneTest, APrintTheDiskCannotHoldKeepsTheEarlierFileAndTheNextPrintIsWhole)
 {
     constexpr rlim_t kDiskRoom = 4 * 1024;
-    Open(12, 3, 4);
-    const QString path = ShotPath(QStringLiteral("classroom-full-disk.pdf"));
     QPrinter printer(QPrinter::HighResolution);
-    PrintToPdf(printer, path);
-    pane->Print(printer);
+    const QString path = PrintClassroom(printer, QStringLiteral("classroom-full-disk.pdf"));
     const QByteArray earlier = FileBytes(path);
     ASSERT_GT(earlier.size(), qsizetype(kDiskRoom)) << "the document must not fit";
     const std::size_t messages = env.prompt().Messages().size();
