@@ -161,7 +161,6 @@ public:
     qsizetype Written() const { return m_handed + m_pos; }
     const QByteArray& Bytes() const;
     QByteArray TakeBytes();
-    qsizetype Position() const { return m_pos; }
     qsizetype Remaining() const { return m_bytes.size() - m_pos; }
     [[noreturn]] static void Fail(const std::string& what);
 
