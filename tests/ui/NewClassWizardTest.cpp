@@ -4,6 +4,7 @@
 #include "classwindow/ClassWindowManager.h"
 #include "document/CGDoc.h"
 #include "grid/ui/CChildFrame.h"
+#include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
 #include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
@@ -172,6 +173,8 @@ TEST_F(NewClassWizardTest, TotalPointsClassLandsInAWindowWithItsCategoriesAndSca
     EXPECT_EQ(doc.m_pCurrentSubject->Category(2)->m_columnCount, 8);
     EXPECT_EQ(doc.m_pCurrentSubject->Category(0)->m_columnCount, 9);
     EXPECT_FLOAT_EQ(doc.m_pCurrentSubject->m_gradeScale[0]->m_minPercent, 96.0f);
+    // A new category's cells are five characters of the grid's font wide.
+    EXPECT_EQ(doc.m_pCurrentSubject->Category(1)->m_cellWidth, 5 * GridStyle::CharWidths().grid);
     EXPECT_TRUE(doc.IsModified());
 }
 

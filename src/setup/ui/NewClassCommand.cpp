@@ -1,6 +1,7 @@
 #include "setup/ui/NewClassCommand.h"
 
 #include "document/CGDoc.h"
+#include "grid/ui/GridStyle.h"
 #include "resources/CommandIds.h"
 #include "setup/NewClassFlow.h"
 #include "setup/ui/DialogSetupPages.h"
@@ -10,6 +11,8 @@ bool NewClassCommand::Run(
     QWidget& parent, const std::function<bool(const QString&)>& openFile, const OpenWindow& openWindow)
 {
     auto document = std::make_unique<CGDoc>();
+    // The wizard sizes the new categories' cells in characters of the grid's font.
+    document->m_charWidths = GridStyle::CharWidths();
     DialogSetupPages pages(&parent);
     const NewClassFlow::Result result = NewClassFlow(*document, pages).Run();
     if (result.kind == NewClassFlow::Result::OpenFile)
