@@ -2,18 +2,29 @@
 
 #include <QCoreApplication>
 #include <QEventLoop>
+#include <QPointer>
 #include <QTimer>
 
 #include <qt6keychain/keychain.h>
 
 namespace {
 
+// A job that outlived its time limit and has not finished yet. The keyring runs its jobs
+// one after the other, so every job started meanwhile would wait behind it, and a write
+// or removal reported as not done would still be done later.
+QPointer<QKeychain::Job> g_jobPastItsTime;
+
 // Runs a keyring job to its end or the time limit; Unavailable when the keyring did not
 // answer or has no backend, NotFound when it holds nothing under the name. The job lives on
 // the heap and deletes itself once it has finished, so a keyring that answers after the
 // time limit reaches a job that still exists; what it found is copied out as it finishes.
+// While a job is past its time, no other is started: the keyring counts as unavailable.
 SecretBackend::Result Run(QKeychain::Job* job, int timeoutMs, QString* text = nullptr)
 {
+    if (g_jobPastItsTime) {
+        delete job;
+        return SecretBackend::Result::Unavailable;
+    }
     job->setAutoDelete(true);
     job->setInsecureFallback(false);
     QEventLoop loop;
@@ -30,8 +41,10 @@ SecretBackend::Result Run(QKeychain::Job* job, int timeoutMs, QString* text = nu
     job->start();
     if (!finished)
         loop.exec();
-    if (!finished)
+    if (!finished) {
+        g_jobPastItsTime = job;
         return SecretBackend::Result::Unavailable;
+    }
     switch (error) {
     case QKeychain::NoError:
         return SecretBackend::Result::Done;
