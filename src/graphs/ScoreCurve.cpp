@@ -124,7 +124,7 @@ void ScoreCurve::Display(double factor)
 
 QString ScoreCurve::LetterOf(const QString& text, float value) const
 {
-    const CGBSubject* subject = m_doc.m_pCurrentSubject;
+    const CGBSubject* subject = m_category ? m_category->m_subject : nullptr;
     QString letter;
     if (value >= 0) {
         std::uint32_t colour = 0;
@@ -132,6 +132,8 @@ QString ScoreCurve::LetterOf(const QString& text, float value) const
             subject->PercentToLetter(value * 100 / m_maximum, letter, colour);
         return letter.left(1);
     }
+    if (!subject)
+        return {};
     // A letter typed as a score counts under that letter when the scale has it.
     for (const auto& entry : subject->m_gradeScale) {
         if (entry && !entry->m_letter.isEmpty() && entry->m_letter == text)

@@ -162,7 +162,7 @@ bool CurvePane::Print()
     if (!file.Ready())
         return file.Commit(false);
     page.print(&file.Printer());
-    return file.Commit(true);
+    return file.Commit(file.Printer().printerState() != QPrinter::Error);
 }
 
 bool CurvePane::Handles(int id) const
