@@ -49,9 +49,10 @@ struct ClassFileFixture {
         , path(dir.filePath(QStringLiteral("class.mkb")))
         , outPath(dir.filePath(QStringLiteral("out.mkb")))
     {
-        QString error;
         doc->OnSaveDocument(path);
-        AtomicFile::Read(path, &bytes, &error);
+        QFile file(path);
+        if (file.open(QIODevice::ReadOnly))
+            bytes = file.readAll();
     }
     QTemporaryDir dir;
     std::unique_ptr<CGDoc> doc;

@@ -91,18 +91,3 @@ bool AtomicFile::Write(const QString& path, const std::function<void(ArchiveSink
     }
     return CommitTemporary(file, path, error);
 }
-
-bool AtomicFile::Read(const QString& path, QByteArray* bytes, QString* error)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        *error = file.errorString();
-        return false;
-    }
-    *bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        *error = file.errorString();
-        return false;
-    }
-    return true;
-}

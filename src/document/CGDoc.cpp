@@ -180,15 +180,20 @@ void CGDoc::CalculateAllSubjects()
     GradeCalculation::RunAll(*this);
 }
 
-QByteArray CGDoc::WriteClassFile()
+void CGDoc::StoreClassFile(Archive& ar)
 {
     CalculateGrades(false);
+    Serialize(ar);
+    ar.Finish();
+    m_classFileBytes = ar.Written();
+}
+
+QByteArray CGDoc::WriteClassFile()
+{
     Archive ar;
     ar.ReserveBytes(m_classFileBytes + m_classFileBytes / kClassFileSlack);
-    Serialize(ar);
-    QByteArray bytes = ar.TakeBytes();
-    m_classFileBytes = bytes.size();
-    return bytes;
+    StoreClassFile(ar);
+    return ar.TakeBytes();
 }
 
 bool CGDoc::ReadClassFile(const QByteArray& bytes)
@@ -242,11 +247,8 @@ bool CGDoc::WriteFile(const QString& path, QByteArray* written)
     // Without a caller for the bytes, each piece of the stream goes to the file while the
     // next is being written, through one small buffer instead of one of the whole file.
     const auto writeInPieces = [this](ArchiveSink& sink) {
-        CalculateGrades(false);
         Archive ar(sink, kClassFilePiece);
-        Serialize(ar);
-        ar.Finish();
-        m_classFileBytes = ar.Written();
+        StoreClassFile(ar);
     };
     bool saved = false;
     if (written) {

@@ -151,6 +151,8 @@ private:
 
     bool Fail(const QString& reason);
     bool WriteFile(const QString& path, QByteArray* written);
+    // Works out the current subject's grades, as every save does, and writes the class.
+    void StoreClassFile(Archive& ar);
     // Writes the backup copy to backupPath, the backup folder's file under the slot's
     // letter (empty without a profile); the class keeps its own path. False with
     // LastError() when it cannot be written.

@@ -101,7 +101,7 @@ bool StructureEditor::AddCategory(const QString& name, int assignments)
     category->SetName(name.left(30));
     category->m_number = std::int16_t(subject->m_categoryCount + 1);
     category->BuildGrid(m_doc.m_studentCount, std::int16_t(assignments));
-    category->m_cellWidth = SaturateToInt16(5.0 * m_doc.m_charWidths.grid);
+    category->m_cellWidth = CGBCategory::NewCellWidth(m_doc.m_charWidths);
     subject->m_categories.push_back(std::move(category));
     if (subject->m_weighted)
         subject->m_weights.resize(std::size_t(subject->m_categoryCount), 0);

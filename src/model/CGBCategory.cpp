@@ -73,6 +73,12 @@ void CGBCategory::PercentToLetter(float percent, QString& letter, std::uint32_t&
         m_subject->PercentToLetter(percent, letter, colour);
 }
 
+std::int16_t CGBCategory::NewCellWidth(const GridCharWidths& widths)
+{
+    constexpr int kNewCellChars = 5;
+    return SaturateToInt16(double(kNewCellChars) * widths.grid);
+}
+
 void CGBCategory::KeepMinimumWidth()
 {
     if (const int cw = CharWidths().grid; cw > 0)

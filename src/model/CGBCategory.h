@@ -204,6 +204,8 @@ public:
     // Makes the cell width at least four characters of the class's grid font, as a class
     // shown in a window has it.
     void KeepMinimumWidth();
+    // The cell width of a new category: five characters of the grid font of these widths.
+    static std::int16_t NewCellWidth(const GridCharWidths& widths);
 
     QString m_name;
     std::vector<std::unique_ptr<CGBCellRecord>> m_cells;

@@ -16,7 +16,7 @@ class ClassRecords;
 // One editable cell of a grid: a score cell, a header cell (assignment ID, maximum points)
 // or a computed summary or term cell. A score cell keeps what the teacher typed as text:
 // empty = missing, "e"/"E" = excused, a number = points, a number followed by "%" = percent
-// of the column's maximum, any other text = a letter of the current subject's scale. Next to
+// of the column's maximum, any other text = a letter of its category's subject's scale. Next to
 // it the cell keeps the score as a percent with 4 decimals.
 //
 // The maximum-points cell of a score cell is header cell (column count + column) of its

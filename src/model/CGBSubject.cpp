@@ -10,7 +10,6 @@ namespace {
 
 constexpr int kLetterScaleEntries = 18;
 constexpr std::int16_t kSummaryCellWidth = 35;
-constexpr int kCategoryCellChars = 5;
 constexpr std::uint64_t kWholePercents = 100;
 
 } // namespace
@@ -82,7 +81,7 @@ bool CGBSubject::SetUpCategories(const std::vector<CategorySetupRow>& rows, Clas
         }
         const std::int16_t columns = SaturateToInt16(TextToDouble(row.assignments));
         category->BuildGrid(studentRows, std::max<std::int16_t>(columns, 1));
-        category->m_cellWidth = SaturateToInt16(double(kCategoryCellChars) * doc.m_charWidths.grid);
+        category->m_cellWidth = CGBCategory::NewCellWidth(doc.m_charWidths);
         m_categories.push_back(std::move(category));
     }
     m_categoryCount = n;

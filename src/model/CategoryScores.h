@@ -67,8 +67,8 @@ public:
         float Counted(bool noMaximumIsZero) const { return noMaximumIsZero && letterWithoutMaximum ? 0.0f : counted; }
     };
 
-    // Letters are valued on the subject's scale (the document's current subject when none
-    // is given); excuseMissing is the program's missing-work switch (GradeOptions).
+    // Letters are valued on the subject's scale (the category's own subject when none is
+    // given); excuseMissing is the program's missing-work switch (GradeOptions).
     explicit CategoryScores(const CGBCategory& category, const CGBSubject* subject = nullptr,
         bool excuseMissing = false);
     // The facts of one student's row alone (a report of one student): the columns as

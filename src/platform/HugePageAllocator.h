@@ -5,8 +5,8 @@
 #include <cstddef>
 #include <new>
 
-// An allocator for a container that is filled as soon as it is sized (a table reserved
-// for a file being read): storage of a huge page or more begins on a 2 MB boundary and its
+// An allocator of storage that is filled as soon as it is made (the bytes of a file being
+// read, or a container sized at once): storage of a huge page or more begins on a 2 MB boundary and its
 // whole huge pages are marked before first touch, so that filling it costs a fault per
 // 2 MB rather than per 4 KB. Smaller storage comes from the heap as usual.
 template <typename T>

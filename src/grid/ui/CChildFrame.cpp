@@ -623,11 +623,8 @@ void CChildFrame::DropCurrentCell()
 
 void CChildFrame::RepaintGrid()
 {
-    if (!m_split)
-        return;
-    for (QWidget* child : m_split->findChildren<QWidget*>())
-        child->update();
-    m_split->update();
+    if (m_split)
+        m_split->Repaint();
 }
 
 void CChildFrame::RefreshGridGeometry()

@@ -67,10 +67,13 @@ void CGBCellPane::SetModified(bool modified)
 
 void CGBCellPane::InvalidateWindow()
 {
-    QWidget* window = m_split ? static_cast<QWidget*>(m_split) : this;
-    for (QWidget* child : window->findChildren<QWidget*>())
+    if (m_split) {
+        m_split->Repaint();
+        return;
+    }
+    for (QWidget* child : findChildren<QWidget*>())
         child->update();
-    window->update();
+    update();
 }
 
 GridGeometry CGBCellPane::Geometry() const

@@ -310,7 +310,7 @@ float CGBGradePane::PercentOf(const CGBCellRecord& record, QString& text) const
         return NO_PERCENT;
     float percent = 0;
     std::uint32_t colour = 0;
-    if (!m_doc->m_pCurrentSubject || !m_doc->m_pCurrentSubject->LetterToPercent(percent, text, colour))
+    if (!m_pCategory || !m_pCategory->LetterToPercent(percent, text, colour))
         return NO_PERCENT;
     if (mode == DISPLAY_LETTERS)
         text = FormatFixed(percent, 4);
@@ -380,8 +380,8 @@ void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, con
         const bool hasPercent = percent != NO_PERCENT;
         const auto letterOf = [&](float p, std::uint32_t& colour) {
             QString letter;
-            if (const CGBSubject* subject = m_doc->m_pCurrentSubject)
-                subject->PercentToLetter(p, letter, colour);
+            if (m_pCategory)
+                m_pCategory->PercentToLetter(p, letter, colour);
             return letter;
         };
         // Colour-coded grades: the scale's colour, in bold when it has one.

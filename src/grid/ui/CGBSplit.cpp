@@ -71,8 +71,9 @@ void CGBSplit::ClearSelection()
 
 void CGBSplit::Repaint()
 {
-    if (m_active)
-        m_active->InvalidateWindow();
+    for (QWidget* child : findChildren<QWidget*>())
+        child->update();
+    update();
 }
 
 CGBCellPane* CGBSplit::Pane(Slot slot) const

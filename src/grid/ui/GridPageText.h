@@ -13,8 +13,8 @@
 
 class QPainter;
 
-// The texts of one part of a printed grid page, gathered and drawn as one glyph run per
-// font and colour. Each distinct text is shaped once per font for as long as the object
+// The texts of one part of a grid, on screen or on a printed page, gathered and drawn as
+// one glyph run per font and colour. Each distinct text is shaped once per font for as long as the object
 // lives (scores repeat from cell to cell and page to page) and draws on devices of one
 // pixel ratio and resolution: a window moved to another screen shapes its texts anew. A
 // printed page holds one text object per font and colour instead of one per cell, with no

@@ -304,15 +304,15 @@ void WebUploads::UploadSubjectReports()
     const std::optional<std::vector<bool>> subjects = m_steps.AskSubjects(QStringLiteral("Upload"), names);
     if (!subjects)
         return;
+    // A notice goes only to the students on its side of the cut-off, as on paper: a
+    // student with nothing graded yet has no average and gets none. The page's own kind
+    // says which notice it is, as it does for printing and mail.
+    const CutoffNotice* notice = CutoffNotice::Of(*kind);
     for (std::size_t s = 0; s < subjects->size() && s < m_doc.m_subjects.size(); ++s) {
         CGBSubject* subject = m_doc.m_subjects[s].get();
         if (!(*subjects)[s] || !subject)
             continue;
         const QString title = WebReportTitles::SubjectReport(choice->kind, names[qsizetype(s)]);
-        // A notice goes only to the students on its side of the cut-off, as on paper: a
-        // student with nothing graded yet has no average and gets none. The page's own kind
-        // says which notice it is, as it does for printing and mail.
-        const CutoffNotice* notice = CutoffNotice::Of(*kind);
         if (notice) {
             if (const std::optional<int> percent = m_steps.AskCutoff(*notice, int(notice->Cutoff(m_doc))))
                 notice->SetCutoff(m_doc, *percent);
