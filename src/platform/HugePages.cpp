@@ -4,7 +4,14 @@
 #include <sys/mman.h>
 #endif
 
+#if defined(__GLIBC__)
+#include <malloc.h>
+#include <unistd.h>
+#endif
+
 #include <cstdint>
+#include <cstdlib>
+#include <limits>
 
 void HugePages::Advise(void* start, std::size_t bytes)
 {
@@ -17,5 +24,25 @@ void HugePages::Advise(void* start, std::size_t bytes)
 #else
     (void)start;
     (void)bytes;
+#endif
+}
+
+void HugePages::KeepHeapOnHugePages()
+{
+#if defined(__GLIBC__) && defined(M_TOP_PAD) && defined(MADV_HUGEPAGE)
+    constexpr int kLargestHeapBlock = 32 << 20; // the most the allocator accepts
+    constexpr int kReserve = 256 << 20;
+    mallopt(M_MMAP_THRESHOLD, kLargestHeapBlock);
+    mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
+    mallopt(M_TOP_PAD, kReserve);
+    // One block larger than the heap's free top makes the allocator grow the heap now, by the
+    // block and the pad; the whole grown range is then marked before anything touches it.
+    // The pointer is volatile so that the compiler cannot drop the allocation as unused.
+    char* const before = static_cast<char*>(sbrk(0));
+    void* volatile block = std::malloc(mallinfo2().keepcost + kPageBytes);
+    std::free(block);
+    char* const after = static_cast<char*>(sbrk(0));
+    if (after > before)
+        Advise(before, std::size_t(after - before));
 #endif
 }

@@ -3,6 +3,7 @@
 // 3 stopped at a message the teacher would have seen (printed on stderr).
 
 #include "model/ClassRecords.h"
+#include "platform/HugePages.h"
 #include "platform/Profile.h"
 #include "tools/StderrPrompt.h"
 #include "tools/ToolRun.h"
@@ -52,6 +53,8 @@ int Help(const QStringList& args)
 
 int main(int argc, char** argv)
 {
+    // The tool reads a class, uses it and ends: its heap may stay on huge pages.
+    HugePages::KeepHeapOnHugePages();
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <QFile>
 
 #include <cstdint>
+#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -79,5 +82,51 @@ TEST(HugePagesTest, TheAllocatorAlignsAndMarksLargeStorage)
         EXPECT_NE(MappingFlagsAt(large.data()).find(" hg"), std::string::npos);
     }
 }
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define HUGE_PAGES_TEST_OWN_ALLOCATOR 1
+#endif
+#endif
+#if defined(__SANITIZE_ADDRESS__)
+#define HUGE_PAGES_TEST_OWN_ALLOCATOR 1
+#endif
+
+// The sanitizer's allocator is its own: the tool's heap set-up does nothing under it.
+#if defined(__GLIBC__) && !defined(HUGE_PAGES_TEST_OWN_ALLOCATOR)
+// What a tool's heap does after KeepHeapOnHugePages, checked in a child process because it
+// changes the process's allocator for good. Each failed check is one exit code.
+int CheckedToolHeap()
+{
+    HugePages::KeepHeapOnHugePages();
+    char* const end = static_cast<char*>(sbrk(0));
+    // A block of several huge pages comes from the heap grown ahead, not from a mapping apart
+    // nor from growing the heap again, and lies in marked memory.
+    auto* block = static_cast<char*>(std::malloc(3 * kHuge));
+    if (block + 3 * kHuge > end || static_cast<char*>(sbrk(0)) != end)
+        return 10;
+    if (MappingFlagsAt(block + kHuge).find(" hg") == std::string::npos)
+        return 11;
+    // Freed memory stays in the process for the next block.
+    std::free(block);
+    if (static_cast<char*>(sbrk(0)) != end)
+        return 12;
+    return 0;
+}
+
+TEST(HugePagesTest, AToolsHeapIsGrownOnceMarkedAndKept)
+{
+    if (!HugePagesSupported())
+        GTEST_SKIP() << "no transparent huge pages on this system";
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0)
+        _exit(CheckedToolHeap());
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "10: the block was not taken from the heap grown ahead, 11: not marked, 12: given back";
+}
+#endif
 
 } // namespace

@@ -5,6 +5,7 @@
 
 #include "classwindow/ClassFeatures.h"
 #include "model/ClassRecords.h"
+#include "platform/HugePages.h"
 #include "platform/Profile.h"
 #include "tools/StderrPrompt.h"
 #include "tools/ToolRun.h"
@@ -37,6 +38,8 @@ std::unique_ptr<Profile> ProfileCopy(const QTemporaryDir& scratch)
 
 int main(int argc, char** argv)
 {
+    // The tool reads a class, uses it and ends: its heap may stay on huge pages.
+    HugePages::KeepHeapOnHugePages();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
