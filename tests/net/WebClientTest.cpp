@@ -2,6 +2,7 @@
 // codes, the session, and the refusals and failures that end before or without an answer.
 
 #include "net/web/CWebPost.h"
+#include "net/web/CurlLibrary.h"
 #include "net/web/CurlWebTransport.h"
 #include "net/web/WebCodes.h"
 #include "support/WebTestService.h"
@@ -175,6 +176,26 @@ TEST(WebClientTest, AFailingDroppingOrSlowServiceEndsWithAMessage)
     const STATUS_TYPE closed = Client(address).post->GetClass({});
     EXPECT_EQ(closed.m_code, WebCodes::kNoConnection);
     EXPECT_TRUE(closed.m_message.contains(QStringLiteral("127.0.0.1"))) << closed.m_message.toStdString();
+}
+
+// The web library is loaded when first asked for, with every function the transport calls;
+// a library that cannot be loaded is named in the reason, and nothing is half loaded.
+TEST(WebClientTest, TheWebLibraryIsLoadedWholeOrNotAtAll)
+{
+    QString reason;
+    const CurlLibrary* shared = CurlLibrary::Shared(&reason);
+    ASSERT_NE(shared, nullptr) << reason.toStdString();
+    EXPECT_EQ(CurlLibrary::Shared(&reason), shared);
+    for (const void* function : {reinterpret_cast<const void*>(shared->easyInit),
+                                 reinterpret_cast<const void*>(shared->easySetopt),
+                                 reinterpret_cast<const void*>(shared->slistFreeAll)})
+        EXPECT_NE(function, nullptr);
+
+    EXPECT_EQ(CurlLibrary::Load(QStringLiteral("marklow-no-such-library"), 4, &reason), nullptr);
+    EXPECT_TRUE(reason.contains(QStringLiteral("marklow-no-such-library"))) << reason.toStdString();
+    // A library that loads but is not the web library lacks its functions.
+    EXPECT_EQ(CurlLibrary::Load(QStringLiteral("z"), 1, &reason), nullptr);
+    EXPECT_TRUE(reason.contains(QStringLiteral("curl_global_init"))) << reason.toStdString();
 }
 
 TEST(WebClientTest, WithoutATransportEveryOperationSaysSo)

@@ -1,15 +1,13 @@
 #include "net/web/CurlWebTransport.h"
 
+#include "net/web/CurlLibrary.h"
 #include "net/web/WebCodes.h"
 #include "net/web/WebProtocol.h"
 
 #include <QJsonDocument>
 #include <QUrl>
 
-#include <curl/curl.h>
-
 #include <memory>
-#include <mutex>
 
 namespace {
 
@@ -30,12 +28,6 @@ size_t Collect(char* data, size_t size, size_t count, void* user)
     }
     reply->body.append(data, qsizetype(bytes));
     return bytes;
-}
-
-void GlobalInit()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
 }
 
 // The client's code for a transfer that failed.
@@ -104,8 +96,13 @@ QJsonObject CurlWebTransport::Post(const QString& op, const QJsonObject& record)
             QStringLiteral("The data web address \"%1\" is not an https:// address; nothing was sent.")
                 .arg(m_settings.address));
     }
-    GlobalInit();
-    const std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), &curl_easy_cleanup);
+    QString loadError;
+    const CurlLibrary* const library = CurlLibrary::Shared(&loadError);
+    if (!library) {
+        return ClientReply(WebCodes::kNoConnection,
+            QStringLiteral("The web client could not start: its library could not be loaded (%1).").arg(loadError));
+    }
+    const std::unique_ptr<CURL, decltype(library->easyCleanup)> curl(library->easyInit(), library->easyCleanup);
     if (!curl)
         return ClientReply(WebCodes::kNoConnection, QStringLiteral("The web client could not start."));
     const QString host = QUrl(m_settings.address.trimmed()).host();
@@ -116,41 +113,41 @@ QJsonObject CurlWebTransport::Post(const QString& op, const QJsonObject& record)
     char error[CURL_ERROR_SIZE] = {};
     Reply reply;
 
-    curl_slist* headers = curl_slist_append(nullptr, "Content-Type: application/json");
-    headers = curl_slist_append(headers, "Accept: application/json");
+    curl_slist* headers = library->slistAppend(nullptr, "Content-Type: application/json");
+    headers = library->slistAppend(headers, "Accept: application/json");
     if (!m_settings.token.isEmpty())
-        headers = curl_slist_append(headers, bearer.constData());
-    const std::unique_ptr<curl_slist, decltype(&curl_slist_free_all)> headerList(headers, &curl_slist_free_all);
+        headers = library->slistAppend(headers, bearer.constData());
+    const std::unique_ptr<curl_slist, decltype(library->slistFreeAll)> headerList(headers, library->slistFreeAll);
 
     CURL* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.constData());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
-    curl_easy_setopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
+    library->easySetopt(handle, CURLOPT_URL, url.constData());
+    library->easySetopt(handle, CURLOPT_PROTOCOLS_STR, "https");
+    library->easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
+    library->easySetopt(handle, CURLOPT_FOLLOWLOCATION, 0L);
+    library->easySetopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
+    library->easySetopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.isEmpty())
-        curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData());
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
-    curl_easy_setopt(handle, CURLOPT_CONNECTTIMEOUT_MS, long(m_settings.connectTimeoutMs));
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT_MS, long(m_settings.timeoutMs));
-    curl_easy_setopt(handle, CURLOPT_HTTPHEADER, headers);
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDS, body.constData());
-    curl_easy_setopt(handle, CURLOPT_POSTFIELDSIZE, long(body.size()));
-    curl_easy_setopt(handle, CURLOPT_WRITEFUNCTION, &Collect);
-    curl_easy_setopt(handle, CURLOPT_WRITEDATA, &reply);
-    curl_easy_setopt(handle, CURLOPT_ERRORBUFFER, error);
-    curl_easy_setopt(handle, CURLOPT_USERAGENT, "Marklow web client");
+        library->easySetopt(handle, CURLOPT_CAINFO, caFile.constData());
+    library->easySetopt(handle, CURLOPT_NOSIGNAL, 1L);
+    library->easySetopt(handle, CURLOPT_CONNECTTIMEOUT_MS, long(m_settings.connectTimeoutMs));
+    library->easySetopt(handle, CURLOPT_TIMEOUT_MS, long(m_settings.timeoutMs));
+    library->easySetopt(handle, CURLOPT_HTTPHEADER, headers);
+    library->easySetopt(handle, CURLOPT_POSTFIELDS, body.constData());
+    library->easySetopt(handle, CURLOPT_POSTFIELDSIZE, long(body.size()));
+    library->easySetopt(handle, CURLOPT_WRITEFUNCTION, &Collect);
+    library->easySetopt(handle, CURLOPT_WRITEDATA, &reply);
+    library->easySetopt(handle, CURLOPT_ERRORBUFFER, error);
+    library->easySetopt(handle, CURLOPT_USERAGENT, "Marklow web client");
 
-    const CURLcode result = curl_easy_perform(handle);
+    const CURLcode result = library->easyPerform(handle);
     if (result != CURLE_OK) {
         const QString detail = reply.tooLong ? QStringLiteral("the answer is too long")
-            : error[0] ? QString::fromUtf8(error) : QString::fromUtf8(curl_easy_strerror(result));
+            : error[0] ? QString::fromUtf8(error) : QString::fromUtf8(library->easyStrerror(result));
         const std::int32_t code = reply.tooLong ? WebCodes::kNotTheService : CodeOf(result);
         return ClientReply(code, MessageOf(code, host, detail));
     }
     long status = 0;
-    curl_easy_getinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    library->easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
     if (status != 200 || !WebProtocol::IsReply(answer)) {
         return ClientReply(WebCodes::kNotTheService,
