@@ -221,7 +221,7 @@ bool CGDoc::OnOpenDocument(const QString& path)
         return false;
     m_lastError.clear();
     if (Profile* profile = AppProfile()) {
-        profile->Set(ProfileKey::LastClassFolder, FolderOf(QDir::toNativeSeparators(path)));
+        profile->Set(ProfileKey::LastClassFolder, FolderOf(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
         if (profile->Int(ProfileKey::CommentsApplyToAll) != 0)
             LoadStandardComments();
     }

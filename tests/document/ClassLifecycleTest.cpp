@@ -53,7 +53,18 @@ TEST_F(ClassLifecycleTest, SavedClassOpensAgainUnmodifiedWithItsTitle)
     EXPECT_EQ(opened.GetPathName(), Path(QStringLiteral("Math.mkb")));
     EXPECT_EQ(opened.GetTitle(), QStringLiteral("Generated 1 Fall"));
     EXPECT_FALSE(opened.IsModified());
-    EXPECT_EQ(env.profile().GetString(QStringLiteral("Settings"), QStringLiteral("MRUD")), QDir::toNativeSeparators(env.dir()) + QDir::separator());
+    const QString folder = QDir::toNativeSeparators(env.dir()) + QDir::separator();
+    EXPECT_EQ(env.profile().GetString(QStringLiteral("Settings"), QStringLiteral("MRUD")), folder);
+
+    // A class named from the current folder (a command line) keeps that folder, not an empty one.
+    env.profile().WriteString(QStringLiteral("Settings"), QStringLiteral("MRUD"), QString());
+    const QString current = QDir::currentPath();
+    ASSERT_TRUE(QDir::setCurrent(env.dir()));
+    CGDoc relative;
+    const bool opened2 = relative.OnOpenDocument(QStringLiteral("Math.mkb"));
+    QDir::setCurrent(current);
+    ASSERT_TRUE(opened2);
+    EXPECT_EQ(env.profile().GetString(QStringLiteral("Settings"), QStringLiteral("MRUD")), folder);
 }
 
 TEST_F(ClassLifecycleTest, TitleIsClassNameAndTerm)
