@@ -28,7 +28,6 @@
 namespace {
 
 const QString kNotAScore = QStringLiteral("Something other than a score or grade has been entered.");
-constexpr char16_t kBackspace = 8;
 
 QString MarkOf(const CGBCellRecord& record)
 {
