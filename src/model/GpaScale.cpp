@@ -41,13 +41,8 @@ void GpaScale::Store(Profile& profile, const Thresholds& thresholds)
         profile.Set(ProfileKey::GpaThreshold, FormatOneDecimal(thresholds[i]), ThresholdKey(i));
 }
 
-float GpaScale::PointsFor(const Profile* profile, float percent)
+float GpaScale::PointsFor(const Thresholds& thresholds, float percent)
 {
-    Thresholds thresholds = kPresets;
-    if (profile && !profile->Text(ProfileKey::GpaThreshold, ThresholdKey(0)).isEmpty()) {
-        for (std::size_t i = 0; i < thresholds.size(); ++i)
-            thresholds[i] = ParseFloatText(profile->Text(ProfileKey::GpaThreshold, ThresholdKey(i)));
-    }
     for (std::size_t i = 0; i < thresholds.size(); ++i) {
         if (percent >= thresholds[i])
             return float(4 - int(i));

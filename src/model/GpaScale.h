@@ -15,16 +15,15 @@ public:
     // 2.0 one, as the built-in thresholds have it.
     static constexpr Thresholds kPresets = {89.5f, 70.5f, 69.5f, 59.5f};
 
-    // What the Set GPA Scale dialog starts from: each stored threshold, the preset where
-    // none is stored.
+    // The thresholds of a profile: each stored threshold, the preset where none is stored.
+    // The Set GPA Scale dialog starts from them and the report cards grade by them, so the
+    // dialog shows the scale the cards use.
     static Thresholds Stored(const Profile& profile);
 
     // Whether the dialog is shown: always when asked, otherwise when a threshold is missing.
     static bool NeedsDialog(const Profile& profile, bool ask);
     static void Store(Profile& profile, const Thresholds& thresholds);
 
-    // 4, 3, 2, 1 or 0 grade points of a percent by the profile's thresholds, or by the
-    // presets when "GPA4" is empty or there is no profile. Once "GPA4" is set every
-    // threshold is read as stored (an empty or non-numeric one as 0).
-    static float PointsFor(const Profile* profile, float percent);
+    // 4, 3, 2, 1 or 0 grade points of a percent by these thresholds.
+    static float PointsFor(const Thresholds& thresholds, float percent);
 };

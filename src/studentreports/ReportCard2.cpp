@@ -82,8 +82,12 @@ ReportCard2::ReportCard2(const ReportRequest& request)
     : m_request(request)
     , m_student(StudentReportPart::Student(request))
 {
-    if (m_request.doc && AppState::Global().profile)
-        m_settings = ReportCard2Settings::Load(*AppState::Global().profile, *m_request.doc, m_request.header.school);
+    const Profile* profile = AppState::Global().profile;
+    if (!profile)
+        return;
+    m_gpa = GpaScale::Stored(*profile);
+    if (m_request.doc)
+        m_settings = ReportCard2Settings::Load(*profile, *m_request.doc, m_request.header.school);
 }
 
 QStringList ReportCard2::MessageLines(const QString& message, const TextMeasurer& font, int width)
@@ -247,12 +251,12 @@ bool ReportCard2::PlaceTable(ReportLayout& layout, const Geometry& g, int top, S
             s1 += weighted(p, average);
         if (s1 != 0) {
             cell(CellText(s1, Card2LetterOf(*subject, s1), true), 2);
-            sums.semester1Points += GpaScale::PointsFor(AppState::Global().profile, s1);
+            sums.semester1Points += GpaScale::PointsFor(m_gpa, s1);
             sums.semester1 += s1;
         }
         if (s2 != 0) {
             cell(CellText(s2, Card2LetterOf(*subject, s2), true), 5);
-            sums.semester2Points += GpaScale::PointsFor(AppState::Global().profile, s2);
+            sums.semester2Points += GpaScale::PointsFor(m_gpa, s2);
             sums.semester2 += s2;
         }
         if (m_settings.displayYearEndAverage && quarters && s1 != 0 && s2 != 0) {
@@ -261,7 +265,7 @@ bool ReportCard2::PlaceTable(ReportLayout& layout, const Geometry& g, int top, S
         }
         if (t != 0 && m_settings.trimesterAverage && !quarters) {
             cell(CellText(t, Card2LetterOf(*subject, t), true), 3);
-            sums.trimesterPoints += GpaScale::PointsFor(AppState::Global().profile, t);
+            sums.trimesterPoints += GpaScale::PointsFor(m_gpa, t);
             sums.trimester += t;
         }
     }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "model/GpaScale.h"
 #include "reports/ReportLayout.h"
 #include "reports/ReportRequest.h"
 #include "studentreports/ReportCard2Settings.h"
@@ -45,4 +46,6 @@ private:
     ReportRequest m_request;
     const CGBStudentRecord* m_student = nullptr;
     ReportCard2Settings m_settings;
+    // The GPA thresholds, read once for the card.
+    GpaScale::Thresholds m_gpa = GpaScale::kPresets;
 };

@@ -315,9 +315,11 @@ const ToolVerbRegistration edit({QStringLiteral("edit"), QStringLiteral("IN OPS.
         "  {\"command\": \"ID_CLASS_CHANGE_CATEGORY_INFO\",\n"
         "   \"categories\": [{\"name\": \"Quizzes\", \"width\": \"0\", \"excluded\": false}, ...], \"weights\": [..]}\n"
         "      One row per category of the current subject: its name, its cell width in characters (\"0\":\n"
-        "      automatic; a character is 9 pixels, the \"Y\" of the program's default grid font) and whether it\n"
-        "      is left out of the averages. When an exclusion changes in a weighted subject, \"weights\" are\n"
-        "      entered as the weights dialog would.\n"
+        "      automatic) and whether it is left out of the averages. The tool counts a character as\n"
+        "      %1 pixels, the width of \"Y\" in Arial of 10 points at 96 dots per inch, the grid font of a\n"
+        "      window on a screen over 1000 pixels wide; a class window counts in the \"Y\" of the grid font\n"
+        "      it shows. When an exclusion changes in a weighted subject, \"weights\" are entered as the\n"
+        "      weights dialog would.\n"
         "  {\"command\": \"ID_CLASS_CHANGE_SUBJECT_INFO\", \"names\": [\"Math\", ...]}\n"
         "      Renames every subject, in order (14 characters each).\n"
         "  {\"command\": \"ID_CLASS_CHANGE_STUDENT_COLUMN\", \"limit\": 3..35, \"width\": 10..300}\n"
@@ -331,7 +333,8 @@ const ToolVerbRegistration edit({QStringLiteral("edit"), QStringLiteral("IN OPS.
         "--answers yes|no answers every Yes/No question of the program (default yes); the questions and\n"
         "messages are printed on stderr. An unknown command or a row or selection that is not in the class\n"
         "fails (exit 1)\n"
-        "before OUT is written; an edit the program refuses with a message stops there (exit 3)."),
+        "before OUT is written; an edit the program refuses with a message stops there (exit 3).")
+        .arg(ToolRun::kCharWidths.grid),
     &Edit});
 
 } // namespace

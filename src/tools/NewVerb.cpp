@@ -19,6 +19,8 @@ int New(ToolRun& run)
     if (!SetupJson::Storable(*json))
         return ToolRun::Stopped;
     CGDoc doc;
+    // The wizard sizes the new categories' cells in characters, as File > New does.
+    ToolRun::MeasureAsTheGrid(doc);
     FormPages pages(SetupJson::Form(*json));
     const std::size_t shown = run.Prompt().Shown();
     if (!ClassSetup(doc, pages).Run(ClassSetup::FromStart)) {

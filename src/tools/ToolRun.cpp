@@ -101,13 +101,18 @@ std::unique_ptr<CGDoc> ToolRun::Open(const QString& path)
 {
     auto doc = std::make_unique<CGDoc>();
     if (doc->OnOpenDocument(path)) {
-        static const FixedWidthMeasurer gridFont(kCharWidths.grid);
-        doc->m_charWidths = kCharWidths;
-        doc->m_charWidths.font = &gridFont;
+        MeasureAsTheGrid(*doc);
         return doc;
     }
     Fail(path + QStringLiteral(": ") + (doc->LastError().isEmpty() ? QStringLiteral("not opened") : doc->LastError()));
     return nullptr;
+}
+
+void ToolRun::MeasureAsTheGrid(CGDoc& doc)
+{
+    static const FixedWidthMeasurer gridFont(kCharWidths.grid);
+    doc.m_charWidths = kCharWidths;
+    doc.m_charWidths.font = &gridFont;
 }
 
 int ToolRun::Save(CGDoc& doc, const QString& path)

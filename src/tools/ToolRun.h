@@ -44,12 +44,15 @@ public:
     // Opens `file` for reading as a stream (a file to import); false after a failure line.
     bool OpenInput(QFile& file);
 
-    // Opens a class file; null after a failure line. Cell widths set in characters count
-    // in kCharWidths, and texts that size a cell measure kCharWidths.grid a character, as
-    // in the program's grid.
+    // Opens a class file; null after a failure line. Its cell widths count in characters
+    // as MeasureAsTheGrid sets them.
     std::unique_ptr<CGDoc> Open(const QString& path);
-    // The widths of "Y" in the program's default grid font and in its small bold font (Arial
-    // of 10 points at 96 dots per inch), which the tool has no screen to measure.
+    // Cell widths set in characters of the class count in kCharWidths, and texts that size a
+    // cell measure kCharWidths.grid a character, as in the program's grid.
+    static void MeasureAsTheGrid(CGDoc& doc);
+    // The widths of "Y" in the grid font of a window on a screen over 1000 pixels wide and
+    // in its small bold font (Arial of 10 points at 96 dots per inch), which the tool has no
+    // screen to measure.
     static constexpr GridCharWidths kCharWidths{9, 7};
     int Save(CGDoc& doc, const QString& path);
 

@@ -154,6 +154,14 @@ TEST(ReportCard2, SemesterAverageAndGradePoints)
     EXPECT_TRUE(texts.contains(QStringLiteral("Grade Point Average:")));
     EXPECT_TRUE(texts.contains(QStringLiteral("4.0"))); // 90 reaches the 89.5 of 4 points
     EXPECT_TRUE(texts.contains(QStringLiteral("Report Card for:  Pupil Student001")));
+
+    // The profile's thresholds, the preset where one is missing: 90 is below 95 and 92 and
+    // reaches the 2-point preset.
+    env.profile().Set(ProfileKey::GpaThreshold, QStringLiteral("95.0"), QStringLiteral("4"));
+    env.profile().Set(ProfileKey::GpaThreshold, QStringLiteral("92.0"), QStringLiteral("3"));
+    const QStringList scaled = Texts(ReportCard2(StudentRequest(*doc, 0)).Layout(kFont, PageMetrics()));
+    EXPECT_TRUE(scaled.contains(QStringLiteral("2.0")));
+    EXPECT_FALSE(scaled.contains(QStringLiteral("4.0")));
 }
 
 TEST(ReportCard2, SchoolMessageBreaksAtBlanksOrPunctuation)

@@ -11,7 +11,8 @@
 
 namespace {
 
-// The width of "Y" in the program's default grid font, which the tool counts widths in.
+// The width of "Y" in the grid font of a window on a wide screen, which the tool counts
+// widths in.
 constexpr int kToolCharWidth = 9;
 
 QString WriteOps(const QString& path, const char* json)
@@ -131,8 +132,9 @@ TEST_F(MarklowToolTest, EditChangesTheClassStructureAndStopsAtARefusal)
     EXPECT_FALSE(QFile::exists(out));
 }
 
-// Without a window the tool counts a width typed in characters in the program's default
-// grid font ("Y" 9 pixels wide), as the program does, instead of leaving the width as it was.
+// Without a window the tool counts a width typed in characters in the grid font of a window
+// on a wide screen ("Y" 9 pixels wide), as the program counts it in its own grid font, instead
+// of leaving the width as it was; its help gives the count it uses.
 TEST_F(MarklowToolTest, EditCountsCellWidthsInCharactersOfTheGridFont)
 {
     const QString in = SavedClass(QStringLiteral("in.mkb"));
@@ -144,6 +146,9 @@ TEST_F(MarklowToolTest, EditCountsCellWidthsInCharactersOfTheGridFont)
     ASSERT_TRUE(edited.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
     EXPECT_EQ(edited.m_subjects[0]->Category(1)->m_cellWidth, 7 * kToolCharWidth);
     EXPECT_EQ(edited.m_subjects[0]->Category(1)->m_autoWidth, 0);
+    const Run help = Tool({QStringLiteral("help"), QStringLiteral("edit")});
+    EXPECT_TRUE(help.out.contains(QStringLiteral("%1 pixels, the width of \"Y\"").arg(kToolCharWidth).toUtf8()))
+        << help.out.constData();
 }
 
 // The information edits and a transfer text from the list: names, widths and exclusions of

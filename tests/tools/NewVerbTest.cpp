@@ -52,6 +52,7 @@ TEST_F(MarklowToolTest, NewCreatesTheClassTheWizardWould)
     ASSERT_EQ(chem.m_categories.size(), 3u);
     EXPECT_EQ(chem.Category(2)->GetName(), QStringLiteral("Exams"));
     EXPECT_EQ(chem.Category(1)->m_columnCount, 6);
+    EXPECT_EQ(chem.Category(1)->m_cellWidth, 5 * 9); // five characters of the tool's 9 pixels
     EXPECT_EQ(chem.m_weights, (std::vector<std::uint32_t>{4000, 6000}));
     EXPECT_EQ(chem.m_gradeScale.at(0)->m_letter, QStringLiteral("P"));
     EXPECT_EQ(chem.m_gradeScale.at(2)->m_letter, QString());

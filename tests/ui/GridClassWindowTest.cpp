@@ -7,6 +7,7 @@
 #include "GridWindow.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
+#include "model/CGBGradeConverter.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -32,6 +34,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -134,6 +138,27 @@ TEST(GridClassWindow, ChoosingASubjectShowsItsSummaryAndTabs)
     EXPECT_EQ(summary->Columns(), 8);
     EXPECT_EQ(Tabs(window.Frame().CategoryTabs()).mid(0, 4),
         QStringList({"Grade Summary", "Category 1", "Category 2", "Category 3"}));
+}
+
+// While Add Subject's dialogs are open the new subject, still without categories, is the
+// current one, and the window behind them shows the summary of the subject before it:
+// repainted then, the summary keeps its labels and the colours of its own subject's scale.
+TEST(GridClassWindow, TheSummaryKeepsItsSubjectWhileAnotherIsCurrent)
+{
+    auto doc = ClassBuilder().Students(6).Categories(3).Variant(3).Build();
+    for (const auto& entry : doc->m_pCurrentSubject->m_gradeScale)
+        entry->m_color = 0x0000FF; // every grade in red
+    doc->CalculateGrades(false);
+    GridWindow window(std::move(doc));
+    window.ShowTab(0);
+    const QImage body = window.Body().grab().toImage();
+    const QImage header = window.Header().grab().toImage();
+
+    CGDoc& shown = window.Doc();
+    shown.m_subjects.push_back(std::make_unique<CGBSubject>());
+    shown.m_pCurrentSubject = shown.m_subjects.back().get();
+    EXPECT_EQ(window.Body().grab().toImage(), body);
+    EXPECT_EQ(window.Header().grab().toImage(), header);
 }
 
 TEST(GridClassWindow, TheSummaryWithAutoCalculateShowsFreshResults)

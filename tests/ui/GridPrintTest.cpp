@@ -9,6 +9,8 @@
 #include "grid/ui/GridPrinter.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "resources/CommandIds.h"
@@ -203,6 +205,53 @@ TEST(GridPrint, AStandardsBasedSummaryNamesItsStandardsWhole)
     EXPECT_TRUE(text.contains(QStringLiteral("Fluency"))) << text.toStdString();
 }
 
+// A score grid draws its texts the same whether a printed page gathers them or not: points
+// with letters or percents, letters in the colours of the scale, late and incomplete marks
+// and a dropped score struck through.
+TEST(GridPrint, AScoreGridDrawsTheSameWithOrWithoutAPageOfTexts)
+{
+    auto doc = ClassBuilder().Students(6).Categories(3).Assignments(5).Variant(11).Build();
+    for (const auto& entry : doc->m_pCurrentSubject->m_gradeScale) {
+        if (entry->m_letter.startsWith(QLatin1Char('A')))
+            entry->m_color = 0x008000;
+    }
+    CGBSubject& subject = *doc->m_pCurrentSubject;
+    subject.Category(1)->m_displayMode = DISPLAY_POINTS_LETTERS;
+    subject.Category(1)->Cell(0, 0)->m_late = 1;
+    subject.Category(1)->Cell(1, 1)->m_incomplete = 1;
+    subject.Category(2)->m_displayMode = DISPLAY_POINTS_PERCENTS;
+    subject.Category(3)->m_displayMode = DISPLAY_LETTERS;
+    doc->CalculateGrades(false);
+    for (int k = 1; k <= 3; ++k) {
+        subject.Category(k)->m_dropLowest = 1;
+        subject.Category(k)->Cell(2, 1)->m_dropped = 1;
+    }
+    GridWindow window(std::move(doc));
+    for (int tab = 1; tab <= 3; ++tab) {
+        window.ShowTab(tab);
+        CGBCellPane& grid = window.Body();
+        GridPrintContext context;
+        context.layout.rowsPerPage = 6;
+        context.layout.columnsPerPage = 5;
+        context.printColumns = 5;
+        const auto print = [&](GridPageText* texts) {
+            QImage page(5 * grid.ColumnWidth() + 10, 7 * GridStyle::RowHeight() + 10, QImage::Format_RGB32);
+            page.fill(Qt::white);
+            context.texts = texts;
+            {
+                QPainter painter(&page);
+                grid.PrintPage(painter, context);
+            }
+            return page;
+        };
+        GridPageText page;
+        const QImage alone = print(nullptr);
+        EXPECT_EQ(print(&page), alone) << tab;
+        alone.save(QDir(qEnvironmentVariable("MARKLOW_SCREENSHOT_DIR", QDir::tempPath()))
+                       .filePath(QStringLiteral("grid-print-scores-%1.png").arg(tab)));
+    }
+}
+
 // A printed page draws its grid lines as lines; they cover exactly the pixels the filled
 // one-pixel rectangles of the screen cover.
 TEST(GridLines, CoverThePixelsOfFilledLines)
@@ -300,4 +349,40 @@ TEST(GridPageText, ShapesAgainOnAScreenOfAnotherRatio)
         }
         EXPECT_EQ(got, want);
     }
+}
+
+// A pane keeps the texts its paints show, but not every text it ever showed: scrolled
+// through many distinct texts it keeps a bounded number, an unchanged view keeps all it
+// shows however many, and a text shown again after it was forgotten draws where drawText
+// draws it.
+TEST(GridPageText, KeepsABoundedNumberOfTextsFromPaintToPaint)
+{
+    constexpr qsizetype keep = 16;
+    GridPageText pane;
+    QImage screen(200, 30, QImage::Format_RGB32);
+    const auto text = [](int i) { return QStringLiteral("Student%1").arg(i, 4, 10, QLatin1Char('0')); };
+    const auto paint = [&](int first, int count) {
+        QPainter painter(&screen);
+        for (int i = first; i < first + count; ++i)
+            pane.Add(painter, GridStyle::GridFont(), Qt::black, QPoint(3, 20), text(i));
+        pane.Draw(painter);
+        pane.EndShowing(keep);
+    };
+    paint(0, 40);
+    paint(0, 40);
+    EXPECT_EQ(pane.KeptTexts(), 40);
+    for (int first = 40; first < 2000; first += 10) {
+        paint(first, 10);
+        EXPECT_LE(pane.KeptTexts(), keep) << first;
+    }
+    ExpectGridPrintPixels(
+        { 200, 30 },
+        [&](QPainter& direct) {
+            direct.setFont(GridStyle::GridFont());
+            direct.drawText(QPoint(3, 20), text(7));
+        },
+        [&](QPainter& runs) {
+            pane.Add(runs, GridStyle::GridFont(), Qt::black, QPoint(3, 20), text(7));
+            pane.Draw(runs);
+        });
 }

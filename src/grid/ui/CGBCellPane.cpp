@@ -463,8 +463,28 @@ std::vector<int> CGBCellPane::CellsIn(const QRect& visible) const
 
 void CGBCellPane::DrawVisibleCells(QPainter& painter, const QRect& visible)
 {
+    // The texts are drawn before the selection and the marks are drawn over them. A text
+    // the pane shows is shaped once; past this many the texts a paint did not draw are
+    // forgotten.
+    constexpr qsizetype kKeptShownTexts = 1024;
+    m_texts = &m_shownTexts;
     for (int cell : CellsIn(visible))
         DrawCell(painter, cell, GetCellRect(cell));
+    m_shownTexts.Draw(painter);
+    m_shownTexts.EndShowing(kKeptShownTexts);
+    m_texts = nullptr;
+}
+
+void CGBCellPane::DrawCellText(
+    QPainter& painter, const QFont& font, const QColor& colour, QPoint baseline, const QString& text)
+{
+    if (m_texts) {
+        m_texts->Add(painter, font, colour, baseline, text);
+        return;
+    }
+    GridPageText once;
+    once.Add(painter, font, colour, baseline, text);
+    once.Draw(painter);
 }
 
 void CGBCellPane::DrawSelection(QPainter& painter) const

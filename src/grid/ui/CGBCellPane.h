@@ -4,6 +4,7 @@
 #include "grid/GridPrintLayout.h"
 #include "grid/PaneKind.h"
 #include "grid/ui/CGBEditCell.h"
+#include "grid/ui/GridPageText.h"
 #include "shell/CommandSet.h"
 
 #include <QAbstractScrollArea>
@@ -129,6 +130,11 @@ protected:
     virtual void DrawVisibleCells(QPainter& painter, const QRect& visible);
     void DrawSelection(QPainter& painter) const;
     virtual void DrawCell(QPainter& painter, int cell, const QRect& rect);
+    // A text of a cell in a font and colour, its baseline starting at a point: gathered with
+    // the others while the visible cells or a printed page are drawn, drawn at once
+    // otherwise. The painter is left as it was.
+    void DrawCellText(
+        QPainter& painter, const QFont& font, const QColor& colour, QPoint baseline, const QString& text);
     // The current cell's mark (black) and the highlight (green) frame this rectangle.
     virtual QRect MarkRect(int cell) const;
     void DrawCellFocus(QPainter& painter, int cell);
@@ -213,6 +219,9 @@ protected:
     int m_highlight = 0;
     bool m_active = false;
     std::unordered_set<int> m_editedCells;
+    // Where the cells' texts are gathered while the visible cells or a printed page are
+    // drawn; none: each is drawn at once.
+    GridPageText* m_texts = nullptr;
 
 private:
     // The Edit commands every pane answers; Fill Right, Fill Down and Fill This Day are
@@ -220,4 +229,6 @@ private:
     std::vector<CommandSet::Row> CommandRows();
 
     CommandSet m_commands;
+    // The texts of the visible cells, kept shaped from paint to paint while they are shown.
+    GridPageText m_shownTexts;
 };

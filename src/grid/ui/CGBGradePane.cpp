@@ -28,7 +28,6 @@
 namespace {
 
 const QString kNotAScore = QStringLiteral("Something other than a score or grade has been entered.");
-constexpr char16_t kBackspace = 8;
 
 QString MarkOf(const CGBCellRecord& record)
 {
@@ -257,16 +256,6 @@ void CGBGradePane::OnDraw(QPainter& painter, const QRect& visible)
     DrawEdge(painter, m_totalWidth, m_totalHeight);
 }
 
-void CGBGradePane::DrawVisibleCells(QPainter& painter, const QRect& visible)
-{
-    // Each distinct text is shaped once while the pane lives, and the texts are drawn before
-    // the selection and the marks are drawn over them.
-    m_texts = &m_shownTexts;
-    CGBCellPane::DrawVisibleCells(painter, visible);
-    m_shownTexts.Draw(painter);
-    m_texts = nullptr;
-}
-
 void CGBGradePane::DrawRowSeparators(
     QPainter& painter, const QRect& visible, int columnWidth, int columns) const
 {
@@ -321,17 +310,8 @@ void CGBGradePane::DrawCell(QPainter& painter, int cell, const QRect& rect)
 {
     if (!m_pCategory || !m_doc || cell < 1 || cell > m_rows * m_columns)
         return;
-    const CGBCellRecord* record = CellRecord(cell);
-    if (!record)
-        return;
-    // Gathered texts leave the painter as it was.
-    if (m_texts) {
+    if (const CGBCellRecord* record = CellRecord(cell))
         DrawScore(painter, *record, rect);
-        return;
-    }
-    painter.save();
-    DrawScore(painter, *record, rect);
-    painter.restore();
 }
 
 void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, const QRect& rect)
@@ -348,14 +328,7 @@ void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, con
     };
     const auto setColour = [&](const QColor& chosen) { colour = chosen; };
     const auto drawAt = [&](int x, int textTop, const QString& text) {
-        const QPoint baseline(x, textTop + current->Ascent());
-        if (m_texts) {
-            m_texts->Add(painter, *font, colour, baseline, text);
-            return;
-        }
-        painter.setFont(*font);
-        painter.setPen(colour);
-        painter.drawText(baseline, text);
+        DrawCellText(painter, *font, colour, QPoint(x, textTop + current->Ascent()), text);
     };
     const auto gridWidth = [&](const QString& text) { return m_gridMetrics.Width(text); };
 
@@ -438,7 +411,7 @@ void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, con
             drawnWidth = letters ? s + q + 2 : gridWidth(record.m_text);
         } else {
             const bool lettersOnly = std::all_of(text.begin(), text.end(),
-                [this](QChar ch) { return GradeScales::IsGradeLetterChar(m_doc->m_pCurrentSubject, ch); });
+                [this](QChar ch) { return GradeScales::IsGradeLetterChar(m_pCategory->m_subject, ch); });
             if (lettersOnly) {
                 drawAt(left + 6, top + 2, text);
             } else {

@@ -3,7 +3,6 @@
 #include "grid/TypedCharRules.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CachedFontMetrics.h"
-#include "grid/ui/GridPageText.h"
 #include "model/CGBCellRecord.h"
 
 #include <QFont>
@@ -55,7 +54,6 @@ protected:
     void TypeIntoCell(QChar c);
 
     void OnDraw(QPainter& painter, const QRect& visible) override;
-    void DrawVisibleCells(QPainter& painter, const QRect& visible) override;
     void DrawCell(QPainter& painter, int cell, const QRect& rect) override;
     void ShowCellStatus(CellPos pos) override;
     void DrawRowSeparators(QPainter& painter, const QRect& visible, int columnWidth, int columns) const;
@@ -85,11 +83,6 @@ protected:
     int m_smallCharWidth = 0;
 
 private:
-    // Where the cells' texts are gathered while the visible cells or a printed page are
-    // drawn; none: each is drawn at once.
-    GridPageText* m_texts = nullptr;
-    GridPageText m_shownTexts;
-
     void DrawScore(QPainter& painter, const CGBCellRecord& record, const QRect& rect);
     float PercentOf(const CGBCellRecord& record, QString& text) const;
 };

@@ -23,15 +23,6 @@
 
 #include <algorithm>
 
-namespace {
-
-void DrawTextTop(QPainter& painter, int x, int top, const QString& text)
-{
-    painter.drawText(x, top + QFontMetrics(painter.font()).ascent(), text);
-}
-
-} // namespace
-
 CGBNamePane::CGBNamePane(CGDoc* doc, CGBSplit* split, QWidget* parent)
     : CGBCellPane(doc, split, PANE_KIND_NAME, parent)
 {
@@ -126,8 +117,9 @@ void CGBNamePane::DrawCell(QPainter& painter, int cell, const QRect& rect)
     const CGBStudentRecord* student = Student(cell);
     if (!student)
         return;
-    painter.setPen(Qt::black);
-    DrawTextTop(painter, rect.left() + 7, rect.top() + 2, RowText(*student, false));
+    const QFont font = painter.font();
+    const QPoint baseline(rect.left() + 7, rect.top() + 2 + QFontMetrics(font).ascent());
+    DrawCellText(painter, font, Qt::black, baseline, RowText(*student, false));
 }
 
 QRect CGBNamePane::MarkRect(int cell) const
@@ -319,22 +311,20 @@ void CGBNamePane::PrintPage(QPainter& painter, const GridPrintContext& context)
     painter.setFont(font);
     painter.setPen(Qt::black);
     const int ascent = QFontMetrics(painter.font()).ascent();
+    m_texts = context.texts;
     GridLines lines;
     for (int k = 0; k < printed; ++k) {
         const QRect rect = GetCellRect(k + 1);
         if (const CGBStudentRecord* student = Student(first + k + 1)) {
             const QPoint baseline(rect.left() + 7, rect.top() + 2 + ascent);
-            const QString text = RowText(*student, context.printIdNumbers);
-            if (context.texts)
-                context.texts->Add(painter, font, Qt::black, baseline, text);
-            else
-                painter.drawText(baseline, text);
+            DrawCellText(painter, font, Qt::black, baseline, RowText(*student, context.printIdNumbers));
         }
         if (k + 1 < printed)
             lines.HLine(0, rect.bottom(), m_columnWidth);
     }
-    if (context.texts)
-        context.texts->Draw(painter);
+    if (m_texts)
+        m_texts->Draw(painter);
+    m_texts = nullptr;
     lines.VLine(m_totalWidth - 1, 0, printed * m_rowHeight);
     lines.Draw(painter, Qt::black);
     const int columns = context.emptyGrid

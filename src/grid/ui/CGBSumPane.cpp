@@ -198,19 +198,20 @@ void CGBSumPane::DrawCell(QPainter& painter, int cell, const QRect& rect)
         return;
     painter.save();
     painter.setPen(record->m_greyed ? QColor(128, 128, 128) : QColor(Qt::black));
+    // The colours come from the scale of the subject the summary shows, which stays current
+    // only while the window shows it (Add Subject makes the new subject current while its
+    // dialogs are open over the window).
     std::uint32_t colour = 0;
     if (pos.column == m_layout->OverallPercentColumn()) {
         QString letter;
-        if (const CGBSubject* subject = m_doc->m_pCurrentSubject)
-            subject->PercentToLetter(ParseFloatText(record->m_text), letter, colour);
+        m_pCategory->PercentToLetter(ParseFloatText(record->m_text), letter, colour);
         painter.setPen(GridStyle::FromColorRef(colour));
     } else if (pos.column == m_layout->OverallLetterColumn()) {
         float percent = 0;
         QString letter = record->m_text;
         if (m_system == SummaryLayout::System::Weighted)
             letter.remove(QLatin1Char('%'));
-        if (const CGBSubject* subject = m_doc->m_pCurrentSubject)
-            subject->LetterToPercent(percent, letter, colour);
+        m_pCategory->LetterToPercent(percent, letter, colour);
         painter.setPen(GridStyle::FromColorRef(colour));
     }
     const QString text = record->m_text.ToString().left(std::max<int>(0, record->m_length));

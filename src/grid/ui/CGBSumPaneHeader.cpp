@@ -89,7 +89,11 @@ QString CGBSumPaneHeader::MissingLabel() const
 void CGBSumPaneHeader::DrawLabels(QPainter& painter, const Rows& rows, int origin, int fromX, int toX,
     bool overall, bool terms, bool printing) const
 {
-    const CGBSubject* subject = m_doc->m_pCurrentSubject;
+    // The subject the header was laid out for, which another can replace as the current
+    // subject while the window still shows this one.
+    const CGBSubject* subject = m_pCategory->m_subject;
+    if (!subject)
+        return;
     const SummaryLayout& layout = *m_layout;
     const int p = layout.PercentWidth();
     const int q = layout.PointsWidth();

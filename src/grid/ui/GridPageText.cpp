@@ -24,9 +24,11 @@ const QList<QGlyphRun>& GridPageText::Shaped(QPainter& painter, const QFont& fon
         painter.setFont(previous);
         known = std::prev(m_fonts.end());
     }
-    const auto found = known->texts.constFind(text);
-    if (found != known->texts.cend())
-        return *found;
+    const auto found = known->texts.find(text);
+    if (found != known->texts.end()) {
+        found->showing = m_showing;
+        return found->runs;
+    }
     QTextLayout layout(text, known->resolved, painter.device());
     QTextOption option;
     option.setTextDirection(painter.layoutDirection());
@@ -43,7 +45,7 @@ const QList<QGlyphRun>& GridPageText::Shaped(QPainter& painter, const QFont& fon
             position -= baseline;
         run.setPositions(positions);
     }
-    return *known->texts.insert(text, runs);
+    return known->texts.insert(text, { runs, m_showing })->runs;
 }
 
 GridPageText::Batch& GridPageText::BatchFor(const QRawFont& font, const QColor& colour)
@@ -84,4 +86,23 @@ void GridPageText::Draw(QPainter& painter)
     }
     painter.setPen(pen);
     m_batches.clear();
+}
+
+void GridPageText::EndShowing(qsizetype keep)
+{
+    if (KeptTexts() > keep) {
+        for (ShapedFont& shaped : m_fonts)
+            shaped.texts.removeIf(
+                [this](QHash<QString, ShapedText>::iterator text) { return text->showing != m_showing; });
+        std::erase_if(m_fonts, [](const ShapedFont& shaped) { return shaped.texts.isEmpty(); });
+    }
+    ++m_showing;
+}
+
+qsizetype GridPageText::KeptTexts() const
+{
+    qsizetype kept = 0;
+    for (const ShapedFont& shaped : m_fonts)
+        kept += shaped.texts.size();
+    return kept;
 }

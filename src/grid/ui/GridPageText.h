@@ -14,9 +14,10 @@
 class QPainter;
 
 // The texts of one part of a grid, on screen or on a printed page, gathered and drawn as
-// one glyph run per font and colour. Each distinct text is shaped once per font for as long as the object
-// lives (scores repeat from cell to cell and page to page) and draws on devices of one
-// pixel ratio and resolution: a window moved to another screen shapes its texts anew. A
+// one glyph run per font and colour. Each distinct text is shaped once per font and kept
+// (scores repeat from cell to cell and page to page) for devices of one pixel ratio and
+// resolution: a window moved to another screen shapes its texts anew. A pane that keeps its
+// texts from paint to paint ends each paint with EndShowing, which bounds what is kept. A
 // printed page holds one text object per font and colour instead of one per cell, with no
 // change of pen or font between cells. Every glyph stands where QPainter::drawText would have put it.
 class GridPageText
@@ -29,13 +30,23 @@ public:
     // Draws what was added since the last drawing and forgets it; the painter's pen is
     // left as it was.
     void Draw(QPainter& painter);
+    // Ends one paint of a pane that keeps its texts: when more than `keep` texts are kept,
+    // those the paint did not draw are forgotten. An unchanged view keeps every text it shows.
+    void EndShowing(qsizetype keep);
+    // How many texts are kept shaped, over every font.
+    qsizetype KeptTexts() const;
 
 private:
-    // The texts of one font as drawn from a baseline starting at (0, 0).
+    // A text as drawn from a baseline starting at (0, 0), and the paint that last drew it.
+    struct ShapedText {
+        QList<QGlyphRun> runs;
+        quint64 showing = 0;
+    };
+    // The texts of one font.
     struct ShapedFont {
         QFont font;
         QFont resolved;
-        QHash<QString, QList<QGlyphRun>> texts;
+        QHash<QString, ShapedText> texts;
     };
     // What of a paint device changes how a text is shaped on it.
     struct Resolution {
@@ -56,5 +67,6 @@ private:
 
     Resolution m_resolution;
     std::vector<ShapedFont> m_fonts;
+    quint64 m_showing = 0;
     std::vector<Batch> m_batches;
 };
