@@ -37,6 +37,8 @@
 #   -f           a fresh X server for each run, the program started the moment the server
 #                accepts connections (as xvfb-run starts it) instead of on a server that has
 #                been up since the loop began
+#   -k MS        press Shift every MS ms from the start until the welcome page shows: keys
+#                reaching the splash and the windows while they are made (not with -x)
 #   -B DIR       keep a real build running meanwhile: DIR is a configured Ninja build folder,
 #                cleaned and built again and again on every CPU at niceness 19 without the
 #                compiler cache (compilers and linkers taking memory and disk, not busy loops)
@@ -70,9 +72,9 @@ usage() {
 }
 
 count=100 jobs=1 out= cpus= niceness= busy=0 offscreen=0 dbus=0 lifetime=8 limits= home= runtime= twin=0 signal=
-geometry=1280x1024x24 fresh=0 build=
+geometry=1280x1024x24 fresh=0 build= keys=
 extra=()
-while getopts "n:j:o:c:N:b:xdT:e:u:H:r:ts:g:fB:" opt; do
+while getopts "n:j:o:c:N:b:xdT:e:u:H:r:ts:g:fB:k:" opt; do
     case $opt in
     n) count=$OPTARG ;;
     j) jobs=$OPTARG ;;
@@ -92,6 +94,7 @@ while getopts "n:j:o:c:N:b:xdT:e:u:H:r:ts:g:fB:" opt; do
     g) geometry=$OPTARG ;;
     f) fresh=1 ;;
     B) build=$OPTARG ;;
+    k) keys=$OPTARG ;;
     *) usage ;;
     esac
 done
@@ -104,6 +107,7 @@ if [ "$twin" = 1 ] && { [ -n "$home" ] || [ "$runtime" = ro ]; }; then
 fi
 case $signal in ""|*@[0-9]*) ;; *) echo "-s takes SIG@MS, e.g. HUP@300" >&2; exit 2 ;; esac
 [[ $geometry =~ ^[0-9]+x[0-9]+x[0-9]+$ ]] || { echo "-g takes WxHxD, e.g. 1024x768x16" >&2; exit 2; }
+[ -z "$keys" ] || [[ $keys =~ ^[0-9]+$ ]] || { echo "-k takes milliseconds, e.g. 300" >&2; exit 2; }
 [ -z "$build" ] || [ -f "$build/build.ninja" ] || { echo "-B needs a configured Ninja build folder" >&2; exit 2; }
 program=$(readlink -f "$1")
 [ -x "$program" ] || { echo "not a program: $1" >&2; exit 2; }
@@ -218,7 +222,7 @@ shown_windows() {
 
 # One first start on display $1, logs under $2; prints the exit code (or "hang").
 one_run() {
-    local display=$1 dir=$2 pid twinPid= rc main dialog
+    local display=$1 dir=$2 pid twinPid= rc main dialog presser= shown
     mkdir -p "$dir/home"
     chmod 700 "$dir/home"
     if [ "$offscreen" = 1 ]; then
@@ -237,7 +241,14 @@ one_run() {
     # Start-up is through once the welcome page shows. Then every dialog over the main
     # window gets Escape (the first key may only close the splash) and, with none left,
     # File > Exit; a program still running after that is ended with SIGTERM.
-    if ! find_window '^Welcome' 60 >/dev/null; then
+    if [ -n "$keys" ]; then
+        (while kill -0 "$pid" 2>/dev/null; do xdotool key shift; sleep "$(awk "BEGIN { print $keys / 1000 }")"; done) >/dev/null 2>&1 &
+        presser=$!
+    fi
+    find_window '^Welcome' 60 >/dev/null
+    shown=$?
+    [ -n "$presser" ] && kill "$presser" 2>/dev/null
+    if [ "$shown" != 0 ]; then
         if kill -0 "$pid" 2>/dev/null; then
             xwd -root -display "$display" -out "$dir/screen.xwd" 2>/dev/null
             kill -KILL "$pid" $twinPid; wait "$pid"; echo hang; return
