@@ -3,8 +3,10 @@
 # time, the dialogs over the main window answered with Escape and the program closed from
 # File > Exit (or with SIGTERM where the keys did not reach it) once the welcome page shows,
 # keeping every run's stderr. A run that ends otherwise than with exit 0 is reported and its
-# home folder and stderr are kept; the others are removed. A run whose welcome page has not
-# shown after 60 s counts as "hang" and keeps a picture of the screen (screen.xwd).
+# home folder, stderr and core dump are kept (the program runs in the run's folder: start the
+# loop with ulimit -c unlimited and a core_pattern naming a file in the working folder); the
+# others are removed. A run whose welcome page has not shown after 60 s counts as "hang" and
+# keeps a picture of the screen (screen.xwd).
 # Sanitizer builds run as they are (ASAN_OPTIONS, TSAN_OPTIONS pass through): a report
 # makes the exit code other than 0, so the run is kept.
 # Each of the options from -e on changes one thing about the start, to look for a start-up
@@ -63,6 +65,14 @@
 # QT_ENABLE_REGEXP_JIT=0: else it reports the compiled patterns' reads past a text's end):
 # 2 offscreen and 3 under xvfb-run at 1024x768 at depths 16 and 24, none with an error in
 # the program's own code.
+# Then on 4ff92ef, the build the one abort was seen on (before the start-up mends since),
+# two at once, niced, with core dumps on: 240 on the default screen and 100 with a fresh
+# server each (-f); at 1024x768, 150 each at depths 24 and 16 with a fresh server each and
+# 100 at depth 24 on one server; 60 at 1024x768x24 with a fresh server each and Shift
+# pressed every 250 ms until the welcome page shows (-k 250); and of its AddressSanitizer
+# and UndefinedBehaviorSanitizer build (clang), 30 at 1024x768x24 with a fresh server each
+# and ASANCOUNT on the default screen. On 2ce013b, the build after it: 100 at 1024x768x24 with
+# a fresh server each. None aborted, none failed otherwise.
 set -u
 
 # The header above, as the usage text.
@@ -178,7 +188,9 @@ start_program() {
     elif [ -n "$limits" ]; then
         wrap=(bash -c 'prepare_and_exec "$@"' prepare "$dir/home" "$runtimeDir")
     fi
-    env "${env[@]}" "$@" "${extra[@]}" "${launcher[@]}" "${wrap[@]}" "$program" >"$dir/$name.stdout" 2>"$dir/$name.stderr" &
+    # The program starts in the run's folder, where a core dump (ulimit -c and a relative
+    # core_pattern) lands and is kept with the run.
+    (cd "$dir" && exec env "${env[@]}" "$@" "${extra[@]}" "${launcher[@]}" "${wrap[@]}" "$program" >"$dir/$name.stdout" 2>"$dir/$name.stderr") &
     started=$!
     if [ -n "$signal" ]; then
         (sleep "$(awk "BEGIN { print ${signal#*@} / 1000 }")"; kill -"${signal%@*}" "$started" 2>/dev/null) &
@@ -305,7 +317,7 @@ start_server() {
 }
 
 worker() {
-    local slot=$1 run rc dir display server
+    local slot=$1 run rc dir display= server=
     [ "$offscreen" = 1 ] || [ "$fresh" = 1 ] || start_server
     for ((run = slot; run < count; run += jobs)); do
         dir="$out/run-$run"
