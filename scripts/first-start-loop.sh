@@ -66,13 +66,14 @@
 # 2 offscreen and 3 under xvfb-run at 1024x768 at depths 16 and 24, none with an error in
 # the program's own code.
 # Then on 4ff92ef, the build the one abort was seen on (before the start-up mends since),
-# two at once, niced, with core dumps on: 240 on the default screen and 100 with a fresh
-# server each (-f); at 1024x768, 150 each at depths 24 and 16 with a fresh server each and
-# 100 at depth 24 on one server; 60 at 1024x768x24 with a fresh server each and Shift
-# pressed every 250 ms until the welcome page shows (-k 250); and of its AddressSanitizer
-# and UndefinedBehaviorSanitizer build (clang), 30 at 1024x768x24 with a fresh server each
-# and ASANCOUNT on the default screen. On 2ce013b, the build after it: 100 at 1024x768x24 with
-# a fresh server each. None aborted, none failed otherwise.
+# 900 starts, two at once, niced, with core dumps on: 240 on the default screen and 100 with
+# a fresh server each (-f); at 1024x768, 150 each at depths 24 and 16 with a fresh server
+# each and 100 at depth 24 on one server; with Shift pressed until the welcome page shows,
+# 60 at 1024x768x24 with a fresh server each every 250 ms (-k 250) and 100 on the default
+# screen every 100 ms; and of its AddressSanitizer and UndefinedBehaviorSanitizer build
+# (clang), 30 at 1024x768x24 with a fresh server each and 60 on the default screen. On
+# 2ce013b, the build after it: 100 at 1024x768x24 with a fresh server each. None aborted,
+# none failed otherwise.
 set -u
 
 # The header above, as the usage text.
