@@ -3,8 +3,10 @@
 # time, the dialogs over the main window answered with Escape and the program closed from
 # File > Exit (or with SIGTERM where the keys did not reach it) once the welcome page shows,
 # keeping every run's stderr. A run that ends otherwise than with exit 0 is reported and its
-# home folder and stderr are kept; the others are removed. A run whose welcome page has not
-# shown after 60 s counts as "hang" and keeps a picture of the screen (screen.xwd).
+# home folder, stderr and core dump are kept (the program runs in the run's folder: start the
+# loop with ulimit -c unlimited and a core_pattern naming a file in the working folder); the
+# others are removed. A run whose welcome page has not shown after 60 s counts as "hang" and
+# keeps a picture of the screen (screen.xwd).
 # Sanitizer builds run as they are (ASAN_OPTIONS, TSAN_OPTIONS pass through): a report
 # makes the exit code other than 0, so the run is kept.
 # Each of the options from -e on changes one thing about the start, to look for a start-up
@@ -37,6 +39,8 @@
 #   -f           a fresh X server for each run, the program started the moment the server
 #                accepts connections (as xvfb-run starts it) instead of on a server that has
 #                been up since the loop began
+#   -k MS        press Shift every MS ms from the start until the welcome page shows: keys
+#                reaching the splash and the windows while they are made (not with -x)
 #   -B DIR       keep a real build running meanwhile: DIR is a configured Ninja build folder,
 #                cleaned and built again and again on every CPU at niceness 19 without the
 #                compiler cache (compilers and linkers taking memory and disk, not busy loops)
@@ -61,6 +65,15 @@
 # QT_ENABLE_REGEXP_JIT=0: else it reports the compiled patterns' reads past a text's end):
 # 2 offscreen and 3 under xvfb-run at 1024x768 at depths 16 and 24, none with an error in
 # the program's own code.
+# Then on 4ff92ef, the build the one abort was seen on (before the start-up mends since),
+# 900 starts, two at once, niced, with core dumps on: 240 on the default screen and 100 with
+# a fresh server each (-f); at 1024x768, 150 each at depths 24 and 16 with a fresh server
+# each and 100 at depth 24 on one server; with Shift pressed until the welcome page shows,
+# 60 at 1024x768x24 with a fresh server each every 250 ms (-k 250) and 100 on the default
+# screen every 100 ms; and of its AddressSanitizer and UndefinedBehaviorSanitizer build
+# (clang), 30 at 1024x768x24 with a fresh server each and 60 on the default screen. On
+# 2ce013b, the build after it: 100 at 1024x768x24 with a fresh server each. None aborted,
+# none failed otherwise.
 set -u
 
 # The header above, as the usage text.
@@ -70,9 +83,9 @@ usage() {
 }
 
 count=100 jobs=1 out= cpus= niceness= busy=0 offscreen=0 dbus=0 lifetime=8 limits= home= runtime= twin=0 signal=
-geometry=1280x1024x24 fresh=0 build=
+geometry=1280x1024x24 fresh=0 build= keys=
 extra=()
-while getopts "n:j:o:c:N:b:xdT:e:u:H:r:ts:g:fB:" opt; do
+while getopts "n:j:o:c:N:b:xdT:e:u:H:r:ts:g:fB:k:" opt; do
     case $opt in
     n) count=$OPTARG ;;
     j) jobs=$OPTARG ;;
@@ -92,6 +105,7 @@ while getopts "n:j:o:c:N:b:xdT:e:u:H:r:ts:g:fB:" opt; do
     g) geometry=$OPTARG ;;
     f) fresh=1 ;;
     B) build=$OPTARG ;;
+    k) keys=$OPTARG ;;
     *) usage ;;
     esac
 done
@@ -104,6 +118,7 @@ if [ "$twin" = 1 ] && { [ -n "$home" ] || [ "$runtime" = ro ]; }; then
 fi
 case $signal in ""|*@[0-9]*) ;; *) echo "-s takes SIG@MS, e.g. HUP@300" >&2; exit 2 ;; esac
 [[ $geometry =~ ^[0-9]+x[0-9]+x[0-9]+$ ]] || { echo "-g takes WxHxD, e.g. 1024x768x16" >&2; exit 2; }
+[ -z "$keys" ] || [[ $keys =~ ^[0-9]+$ ]] || { echo "-k takes milliseconds, e.g. 300" >&2; exit 2; }
 [ -z "$build" ] || [ -f "$build/build.ninja" ] || { echo "-B needs a configured Ninja build folder" >&2; exit 2; }
 program=$(readlink -f "$1")
 [ -x "$program" ] || { echo "not a program: $1" >&2; exit 2; }
@@ -174,7 +189,9 @@ start_program() {
     elif [ -n "$limits" ]; then
         wrap=(bash -c 'prepare_and_exec "$@"' prepare "$dir/home" "$runtimeDir")
     fi
-    env "${env[@]}" "$@" "${extra[@]}" "${launcher[@]}" "${wrap[@]}" "$program" >"$dir/$name.stdout" 2>"$dir/$name.stderr" &
+    # The program starts in the run's folder, where a core dump (ulimit -c and a relative
+    # core_pattern) lands and is kept with the run.
+    (cd "$dir" && exec env "${env[@]}" "$@" "${extra[@]}" "${launcher[@]}" "${wrap[@]}" "$program" >"$dir/$name.stdout" 2>"$dir/$name.stderr") &
     started=$!
     if [ -n "$signal" ]; then
         (sleep "$(awk "BEGIN { print ${signal#*@} / 1000 }")"; kill -"${signal%@*}" "$started" 2>/dev/null) &
@@ -218,7 +235,7 @@ shown_windows() {
 
 # One first start on display $1, logs under $2; prints the exit code (or "hang").
 one_run() {
-    local display=$1 dir=$2 pid twinPid= rc main dialog
+    local display=$1 dir=$2 pid twinPid= rc main dialog presser= shown
     mkdir -p "$dir/home"
     chmod 700 "$dir/home"
     if [ "$offscreen" = 1 ]; then
@@ -237,7 +254,14 @@ one_run() {
     # Start-up is through once the welcome page shows. Then every dialog over the main
     # window gets Escape (the first key may only close the splash) and, with none left,
     # File > Exit; a program still running after that is ended with SIGTERM.
-    if ! find_window '^Welcome' 60 >/dev/null; then
+    if [ -n "$keys" ]; then
+        (while kill -0 "$pid" 2>/dev/null; do xdotool key shift; sleep "$(awk "BEGIN { print $keys / 1000 }")"; done) >/dev/null 2>&1 &
+        presser=$!
+    fi
+    find_window '^Welcome' 60 >/dev/null
+    shown=$?
+    [ -n "$presser" ] && kill "$presser" 2>/dev/null
+    if [ "$shown" != 0 ]; then
         if kill -0 "$pid" 2>/dev/null; then
             xwd -root -display "$display" -out "$dir/screen.xwd" 2>/dev/null
             kill -KILL "$pid" $twinPid; wait "$pid"; echo hang; return
@@ -294,7 +318,7 @@ start_server() {
 }
 
 worker() {
-    local slot=$1 run rc dir display server
+    local slot=$1 run rc dir display= server=
     [ "$offscreen" = 1 ] || [ "$fresh" = 1 ] || start_server
     for ((run = slot; run < count; run += jobs)); do
         dir="$out/run-$run"
