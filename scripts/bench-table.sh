@@ -26,9 +26,12 @@ print(f"{row[counter] / 1048576:.0f} MiB" if counter else f"{time:.1f} ms")
 ' "${3:-}"
 }
 
-# Wall time in seconds and peak resident memory of a command.
+# The median wall time in seconds of five runs of a command, and its largest peak resident
+# memory: one run alone is at the mercy of whatever else the machine does at that moment.
 timed() {
-  /usr/bin/time -f "%e s, %M" "$@" 2>&1 >/dev/null | tail -n 1 | awk -F', ' '{ printf "%s, %.0f MiB peak", $1, $2 / 1024 }'
+  for _ in 1 2 3 4 5; do
+    /usr/bin/time -f "%e %M" "$@" 2>&1 >/dev/null | tail -n 1
+  done | sort -n | awk '{ wall[NR] = $1; if ($2 > peak) peak = $2 } END { printf "%s s, %.0f MiB peak", wall[3], peak / 1024 }'
 }
 
 # The resident memory of the program once it has opened the class and settled, offscreen.
