@@ -467,12 +467,11 @@ void CGBCellPane::DrawVisibleCells(QPainter& painter, const QRect& visible)
     // the pane shows is shaped once; past this many the texts a paint did not draw are
     // forgotten.
     constexpr qsizetype kKeptShownTexts = 1024;
-    m_texts = &m_shownTexts;
-    for (int cell : CellsIn(visible))
-        DrawCell(painter, cell, GetCellRect(cell));
-    m_shownTexts.Draw(painter);
+    GatheringTexts(painter, &m_shownTexts, [&] {
+        for (int cell : CellsIn(visible))
+            DrawCell(painter, cell, GetCellRect(cell));
+    });
     m_shownTexts.EndShowing(kKeptShownTexts);
-    m_texts = nullptr;
 }
 
 void CGBCellPane::DrawCellText(
@@ -485,6 +484,12 @@ void CGBCellPane::DrawCellText(
     GridPageText once;
     once.Add(painter, font, colour, baseline, text);
     once.Draw(painter);
+}
+
+void CGBCellPane::DrawGatheredTexts(QPainter& painter)
+{
+    if (m_texts)
+        m_texts->Draw(painter);
 }
 
 void CGBCellPane::DrawSelection(QPainter& painter) const

@@ -135,6 +135,18 @@ protected:
     // otherwise. The painter is left as it was.
     void DrawCellText(
         QPainter& painter, const QFont& font, const QColor& colour, QPoint baseline, const QString& text);
+    // Runs `draw` with the cells' texts gathered in `texts` and drawn together once it is
+    // done; with none, each text is drawn at once.
+    template <typename Draw>
+    void GatheringTexts(QPainter& painter, GridPageText* texts, Draw draw)
+    {
+        m_texts = texts;
+        draw();
+        DrawGatheredTexts(painter);
+        m_texts = nullptr;
+    }
+    // Draws the texts gathered so far, so that what is drawn next lies over them.
+    void DrawGatheredTexts(QPainter& painter);
     // The current cell's mark (black) and the highlight (green) frame this rectangle.
     virtual QRect MarkRect(int cell) const;
     void DrawCellFocus(QPainter& painter, int cell);
@@ -219,9 +231,6 @@ protected:
     int m_highlight = 0;
     bool m_active = false;
     std::unordered_set<int> m_editedCells;
-    // Where the cells' texts are gathered while the visible cells or a printed page are
-    // drawn; none: each is drawn at once.
-    GridPageText* m_texts = nullptr;
 
 private:
     // The Edit commands every pane answers; Fill Right, Fill Down and Fill This Day are
@@ -229,6 +238,9 @@ private:
     std::vector<CommandSet::Row> CommandRows();
 
     CommandSet m_commands;
+    // Where the cells' texts are gathered while the visible cells or a printed page are
+    // drawn; none: each is drawn at once.
+    GridPageText* m_texts = nullptr;
     // The texts of the visible cells, kept shaped from paint to paint while they are shown.
     GridPageText m_shownTexts;
 };

@@ -427,8 +427,7 @@ void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, con
     setColour(Qt::black);
     if (m_pCategory->m_dropLowest && record.m_dropped) {
         // The line lies over the texts gathered so far, as over a text drawn at once.
-        if (m_texts)
-            m_texts->Draw(painter);
+        DrawGatheredTexts(painter);
         const int y = bottom - m_rowHeight / 2 + 1;
         const QPen pen = painter.pen();
         painter.setPen(QPen(QColor(255, 0, 0), 2));
@@ -622,21 +621,19 @@ void CGBGradePane::PrintPage(QPainter& painter, const GridPrintContext& context)
         : std::min(firstColumn + perPage, std::min(context.firstColumn + context.printColumns, m_columns));
     const int printed = std::max(0, lastColumn - firstColumn);
     painter.setFont(GridStyle::GridFont());
-    m_texts = context.texts;
     GridLines lines;
-    for (int row = firstRow; row < lastRow; ++row) {
-        const int k = row - firstRow;
-        for (int column = firstColumn; column < lastColumn && !context.emptyGrid; ++column) {
-            const QRect rect(QPoint((column - firstColumn) * columnWidth, k * m_rowHeight + 2),
-                QSize(columnWidth, m_rowHeight));
-            DrawCell(painter, row * m_columns + column + 1, rect);
+    GatheringTexts(painter, context.texts, [&] {
+        for (int row = firstRow; row < lastRow; ++row) {
+            const int k = row - firstRow;
+            for (int column = firstColumn; column < lastColumn && !context.emptyGrid; ++column) {
+                const QRect rect(QPoint((column - firstColumn) * columnWidth, k * m_rowHeight + 2),
+                    QSize(columnWidth, m_rowHeight));
+                DrawCell(painter, row * m_columns + column + 1, rect);
+            }
+            for (int column = 0; column < printed; ++column)
+                lines.HLine(column * columnWidth + 4, k * m_rowHeight, columnWidth - 8);
         }
-        for (int column = 0; column < printed; ++column)
-            lines.HLine(column * columnWidth + 4, k * m_rowHeight, columnWidth - 8);
-    }
-    if (m_texts)
-        m_texts->Draw(painter);
-    m_texts = nullptr;
+    });
     lines.Draw(painter, Qt::black);
     DrawEdge(painter, printed * columnWidth, (lastRow - firstRow) * m_rowHeight);
 }

@@ -311,20 +311,18 @@ void CGBNamePane::PrintPage(QPainter& painter, const GridPrintContext& context)
     painter.setFont(font);
     painter.setPen(Qt::black);
     const int ascent = QFontMetrics(painter.font()).ascent();
-    m_texts = context.texts;
     GridLines lines;
-    for (int k = 0; k < printed; ++k) {
-        const QRect rect = GetCellRect(k + 1);
-        if (const CGBStudentRecord* student = Student(first + k + 1)) {
-            const QPoint baseline(rect.left() + 7, rect.top() + 2 + ascent);
-            DrawCellText(painter, font, Qt::black, baseline, RowText(*student, context.printIdNumbers));
+    GatheringTexts(painter, context.texts, [&] {
+        for (int k = 0; k < printed; ++k) {
+            const QRect rect = GetCellRect(k + 1);
+            if (const CGBStudentRecord* student = Student(first + k + 1)) {
+                const QPoint baseline(rect.left() + 7, rect.top() + 2 + ascent);
+                DrawCellText(painter, font, Qt::black, baseline, RowText(*student, context.printIdNumbers));
+            }
+            if (k + 1 < printed)
+                lines.HLine(0, rect.bottom(), m_columnWidth);
         }
-        if (k + 1 < printed)
-            lines.HLine(0, rect.bottom(), m_columnWidth);
-    }
-    if (m_texts)
-        m_texts->Draw(painter);
-    m_texts = nullptr;
+    });
     lines.VLine(m_totalWidth - 1, 0, printed * m_rowHeight);
     lines.Draw(painter, Qt::black);
     const int columns = context.emptyGrid
