@@ -15,7 +15,6 @@
 #include <QJsonArray>
 #include <QJsonObject>
 
-
 namespace {
 
 using Outcome = ToolOutcome;
