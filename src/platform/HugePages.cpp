@@ -36,13 +36,16 @@ void HugePages::KeepHeapOnHugePages()
     mallopt(M_TRIM_THRESHOLD, std::numeric_limits<int>::max());
     mallopt(M_TOP_PAD, kReserve);
     // One block larger than the heap's free top makes the allocator grow the heap now, by the
-    // block and the pad; the whole grown range is then marked before anything touches it.
-    // The pointer is volatile so that the compiler cannot drop the allocation as unused.
+    // block and the pad. The next blocks are carved from the start of that free top, which
+    // lies below the old end of the heap, so the marking runs from there to the new end,
+    // before anything touches the grown range. The pointer is volatile so that the compiler
+    // cannot drop the allocation as unused.
+    const std::size_t freeTop = mallinfo2().keepcost;
     char* const before = static_cast<char*>(sbrk(0));
-    void* volatile block = std::malloc(mallinfo2().keepcost + kPageBytes);
+    void* volatile block = std::malloc(freeTop + kPageBytes);
     std::free(block);
     char* const after = static_cast<char*>(sbrk(0));
     if (after > before)
-        Advise(before, std::size_t(after - before));
+        Advise(before - freeTop, std::size_t(after - before) + freeTop);
 #endif
 }
