@@ -3,6 +3,7 @@
 #include "document/AtomicFile.h"
 #include "document/CGDoc.h"
 #include "model/CGBCellRecord.h"
+#include "support/FileBytes.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -50,9 +51,7 @@ struct ClassFileFixture {
         , outPath(dir.filePath(QStringLiteral("out.mkb")))
     {
         doc->OnSaveDocument(path);
-        QFile file(path);
-        if (file.open(QIODevice::ReadOnly))
-            bytes = file.readAll();
+        bytes = FileBytes(path);
     }
     QTemporaryDir dir;
     std::unique_ptr<CGDoc> doc;

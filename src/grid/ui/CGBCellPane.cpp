@@ -67,13 +67,8 @@ void CGBCellPane::SetModified(bool modified)
 
 void CGBCellPane::InvalidateWindow()
 {
-    if (m_split) {
-        m_split->Repaint();
-        return;
-    }
-    for (QWidget* child : findChildren<QWidget*>())
-        child->update();
-    update();
+    // A pane outside a split is a window of its own.
+    CGBSplit::RepaintWhole(m_split ? static_cast<QWidget&>(*m_split) : *this);
 }
 
 GridGeometry CGBCellPane::Geometry() const

@@ -71,9 +71,14 @@ void CGBSplit::ClearSelection()
 
 void CGBSplit::Repaint()
 {
-    for (QWidget* child : findChildren<QWidget*>())
+    RepaintWhole(*this);
+}
+
+void CGBSplit::RepaintWhole(QWidget& window)
+{
+    for (QWidget* child : window.findChildren<QWidget*>())
         child->update();
-    update();
+    window.update();
 }
 
 CGBCellPane* CGBSplit::Pane(Slot slot) const

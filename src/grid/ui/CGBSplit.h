@@ -70,6 +70,8 @@ public:
     void EndEdit() override;
     void ClearSelection() override;
     void Repaint() override;
+    // Repaints a window and every widget inside it.
+    static void RepaintWhole(QWidget& window);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
