@@ -8,7 +8,7 @@
 #include "shell/CommandActions.h"
 #include "shell/ContextBarTable.h"
 #include "shell/ShellTexts.h"
-#include "shell/commandbars/RebarState.h"
+#include "shell/RebarState.h"
 
 #include <QClipboard>
 #include <QCloseEvent>

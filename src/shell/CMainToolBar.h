@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/commandbars/CToolBarEx.h"
+#include "shell/CToolBarEx.h"
 
 // The program's toolbars: the main toolbar, and the gradebook toolbar shown with the grid.
 class CMainToolBar : public CToolBarEx

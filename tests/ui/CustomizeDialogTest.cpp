@@ -3,7 +3,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CMainToolBar.h"
 #include "shell/CommandActions.h"
-#include "shell/commandbars/CCustomizeDialog.h"
+#include "shell/CCustomizeDialog.h"
 
 #include <QComboBox>
 #include <QLabel>

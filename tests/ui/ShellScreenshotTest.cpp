@@ -6,7 +6,7 @@
 #include "shell/CMainToolBar.h"
 #include "shell/CSplashWnd.h"
 #include "shell/CommandActions.h"
-#include "shell/commandbars/CCustomizeDialog.h"
+#include "shell/CCustomizeDialog.h"
 #include "support/RecordingUrlOpener.h"
 #include "support/TestEnvironment.h"
 

@@ -1,4 +1,4 @@
-#include "shell/commandbars/CCustomizeDialog.h"
+#include "shell/CCustomizeDialog.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

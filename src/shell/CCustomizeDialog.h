@@ -1,6 +1,6 @@
 #pragma once
 
-#include "shell/commandbars/CToolBarEx.h"
+#include "shell/CToolBarEx.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "shell/commandbars/RebarState.h"
+#include "shell/RebarState.h"
 
 #include "platform/Profile.h"
 

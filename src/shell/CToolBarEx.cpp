@@ -1,8 +1,8 @@
-#include "shell/commandbars/CToolBarEx.h"
+#include "shell/CToolBarEx.h"
 
 #include "shell/CommandActions.h"
 #include "shell/DialogRunner.h"
-#include "shell/commandbars/CCustomizeDialog.h"
+#include "shell/CCustomizeDialog.h"
 
 #include <QAction>
 #include <QEvent>
