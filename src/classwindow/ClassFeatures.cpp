@@ -19,6 +19,8 @@
 #include "grid/ui/GridCommands.h"
 #include "grid/ui/GridViews.h"
 #include "net/mail/ui/MailCommands.h"
+#include "net/web/BackgroundWebPost.h"
+#include "net/web/WebDeletes.h"
 #include "net/web/ui/WebCommands.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/ReportViews.h"
@@ -35,6 +37,16 @@ template <typename Set>
 std::unique_ptr<CommandSet> Make(ClassWindow& window)
 {
     return std::make_unique<Set>(window);
+}
+
+// Delete Selected Student takes the student's information off the web service without
+// waiting for its answer.
+std::unique_ptr<CommandSet> MakeRosterCommands(ClassWindow& window)
+{
+    return std::make_unique<RosterCommands>(window, [](const CGDoc& doc, CGBStudentRecord& removed) {
+        BackgroundWebPost web;
+        WebDeletes::StudentDeleter(doc, web)(removed);
+    });
 }
 
 // The report views' pieces of other features: the student report pane with its strip of
@@ -78,7 +90,7 @@ std::vector<ClassWindowFeatures::CommandSetMaker> ClassFeatures::CommandSets()
         &Make<GradeColorCommands>,
         &Make<SetupCommands>,
         &Make<InfoCommands>,
-        &Make<RosterCommands>,
+        &MakeRosterCommands,
         &Make<StructureCommands>,
         &Make<ClassPeriodCommands>,
         &Make<WebCommands>,

@@ -11,6 +11,7 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "net/web/BackgroundWebPost.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "platform/ProfileKeys.h"
@@ -40,6 +41,9 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <memory>
+#include <mutex>
 
 namespace {
 
@@ -418,6 +422,41 @@ TEST(ClassEditCommands, NothingIsTakenFromAPaneThatShowsNoStudentOrColumn)
              ID_TRANSFER_STUDENT_IN, ID_TRANSFER_ASSIGNMENT_OUT}) {
         EXPECT_FALSE(window.Frame().CanRoute(id)) << id;
     }
+}
+
+// Delete Selected Student answered Yes hands the student to the web client the program wires
+// in where it is put together, which takes the enrolment off the service in the background.
+TEST(ClassEditCommands, DeletingAStudentWithYesTakesItsEnrolmentOffTheWeb)
+{
+    struct Deleted {
+        std::mutex lock;
+        QStringList students;
+    };
+    auto deleted = std::make_shared<Deleted>();
+    struct RecordingPost : CWebPost {
+        explicit RecordingPost(std::shared_ptr<Deleted> into) : m_into(std::move(into)) { }
+        STATUS_TYPE DeleteStudentClass(const STUDENT_CLASS_TYPE& enrolment) override
+        {
+            const std::lock_guard<std::mutex> hold(m_into->lock);
+            m_into->students << enrolment.m_studentWebId + QLatin1Char('/') + enrolment.m_studentName;
+            return {};
+        }
+        std::shared_ptr<Deleted> m_into;
+    };
+    BackgroundWebPost::Install([deleted] { return std::make_unique<RecordingPost>(deleted); });
+
+    GridWindow window(ClassBuilder().Students(3).Categories(1).Build());
+    ScriptedDialogs dialogs;
+    window.Doc().m_students[1]->m_idNumber = QStringLiteral("40177");
+    window.Click(window.Names(), 2); // row 1
+    dialogs.Answer([](QDialog* d) { d->accept(); });
+    window.Env().prompt().QueueAnswer(Prompt::Answer::Yes);
+    window.Command(ID_CLASS_DELETE_STUDENT);
+    BackgroundWebPost::WaitForDone();
+    BackgroundWebPost::Install(nullptr);
+
+    EXPECT_EQ(window.Doc().m_studentCount, 2);
+    EXPECT_EQ(deleted->students, QStringList({QStringLiteral("40177/Pupil Student002")}));
 }
 
 // Students that come in while the seating chart is in front show on their seats at once.

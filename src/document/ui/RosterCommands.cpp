@@ -8,8 +8,6 @@
 #include "document/ui/CGBDialogTransferStudentOut.h"
 #include "grid/ui/GridClipboard.h"
 #include "model/CGBStudentRecord.h"
-#include "net/web/BackgroundWebPost.h"
-#include "net/web/WebDeletes.h"
 #include "resources/CommandIds.h"
 #include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
@@ -33,9 +31,10 @@ constexpr SortCommand kSorts[] = {
 
 } // namespace
 
-RosterCommands::RosterCommands(ClassWindow& frame)
+RosterCommands::RosterCommands(ClassWindow& frame, WebInfoDelete deleteWebInfo)
     : m_frame(frame)
     , m_grid(frame)
+    , m_deleteWebInfo(std::move(deleteWebInfo))
 {
     const auto editable = [this] { return m_frame.Document() != nullptr && !m_grid.AttendanceShown(); };
     SetRows({
@@ -103,8 +102,8 @@ void RosterCommands::OnDeleteStudent()
     CGBDialogDeleteStudent dialog(student->GetName(), &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
-    BackgroundWebPost web;
-    if (RosterEditor(doc).DeleteStudent(row, WebDeletes::StudentDeleter(doc, web)))
+    const auto deleteWebInfo = [&](CGBStudentRecord& removed) { m_deleteWebInfo(doc, removed); };
+    if (RosterEditor(doc).DeleteStudent(row, deleteWebInfo))
         m_grid.Rebuild();
 }
 

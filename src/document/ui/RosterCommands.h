@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/RosterEditor.h"
 #include "document/RosterSorter.h"
 #include "document/ui/ClassEditGrid.h"
 #include "shell/CommandSet.h"
@@ -14,7 +15,11 @@ class ClassWindow;
 class RosterCommands : public CommandSet
 {
 public:
-    explicit RosterCommands(ClassWindow& frame);
+    // Takes a deleted student's information off the web service; the program wires in the
+    // web client where it is put together.
+    using WebInfoDelete = std::function<void(const CGDoc& doc, CGBStudentRecord& removed)>;
+
+    RosterCommands(ClassWindow& frame, WebInfoDelete deleteWebInfo);
 
 private:
     void OnAddStudents();
@@ -28,4 +33,5 @@ private:
 
     ClassWindow& m_frame;
     ClassEditGrid m_grid;
+    WebInfoDelete m_deleteWebInfo;
 };
