@@ -6,9 +6,21 @@
 
 QDialogButtonBox* DialogButtons::OkCancel(QDialog* dialog)
 {
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, dialog);
+    return Make(dialog, true);
+}
+
+QDialogButtonBox* DialogButtons::Ok(QDialog* dialog)
+{
+    return Make(dialog, false);
+}
+
+QDialogButtonBox* DialogButtons::Make(QDialog* dialog, bool cancel)
+{
+    auto* buttons = new QDialogButtonBox(
+        cancel ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel : QDialogButtonBox::Ok, dialog);
     buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
+    if (cancel)
+        buttons->button(QDialogButtonBox::Cancel)->setObjectName(QStringLiteral("2"));
     QObject::connect(buttons, &QDialogButtonBox::accepted, dialog, &QDialog::accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, dialog, &QDialog::reject);
     return buttons;

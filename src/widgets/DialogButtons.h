@@ -8,4 +8,9 @@ class DialogButtons
 {
 public:
     static QDialogButtonBox* OkCancel(QDialog* dialog);
+    // OK alone, for a dialog that cannot be cancelled.
+    static QDialogButtonBox* Ok(QDialog* dialog);
+
+private:
+    static QDialogButtonBox* Make(QDialog* dialog, bool cancel);
 };

@@ -1,5 +1,7 @@
 #include "widgets/TwoChoiceDialog.h"
 
+#include "widgets/DialogButtons.h"
+
 #include <QDialogButtonBox>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -16,11 +18,7 @@ TwoChoiceDialog::TwoChoiceDialog(const Texts& texts, QWidget* parent)
     m_second->setObjectName(QString::number(texts.secondId));
     layout->addWidget(first);
     layout->addWidget(m_second);
-    auto* buttons = new QDialogButtonBox(
-        texts.cancel ? QDialogButtonBox::Ok | QDialogButtonBox::Cancel : QDialogButtonBox::Ok, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(texts.cancel ? DialogButtons::OkCancel(this) : DialogButtons::Ok(this));
 }
 
 int TwoChoiceDialog::Choice() const

@@ -1,6 +1,7 @@
 #include "reports/ui/CGBAssignInfoSelector.h"
 
 #include "reports/AssignmentInfoReport.h"
+#include "widgets/DialogButtons.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -41,10 +42,7 @@ CGBAssignInfoSelector::CGBAssignInfoSelector(unsigned items, QWidget* parent)
         layout->addWidget(check);
         m_checks.emplace_back(check, entry.item);
     }
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(DialogButtons::OkCancel(this));
 }
 
 unsigned CGBAssignInfoSelector::Items() const

@@ -4,6 +4,7 @@
 #include "platform/Prompt.h"
 #include "shell/ShellTexts.h"
 #include "studentreports/CutoffNotice.h"
+#include "widgets/DialogButtons.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
@@ -30,10 +31,7 @@ CGBDialogCutoff::CGBDialogCutoff(const CutoffNotice& notice, int percent, QWidge
                                            : QStringLiteral("level to receive a Deficiency Report."),
                         this),
         1, 0, 1, 2);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    grid->addWidget(buttons, 2, 0, 1, 2);
+    grid->addWidget(DialogButtons::OkCancel(this), 2, 0, 1, 2);
 }
 
 int CGBDialogCutoff::Percent() const
