@@ -4,6 +4,7 @@
 #include "comments/ui/CGBDailogCommentsType.h"
 #include "comments/ui/CGBDialogIndividualComments.h"
 #include "document/CGDoc.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/AppState.h"
@@ -21,7 +22,7 @@ CommentsCommands::CommentsCommands(ClassWindow& frame)
     SetRows({
         {.id = ID_GRADING_REPORT_COMMENTS,
             .run = [this] { OnReportComments(); },
-            .enabled = [&frame] { return frame.Document() != nullptr; }},
+            .enabled = ClassCommandRules::ClassOpen(frame)},
     });
 }
 

@@ -1,6 +1,7 @@
 #include "studentreports/ui/CGBStudentReportPane.h"
 
 #include "document/CGDoc.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/AppState.h"
@@ -29,7 +30,7 @@ CGBStudentReportPane::CGBStudentReportPane(const ReportKind& kind, ClassWindow& 
     , m_frame(frame)
 {
     BuildStrip();
-    const auto open = [this] { return m_frame.Document() != nullptr; };
+    const auto open = ClassCommandRules::ClassOpen(m_frame);
     SetCommand({ .id = IDC_SHOW_IDS,
         .run = [this] { OnShowIds(); },
         .enabled = open,

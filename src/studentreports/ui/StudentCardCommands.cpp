@@ -1,6 +1,7 @@
 #include "studentreports/ui/StudentCardCommands.h"
 
 #include "document/CGDoc.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ClassView.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
@@ -61,7 +62,7 @@ std::optional<QDate> PickReportDay(QWidget* parent, const QString& title)
 StudentCardCommands::StudentCardCommands(ClassWindow& frame)
     : m_frame(frame)
 {
-    const auto open = [&frame] { return frame.Document() != nullptr; };
+    const auto open = ClassCommandRules::ClassOpen(frame);
     const auto card1 = [this] { return InFront({&ReportCard1::Kind(), &ReportCard1::StandardsKind()}) != nullptr; };
     SetRows({
         {.id = ID_REPORT_CARD2, .run = [this] { OnReportCard2(); }, .enabled = open},

@@ -1,6 +1,7 @@
 #include "net/mail/ui/MailCommands.h"
 
 #include "document/CGDoc.h"
+#include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "net/mail/MailSettings.h"
 #include "net/mail/MessageMail.h"
@@ -19,7 +20,7 @@
 MailCommands::MailCommands(ClassWindow& frame)
     : m_frame(frame)
 {
-    const auto open = [&frame] { return frame.Document() != nullptr; };
+    const auto open = ClassCommandRules::ClassOpen(frame);
     const auto report = [this] { return MailableReport() != nullptr; };
     SetRows({
         {.id = ID_CONFIGURE_EMAIL, .run = [this] { OnConfigureEmail(); }, .enabled = open},
