@@ -62,3 +62,9 @@ bool CutoffNotice::Receives(const ReportRequest& request, float cutoff) const
         return false;
     return m_proficiency ? average >= double(cutoff) : average <= double(cutoff);
 }
+
+QString CutoffNotice::WithoutAverageMessage(const QStringList& names)
+{
+    return QStringLiteral("These students have no average in the subject yet and receive no notice:\n")
+        + names.join(QLatin1Char('\n'));
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 class CGDoc;
 struct ReportKind;
@@ -29,6 +30,8 @@ public:
     static bool StudentAverage(const ReportRequest& request, double& average);
     // Whether the request's student gets a notice at the cut-off.
     bool Receives(const ReportRequest& request, float cutoff) const;
+    // The message naming the students a run of notices skipped for having no average yet.
+    static QString WithoutAverageMessage(const QStringList& names);
 
 private:
     explicit CutoffNotice(bool proficiency)

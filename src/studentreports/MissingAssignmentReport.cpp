@@ -150,6 +150,13 @@ ReportLayout MissingAssignmentReport::Layout(const TextMeasurer& font, const Pag
     return layout;
 }
 
+void MissingAssignmentReport::WriteSubjectRow(CGBHTMLFile& html, const QString& name)
+{
+    html.BeginRow(CGBHTMLFile::AlignLeft);
+    html.WriteUnderlinedCell(name, CGBHTMLFile::AlignLeft, -1);
+    html.EndRow();
+}
+
 void MissingAssignmentReport::WriteMissing(CGBHTMLFile& html) const
 {
     const CGDoc& doc = *m_request.doc;
@@ -163,7 +170,7 @@ void MissingAssignmentReport::WriteMissing(CGBHTMLFile& html) const
         // categories lists nothing; the subjects after it still do.
         if (!subject || !subject->m_selectedForReports || std::int16_t(subject->m_categoryCount) <= 0)
             continue;
-        row(subject->m_name, CGBHTMLFile::AlignLeft);
+        WriteSubjectRow(html, subject->m_name);
         for (const CGBCategory* category : MissingRealCategories(*subject)) {
             row(category->GetName(), CGBHTMLFile::AlignLeft);
             const MissingAssignmentChoice choice(*category, m_request.student, doc.m_studentCount);
@@ -192,7 +199,7 @@ void MissingAssignmentReport::WriteLateIncomplete(CGBHTMLFile& html) const
         if (!subject || !subject->m_selectedForReports)
             continue;
         row(QString(), 0);
-        row(subject->m_name, CGBHTMLFile::AlignLeft);
+        WriteSubjectRow(html, subject->m_name);
         for (const CGBCategory* category : MissingRealCategories(*subject)) {
             row(QString(), 0);
             row(category->GetName(), CGBHTMLFile::AlignLeft);

@@ -46,6 +46,8 @@ private:
         const QString& none, int categoryGap) const;
     void PlaceMissing(ReportLayout& layout, PageCursor& cursor, const Measures& m) const;
     void PlaceLateIncomplete(ReportLayout& layout, PageCursor& cursor, const Measures& m) const;
+    // A subject's name, underlined, heading its categories in either section.
+    static void WriteSubjectRow(CGBHTMLFile& html, const QString& name);
     void WriteMissing(CGBHTMLFile& html) const;
     void WriteLateIncomplete(CGBHTMLFile& html) const;
     QString LateLine(const CGBCategory& category, int column, bool incomplete, bool withPoints) const;

@@ -112,12 +112,10 @@ void StudentReportPage::WriteStandardsBody(CGBHTMLFile& html) const
     const QString level = m_secondLanguage ? QStringLiteral("Nivel de la habilidad: ") : QStringLiteral("Proficiency Level: ");
     const QString average = m_secondLanguage ? QStringLiteral("Medio:   ") : QStringLiteral("Average:   ");
     bool footnote = false;
-    bool any = false;
     for (std::size_t j = 0; j < m_doc.m_subjects.size(); ++j) {
         const CGBSubject& subject = *m_doc.m_subjects[j];
         if (subject.m_categoryCount <= 0)
             continue;
-        any = true;
         WriteSubjectName(html, int(j));
         html.BeginTable(500, 0, 0, 0);
         for (int k = 1; k <= subject.m_categoryCount; ++k) {
@@ -150,11 +148,10 @@ void StudentReportPage::WriteStandardsBody(CGBHTMLFile& html) const
             html.WriteCell(average + figures.Text(subject, 0), kCardLeft, 0, kCardFontSize);
         html.EndTable();
     }
-    if (!any) {
-        html.BeginTable(500, 0, 0, 0);
-        html.EndRow();
-        html.EndTable();
-    }
+    // The body always ends with an empty table, after the subjects or in place of them.
+    html.BeginTable(500, 0, 0, 0);
+    html.EndRow();
+    html.EndTable();
     WriteClosing(html, footnote);
 }
 

@@ -915,10 +915,10 @@ private:
 
     // ---- standards-based grading
 
+    // A subject without categories still gets its table and the closing section, as a
+    // traditional subject does.
     void StandardsBody()
     {
-        if (m_subject.m_categoryCount <= 0)
-            return;
         m_html.BeginTable(200, CGBHTMLFile::AlignNone, 0, 0);
         if (ShowsClassAverages()) {
             m_html.BeginRow(CGBHTMLFile::AlignRight);

@@ -31,9 +31,9 @@ const QString kCutoff = QStringLiteral("cutoff");
 const QString kSettingsHelp = QStringLiteral(
     "The mail settings are the profile's, as Configure Email keeps them; the password is the\n"
     "stored one, or the first line of --password-file. --ca names certificates to trust instead\n"
-    "of the system's. Each address gets one line on stdout: \"sent ADDRESS: REPLY\" or\n"
-    "\"refused ADDRESS: REPLY\"; the exit code is 1 when any address was refused or the\n"
-    "connection failed.\n");
+    "of the system's or the certificate authority of the settings. Each address gets one line\n"
+    "on stdout: \"sent ADDRESS: REPLY\" or \"refused ADDRESS: REPLY\"; the exit code is 1 when\n"
+    "any address was refused or the connection failed.\n");
 
 std::vector<const ReportKind*> MailableKinds()
 {

@@ -18,6 +18,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonArray>
+#include <QRegularExpression>
 
 #include <gtest/gtest.h>
 
@@ -28,6 +29,7 @@ namespace {
 // What one recorded message came to: its recipient, subject line, text and attachment.
 struct Mailed {
     QString to;
+    QString subject;
     QString text;
     QString attachmentName;
     QString attachment;
@@ -38,9 +40,32 @@ QString MailPartPayload(const QJsonObject& part)
     return QString::fromLatin1(QByteArray::fromBase64(part.value(QStringLiteral("payload")).toString().toLatin1()));
 }
 
+// The subject line of a message's header, its encoded words (RFC 2047, Q or B) decoded.
+QString DecodedSubject(const QByteArray& data)
+{
+    const QByteArray header = data.left(data.indexOf("\r\n\r\n")).replace("\r\n ", " ");
+    QByteArray subject;
+    for (const QByteArray& line : header.split('\n')) {
+        if (line.startsWith("Subject: "))
+            subject = line.mid(9).trimmed();
+    }
+    QString decoded;
+    static const QRegularExpression word(QStringLiteral("=\\?([^?]+)\\?([QqBb])\\?([^?]*)\\?="));
+    for (const QRegularExpressionMatch& match : word.globalMatch(QString::fromLatin1(subject))) {
+        QByteArray text = match.captured(3).toLatin1();
+        if (match.captured(2).toUpper() == QLatin1String("B"))
+            text = QByteArray::fromBase64(text);
+        else
+            text = QByteArray::fromPercentEncoding(text.replace('_', ' '), '=');
+        decoded += match.captured(1).toLower() == QLatin1String("utf-8") ? QString::fromUtf8(text) : QString::fromLatin1(text);
+    }
+    return decoded;
+}
+
 Mailed ReadMailed(const QJsonObject& message)
 {
     Mailed mailed;
+    mailed.subject = DecodedSubject(QByteArray::fromBase64(message.value(QStringLiteral("data")).toString().toLatin1()));
     const QJsonArray to = message.value(QStringLiteral("rcpt_tos")).toArray();
     mailed.to = to.isEmpty() ? QString() : to[0].toString();
     for (const QJsonValue& value : message.value(QStringLiteral("parts")).toArray()) {
@@ -128,6 +153,11 @@ protected:
         return mail;
     }
     ReportRequest Request() const { return ReportRequest::For(*doc, 0, AppState::Global()); }
+    // Email Student Reports' request of any kind: the first subject's.
+    ReportMail::RequestFor Requests() const
+    {
+        return [this](const ReportKind&) { return Request(); };
+    }
 
     std::vector<Mailed> Sent() const
     {
@@ -210,7 +240,7 @@ TEST_F(MailRunTest, CancelStopsTheRunCleanlyAfterTheStudentInHand)
 {
     steps.stopAfter = 1;
     env.prompt().QueueAnswer(Prompt::Answer::No);
-    Reports().MailStudentReports(Request());
+    Reports().MailStudentReports(Requests());
     EXPECT_EQ(Counts(), (std::map<QString, int>{{QStringLiteral("ann.mom@home.test"), 1}, {QStringLiteral("ann.dad@home.test"), 1}}));
     ASSERT_EQ(steps.results.size(), 1u);
     EXPECT_EQ(steps.results[0].successful, QStringList({QStringLiteral("Ann Smith")}));
@@ -255,6 +285,24 @@ TEST_F(MailRunTest, TheTeachersCopyOfOneStudentListsExactlyTheAddressesSent)
     Reports().MailStudent(MailTestReport(), request);
     EXPECT_EQ(doc->m_students[3]->m_email, QStringLiteral("cy.parent@home.test"));
     EXPECT_EQ(Sent().back().to, QStringLiteral("cy.parent@home.test"));
+}
+
+// E-Mail Student's subject is the page's file name; a class run's is the name without
+// its extension.
+TEST_F(MailRunTest, EMailStudentsSubjectIsThePagesFileName)
+{
+    ReportRequest request = Request();
+    request.student = 1; // Lopez, Ana: one address
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    Reports().MailStudent(MailTestReport(), request);
+    steps.uncheckedStudents = {0, 2, 4};
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    Reports().MailClass(MailTestReport(), request);
+    const std::vector<Mailed> sent = Sent();
+    ASSERT_EQ(sent.size(), 2u);
+    EXPECT_EQ(sent[0].subject, QStringLiteral("Ana_Lopez_Report.html"));
+    EXPECT_EQ(sent[0].attachmentName, QStringLiteral("Ana_Lopez_Report.html"));
+    EXPECT_EQ(sent[1].subject, QStringLiteral("Ana_Lopez_Report"));
 }
 
 TEST_F(MailRunTest, AMessageGoesOnceToEachDistinctAddressWithItsFile)
@@ -357,7 +405,7 @@ TEST_F(MailRunTest, ANoticeGoesOnlyToTheStudentsOnTheirSideOfTheTypedCutoff)
     steps.reportTitle = QStringLiteral("Deficiency Report");
     steps.cutoff = 60;
     env.prompt().QueueAnswer(Prompt::Answer::No); // no teacher's copy
-    Reports().MailStudentReports(Request());
+    Reports().MailStudentReports(Requests());
 
     EXPECT_EQ(steps.asked.indexOf(QStringLiteral("cutoff")), steps.asked.indexOf(QStringLiteral("report text")) + 1);
     EXPECT_EQ(doc->m_reports.deficiencyCutoff, 60.0f);

@@ -9,6 +9,7 @@
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
 #include "studentreports/MissingAssignmentReport.h"
+#include "support/PageFixtures.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -87,6 +88,54 @@ TEST(MissingAssignmentReport, PageGoesOnPastASubjectWithoutCategories)
     EXPECT_TRUE(page.endsWith(QStringLiteral("</BODY></HTML>")));
     EXPECT_EQ(MissingAssignmentReport::Kind().pageName(MissingRequest(*doc, 0)),
         QStringLiteral("Pupil_Student001_Missing_Assignment_Report.html"));
+}
+
+// Each subject's name is underlined in the missing section and in the late-and-incomplete
+// section.
+TEST(MissingAssignmentReport, PageUnderlinesTheSubjectsInBothSections)
+{
+    TestEnvironment env;
+    env.profile().Set(ProfileKey::ReportLateIncomplete, 1);
+    auto doc = Class();
+    CGBHTMLFile html;
+    MissingAssignmentReport::Kind().WritePage(html, MissingRequest(*doc, 0));
+    EXPECT_EQ(html.GetHtml().toStdString(),
+        StudentPageStart() +
+        "\n"
+        "<TABLE  WIDTH = \"200\" ALIGN=\"LEFT\" BORDER = \"0\" CELLPADDING = \"0\">\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"><TD ALIGN=\"LEFT\"><FONT SIZE = \"-1\"><U>Subject</U></TD></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"><TD ALIGN=\"LEFT\"><FONT SIZE = \"-1\">Category 1</TD></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"><TD ALIGN=\"RIGHT\"><FONT SIZE = \"-1\">    A2</TD></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"><TD ALIGN=\"LEFT\"><FONT SIZE = \"-1\">Category 2</TD></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"><TD ALIGN=\"RIGHT\"><FONT SIZE = \"-1\">[Complete]</TD></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"><TD ALIGN=\"LEFT\"><FONT SIZE = \"-1\">Late and Incomplete Assignments:</TD></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"><TD ALIGN=\"LEFT\"><FONT SIZE = \"-1\"><U>Subject</U></TD></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"><TD ALIGN=\"LEFT\"><FONT SIZE = \"-1\">Category 1</TD></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"><TD ALIGN=\"LEFT\"><FONT SIZE = \"-1\">[No Late or Incomplete Assignments]</TD></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"><TD ALIGN=\"LEFT\"><FONT SIZE = \"-1\">Category 2</TD></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"><TD ALIGN=\"RIGHT\"><FONT SIZE = \"-1\">Late Assignment: A2;  Points: 15</TD></TR>\n"
+        "</TABLE>\n"
+        "\n"
+        + StudentPageEnd());
 }
 
 // The page lists only the subjects chosen for the report, as the printed one does.

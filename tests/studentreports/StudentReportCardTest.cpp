@@ -13,6 +13,8 @@
 #include "studentreports/ParentLetter.h"
 #include "studentreports/StudentReportCard.h"
 #include "studentreports/SubjectSelection.h"
+#include "support/ClassBuilder.h"
+#include "support/PageFixtures.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -370,6 +372,43 @@ TEST(StudentReport, StandardsBasedReportsShowLevelsAndSkipExcludedCategoriesOnTh
     EXPECT_TRUE(html.GetHtml().contains(QStringLiteral("Subject 2")));
     EXPECT_FALSE(html.GetHtml().contains(QStringLiteral("Excluded")));
     EXPECT_TRUE(html.GetHtml().contains(QStringLiteral("Proficiency Level: ")));
+}
+
+// The standards-based page: each subject with categories in its table, then an empty
+// table, then the closing section.
+TEST(StudentReport, StandardsBasedPageEndsItsSubjectsWithAnEmptyTable)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(2).Categories(1).Assignments(2).NoScores()
+        .Score(1, 0, 0, QStringLiteral("3")).Score(1, 0, 1, QStringLiteral("4")).Build();
+    doc->m_standardsBased = true;
+    doc->InvalidateGrades();
+    doc->CalculateGrades(false);
+    CGBHTMLFile html;
+    StudentReportCard::Kind().WritePage(html, RequestFor(*doc, 0));
+    EXPECT_EQ(html.GetHtml().toStdString(),
+        StudentPageStart() +
+        "<table  width=\"585\" ><tr><td width=\"615\"  valign=\"top\"> <hr></td></tr></table>Subject<BR>\n"
+        "<table  width=\"585\" ><tr><td width=\"615\"  valign=\"top\"> <hr></td></tr></table>\n"
+        "<TABLE  WIDTH = \"500\" ALIGN=\"\" BORDER = \"0\" CELLPADDING = \"0\">\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"><TD ALIGN=\"LEFT\"><FONT SIZE = \"-1\"><U>Category 1</U></TD></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"><TD ALIGN=\"LEFT\"><FONT SIZE = \"-1\">Missing Assignments:  0</TD></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"><TD ALIGN=\"LEFT\"><FONT SIZE = \"-1\">Proficiency Level: 4</TD></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"></TABLE>\n"
+        "\n"
+        "\n"
+        "<TABLE  WIDTH = \"500\" ALIGN=\"\" BORDER = \"0\" CELLPADDING = \"0\">\n"
+        "</TR>\n"
+        "</TABLE>\n"
+        "\n"
+        "<BR><BR>Grading Scale: <BR>\n"
+        + StudentPageEnd());
 }
 
 TEST(StudentReport, GradingScaleLinesEndAtTheLastSemicolon)

@@ -18,6 +18,7 @@
 #include "studentreports/StudentReportRun.h"
 #include "support/ClassBuilder.h"
 #include "support/ReportRequests.h"
+#include "support/PageFixtures.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -565,6 +566,33 @@ TEST(SubjectReport, WebPagesOfBothGradingSystems)
         "</LEFT></NORMAL></FONT>\n"
         "\n"
         "</BODY></HTML>");
+}
+
+// A standards-based subject without categories keeps its table and the closing section,
+// as a traditional one does.
+TEST(SubjectReport, StandardsBasedPageOfASubjectWithoutCategoriesKeepsItsClosing)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(2).Categories(0).Build();
+    doc->m_standardsBased = true;
+    doc->m_students[0]->m_reportComments = "Reads every day.";
+    Calculate(*doc);
+    const QString page = PageOf(*doc, 0);
+    EXPECT_EQ(page.toStdString(),
+        StudentPageStart() +
+        "\n"
+        "<TABLE  WIDTH = \"200\" ALIGN=\"\" BORDER = \"0\" CELLPADDING = \"0\">\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"><TD ALIGN=\"LEFT\"><FONT SIZE = \"-1\"></TD></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"><TD ALIGN=\"LEFT\"><FONT SIZE = \"-1\"></TD></TR>\n"
+        "\n"
+        "<TR ALIGN=\"LEFT\"></TR>\n"
+        "</TABLE>\n"
+        "\n"
+        "<BR><BR>Reads every day.<BR>\n"
+        "<BR>Grading Scale:<BR>\n"
+        + StudentPageEnd());
 }
 
 // A report reads one student's row of each category; its sums are the whole read's.

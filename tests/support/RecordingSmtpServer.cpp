@@ -23,12 +23,13 @@ QString RecordingSmtpServer::DataPath(const QString& name)
 RecordingSmtpServer::RecordingSmtpServer(const Options& options)
 {
     static const char* const kTls[] = {"none", "implicit", "starttls"};
+    const QDir certificates(options.certificateFolder.isEmpty() ? DataPath(QStringLiteral("net")) : options.certificateFolder);
     QStringList arguments = {DataPath(QStringLiteral("../net/smtp_server.py")),
                              QStringLiteral("--record"), RecordPath(m_dir),
                              QStringLiteral("--host"), options.host,
                              QStringLiteral("--tls"), QString::fromLatin1(kTls[int(options.tls)]),
-                             QStringLiteral("--cert"), DataPath(QStringLiteral("net/%1.pem").arg(options.certificate)),
-                             QStringLiteral("--key"), DataPath(QStringLiteral("net/%1.key").arg(options.certificate)),
+                             QStringLiteral("--cert"), certificates.filePath(options.certificate + QStringLiteral(".pem")),
+                             QStringLiteral("--key"), certificates.filePath(options.certificate + QStringLiteral(".key")),
                              QStringLiteral("--user"), QString::fromLatin1(kUser),
                              QStringLiteral("--password"), QString::fromLatin1(kPassword)};
     if (options.dsn)

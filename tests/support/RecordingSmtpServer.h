@@ -16,11 +16,12 @@ class RecordingSmtpServer
 {
 public:
     enum class Tls { None, Implicit, StartTls };
-    // What the server is like; `certificate` is server, wrongname or untrusted,
-    // `exclude` the mechanisms it does not offer.
+    // What the server is like; `certificate` is server, wrongname or untrusted (of
+    // `certificateFolder`: server or untrusted), `exclude` the mechanisms it does not offer.
     struct Options {
         Tls tls = Tls::None;
         QString certificate = QStringLiteral("server");
+        QString certificateFolder; // empty: the repository's, which net/ca.pem signed
         bool dsn = false;
         QStringList exclude;
         QString host = QStringLiteral("127.0.0.1");

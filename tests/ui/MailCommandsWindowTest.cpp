@@ -16,9 +16,13 @@
 #include "Screenshot.h"
 #include "ScriptedDialogs.h"
 #include "shell/CommandRouter.h"
+#include "studentreports/MissingAssignmentReport.h"
+#include "studentreports/ParentLetter.h"
+#include "studentreports/StudentReportCard.h"
 #include "studentreports/SubjectReport.h"
 #include "support/MailTestClass.h"
 #include "support/RecordingSmtpServer.h"
+#include "support/TestCertificates.h"
 #include "tools/StderrPrompt.h"
 #include "tools/ToolMail.h"
 #include "tools/ToolRun.h"
@@ -66,6 +70,21 @@ QStringList SentRecipients(const RecordingSmtpServer& server)
     for (const QJsonObject& message : server.Messages())
         to << message.value(QStringLiteral("rcpt_tos")).toArray()[0].toString();
     return to;
+}
+
+// The file names of the messages' attachments, in order, each with its text.
+QList<std::pair<QString, QString>> SentAttachments(const RecordingSmtpServer& server)
+{
+    QList<std::pair<QString, QString>> attachments;
+    for (const QJsonObject& message : server.Messages()) {
+        for (const QJsonValue& part : message.value(QStringLiteral("parts")).toArray()) {
+            const QJsonObject fields = part.toObject();
+            if (fields.value(QStringLiteral("filename")).isString())
+                attachments.append({fields.value(QStringLiteral("filename")).toString(),
+                    QString::fromLatin1(QByteArray::fromBase64(fields.value(QStringLiteral("payload")).toString().toLatin1()))});
+        }
+    }
+    return attachments;
 }
 
 class MailCommandsWindowTest : public ::testing::Test
@@ -300,6 +319,126 @@ TEST_F(MailCommandsWindowTest, EmailStudentReportsOffersTheReportsThatExist)
     kinds.clear();
     ReportKinds::Install(&kinds);
     EXPECT_FALSE(window->MenuItem({QStringLiteral("&Web/EMail")}, ID_EMAIL_STUDENT_REPORTS)->isEnabled());
+}
+
+// Email Student Reports mails each report of its list laid out for that report: the
+// Student Report and the missing assignments over every subject, the letter and the notices
+// for the subject in front, each notice to the ticked students on its side of the cut-off.
+TEST_F(MailCommandsWindowTest, EmailStudentReportsMailsEachReportOfItsList)
+{
+    kinds = {&StudentReportCard::Kind(), &ParentLetter::Kind(), &MissingAssignmentReport::Kind(),
+        &SubjectReport::Kind(SubjectReport::Title::Deficiency), &SubjectReport::Kind(SubjectReport::Title::Proficiency)};
+    passwords.reset();
+    window.reset(); // one class window, one environment at a time
+    views.emplace(ClassFeatures::Views());
+    ClassViewRegistry::Install(&*views);
+    // Ann 55, Ana 60, Bob 60.5, Cy 40, Di 90.
+    window = std::make_unique<GridWindow>(
+        GradedMailTestClass({QStringLiteral("55"), QStringLiteral("60"), QStringLiteral("60.5"), QStringLiteral("40"), QStringLiteral("90")}));
+    passwords = PasswordStore::ForProfile(window->Env().profile());
+    Configure();
+    const QString ann = QStringLiteral("ann.mom@home.test");
+    const QString annToo = QStringLiteral("ann.dad@home.test");
+    const QString di = QStringLiteral("same@home.test");
+    struct Case {
+        const char* title;
+        const char* attachment; // Ann's page
+        const char* cutoffDialog;
+        const char* cutoffField;
+        QStringList to;
+    };
+    const Case cases[] = {
+        {"Student Report", "Ann_Smith_Report.html", nullptr, nullptr, {ann, annToo, di}},
+        {"Parent Letter", "Ann_Smith_Report.html", nullptr, nullptr, {ann, annToo, di}},
+        {"Missing Assignments", "Ann_Smith_Missing_Assignment_Report.html", nullptr, nullptr, {ann, annToo, di}},
+        {"Deficiency Report", "Ann_Smith_Report.html", "Set Deficiency Percent", "1052", {ann, annToo}},
+        {"Proficiency Report", "Di_White_Report.html", "Set Proficiency Percent", "1051", {di}},
+    };
+    int sent = 0;
+    for (int entry = 0; entry < int(std::size(cases)); ++entry) {
+        const Case& c = cases[entry];
+        dialogs.Answer([entry, &c](QDialog* dialog) {
+            ASSERT_EQ(dialog->windowTitle(), QStringLiteral("Email Student Reports"));
+            const QList<QRadioButton*> reports = dialog->findChildren<QRadioButton*>();
+            ASSERT_EQ(reports.size(), 5);
+            QRadioButton* report = MailChild<QRadioButton>(dialog, QByteArray::number(1125 + entry).constData());
+            EXPECT_EQ(report->text(), QLatin1String(c.title));
+            report->setChecked(true);
+            MailChild<QPushButton>(dialog, "1142")->click(); // no student
+            MailChild<QCheckBox>(dialog, "5000")->setChecked(true); // Ann
+            MailChild<QCheckBox>(dialog, "5003")->setChecked(true); // Di
+            dialog->accept();
+        });
+        dialogs.Answer([](QDialog* dialog) { dialog->accept(); }); // the message
+        if (c.cutoffDialog) {
+            dialogs.Answer([&c](QDialog* dialog) {
+                EXPECT_EQ(dialog->windowTitle(), QLatin1String(c.cutoffDialog));
+                MailChild<QLineEdit>(dialog, c.cutoffField)->setText(QStringLiteral("60"));
+                dialog->accept();
+            });
+        }
+        dialogs.Answer([](QDialog* dialog) { dialog->accept(); }); // the results
+        window->Env().prompt().QueueAnswer(Prompt::Answer::No); // no copy
+        window->Command(ID_EMAIL_STUDENT_REPORTS);
+        EXPECT_EQ(SentRecipients(server).mid(sent), c.to) << c.title;
+        const auto attachments = SentAttachments(server).mid(sent);
+        ASSERT_EQ(attachments.size(), c.to.size()) << c.title;
+        EXPECT_EQ(attachments.front().first, QLatin1String(c.attachment)) << c.title;
+        EXPECT_FALSE(attachments.front().second.isEmpty()) << c.title;
+        sent += int(c.to.size());
+    }
+    EXPECT_EQ(window->Doc().m_reports.deficiencyCutoff, 60.0f);
+    EXPECT_EQ(window->Doc().m_reports.proficiencyCutoff, 60.0f);
+    window.reset();
+    ClassViewRegistry::Install(nullptr);
+}
+
+// The school's own certificate authority named in Configure Email is kept as a path and
+// trusted by every mail command, the developer tool's included.
+TEST_F(MailCommandsWindowTest, ConfigureEmailNamesTheSchoolsCertificateAuthority)
+{
+    RecordingSmtpServer::Options options = RecordingSmtpServer::Options::With(RecordingSmtpServer::Tls::StartTls);
+    options.certificateFolder = TestCertificates::Folder(); // signed by a CA nobody else trusts
+    const RecordingSmtpServer school(options);
+    WriteMailTestSettings(window->Env().profile(), *passwords, school.Port());
+    MailSettings settings = MailSettings::Read(window->Env().profile(), *passwords);
+    settings.ssl = false;
+    settings.Write(window->Env().profile(), *passwords);
+    ShowLetter();
+
+    // Without it, the server's certificate is refused and nothing is sent.
+    dialogs.Answer([](QDialog* dialog) { dialog->accept(); }); // the message
+    window->Command(IDC_EMAIL_STUDENT);
+    EXPECT_TRUE(school.Messages().isEmpty());
+    ASSERT_FALSE(window->Env().prompt().Messages().empty());
+    EXPECT_TRUE(window->Env().prompt().Messages().back().text.contains(QStringLiteral("unable to get local issuer certificate")))
+        << window->Env().prompt().Messages().back().text.toStdString();
+
+    dialogs.Answer(LookAtMailDialog(QStringLiteral("mail-configure-ca.png"), [](QDialog* dialog) {
+        QLineEdit* caFile = MailChild<QLineEdit>(dialog, "1036");
+        EXPECT_TRUE(caFile->text().isEmpty());
+        EXPECT_EQ(MailChild<QPushButton>(dialog, "1037")->text(), QStringLiteral("Browse..."));
+        caFile->setText(TestCertificates::CaFile());
+    }));
+    window->Command(ID_CONFIGURE_EMAIL);
+    EXPECT_EQ(window->Env().profile().GetString(QStringLiteral("Settings"), QStringLiteral("MailCA")), TestCertificates::CaFile());
+    EXPECT_EQ(MailSettings::Read(window->Env().profile(), *passwords).caFile, TestCertificates::CaFile());
+
+    dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
+    window->Env().prompt().QueueAnswer(Prompt::Answer::No);
+    window->Command(IDC_EMAIL_STUDENT);
+    EXPECT_EQ(SentRecipients(school), QStringList({QStringLiteral("ann.mom@home.test"), QStringLiteral("ann.dad@home.test")}));
+    for (const QJsonObject& message : school.Messages())
+        EXPECT_TRUE(message.value(QStringLiteral("tls")).toBool());
+
+    // The tool's verbs read the same settings: no --ca needed.
+    const QString in = QDir(window->Env().dir()).filePath(QStringLiteral("class.mkb"));
+    ASSERT_EQ(window->Doc().OnSaveDocument(in), true);
+    const ToolVerb verb{QStringLiteral("email-reports"), QString(), QString(), &ToolMail::EmailReports};
+    StderrPrompt prompt;
+    ToolRun run(verb, {QStringLiteral("letter"), in, QStringLiteral("--students"), QStringLiteral("2")}, prompt);
+    EXPECT_EQ(ToolMail::EmailReports(run), ToolRun::Done);
+    EXPECT_EQ(SentRecipients(school).mid(2), QStringList({QStringLiteral("ana.parent@home.test")}));
 }
 
 // The tool's verb mails the same pages: one line per address, exit 1 for the refused one.

@@ -5,6 +5,7 @@
 #include "document/CGDoc.h"
 #include "model/CGBSubject.h"
 #include "support/BuiltProgram.h"
+#include "support/ClassBuilder.h"
 #include "support/FileSizeLimit.h"
 #include "support/PdfText.h"
 #include "support/TestEnvironment.h"
@@ -316,6 +317,32 @@ TEST_F(MarklowPrintTest, PrintsTheCardsOfEveryStudent)
     EXPECT_TRUE(PdfPageText(Path(QStringLiteral("card1.pdf")), 4).contains(QStringLiteral("Report Card:")));
     EXPECT_EQ(Print({QStringLiteral("assignment"), in, Path(QStringLiteral("x.pdf")), QStringLiteral("--students"),
                   QStringLiteral("all")}).exitCode, 2);
+}
+
+// The notices of every student name the students left out for having nothing graded, as
+// refused students are named, and stop there (exit 3) once the others are printed.
+TEST_F(MarklowPrintTest, NoticesOfEveryStudentNameTheStudentsWithoutAnAverage)
+{
+    auto doc = ClassBuilder().Students(3).Categories(1).Assignments(2).NoScores()
+        .Score(1, 0, 0, QStringLiteral("5")).Score(1, 1, 1, QStringLiteral("9")).Build();
+    const QString in = Path(QStringLiteral("class.mkb"));
+    ASSERT_TRUE(doc->DoSave(in));
+    struct Case {
+        const char* kind;
+        const char* cutoff;
+        int pages; // 0: none printed
+    };
+    for (const Case& c : {Case{"deficiency", "200", 2}, Case{"proficiency", "0", 2}, Case{"deficiency", "0", 0}}) {
+        const QString out = Path(QStringLiteral("notices.pdf"));
+        QFile::remove(out);
+        const Run run = Print({QString::fromLatin1(c.kind), in, out, QStringLiteral("--students"), QStringLiteral("all"),
+            QStringLiteral("--cutoff"), QString::fromLatin1(c.cutoff)});
+        EXPECT_EQ(run.exitCode, 3) << c.kind << run.err.constData();
+        EXPECT_TRUE(run.err.contains("These students have no average in the subject yet and receive no notice: Student003, Pupil"))
+            << c.kind << run.err.constData();
+        EXPECT_FALSE(run.err.contains("Student001") || run.err.contains("Student002")) << c.kind << run.err.constData();
+        EXPECT_EQ(QFile::exists(out) ? PdfPageCount(out) : 0, c.pages) << c.kind << c.cutoff;
+    }
 }
 
 // A report run calculates the subject it reports and leaves the one the window shows.

@@ -31,6 +31,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr int kAssignmentReportTab = 9; // after the summary, two categories and six report tabs
@@ -63,6 +65,21 @@ CGBReportKindPane* OpenAssignmentReport(GridWindow& window)
 QString Today(GridWindow& window)
 {
     return RequestOf(window.Doc()).header.date;
+}
+
+// The rows of the report in the order they are laid out, top to bottom.
+QStringList RowNames(const ReportLayout& layout)
+{
+    std::vector<const CGBTextCell*> rows;
+    for (const CGBTextCell& item : layout.body) {
+        if (!item.IsPageBreak() && item.kind == CellKind::RowName)
+            rows.push_back(&item);
+    }
+    std::sort(rows.begin(), rows.end(), [](const CGBTextCell* a, const CGBTextCell* b) { return a->box.top < b->box.top; });
+    QStringList names;
+    for (const CGBTextCell* row : rows)
+        names << row->text;
+    return names;
 }
 
 } // namespace
@@ -103,6 +120,33 @@ TEST(ReportCommands, TheAssignmentReportTabShowsTheAssignmentOfTheCurrentCell)
     window->ShowTab(2);
     EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID);
     EXPECT_EQ(window->Main().Router().TargetFor(ID_FILE_PRINT), window->Active());
+}
+
+// Use Student Numbers lays the rows out again in the class's order, undoing a rank.
+TEST(ReportCommands, UseStudentNumbersUndoesARank)
+{
+    auto window = SampleClass();
+    QStringList numbers;
+    for (std::size_t i = 0; i < window->Doc().m_students.size(); ++i) {
+        window->Doc().m_students[i]->m_idNumber = QString::number(101 + i);
+        numbers << window->Doc().m_students[i]->m_idNumber;
+    }
+    CGBReportKindPane* pane = OpenAssignmentReport(*window);
+    ASSERT_NE(pane, nullptr);
+    window->Command(IDC_RANK_REPORT);
+    QStringList names;
+    for (const auto& student : window->Doc().m_students)
+        names << student->m_name;
+    const QStringList ranked = RowNames(pane->Layout());
+    ASSERT_EQ(ranked.size(), names.size());
+    ASSERT_NE(ranked, names) << "the class's scores must rank in another order";
+
+    window->Command(IDC_USE_STUDENT_NUMBERS);
+    EXPECT_EQ(pane->Request().order, ReportRequest::Order::Document);
+    EXPECT_EQ(RowNames(pane->Layout()), numbers);
+    window->Command(IDC_SORT_REPORT); // by number, highest first
+    window->Command(IDC_USE_STUDENT_NUMBERS);
+    EXPECT_EQ(RowNames(pane->Layout()), names);
 }
 
 TEST(ReportCommands, TheAssignmentReportIsRefusedOnTheSummaryAndTheNames)

@@ -48,7 +48,7 @@ std::unique_ptr<MailSession> MailSession::Connect(const MailSettings& settings, 
 {
     std::unique_ptr<MailSession> session(new MailSession(settings));
     try {
-        session->m_connection.SetCaFile(caFile);
+        session->m_connection.SetCaFile(caFile.isEmpty() ? settings.caFile : caFile);
         session->m_connection.SetBoundAddress(settings.boundIp);
         session->m_connection.Connect(settings.host, settings.authMethod, settings.username, settings.password,
             settings.port, settings.Security());

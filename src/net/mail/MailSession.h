@@ -25,10 +25,12 @@ public:
     };
 
     // Null when the teacher cancelled the settings or the connection failed (the teacher
-    // was told why). `caFile`: certificates to trust instead of the system's.
+    // was told why). `caFile`: certificates to trust instead of the system's or the
+    // settings' certificate authority.
     static std::unique_ptr<MailSession> Open(MailSteps& steps, Profile& profile, PasswordStore& passwords,
         const QString& caFile = QString());
-    // Connects with settings already known; null after telling the teacher why not.
+    // Connects with settings already known, trusting `caFile` when given, else the
+    // settings' certificate authority; null after telling the teacher why not.
     static std::unique_ptr<MailSession> Connect(const MailSettings& settings, const QString& caFile = QString());
 
     // Sends one message to one address, the attachment (a file path) when not empty. A

@@ -27,6 +27,7 @@ constexpr TextKey kTexts[] = {
     {"Host", &MailSettings::host},
     {"Username", &MailSettings::username},
     {"BoundIP", &MailSettings::boundIp},
+    {"MailCA", &MailSettings::caFile},
     {"EncodingFriendly", &MailSettings::encodingFriendly},
     {"EncodingCharset", &MailSettings::encodingCharset},
 };

@@ -23,6 +23,10 @@ struct MailSettings {
     QString username;
     QString password;
     QString boundIp; // empty: any local address
+    // The certificate authority file that signed the server's certificate, for a school
+    // whose own authority the system does not know; empty: the system's certificates.
+    // Only its path is kept.
+    QString caFile;
     QString encodingFriendly = QStringLiteral("Western European (ISO)");
     QString encodingCharset = QStringLiteral("iso-8859-1");
     bool mime = false;

@@ -145,7 +145,7 @@ std::vector<bool> ReportMail::ChosenStudents(const std::vector<MailSteps::Studen
 }
 
 MailSteps::Results ReportMail::Send(MailSession& session, const ReportKind& kind, ReportRequest request,
-    const std::vector<bool>& chosen, const QString& signedText, JobProgress* progress)
+    const std::vector<bool>& chosen, const QString& signedText, JobProgress* progress, Subject subject)
 {
     const std::unique_ptr<QTemporaryDir> folder = MakePageFolder();
     const CGDoc& doc = *request.doc;
@@ -163,6 +163,8 @@ MailSteps::Results ReportMail::Send(MailSession& session, const ReportKind& kind
         piece.attachment = folder->filePath(fileName);
         piece.made = html.Save(piece.attachment);
         piece.subject = fileName.section(QLatin1Char('.'), 0, 0);
+        if (subject == Subject::FileName)
+            piece.subject = fileName;
         piece.text = signedText;
         return piece;
     }, progress);
@@ -199,7 +201,7 @@ void ReportMail::MailStudent(const ReportKind& kind, ReportRequest request)
         return;
     std::vector<bool> chosen(m_doc.m_students.size(), false);
     chosen[std::size_t(request.student)] = true;
-    const MailSteps::Results results = Send(*session, kind, request, chosen, *text, nullptr);
+    const MailSteps::Results results = Send(*session, kind, request, chosen, *text, nullptr, Subject::FileName);
     // Unsuccessful without a message sent: the page could not be written.
     if (!results.unsuccessful.isEmpty() && session->Log().empty())
         AppState::Global().prompt->Inform(ProgramName::kTitle,
@@ -226,7 +228,7 @@ void ReportMail::MailClass(const ReportKind& kind, const ReportRequest& request)
     Run(kind, request, ChosenStudents(rows, *checked), *text, *session);
 }
 
-void ReportMail::MailStudentReports(const ReportRequest& request)
+void ReportMail::MailStudentReports(const RequestFor& requestFor)
 {
     const std::vector<Offered> offered = OfferedKinds(m_doc);
     if (offered.empty())
@@ -247,6 +249,7 @@ void ReportMail::MailStudentReports(const ReportRequest& request)
     // The choice of students came before the cut-off: a notice goes only to the students
     // ticked on its side of the cut-off confirmed now.
     const ReportKind& kind = *offered[std::size_t(choice->kind)].kind;
+    const ReportRequest request = requestFor(kind);
     AskCutoff(kind);
     std::vector<bool> chosen = ChosenStudents(rows, choice->checked);
     for (std::size_t student = 0; student < chosen.size(); ++student)

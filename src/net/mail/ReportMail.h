@@ -5,6 +5,7 @@
 
 #include <QString>
 
+#include <functional>
 #include <vector>
 
 class CGDoc;
@@ -52,13 +53,20 @@ public:
     void MailStudent(const ReportKind& kind, ReportRequest request);
     // E-Mail Class: the report of the request to the students the teacher ticks.
     void MailClass(const ReportKind& kind, const ReportRequest& request);
-    // Email Student Reports: the report and students chosen in its dialog, each report
-    // laid out for the subject of the request.
-    void MailStudentReports(const ReportRequest& request);
+    // The request a report kind is laid out from, as the class window makes it for that kind
+    // (a report over every subject, or one of the subject in front).
+    using RequestFor = std::function<ReportRequest(const ReportKind&)>;
+    // Email Student Reports: the report and students chosen in its dialog, the report laid
+    // out from the request made for the kind chosen.
+    void MailStudentReports(const RequestFor& requestFor);
 
+    // The subject of a page's message: the page's file name up to its extension (the
+    // class runs), or the whole file name (E-Mail Student).
+    enum class Subject { PageName, FileName };
     // The pages of the chosen students (one entry per student row) mailed over a session.
     static MailSteps::Results Send(MailSession& session, const ReportKind& kind, ReportRequest request,
-        const std::vector<bool>& chosen, const QString& signedText, JobProgress* progress);
+        const std::vector<bool>& chosen, const QString& signedText, JobProgress* progress,
+        Subject subject = Subject::PageName);
 
 private:
     // "Mail Message" with the saved text; the text as sent, none when cancelled.

@@ -37,6 +37,7 @@ ReportFont CGBReportKindPane::FontFor(const ReportKind& kind)
 void CGBReportKindPane::ToggleStudentNumbers()
 {
     m_request.showNumbers = !m_request.showNumbers;
+    m_request.order = ReportRequest::Order::Document;
     Relayout();
 }
 

@@ -23,7 +23,8 @@ public:
 
     const ReportKind& Kind() const { return m_kind; }
     const ReportRequest& Request() const { return m_request; }
-    // Names become ID numbers or back; the order stays.
+    // Names become ID numbers or back, the rows laid out again in the class's order: a
+    // sort or a rank is undone.
     void ToggleStudentNumbers();
     // By name, or by number while numbers show.
     void SortByNameOrNumber();

@@ -56,8 +56,6 @@ constexpr int kEmptyGridColumns = 15;
 const QString kSelectStudent = QStringLiteral("Please select a student.");
 const QString kPrintingStudentInformation = QStringLiteral("Printing Student Information");
 const QString kPrintingReports = QStringLiteral("Printing Reports");
-const QString kNoAverageYet
-    = QStringLiteral("These students have no average in the subject yet and receive no notice:\n");
 
 void Warn(const QString& text)
 {
@@ -367,7 +365,7 @@ void ReportCommands::OnPrintClass()
         return;
     progress.Hide(); // the print dialog comes before the pages
     if (!run.WithoutAverage().isEmpty())
-        Warn(kNoAverageYet + run.WithoutAverage().join(QStringLiteral("\n")));
+        Warn(CutoffNotice::WithoutAverageMessage(run.WithoutAverage()));
     if (!layouts.empty())
         ReportPrinter::Print(printer, layouts, pane->Font(), {.parent = &m_frame, .progress = &progress});
     if (!run.Refusals().Empty())

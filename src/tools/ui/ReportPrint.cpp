@@ -261,8 +261,9 @@ QString HelpText()
                          "\n  --students all a report of one student for every student, as Print Class prints them\n"
                          "                 (a notice only for the students on their side of the cut-off); the\n"
                          "                 collated reports of every student (their default; --student N for one).\n"
-                         "                 A student whose report is refused is left out; once the others are\n"
-                         "                 printed the refused students are listed with the reason (exit 3)"
+                         "                 A student whose report is refused, or whom a notice skips for having\n"
+                         "                 no average yet, is left out; once the others are printed the students\n"
+                         "                 left out are listed with the reason (exit 3)"
                          "\n  --cutoff N     the notices' cut-off in whole percent (0 to 200) instead of the class's"
                          "\n  --reports LIST the collated reports, separated by commas, among ")
         + CollatedReports::Names().join(QLatin1Char(',')) + QStringLiteral("; default: every one the program has");
@@ -310,12 +311,18 @@ int PrintClass(ToolRun& run, const ReportKind& kind, const CGDoc& doc, const Rep
         students.SetCutoff(cutoff);
     students.Run(StudentReportRun::Plan(kind, std::vector<bool>(doc.m_students.size(), true)), nullptr,
         [&](const ReportKind& laidOut, const ReportRequest& report) { layouts.push_back(laidOut.layout(report, pane.Measurer(), page)); });
-    const StudentRefusals& refusals = students.Refusals();
-    if (layouts.empty() && refusals.Empty())
+    // The students left out are named as Print Class names them: those a notice skips for
+    // having no average yet, then those whose report was refused.
+    QStringList leftOut;
+    if (!students.WithoutAverage().isEmpty())
+        leftOut << CutoffNotice::WithoutAverageMessage(students.WithoutAverage());
+    if (!students.Refusals().Empty())
+        leftOut << students.Refusals().Message();
+    if (layouts.empty() && leftOut.isEmpty())
         return run.Fail(run.Positional()[2] + QStringLiteral(": no student receives the report"));
     if (!layouts.empty() && !ReportPrinter::Print(printer, layouts, pane.Font(), {.batchMode = true}))
         return run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed (no such pages, or the file cannot be written)"));
-    return refusals.Empty() ? ToolRun::Done : StopAt(run, refusals.Message());
+    return leftOut.isEmpty() ? ToolRun::Done : StopAt(run, leftOut.join(QLatin1Char('\n')));
 }
 
 } // namespace

@@ -2,6 +2,7 @@
 
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
+#include "widgets/CertificateFileButton.h"
 #include "widgets/DialogButtons.h"
 
 #include <QCheckBox>
@@ -103,9 +104,15 @@ CMailConfigurationDlg::CMailConfigurationDlg(const MailSettings& settings, QWidg
     m_host = Field(settings.host, 1011, server);
     m_port = Field(QString::number(settings.port), 1012, server);
     m_ssl = Box(QStringLiteral("&SSL"), 1029, settings.ssl, server);
+    m_caFile = Field(settings.caFile, 1036, server);
+    m_caFile->setPlaceholderText(QStringLiteral("empty: the system's certificates"));
+    auto* caRow = new QHBoxLayout;
+    caRow->addWidget(m_caFile, 1);
+    caRow->addWidget(new CertificateFileButton(m_caFile, 1037, server));
     serverForm->addRow(QStringLiteral("&Host Name / Address:"), m_host);
     serverForm->addRow(QStringLiteral("P&ort Number:"), m_port);
     serverForm->addRow(QString(), m_ssl);
+    serverForm->addRow(QStringLiteral("Certificate authority file:"), caRow);
     layout->addWidget(server);
 
     auto* misc = new QGroupBox(QStringLiteral("Misc"), this);
@@ -186,6 +193,7 @@ MailSettings CMailConfigurationDlg::Settings() const
     if (!portOk)
         settings.port = 0;
     settings.ssl = m_ssl->isChecked();
+    settings.caFile = m_caFile->text().trimmed();
     settings.boundIp = m_bind->currentText() == kAnyAddress ? QString() : m_bind->currentText().trimmed();
     if (m_encoding->currentIndex() >= 0) {
         settings.encodingFriendly = m_encoding->currentText();

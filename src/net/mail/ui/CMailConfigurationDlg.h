@@ -43,6 +43,7 @@ private:
     QLineEdit* m_host;
     QLineEdit* m_port;
     QCheckBox* m_ssl;
+    QLineEdit* m_caFile;
     QComboBox* m_bind;
     QComboBox* m_encoding;
     QCheckBox* m_mime;

@@ -28,10 +28,9 @@ MailCommands::MailCommands(ClassWindow& frame)
             .run =
                 [this] {
                     RunMail([this](CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords) {
-                        const std::vector<ReportMail::Offered> offered = ReportMail::OfferedKinds(doc);
-                        if (!offered.empty())
-                            ReportMail(doc, steps, profile, passwords)
-                                .MailStudentReports(ReportCommands::WindowRequest(m_frame, *offered.front().kind));
+                        ReportMail(doc, steps, profile, passwords).MailStudentReports([this](const ReportKind& kind) {
+                            return ReportCommands::WindowRequest(m_frame, kind);
+                        });
                     });
                 },
             .enabled = [&frame] { return frame.Document() && !ReportMail::OfferedKinds(*frame.Document()).empty(); }},
