@@ -29,7 +29,7 @@ std::optional<std::vector<int>> CommentNumbers(const QString& list)
     std::vector<int> indexes;
     const ToolNumber number{1, ReportComments::kCount};
     for (const QString& item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const std::optional<int> n = number.Read(item.trimmed());
+        const std::optional<int> n = ToolRun::NumberOf(QStringLiteral("set"), item.trimmed(), number);
         if (!n)
             return std::nullopt;
         indexes.push_back(*n - 1);
@@ -51,7 +51,7 @@ int Comments(ToolRun& run)
         return run.Usage();
     const std::optional<std::vector<int>> chosen = CommentNumbers(run.Option(set));
     if (!chosen)
-        return ToolRun::Refuse(QStringLiteral("--set"), run.Option(set), ToolNumber{1, ReportComments::kCount});
+        return ToolRun::UsageError;
 
     std::optional<QStringList> texts;
     if (given(bank)) {

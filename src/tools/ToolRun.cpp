@@ -69,12 +69,28 @@ QStringList ToolRun::Options(const QString& name) const
     return values;
 }
 
-std::optional<int> ToolRun::Number(const QString& name, const ToolNumber& number, std::optional<int> fallback)
+std::optional<int> ToolRun::Number(const QString& name, const ToolNumber& number, std::optional<int> fallback) const
 {
     const QStringList given = Options(name);
     if (given.isEmpty() && fallback)
         return fallback;
-    const QString text = given.isEmpty() ? QString() : given.back();
+    return NumberOf(name, given.isEmpty() ? QString() : given.back(), number);
+}
+
+std::optional<std::vector<int>> ToolRun::Numbers(const QString& name, const ToolNumber& number) const
+{
+    std::vector<int> values;
+    for (const QString& text : Options(name)) {
+        const std::optional<int> value = NumberOf(name, text, number);
+        if (!value)
+            return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
+std::optional<int> ToolRun::NumberOf(const QString& name, const QString& text, const ToolNumber& number)
+{
     const std::optional<int> value = number.Read(text);
     if (!value)
         Refuse(QStringLiteral("--") + name, QLatin1Char('"') + text + QLatin1Char('"'), number);
@@ -135,7 +151,7 @@ int ToolRun::Fail(const QString& what)
     return ToolFail(what, Failed);
 }
 
-int ToolRun::Usage()
+int ToolRun::Usage() const
 {
     const QString command = QStringList{QCoreApplication::applicationName(), m_verb.name, m_verb.synopsis}.join(QLatin1Char(' '));
     return ToolFail(QStringLiteral("usage: ") + command.simplified(), UsageError);

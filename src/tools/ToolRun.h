@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CGDoc;
 class Profile;
@@ -36,7 +37,14 @@ public:
     bool Flag(const QString& name) const { return m_flags.contains(name); }
     // Option `name` read as `number`; `fallback` when the option is not given (none: it
     // must be given). Nothing after a usage line that names the option.
-    std::optional<int> Number(const QString& name, const ToolNumber& number, std::optional<int> fallback = std::nullopt);
+    std::optional<int> Number(const QString& name, const ToolNumber& number, std::optional<int> fallback = std::nullopt) const;
+    // Every value of option `name`, which may be given more than once, read as `number`.
+    // Nothing after a usage line that names the option and the value refused.
+    std::optional<std::vector<int>> Numbers(const QString& name, const ToolNumber& number) const;
+    // `text`, the value of option `name` or one item of its list, read as `number`: the
+    // one place where every number an option gives is read. Nothing after a usage line
+    // that names the option.
+    static std::optional<int> NumberOf(const QString& name, const QString& text, const ToolNumber& number);
 
     // The bytes of a file the run reads (an operations list, a form, a password); nothing
     // after a failure line.
@@ -64,7 +72,7 @@ public:
     int Write(const QString& path, const QByteArray& bytes);
 
     int Fail(const QString& what);
-    int Usage();
+    int Usage() const;
     // A value that is not what `number` asks: one usage line naming it (an option
     // "--row", an operation's field), what it should be and what was given, as written.
     static int Refuse(const QString& name, const QString& given, const ToolNumber& number);

@@ -351,3 +351,59 @@ TEST_F(MarklowToolTest, EveryVerbCountsFromOneAndRefusesZero)
     const Run help = Tool({QStringLiteral("help")});
     EXPECT_TRUE(help.out.contains("from 1 (1 = the first)")) << help.out.constData();
 }
+
+// Every number an option gives is read with its range, however far outside it the value
+// is: a usage error naming the option, before anything is sent or written.
+TEST_F(MarklowToolTest, EveryNumericOptionRefusesAnyValueOutOfItsRangeNamingIt)
+{
+    const QString in = SavedClass(QStringLiteral("in.mkb"));
+    const QString out = Path(QStringLiteral("out.mkb"));
+    const QString ops = WriteTestFile(QStringLiteral("ops.json"), "[]");
+    // The web service and the mail server are nowhere, should a value get through.
+    const QStringList web = {QStringLiteral("--email"), QStringLiteral("t@example.org"), QStringLiteral("--address"),
+        QStringLiteral("https://127.0.0.1:1/")};
+    const QStringList mail = {QStringLiteral("mail"), QStringLiteral("--server"), QStringLiteral("127.0.0.1"),
+        QStringLiteral("--from"), QStringLiteral("t@example.org"), QStringLiteral("--to"), QStringLiteral("p@example.org")};
+    // Each command ends with the option and its value, "%1" standing for the value tried.
+    const QStringList commands[] = {
+        QStringList{QStringLiteral("web"), QStringLiteral("student-password"), in} + web + QStringList{QStringLiteral("--row"), QStringLiteral("%1")},
+        QStringList{QStringLiteral("web"), QStringLiteral("delete-student"), in} + web + QStringList{QStringLiteral("--row"), QStringLiteral("%1")},
+        QStringList{QStringLiteral("web"), QStringLiteral("delete-class"), in} + web + QStringList{QStringLiteral("--uncheck"), QStringLiteral("%1")},
+        QStringList{QStringLiteral("web"), QStringLiteral("delete-message"), in} + web + QStringList{QStringLiteral("--kind"), QStringLiteral("%1")},
+        QStringList{QStringLiteral("web"), QStringLiteral("delete-message"), in} + web + QStringList{QStringLiteral("--page"), QStringLiteral("%1")},
+        QStringList{QStringLiteral("web"), QStringLiteral("sign-in"), in} + web + QStringList{QStringLiteral("--timeout-ms"), QStringLiteral("%1")},
+        QStringList{QStringLiteral("web"), QStringLiteral("upload"), QStringLiteral("card"), in} + web + QStringList{QStringLiteral("--students"), QStringLiteral("1,%1")},
+        QStringList{QStringLiteral("web"), QStringLiteral("upload"), QStringLiteral("deficiency"), in} + web + QStringList{QStringLiteral("--cutoff"), QStringLiteral("%1")},
+        QStringList{QStringLiteral("web"), QStringLiteral("upload"), QStringLiteral("assignment-info"), in} + web + QStringList{QStringLiteral("--items"), QStringLiteral("%1")},
+        mail + QStringList{QStringLiteral("--port"), QStringLiteral("%1")},
+        mail + QStringList{QStringLiteral("--timeout-ms"), QStringLiteral("%1")},
+        {QStringLiteral("email-reports"), QStringLiteral("deficiency"), in, QStringLiteral("--cutoff"), QStringLiteral("%1")},
+        {QStringLiteral("email-reports"), QStringLiteral("student"), in, QStringLiteral("--students"), QStringLiteral("%1")},
+        {QStringLiteral("seats"), QStringLiteral("order"), in, out, QStringLiteral("random"), QStringLiteral("--seed"), QStringLiteral("%1")},
+        {QStringLiteral("seats"), QStringLiteral("order"), in, out, QStringLiteral("groups"), QStringLiteral("--size"), QStringLiteral("%1")},
+        {QStringLiteral("seats"), QStringLiteral("reset"), in, out, QStringLiteral("--columns"), QStringLiteral("4"), QStringLiteral("--rows"), QStringLiteral("%1")},
+        {QStringLiteral("new-period"), in, out, QStringLiteral("--carry"), QStringLiteral("names"), QStringLiteral("--term-weights"), QStringLiteral("40,%1")},
+        {QStringLiteral("export"), QStringLiteral("partner-summary"), in, out, QStringLiteral("--student"), QStringLiteral("%1")},
+        {QStringLiteral("export"), QStringLiteral("category"), in, out, QStringLiteral("--category"), QStringLiteral("%1")},
+        {QStringLiteral("graph"), QStringLiteral("class-bar"), in, out, QStringLiteral("--column"), QStringLiteral("%1")},
+        {QStringLiteral("curve"), in, out, QStringLiteral("--factor"), QStringLiteral("0.5"), QStringLiteral("--student"), QStringLiteral("%1")},
+        {QStringLiteral("comments"), in, out, QStringLiteral("--set"), QStringLiteral("1,%1")},
+        {QStringLiteral("comments"), in, out, QStringLiteral("--set"), QStringLiteral("1"), QStringLiteral("--student"), QStringLiteral("%1")},
+        {QStringLiteral("whatif"), in, QStringLiteral("--row"), QStringLiteral("%1")},
+        {QStringLiteral("attendance"), QStringLiteral("edit"), in, out, QStringLiteral("--date"), QStringLiteral("2024-09-04"),
+            QStringLiteral("--delete"), QStringLiteral("--row"), QStringLiteral("%1")},
+        {QStringLiteral("page"), QStringLiteral("assignment"), in, out, QStringLiteral("--subject"), QStringLiteral("%1")},
+        {QStringLiteral("grading"), in, ops, out, QStringLiteral("--subject"), QStringLiteral("%1")},
+    };
+    for (const QStringList& command : commands) {
+        const QString option = command[command.size() - 2];
+        for (const QString& value : {QStringLiteral("-2147483648"), QStringLiteral("99999999999")}) {
+            QStringList arguments = command;
+            arguments.back() = arguments.back().arg(value);
+            const Run run = Tool(arguments);
+            EXPECT_EQ(run.exitCode, 2) << arguments.join(QLatin1Char(' ')).toStdString() << run.err.constData();
+            EXPECT_TRUE(run.err.contains((option + QStringLiteral(" must be a whole number")).toUtf8())) << run.err.constData();
+            EXPECT_FALSE(QFile::exists(out));
+        }
+    }
+}
