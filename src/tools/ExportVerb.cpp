@@ -173,6 +173,9 @@ int Export(ToolRun& run)
         return run.Usage();
     if (const Stop stop = SetToday(run))
         return *stop;
+    // The names are written into the export file, whose code page cannot hold every text.
+    if (!run.OptionsStorable({QStringLiteral("school"), QStringLiteral("teacher")}))
+        return ToolRun::Stopped;
     auto doc = run.Open(run.Positional()[1]);
     if (!doc)
         return ToolRun::Failed;

@@ -111,6 +111,8 @@ int NewPeriod(ToolRun& run)
     const std::optional<TermWeights> weights = weightText.isEmpty() ? std::optional<TermWeights>() : ParseWeights(weightText);
     if (!weightText.isEmpty() && !weights)
         return ToolRun::UsageError;
+    if (!run.OptionsStorable(kInfoOptions))
+        return ToolRun::Stopped;
     auto doc = run.Open(run.Positional()[0]);
     if (!doc)
         return ToolRun::Failed;
@@ -126,6 +128,8 @@ int Clone(ToolRun& run)
         return run.Usage();
     if (!run.ScriptAnswers())
         return ToolRun::UsageError;
+    if (!run.OptionsStorable(kInfoOptions))
+        return ToolRun::Stopped;
     auto doc = run.Open(run.Positional()[0]);
     if (!doc)
         return ToolRun::Failed;
@@ -137,6 +141,8 @@ int ClassInfo(ToolRun& run)
 {
     if (!run.Parse(kInfoOptions) || run.Positional().size() != 2)
         return run.Usage();
+    if (!run.OptionsStorable(kInfoOptions))
+        return ToolRun::Stopped;
     auto doc = run.Open(run.Positional()[0]);
     if (!doc)
         return ToolRun::Failed;

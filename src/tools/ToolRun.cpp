@@ -2,12 +2,15 @@
 
 #include "document/AtomicFile.h"
 #include "document/CGDoc.h"
+#include "platform/AnsiCodec.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "platform/TextMeasurer.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <cstdio>
 
@@ -28,6 +31,34 @@ void InstallToolServices(Profile& profile, StderrPrompt& prompt)
     // The application's switches from the profile, as the program takes them at start-up.
     state.ReadProfile(profile);
 }
+
+namespace {
+
+// The message that refuses the first text of the value (named by its key) holding a
+// character that a class file cannot hold; empty when every text fits.
+QString UnstorableText(const QString& key, const QJsonValue& value)
+{
+    if (value.isString()) {
+        const QString character = AnsiCodec::FirstUnencodable(value.toString());
+        return character.isEmpty() ? QString() : AnsiCodec::UnencodableText(character, QStringLiteral("\"%1\"").arg(key));
+    }
+    if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray()) {
+            if (const QString why = UnstorableText(key, item); !why.isEmpty())
+                return why;
+        }
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (const QString why = UnstorableText(it.key(), it.value()); !why.isEmpty())
+                return why;
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 ToolRun::ToolRun(const ToolVerb& verb, const QStringList& arguments, StderrPrompt& prompt)
     : m_verb(verb), m_arguments(arguments), m_prompt(prompt)
@@ -95,6 +126,33 @@ std::optional<int> ToolRun::NumberOf(const QString& name, const QString& text, c
     if (!value)
         Refuse(QStringLiteral("--") + name, QLatin1Char('"') + text + QLatin1Char('"'), number);
     return value;
+}
+
+bool ToolRun::Storable(const QString& text, const QString& where)
+{
+    const QString character = AnsiCodec::FirstUnencodable(text);
+    if (!character.isEmpty())
+        ToolFail(AnsiCodec::UnencodableText(character, where), Stopped);
+    return character.isEmpty();
+}
+
+bool ToolRun::Storable(const QJsonValue& value, const QString& where)
+{
+    const QString why = UnstorableText(QString(), value);
+    if (!why.isEmpty())
+        ToolFail(where + why, Stopped);
+    return why.isEmpty();
+}
+
+bool ToolRun::OptionsStorable(const QStringList& names) const
+{
+    for (const QString& name : names) {
+        for (const QString& text : Options(name)) {
+            if (!Storable(text, QStringLiteral("--") + name))
+                return false;
+        }
+    }
+    return true;
 }
 
 std::optional<QByteArray> ToolRun::ReadInput(const QString& path)

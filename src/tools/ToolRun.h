@@ -15,6 +15,7 @@
 class CGDoc;
 class Profile;
 class QFile;
+class QJsonValue;
 
 // One run of a verb: its arguments split into positional ones and "--name value" options,
 // the prompt that answers the class's questions, and the steps every verb shares (open a
@@ -76,6 +77,16 @@ public:
     // A value that is not what `number` asks: one usage line naming it (an option
     // "--row", an operation's field), what it should be and what was given, as written.
     static int Refuse(const QString& name, const QString& given, const ToolNumber& number);
+    // Whether `text`, given by `where` (an option "--journal", a field "\"name\""), can be
+    // stored in a class file; false after the message that refuses its first character a
+    // class file cannot hold, as the program's fields refuse it (exit code Stopped): a text
+    // is never stored with "?" in its place. Empty `where` names nothing.
+    static bool Storable(const QString& text, const QString& where);
+    // The same for every text of a JSON value, each named by the key that holds it after
+    // `where` ("operation 2: ").
+    static bool Storable(const QJsonValue& value, const QString& where = QString());
+    // The same for every value of the options named.
+    bool OptionsStorable(const QStringList& names) const;
     // A core operation stopped at a message the teacher would have seen: the prompt has
     // already printed it on stderr.
     int Stop() const { return Stopped; }

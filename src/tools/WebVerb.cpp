@@ -226,6 +226,9 @@ int Web(ToolRun& run)
         = timeout ? run.Numbers(QStringLiteral("uncheck"), ToolNumber::Index()) : std::nullopt;
     if (!unchecked)
         return ToolRun::UsageError;
+    // The grading period's name goes into the class.
+    if (!run.OptionsStorable({QStringLiteral("term")}))
+        return ToolRun::Stopped;
     const std::optional<QString> password = run.PasswordFrom(QStringLiteral("password-file"));
     const std::optional<QString> newPassword = run.PasswordFrom(QStringLiteral("new-password-file"));
     if (!password || !newPassword)
