@@ -105,9 +105,10 @@ void Profile::Remove(const QString& section, const QString& key)
     m_settings->remove(Path(section, key));
 }
 
-void Profile::Sync()
+bool Profile::Sync()
 {
     m_settings->sync();
+    return m_settings->status() == QSettings::NoError;
 }
 
 QString Profile::FileName() const

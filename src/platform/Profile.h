@@ -38,7 +38,8 @@ public:
     bool WriteString(const QString& section, const QString& key, const QString& value);
     bool Contains(const QString& section, const QString& key) const;
     void Remove(const QString& section, const QString& key);
-    void Sync();
+    // Writes what was set to the file; false when it cannot be written.
+    bool Sync();
     // The file that keeps the profile.
     QString FileName() const;
 

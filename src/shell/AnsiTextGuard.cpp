@@ -1,9 +1,16 @@
 #include "shell/AnsiTextGuard.h"
 
 #include "platform/AnsiCodec.h"
+#include "platform/AppState.h"
+#include "platform/ProgramName.h"
+#include "platform/Prompt.h"
 #include "shell/AnsiTextValidator.h"
 
+#include <QDialog>
 #include <QEvent>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextCursor>
@@ -42,6 +49,58 @@ Change Between(const QString& before, const QString& after)
     return change;
 }
 
+// The text of a field the teacher can edit: a line edit's, a plain or rich text edit's;
+// empty for any other widget and a read-only field.
+QString EditableText(const QWidget& field)
+{
+    if (const auto* line = qobject_cast<const QLineEdit*>(&field))
+        return line->isReadOnly() ? QString() : line->text();
+    if (const auto* plain = qobject_cast<const QPlainTextEdit*>(&field))
+        return plain->isReadOnly() ? QString() : plain->toPlainText();
+    if (const auto* rich = qobject_cast<const QTextEdit*>(&field))
+        return rich->isReadOnly() ? QString() : rich->toPlainText();
+    return {};
+}
+
+// The label that names a field: its buddy, the label of its form row, or in a grid the
+// label before it or above it; null when there is none.
+const QLabel* LabelWidget(const QDialog& dialog, QWidget& field)
+{
+    for (const QLabel* label : dialog.findChildren<QLabel*>()) {
+        if (label->buddy() == &field)
+            return label;
+    }
+    for (QLayout* layout : dialog.findChildren<QLayout*>()) {
+        const int index = layout->indexOf(&field);
+        if (index < 0)
+            continue;
+        if (auto* form = qobject_cast<QFormLayout*>(layout))
+            return qobject_cast<const QLabel*>(form->labelForField(&field));
+        auto* grid = qobject_cast<QGridLayout*>(layout);
+        if (!grid)
+            return nullptr;
+        int row = 0;
+        int column = 0;
+        int rows = 0;
+        int columns = 0;
+        grid->getItemPosition(index, &row, &column, &rows, &columns);
+        for (const auto& [r, c] : {std::pair(row, column - 1), std::pair(row - 1, column)}) {
+            const QLayoutItem* item = r >= 0 && c >= 0 ? grid->itemAtPosition(r, c) : nullptr;
+            if (const QLabel* label = item ? qobject_cast<const QLabel*>(item->widget()) : nullptr)
+                return label;
+        }
+        return nullptr;
+    }
+    return nullptr;
+}
+
+// Where a field stands, for a message: "the field Name:"; empty when no label names it.
+QString LabelOf(const QDialog& dialog, QWidget& field)
+{
+    const QLabel* label = LabelWidget(dialog, field);
+    return label ? QStringLiteral("the field ") + label->text().remove(QLatin1Char('&')).simplified() : QString();
+}
+
 } // namespace
 
 void AnsiTextGuard::AllowAnyText(QWidget& field)
@@ -71,6 +130,20 @@ QString AnsiTextGuard::RefusalText(const QString& characters)
 void AnsiTextGuard::Refuse(QWidget& field, const QString& characters)
 {
     QToolTip::showText(field.mapToGlobal(QPoint(0, field.height())), RefusalText(characters), &field);
+}
+
+bool AnsiTextGuard::Storable(QDialog& dialog)
+{
+    for (QWidget* field : dialog.findChildren<QWidget*>()) {
+        const QString character = AnsiCodec::FirstUnencodable(EditableText(*field));
+        if (character.isEmpty() || !Guarded(*field))
+            continue;
+        field->setFocus();
+        AppState::Global().prompt->Inform(ProgramName::kTitle, AnsiCodec::UnencodableText(character, LabelOf(dialog, *field)),
+            Prompt::Icon::Warning);
+        return false;
+    }
+    return true;
 }
 
 bool AnsiTextGuard::eventFilter(QObject* watched, QEvent* event)

@@ -3,6 +3,7 @@
 #include <QObject>
 #include <QString>
 
+class QDialog;
 class QLineEdit;
 class QTextDocument;
 class QWidget;
@@ -29,6 +30,13 @@ public:
     static void Refuse(QWidget& field, const QString& characters);
     // The message of Refuse.
     static QString RefusalText(const QString& characters);
+    // Whether every text field of the dialog that the rule guards and the teacher can edit
+    // holds text the class file can store, as it must when OK stores it. A text put into a
+    // field by the program rather than typed (a name from the profile) passed no rule: the
+    // first field holding a character that cannot be stored is named in a message (the
+    // prompt's, with the character and the field's label) and takes the focus, and false
+    // comes back.
+    static bool Storable(QDialog& dialog);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

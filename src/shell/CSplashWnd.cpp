@@ -16,6 +16,8 @@ namespace {
 
 constexpr int kPictureWidth = 420;
 constexpr int kPictureHeight = 240;
+// How often the splash looks again whether the message it waits for is answered.
+constexpr int kAnswerPollMs = 100;
 const QColor kVersionColour(0, 0, 125);
 
 bool ClosesSplash(QEvent::Type type)
@@ -70,12 +72,15 @@ int CSplashWnd::VersionLeft(int pictureWidth, int textWidth)
 
 CSplashWnd::CSplashWnd(QWidget* parent)
     : QSplashScreen(Picture())
+    , m_timer(new QTimer(this))
 {
     setObjectName(QStringLiteral("Splash"));
     if (parent)
         setParent(parent, windowFlags());
     qApp->installEventFilter(this);
-    QTimer::singleShot(kTimeoutMs, this, &CSplashWnd::CloseSplash);
+    m_timer->setSingleShot(true);
+    connect(m_timer, &QTimer::timeout, this, &CSplashWnd::CloseWhenAnswered);
+    m_timer->start(kTimeoutMs);
 }
 
 CSplashWnd::~CSplashWnd()
@@ -119,10 +124,27 @@ void CSplashWnd::drawContents(QPainter* painter)
     painter->drawText(VersionLeft(width(), metrics.horizontalAdvance(line)), height() - 18 + metrics.ascent(), line);
 }
 
+bool CSplashWnd::Asking() const
+{
+    const QWidget* modal = QApplication::activeModalWidget();
+    return modal && modal != this;
+}
+
+void CSplashWnd::CloseWhenAnswered()
+{
+    // Closing the splash under an open message would take a window away from the teacher
+    // in the middle of a question; it waits for the answer.
+    if (Asking()) {
+        m_timer->start(kAnswerPollMs);
+        return;
+    }
+    CloseSplash();
+}
+
 bool CSplashWnd::eventFilter(QObject* watched, QEvent* event)
 {
-    if (ClosesSplash(event->type()) && watched->isWidgetType()) {
-        QTimer::singleShot(0, &CSplashWnd::CloseSplash);
+    if (ClosesSplash(event->type()) && watched->isWidgetType() && !Asking()) {
+        QTimer::singleShot(0, this, &CSplashWnd::CloseWhenAnswered);
         return true;
     }
     return QSplashScreen::eventFilter(watched, event);

@@ -2,9 +2,12 @@
 
 #include <QSplashScreen>
 
+class QTimer;
+
 // The window with the program's picture and version shown while the main window is made.
 // It closes after 3000 ms or at the first key or mouse button anywhere in the program;
-// that key or click goes no further.
+// that key or click goes no further. While a message or dialog is open it stays: keys and
+// clicks go to that window, and the splash closes once it is answered.
 class CSplashWnd : public QSplashScreen
 {
     Q_OBJECT
@@ -30,6 +33,12 @@ protected:
 private:
     explicit CSplashWnd(QWidget* parent);
     static QPixmap Picture();
+    // A message or dialog other than the splash is waiting for the teacher.
+    bool Asking() const;
+    // Closes the splash, or once nothing is asking any more.
+    void CloseWhenAnswered();
+
+    QTimer* m_timer;
 
     static bool s_enabled;
     static CSplashWnd* s_instance;

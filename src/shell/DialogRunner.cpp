@@ -1,5 +1,7 @@
 #include "shell/DialogRunner.h"
 
+#include "shell/AnsiTextGuard.h"
+
 #include <QDialog>
 
 namespace {
@@ -17,7 +19,14 @@ DialogRunner* s_installed = nullptr;
 int DialogRunner::Exec(QDialog& dialog)
 {
     static ModalRunner modal;
-    return (s_installed ? s_installed : &modal)->Run(dialog);
+    DialogRunner& runner = s_installed ? *s_installed : modal;
+    // OK with a text the class file cannot store is refused with a message, and the dialog
+    // comes back with the teacher's entries for the text to be changed.
+    for (;;) {
+        const int result = runner.Run(dialog);
+        if (result != QDialog::Accepted || AnsiTextGuard::Storable(dialog))
+            return result;
+    }
 }
 
 void DialogRunner::Install(DialogRunner* runner)

@@ -12,7 +12,9 @@ public:
     // Returns QDialog::Accepted or QDialog::Rejected.
     virtual int Run(QDialog& dialog) = 0;
 
-    // Runs the dialog through the installed runner.
+    // Runs the dialog through the installed runner; OK with a field holding text the class
+    // file cannot store is refused with a message and the dialog runs again
+    // (AnsiTextGuard::Storable).
     static int Exec(QDialog& dialog);
     // Null goes back to the program's runner.
     static void Install(DialogRunner* runner);

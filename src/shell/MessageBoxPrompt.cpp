@@ -1,5 +1,6 @@
 #include "shell/MessageBoxPrompt.h"
 
+#include "shell/CSplashWnd.h"
 #include "shell/ShellTexts.h"
 
 #include <QApplication>
@@ -77,8 +78,11 @@ QString MessageBoxPrompt::DisplayTitle(const QString& title)
 
 QWidget* MessageBoxPrompt::Owner()
 {
-    if (QWidget* modal = QApplication::activeModalWidget())
+    CSplashWnd* splash = CSplashWnd::Instance();
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != splash)
         return modal;
+    if (splash)
+        return nullptr;
     if (QWidget* active = QApplication::activeWindow())
         return active;
     for (QWidget* window : QApplication::topLevelWidgets()) {
@@ -91,6 +95,9 @@ QWidget* MessageBoxPrompt::Owner()
 Prompt::Answer MessageBoxPrompt::Ask(const QString& title, const QString& text, Icon icon, Buttons buttons)
 {
     QMessageBox box(ToQt(icon), DisplayTitle(title), DisplayText(text), ToQt(buttons), Owner());
+    // A box of its own stands above the splash, which waits for its answer.
+    if (!box.parentWidget() && CSplashWnd::Instance())
+        box.setWindowFlag(Qt::WindowStaysOnTopHint);
     return FromQt(box.exec());
 }
 

@@ -17,7 +17,9 @@ public:
     // The title a message box shows: the program's name for messages raised for the
     // application as a whole, whose title is the profile's name.
     static QString DisplayTitle(const QString& title);
-    // The window a message box belongs to: the modal dialog open, else the active window,
-    // else the program's main window; null before any window is shown.
+    // The window a message box or dialog belongs to: the modal dialog open, else the active
+    // window, else the program's main window; null before any window is shown. Never the
+    // splash, which deletes itself on its timer and would take its children with it: while
+    // it shows, a box above no dialog has no owner.
     static QWidget* Owner();
 };

@@ -129,6 +129,8 @@ int EditMonthGrid(ToolRun& run, CGDoc& doc)
     const QDate date = DateOption(run, QStringLiteral("date"));
     if (!date.isValid() || EditCount(run) != 1)
         return run.Usage();
+    if (!run.OptionsStorable({QStringLiteral("journal")}))
+        return ToolRun::Stopped;
     const std::optional<AttendanceDay> day = AttendanceRanges::FindDay(attendance, date);
     if (!day)
         return run.Fail(date.toString(Qt::ISODate) + QStringLiteral(" is not a school day of the class"));

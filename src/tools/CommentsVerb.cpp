@@ -3,7 +3,6 @@
 
 #include "comments/ReportComments.h"
 #include "document/CGDoc.h"
-#include "platform/AnsiCodec.h"
 #include "tools/ToolRun.h"
 
 #include <optional>
@@ -29,12 +28,40 @@ std::optional<std::vector<int>> CommentNumbers(const QString& list)
     std::vector<int> indexes;
     const ToolNumber number{1, ReportComments::kCount};
     for (const QString& item : list.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
-        const std::optional<int> n = number.Read(item.trimmed());
+        const std::optional<int> n = ToolRun::NumberOf(QStringLiteral("set"), item.trimmed(), number);
         if (!n)
             return std::nullopt;
         indexes.push_back(*n - 1);
     }
     return indexes;
+}
+
+// The message refusing the first control character of a comment (a NUL byte, a tab, a
+// lone carriage return), which would reach every page the comment is printed on; an
+// individual comment keeps its CR LF line ends. Empty when there is none.
+QString ControlRefusal(const QString& text, bool lineEnds, const QString& where)
+{
+    const QString kept = lineEnds ? QString(text).remove(QStringLiteral("\r\n")) : text;
+    for (const QChar c : kept) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F) {
+            const QString code = QString::number(c.unicode(), 16).toUpper().rightJustified(4, QLatin1Char('0'));
+            return QStringLiteral("%1 holds the control character U+%2, which a comment cannot hold").arg(where, code);
+        }
+    }
+    return {};
+}
+
+// The refusal of the first comment holding a control character; empty when none does.
+QString ControlRefusal(const std::optional<QStringList>& bankLines, const QString& typed)
+{
+    if (!bankLines)
+        return ControlRefusal(typed, true, QStringLiteral("--individual"));
+    for (qsizetype i = 0; i < bankLines->size(); ++i) {
+        const QString why = ControlRefusal(bankLines->at(i), false, QStringLiteral("line %1 of the bank file").arg(i + 1));
+        if (!why.isEmpty())
+            return why;
+    }
+    return {};
 }
 
 int Comments(ToolRun& run)
@@ -51,7 +78,7 @@ int Comments(ToolRun& run)
         return run.Usage();
     const std::optional<std::vector<int>> chosen = CommentNumbers(run.Option(set));
     if (!chosen)
-        return ToolRun::Refuse(QStringLiteral("--set"), run.Option(set), ToolNumber{1, ReportComments::kCount});
+        return ToolRun::UsageError;
 
     std::optional<QStringList> texts;
     if (given(bank)) {
@@ -63,9 +90,10 @@ int Comments(ToolRun& run)
             return run.Fail(QStringLiteral("the bank file holds more than %1 comments").arg(ReportComments::kCount));
     }
     const QString typed = QString(run.Option(individual)).replace(QStringLiteral("\\n"), QStringLiteral("\r\n"));
-    const QString unencodable = AnsiCodec::FirstUnencodable(texts ? texts->join(QLatin1Char('\n')) : typed);
-    if (!unencodable.isEmpty())
-        return run.Fail(AnsiCodec::UnencodableText(unencodable));
+    if (!ToolRun::Storable(texts ? texts->join(QLatin1Char('\n')) : typed, QStringLiteral("--") + (texts ? bank : individual)))
+        return ToolRun::Stopped;
+    if (const QString refusal = ControlRefusal(texts, typed); !refusal.isEmpty())
+        return run.Fail(refusal);
 
     auto doc = run.Open(run.Positional()[0]);
     if (!doc)

@@ -8,9 +8,13 @@
 #include "tools/ReportToolOptions.h"
 #include "tools/ToolRun.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
+
+// The largest factor the curving tool's field, five characters long, holds.
+constexpr double kLargestFactor = 99999;
 
 void PrintLine(const QString& line)
 {
@@ -27,8 +31,12 @@ int Curve(ToolRun& run)
     const bool restore = run.Flag(QStringLiteral("restore"));
     if (factorText.isEmpty() == !restore)
         return run.Usage();
-    // The tool's field reads a text that is not a number as 0, which curves nothing.
+    // The tool's field reads a text that is not a number as 0, which curves nothing; the
+    // option takes only what the field can hold, as a number.
     const double factor = TextToDouble(factorText);
+    if (!restore && (!IsNumericText(factorText) || !std::isfinite(factor) || std::abs(factor) > kLargestFactor))
+        return ToolFail(QStringLiteral("--factor must be a number from -%1 to %1, not \"%2\"").arg(kLargestFactor).arg(factorText),
+            ToolRun::UsageError);
     if (!restore && factor == 0)
         return run.Fail(QStringLiteral("--factor %1: a factor of 0 curves nothing").arg(factorText));
     auto doc = run.Open(run.Positional()[0]);

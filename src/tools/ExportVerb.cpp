@@ -136,14 +136,12 @@ Stop ChooseCategory(ToolRun& run, const ExportKind& kind, ExportChoice& choice)
 
 Stop ChooseStudent(ToolRun& run, ExportChoice& choice)
 {
-    const QString given = run.Option(QStringLiteral("student"));
-    if (given.isEmpty())
+    if (run.Option(QStringLiteral("student")).isEmpty())
         return std::nullopt;
-    bool isNumber = false;
-    const int row = given.toInt(&isNumber);
-    if (!isNumber || row < 1)
-        return run.Usage();
-    choice.studentRow = row - 1;
+    const std::optional<int> row = run.Number(QStringLiteral("student"), ToolNumber::Index());
+    if (!row)
+        return ToolRun::UsageError;
+    choice.studentRow = *row - 1;
     return std::nullopt;
 }
 
@@ -175,6 +173,9 @@ int Export(ToolRun& run)
         return run.Usage();
     if (const Stop stop = SetToday(run))
         return *stop;
+    // The names are written into the export file, whose code page cannot hold every text.
+    if (!run.OptionsStorable({QStringLiteral("school"), QStringLiteral("teacher")}))
+        return ToolRun::Stopped;
     auto doc = run.Open(run.Positional()[1]);
     if (!doc)
         return ToolRun::Failed;

@@ -5,6 +5,7 @@
 #include "platform/Profile.h"
 #include "tools/ToolRun.h"
 
+#include <cmath>
 #include <cstdio>
 
 namespace {
@@ -19,10 +20,12 @@ int SetGpaScale(ToolRun& run)
         for (std::size_t i = 0; i < thresholds.size(); ++i) {
             bool ok = false;
             thresholds[i] = run.Positional()[qsizetype(i)].toFloat(&ok);
-            if (!ok)
+            if (!ok || !std::isfinite(thresholds[i]))
                 return run.Usage();
         }
         GpaScale::Store(profile, thresholds);
+        if (!profile.Sync())
+            return run.Fail(QStringLiteral("the profile %1 cannot be written; the scale is not stored").arg(profile.FileName()));
     }
     for (int points = 4; points >= 1; --points) {
         const QString stored = profile.Text(ProfileKey::GpaThreshold, QString::number(points));

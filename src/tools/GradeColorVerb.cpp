@@ -29,6 +29,8 @@ int GradeColor(ToolRun& run)
     const QString letter = run.Option(QStringLiteral("letter"));
     if (!colour || letter.isEmpty())
         return run.Usage();
+    if (!run.OptionsStorable({QStringLiteral("letter"), QStringLiteral("subject")}))
+        return ToolRun::Stopped;
     auto doc = run.Open(run.Positional()[0]);
     if (!doc)
         return ToolRun::Failed;

@@ -6,25 +6,6 @@
 
 #include <optional>
 
-namespace {
-
-// A number from 1; nullopt after a usage line naming the option.
-std::optional<int> CountedFromOne(ToolRun& run, const QString& name)
-{
-    const QString text = run.Option(name);
-    if (text.isEmpty())
-        return 1;
-    bool ok = false;
-    const int value = text.toInt(&ok);
-    if (ok && value >= 1)
-        return value;
-    ToolFail(QStringLiteral("--%1 counts from 1: %2 is not one").arg(name, text), ToolRun::UsageError);
-    run.Usage();
-    return std::nullopt;
-}
-
-} // namespace
-
 QStringList GraphToolOptions::ValueOptions(const QStringList& extra)
 {
     return QStringList{QStringLiteral("subject"), QStringLiteral("category"), QStringLiteral("column"),
@@ -46,7 +27,7 @@ bool GraphToolOptions::Read(ToolRun& run, CGDoc& doc, ClassGraphs::Choice& choic
     int values[4] = {};
     const QStringList names = ValueOptions(); // subject, category, column, student
     for (int i = 0; i < 4; ++i) {
-        const std::optional<int> value = CountedFromOne(run, names[i]);
+        const std::optional<int> value = run.Number(names[i], ToolNumber::Index(), 1);
         if (!value)
             return false;
         values[i] = *value;

@@ -62,14 +62,13 @@ int Mail(ToolRun& run)
     const std::optional<int> security = Lookup(kSecurity, run.Option(QStringLiteral("security"), QStringLiteral("none")));
     const std::optional<int> auth = Lookup(kAuth, run.Option(QStringLiteral("auth"), QStringLiteral("auto")));
     const bool implicit = security == int(Security::Implicit);
-    bool portOk = false;
-    bool timeoutOk = false;
-    const int port = run.Option(QStringLiteral("port"), implicit ? QStringLiteral("465") : QStringLiteral("25")).toInt(&portOk);
-    const int timeout = run.Option(QStringLiteral("timeout-ms"), QStringLiteral("60000")).toInt(&timeoutOk);
+    const std::optional<int> port = run.Number(QStringLiteral("port"), {1, 65535}, implicit ? 465 : 25);
+    const std::optional<int> timeout = port ? run.Number(QStringLiteral("timeout-ms"), {1, INT_MAX}, 60000) : std::nullopt;
+    if (!timeout)
+        return ToolRun::UsageError;
     const QString dsnText = run.Option(QStringLiteral("dsn"));
     const std::optional<int> dsn = dsnText.isEmpty() ? std::optional<int>(CQubSMTPMessage::DSN_NOT_REQUESTED) : DsnNotify(dsnText);
-    if (!security || !auth || !dsn || !portOk || port <= 0 || port > 65535 || !timeoutOk || timeout <= 0
-        || run.Option(QStringLiteral("server")).isEmpty() || run.Option(QStringLiteral("from")).isEmpty()
+    if (!security || !auth || !dsn || run.Option(QStringLiteral("server")).isEmpty() || run.Option(QStringLiteral("from")).isEmpty()
         || run.Options(QStringLiteral("to")).isEmpty())
         return run.Usage();
 
@@ -104,9 +103,9 @@ int Mail(ToolRun& run)
     try {
         CQubSMTPConnection connection;
         connection.SetCaFile(run.Option(QStringLiteral("ca")));
-        connection.SetResponseTimeout(timeout);
+        connection.SetResponseTimeout(*timeout);
         connection.Connect(run.Option(QStringLiteral("server")), *auth, run.Option(QStringLiteral("user")), *password,
-                           port, Security(*security));
+                           *port, Security(*security));
         connection.SendMessage(message);
     } catch (const CQubSMTPException& error) {
         return run.Fail(error.UserMessage());

@@ -16,7 +16,7 @@ int New(ToolRun& run)
     const std::optional<QJsonObject> json = SetupJson::Read(run, run.Positional()[0]);
     if (!json)
         return ToolRun::Failed;
-    if (!SetupJson::Storable(*json))
+    if (!ToolRun::Storable(*json))
         return ToolRun::Stopped;
     CGDoc doc;
     // The wizard sizes the new categories' cells in characters, as File > New does.

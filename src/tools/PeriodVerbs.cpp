@@ -39,18 +39,17 @@ std::optional<BlankCopyChoice> ParseCarry(const QString& text)
     return radios <= 1 ? std::optional(choice) : std::nullopt;
 }
 
-// "40,60;50,50": one list per subject.
+// "40,60;50,50": one list per subject; nothing after a usage line naming the option.
 std::optional<TermWeights> ParseWeights(const QString& text)
 {
     TermWeights weights;
     for (const QString& subject : text.split(QLatin1Char(';'))) {
         weights.emplace_back();
         for (const QString& weight : subject.split(QLatin1Char(','))) {
-            bool ok = false;
-            const uint value = weight.trimmed().toUInt(&ok);
-            if (!ok)
+            const std::optional<int> value = ToolRun::NumberOf(QStringLiteral("term-weights"), weight.trimmed(), {0, INT_MAX});
+            if (!value)
                 return std::nullopt;
-            weights.back().push_back(value);
+            weights.back().push_back(uint(*value));
         }
     }
     return weights;
@@ -107,9 +106,13 @@ int NewPeriod(ToolRun& run)
         return ToolRun::UsageError;
     const std::optional<BlankCopyChoice> carry = ParseCarry(run.Option(QStringLiteral("carry")));
     const QString weightText = run.Option(QStringLiteral("term-weights"));
-    const std::optional<TermWeights> weights = weightText.isEmpty() ? std::optional<TermWeights>() : ParseWeights(weightText);
-    if (!carry || (!weightText.isEmpty() && !weights))
+    if (!carry)
         return run.Usage();
+    const std::optional<TermWeights> weights = weightText.isEmpty() ? std::optional<TermWeights>() : ParseWeights(weightText);
+    if (!weightText.isEmpty() && !weights)
+        return ToolRun::UsageError;
+    if (!run.OptionsStorable(kInfoOptions))
+        return ToolRun::Stopped;
     auto doc = run.Open(run.Positional()[0]);
     if (!doc)
         return ToolRun::Failed;
@@ -125,6 +128,8 @@ int Clone(ToolRun& run)
         return run.Usage();
     if (!run.ScriptAnswers())
         return ToolRun::UsageError;
+    if (!run.OptionsStorable(kInfoOptions))
+        return ToolRun::Stopped;
     auto doc = run.Open(run.Positional()[0]);
     if (!doc)
         return ToolRun::Failed;
@@ -136,6 +141,8 @@ int ClassInfo(ToolRun& run)
 {
     if (!run.Parse(kInfoOptions) || run.Positional().size() != 2)
         return run.Usage();
+    if (!run.OptionsStorable(kInfoOptions))
+        return ToolRun::Stopped;
     auto doc = run.Open(run.Positional()[0]);
     if (!doc)
         return ToolRun::Failed;

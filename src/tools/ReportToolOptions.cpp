@@ -166,15 +166,13 @@ std::unique_ptr<CGDoc> ReportToolOptions::Open(ToolRun& run, const QString& path
 
 bool ReportToolOptions::Cutoff(const ToolRun& run, const CutoffNotice& notice, const CGDoc& doc, float& cutoff)
 {
-    const QString text = run.Option(QStringLiteral("cutoff"));
     cutoff = notice.Cutoff(doc);
-    if (text.isEmpty())
+    if (run.Option(QStringLiteral("cutoff")).isEmpty())
         return true;
-    bool ok = false;
-    const int percent = text.toInt(&ok);
-    if (!ok || percent < 0 || percent > CutoffNotice::kHighestPercent)
+    const std::optional<int> percent = run.Number(QStringLiteral("cutoff"), {0, CutoffNotice::kHighestPercent});
+    if (!percent)
         return false;
-    cutoff = float(percent);
+    cutoff = float(*percent);
     return true;
 }
 

@@ -36,7 +36,8 @@ public:
     // or usage line, with the exit code in `failure`.
     static std::unique_ptr<CGDoc> Open(ToolRun& run, const QString& path, ReportRequest& request, int& failure);
     // The notice's cut-off of --cutoff N (a whole percent, 0 to 200), or the class's when
-    // the option is not given; false when it is malformed.
+    // the option is not given; false after a usage line naming the option when it is
+    // malformed.
     static bool Cutoff(const ToolRun& run, const CutoffNotice& notice, const CGDoc& doc, float& cutoff);
 };
 

@@ -46,14 +46,14 @@ int Order(ToolRun& run, CGDoc& doc)
     if (run.Positional().size() != 4)
         return run.Usage();
     const QString order = run.Positional()[3];
-    const QString seedText = run.Option(QStringLiteral("seed"));
-    bool seedOk = true;
-    const std::uint32_t seed = seedText.isEmpty() ? std::uint32_t(AppState::Global().clock->Now()) : seedText.toUInt(&seedOk);
-    if (!seedOk)
-        return run.Usage();
+    // Without a seed the time is the seed.
+    const int now = int(AppState::Global().clock->Now() & INT_MAX);
+    const std::optional<int> seed = run.Number(QStringLiteral("seed"), {0, INT_MAX}, now);
+    if (!seed)
+        return ToolRun::UsageError;
     ClassroomModel classroom(doc, ScreenOf(doc));
     classroom.InitSeats();
-    SeatRandom random(seed);
+    SeatRandom random{std::uint32_t(*seed)};
     SeatOrders orders(classroom, random);
     if (order == QLatin1String("alphabetical")) {
         orders.Alphabetize();

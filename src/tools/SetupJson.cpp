@@ -1,6 +1,5 @@
 #include "tools/SetupJson.h"
 
-#include "platform/AnsiCodec.h"
 #include "tools/ToolRun.h"
 
 #include <QJsonArray>
@@ -47,39 +46,7 @@ void ReadScale(const QJsonObject& object, ClassSetupForm& form)
     form.saveScaleAsDefault = Flag(object, "saveScaleAsDefault");
 }
 
-// The message that refuses the first text of the value (named by its key) holding a
-// character that a class file cannot hold; empty when every text fits.
-QString UnstorableText(const QString& key, const QJsonValue& value)
-{
-    if (value.isString()) {
-        const QString character = AnsiCodec::FirstUnencodable(value.toString());
-        return character.isEmpty() ? QString() : AnsiCodec::UnencodableText(character, QStringLiteral("\"%1\"").arg(key));
-    }
-    if (value.isArray()) {
-        for (const QJsonValue& item : value.toArray()) {
-            if (const QString why = UnstorableText(key, item); !why.isEmpty())
-                return why;
-        }
-    }
-    if (value.isObject()) {
-        const QJsonObject object = value.toObject();
-        for (auto it = object.begin(); it != object.end(); ++it) {
-            if (const QString why = UnstorableText(it.key(), it.value()); !why.isEmpty())
-                return why;
-        }
-    }
-    return {};
-}
-
 } // namespace
-
-bool SetupJson::Storable(const QJsonObject& object)
-{
-    const QString why = UnstorableText(QString(), object);
-    if (!why.isEmpty())
-        ToolFail(why, ToolRun::Stopped);
-    return why.isEmpty();
-}
 
 std::optional<QJsonObject> SetupJson::Read(ToolRun& run, const QString& path)
 {

@@ -17,10 +17,6 @@ class SetupJson
 public:
     // The object a file holds; none after a failure line.
     static std::optional<QJsonObject> Read(ToolRun& run, const QString& path);
-    // True when a class file can hold every text of the form; otherwise false after the
-    // line that names the first character it cannot hold (the run stops: exit 3), so that
-    // no name is saved with "?" in its place.
-    static bool Storable(const QJsonObject& object);
     // "standardsBased", "class", "term", "phone", "email", "students", "subjects", "scale",
     // "saveScaleAsDefault", "countMissingAsZero".
     static ClassSetupForm Form(const QJsonObject& object);

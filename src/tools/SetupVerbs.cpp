@@ -21,7 +21,7 @@ int AddSubject(ToolRun& run)
     const std::optional<QJsonObject> json = SetupJson::Read(run, run.Positional()[1]);
     if (!json)
         return ToolRun::Failed;
-    if (!SetupJson::Storable(*json))
+    if (!ToolRun::Storable(*json))
         return ToolRun::Stopped;
     const ClassSetupForm form = SetupJson::SubjectForm(*json);
     const ClassSetupForm::Subject& subject = form.subjects.front();
@@ -52,6 +52,8 @@ int Scale(ToolRun& run)
     const std::optional<int> subject = run.Number(QStringLiteral("subject"), ToolNumber::Index(), 1);
     if (!subject)
         return ToolRun::UsageError;
+    if (!run.OptionsStorable({QStringLiteral("entry")}))
+        return ToolRun::Stopped;
     auto doc = run.Open(run.Positional()[0]);
     if (!doc)
         return ToolRun::Failed;

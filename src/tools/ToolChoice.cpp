@@ -2,27 +2,23 @@
 
 #include "tools/ToolRun.h"
 
-int ToolChoice::NumberOrName(const QString& given, int count, const std::function<QString(int)>& nameOf)
-{
-    bool isNumber = false;
-    const int number = given.toInt(&isNumber);
-    if (isNumber)
-        return number >= 1 && number <= count ? number : 0;
-    for (int i = 1; i <= count; ++i) {
-        if (nameOf(i) == given)
-            return i;
-    }
-    return 0;
-}
+#include <QRegularExpression>
 
 std::optional<int> ToolChoice::Option(ToolRun& run, const QString& name, const QString& fallback, int count,
     const std::function<QString(int)>& nameOf)
 {
     const QString given = run.Option(name, fallback);
-    bool isNumber = false;
-    if (given.toInt(&isNumber) < 1 && isNumber) {
-        ToolRun::Refuse(QStringLiteral("--") + name, QLatin1Char('"') + given + QLatin1Char('"'), ToolNumber::Index());
-        return std::nullopt;
+    // A text of digits is a number, however long; any other text is a name.
+    static const QRegularExpression digits(QStringLiteral("^\\s*[+-]?\\d+\\s*$"));
+    if (digits.match(given).hasMatch()) {
+        const std::optional<int> number = ToolRun::NumberOf(name, given, ToolNumber::Index());
+        if (!number)
+            return std::nullopt;
+        return *number <= count ? *number : 0;
     }
-    return NumberOrName(given, count, nameOf);
+    for (int i = 1; i <= count; ++i) {
+        if (nameOf(i) == given)
+            return i;
+    }
+    return 0;
 }

@@ -11,11 +11,10 @@ class ToolRun;
 class ToolChoice
 {
 public:
-    // A 1-based number within 1..count, or the 1-based position of the first name that
-    // matches; 0 when neither.
-    static int NumberOrName(const QString& given, int count, const std::function<QString(int)>& nameOf);
-    // The option `name` (`fallback` when not given) read by NumberOrName; nothing after a
-    // usage line when it is a number below 1, which counts from 0.
+    // The option `name` (`fallback` when not given): a 1-based number within 1..count, or
+    // the 1-based position of the first name that matches; 0 when neither. Nothing after a
+    // usage line naming the option when it is a number below 1 (which counts from 0) or
+    // too long for any count.
     static std::optional<int> Option(ToolRun& run, const QString& name, const QString& fallback, int count,
         const std::function<QString(int)>& nameOf);
 };

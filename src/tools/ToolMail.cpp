@@ -81,11 +81,9 @@ std::optional<std::vector<bool>> ChosenRows(ToolRun& run, const CGDoc& doc,
     std::vector<bool> chosen(count, false);
     const ToolNumber rowNumber{1, int(count)};
     for (const QString& part : text.split(QLatin1Char(','))) {
-        const std::optional<int> row = rowNumber.Read(part.trimmed());
-        if (!row) {
-            ToolRun::Refuse(QStringLiteral("--students"), QLatin1Char('"') + part + QLatin1Char('"'), rowNumber);
+        const std::optional<int> row = ToolRun::NumberOf(kStudents, part.trimmed(), rowNumber);
+        if (!row)
             return std::nullopt;
-        }
         chosen[std::size_t(*row - 1)] = true;
     }
     return chosen;
@@ -153,7 +151,7 @@ int ToolMail::EmailReports(ToolRun& run)
     if (const CutoffNotice* notice = CutoffNotice::Of(*kind)) {
         float cutoff = 0;
         if (!ReportToolOptions::Cutoff(run, *notice, *doc, cutoff))
-            return run.Usage();
+            return ToolRun::UsageError;
         // The class's own cut-off stays as stored unless a percent was typed.
         if (!run.Option(kCutoff).isEmpty())
             notice->SetCutoff(*doc, int(cutoff));

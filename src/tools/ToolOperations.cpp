@@ -68,6 +68,10 @@ std::optional<QJsonArray> ToolOperations::Read(ToolRun& run, const QString& path
                 return std::nullopt;
             }
         }
+        if (!ToolRun::Storable(op, QStringLiteral("operation %1: ").arg(i + 1))) {
+            exitCode = ToolRun::Stopped;
+            return std::nullopt;
+        }
     }
     return ops;
 }

@@ -55,8 +55,9 @@ public:
 
 private:
     // The operations of the file; nothing after a failure line (exit 1: the file cannot be
-    // read, is not such a list or names an unknown command) or a usage line naming the
-    // operation and its field (exit 2), with the exit code in `exitCode`.
+    // read, is not such a list or names an unknown command), a usage line naming the
+    // operation and its field (exit 2) or the line refusing a text a class file cannot hold
+    // (exit 3), with the exit code in `exitCode`.
     static std::optional<QJsonArray> Read(ToolRun& run, const QString& path, const ToolOperationTable& table,
         std::span<const ToolField> fields, int& exitCode);
 };

@@ -2,12 +2,15 @@
 
 #include "document/AtomicFile.h"
 #include "document/CGDoc.h"
+#include "platform/AnsiCodec.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "platform/TextMeasurer.h"
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QJsonArray>
+#include <QJsonObject>
 
 #include <cstdio>
 
@@ -28,6 +31,34 @@ void InstallToolServices(Profile& profile, StderrPrompt& prompt)
     // The application's switches from the profile, as the program takes them at start-up.
     state.ReadProfile(profile);
 }
+
+namespace {
+
+// The message that refuses the first text of the value (named by its key) holding a
+// character that a class file cannot hold; empty when every text fits.
+QString UnstorableText(const QString& key, const QJsonValue& value)
+{
+    if (value.isString()) {
+        const QString character = AnsiCodec::FirstUnencodable(value.toString());
+        return character.isEmpty() ? QString() : AnsiCodec::UnencodableText(character, QStringLiteral("\"%1\"").arg(key));
+    }
+    if (value.isArray()) {
+        for (const QJsonValue& item : value.toArray()) {
+            if (const QString why = UnstorableText(key, item); !why.isEmpty())
+                return why;
+        }
+    }
+    if (value.isObject()) {
+        const QJsonObject object = value.toObject();
+        for (auto it = object.begin(); it != object.end(); ++it) {
+            if (const QString why = UnstorableText(it.key(), it.value()); !why.isEmpty())
+                return why;
+        }
+    }
+    return {};
+}
+
+} // namespace
 
 ToolRun::ToolRun(const ToolVerb& verb, const QStringList& arguments, StderrPrompt& prompt)
     : m_verb(verb), m_arguments(arguments), m_prompt(prompt)
@@ -69,16 +100,59 @@ QStringList ToolRun::Options(const QString& name) const
     return values;
 }
 
-std::optional<int> ToolRun::Number(const QString& name, const ToolNumber& number, std::optional<int> fallback)
+std::optional<int> ToolRun::Number(const QString& name, const ToolNumber& number, std::optional<int> fallback) const
 {
     const QStringList given = Options(name);
     if (given.isEmpty() && fallback)
         return fallback;
-    const QString text = given.isEmpty() ? QString() : given.back();
+    return NumberOf(name, given.isEmpty() ? QString() : given.back(), number);
+}
+
+std::optional<std::vector<int>> ToolRun::Numbers(const QString& name, const ToolNumber& number) const
+{
+    std::vector<int> values;
+    for (const QString& text : Options(name)) {
+        const std::optional<int> value = NumberOf(name, text, number);
+        if (!value)
+            return std::nullopt;
+        values.push_back(*value);
+    }
+    return values;
+}
+
+std::optional<int> ToolRun::NumberOf(const QString& name, const QString& text, const ToolNumber& number)
+{
     const std::optional<int> value = number.Read(text);
     if (!value)
         Refuse(QStringLiteral("--") + name, QLatin1Char('"') + text + QLatin1Char('"'), number);
     return value;
+}
+
+bool ToolRun::Storable(const QString& text, const QString& where)
+{
+    const QString character = AnsiCodec::FirstUnencodable(text);
+    if (!character.isEmpty())
+        ToolFail(AnsiCodec::UnencodableText(character, where), Stopped);
+    return character.isEmpty();
+}
+
+bool ToolRun::Storable(const QJsonValue& value, const QString& where)
+{
+    const QString why = UnstorableText(QString(), value);
+    if (!why.isEmpty())
+        ToolFail(where + why, Stopped);
+    return why.isEmpty();
+}
+
+bool ToolRun::OptionsStorable(const QStringList& names) const
+{
+    for (const QString& name : names) {
+        for (const QString& text : Options(name)) {
+            if (!Storable(text, QStringLiteral("--") + name))
+                return false;
+        }
+    }
+    return true;
 }
 
 std::optional<QByteArray> ToolRun::ReadInput(const QString& path)
@@ -135,7 +209,7 @@ int ToolRun::Fail(const QString& what)
     return ToolFail(what, Failed);
 }
 
-int ToolRun::Usage()
+int ToolRun::Usage() const
 {
     const QString command = QStringList{QCoreApplication::applicationName(), m_verb.name, m_verb.synopsis}.join(QLatin1Char(' '));
     return ToolFail(QStringLiteral("usage: ") + command.simplified(), UsageError);

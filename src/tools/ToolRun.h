@@ -10,10 +10,12 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 class CGDoc;
 class Profile;
 class QFile;
+class QJsonValue;
 
 // One run of a verb: its arguments split into positional ones and "--name value" options,
 // the prompt that answers the class's questions, and the steps every verb shares (open a
@@ -36,7 +38,14 @@ public:
     bool Flag(const QString& name) const { return m_flags.contains(name); }
     // Option `name` read as `number`; `fallback` when the option is not given (none: it
     // must be given). Nothing after a usage line that names the option.
-    std::optional<int> Number(const QString& name, const ToolNumber& number, std::optional<int> fallback = std::nullopt);
+    std::optional<int> Number(const QString& name, const ToolNumber& number, std::optional<int> fallback = std::nullopt) const;
+    // Every value of option `name`, which may be given more than once, read as `number`.
+    // Nothing after a usage line that names the option and the value refused.
+    std::optional<std::vector<int>> Numbers(const QString& name, const ToolNumber& number) const;
+    // `text`, the value of option `name` or one item of its list, read as `number`: the
+    // one place where every number an option gives is read. Nothing after a usage line
+    // that names the option.
+    static std::optional<int> NumberOf(const QString& name, const QString& text, const ToolNumber& number);
 
     // The bytes of a file the run reads (an operations list, a form, a password); nothing
     // after a failure line.
@@ -64,10 +73,20 @@ public:
     int Write(const QString& path, const QByteArray& bytes);
 
     int Fail(const QString& what);
-    int Usage();
+    int Usage() const;
     // A value that is not what `number` asks: one usage line naming it (an option
     // "--row", an operation's field), what it should be and what was given, as written.
     static int Refuse(const QString& name, const QString& given, const ToolNumber& number);
+    // Whether `text`, given by `where` (an option "--journal", a field "\"name\""), can be
+    // stored in a class file; false after the message that refuses its first character a
+    // class file cannot hold, as the program's fields refuse it (exit code Stopped): a text
+    // is never stored with "?" in its place. Empty `where` names nothing.
+    static bool Storable(const QString& text, const QString& where);
+    // The same for every text of a JSON value, each named by the key that holds it after
+    // `where` ("operation 2: ").
+    static bool Storable(const QJsonValue& value, const QString& where = QString());
+    // The same for every value of the options named.
+    bool OptionsStorable(const QStringList& names) const;
     // A core operation stopped at a message the teacher would have seen: the prompt has
     // already printed it on stderr.
     int Stop() const { return Stopped; }

@@ -9,6 +9,7 @@
 #include "net/web/WebUploads.h"
 #include "platform/AppState.h"
 #include "reports/AssignmentInfoReport.h"
+#include "studentreports/CutoffNotice.h"
 #include "tools/ToolRun.h"
 
 #include <QDate>
@@ -102,7 +103,7 @@ bool Offered(const UploadOp& op, const CGDoc& doc)
 }
 
 // The rows of "--students 1,3,5" (from 1) left unchecked; every row is checked for "all".
-// None when a row is not a number of the class.
+// None after a usage line when a row is not a number of the class.
 std::optional<std::vector<int>> UncheckedRows(const QString& students, int rows)
 {
     std::vector<int> unchecked;
@@ -110,11 +111,10 @@ std::optional<std::vector<int>> UncheckedRows(const QString& students, int rows)
         return unchecked;
     std::vector<bool> chosen(std::size_t(rows), false);
     for (const QString& part : students.split(QLatin1Char(','))) {
-        bool ok = false;
-        const int row = part.trimmed().toInt(&ok);
-        if (!ok || row < 1 || row > rows)
+        const std::optional<int> row = ToolRun::NumberOf(QStringLiteral("students"), part.trimmed(), {1, rows});
+        if (!row)
             return std::nullopt;
-        chosen[std::size_t(row - 1)] = true;
+        chosen[std::size_t(*row - 1)] = true;
     }
     for (int row = 0; row < rows; ++row) {
         if (!chosen[std::size_t(row)])
@@ -145,18 +145,15 @@ bool UploadAnswers(ToolRun& run, const UploadOp& op, const CGDoc& doc, PresetWeb
     const QStringList subjects = run.Options(QStringLiteral("subject"));
     if (op.subjectKind == 1 && !subjects.isEmpty())
         steps.missingSubjects = subjects;
-    const QString items = run.Option(QStringLiteral("items"));
-    if (!items.isEmpty()) {
-        bool ok = false;
-        steps.assignmentItems = items.toUInt(&ok);
-        if (!ok || *steps.assignmentItems > AssignmentInfoReport::kAllItems)
+    if (!run.Option(QStringLiteral("items")).isEmpty()) {
+        const std::optional<int> items = run.Number(QStringLiteral("items"), {0, int(AssignmentInfoReport::kAllItems)});
+        if (!items)
             return false;
+        steps.assignmentItems = unsigned(*items);
     }
-    const QString cutoff = run.Option(QStringLiteral("cutoff"));
-    if (!cutoff.isEmpty()) {
-        bool ok = false;
-        steps.cutoff = cutoff.toInt(&ok);
-        if (!ok || *steps.cutoff < 0 || *steps.cutoff > 200)
+    if (!run.Option(QStringLiteral("cutoff")).isEmpty()) {
+        steps.cutoff = run.Number(QStringLiteral("cutoff"), {0, CutoffNotice::kHighestPercent});
+        if (!steps.cutoff)
             return false;
     }
     return true;
@@ -201,15 +198,6 @@ void PrintResults(const std::vector<WebSteps::Results>& results, const char* don
     }
 }
 
-// An integer option, or the fallback without it; false after a usage line when not a number.
-bool IntOption(ToolRun& run, const QString& name, int fallback, int& value)
-{
-    const QString text = run.Option(name);
-    bool ok = true;
-    value = text.isEmpty() ? fallback : text.toInt(&ok);
-    return ok;
-}
-
 int Web(ToolRun& run)
 {
     const QStringList options = {QStringLiteral("address"), QStringLiteral("ca"), QStringLiteral("email"),
@@ -227,14 +215,20 @@ int Web(ToolRun& run)
         return run.Usage();
     const WebOp* op = upload ? nullptr : Find(run.Positional()[0]);
     const UploadOp* uploadOp = upload ? FindUpload(run.Positional()[1]) : nullptr;
-    int row = 0;
-    int kind = 0;
-    int page = 0;
-    int timeout = 0;
-    if ((!op && !uploadOp) || !IntOption(run, QStringLiteral("row"), 0, row) || !IntOption(run, QStringLiteral("kind"), 0, kind)
-        || !IntOption(run, QStringLiteral("page"), 0, page) || !IntOption(run, QStringLiteral("timeout-ms"), 60000, timeout)
-        || kind < 0 || kind > 3 || page < 0 || page > 2 || timeout <= 0)
+    if (!op && !uploadOp)
         return run.Usage();
+    // Without --row the operation names no student (0).
+    const std::optional<int> row = run.Number(QStringLiteral("row"), ToolNumber::Index(), 0);
+    const std::optional<int> kind = row ? run.Number(QStringLiteral("kind"), {0, 3}, 0) : std::nullopt;
+    const std::optional<int> page = kind ? run.Number(QStringLiteral("page"), {0, 2}, 0) : std::nullopt;
+    const std::optional<int> timeout = page ? run.Number(QStringLiteral("timeout-ms"), {1, INT_MAX}, 60000) : std::nullopt;
+    const std::optional<std::vector<int>> unchecked
+        = timeout ? run.Numbers(QStringLiteral("uncheck"), ToolNumber::Index()) : std::nullopt;
+    if (!unchecked)
+        return ToolRun::UsageError;
+    // The grading period's name goes into the class.
+    if (!run.OptionsStorable({QStringLiteral("term")}))
+        return ToolRun::Stopped;
     const std::optional<QString> password = run.PasswordFrom(QStringLiteral("password-file"));
     const std::optional<QString> newPassword = run.PasswordFrom(QStringLiteral("new-password-file"));
     if (!password || !newPassword)
@@ -249,7 +243,7 @@ int Web(ToolRun& run)
         session.ReadProfile(*AppState::Global().profile);
     session.address = run.Option(QStringLiteral("address"), session.address);
     session.caFile = run.Option(QStringLiteral("ca"), session.caFile);
-    session.timeoutMs = timeout;
+    session.timeoutMs = *timeout;
     if (!run.Option(QStringLiteral("email")).isEmpty())
         AppState::Global().webId = run.Option(QStringLiteral("email"));
 
@@ -263,12 +257,11 @@ int Web(ToolRun& run)
         steps.signUp = WebSteps::SignUp{newEmail, *newPassword, *newPassword};
     if (!run.Option(QStringLiteral("term")).isEmpty())
         steps.term = run.Option(QStringLiteral("term"));
-    std::vector<int> unchecked;
-    for (const QString& text : run.Options(QStringLiteral("uncheck")))
-        unchecked.push_back(text.toInt() - 1);
-    steps.uncheckedRows = unchecked;
-    steps.reportKind = kind;
-    steps.messagePage = page;
+    steps.uncheckedRows = std::vector<int>();
+    for (const int uncheck : *unchecked)
+        steps.uncheckedRows->push_back(uncheck - 1);
+    steps.reportKind = *kind;
+    steps.messagePage = *page;
     steps.subjects = run.Options(QStringLiteral("subject"));
     steps.categories = run.Options(QStringLiteral("category"));
     if (uploadOp) {
@@ -280,7 +273,7 @@ int Web(ToolRun& run)
         const std::optional<QString> text = MessageText(run);
         if (!text)
             return ToolRun::Failed;
-        steps.message = WebSteps::Message{page, *text};
+        steps.message = WebSteps::Message{*page, *text};
     }
 
     // Every command but the teacher's password signs in first; one that cannot stops here.
@@ -291,7 +284,7 @@ int Web(ToolRun& run)
         WebUploads uploads(*doc, steps);
         uploadOp->run(uploads);
     } else {
-        op->run(*doc, steps, row - 1);
+        op->run(*doc, steps, *row - 1);
     }
     PrintResults(steps.results, uploadOp ? "posted" : "deleted");
     if (doc->IsModified() && run.Save(*doc, path) != ToolRun::Done)

@@ -57,7 +57,7 @@ TEST_F(CommentsVerb, RefusesWhatItCannotDo)
     EXPECT_EQ(exitOf({QStringLiteral("--bank"), WriteTestFile(QStringLiteral("many.txt"), tooMany)}), 1);
     EXPECT_EQ(exitOf({QStringLiteral("--student"), QStringLiteral("1"), QStringLiteral("--individual"),
                   QStringLiteral("\u4e2d")}),
-        1);
+        3);
     EXPECT_FALSE(QFile::exists(out));
 }
 

@@ -351,3 +351,159 @@ TEST_F(MarklowToolTest, EveryVerbCountsFromOneAndRefusesZero)
     const Run help = Tool({QStringLiteral("help")});
     EXPECT_TRUE(help.out.contains("from 1 (1 = the first)")) << help.out.constData();
 }
+
+// Every number an option gives is read with its range, however far outside it the value
+// is: a usage error naming the option, before anything is sent or written.
+TEST_F(MarklowToolTest, EveryNumericOptionRefusesAnyValueOutOfItsRangeNamingIt)
+{
+    const QString in = SavedClass(QStringLiteral("in.mkb"));
+    const QString out = Path(QStringLiteral("out.mkb"));
+    const QString ops = WriteTestFile(QStringLiteral("ops.json"), "[]");
+    // The web service and the mail server are nowhere, should a value get through.
+    const QStringList web = {QStringLiteral("--email"), QStringLiteral("t@example.org"), QStringLiteral("--address"),
+        QStringLiteral("https://127.0.0.1:1/")};
+    const QStringList mail = {QStringLiteral("mail"), QStringLiteral("--server"), QStringLiteral("127.0.0.1"),
+        QStringLiteral("--from"), QStringLiteral("t@example.org"), QStringLiteral("--to"), QStringLiteral("p@example.org")};
+    // Each command ends with the option and its value, "%1" standing for the value tried.
+    const QStringList commands[] = {
+        QStringList{QStringLiteral("web"), QStringLiteral("student-password"), in} + web + QStringList{QStringLiteral("--row"), QStringLiteral("%1")},
+        QStringList{QStringLiteral("web"), QStringLiteral("delete-student"), in} + web + QStringList{QStringLiteral("--row"), QStringLiteral("%1")},
+        QStringList{QStringLiteral("web"), QStringLiteral("delete-class"), in} + web + QStringList{QStringLiteral("--uncheck"), QStringLiteral("%1")},
+        QStringList{QStringLiteral("web"), QStringLiteral("delete-message"), in} + web + QStringList{QStringLiteral("--kind"), QStringLiteral("%1")},
+        QStringList{QStringLiteral("web"), QStringLiteral("delete-message"), in} + web + QStringList{QStringLiteral("--page"), QStringLiteral("%1")},
+        QStringList{QStringLiteral("web"), QStringLiteral("sign-in"), in} + web + QStringList{QStringLiteral("--timeout-ms"), QStringLiteral("%1")},
+        QStringList{QStringLiteral("web"), QStringLiteral("upload"), QStringLiteral("card"), in} + web + QStringList{QStringLiteral("--students"), QStringLiteral("1,%1")},
+        QStringList{QStringLiteral("web"), QStringLiteral("upload"), QStringLiteral("deficiency"), in} + web + QStringList{QStringLiteral("--cutoff"), QStringLiteral("%1")},
+        QStringList{QStringLiteral("web"), QStringLiteral("upload"), QStringLiteral("assignment-info"), in} + web + QStringList{QStringLiteral("--items"), QStringLiteral("%1")},
+        mail + QStringList{QStringLiteral("--port"), QStringLiteral("%1")},
+        mail + QStringList{QStringLiteral("--timeout-ms"), QStringLiteral("%1")},
+        {QStringLiteral("email-reports"), QStringLiteral("deficiency"), in, QStringLiteral("--cutoff"), QStringLiteral("%1")},
+        {QStringLiteral("email-reports"), QStringLiteral("student"), in, QStringLiteral("--students"), QStringLiteral("%1")},
+        {QStringLiteral("seats"), QStringLiteral("order"), in, out, QStringLiteral("random"), QStringLiteral("--seed"), QStringLiteral("%1")},
+        {QStringLiteral("seats"), QStringLiteral("order"), in, out, QStringLiteral("groups"), QStringLiteral("--size"), QStringLiteral("%1")},
+        {QStringLiteral("seats"), QStringLiteral("reset"), in, out, QStringLiteral("--columns"), QStringLiteral("4"), QStringLiteral("--rows"), QStringLiteral("%1")},
+        {QStringLiteral("new-period"), in, out, QStringLiteral("--carry"), QStringLiteral("names"), QStringLiteral("--term-weights"), QStringLiteral("40,%1")},
+        {QStringLiteral("export"), QStringLiteral("partner-summary"), in, out, QStringLiteral("--student"), QStringLiteral("%1")},
+        {QStringLiteral("export"), QStringLiteral("category"), in, out, QStringLiteral("--category"), QStringLiteral("%1")},
+        {QStringLiteral("graph"), QStringLiteral("class-bar"), in, out, QStringLiteral("--column"), QStringLiteral("%1")},
+        {QStringLiteral("curve"), in, out, QStringLiteral("--factor"), QStringLiteral("0.5"), QStringLiteral("--student"), QStringLiteral("%1")},
+        {QStringLiteral("comments"), in, out, QStringLiteral("--set"), QStringLiteral("1,%1")},
+        {QStringLiteral("comments"), in, out, QStringLiteral("--set"), QStringLiteral("1"), QStringLiteral("--student"), QStringLiteral("%1")},
+        {QStringLiteral("whatif"), in, QStringLiteral("--row"), QStringLiteral("%1")},
+        {QStringLiteral("attendance"), QStringLiteral("edit"), in, out, QStringLiteral("--date"), QStringLiteral("2024-09-04"),
+            QStringLiteral("--delete"), QStringLiteral("--row"), QStringLiteral("%1")},
+        {QStringLiteral("page"), QStringLiteral("assignment"), in, out, QStringLiteral("--subject"), QStringLiteral("%1")},
+        {QStringLiteral("grading"), in, ops, out, QStringLiteral("--subject"), QStringLiteral("%1")},
+    };
+    for (const QStringList& command : commands) {
+        const QString option = command[command.size() - 2];
+        for (const QString& value : {QStringLiteral("-2147483648"), QStringLiteral("99999999999")}) {
+            QStringList arguments = command;
+            arguments.back() = arguments.back().arg(value);
+            const Run run = Tool(arguments);
+            EXPECT_EQ(run.exitCode, 2) << arguments.join(QLatin1Char(' ')).toStdString() << run.err.constData();
+            EXPECT_TRUE(run.err.contains((option + QStringLiteral(" must be a whole number")).toUtf8())) << run.err.constData();
+            EXPECT_FALSE(QFile::exists(out));
+        }
+    }
+}
+
+// A text that Windows-1252 cannot hold is refused by every verb that would store it, with
+// the character and where it was given, before anything is written: never saved as "?".
+TEST_F(MarklowToolTest, EveryVerbRefusesATextAClassFileCannotHold)
+{
+    const QString in = SavedClass(QStringLiteral("in.mkb"));
+    const QString out = Path(QStringLiteral("out.mkb"));
+    const QString omega = QStringLiteral("\u03a9");
+    const QString edit = WriteTestFile(QStringLiteral("edit.json"), "[{\"command\": \"ID_CLASS_ADD_CATEGORY\", \"name\": \"\xce\xa9\"}]");
+    const QString grading = WriteTestFile(QStringLiteral("grading.json"),
+        "[{\"command\": \"PREVIOUS_AVERAGE\", \"row\": 1, \"period\": 1, \"average\": \"\xce\xa9\"}]");
+    const struct {
+        QStringList command;
+        const char* where;
+    } cases[] = {
+        {{QStringLiteral("class-info"), in, out, QStringLiteral("--class-name"), omega}, "--class-name"},
+        {{QStringLiteral("clone"), in, out, QStringLiteral("--period"), omega}, "--period"},
+        {{QStringLiteral("new-period"), in, out, QStringLiteral("--carry"), QStringLiteral("names"), QStringLiteral("--term"), omega}, "--term"},
+        {{QStringLiteral("edit"), in, edit, out}, "operation 1: The character \"\xce\xa9\" (U+03A9) in \"name\""},
+        {{QStringLiteral("grading"), in, grading, out}, "operation 1: The character \"\xce\xa9\" (U+03A9) in \"average\""},
+        {{QStringLiteral("attendance"), QStringLiteral("edit"), in, out, QStringLiteral("--row"), QStringLiteral("1"),
+             QStringLiteral("--date"), QStringLiteral("2024-09-04"), QStringLiteral("--journal"), omega},
+            "--journal"},
+        {{QStringLiteral("scale"), in, out, QStringLiteral("--entry"), omega + QStringLiteral("=90")}, "--entry"},
+        {{QStringLiteral("grade-color"), in, out, QStringLiteral("--letter"), omega, QStringLiteral("--color"), QStringLiteral("#FF0000")},
+            "--letter"},
+        {{QStringLiteral("export"), QStringLiteral("category"), in, out, QStringLiteral("--school"), omega}, "--school"},
+        {{QStringLiteral("web"), QStringLiteral("sign-in"), in, QStringLiteral("--email"), QStringLiteral("t@example.org"),
+             QStringLiteral("--address"), QStringLiteral("https://127.0.0.1:1/"), QStringLiteral("--term"), omega},
+            "--term"},
+        {{QStringLiteral("comments"), in, out, QStringLiteral("--student"), QStringLiteral("1"), QStringLiteral("--individual"), omega},
+            "--individual"},
+    };
+    for (const auto& c : cases) {
+        const Run run = Tool(c.command);
+        EXPECT_EQ(run.exitCode, 3) << c.command.join(QLatin1Char(' ')).toStdString() << run.err.constData();
+        EXPECT_TRUE(run.err.contains(QByteArray(c.where))) << run.err.constData();
+        EXPECT_TRUE(run.err.contains("(U+03A9)") && run.err.contains("cannot be stored")) << run.err.constData();
+        EXPECT_FALSE(QFile::exists(out)) << c.where;
+    }
+}
+
+// A factor that is no number the curving tool's field holds, a comment holding a control
+// character and a scale the profile cannot keep are each refused with a message of their
+// own, nothing written.
+TEST_F(MarklowToolTest, NonsenseFactorsControlCharactersAndAnUnwritableProfileAreRefused)
+{
+    const QString in = SavedClass(QStringLiteral("in.mkb"));
+    const QString out = Path(QStringLiteral("out.mkb"));
+    const QString nul = WriteTestFile(QStringLiteral("nul.txt"), QByteArray("Reads well.\nReads\0 aloud.\n", 26));
+    const QString cr = WriteTestFile(QStringLiteral("cr.txt"), "Reads well.\rReads aloud.\n");
+    const struct {
+        QStringList command;
+        int exitCode;
+        const char* message;
+    } cases[] = {
+        {{QStringLiteral("--factor"), QStringLiteral("nan")}, 2, "--factor must be a number from -99999 to 99999, not \"nan\""},
+        {{QStringLiteral("--factor"), QStringLiteral("inf")}, 2, "--factor must be a number"},
+        {{QStringLiteral("--factor"), QStringLiteral("1e308")}, 2, "--factor must be a number"},
+        {{QStringLiteral("--factor"), QStringLiteral("100000")}, 2, "--factor must be a number"},
+        {{QStringLiteral("--factor"), QStringLiteral("0")}, 1, "a factor of 0 curves nothing"},
+    };
+    for (const auto& c : cases) {
+        const Run run = Tool(QStringList{QStringLiteral("curve"), in, out, QStringLiteral("--category"), QStringLiteral("1"),
+                                 QStringLiteral("--column"), QStringLiteral("1")}
+            + c.command);
+        EXPECT_EQ(run.exitCode, c.exitCode) << c.command.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.constData();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+    const struct {
+        QStringList options;
+        const char* message;
+    } comments[] = {
+        {{QStringLiteral("--bank"), nul}, "line 2 of the bank file holds the control character U+0000"},
+        {{QStringLiteral("--bank"), cr}, "line 1 of the bank file holds the control character U+000D"},
+        {{QStringLiteral("--student"), QStringLiteral("1"), QStringLiteral("--individual"), QStringLiteral("Tab\there")},
+            "--individual holds the control character U+0009"},
+    };
+    for (const auto& c : comments) {
+        const Run run = Tool(QStringList{QStringLiteral("comments"), in, out} + c.options);
+        EXPECT_EQ(run.exitCode, 1) << run.err.constData();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.constData();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+    // A line break typed as \n is the comment's own.
+    EXPECT_EQ(Tool({QStringLiteral("comments"), in, out, QStringLiteral("--student"), QStringLiteral("1"),
+                  QStringLiteral("--individual"), QStringLiteral("Line\\nnext")})
+                  .exitCode,
+        0);
+
+    // The profile's place holds a folder, which no file can replace.
+    const QString profile = Path(QStringLiteral("config/QuorvelSoftware/G.conf"));
+    QFile::remove(profile);
+    ASSERT_TRUE(QDir().mkpath(profile));
+    const Run scale = Tool({QStringLiteral("gpa-scale"), QStringLiteral("90"), QStringLiteral("80"), QStringLiteral("70"),
+        QStringLiteral("60")});
+    EXPECT_EQ(scale.exitCode, 1);
+    EXPECT_TRUE(scale.err.contains("cannot be written; the scale is not stored")) << scale.err.constData();
+}

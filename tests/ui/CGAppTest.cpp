@@ -1,4 +1,7 @@
 #include "FakeDocuments.h"
+#include "bench/ClassGenerator.h"
+#include "classwindow/ClassWindowManager.h"
+#include "document/CGDoc.h"
 #include "document/ClassBackup.h"
 #include "ScriptedDialogs.h"
 #include "platform/AppState.h"
@@ -16,6 +19,9 @@
 #include <QAbstractEventDispatcher>
 #include <QElapsedTimer>
 #include <QEventLoop>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
@@ -177,6 +183,96 @@ TEST(AppStartTest, AClockSetBackWhileTheSplashWaitsHoldsStartUpNoLongerThanTheWa
     EXPECT_LT(started.elapsed(), 15000);
     EXPECT_GE(started.elapsed(), CGApp::kSplashWaitMs);
     CSplashWnd::CloseSplash();
+}
+
+// A clock whose seconds pass at every reading: the splash's wait ends at once.
+class RushingClock : public Clock
+{
+public:
+    std::int64_t Now() const override { return TestEnvironment::kDefaultNow + m_read++; }
+
+private:
+    mutable std::int64_t m_read = 0;
+};
+
+// What the teacher saw of the one message of a start-up with the splash up.
+struct StartupMessage {
+    QString text;
+    bool ownedBySplash = false;
+    bool splashOutlivedItsTimer = false;
+};
+
+// Starts the program with the splash and the program's own message boxes on the command
+// line's file. The first message is met with the splash's timer running out under it;
+// then a click on the button answers it.
+StartupMessage StartWithSplash(const QString& path, QMessageBox::StandardButton answer, bool* started)
+{
+    TestEnvironment env;
+    RecordingUrlOpener urls;
+    RushingClock clock;
+    CGApp app(CGApp::Services{&env.profile(), nullptr, &clock, &urls});
+    ClassWindowManager documents([&app] { return app.MainFrame(); });
+    app.SetDocumentManager(&documents);
+    StartupMessage seen;
+    bool timeUp = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        CSplashWnd* splash = CSplashWnd::Instance();
+        if (!box || !splash)
+            return;
+        if (!timeUp) {
+            seen.text = box->text();
+            seen.ownedBySplash = splash->isAncestorOf(box);
+            auto* timer = splash->findChild<QTimer*>();
+            ASSERT_NE(timer, nullptr);
+            timer->start(0);
+            timeUp = true;
+            return;
+        }
+        seen.splashOutlivedItsTimer = true;
+        QTest::mouseClick(box->button(answer), Qt::LeftButton);
+    });
+    watch.start(20);
+    *started = app.InitInstance({path});
+    watch.stop();
+    // Once answered, the splash closes by itself.
+    EXPECT_TRUE(QTest::qWaitFor([] { return CSplashWnd::Instance() == nullptr; }));
+    CSplashWnd::EnableSplash(false);
+    return seen;
+}
+
+TEST(AppStartTest, AMessageAtStartUpOutlivesTheSplashAndTheSplashWaitsForItsAnswer)
+{
+    QTemporaryDir dir;
+    const QString posted = dir.filePath(QStringLiteral("posted.mkb"));
+    const QString truncated = dir.filePath(QStringLiteral("truncated.mkb"));
+    auto doc = ClassGenerator::Generate({.students = 3, .categories = 1, .assignments = 2});
+    doc->m_info.postedToPortal = 1;
+    ASSERT_TRUE(doc->DoSave(posted));
+    QFile::copy(posted, truncated);
+    QFile::resize(truncated, QFileInfo(posted).size() / 2);
+
+    const struct {
+        QString path;
+        QString message;
+        QMessageBox::StandardButton answer;
+        bool started;
+    } cases[] = {
+        {posted, QStringLiteral("Do you wish to continue opening this version?"), QMessageBox::Yes, true},
+        {posted, QStringLiteral("Do you wish to continue opening this version?"), QMessageBox::No, false},
+        {truncated, QStringLiteral("truncated.mkb"), QMessageBox::Ok, false},
+        {dir.filePath(QStringLiteral("missing.mkb")), QStringLiteral("missing.mkb"), QMessageBox::Ok, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path.toStdString());
+        bool started = !c.started;
+        const StartupMessage seen = StartWithSplash(c.path, c.answer, &started);
+        EXPECT_TRUE(seen.text.contains(c.message)) << seen.text.toStdString();
+        EXPECT_FALSE(seen.ownedBySplash);
+        EXPECT_TRUE(seen.splashOutlivedItsTimer);
+        EXPECT_EQ(started, c.started);
+    }
 }
 
 TEST_F(AppTest, ARestrictedPasswordIsNotAskedAtStartup)

@@ -42,6 +42,21 @@ protected:
         return Path(QStringLiteral("class.mkb"));
     }
 
+    // A class of five students with attendance from September to October 2024 and a
+    // journal entry in each month.
+    std::unique_ptr<CGDoc> AttendanceClass()
+    {
+        auto doc = ClassGenerator::Generate({.students = 5, .categories = 1, .assignments = 1});
+        ClassAttendance attendance(*doc);
+        EXPECT_EQ(AttendanceSetUpOperation::Apply(attendance,
+                      {QDate(2024, 9, 2), QDate(2024, 10, 31), AttendanceCalendar::MondayToFriday(), std::nullopt},
+                      env.prompt(), &env.profile()),
+            AttendanceOutcome::Done);
+        AttendanceEditor(attendance).SetJournalEntry({0, 0, 20}, QStringLiteral("Last of September"));
+        AttendanceEditor(attendance).SetJournalEntry({1, 0, 0}, QStringLiteral("First of October"));
+        return doc;
+    }
+
     // Every file of the home folder with its bytes, by its path in the folder.
     std::map<QString, QByteArray> HomeFiles() const
     {
@@ -190,12 +205,51 @@ TEST_F(MarklowPrintTest, StopsAtTheTeachersMessageAndRefusesBadOptions)
     EXPECT_TRUE(stopped.err.contains("Please select an assignment")) << stopped.err.constData();
     EXPECT_FALSE(QFile::exists(out));
     for (const QStringList& bad : {QStringList{QStringLiteral("nosuchreport"), in, out},
-             QStringList{QStringLiteral("assignment"), in, out, QStringLiteral("--pages"), QStringLiteral("3-1")},
              QStringList{QStringLiteral("assignment"), in, out, QStringLiteral("--paper"), QStringLiteral("legal")}}) {
         const Run run = Print(bad);
         EXPECT_EQ(run.exitCode, 2) << bad.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(run.err.startsWith("marklow-print: usage: marklow-print KIND")) << run.err.constData();
     }
+}
+
+// Every number an option gives is read with its range, however far outside it the value
+// is: a usage error naming the option, nothing printed.
+TEST_F(MarklowPrintTest, EveryNumericOptionRefusesAnyValueOutOfItsRangeNamingIt)
+{
+    const QString in = Path(QStringLiteral("attendance.mkb"));
+    ASSERT_TRUE(AttendanceClass()->DoSave(in));
+    const QString out = Path(QStringLiteral("none.pdf"));
+    // Each command ends with the option and its value, "%1" standing for the value tried.
+    const QStringList commands[] = {
+        {QStringLiteral("attendance-month"), QStringLiteral("--month"), QStringLiteral("%1")},
+        {QStringLiteral("assignment"), QStringLiteral("--pages"), QStringLiteral("%1-2")},
+        {QStringLiteral("assignment"), QStringLiteral("--pages"), QStringLiteral("2-%1")},
+        {QStringLiteral("deficiency"), QStringLiteral("--students"), QStringLiteral("all"), QStringLiteral("--cutoff"), QStringLiteral("%1")},
+        {QStringLiteral("assignment"), QStringLiteral("--column"), QStringLiteral("%1")},
+        {QStringLiteral("category"), QStringLiteral("--category"), QStringLiteral("%1")},
+        {QStringLiteral("student"), QStringLiteral("--student"), QStringLiteral("%1")},
+        {QStringLiteral("grade-summary"), QStringLiteral("--subject"), QStringLiteral("%1")},
+    };
+    for (const QStringList& command : commands) {
+        const QString option = command[command.size() - 2];
+        for (const QString& value : {QStringLiteral("-2147483648"), QStringLiteral("99999999999")}) {
+            QStringList arguments = QStringList{command.front(), in, out} + command.mid(1);
+            arguments.back() = arguments.back().arg(value);
+            const Run run = Print(arguments);
+            EXPECT_EQ(run.exitCode, 2) << arguments.join(QLatin1Char(' ')).toStdString() << run.err.constData();
+            EXPECT_TRUE(run.err.contains((option + QStringLiteral(" must be")).toUtf8())) << run.err.constData();
+            EXPECT_FALSE(QFile::exists(out));
+        }
+    }
+    // Pages count forward, and a class without attendance has no month to print.
+    const Run backwards = Print({QStringLiteral("assignment"), in, out, QStringLiteral("--pages"), QStringLiteral("3-1")});
+    EXPECT_EQ(backwards.exitCode, 2);
+    EXPECT_TRUE(backwards.err.contains("--pages must be a whole number from 3, not \"1\"")) << backwards.err.constData();
+    const QString without = Path(QStringLiteral("without.mkb"));
+    ASSERT_TRUE(ClassGenerator::Generate({.students = 3, .categories = 1, .assignments = 1, .attendanceMarks = 0})->DoSave(without));
+    const Run noMonths = Print({QStringLiteral("attendance-month"), without, out, QStringLiteral("--month"), QStringLiteral("1")});
+    EXPECT_EQ(noMonths.exitCode, 2);
+    EXPECT_TRUE(noMonths.err.contains("--month: the class has no attendance months")) << noMonths.err.constData();
 }
 
 TEST_F(MarklowPrintTest, PrintsTheGradebookAsOneDocumentAndTheEmptyGrid)
@@ -224,14 +278,7 @@ TEST_F(MarklowPrintTest, PrintsTheGradebookAsOneDocumentAndTheEmptyGrid)
 
 TEST_F(MarklowPrintTest, PrintsEachAttendanceSheetAsOneDocument)
 {
-    auto doc = ClassGenerator::Generate({.students = 5, .categories = 1, .assignments = 1});
-    ClassAttendance attendance(*doc);
-    ASSERT_EQ(AttendanceSetUpOperation::Apply(attendance,
-                  {QDate(2024, 9, 2), QDate(2024, 10, 31), AttendanceCalendar::MondayToFriday(), std::nullopt},
-                  env.prompt(), &env.profile()),
-        AttendanceOutcome::Done);
-    AttendanceEditor(attendance).SetJournalEntry({0, 0, 20}, QStringLiteral("Last of September"));
-    AttendanceEditor(attendance).SetJournalEntry({1, 0, 0}, QStringLiteral("First of October"));
+    const auto doc = AttendanceClass();
     const QString in = Path(QStringLiteral("attendance.mkb"));
     ASSERT_TRUE(doc->DoSave(in));
 
@@ -292,6 +339,7 @@ TEST_F(MarklowPrintTest, PrintsEachAttendanceSheetAsOneDocument)
     }
 
     // The daily attendance report of a day every student is marked.
+    ClassAttendance attendance(*doc);
     AttendanceEditor(attendance).MarkHoliday({0, 0, 20});
     const QString marked = Path(QStringLiteral("marked.mkb"));
     ASSERT_TRUE(doc->DoSave(marked));

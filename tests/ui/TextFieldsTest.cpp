@@ -96,6 +96,33 @@ TEST(TextFields, TheStudentInformationDialogRefusesWhatTheClassFileCannotStore)
     EXPECT_EQ(reopened.m_students[0]->m_reportComments, QStringLiteral("Née à Brno."));
 }
 
+// A text the program puts into a field (a name kept elsewhere) passed no typing rule: OK
+// with it is refused with a message naming the character and the field, and the dialog
+// comes back as the teacher left it, the field in focus, for the text to be changed.
+TEST(TextFields, OkWithATextTheClassFileCannotStoreIsRefusedAndTheDialogComesBack)
+{
+    GridWindow window(ClassBuilder().Students(3).Categories(1).Build());
+    window.Click(window.Names(), 1);
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* d) {
+        d->findChild<QLineEdit*>(QStringLiteral("1007"))->setText(QStringLiteral("Dvořák, Anna"));
+        d->findChild<QPushButton*>(QStringLiteral("1"))->click();
+    });
+    dialogs.Answer([](QDialog* d) {
+        auto* name = d->findChild<QLineEdit*>(QStringLiteral("1007"));
+        EXPECT_EQ(name->text(), QStringLiteral("Dvořák, Anna"));
+        EXPECT_EQ(d->focusWidget(), name);
+        name->setText(QStringLiteral("Dvorak, Anna"));
+        d->findChild<QPushButton*>(QStringLiteral("1"))->click();
+    });
+    window.Command(ID_STUDENT_INFO);
+
+    const auto& messages = window.Env().prompt().Messages();
+    ASSERT_EQ(messages.size(), 1u);
+    EXPECT_EQ(messages[0].text, QStringLiteral("The character \"ř\" (U+0159) in the field Student Name (Last, First) cannot be stored in a class file."));
+    EXPECT_EQ(window.Doc().m_students[0]->m_name, QStringLiteral("Dvorak, Anna"));
+}
+
 // The grid's in-place editor keeps the same rule as the dialogs.
 TEST(TextFields, TheGridsNameEditorRefusesWhatTheClassFileCannotStore)
 {

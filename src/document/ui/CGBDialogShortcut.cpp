@@ -1,6 +1,7 @@
 #include "document/ui/CGBDialogShortcut.h"
 
 #include "shell/DialogRunner.h"
+#include "shell/MessageBoxPrompt.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -60,7 +61,7 @@ DesktopShortcut::Choice CGBDialogShortcut::Choice() const
 
 DesktopShortcut::Choice CGBDialogShortcut::Ask()
 {
-    CGBDialogShortcut dialog(QApplication::activeWindow());
+    CGBDialogShortcut dialog(MessageBoxPrompt::Owner());
     dialog.setResult(DialogRunner::Exec(dialog));
     return dialog.Choice();
 }

@@ -29,7 +29,6 @@
 #include <QCheckBox>
 #include <QPrinter>
 #include <QRadioButton>
-#include <QRegularExpression>
 
 namespace {
 
@@ -100,22 +99,29 @@ private:
 };
 
 // The answers of --numbers, --month N (1 for the class's first month) and --date
-// YYYY-MM-DD for a print command; empty when an option the command needs is missing or
-// out of range.
+// YYYY-MM-DD for a print command; empty after a usage line when an option the command
+// needs is missing or out of range.
 std::optional<CommandAnswers> AnswersFor(const ToolRun& run, int command, const CGDoc& doc, bool numbers)
 {
     CommandAnswers answers;
     answers.numbers = numbers;
     if (command == ID_PRINT_MONTHLY_ATTENDANCE) {
-        bool ok = false;
-        answers.month = run.Option(QStringLiteral("month")).toInt(&ok) - 1;
-        if (!ok || answers.month < 0 || answers.month >= int(doc.m_attendanceMonths.size()))
+        const int months = int(doc.m_attendanceMonths.size());
+        if (months == 0) {
+            ToolFail(QStringLiteral("--month: the class has no attendance months"), ToolRun::UsageError);
             return std::nullopt;
+        }
+        const std::optional<int> month = run.Number(QStringLiteral("month"), {1, months});
+        if (!month)
+            return std::nullopt;
+        answers.month = *month - 1;
     }
     if (command == ID_PRINT_WEEKLY_ATTENDANCE) {
         answers.date = QDate::fromString(run.Option(QStringLiteral("date")), Qt::ISODate);
-        if (!answers.date.isValid())
+        if (!answers.date.isValid()) {
+            run.Usage();
             return std::nullopt;
+        }
     }
     return answers;
 }
@@ -152,7 +158,7 @@ int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, co
     const std::optional<CommandAnswers> answers
         = AnswersFor(run, kind.command, *doc, request.showNumbers);
     if (!answers)
-        return run.Usage();
+        return ToolRun::UsageError;
     CMainFrame main;
     CChildFrame* frame = OpenClassWindow(main, std::move(doc));
     GridPrintJob job(printer);
@@ -269,29 +275,41 @@ QString HelpText()
         + CollatedReports::Names().join(QLatin1Char(',')) + QStringLiteral("; default: every one the program has");
 }
 
-// Sets the page range and paper from the options; false when they are malformed.
+// The page range of --pages FROM-TO into the printer; false after a usage line naming the
+// option.
+bool SetPageRange(QPrinter& printer, const QString& pages)
+{
+    const QString option = QStringLiteral("pages");
+    const QStringList range = pages.split(QLatin1Char('-'));
+    if (range.size() != 2) {
+        ToolFail(QStringLiteral("--pages must be FROM-TO, not \"%1\"").arg(pages), ToolRun::UsageError);
+        return false;
+    }
+    const std::optional<int> from = ToolRun::NumberOf(option, range[0], ToolNumber::Index());
+    const std::optional<int> to = from ? ToolRun::NumberOf(option, range[1], {*from, INT_MAX}) : std::nullopt;
+    if (!to)
+        return false;
+    printer.setPrintRange(QPrinter::PageRange);
+    printer.setFromTo(*from, *to);
+    return true;
+}
+
+// Sets the page range and paper from the options; false after a usage line when they are
+// malformed.
 bool SetUpPrinter(QPrinter& printer, const ToolRun& run, const QString& path)
 {
     printer.setOutputFormat(QPrinter::PdfFormat);
     printer.setOutputFileName(path);
     const QString paper = run.Option(QStringLiteral("paper")).toLower();
-    if (paper == QLatin1String("letter"))
-        printer.setPageSize(QPageSize(QPageSize::Letter));
-    else if (paper == QLatin1String("a4"))
-        printer.setPageSize(QPageSize(QPageSize::A4));
-    else if (paper.isEmpty())
-        printer.setPageSize(ReportPrinter::DefaultPageSize());
-    else
+    const bool letter = paper == QLatin1String("letter");
+    const bool a4 = paper == QLatin1String("a4");
+    if (!paper.isEmpty() && !letter && !a4) {
+        run.Usage();
         return false;
+    }
+    printer.setPageSize(letter ? QPageSize(QPageSize::Letter) : a4 ? QPageSize(QPageSize::A4) : ReportPrinter::DefaultPageSize());
     const QString pages = run.Option(QStringLiteral("pages"));
-    if (pages.isEmpty())
-        return true;
-    const auto match = QRegularExpression(QStringLiteral("^(\\d+)-(\\d+)$")).match(pages);
-    if (!match.hasMatch() || match.captured(1).toInt() < 1 || match.captured(2).toInt() < match.captured(1).toInt())
-        return false;
-    printer.setPrintRange(QPrinter::PageRange);
-    printer.setFromTo(match.captured(1).toInt(), match.captured(2).toInt());
-    return true;
+    return pages.isEmpty() || SetPageRange(printer, pages);
 }
 
 // A report of one student for every student of the class, as Print Class prints them: one
@@ -300,9 +318,10 @@ int PrintClass(ToolRun& run, const ReportKind& kind, const CGDoc& doc, const Rep
 {
     const CutoffNotice* notice = CutoffNotice::Of(kind);
     float cutoff = 0;
-    if (kind.scope != ReportKind::Scope::Student || run.Option(QStringLiteral("students")) != QLatin1String("all")
-        || (notice && !ReportToolOptions::Cutoff(run, *notice, doc, cutoff)))
+    if (kind.scope != ReportKind::Scope::Student || run.Option(QStringLiteral("students")) != QLatin1String("all"))
         return run.Usage();
+    if (notice && !ReportToolOptions::Cutoff(run, *notice, doc, cutoff))
+        return ToolRun::UsageError;
     CGBReportPane pane(CGBReportKindPane::FontFor(kind));
     const PageMetrics page = ReportPrinter::MetricsFor(printer);
     std::vector<ReportLayout> layouts;
@@ -335,8 +354,10 @@ int ReportPrint::Run(ToolRun& run)
     const GridKind* gridKind = FindGridKind(run.Positional()[0]);
     const bool collated = run.Positional()[0] == kCollatedKind;
     QPrinter printer(QPrinter::HighResolution);
-    if ((!kind && !gridKind && !collated) || !SetUpPrinter(printer, run, run.Positional()[2]))
+    if (!kind && !gridKind && !collated)
         return run.Usage();
+    if (!SetUpPrinter(printer, run, run.Positional()[2]))
+        return ToolRun::UsageError;
     ReportRequest request;
     int failure = ToolRun::Failed;
     auto doc = ReportToolOptions::Open(run, run.Positional()[1], request, failure);
