@@ -1,4 +1,5 @@
 #include "GridWindow.h"
+#include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBSubject.h"
@@ -14,6 +15,7 @@
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -146,4 +148,37 @@ TEST(ClassWindows, ClosingTheLastClassLeavesNoClassToolbarOrGradingText)
     QApplication::processEvents();
     EXPECT_TRUE(main.GradebookToolBar()->isVisible());
     EXPECT_EQ(main.Indicator(1)->text(), " Unweighted Points ");
+}
+
+TEST(ClassWindows, AReportChangeAfterItsDialogKeepsTheClassInFront)
+{
+    GridWindow window(NamedClass(QStringLiteral("A")));
+    CMainFrame& main = window.Main();
+    CChildFrame::Open(main, NamedClass(QStringLiteral("B")));
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QMdiArea& area = *main.MdiArea();
+    auto* b = qobject_cast<CChildFrame*>(area.activeSubWindow()->widget());
+    b->Document()->m_currentStudent = 0;
+    const auto front = [&area] { return area.activeSubWindow()->windowTitle().toStdString(); };
+
+    for (int id : {ID_SUBJECT_REPORT, ID_PROFICIENCY_REPORT, ID_DEFICIENCY_REPORT}) {
+        // The report in front has the keyboard when Customize Report closes, as after a shown dialog.
+        if (auto* report = qobject_cast<QWidget*>(b->View(VIEW_OTHER)))
+            report->setFocus();
+        QApplication::processEvents();
+        // Customize Report shown as the program shows it, and OK pressed.
+        QTimer::singleShot(100, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->accept();
+        });
+        window.Command(id);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The main window has the keyboard again once the dialog is gone.
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        QApplication::processEvents();
+        EXPECT_EQ(front(), "B") << id;
+        EXPECT_TRUE(b->isAncestorOf(QApplication::focusWidget())) << id;
+    }
 }
