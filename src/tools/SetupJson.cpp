@@ -1,6 +1,7 @@
 #include "tools/SetupJson.h"
 
 #include "platform/AnsiCodec.h"
+#include "platform/TeacherNames.h"
 #include "tools/ToolRun.h"
 
 #include <QJsonArray>
@@ -101,6 +102,10 @@ ClassSetupForm SetupJson::Form(const QJsonObject& object)
     form.standardsBased = Flag(object, "standardsBased");
     form.data = {Typed(object, "class"), Typed(object, "term"), Typed(object, "phone"), Typed(object, "email"),
         Typed(object, "students"), QString()};
+    // The names the profile holds stay unless the form gives others.
+    const TeacherNames names = TeacherNames::Current();
+    form.data.teacher = object.contains(QLatin1String("teacher")) ? Typed(object, "teacher") : names.teacher;
+    form.data.school = object.contains(QLatin1String("school")) ? Typed(object, "school") : names.school;
     const QJsonArray subjects = object.value(QLatin1String("subjects")).toArray();
     form.data.subjects = QString::number(subjects.size());
     for (const QJsonValue& subject : subjects)
