@@ -70,6 +70,7 @@ HelpWindow::HelpWindow(const QString& indexFile, QWidget* parent)
     split->addWidget(m_contents);
     split->addWidget(m_browser);
     split->setStretchFactor(1, 1);
+    split->setSizes({180, 720});
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(bar);
     layout->addWidget(split, 1);
@@ -116,9 +117,10 @@ void HelpWindow::FillContents(const QString& indexFile)
     }
 }
 
-void HelpWindow::FollowPage()
+void HelpWindow::FollowPage(const QUrl& source)
 {
-    const QUrl page = m_browser->source().adjusted(QUrl::RemoveFragment);
+    // The page being shown: source() names it only once the history has taken it.
+    const QUrl page = source.adjusted(QUrl::RemoveFragment);
     for (int row = 0; row < m_contents->count(); ++row) {
         if (m_contents->item(row)->data(Qt::UserRole).toUrl() == page) {
             m_contents->setCurrentRow(row);

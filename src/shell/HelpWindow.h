@@ -7,6 +7,7 @@ class QLineEdit;
 class QListWidget;
 class QPushButton;
 class QTextBrowser;
+class QUrl;
 
 // The user's guide inside the program, so that it opens on every machine: the guide's
 // pages in a browser pane that follows their links, the list of pages beside it, Back and
@@ -28,7 +29,7 @@ public:
 
 private:
     void FillContents(const QString& indexFile);
-    void FollowPage();
+    void FollowPage(const QUrl& source);
 
     QListWidget* m_contents;
     QTextBrowser* m_browser;

@@ -1,18 +1,7 @@
 #include "MarklowToolFixture.h"
 #include "platform/Profile.h"
 #include "platform/ProfileScramble.h"
-
-#include <QFile>
-
-namespace {
-
-QByteArray FileBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-} // namespace
+#include "support/FileBytes.h"
 
 // The names go into the profile's keys (the school's scrambled byte by byte) and every report
 // written afterwards carries them; a name a class page cannot hold is refused.
