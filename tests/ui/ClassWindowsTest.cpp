@@ -1,4 +1,5 @@
 #include "GridWindow.h"
+#include "PrintAnswers.h"
 #include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
 #include "grid/ui/GridStyle.h"
@@ -14,6 +15,7 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -181,4 +183,22 @@ TEST(ClassWindows, AReportChangeAfterItsDialogKeepsTheClassInFront)
         EXPECT_EQ(front(), "B") << id;
         EXPECT_TRUE(b->isAncestorOf(QApplication::focusWidget())) << id;
     }
+
+    // A print of several grids from B's grid, which it builds again one after the other.
+    b->ShowView(VIEW_GRID);
+    b->ShowCategory(2);
+    b->Split()->Body()->setFocus();
+    QTemporaryDir dir;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.Answer([](QDialog* dialog) { dialog->accept(); }); // names or numbers
+        PrintTo(dialogs, dir.filePath(QStringLiteral("gradebook.pdf")));
+        window.Command(ID_PRINT_GRADEBOOK);
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QApplication::processEvents();
+    EXPECT_EQ(front(), "B");
+    EXPECT_TRUE(b->isAncestorOf(QApplication::focusWidget()));
 }
