@@ -178,6 +178,7 @@ enum CommandId : int {
     ID_TRANSFER_STUDENT_IN = 34065,
     ID_TRANSFER_ASSIGNMENT_OUT = 34066,
     ID_TRANSFER_ASSIGNMENT_IN = 34067,
+    ID_FILE_TEACHER_NAMES = 34068,
 
     // The report card and missing-assignment tabs, which no menu sends.
     ID_REPORT_CARD1 = 34180,

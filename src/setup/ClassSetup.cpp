@@ -7,6 +7,7 @@
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
+#include "platform/TeacherNames.h"
 #include "setup/ClassSetupPages.h"
 #include "setup/ScaleForm.h"
 #include "setup/SetupChecks.h"
@@ -63,6 +64,8 @@ ClassDataForm ClassSetup::PrefilledClassData() const
     form.email = state.webId;
     form.students = CountText(m_doc.m_studentCount);
     form.subjects = CountText(m_doc.m_subjectCount);
+    form.teacher = state.teacherName;
+    form.school = state.schoolName;
     return form;
 }
 
@@ -84,10 +87,17 @@ bool ClassSetup::EnterClassData()
         SetupMessages::TellUntitled(kCheckEmail);
         return false;
     }
+    const TeacherNames names{form.teacher, form.school};
+    if (const QString why = names.Unstorable(); !why.isEmpty()) {
+        SetupMessages::Tell(why);
+        return false;
+    }
     AppState& state = AppState::Global();
     state.webId = form.email;
-    if (state.profile)
+    if (state.profile) {
         state.profile->Set(ProfileKey::WebId, form.email);
+        names.Store(*state.profile);
+    }
     return true;
 }
 

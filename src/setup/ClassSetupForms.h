@@ -16,6 +16,9 @@ struct ClassDataForm {
     QString email;
     QString students;
     QString subjects;
+    // The teacher's and the school's names, kept for the program rather than the class.
+    QString teacher;
+    QString school;
 };
 
 // One row of a subjects page: the name, the number of categories (or standards) as typed

@@ -1,9 +1,11 @@
 #include "shell/CGApp.h"
 
 #include "document/ClassBackup.h"
+#include "document/ClassFolder.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
+#include "platform/TeacherNames.h"
 #include "platform/UrlOpener.h"
 #include "resources/CommandIcons.h"
 #include "resources/CommandIds.h"
@@ -12,16 +14,19 @@
 #include "shell/CGBDialogEnterPassword.h"
 #include "shell/CGBDialogEnterPassword1.h"
 #include "shell/CGBDialogSetGPA.h"
+#include "shell/CGBDialogTeacherNames.h"
 #include "shell/CMainFrame.h"
 #include "shell/CSplashWnd.h"
 #include "shell/CommandActions.h"
 #include "shell/DesktopUrlOpener.h"
 #include "shell/DialogRunner.h"
+#include "shell/HelpWindow.h"
 #include "shell/DocumentManager.h"
 #include "shell/MessageBoxPrompt.h"
 #include "shell/RecentFileList.h"
 #include "shell/ShellDocument.h"
 #include "shell/ShellTexts.h"
+#include "widgets/DialogTitleWidth.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -42,8 +47,7 @@ namespace {
 
 CGApp* s_app = nullptr;
 
-const QString kClassFilter = QStringLiteral("Marklow Elementary Files (*.mkb);;All Files (*)");
-const QString kBackupFilter = QStringLiteral("Marklow files (*.mkb);;All Files (*)");
+const QString kClassFilter = QStringLiteral("Marklow files (*.mkb);;All Files (*)");
 
 // A profile colour: 0x00BBGGRR, 0 for the built-in colour.
 QColor ProfileColour(const Profile& profile, const QString& key, const QColor& builtIn)
@@ -135,6 +139,7 @@ void CGApp::InstallServices(const Services& services)
 
 bool CGApp::InitInstance(const QStringList& arguments)
 {
+    DialogTitleWidth::Install(*this);
     // OpenSSL 3 locks for itself; what remains is loading the error texts.
     if (OPENSSL_init_ssl(OPENSSL_INIT_LOAD_SSL_STRINGS | OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr) != 1) {
         AppState::Global().prompt->Inform(ShellTexts::kApplicationTitle,
@@ -346,6 +351,7 @@ std::vector<CommandSet::Row> CGApp::CommandRows()
             .run = [this] { OnGradingAutoCalculate(); },
             .checked = [] { return AppState::Global().autoCalculate; }},
         {.id = ID_FILE_PASSWORD, .run = [this] { OnFilePassword(); }},
+        {.id = ID_FILE_TEACHER_NAMES, .run = [this] { OnFileTeacherNames(); }},
         {.id = ID_CLASS_GRADEBOOK_COLOR,
             .run = [this] { OnClassGradebookColor(); },
             .text =
@@ -421,11 +427,24 @@ void CGApp::OnClassGradebookColor()
         window->widget()->update();
 }
 
+void CGApp::OnFileTeacherNames()
+{
+    CGBDialogTeacherNames dialog(TeacherNames::Current(), m_mainFrame.get());
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return;
+    const TeacherNames names = dialog.Names();
+    if (const QString why = names.Unstorable(); !why.isEmpty()) {
+        AppState::Global().prompt->Inform(ShellTexts::kProgramTitle, why, Prompt::Icon::Warning);
+        return;
+    }
+    names.Store(*m_profile);
+}
+
 void CGApp::OnFileOpenBackupFolder()
 {
     Prompt::FileRequest request;
     request.title = QStringLiteral("Open");
-    request.filter = kBackupFilter;
+    request.filter = kClassFilter;
     request.defaultName = ClassBackup::Folder(*m_profile);
     if (const std::optional<QString> path = AppState::Global().prompt->AskFileName(request))
         OpenDocumentFile(*path);
@@ -440,8 +459,12 @@ void CGApp::OnFileChangeBackupLocation()
 
 void CGApp::OnHelpTopics()
 {
-    if (UrlOpener* opener = AppState::Global().urlOpener)
-        opener->Open(HelpFile());
+    // The guide shows in a window of the program, which needs no web browser.
+    if (!m_helpWindow)
+        m_helpWindow = new HelpWindow(HelpFile(), m_mainFrame.get());
+    m_helpWindow->show();
+    m_helpWindow->raise();
+    m_helpWindow->activateWindow();
 }
 
 void CGApp::SetGpaScale(bool ask)
@@ -464,6 +487,8 @@ void CGApp::OnFileOpen()
     Prompt::FileRequest request;
     request.title = QStringLiteral("Open");
     request.filter = kClassFilter;
+    // The dialog opens where the classes are: the folder of the class opened last.
+    request.defaultName = ClassFolder::Made(*m_profile);
     if (const std::optional<QString> path = AppState::Global().prompt->AskFileName(request))
         OpenDocumentFile(*path);
 }

@@ -6,6 +6,7 @@
 
 #include <QColor>
 #include <QObject>
+#include <QPointer>
 #include <QStringList>
 
 #include <array>
@@ -15,6 +16,7 @@
 class CMainFrame;
 class Clock;
 class DocumentManager;
+class HelpWindow;
 class Profile;
 class Prompt;
 class QPrinter;
@@ -92,6 +94,7 @@ public:
     void OnFileAutoSave();
     void OnGradingAutoCalculate();
     void OnFilePassword();
+    void OnFileTeacherNames();
     void OnClassGradebookColor();
     void OnFileOpenBackupFolder();
     void OnFileChangeBackupLocation();
@@ -132,6 +135,7 @@ private:
     SharedBrushes m_brushes;
     std::unique_ptr<RecentFileList> m_recentFiles;
     std::unique_ptr<CMainFrame> m_mainFrame;
+    QPointer<HelpWindow> m_helpWindow; // owned by the main frame
     std::unique_ptr<QPrinter> m_printer;
     DocumentManager* m_documents = nullptr;
     IdleAutoSave m_idle;

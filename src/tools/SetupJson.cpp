@@ -1,5 +1,6 @@
 #include "tools/SetupJson.h"
 
+#include "platform/TeacherNames.h"
 #include "tools/ToolRun.h"
 
 #include <QJsonArray>
@@ -66,8 +67,12 @@ ClassSetupForm SetupJson::Form(const QJsonObject& object)
 {
     ClassSetupForm form;
     form.standardsBased = Flag(object, "standardsBased");
+    // The names the profile holds stay unless the form gives others.
+    const TeacherNames names = TeacherNames::Current();
     form.data = {Typed(object, "class"), Typed(object, "term"), Typed(object, "phone"), Typed(object, "email"),
-        Typed(object, "students"), QString()};
+        Typed(object, "students"), QString(),
+        object.contains(QLatin1String("teacher")) ? Typed(object, "teacher") : names.teacher,
+        object.contains(QLatin1String("school")) ? Typed(object, "school") : names.school};
     const QJsonArray subjects = object.value(QLatin1String("subjects")).toArray();
     form.data.subjects = QString::number(subjects.size());
     for (const QJsonValue& subject : subjects)

@@ -19,6 +19,7 @@
 #include "net/web/WebSignIn.h"
 #include "net/web/WebTransport.h"
 #include "support/ClassBuilder.h"
+#include "support/RecordingUrlOpener.h"
 #include "support/TestEnvironment.h"
 #include "support/WebTestService.h"
 
@@ -138,6 +139,15 @@ TEST_F(WebCommandsTest, ANewTeacherSignsUpAndStaysSignedIn)
     EXPECT_EQ(m_steps.asked, QStringList{QStringLiteral("Teacher Information")});
     ASSERT_FALSE(Texts().isEmpty());
     EXPECT_TRUE(Texts().front().startsWith(QStringLiteral("IMPORTANT INFORMATION:")));
+    // The notice and Open Web Login Page name the service whose address is set, not the default one.
+    const QString address = WebSession::Global().address;
+    ASSERT_NE(WebSession::SiteAddress(address), WebSession::SiteAddress(WebSession::DefaultAddress()));
+    EXPECT_TRUE(Texts().front().contains(QStringLiteral("or go to ") + WebSession::SiteAddress(address) + QStringLiteral(" and click")));
+    RecordingUrlOpener browser;
+    AppState::Global().urlOpener = &browser;
+    EXPECT_TRUE(WebAccount::OpenLoginPage());
+    EXPECT_EQ(browser.opened, QStringList{WebSession::LoginPageAddress(address)});
+    AppState::Global().urlOpener = nullptr;
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT webId, name FROM teachers")),
         (QJsonArray{QJsonValue(QJsonArray{kEmail, QStringLiteral("Ann Ames")})}));
     EXPECT_EQ(m_passwords->Read(WebSession::PasswordName(kEmail)), kPassword);
@@ -503,3 +513,22 @@ TEST(PasswordStoreTest, WithoutAKeyringThePasswordGoesToAnOwnerOnlyFile)
 }
 
 } // namespace
+
+TEST(WebSession, TheLoginPageAndTheSiteFollowTheDataAddress)
+{
+    struct Case {
+        const char* data;
+        const char* login;
+        const char* site;
+    };
+    const Case cases[] = {
+        {"https://web.rudodiruv.example/members/processor.ashx", "https://web.rudodiruv.example/members/login.aspx",
+            "https://web.rudodiruv.example"},
+        {"https://school.example:8443/grades/api?x=1", "https://school.example:8443/grades/login.aspx",
+            "https://school.example:8443"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(WebSession::LoginPageAddress(QString::fromUtf8(c.data)), QString::fromUtf8(c.login)) << c.data;
+        EXPECT_EQ(WebSession::SiteAddress(QString::fromUtf8(c.data)), QString::fromUtf8(c.site)) << c.data;
+    }
+}

@@ -17,7 +17,7 @@ const QString kCheckEmail = QStringLiteral("Please double check your email addre
 ClassDataForm Data(const QString& students = QStringLiteral("25"), const QString& subjects = QStringLiteral("1"))
 {
     return {QStringLiteral("Algebra"), QStringLiteral("Fall"), QStringLiteral("555-0100"),
-        QStringLiteral("teacher@example.org"), students, subjects};
+        QStringLiteral("teacher@example.org"), students, subjects, {}, {}};
 }
 
 std::vector<SubjectSetupRow> Subjects(std::vector<SubjectSetupRow> rows)

@@ -23,7 +23,7 @@ protected:
     {
         env.profile().Set(ProfileKey::LastClassFolder, QDir(env.dir()).filePath(QStringLiteral("classes")));
         pages.classData.push_back(Fill(ClassDataForm{QStringLiteral("Biology"), {}, {}, QStringLiteral("a@b.org"),
-            QStringLiteral("4"), QStringLiteral("1")}));
+            QStringLiteral("4"), QStringLiteral("1"), {}, {}}));
         pages.subjects.push_back(Fill(std::vector<SubjectSetupRow>{Subject(QStringLiteral("Bio"), QStringLiteral("1"))}));
         pages.categories.push_back(Fill(std::vector<CategorySetupRow>{Category(QStringLiteral("Labs"), QStringLiteral("2"))}));
     }

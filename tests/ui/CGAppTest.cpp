@@ -3,6 +3,7 @@
 #include "classwindow/ClassWindowManager.h"
 #include "document/CGDoc.h"
 #include "document/ClassBackup.h"
+#include "document/ClassFolder.h"
 #include "ScriptedDialogs.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
@@ -10,6 +11,7 @@
 #include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CMainToolBar.h"
+#include "shell/CommandActions.h"
 #include "shell/CSplashWnd.h"
 #include "platform/ProfileScramble.h"
 #include "shell/RecentFileList.h"
@@ -17,6 +19,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAction>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -357,6 +360,53 @@ TEST_F(AppTest, ARecentFileThatNoLongerOpensLeavesTheList)
     EXPECT_FALSE(frame.Router().State(ID_FILE_MRU_FILE2).enabled);
     ASSERT_TRUE(frame.Router().Run(ID_FILE_MRU_FILE1));
     EXPECT_EQ(documents.opened.last(), QStringLiteral("/classes/a.mkb"));
+}
+
+TEST_F(AppTest, FileTeacherAndSchoolChangesTheNamesTheReportsCarry)
+{
+    profile().WriteString("TeacherName", "Name", "Ms. Ortiz");
+    ASSERT_TRUE(Start());
+    QAction* item = App().MainFrame()->Actions().Action(ID_FILE_TEACHER_NAMES);
+    ASSERT_NE(item, nullptr);
+    EXPECT_EQ(item->text(), QStringLiteral("&Teacher and School..."));
+    dialogs.Answer([](QDialog* dialog) {
+        EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("TeacherName"))->text(), QStringLiteral("Ms. Ortiz"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("TeacherName"))->setText(QStringLiteral(" Mr. Lee "));
+        dialog->findChild<QLineEdit*>(QStringLiteral("SchoolName"))->setText(QStringLiteral("Elm School"));
+        dialog->accept();
+    });
+    item->trigger();
+    EXPECT_EQ(profile().GetString("TeacherName", "Name"), QStringLiteral("Mr. Lee"));
+    EXPECT_EQ(profile().GetString("scty", "file3"), ScrambleText(QStringLiteral("Elm School")));
+    EXPECT_EQ(AppState::Global().teacherName, QStringLiteral("Mr. Lee"));
+    EXPECT_EQ(AppState::Global().schoolName, QStringLiteral("Elm School"));
+
+    // Cancel changes nothing.
+    dialogs.Answer([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("TeacherName"))->setText(QStringLiteral("Nobody"));
+        dialog->reject();
+    });
+    item->trigger();
+    EXPECT_EQ(profile().GetString("TeacherName", "Name"), QStringLiteral("Mr. Lee"));
+}
+
+TEST_F(AppTest, FileOpenStartsInTheClassesFolderAndNamesTheFilesAsEveryDialogDoes)
+{
+    FakeDocuments documents;
+    App().SetDocumentManager(&documents);
+    ASSERT_TRUE(Start());
+    CommandRouter& router = App().MainFrame()->Router();
+    QTemporaryDir last;
+    const QString classes = ClassFolder::DefaultPath();
+    for (const QString& stored : {QString(), last.path()}) {
+        profile().WriteString("Settings", "MRUD", stored);
+        ASSERT_TRUE(router.Run(ID_FILE_OPEN));
+        const Prompt::FileRequest& request = env.prompt().FileRequests().back();
+        EXPECT_EQ(request.defaultName, stored.isEmpty() ? classes : stored);
+        EXPECT_EQ(request.filter, QStringLiteral("Marklow files (*.mkb);;All Files (*)"));
+    }
+    ASSERT_TRUE(router.Run(ID_FILE_OPEN_BACKUP_FOLDER));
+    EXPECT_EQ(env.prompt().FileRequests().back().filter, QStringLiteral("Marklow files (*.mkb);;All Files (*)"));
 }
 
 TEST_F(AppTest, OpeningClassesIsDisabledUntilTheDocumentsAreThere)

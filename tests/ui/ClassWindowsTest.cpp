@@ -1,4 +1,6 @@
 #include "GridWindow.h"
+#include "PrintAnswers.h"
+#include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBSubject.h"
@@ -13,7 +15,9 @@
 #include <QMdiSubWindow>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -146,4 +150,55 @@ TEST(ClassWindows, ClosingTheLastClassLeavesNoClassToolbarOrGradingText)
     QApplication::processEvents();
     EXPECT_TRUE(main.GradebookToolBar()->isVisible());
     EXPECT_EQ(main.Indicator(1)->text(), " Unweighted Points ");
+}
+
+TEST(ClassWindows, AReportChangeAfterItsDialogKeepsTheClassInFront)
+{
+    GridWindow window(NamedClass(QStringLiteral("A")));
+    CMainFrame& main = window.Main();
+    CChildFrame::Open(main, NamedClass(QStringLiteral("B")));
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QMdiArea& area = *main.MdiArea();
+    auto* b = qobject_cast<CChildFrame*>(area.activeSubWindow()->widget());
+    b->Document()->m_currentStudent = 0;
+    const auto front = [&area] { return area.activeSubWindow()->windowTitle().toStdString(); };
+
+    for (int id : {ID_SUBJECT_REPORT, ID_PROFICIENCY_REPORT, ID_DEFICIENCY_REPORT}) {
+        // The report in front has the keyboard when Customize Report closes, as after a shown dialog.
+        if (auto* report = qobject_cast<QWidget*>(b->View(VIEW_OTHER)))
+            report->setFocus();
+        QApplication::processEvents();
+        // Customize Report shown as the program shows it, and OK pressed.
+        QTimer::singleShot(100, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+                dialog->accept();
+        });
+        window.Command(id);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // The main window has the keyboard again once the dialog is gone.
+        main.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+        QApplication::processEvents();
+        EXPECT_EQ(front(), "B") << id;
+        EXPECT_TRUE(b->isAncestorOf(QApplication::focusWidget())) << id;
+    }
+
+    // A print of several grids from B's grid, which it builds again one after the other.
+    b->ShowView(VIEW_GRID);
+    b->ShowCategory(2);
+    b->Split()->Body()->setFocus();
+    QTemporaryDir dir;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.Answer([](QDialog* dialog) { dialog->accept(); }); // names or numbers
+        PrintTo(dialogs, dir.filePath(QStringLiteral("gradebook.pdf")));
+        window.Command(ID_PRINT_GRADEBOOK);
+    }
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QApplication::processEvents();
+    EXPECT_EQ(front(), "B");
+    EXPECT_TRUE(b->isAncestorOf(QApplication::focusWidget()));
 }

@@ -9,6 +9,9 @@
 #include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
+#include "platform/ProfileScramble.h"
+#include "reports/ReportHeader.h"
 #include "resources/CommandIds.h"
 #include "setup/ui/CGBDialogSetCategoriesW.h"
 #include "shell/CGApp.h"
@@ -88,16 +91,19 @@ protected:
     void FileNew() { app.MainFrame()->Router().Run(ID_FILE_NEW); }
 
     // Welcome (create), grading system, class data for 6 students and `subjects` subjects.
-    void ScriptClassPages(bool standards, int subjects)
+    // `more` changes the class data page further.
+    void ScriptClassPages(bool standards, int subjects, std::function<void(QDialog*)> more = {})
     {
         dialogs.Answer(Back()); // "Create New Class"
         dialogs.Answer(Next([standards](QDialog* d) { Check(d, standards ? "1030" : "1029"); }));
-        dialogs.Answer(Next([subjects](QDialog* d) {
+        dialogs.Answer(Next([subjects, more](QDialog* d) {
             SetText(d, "1012", QStringLiteral("Algebra"));
             SetText(d, "1014", QStringLiteral("Fall"));
             SetText(d, "1017", QStringLiteral("6"));
             SetText(d, "1114", QString::number(subjects));
             SetText(d, "1016", QStringLiteral("teacher@example.org"));
+            if (more)
+                more(d);
         }));
     }
     void ScriptCategories(const QStringList& names, const QStringList& counts, const QStringList& weights = {})
@@ -114,9 +120,9 @@ protected:
     }
     // A total-points class of one subject, Math, with one category of two assignments, up
     // to its scale page (OK).
-    void ScriptMathClass()
+    void ScriptMathClass(std::function<void(QDialog*)> more = {})
     {
-        ScriptClassPages(false, 1);
+        ScriptClassPages(false, 1, std::move(more));
         dialogs.Answer(Next([](QDialog* d) {
             SetText(d, "5000", QStringLiteral("Math"));
             SetText(d, "5001", QStringLiteral("1"));
@@ -176,6 +182,28 @@ TEST_F(NewClassWizardTest, TotalPointsClassLandsInAWindowWithItsCategoriesAndSca
     // A new category's cells are five characters of the grid's font wide.
     EXPECT_EQ(doc.m_pCurrentSubject->Category(1)->m_cellWidth, 5 * GridStyle::CharWidths().grid);
     EXPECT_TRUE(doc.IsModified());
+}
+
+// The class data page shows the names the program holds and keeps what the teacher types
+// there for every report.
+TEST_F(NewClassWizardTest, TheClassDataPageTakesTheTeacherAndSchoolNames)
+{
+    AppState::Global().teacherName = QStringLiteral("Before");
+    ScriptMathClass([](QDialog* d) {
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("1018"))->text(), QStringLiteral("Before"));
+        SetText(d, "1018", QStringLiteral("Ms. Ortiz"));
+        SetText(d, "1019", QStringLiteral("Hillside School"));
+    });
+    ScriptFinish();
+    FileNew();
+
+    ASSERT_NE(Frame(), nullptr);
+    EXPECT_EQ(env.profile().GetString(QStringLiteral("TeacherName"), QStringLiteral("Name")), QStringLiteral("Ms. Ortiz"));
+    EXPECT_EQ(env.profile().GetString(QStringLiteral("scty"), QStringLiteral("file3")), ScrambleText(QStringLiteral("Hillside School")));
+    const CGDoc& doc = *Frame()->Document();
+    const ReportHeader header = ReportHeader::FromClass(doc, doc.m_pCurrentSubject, AppState::Global());
+    EXPECT_EQ(header.teacher, QStringLiteral("Ms. Ortiz"));
+    EXPECT_EQ(header.school, QStringLiteral("Hillside School"));
 }
 
 // YES to "Enter Student Information" opens the Student Information dialog on the new

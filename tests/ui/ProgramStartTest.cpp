@@ -1,3 +1,4 @@
+#include "resources/CommandTable.h"
 #include "shell/CGApp.h"
 #include "shell/DisplayCheck.h"
 #include "support/BuiltProgram.h"
@@ -8,6 +9,8 @@
 #include <QFileInfo>
 #include <QProcessEnvironment>
 #include <QRegularExpression>
+#include <QSet>
+#include <QTextDocumentFragment>
 
 #include <gtest/gtest.h>
 
@@ -84,4 +87,60 @@ TEST(ProgramStart, TheUsersGuideIsFoundNextToTheProgramAndItsLinksLeadToItsPages
             EXPECT_TRUE(guide.exists(target)) << page.toStdString() << " links to " << target.toStdString();
         }
     }
+}
+
+namespace {
+
+// A menu path as the guide writes it, "File > Export > Daily Attendance": the menu texts
+// without their mnemonic, accelerator and trailing "...".
+QString GuideText(QString text)
+{
+    text = text.section(QLatin1Char('\t'), 0, 0).remove(QLatin1Char('&')).trimmed();
+    if (text.endsWith(QStringLiteral("...")))
+        text.chop(3);
+    return text;
+}
+
+// Every menu path of the menu bars and every path leading to an item.
+QSet<QString> MenuPaths()
+{
+    QSet<QString> paths;
+    for (const CommandRow& row : CommandTable::Rows()) {
+        if (row.id == 0 || (row.menu != MENU_FRAME && row.menu != MENU_CLASS))
+            continue;
+        QStringList parts = QString::fromUtf8(row.path).split(QStringLiteral(" > "), Qt::SkipEmptyParts);
+        parts << QString::fromUtf8(row.text);
+        QStringList prefix;
+        for (const QString& part : parts) {
+            prefix << GuideText(part);
+            paths.insert(prefix.join(QStringLiteral(" > ")));
+        }
+    }
+    return paths;
+}
+
+} // namespace
+
+// Each "Menu > Item" the guide names is a menu and item of the program, and no page says a
+// feature is still being built.
+TEST(ProgramStart, TheUsersGuideNamesTheProgramsMenus)
+{
+    const QDir guide(QStringLiteral(MARKLOW_GUIDE_DIR));
+    const QSet<QString> paths = MenuPaths();
+    const QRegularExpression menu(QStringLiteral("<span class=\"menu\">([^<]+)</span>"));
+    int named = 0;
+    for (const QString& page : guide.entryList({QStringLiteral("*.html")})) {
+        QFile file(guide.filePath(page));
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        EXPECT_FALSE(text.contains(QStringLiteral("being completed"))) << page.toStdString();
+        for (const QRegularExpressionMatch& match : menu.globalMatch(text)) {
+            const QString path = QTextDocumentFragment::fromHtml(match.captured(1)).toPlainText();
+            if (!path.contains(QStringLiteral(" > ")))
+                continue;
+            ++named;
+            EXPECT_TRUE(paths.contains(path)) << page.toStdString() << " names " << path.toStdString();
+        }
+    }
+    EXPECT_GT(named, 20);
 }

@@ -493,11 +493,18 @@ void CChildFrame::ShowClassView(const ClassView& view)
     m_views->insertWidget(VIEW_OTHER, widget);
     m_otherView = widget;
     m_otherCommand = view.command;
+    // The keyboard moves to the new view before the old one goes. The focus the main window
+    // keeps (also while a dialog has just closed and the window is not active yet) would
+    // otherwise go with the old view, and the window would give it to the first widget of its
+    // focus chain: another class's grid, whose window then comes to the front.
+    QWidget* focus = window()->focusWidget();
+    m_views->setCurrentIndex(VIEW_OTHER);
+    if (old && (old == focus || old->isAncestorOf(focus)))
+        widget->setFocus();
     if (old) {
         m_views->removeWidget(old);
         old->deleteLater();
     }
-    m_views->setCurrentIndex(VIEW_OTHER);
     m_currentView = VIEW_OTHER;
     if (m_mainFrame)
         m_mainFrame->SetDisplayMode(VIEW_OTHER);

@@ -76,7 +76,7 @@ void WebAccount::LogOff()
 
 bool WebAccount::OpenLoginPage()
 {
-    return AppState::Global().OpenInBrowser(WebSession::LoginPageAddress());
+    return AppState::Global().OpenInBrowser(WebSession::LoginPageAddress(WebSession::Global().address));
 }
 
 void WebAccount::ChangeDataAddress()

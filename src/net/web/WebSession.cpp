@@ -4,6 +4,8 @@
 #include "net/web/CurlWebTransport.h"
 #include "platform/Profile.h"
 
+#include <QUrl>
+
 WebSession& WebSession::Global()
 {
     static WebSession session;
@@ -15,9 +17,14 @@ QString WebSession::DefaultAddress()
     return QStringLiteral("https://web.rudodiruv.example/members/processor.ashx");
 }
 
-QString WebSession::LoginPageAddress()
+QString WebSession::LoginPageAddress(const QString& dataAddress)
 {
-    return QStringLiteral("https://web.rudodiruv.example/members/login.aspx");
+    return QUrl(dataAddress).resolved(QUrl(QStringLiteral("login.aspx"))).toString();
+}
+
+QString WebSession::SiteAddress(const QString& dataAddress)
+{
+    return QUrl(dataAddress).adjusted(QUrl::RemovePath | QUrl::RemoveQuery | QUrl::RemoveFragment).toString();
 }
 
 void WebSession::ReadProfile(const Profile& profile)

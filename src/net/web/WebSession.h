@@ -26,8 +26,11 @@ public:
 
     // The address of the program's own service, used until the teacher sets another.
     static QString DefaultAddress();
-    // The member login page opened in the browser; it does not follow the data address.
-    static QString LoginPageAddress();
+    // The member login page of the service at `dataAddress`: login.aspx beside the data
+    // address's own page, on the same site.
+    static QString LoginPageAddress(const QString& dataAddress);
+    // The site of `dataAddress`: its scheme, host and port.
+    static QString SiteAddress(const QString& dataAddress);
 
     // Takes the address and CA file the teacher chose from the profile.
     void ReadProfile(const Profile& profile);

@@ -28,7 +28,7 @@ QString AccountInformation()
 {
     return QStringLiteral("IMPORTANT INFORMATION:\n\nTo view your uploads on the web, select\n\"Open Web Login Page\" "
                           "from the Web/Email menu\nor go to ")
-        + kSiteAddress
+        + WebSession::SiteAddress(WebSession::Global().address)
         + QStringLiteral(" and click \"Login\".")
         + QStringLiteral("\n\nWhen you Login, enter your email and password,\nbut LEAVE THE NAME BOX EMPTY.")
         + QStringLiteral("\n\nLogin information will be emailed to Students or parents\nif you have entered email "

@@ -9,7 +9,6 @@
 namespace WebTexts {
 
 inline const QString& kTitle = ProgramName::kTitle;
-inline const QString kSiteAddress = QStringLiteral("https://web.rudodiruv.example");
 inline const QString kSupportAddress = QStringLiteral("support@rudodiruv.example");
 
 // A message or question through the program's prompt; No (or Ok) without one.

@@ -16,6 +16,8 @@ CGBOpenDialog::CGBOpenDialog(const ClassDataForm& form, QWidget* parent)
     , m_students(SetupButtons::Edit(*this, 1017))
     , m_subjects(SetupButtons::Edit(*this, 1114))
     , m_email(SetupButtons::Edit(*this, 1016))
+    , m_teacher(SetupButtons::Edit(*this, 1018))
+    , m_school(SetupButtons::Edit(*this, 1019))
 {
     setWindowTitle(QStringLiteral("Class Setup Wizard"));
     m_class->setText(form.className);
@@ -24,6 +26,8 @@ CGBOpenDialog::CGBOpenDialog(const ClassDataForm& form, QWidget* parent)
     m_students->setText(form.students);
     m_subjects->setText(form.subjects);
     m_email->setText(form.email);
+    m_teacher->setText(form.teacher);
+    m_school->setText(form.school);
     m_class->setMinimumWidth(m_class->fontMetrics().averageCharWidth() * (SetupChecks::kClassTextChars + 2));
     auto* fields = new QFormLayout;
     fields->addRow(QStringLiteral("Class"), m_class);
@@ -32,6 +36,8 @@ CGBOpenDialog::CGBOpenDialog(const ClassDataForm& form, QWidget* parent)
     fields->addRow(QStringLiteral("Number of Students"), m_students);
     fields->addRow(QStringLiteral("Number of Subjects"), m_subjects);
     fields->addRow(QStringLiteral("Contact Email"), m_email);
+    fields->addRow(QStringLiteral("Teacher Name"), m_teacher);
+    fields->addRow(QStringLiteral("School Name"), m_school);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     SetupButtons::Add(*this, *layout, QStringLiteral("&NEXT >>"), QStringLiteral("&CANCEL"));
@@ -39,7 +45,8 @@ CGBOpenDialog::CGBOpenDialog(const ClassDataForm& form, QWidget* parent)
 
 ClassDataForm CGBOpenDialog::Form() const
 {
-    return {m_class->text(), m_term->text(), m_phone->text(), m_email->text(), m_students->text(), m_subjects->text()};
+    return {m_class->text(), m_term->text(), m_phone->text(), m_email->text(), m_students->text(), m_subjects->text(),
+        m_teacher->text(), m_school->text()};
 }
 
 void CGBOpenDialog::accept()

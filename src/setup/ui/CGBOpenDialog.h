@@ -6,8 +6,8 @@
 
 class QLineEdit;
 
-// "Class Setup Wizard": the class's name, term, contact phone and e-mail, and how many
-// students and subjects it has. NEXT is refused while a count or a text is out of range.
+// "Class Setup Wizard": the class's name, term, contact phone and e-mail, how many
+// students and subjects it has, and the teacher's and the school's names. NEXT is refused while a count or a text is out of range.
 class CGBOpenDialog : public QDialog
 {
     Q_OBJECT
@@ -24,4 +24,6 @@ private:
     QLineEdit* m_students;
     QLineEdit* m_subjects;
     QLineEdit* m_email;
+    QLineEdit* m_teacher;
+    QLineEdit* m_school;
 };

@@ -1,0 +1,40 @@
+// The verb that shows or sets the teacher's and the school's names of the profile.
+
+#include "platform/AppState.h"
+#include "platform/TeacherNames.h"
+#include "tools/ToolRun.h"
+
+#include <cstdio>
+
+namespace {
+
+int SetTeacherNames(ToolRun& run)
+{
+    const QString teacher = QStringLiteral("teacher");
+    const QString school = QStringLiteral("school");
+    if (!run.Parse({teacher, school}) || !run.Positional().isEmpty())
+        return run.Usage();
+    TeacherNames names = TeacherNames::Current();
+    const QStringList teachers = run.Options(teacher);
+    const QStringList schools = run.Options(school);
+    if (!teachers.isEmpty() || !schools.isEmpty()) {
+        names.teacher = teachers.isEmpty() ? names.teacher : teachers.last();
+        names.school = schools.isEmpty() ? names.school : schools.last();
+        if (const QString why = names.Unstorable(); !why.isEmpty())
+            return ToolFail(why, ToolRun::Stopped);
+        names.Store(*AppState::Global().profile);
+        names = TeacherNames::Current();
+    }
+    std::fprintf(stdout, "teacher %s\nschool %s\n", names.teacher.toUtf8().constData(), names.school.toUtf8().constData());
+    return ToolRun::Done;
+}
+
+const ToolVerbRegistration teacherNames({QStringLiteral("names"), QStringLiteral("[--teacher NAME] [--school NAME]"),
+    QStringLiteral("Sets the teacher's and the school's names as File > Teacher and School does (the\n"
+                   "profile's \"TeacherName\"/\"Name\", and \"scty\"/\"file3\" scrambled), then prints both;\n"
+                   "without options it only prints them. Report headers, the parent letter, mail signatures\n"
+                   "and the web account carry them. A name with a character outside Windows-1252 is refused\n"
+                   "(exit 3)."),
+    &SetTeacherNames});
+
+} // namespace

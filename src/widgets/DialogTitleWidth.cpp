@@ -1,0 +1,59 @@
+#include "widgets/DialogTitleWidth.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+#include <QFont>
+#include <QFontMetrics>
+#include <QStyle>
+#include <QTimer>
+
+#include <algorithm>
+
+namespace {
+
+// The icon and the buttons of a title bar (help or close, and the window manager's own),
+// each about as wide as the bar is high.
+constexpr int kTitleBarButtons = 4;
+
+} // namespace
+
+void DialogTitleWidth::Install(QObject& owner)
+{
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->installEventFilter(new DialogTitleWidth(&owner));
+}
+
+int DialogTitleWidth::TitleWidth(const QWidget& window)
+{
+    QFont font = window.font();
+    font.setBold(true);
+    const int barHeight = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
+    return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kTitleBarButtons * barHeight;
+}
+
+void DialogTitleWidth::Fit(QWidget& dialog)
+{
+    const int width = TitleWidth(dialog);
+    if (dialog.width() >= width)
+        return;
+    // A dialog of a fixed size (a message box) is widened too.
+    dialog.setMaximumWidth(std::max(width, dialog.maximumWidth()));
+    dialog.setMinimumWidth(width);
+    dialog.resize(width, dialog.height());
+}
+
+bool DialogTitleWidth::eventFilter(QObject* watched, QEvent* event)
+{
+    const QEvent::Type type = event->type();
+    if (type != QEvent::Show && type != QEvent::WindowTitleChange)
+        return false;
+    auto* dialog = qobject_cast<QDialog*>(watched);
+    if (!dialog || !dialog->isWindow() || (type == QEvent::WindowTitleChange && !dialog->isVisible()))
+        return false;
+    Fit(*dialog);
+    // Again once shown: a dialog that sizes itself as it is shown (a message box) has done so.
+    if (type == QEvent::Show)
+        QTimer::singleShot(0, dialog, [dialog] { Fit(*dialog); });
+    return false;
+}

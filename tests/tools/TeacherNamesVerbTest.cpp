@@ -1,0 +1,53 @@
+#include "MarklowToolFixture.h"
+#include "platform/Profile.h"
+#include "platform/ProfileScramble.h"
+#include "support/FileBytes.h"
+
+// The names go into the profile's keys (the school's scrambled byte by byte) and every report
+// written afterwards carries them; a name a class page cannot hold is refused.
+TEST_F(MarklowToolTest, NamesAreKeptInTheProfileAndCarriedByTheReports)
+{
+    Run run = Tool({QStringLiteral("names"), QStringLiteral("--teacher"), QStringLiteral("Ms. Ortiz"),
+        QStringLiteral("--school"), QStringLiteral("Hillside")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_EQ(run.out, QByteArray("teacher Ms. Ortiz\nschool Hillside\n"));
+    {
+        const Profile stored(Path(QStringLiteral("config/QuorvelSoftware/G.conf")));
+        EXPECT_EQ(stored.GetString(QStringLiteral("TeacherName"), QStringLiteral("Name")), QStringLiteral("Ms. Ortiz"));
+        // Each byte b stored as (NOT b) + 3: "H" 0x48 becomes 0xBA, "i" 0x69 becomes 0x99.
+        const QString school = stored.GetString(QStringLiteral("scty"), QStringLiteral("file3"));
+        ASSERT_EQ(school.size(), 8);
+        EXPECT_EQ(school[0], QChar(0x00BA));
+        EXPECT_EQ(school[1], QChar(0x2122)); // 0x99 in Windows-1252
+        EXPECT_EQ(UnscrambleText(school), QStringLiteral("Hillside"));
+    }
+    EXPECT_EQ(Tool({QStringLiteral("names")}).out, QByteArray("teacher Ms. Ortiz\nschool Hillside\n"));
+
+    const QString in = SavedClass(QStringLiteral("class.mkb"));
+    const QString page = Path(QStringLiteral("attendance.html"));
+    run = Tool({QStringLiteral("page"), QStringLiteral("attendance"), in, page, QStringLiteral("--student"), QStringLiteral("1"),
+        QStringLiteral("--from"), QStringLiteral("2024-09-02"), QStringLiteral("--to"), QStringLiteral("2024-09-06")});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_TRUE(FileBytes(page).contains("Ms. Ortiz")) << FileBytes(page).constData();
+
+    run = Tool({QStringLiteral("names"), QStringLiteral("--school"), QString::fromUtf8("Sch\u014Dl")});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains("School Name")) << run.err.constData();
+    EXPECT_EQ(Tool({QStringLiteral("names")}).out, QByteArray("teacher Ms. Ortiz\nschool Hillside\n"));
+    EXPECT_EQ(Tool({QStringLiteral("names"), QStringLiteral("extra")}).exitCode, 2);
+}
+
+// File > New's form may name them too; without them the profile's stay.
+TEST_F(MarklowToolTest, TheNewClassFormSetsTheNames)
+{
+    const QString form = WriteTestFile(QStringLiteral("setup.json"),
+        R"({"class": "Art", "email": "t@school.org", "students": 3, "teacher": "Mr. Lee", "school": "Elm School",
+            "subjects": [{"name": "Art", "categories": [{"name": "Work", "assignments": 2}]}]})");
+    ASSERT_EQ(Tool({QStringLiteral("new"), form, Path(QStringLiteral("a.mkb"))}).exitCode, 0);
+    EXPECT_EQ(Tool({QStringLiteral("names")}).out, QByteArray("teacher Mr. Lee\nschool Elm School\n"));
+    const QString without = WriteTestFile(QStringLiteral("plain.json"),
+        R"({"class": "Art", "email": "t@school.org", "students": 3,
+            "subjects": [{"name": "Art", "categories": [{"name": "Work", "assignments": 2}]}]})");
+    ASSERT_EQ(Tool({QStringLiteral("new"), without, Path(QStringLiteral("b.mkb"))}).exitCode, 0);
+    EXPECT_EQ(Tool({QStringLiteral("names")}).out, QByteArray("teacher Mr. Lee\nschool Elm School\n"));
+}
