@@ -15,8 +15,12 @@ bool CsvReader::AddLine(QStringView line, QStringList& fields)
             return true;
         }
     }
-    if (m_quoted || line.endsWith(QLatin1Char('\n')))
+    if (m_quoted) {
+        // A quote kept inside the field and then a line end still inside it: the quote
+        // was meant to close the field, and reading on would take the next lines into it.
+        m_malformed = m_loneQuote;
         return false;
+    }
     // The file's last line, without a line end.
     EndField();
     m_fieldStart = true;
@@ -46,6 +50,8 @@ void CsvReader::ReadQuoteRun()
     m_at += run - 1;
     if (closes)
         m_quoted = false;
+    else if (run % 2 == 1)
+        m_loneQuote = true;
 }
 
 // Appends the characters from the current one up to the next of the stops (or the end of
@@ -72,6 +78,7 @@ bool CsvReader::ReadPlain()
     const QChar c = m_line[m_at];
     if (c == QLatin1Char('"') && m_fieldStart) {
         m_quoted = true;
+        m_loneQuote = false;
         m_fieldStart = false;
         return true;
     }
@@ -80,9 +87,7 @@ bool CsvReader::ReadPlain()
         m_fieldStart = true;
         return true;
     }
-    if (c == QLatin1Char('\r'))
-        return true;
-    if (c == QLatin1Char('\n'))
+    if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
         return false;
     AppendUpTo(u",\r\n");
     m_fieldStart = false;

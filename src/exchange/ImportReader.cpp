@@ -2,6 +2,7 @@
 
 #include "document/RosterRows.h"
 #include "exchange/CsvReader.h"
+#include "exchange/ImportLines.h"
 #include "exchange/ImportPrompt.h"
 #include "exchange/ImportText.h"
 #include "exchange/ScoreLines.h"
@@ -46,10 +47,11 @@ public:
     ImportReader::File Read(QIODevice& device)
     {
         const bool utf8 = ImportText::IsUtf8(device);
+        ImportLines lines(device);
         std::size_t line = 0;
-        while (m_file.error.isEmpty() && !device.atEnd()) {
+        while (m_file.error.isEmpty() && !lines.AtEnd()) {
             ++line;
-            AddLine(ImportText::Decode(device.readLine(), utf8, line == 1), line);
+            AddLine(ImportText::Decode(lines.Next(), utf8, line == 1), line);
         }
         if (m_file.error.isEmpty() && m_csv.InQuotes())
             m_file.error = QStringLiteral("A quote opened on %1 is not closed.").arg(LineText(m_quoteLine))
@@ -79,6 +81,8 @@ private:
             const bool ended = m_csv.AddLine(text, m_fields);
             if (!quoted && m_csv.InQuotes())
                 m_quoteLine = line;
+            if (m_csv.Malformed())
+                return MalformedQuote(line);
             if (m_csv.Overflowed())
                 return TooManyFields();
             if (ended)
@@ -91,6 +95,13 @@ private:
     void TooManyFields()
     {
         m_file.error = QStringLiteral("Line %1 of the file holds more than %2 values.").arg(m_recordLine).arg(ImportReader::kMaxFields)
+            + kNothingImported;
+    }
+
+    void MalformedQuote(std::size_t line)
+    {
+        m_file.error = QStringLiteral("A quote inside a quoted value on %1 is neither doubled nor the end of the value.")
+                           .arg(LineText(line))
             + kNothingImported;
     }
 

@@ -7,9 +7,10 @@
 
 class QIODevice;
 
-// Reads an import file as a stream, one line at a time, into its records, and refuses the
-// whole file at the first fault with the message the teacher is shown: a quote still open
-// at the end of the file, more records or fields than a class can take, or a character
+// Reads an import file as a stream, one line at a time (ImportLines: CR LF, LF or CR ends a
+// line), into its records, and refuses the whole file at the first fault with the message
+// the teacher is shown: a quote still open at the end of the file or one that CsvReader
+// finds malformed, more records or fields than a class can take, or a character
 // that a class file cannot store. The text is decoded as ImportText says; a record whose
 // fields are all blank is skipped.
 class ImportReader

@@ -1,5 +1,6 @@
 #include "exchange/ImportText.h"
 
+#include "exchange/ImportLines.h"
 #include "platform/AnsiCodec.h"
 
 #include <QIODevice>
@@ -12,9 +13,10 @@ const QByteArray kUtf8Mark("\xEF\xBB\xBF");
 
 bool ImportText::IsUtf8(QIODevice& device)
 {
+    ImportLines lines(device);
     bool utf8 = true;
-    while (utf8 && !device.atEnd())
-        utf8 = device.readLine().isValidUtf8();
+    while (utf8 && !lines.AtEnd())
+        utf8 = lines.Next().isValidUtf8();
     device.seek(0);
     return utf8;
 }

@@ -12,7 +12,7 @@ class QIODevice;
 class ImportText
 {
 public:
-    // Whether the device's bytes, from its start, are UTF-8. Reads them line by line and
+    // Whether the device's bytes, from its start, are UTF-8. Reads them line by line (ImportLines) and
     // goes back to the start.
     static bool IsUtf8(QIODevice& device);
     // One line of the file as text; the byte-order mark of a UTF-8 file's first line is dropped.

@@ -95,7 +95,7 @@ public:
     std::uint8_t m_excuseEmptyCategories = 1;
     std::uint8_t m_excuseEmptyAsked = 0;
     // Set by the category arithmetic when it counts a late mark; cleared when a
-    // calculation starts.
+    // calculation starts, put back when it stops unfinished (GradeCalculator).
     std::uint8_t m_hasLateMarks = 0;
 
     // ---- where the teacher works

@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
 
 namespace {
 
@@ -34,12 +35,12 @@ GradeFindings GradeCalculator::Calculate(ClassRecords& doc, CGBSubject& subject,
     GradeFindings found;
     if (!Calculable(&subject))
         return found;
-    if (UpToDate(doc, subject, options)) {
-        // The class's late marks are those of the subject calculated last.
-        if (!subject.m_gradesStopped)
-            doc.m_hasLateMarks = subject.m_gradesLateMarks;
+    // The class's late-marks flag and the students' averages are those of the last run that
+    // finished: a subject found up to date leaves both alone, and a run that stops puts
+    // back the flag it found.
+    if (UpToDate(doc, subject, options))
         return found;
-    }
+    const std::uint8_t classLateMarks = doc.m_hasLateMarks;
     subject.m_gradesUpToDate = 1;
     subject.m_gradesExcuseMissing = options.excuseMissingAssignments;
     subject.m_gradesDecimalPlaces = doc.m_decimalPlaces;
@@ -53,6 +54,7 @@ GradeFindings GradeCalculator::Calculate(ClassRecords& doc, CGBSubject& subject,
         finished = StandardsGrading::Calculate(run);
     } else if (HasScoresWithoutMaximum(run)) {
         subject.m_gradesStopped = true;
+        doc.m_hasLateMarks = classLateMarks;
         found.missingMaximum = true;
         return found;
     } else if (subject.m_weighted) {
@@ -65,6 +67,7 @@ GradeFindings GradeCalculator::Calculate(ClassRecords& doc, CGBSubject& subject,
     if (!finished) {
         // Stopped for the empty-categories question: the next run, with the answer, calculates.
         subject.m_gradesUpToDate = 0;
+        doc.m_hasLateMarks = classLateMarks;
         found.excuseEmptyQuestion = true;
         return found;
     }

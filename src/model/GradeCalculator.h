@@ -20,9 +20,10 @@ class GradeRun;
 class GradeCalculator
 {
 public:
-    // Recalculates the subject unless it is up to date (UpToDate). A subject without a
-    // real category is left alone, latch included. With invalidate the class window is
-    // repainted when it shows the summary.
+    // Recalculates the subject unless it is up to date (UpToDate), when it changes nothing:
+    // the class's late-marks flag and the students' averages stay those of the last run
+    // that finished. A subject without a real category is left alone, latch included. With
+    // invalidate the class window is repainted when it shows the summary.
     static GradeFindings Calculate(ClassRecords& doc, CGBSubject& subject, const GradeOptions& options,
         bool invalidate);
     // Every subject of the class afresh, in order, each latch cleared first.

@@ -20,6 +20,7 @@
 #include "studentreports/StudentReportPart.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace {
 
@@ -391,13 +392,15 @@ private:
             Add(name, m.descriptionWidth, m.descriptionX, nameKind);
             const CGBCellRecord* maximumCell = facts.Maximum(c);
             float maximum = 0;
-            CGBTextCell* maximumItem = nullptr;
+            // An index, not a reference: the items placed after it may move the list.
+            std::optional<std::size_t> maximumItem;
             if (maximumCell) {
                 maximum = ParseFloatText(maximumCell->m_text) * facts.Weight(c);
                 QString text = Decimals(maximum, decimals);
                 if (text == QLatin1String("0"))
                     text = QStringLiteral("Extra Credit");
-                maximumItem = &Number(text, 1, CellKind::PointsValue);
+                maximumItem = m_layout.body.size();
+                Number(text, 1, CellKind::PointsValue);
             }
             const CGBCellRecord* cell = facts.Cell(c);
             float value = 0;
@@ -427,8 +430,8 @@ private:
                 lastShowedNumber = numeric;
             }
             if (category.m_dropLowest && cell && cell->m_dropped && maximumItem
-                && maximumItem->text.size() < kLongValue)
-                Star(*maximumItem);
+                && m_layout.body[*maximumItem].text.size() < kLongValue)
+                Star(m_layout.body[*maximumItem]);
             if (!excused) {
                 const float percent = maximum != 0 ? value * 100.0f / maximum : 0.0f;
                 Number(Decimals(percent, 1) + QLatin1Char('%'), 3);

@@ -28,6 +28,11 @@ TEST(CsvReaderTest, ReadsQuotedFieldsLineEndsAndEncodings)
         {"a\r\n\r\n  \n,,\nb\n", {{"a"}, {"b"}}},
         // A line ending in a comma ends in an empty field.
         {"a,b,\n", {{"a", "b", ""}}},
+        // Lines that end in CR alone, as older spreadsheets write them, alone or after a
+        // CR LF heading; a quoted field keeps its CR; a CR LF is one line end, not two.
+        {"a,b\rc,\"d\re\"\rf", {{"a", "b"}, {"c", "d\re"}, {"f"}}},
+        {"id,name\r\n58,\"Smith, Ann\"\r59,Jones\r\r\n60,Lee\r",
+            {{"id", "name"}, {"58", "Smith, Ann"}, {"59", "Jones"}, {"60", "Lee"}}},
         // Quotes that are not doubled inside a quoted field, as older exports wrote them.
         {"\"He said \"hi\" there\",1\n", {{"He said \"hi\" there", "1"}}},
         {"\"Label\",\"Q \"2\"\",\"\"\"\",\"a\"\"\"\n", {{"Label", "Q \"2\"", "\"", "a\""}}},
@@ -58,6 +63,12 @@ TEST(ImportReaderTest, OtherFormatsSplitLinesAndTabs)
     EXPECT_EQ(lines.ToVector(), (Records{{"a"}, {"\"b\", c"}, {"d"}}));
     EXPECT_EQ(lines.Line(2), 4u);
     EXPECT_TRUE(Lines("").empty());
+
+    // CR alone ends a line of either format too, and the lines keep their numbers.
+    const ImportRecords crLines = Lines("a\rb\r\r\nc\nd\r");
+    EXPECT_EQ(crLines.ToVector(), (Records{{"a"}, {"b"}, {"c"}, {"d"}}));
+    EXPECT_EQ(crLines.Line(2), 4u);
+    EXPECT_EQ(Tabs("x\t3\ry\t5\r").ToVector(), (Records{{"x", "3"}, {"y", "5"}}));
 }
 
 // A file that breaks a rule is refused whole, with a message that names the line.
@@ -74,6 +85,14 @@ TEST(ImportReaderTest, RefusesTheWholeFileAtTheFirstFault)
         {"57,Ok,Al\r\n58,\"Smith,Ann\r\n59,Jones,Bo\r\n60,Lee,Cy\r\n", Format::Csv,
             "A quote opened on line 2 of the file is not closed." + nothing},
         {"\"Smith", Format::Csv, "A quote opened on line 1 of the file is not closed." + nothing},
+        // A quote inside a quoted field that neither doubles nor closes it, before the line
+        // ends: read on, the field would take the next record into it.
+        {"58,\"Smith, Ann\",\"12 Main St\" Apt 4\r\n59,\"Jones, Bo\",\"3 Elm\"\r\n", Format::Csv,
+            "A quote inside a quoted value on line 1 of the file is neither doubled nor the end of the value."
+                + nothing},
+        {"id,address\r58,\"5 \"Elm\" Rd\" ,x\r59,\"Oak\"\r", Format::Csv,
+            "A quote inside a quoted value on line 2 of the file is neither doubled nor the end of the value."
+                + nothing},
         // Characters that the class file cannot hold, from a UTF-8 file.
         {"ok\nStudent \xCE\xA9mega\n", Format::Lines,
             "The character \"\u03a9\" (U+03A9) in line 2 of the file cannot be stored in a class file." + nothing},
@@ -92,18 +111,21 @@ TEST(ImportReaderTest, RefusesTheWholeFileAtTheFirstFault)
 // The limits stop the reading where they are passed, not after the whole file is in memory.
 TEST(ImportReaderTest, StopsReadingAtTheLimits)
 {
-    QByteArray names;
-    for (std::size_t i = 0; i < ImportReader::kMaxRecords + 100; ++i)
-        names += "Name, Some\r\n";
-    QBuffer device(&names);
-    ASSERT_TRUE(device.open(QIODevice::ReadOnly));
-    const ImportReader::File tooLong = ImportReader::Read(device, Format::Lines);
-    EXPECT_EQ(tooLong.error, "This file holds more students than a class can have (32767). Nothing was imported.");
-    EXPECT_TRUE(tooLong.records.empty());
-    EXPECT_LT(device.pos(), names.size()); // the lines after the limit were never read
+    for (const QByteArray& lineEnd : {QByteArray("\r\n"), QByteArray("\r")}) {
+        const QByteArray line = "Name, Some" + lineEnd;
+        QByteArray names;
+        for (std::size_t i = 0; i < ImportReader::kMaxRecords + 100; ++i)
+            names += line;
+        QBuffer device(&names);
+        ASSERT_TRUE(device.open(QIODevice::ReadOnly));
+        const ImportReader::File tooLong = ImportReader::Read(device, Format::Lines);
+        EXPECT_EQ(tooLong.error, "This file holds more students than a class can have (32767). Nothing was imported.");
+        EXPECT_TRUE(tooLong.records.empty());
+        EXPECT_LT(device.pos(), names.size()); // the lines after the limit were never read
 
-    names.truncate(qsizetype(ImportReader::kMaxRecords) * 12);
-    EXPECT_EQ(ImportReader::Read(names, Format::Lines).records.size(), ImportReader::kMaxRecords);
+        names.truncate(qsizetype(ImportReader::kMaxRecords) * line.size());
+        EXPECT_EQ(ImportReader::Read(names, Format::Lines).records.size(), ImportReader::kMaxRecords);
+    }
 
     const QByteArray wide = "Label" + QByteArray(ImportReader::kMaxFields, ',') + "\r\n";
     for (const Format format : {Format::Csv, Format::Tabs}) {

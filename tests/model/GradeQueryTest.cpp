@@ -4,8 +4,10 @@
 #include "grading/GradeCalculation.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBStudentRecord.h"
+#include "model/FormatHelpers.h"
 #include "model/GradeCalculator.h"
 #include "platform/AppState.h"
+#include "support/LateMarksClass.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +170,63 @@ TEST(GradeQuery, EverySubjectOnAWorkerThreadGivesWhatTheProgramShows)
         }
         EXPECT_EQ(Results(*worked), Results(*shown));
     }
+}
+
+// The students' averages a class holds.
+std::vector<float> Averages(const CGDoc& doc)
+{
+    std::vector<float> averages;
+    for (const auto& student : doc.m_students)
+        averages.push_back(student->m_average);
+    return averages;
+}
+
+// The students' averages by a subject's last calculation: its overall summary column.
+std::vector<float> OverallOf(const CGDoc& doc, const CGBSubject& subject)
+{
+    const int column = subject.m_weighted ? 0 : 1;
+    std::vector<float> averages;
+    for (std::size_t r = 0; r < doc.m_students.size(); ++r) {
+        const CGBCellRecord* cell = subject.Category(0)->Cell(int(r), column);
+        averages.push_back(cell ? ParseFloatText(cell->m_text) : 0.0f);
+    }
+    return averages;
+}
+
+// The late-marks flag and the students' averages that a class keeps, and saves, come from
+// one calculation, the last that finished: a subject found up to date (as saving finds the
+// one in front after every subject was calculated) changes neither, nor does a run that
+// stops. Three subjects, late marks only in the middle one.
+TEST(GradeQuery, TheClassKeepsTheLateMarksAndAveragesOfOneCalculation)
+{
+    TestEnvironment env;
+    auto doc = LateMarksInTheMiddleSubject(6);
+    CGBSubject& first = *doc->m_subjects[0];
+    CGBSubject& middle = *doc->m_subjects[1];
+    CGBSubject& last = *doc->m_subjects[2];
+
+    // As marklow-tool calc does: every subject, then the file saved and read again.
+    doc->CalculateAllSubjects();
+    ASSERT_EQ(middle.m_gradesLateMarks, 1);
+    ASSERT_NE(OverallOf(*doc, middle), OverallOf(*doc, last));
+    EXPECT_EQ(doc->m_hasLateMarks, 0);
+    EXPECT_EQ(Averages(*doc), OverallOf(*doc, last));
+    CGDoc saved;
+    ASSERT_TRUE(saved.ReadClassFile(doc->WriteClassFile()));
+    EXPECT_EQ(saved.m_hasLateMarks, 0);
+    EXPECT_EQ(Averages(saved), OverallOf(*doc, last));
+
+    // The middle subject calculated afresh gives the class both of its own.
+    doc->SetModified(true, true);
+    doc->CalculateGrades(false);
+    EXPECT_EQ(doc->m_hasLateMarks, 1);
+    EXPECT_EQ(Averages(*doc), OverallOf(*doc, middle));
+
+    // A run that stops at a scored column without maximum leaves both as they were.
+    first.Category(1)->HeaderCell(1, 0)->SetText(QString());
+    EXPECT_TRUE(GradeCalculator::Calculate(*doc, first, GradeCalculation::ProgramOptions(), false).missingMaximum);
+    EXPECT_EQ(doc->m_hasLateMarks, 1);
+    EXPECT_EQ(Averages(*doc), OverallOf(*doc, middle));
 }
 
 } // namespace

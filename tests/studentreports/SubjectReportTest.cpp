@@ -200,6 +200,32 @@ TEST(SubjectReport, DroppedScoresBringTheStarAndTheFootnote)
     EXPECT_GT(footnote->box.top, starred->box.top);
 }
 
+// Every dropped score stars its maximum, wherever the maximum falls in the report's list of
+// items: the leading excused rows shift the maxima so that one of them is the last item
+// before the list grows (the sanitizers catch a star put on an item the list has moved).
+TEST(SubjectReport, EveryDroppedScoreStarsItsMaximum)
+{
+    TestEnvironment env;
+    constexpr int kScored = 12;
+    for (int excused = 0; excused < 4; ++excused) {
+        ClassBuilder builder;
+        builder.Students(1).Categories(1).Assignments(excused + kScored).NoScores();
+        for (int c = 0; c < excused + kScored; ++c) {
+            builder.Maximum(1, c, "10");
+            builder.Score(1, 0, c, c < excused ? QStringLiteral("e") : QString::number(c - excused + 1));
+        }
+        auto doc = builder.Build();
+        CGBCategory& category = *doc->m_pCurrentSubject->Category(1);
+        category.m_dropLowest = 1;
+        category.m_dropCount = kScored - 1;
+        Calculate(*doc);
+        const ReportLayout layout = LayoutFor(*doc, 0);
+        const auto starred = std::count_if(layout.body.begin(), layout.body.end(),
+            [](const CGBTextCell& item) { return item.text == QLatin1String("10*"); });
+        EXPECT_EQ(starred, kScored - 1) << excused << " excused";
+    }
+}
+
 TEST(SubjectReport, GradingSystemsTable)
 {
     TestEnvironment env;

@@ -60,6 +60,14 @@ TEST_F(MarklowToolTest, ImportRunsEveryKind)
                 EXPECT_EQ(d.m_students[2]->m_name, QStringLiteral("Nu\u00f1ez, Ana"));
                 EXPECT_EQ(d.m_students[2]->m_idNumber, "103");
             }},
+        // A CR LF heading over rows that end in CR alone, as older spreadsheets write them.
+        {{"student-info"}, "Student_ID,Last_Name,First_Name\r\n58,Smith,Ann\r59,Jones,Bo\r",
+            [](const CGDoc& d) {
+                EXPECT_EQ(d.m_students[2]->m_name, "Smith, Ann");
+                EXPECT_EQ(d.m_students[2]->m_idNumber, "58");
+                EXPECT_EQ(d.m_students[3]->m_name, "Jones, Bo");
+                EXPECT_EQ(d.m_students[3]->m_idNumber, "59");
+            }},
         {{"partner-roster"}, "#Class Header\r\nSection Name,Period\r\nBiology,2nd\r\n#Student Header\r\nLast,First\r\nPoe,Ed\r\n",
             [](const CGDoc& d) {
                 EXPECT_EQ(d.m_info.className, "Biology");
@@ -134,6 +142,9 @@ TEST_F(MarklowToolTest, ImportThatStopsLeavesNoFile)
             "A quote opened on line 3"},
         {{"scores-add", "--category", "1"}, "L,\"Q1\r\nM,9\r\n101,4\r\n", 3, "A quote opened on line 1"},
         {{"scores-overwrite", "--category", "1"}, "L,Q1\r\nM,9\r\n101,\"4\r\n", 3, "A quote opened on line 3"},
+        // A quote in the middle of a quoted value would take the next row into the address.
+        {{"student-info"}, "student_id,last_name,address_street\r\n58,Smith,\"12 Main St\" Apt 4\r\n59,Jones,\"3 Elm\"\r\n",
+            3, "A quote inside a quoted value on line 2 of the file is neither doubled nor the end of the value."},
         // Characters a class file cannot hold, named with their line.
         {{"names"}, "Lee, Al\r\n\xCE\xA9mega, Bo\r\n", 3,
             "The character \"\xCE\xA9\" (U+03A9) in line 2 of the file cannot be stored in a class file."},

@@ -15,6 +15,7 @@
 #include "model/CGBSubject.h"
 #include "resources/CommandIds.h"
 #include "support/ClassBuilder.h"
+#include "support/LateMarksClass.h"
 #include "support/PdfText.h"
 
 #include <QDir>
@@ -50,6 +51,15 @@ QString PrintToPdf(GridWindow& window, const QTemporaryDir& dir, GridPrintLayout
     EXPECT_TRUE(grid.Print(printer, false));
     layout = grid.Prepare(printer, false);
     return path;
+}
+
+// The text of the first page of the grid printed to a PDF file.
+QString FirstPageText(GridWindow& window)
+{
+    QTemporaryDir dir;
+    GridPrintLayout layout;
+    int offers = 0;
+    return PdfPageText(PrintToPdf(window, dir, layout, offers), 1);
 }
 
 // Two white images painted by two functions are the same pixels.
@@ -197,12 +207,25 @@ TEST(GridPrint, AStandardsBasedSummaryNamesItsStandardsWhole)
     doc->m_pCurrentSubject->Category(2)->SetName(QStringLiteral("Fluency"));
     GridWindow window(std::move(doc));
     window.ShowTab(0);
-    QTemporaryDir dir;
-    GridPrintLayout layout;
-    int offers = 0;
-    const QString text = PdfPageText(PrintToPdf(window, dir, layout, offers), 1);
+    const QString text = FirstPageText(window);
     EXPECT_TRUE(text.contains(QStringLiteral("Comprehension"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("Fluency"))) << text.toStdString();
+}
+
+// The summary's missing-work heading follows the subject shown, not the subject calculated
+// last: "M/L" over the one subject of three with late marks.
+TEST(GridPrint, TheMissingWorkHeadingFollowsTheSubjectShown)
+{
+    auto generated = LateMarksInTheMiddleSubject(4);
+    CGBSubject* middle = generated->m_subjects[1].get();
+    CGBSubject* last = generated->m_subjects[2].get();
+    GridWindow window(std::move(generated));
+    window.ShowTab(0);
+    window.Doc().CalculateGrades(middle, true);
+    window.Doc().CalculateGrades(last, false); // as a report card calculates every subject
+    const QString text = FirstPageText(window);
+    EXPECT_TRUE(text.contains(QStringLiteral("M/L"))) << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("Miss"))) << text.toStdString();
 }
 
 // A score grid draws its texts the same whether a printed page gathers them or not: points

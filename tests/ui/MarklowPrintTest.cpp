@@ -3,6 +3,7 @@
 #include "attendance/ClassAttendance.h"
 #include "bench/ClassGenerator.h"
 #include "document/CGDoc.h"
+#include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "support/BuiltProgram.h"
 #include "support/ClassBuilder.h"
@@ -274,6 +275,22 @@ TEST_F(MarklowPrintTest, PrintsTheGradebookAsOneDocumentAndTheEmptyGrid)
     ASSERT_EQ(Print({QStringLiteral("grid"), in, grid}).exitCode, 0);
     EXPECT_EQ(PdfPageCount(grid), 1);
     EXPECT_TRUE(PdfPageText(grid, 1).contains(QStringLiteral("Student0012, Pat")));
+}
+
+// A category name far wider than its column is cut to the column, in time that grows
+// with the name's length, not its square.
+TEST_F(MarklowPrintTest, PrintsTheGradebookOfAHugeCategoryName)
+{
+    auto doc = ClassGenerator::Generate({.students = 3, .categories = 2, .assignments = 2});
+    doc->m_pCurrentSubject->Category(1)->SetName(QStringLiteral("Long").repeated(16 * 1024));
+    const QString in = Path(QStringLiteral("long.mkb"));
+    ASSERT_TRUE(doc->DoSave(in));
+    const QString book = Path(QStringLiteral("gradebook.pdf"));
+    const Run run = Print({QStringLiteral("gradebook"), in, book});
+    ASSERT_EQ(run.exitCode, 0) << run.err.constData();
+    const QString summary = PdfPageText(book, 1);
+    EXPECT_TRUE(summary.contains(QStringLiteral("LongLong"))) << summary.toStdString();
+    EXPECT_LT(summary.count(QStringLiteral("Long")), 64) << "the name is cut to its column";
 }
 
 TEST_F(MarklowPrintTest, PrintsEachAttendanceSheetAsOneDocument)

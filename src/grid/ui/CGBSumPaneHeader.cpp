@@ -23,6 +23,34 @@ int Extent(const QFont& font, const QString& text)
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
+// The longest start of the text whose extent is within the width, cut plainly. A long text
+// is measured whole once, then only in starts up to twice the length that fits: doubling
+// finds a start too long, halving the range between narrows it to the longest that fits.
+QString FittingStart(const QFont& font, const QString& text, int width)
+{
+    const auto fits = [&](qsizetype length) { return Extent(font, text.left(length)) <= width; };
+    if (fits(text.size()))
+        return text;
+    // The longest fitting length is at least `fitting`; once doubling stops, less than `tooLong`.
+    qsizetype fitting = 0;
+    qsizetype tooLong = 1;
+    while (tooLong < text.size() && fits(tooLong)) {
+        fitting = tooLong;
+        tooLong = std::min(2 * tooLong, text.size());
+    }
+    while (tooLong - fitting > 1) {
+        const qsizetype middle = fitting + (tooLong - fitting) / 2;
+        (fits(middle) ? fitting : tooLong) = middle;
+    }
+    return text.left(fitting);
+}
+
+// The missing-work heading: "M/L" once the subject's last calculation found late marks.
+QString MissingLabel(const CGBSubject& subject)
+{
+    return subject.m_gradesLateMarks ? QStringLiteral("M/L") : QStringLiteral("Miss");
+}
+
 void DrawTop(QPainter& painter, int x, int top, const QString& text)
 {
     painter.drawText(x, top + QFontMetrics(painter.font()).ascent(), text);
@@ -81,11 +109,6 @@ QSize CGBSumPaneHeader::ScrollTotal() const
     return {m_totalWidth + 20, m_totalHeight};
 }
 
-QString CGBSumPaneHeader::MissingLabel() const
-{
-    return m_doc && m_doc->m_hasLateMarks ? QStringLiteral("M/L") : QStringLiteral("Miss");
-}
-
 void CGBSumPaneHeader::DrawLabels(QPainter& painter, const Rows& rows, int origin, int fromX, int toX,
     bool overall, bool terms, bool printing) const
 {
@@ -117,11 +140,8 @@ void CGBSumPaneHeader::DrawLabels(QPainter& painter, const Rows& rows, int origi
             continue;
         const int left = x - origin;
         painter.setPen(category->m_excluded ? QColor(128, 128, 128) : QColor(Qt::black));
-        QString name = category->GetName();
         painter.setFont(m_labelFont);
-        while (!name.isEmpty() && Extent(m_labelFont, name) > m_columnWidth - 2)
-            name.chop(1);
-        DrawCentred(painter, left, g, rows.first, name);
+        DrawCentred(painter, left, g, rows.first, FittingStart(m_labelFont, category->GetName(), m_columnWidth - 2));
         painter.setFont(m_smallFont);
         if (total) {
             DrawTop(painter, left + q / 2, rows.second,
@@ -133,7 +153,7 @@ void CGBSumPaneHeader::DrawLabels(QPainter& painter, const Rows& rows, int origi
             const QString count = QStringLiteral("Num Asgn: %1").arg(m_assessed[std::size_t(i - 1)]);
             DrawCentred(painter, left + percentX, p, rows.second, count);
         }
-        DrawCentred(painter, left + missingX + missingShift, h, rows.second, MissingLabel());
+        DrawCentred(painter, left + missingX + missingShift, h, rows.second, MissingLabel(*subject));
     }
     painter.setPen(Qt::black);
     if (overall) {

@@ -44,7 +44,6 @@ private:
     void DrawLabels(QPainter& painter, const Rows& rows, int origin, int fromX, int toX, bool overall,
         bool terms, bool printing) const;
     void DrawEdge(QPainter& painter, int width, int rightEnd, bool printing) const;
-    QString MissingLabel() const;
 
     SummaryLayout::System m_system;
     std::optional<SummaryLayout> m_layout;
