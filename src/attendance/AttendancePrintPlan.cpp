@@ -27,6 +27,8 @@ GridPrintPage UsablePage(const GridPrintPage& page)
         usable.screenDpiX = fallback.screenDpiX;
     if (usable.screenDpiY <= 0)
         usable.screenDpiY = fallback.screenDpiY;
+    if (usable.widthPixels <= 0)
+        usable.widthPixels = usable.pageWidthInches * usable.screenDpiX;
     return usable;
 }
 
@@ -74,13 +76,14 @@ AttendancePrintPlan AttendancePrintPlan::ForMonth(const AttendancePrintRequest& 
     const int days = PrintedDays(request);
 
     AttendancePrintPlan plan;
-    plan.columnWidth = width;
     plan.printHeight = (students + 2) * height + 6;
     plan.rowsPerPage = std::max(1, int(double(page.pageHeightInches) * page.screenDpiY / height - 4.0));
-    const int beside = page.pageWidthInches * page.screenDpiX - kLeftMargin - request.nameWidth - kEdge;
+    const int beside = page.widthPixels - kLeftMargin - request.nameWidth - kEdge;
     const int fit = std::max(1, beside / width);
     plan.pagesAcross = std::max(1, CeilDiv(days, fit));
     plan.columnsPerPage = std::max(1, CeilDiv(days, plan.pagesAcross));
+    // The days of a page spread over the printable width, never wider than on the screen.
+    plan.columnWidth = std::clamp(beside / plan.columnsPerPage, width, std::max(width, request.columnWidth));
     plan.pagesDown = std::max(1, CeilDiv(students, plan.rowsPerPage));
 
     const int first = FirstDay(request);

@@ -5,7 +5,7 @@
 #include <vector>
 
 // What the printed pages of an attendance month are cut from. Sizes are screen pixels;
-// the page is the printable page in whole inches after any change to landscape.
+// the page is the printable page after any change to landscape.
 struct AttendancePrintRequest {
     GridPrintPage page;
     int nameWidth = 125;
@@ -32,9 +32,10 @@ struct AttendancePrintPage {
 
 // The pages of an attendance month: pages run across the chosen day columns first, then
 // down to the next band of students, and every chosen day and every student is on a page.
-// A day prints as wide as its texts need (never wider than on the screen), a page holds
-// as many days as fit beside the names, and the days are shared evenly among the pages
-// across, so that no page is left with a day or two.
+// A page holds as many days as their texts leave room for beside the names on the
+// printable width, the days are shared evenly among the pages across, so that no page is
+// left with a day or two, and a page's days are spread over its width (never wider than
+// on the screen).
 class AttendancePrintPlan
 {
 public:

@@ -6,7 +6,6 @@
 #include "platform/TextMeasurer.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
-#include "reports/WrapText.h"
 
 #include <QRegularExpression>
 
@@ -20,6 +19,8 @@ constexpr int kReferralUnitsWide = 408;
 constexpr int kReferralUnitsHigh = 395;
 constexpr int kReferralLabelAbove = 10;
 constexpr int kReferralBottomMargin = kReferralUnitsHigh - 358; // below the infractions frame
+constexpr int kReferralRightColumn = 200; // fields from here on stand in the right column
+constexpr int kReferralFieldGap = 4; // at least between a frame and the label under it or beside it
 
 const QString kReferralSelectStudent = QStringLiteral("Please select a student.");
 
@@ -66,15 +67,60 @@ CGBTextCell ReferralFrame(const QStringList& lines, int x, int y, int width, int
     return cell;
 }
 
+// A word too wide for a line of its own, cut into pieces that fit, the last one carried on.
+QStringList CutWord(QString word, int width, const TextMeasurer& font, QString& rest)
+{
+    QStringList pieces;
+    while (word.size() > 1 && font.Width(word) > width) {
+        qsizetype fit = 1;
+        while (fit + 1 < word.size() && font.Width(word.left(fit + 1)) <= width)
+            ++fit;
+        pieces << word.left(fit);
+        word = word.mid(fit);
+    }
+    rest = word;
+    return pieces;
+}
+
+// A paragraph in lines of at most `width` pixels, broken at blanks only; a word wider
+// than any line the form can hold is the one thing cut.
+QStringList WrapAtBlanks(const QString& paragraph, int width, const TextMeasurer& font)
+{
+    QStringList lines;
+    QString line;
+    for (const QString& word : paragraph.split(QLatin1Char(' '))) {
+        const QString joined = line.isEmpty() ? word : line + QLatin1Char(' ') + word;
+        if (line.isEmpty() || font.Width(joined) <= width) {
+            line = joined;
+        } else {
+            lines << line;
+            line = word;
+        }
+        if (font.Width(line) > width)
+            lines << CutWord(line, width, font, line);
+    }
+    lines << line;
+    return lines;
+}
+
 // A field's text as the lines its frame shows: its own lines, each wrapped to the width.
 QStringList ReferralLines(const QString& text, int width, const TextMeasurer& font)
 {
     QStringList lines;
     for (const QString& paragraph : text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n"))))
-        lines << WrapText(paragraph, width, font, WrapRule::Words);
+        lines << WrapAtBlanks(paragraph, width, font);
     while (lines.size() > 1 && lines.last().isEmpty())
         lines.removeLast();
     return lines;
+}
+
+// The widest word of a text.
+int WidestWord(const QString& text, const TextMeasurer& font)
+{
+    int widest = 0;
+    for (const QString& word : text.split(QRegularExpression(QStringLiteral("\\s+")), Qt::SkipEmptyParts))
+        widest = std::max(widest, font.Width(word));
+    return widest;
 }
 
 } // namespace
@@ -84,25 +130,41 @@ ReportLayout DisciplineReferral::Layout(const ReferralForm& form, const TextMeas
     ReportLayout layout;
     layout.lineHeight = font.Height();
     layout.continuationTop.reset();
-    int bottom = kFormTop + ReferralY(kReferralUnitsHigh);
+    const int headingWidth = font.Width(kHeading);
+    layout.body.push_back(CGBTextCell::Set(kHeading, headingWidth, layout.lineHeight,
+        kFormLeft + (kFormWidth - headingWidth) / 2, kHeadingTop, CellKind::Underlined));
+    const int top = std::max(kFormTop, kHeadingTop + layout.lineHeight + kHeadingGap);
+    const int right = kFormLeft + ReferralX(kReferralUnitsWide - kReferralFieldGap);
+    // Where the next label of each column may start: a field that grew pushes the fields
+    // below it down, never over their labels.
+    int nextLabel[2] = {0, 0};
+    int bottom = top + ReferralY(kReferralUnitsHigh);
     for (const ReferralField& field : kReferralFields) {
         if (field.field != 0 && !form.Includes(field.field))
             continue;
+        const bool spans = field.field == 0;
+        const bool rightColumn = field.x >= kReferralRightColumn;
         const int x = kFormLeft + ReferralX(field.x);
-        const int y = kFormTop + ReferralY(field.y);
-        const int width = ReferralX(field.width);
+        const int labelTop = std::max({top + ReferralY(field.y - kReferralLabelAbove), nextLabel[rightColumn],
+            spans ? nextLabel[1] : 0});
+        const int y = labelTop + ReferralY(kReferralLabelAbove);
+        // A word wider than the frame widens it, up to the next column or the form's edge.
+        const int widest = rightColumn || spans ? right - x
+                                                : kFormLeft + ReferralX(kReferralRightColumn - kReferralFieldGap) - x;
+        const QString& text = form.*field.text;
+        const int width = std::clamp(WidestWord(text, font) + 6, ReferralX(field.width), widest);
         const QString label = QString::fromLatin1(field.label);
-        layout.body.push_back(CGBTextCell::Set(label, font.Width(label), layout.lineHeight, x + 3,
-            kFormTop + ReferralY(field.y - kReferralLabelAbove), CellKind::Label));
-        const QStringList lines = ReferralLines(form.*field.text, width - 6, font);
+        layout.body.push_back(CGBTextCell::Set(label, font.Width(label), layout.lineHeight, x + 3, labelTop, CellKind::Label));
+        const QStringList lines = ReferralLines(text, width - 6, font);
         const CGBTextCell frame = ReferralFrame(lines, x, y, width, ReferralY(field.height), layout.lineHeight);
         layout.body.push_back(frame);
+        nextLabel[rightColumn] = frame.box.bottom + ReferralY(kReferralFieldGap);
         bottom = std::max(bottom, frame.box.bottom + ReferralY(kReferralBottomMargin));
     }
-    // The form's own frame, around everything.
-    layout.body.insert(layout.body.begin(),
-        ReferralFrame({}, kFormLeft, kFormTop, ReferralX(kReferralUnitsWide), bottom - kFormTop, layout.lineHeight));
-    layout.contentHeight = bottom + kFormTop;
+    // The form's own frame, around everything but the heading.
+    layout.body.insert(layout.body.begin() + 1,
+        ReferralFrame({}, kFormLeft, top, ReferralX(kReferralUnitsWide), bottom - top, layout.lineHeight));
+    layout.contentHeight = bottom + kHeadingTop;
     return layout;
 }
 

@@ -22,4 +22,14 @@ struct GraphData {
     double Value(int label, int set = 0) const { return values[std::size_t(label * sets + set)]; }
     // The label as the chart prints it.
     static QString ShownLabel(const QString& label);
+
+    // A bar graph's value axis: from 0 to `top` in steps of `step`, every tick a whole
+    // number (1, 2 or 5 times a power of ten), at most ten steps, `top` the first tick at
+    // or above the largest value.
+    struct ValueAxis {
+        double top = 1;
+        double step = 1;
+        int Ticks() const { return int(top / step) + 1; }
+    };
+    static ValueAxis AxisFor(double largest);
 };

@@ -172,23 +172,30 @@ QString ScoreCurve::Distribution(bool curved) const
     return runs.isEmpty() ? text : text + runs.join(QStringLiteral(";  ")) + QLatin1Char('.');
 }
 
-bool ScoreCurve::Apply(double factor)
+void ScoreCurve::WriteCurved(CGBCellRecord& cell, const QString& curved)
+{
+    if (cell.m_uncurvedText.isEmpty())
+        cell.SetUncurvedText(cell.m_text);
+    cell.SetText(curved);
+    cell.EndEdit();
+}
+
+int ScoreCurve::Apply(double factor)
 {
     if (factor == 0)
-        return false;
+        return 0;
     Display(factor);
+    int written = 0;
     for (const Row& row : m_rows) {
         CGBCellRecord* cell = CellOf(row.row);
         // A score that is not a number stays as it is.
         if (!cell || row.value < 0)
             continue;
-        if (cell->m_uncurvedText.isEmpty())
-            cell->SetUncurvedText(cell->m_text);
-        cell->SetText(row.curved);
-        cell->EndEdit();
+        WriteCurved(*cell, row.curved);
+        ++written;
     }
     Recalculate();
-    return true;
+    return written;
 }
 
 int ScoreCurve::Restore()
@@ -203,7 +210,21 @@ int ScoreCurve::Restore()
         ++restored;
     }
     ReadRows();
-    m_curved = false;
+    // The scores as entered are then written as a curve of factor 1 writes them, in the
+    // tool's number format (95 as 95.0); a score that format would change (7.25, 85%)
+    // stays exactly as entered.
+    Display(kRestoreFactor);
+    for (Row& row : m_rows) {
+        CGBCellRecord* cell = CellOf(row.row);
+        if (!cell || row.value < 0)
+            continue;
+        const QString entered = cell->m_text;
+        if (entered.contains(QLatin1Char('%')) || ValueOf(row.curved) != ValueOf(entered)) {
+            row.curved = entered;
+            continue;
+        }
+        WriteCurved(*cell, row.curved);
+    }
     Recalculate();
     return restored;
 }

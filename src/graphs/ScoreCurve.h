@@ -54,22 +54,28 @@ public:
     bool HasCurve() const { return m_curved; }
 
     // "Uncurved Distribution:  A:  50.0%;  B:  ..." over the scores as entered, or over
-    // the curved scores. Empty cells and excused scores are left out; a letter score counts
-    // under its letter when it is a letter of the scale.
+    // the curved scores. Cells with no score yet and excused scores are left out (an
+    // empty cell is not a score of 0 percent), and a letter score counts under its own
+    // letter when it is a letter of the scale (not as 0 percent).
     QString Distribution(bool curved) const;
 
-    // Curve Assignment: the curve of the factor is written into the column's cells, each
-    // cell keeping its score as entered (curving again starts from it); the class is
-    // marked modified and its grades calculated again. False when the factor is 0.
-    bool Apply(double factor);
-    // Restore Assignment: every curved cell gets back its score exactly as entered, which
-    // it keeps; the class is marked modified and its grades calculated again. The number
-    // of cells put back.
+    // Curve Assignment: the curve of the factor is written into the column's numeric
+    // scores, each cell keeping its score as entered (curving again starts from it); the
+    // class is marked modified and its grades calculated again. The number of scores
+    // written; 0 when the factor is 0.
+    int Apply(double factor);
+    // Restore Assignment: every curved cell gets back its score as entered, which it
+    // keeps, and the curve of factor 1 is shown and written: each score in the tool's
+    // number format (95 becomes 95.0, or 95 when rounding), unless that format would
+    // change it (7.25 or 85% stay as entered). The class is marked modified and its
+    // grades calculated again. The number of curved cells put back.
     int Restore();
+    static constexpr double kRestoreFactor = 1;
 
 private:
     void ReadRows();
     CGBCellRecord* CellOf(int row) const;
+    static void WriteCurved(CGBCellRecord& cell, const QString& curved);
     // The letter a score (its number, -1 for none) counts under in a distribution; empty
     // when it counts under none.
     QString LetterOf(const QString& text, float value) const;

@@ -8,6 +8,9 @@ struct GridPrintPage {
     int pageHeightInches = 10;
     int screenDpiX = 96;
     int screenDpiY = 96;
+    // The printable width in screen pixels, not cut to whole inches, for a grid that
+    // spreads its columns over the page (an attendance month); 0: the whole inches.
+    int widthPixels = 0;
 };
 
 struct GridPrintLayout {

@@ -11,6 +11,7 @@
 #include "model/GradeRun.h"
 #include "model/TransferText.h"
 #include "platform/Archive.h"
+#include "platform/TextMeasurer.h"
 
 #include <algorithm>
 #include <cmath>
@@ -20,6 +21,9 @@
 namespace {
 
 constexpr int kMinCellChars = 4;
+// The room beside an assignment ID in its header cell: the lines at its sides and the gap
+// the header leaves before its right line.
+constexpr int kHeaderTextMargin = 7;
 constexpr int kMaxCount = 32767;
 
 // A half-typed text in the class window counts before records change.
@@ -454,9 +458,15 @@ bool CGBCategory::UpdateCellWidth(bool refresh)
     KeepWidths();
     int chars = AutoWidthCharacters();
     qsizetype longestHeader = 0;
-    for (const auto& cell : m_headerCells) {
-        if (cell)
-            longestHeader = std::max(longestHeader, cell->m_text.size());
+    int widestId = 0;
+    for (std::size_t i = 0; i < m_headerCells.size(); ++i) {
+        const CGBCellRecord* cell = m_headerCells[i].get();
+        if (!cell)
+            continue;
+        longestHeader = std::max(longestHeader, cell->m_text.size());
+        // An ID as the header draws it: its own width, right-aligned inside the lines.
+        if (units.header && i < std::size_t(m_columnCount) && !cell->m_text.isEmpty())
+            widestId = std::max(widestId, units.header->Width(cell->m_text) + kHeaderTextMargin);
     }
     const bool letterMode = m_displayMode == DISPLAY_LETTERS || m_displayMode == DISPLAY_POINTS_LETTERS;
     if (letterMode && !m_subject)
@@ -480,7 +490,8 @@ bool CGBCategory::UpdateCellWidth(bool refresh)
     default:
         break;
     }
-    const double width = std::max({double(cw) * double(longestHeader), double(cw) * chars + extra, double(kMinCellChars * cw)});
+    const double width = std::max({double(cw) * double(longestHeader), double(widestId), double(cw) * chars + extra,
+        double(kMinCellChars * cw)});
     const std::int16_t newWidth = SaturateToInt16(width);
     const bool changed = newWidth != m_cellWidth;
     m_cellWidth = newWidth;

@@ -13,4 +13,7 @@ struct GridCharWidths {
     // codes of a month); null where nothing measures them, and the cells keep their least
     // width.
     const TextMeasurer* font = nullptr;
+    // The assignment header's demibold font, which no ID is drawn wider than, for the IDs
+    // that size a column; null where nothing measures them, and an ID counts in "Y"s.
+    const TextMeasurer* header = nullptr;
 };

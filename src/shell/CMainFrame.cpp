@@ -315,8 +315,8 @@ std::vector<CommandSet::Row> CMainFrame::CommandRows()
             .checked = [this] { return !m_wndToolBar->isHidden(); }},
         {.id = ID_REBAR_LOCK, .run = [this] { LockToolBars(!m_locked); }, .checked = [this] { return m_locked; }},
         {.id = ID_TOOLBAR_CUSTOMIZE, .run = [this] { (m_customizing ? m_customizing : m_wndToolBar)->Customize(); }},
-        // The two whole-drop buttons stay enabled; their own commands do nothing.
+        // The Sort whole-drop button stays enabled; its own command does nothing. The
+        // Graphs button belongs to the class window, enabled while it holds a class.
         {.id = ID_SORT_GRADEBOOK, .run = nothing},
-        {.id = ID_DISPLAY_GRAPHS, .run = nothing},
     };
 }

@@ -65,8 +65,12 @@ const ToolVerbRegistration curve({QStringLiteral("curve"),
                    "becomes M - (M - score) x F, M the maximum points, never below 0, written with one\n"
                    "decimal (or as a whole number with --round-to-wholes, which the class keeps); each\n"
                    "cell keeps its score as entered, from which every curve starts. --restore puts the\n"
-                   "scores as entered back. Prints the letter distribution before and after, and saves\n"
-                   "the class, marked modified and its grades calculated, to OUT.\nOptions:\n")
+                   "scores as entered back and writes them as a curve of factor 1 does (95 as 95.0),\n"
+                   "keeping any score that format would change (7.25, 85%) as entered. Prints the letter\n"
+                   "distribution before and after, and saves the class, marked modified and its grades\n"
+                   "calculated, to OUT. The distributions count the scores entered: a cell with no score\n"
+                   "yet is left out (not counted as 0%), so is an excused score (e), and a letter score\n"
+                   "counts under its own letter (not as 0%).\nOptions:\n")
         + GraphToolOptions::Help(),
     &Curve});
 

@@ -99,18 +99,21 @@ TEST(AttendancePrintPlan, DegenerateInputsStillGivePositivePages)
     }
 }
 
-TEST(AttendancePrintPlan, DaysPrintAsWideAsTheirTextsAndShareThePagesEvenly)
+TEST(AttendancePrintPlan, DaysShareThePagesEvenlyAndSpreadOverThePrintableWidth)
 {
     // December: 23 school days on landscape paper (10 inches across).
+    // The days of a page then spread over the 805 pixels beside the names, up to the
+    // screen's width.
     const struct {
         int printColumnWidth;
         int pagesAcross;
         int perPage;
+        int printed;
     } cases[] = {
-        {0, 3, 8},   // the screen's 80 pixels: 10 fit, so 3 pages of 8, 8 and 7 days
-        {56, 2, 12}, // days that need 56 pixels: 14 fit, so 2 pages of 12 and 11
-        {200, 3, 8}, // never wider than on the screen
-        {10, 1, 23}, // at least 16 pixels: all 23 on one page
+        {0, 3, 8, 80},   // the screen's 80 pixels: 10 fit, so 3 pages of 8, 8 and 7 days
+        {56, 2, 12, 67}, // days that need 56 pixels: 14 fit, so 2 pages of 12 and 11
+        {200, 3, 8, 80}, // never wider than on the screen
+        {10, 1, 23, 35}, // at least 16 pixels: all 23 on one page
     };
     for (const auto& c : cases) {
         AttendancePrintRequest request;
@@ -121,8 +124,16 @@ TEST(AttendancePrintPlan, DaysPrintAsWideAsTheirTextsAndShareThePagesEvenly)
         const AttendancePrintPlan plan = AttendancePrintPlan::ForMonth(request);
         EXPECT_EQ(plan.pagesAcross, c.pagesAcross) << c.printColumnWidth;
         EXPECT_EQ(plan.columnsPerPage, c.perPage) << c.printColumnWidth;
+        EXPECT_EQ(plan.columnWidth, c.printed) << c.printColumnWidth;
         EXPECT_EQ(plan.pages.back().lastColumn, 22) << c.printColumnWidth;
         EXPECT_GE(plan.pages.back().lastColumn - plan.pages.back().firstColumn + 1, c.perPage - 1);
         ExpectEveryCellOnce(plan, 0, 22, 12);
     }
+    // The printable width as it is, not cut to whole inches: 10.37 inches.
+    AttendancePrintRequest request;
+    request.page = GridPrintPage{10, 7, 96, 96, 995};
+    request.students = 12;
+    request.columns = 23;
+    request.printColumnWidth = 56;
+    EXPECT_EQ(AttendancePrintPlan::ForMonth(request).columnWidth, 70);
 }

@@ -40,6 +40,16 @@ const CGBTextCell* ReferralItem(const ReportLayout& layout, const QString& text)
     return nullptr;
 }
 
+const CGBTextCell& FormFrame(const ReportLayout& layout)
+{
+    return layout.body.at(1);
+}
+
+bool Overlap(const CellBox& a, const CellBox& b)
+{
+    return a.left < b.right && b.left < a.right && a.top < b.bottom && b.top < a.bottom;
+}
+
 } // namespace
 
 // Each field's label and framed text; a field left out leaves its place empty and the
@@ -63,8 +73,9 @@ TEST(DisciplineReferral, FieldsLeftOutLeaveTheirPlaceEmpty)
 
     partial.includes = 0;
     const ReportLayout bare = DisciplineReferral::Layout(partial, kReferralFont);
-    ASSERT_EQ(bare.body.size(), 3u); // the form's frame, the infractions' label and frame
-    EXPECT_EQ(bare.body[1].text, QStringLiteral("Infractions"));
+    ASSERT_EQ(bare.body.size(), 4u); // the heading, the form's frame, the infractions' label and frame
+    EXPECT_EQ(bare.body[0].text, DisciplineReferral::kHeading);
+    EXPECT_EQ(bare.body[2].text, QStringLiteral("Infractions"));
 }
 
 // The form has one width whatever the font and fits a page; long infractions grow their
@@ -74,9 +85,9 @@ TEST(DisciplineReferral, TheFormHasAFixedWidthAndHoldsEveryLine)
     ReferralForm form = FilledForm();
     const ReportLayout small = DisciplineReferral::Layout(form, FixedWidthMeasurer(5, 12));
     const ReportLayout large = DisciplineReferral::Layout(form, FixedWidthMeasurer(9, 20));
-    const CellBox frame = small.body.front().box;
+    const CellBox frame = FormFrame(small).box;
     EXPECT_EQ(frame.Width(), DisciplineReferral::kFormWidth);
-    EXPECT_EQ(large.body.front().box, frame);
+    EXPECT_EQ(FormFrame(large).box, frame);
     EXPECT_EQ(small.PageCount(), 1);
     EXPECT_LE(frame.right, 7 * 96); // within the printable width of Letter and A4
 
@@ -89,7 +100,7 @@ TEST(DisciplineReferral, TheFormHasAFixedWidthAndHoldsEveryLine)
     ASSERT_NE(infractions, nullptr);
     EXPECT_EQ(infractions->lines.size(), 60);
     EXPECT_GE(infractions->box.bottom - infractions->box.top, 60 * 15);
-    EXPECT_GT(longForm.body.front().box.bottom, infractions->box.bottom);
+    EXPECT_GT(FormFrame(longForm).box.bottom, infractions->box.bottom);
 }
 
 // Save and Close stores the texts and the choice of fields; the class is changed but its
@@ -136,4 +147,47 @@ TEST(DisciplineReferral, TheKindLaysOutTheRequestsStudent)
     EXPECT_NE(ReferralItem(layout, QStringLiteral("Late again.")), nullptr);
     EXPECT_NE(ReferralItem(layout, doc->m_students[1]->m_name), nullptr);
     EXPECT_EQ(ReferralItem(layout, QStringLiteral("ID Number")), nullptr);
+}
+
+// The form stands under its heading. A field's text wraps at blanks only: an e-mail
+// address wider than its frame widens it and stays on one line, a long name takes a
+// second line and moves the fields below; no frame ever reaches another field's label.
+TEST(DisciplineReferral, FieldsWrapAtBlanksAndNeverReachTheNextLabel)
+{
+    ReferralForm form = FilledForm();
+    form.email = QStringLiteral("jonathan.parent@example.org");
+    form.parentName = QStringLiteral("Margaret Anne Fitzgerald Johnson");
+    form.email2 = QStringLiteral("a.very.long.address.of.a.second.parent@schooldistrict.example.org");
+    const ReportLayout layout = DisciplineReferral::Layout(form, kReferralFont);
+
+    const CGBTextCell& heading = layout.body.front();
+    EXPECT_EQ(heading.text, QStringLiteral("Discipline Referral"));
+    EXPECT_LE(heading.box.bottom, FormFrame(layout).box.top);
+    EXPECT_NEAR((heading.box.left + heading.box.right) / 2.0,
+        (FormFrame(layout).box.left + FormFrame(layout).box.right) / 2.0, 3);
+
+    const CGBTextCell* email = ReferralItem(layout, form.email);
+    ASSERT_NE(email, nullptr);
+    EXPECT_EQ(email->lines, QStringList{form.email});
+    EXPECT_LE(email->box.right, FormFrame(layout).box.right);
+    const CGBTextCell* parent = ReferralItem(layout, QStringLiteral("Margaret Anne"));
+    ASSERT_NE(parent, nullptr);
+    EXPECT_EQ(parent->lines, (QStringList{"Margaret Anne", "Fitzgerald Johnson"}));
+    // Wider than the form can hold: the one kind of text that is cut, every character kept.
+    bool secondKept = false;
+    for (const CGBTextCell& cell : layout.body)
+        secondKept = secondKept || (cell.lines.size() > 1 && cell.lines.join(QString()) == form.email2);
+    EXPECT_TRUE(secondKept);
+
+    for (const CGBTextCell& label : layout.body) {
+        if (label.kind != CellKind::Label)
+            continue;
+        for (std::size_t i = 2; i < layout.body.size(); ++i) {
+            const CGBTextCell& frame = layout.body[i];
+            if (frame.kind == CellKind::Framed) {
+                EXPECT_FALSE(Overlap(label.box, frame.box)) << label.text.toStdString() << " under " << frame.text.toStdString();
+                EXPECT_LE(frame.box.right, FormFrame(layout).box.right) << frame.text.toStdString();
+            }
+        }
+    }
 }

@@ -137,3 +137,20 @@ TEST(ClassGraphs, StudentProgressShowsTheLatestFifteenScoresBesideTheClassAverag
     EXPECT_EQ(ClassGraphs::StudentData(*doc, 0, 0).Count(), 0);
     EXPECT_EQ(ClassGraphs::StudentData(*doc, 1, 2).Count(), 0);
 }
+
+TEST(GraphData, ValueAxisTicksAreWholeNumbersReachingTheLargestValue)
+{
+    struct Case {
+        double largest;
+        double top;
+        double step;
+    };
+    const Case cases[] = {{0, 1, 1}, {1, 1, 1}, {2, 2, 1}, {3, 3, 1}, {7, 7, 1}, {10, 10, 1}, {11, 12, 2},
+        {23, 25, 5}, {100, 100, 10}, {101, 120, 20}, {0.4, 1, 1}};
+    for (const Case& c : cases) {
+        const GraphData::ValueAxis axis = GraphData::AxisFor(c.largest);
+        EXPECT_EQ(axis.top, c.top) << c.largest;
+        EXPECT_EQ(axis.step, c.step) << c.largest;
+        EXPECT_LE(axis.Ticks(), 11) << c.largest;
+    }
+}

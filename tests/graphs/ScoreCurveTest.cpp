@@ -81,24 +81,37 @@ TEST(ScoreCurve, RowsRankByScoreAndEachCurveStartsFromTheScoresAsEntered)
     EXPECT_FALSE(curve.Apply(0));
 }
 
-TEST(ScoreCurve, RestorePutsBackEveryScoreExactlyAsTyped)
+TEST(ScoreCurve, RestorePutsBackTheScoresAsTypedAndWritesThemAtFactorOne)
 {
     TestEnvironment env;
-    const QStringList typed = {"85", "7.25", "", "B", "9.99"};
+    const QStringList typed = {"85", "7.25", "", "B", "9.99", "40%"};
     auto doc = ClassWithScores(typed, QStringLiteral("100"));
     ScoreCurve curve(*doc, 1, 0);
-    curve.SetRoundToWholes(true);
-    ASSERT_TRUE(curve.Apply(0.5));
-    EXPECT_EQ(Cell(*doc, 1).m_text, QStringLiteral("54"));
+    ASSERT_EQ(curve.Apply(0.5), 4); // the letter and the empty cell are not curved
+    EXPECT_EQ(Cell(*doc, 0).m_text, QStringLiteral("92.5"));
     doc->SetModified(false, false);
 
-    EXPECT_EQ(curve.Restore(), 3);
+    // The scores come back in the tool's format where it keeps their value.
+    const QStringList restored = {"85.0", "7.25", "", "B", "9.99", "40%"};
+    EXPECT_EQ(curve.Restore(), 4);
     for (int row = 0; row < typed.size(); ++row) {
-        EXPECT_EQ(Cell(*doc, row).m_text, typed[row]);
-        EXPECT_EQ(Cell(*doc, row).m_uncurvedText, typed[row]);
+        EXPECT_EQ(Cell(*doc, row).m_text, restored[row]) << row;
+        EXPECT_EQ(Cell(*doc, row).m_uncurvedText, typed[row]) << row;
     }
+    EXPECT_TRUE(curve.HasCurve());
+    QStringList shown = Curved(curve);
+    shown.sort();
+    QStringList written = restored;
+    written.sort();
+    EXPECT_EQ(shown, written); // the Curve column shows what the cells hold
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_FALSE(curve.HasCurve());
+
+    // Rounding to wholes writes whole scores, and keeps those it would round.
+    curve.SetRoundToWholes(true);
+    curve.Apply(0.5);
+    curve.Restore();
+    EXPECT_EQ(Cell(*doc, 0).m_text, QStringLiteral("85"));
+    EXPECT_EQ(Cell(*doc, 4).m_text, QStringLiteral("9.99"));
     EXPECT_EQ(doc->m_curveRoundToWholes, 1);
 }
 

@@ -8,6 +8,7 @@
 #include "GridWindow.h"
 #include "model/CGBStudentRecord.h"
 #include "platform/EnglishDate.h"
+#include "PdfPageImage.h"
 #include "PopupMenuChooser.h"
 #include "PrintAnswers.h"
 #include "records/CGBAttendanceCategory.h"
@@ -423,6 +424,50 @@ TEST(AttendanceWindow, ModifyRebuildsTheMonthsAndKeepsTheMarks)
     ASSERT_TRUE(month);
     EXPECT_EQ(month->MonthIndex(), 0);
     EXPECT_EQ(month->Columns(), 21);
+}
+
+// Landscape months fill the printable width of the page: September and October of four
+// students take two pages each, their days shared evenly and spread over the width (the
+// second page of a month one day short when its days do not share evenly).
+TEST(AttendanceWindow, LandscapeMonthsUseThePrintableWidthOfThePage)
+{
+    auto window = AttendanceClass(4);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("months.pdf"));
+    QRectF printable;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.Answer([](QDialog* dialog) {
+            dialog->findChild<QCheckBox*>(QStringLiteral("5000"))->setChecked(true);
+            dialog->findChild<QCheckBox*>(QStringLiteral("5001"))->setChecked(true);
+            dialog->accept();
+        });
+        dialogs.Answer([pdf, &printable](QDialog* dialog) {
+            QPrinter* printer = static_cast<QPrintDialog*>(dialog)->printer();
+            printer->setOutputFormat(QPrinter::PdfFormat);
+            printer->setOutputFileName(pdf);
+            printer->setPageSize(QPageSize(QPageSize::Letter));
+            printer->setPageOrientation(QPageLayout::Landscape);
+            printable = printer->pageLayout().paintRect(QPageLayout::Inch);
+            dialog->setResult(QDialog::Accepted);
+        });
+        window->Command(ID_PRINT_MONTHLY_ATTENDANCE);
+    }
+    ASSERT_EQ(PdfPageCount(pdf), 4);
+    constexpr int kDpi = 50;
+    for (int page = 1; page <= PdfPageCount(pdf); ++page) {
+        const QImage image = PdfPageImage(pdf, page, kDpi, QStringLiteral("attendance-landscape-%1.png").arg(page));
+        ASSERT_FALSE(image.isNull());
+        const auto [first, last] = InkColumns(image);
+        // From the page's left margin to within a fifth of an inch of its right one: 11
+        // days of September, 12 of October.
+        const double spare = page % 2 == 1 ? 0.2 : 1.0;
+        EXPECT_GE(last, int((printable.right() - spare) * kDpi)) << page;
+        EXPECT_LE(last, int(std::ceil(printable.right() * kDpi))) << page;
+        EXPECT_GE(first, int(printable.left() * kDpi) - 1) << page;
+    }
+    EXPECT_TRUE(PdfPageText(pdf, 2).contains(QStringLiteral("09/30/24")));
+    EXPECT_TRUE(PdfPageText(pdf, 4).contains(QStringLiteral("10/31/24")));
 }
 
 TEST(AttendanceWindow, AMonthPrintsAsManyDaysAsThePageHoldsAndEveryPageNamesTheClassAndMonth)

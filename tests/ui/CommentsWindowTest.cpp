@@ -9,6 +9,7 @@
 #include "support/ClassBuilder.h"
 
 #include <QCheckBox>
+#include <QLabel>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -102,13 +103,16 @@ TEST(CommentsWindow, CommentsForThisStudentOnlyEditTheCurrentStudentsComment)
     window->Doc().m_currentStudent = 2;
     ScriptedDialogs dialogs;
     dialogs.Answer([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("2"))->click(); });
-    dialogs.Answer([](QDialog* d) {
+    QString named;
+    dialogs.Answer([&named](QDialog* d) {
+        named = d->findChild<QLabel*>(QStringLiteral("student"))->text();
         auto* edit = d->findChild<QPlainTextEdit*>(QStringLiteral("1028"));
         edit->setPlainText(QStringLiteral("Reads well.\n\nWrites well."));
         d->accept();
     });
     window->Command(ID_GRADING_REPORT_COMMENTS);
     EXPECT_EQ(window->Doc().m_students[2]->m_reportComments, QStringLiteral("Reads well.\r\n\r\nWrites well."));
+    EXPECT_EQ(named, window->Doc().m_students[2]->m_name);
     EXPECT_TRUE(window->Doc().IsModified());
     EXPECT_EQ(dialogs.Shown(), QStringList({QStringLiteral("Comments"), QStringLiteral("Comments")}));
 }

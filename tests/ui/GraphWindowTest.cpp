@@ -3,19 +3,29 @@
 #include "Screenshot.h"
 #include "document/CGDoc.h"
 #include "graphs/ui/CurvePane.h"
+#include "graphs/ui/GraphChart.h"
 #include "graphs/ui/GraphPane.h"
 #include "graphs/ui/GraphViews.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBCellRecord.h"
 #include "resources/CommandIds.h"
+#include "shell/CMainToolBar.h"
 #include "support/BuiltProgram.h"
 #include "support/ClassBuilder.h"
 #include "support/PdfText.h"
 
+#include <QChart>
 #include <QChartView>
 #include <QDir>
+#include <QLabel>
+#include <QGraphicsScene>
+#include <QGraphicsTextItem>
+#include <QImage>
+#include <QPainter>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
+#include <QToolButton>
 #include <QTableWidget>
 
 #include <gtest/gtest.h>
@@ -45,7 +55,57 @@ void ChooseFirstAssignment(GridWindow& window)
     window.Click(window.Body(), 1);
 }
 
+// The numbers a chart's value axis prints, bottom to top, the chart drawn into `image`.
+QStringList AxisNumbers(const GraphData& data, ClassGraphs::Kind kind, QImage& image)
+{
+    QGraphicsScene scene;
+    QChart* chart = GraphChart::Make(data, kind);
+    scene.addItem(chart);
+    chart->setGeometry(QRectF(0, 0, image.width(), image.height()));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    scene.render(&painter);
+    std::vector<std::pair<double, QString>> numbers;
+    for (QGraphicsItem* item : scene.items()) {
+        const auto* text = qgraphicsitem_cast<QGraphicsTextItem*>(item);
+        bool number = false;
+        if (text && text->isVisible() && (text->toPlainText().toInt(&number), number))
+            numbers.emplace_back(-text->sceneBoundingRect().center().y(), text->toPlainText());
+    }
+    std::sort(numbers.begin(), numbers.end());
+    QStringList texts;
+    for (const auto& number : numbers)
+        texts.append(number.second);
+    return texts;
+}
+
 } // namespace
+
+TEST(GraphWindow, BarGraphAxesCountInWholeNumbersUpToTheLargestBar)
+{
+    struct Case {
+        double largest;
+        QStringList axis;
+    };
+    const Case cases[] = {
+        {1, {"0", "1"}},
+        {2, {"0", "1", "2"}},
+        {3, {"0", "1", "2", "3"}},
+        {7, {"0", "1", "2", "3", "4", "5", "6", "7"}},
+        {100, {"0", "10", "20", "30", "40", "50", "60", "70", "80", "90", "100"}},
+    };
+    for (const Case& c : cases) {
+        GraphData data;
+        data.title = QStringLiteral("Algebra");
+        data.labels = {QStringLiteral("A"), QStringLiteral("B")};
+        data.values = {c.largest, 0};
+        QImage image(900, 600, QImage::Format_RGB32);
+        EXPECT_EQ(AxisNumbers(data, ClassGraphs::Kind::ClassBar, image), c.axis) << c.largest;
+        const QDir dir(QStringLiteral(QT_TESTCASE_BUILDDIR "/screenshots"));
+        dir.mkpath(QStringLiteral("."));
+        image.save(dir.filePath(QStringLiteral("graph-axis-%1.png").arg(c.largest)));
+    }
+}
 
 TEST(GraphWindow, EachGraphCommandShowsItsChartWithTheGraphBar)
 {
@@ -71,6 +131,19 @@ TEST(GraphWindow, EachGraphCommandShowsItsChartWithTheGraphBar)
     EXPECT_EQ(window->Messages(), 0);
 }
 
+TEST(GraphWindow, TheGraphsButtonAndItsMenuAreEnabledWhileAClassIsOpen)
+{
+    auto window = GraphClass();
+    window->Main().Actions().RefreshAll();
+    QToolButton* button = window->Main().MainToolBar()->ButtonOf(ID_DISPLAY_GRAPHS);
+    ASSERT_NE(button, nullptr);
+    EXPECT_TRUE(button->isEnabled());
+    ASSERT_NE(button->menu(), nullptr);
+    window->Main().Actions().RefreshMenu(button->menu());
+    for (QAction* item : button->menu()->actions())
+        EXPECT_TRUE(item->isEnabled()) << item->text().toStdString();
+}
+
 TEST(GraphWindow, AssignmentGraphsAndTheProgressGraphNeedACategoryShown)
 {
     auto window = GraphClass();
@@ -83,7 +156,7 @@ TEST(GraphWindow, AssignmentGraphsAndTheProgressGraphNeedACategoryShown)
     EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID);
 }
 
-TEST(GraphWindow, CurveAppliedAndRestoredFromTheToolMarksTheClassModified)
+TEST(GraphWindow, CurveAppliedAndRestoredFromTheToolSaysWhatItDidAndMarksTheClassModified)
 {
     auto window = GraphClass();
     ChooseFirstAssignment(*window);
@@ -98,10 +171,14 @@ TEST(GraphWindow, CurveAppliedAndRestoredFromTheToolMarksTheClassModified)
     window->Command(IDC_DISPLAY_CURVE);
     EXPECT_EQ(pane->Table()->item(0, 2)->text(), QStringLiteral("9.5"));
     EXPECT_FALSE(window->Frame().IsModified());
+    EXPECT_TRUE(pane->Status()->text().isEmpty());
     window->Command(IDC_CURVE_APPLY);
     EXPECT_EQ(window->Score(1, 0, 0)->m_text, QStringLiteral("8.0"));
     EXPECT_EQ(window->Score(1, 2, 0)->m_text, QStringLiteral("B"));
     EXPECT_TRUE(window->Frame().IsModified());
+    // The tool says what it did at once, not only when Done shows the grid.
+    EXPECT_EQ(pane->Status()->text(),
+        QStringLiteral("Curve Assignment wrote the curve of factor .5 into 3 scores of the assignment."));
     Screenshot(window->Main(), QStringLiteral("curve-tool.png"));
     ScriptedDialogs dialogs;
     const QString pdf = QDir(window->Env().dir()).filePath(QStringLiteral("curve.pdf"));
@@ -109,12 +186,22 @@ TEST(GraphWindow, CurveAppliedAndRestoredFromTheToolMarksTheClassModified)
     window->Command(ID_FILE_PRINT);
     EXPECT_TRUE(PdfPageText(pdf, 1).contains(QStringLiteral("Curved Distribution:"))) << PdfPageText(pdf, 1).toStdString();
 
+    // Restore shows factor 1 and its curve, and writes the scores in that format where it
+    // keeps their value.
+    window->Command(IDC_RESTORE_ASSIGNMENT);
+    EXPECT_EQ(window->Score(1, 0, 0)->m_text, QStringLiteral("6.0"));
+    EXPECT_EQ(window->Score(1, 1, 0)->m_text, QStringLiteral("7.25"));
+    EXPECT_EQ(window->Score(1, 2, 0)->m_text, QStringLiteral("B"));
+    EXPECT_EQ(pane->FactorEdit()->text(), QStringLiteral("1"));
+    EXPECT_EQ(pane->Table()->item(0, 2)->text(), QStringLiteral("9.0"));
+    EXPECT_EQ(pane->Table()->item(1, 2)->text(), QStringLiteral("7.25"));
+    EXPECT_EQ(pane->Status()->text(),
+        QStringLiteral("Restore Assignment put back 3 scores as entered; the Curve column shows them at factor 1."));
+    Screenshot(window->Main(), QStringLiteral("curve-tool-restored.png"));
+
     window->Command(IDC_ROUND_TO_WHOLES);
     EXPECT_EQ(window->Doc().m_curveRoundToWholes, 1);
     EXPECT_EQ(window->Frame().BarButton(CONTEXT_BAR_CURVE, IDC_ROUND_TO_WHOLES)->text(), QStringLiteral("Display Tenths"));
-    window->Command(IDC_RESTORE_ASSIGNMENT);
-    EXPECT_EQ(window->Score(1, 0, 0)->m_text, QStringLiteral("6"));
-    EXPECT_EQ(window->Score(1, 1, 0)->m_text, QStringLiteral("7.25"));
 
     window->Command(IDC_CURVE_DONE);
     EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID);

@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QFontMetrics>
 #include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -121,4 +122,27 @@ TEST(GridScreenshot, RendersRestoredClassWindowsWithTheirGrids)
     const QImage image = window.Main().grab().toImage();
     image.save(ShotPath(QStringLiteral("restored-class-windows.png")));
     EXPECT_TRUE(HasColour(image, *GridStyle::LightStripe()));
+}
+
+// An assignment ID typed into the header widens its column until the ID fits between the
+// column's lines, in the plain header font and in the demibold one of points and percents.
+TEST(GridScreenshot, AnAssignmentIdTypedIntoTheHeaderIsShownWhole)
+{
+    for (const int mode : {int(DISPLAY_POINTS), int(DISPLAY_POINTS_PERCENTS)}) {
+        for (const QString& id : {QStringLiteral("Q2HW1"), QStringLiteral("WWMMWWMMWW")}) {
+            auto doc = ClassBuilder().Students(4).Categories(1).Assignments(3).Build();
+            doc->m_pCurrentSubject->Category(1)->m_displayMode = std::int16_t(mode);
+            GridWindow window(std::move(doc));
+            window.ShowTab(1);
+            window.Click(window.Header(), 1);
+            window.Type(id);
+            window.Key(Qt::Key_Return);
+            ASSERT_EQ(window.Category(1).HeaderCell(0, 0)->m_text, id);
+            const QFont font = mode == DISPLAY_POINTS ? GridStyle::GridFont() : GridStyle::HeaderFont();
+            // The header draws an ID 4 pixels left of the column's right line.
+            EXPECT_GE(window.Header().ColumnWidth(), QFontMetrics(font).horizontalAdvance(id) + 6) << id.toStdString();
+            EXPECT_EQ(window.Body().ColumnWidth(), window.Header().ColumnWidth());
+            Shot(window, QStringLiteral("header-id-%1-%2.png").arg(id).arg(mode));
+        }
+    }
 }

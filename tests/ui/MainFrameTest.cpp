@@ -149,7 +149,7 @@ TEST(MainFrame, ToolbarsHoldTheirButtonsWithIcons)
     EXPECT_FALSE(frame.GradebookToolBar()->isVisible());
 }
 
-TEST(MainFrame, DropDownButtonsOpenTheirMenusAndTheirOwnCommandsStayEnabled)
+TEST(MainFrame, DropDownButtonsOpenTheirMenusAndOnlySortStaysEnabledWithoutAClass)
 {
     CMainFrame frame;
     QToolButton* open = frame.MainToolBar()->ButtonOf(ID_FILE_OPEN);
@@ -160,9 +160,9 @@ TEST(MainFrame, DropDownButtonsOpenTheirMenusAndTheirOwnCommandsStayEnabled)
     EXPECT_EQ(print->popupMode(), QToolButton::InstantPopup);
     EXPECT_EQ(print->menu()->actions().size(), 13); // 11 prints and 2 separators
 
-    EXPECT_TRUE(frame.MainToolBar()->ButtonOf(ID_DISPLAY_GRAPHS)->isEnabled());
     EXPECT_TRUE(frame.GradebookToolBar()->ButtonOf(ID_SORT_GRADEBOOK)->isEnabled());
-    // Uploading belongs to the class document: disabled while no class is open.
+    // Graphs and uploading belong to the class window: disabled while no class is open.
+    EXPECT_FALSE(frame.MainToolBar()->ButtonOf(ID_DISPLAY_GRAPHS)->isEnabled());
     EXPECT_FALSE(frame.MainToolBar()->ButtonOf(ID_WEB_UPLOAD)->isEnabled());
 }
 

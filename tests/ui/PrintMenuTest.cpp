@@ -1,4 +1,5 @@
 #include "GridWindow.h"
+#include "PdfPageImage.h"
 #include "PrintAnswers.h"
 #include "ProgressWindows.h"
 #include "Screenshot.h"
@@ -324,6 +325,8 @@ TEST(PrintMenu, DisciplineReferralPrintsAndSaves)
     auto window = PrintMenuClass();
     window->Doc().m_currentStudent = 1;
     window->Doc().m_students[1]->m_address = QStringLiteral("12 Elm Street");
+    window->Doc().m_students[1]->m_email = QStringLiteral("jonathan.parent@example.org");
+    window->Doc().m_students[1]->m_email2 = QStringLiteral("second.parent@example.org");
     window->Doc().SetModified(false, false);
     const QString pdf = QDir(window->Env().dir()).filePath(QStringLiteral("referral.pdf"));
     {
@@ -341,8 +344,23 @@ TEST(PrintMenu, DisciplineReferralPrintsAndSaves)
     }
     ASSERT_EQ(PdfPageCount(pdf), 1);
     const QString page = PdfPageText(pdf, 1);
-    for (const char* text : {"Student Name (Last, First)", "Student002, Pupil", "Infractions", "Threw chalk.", "Twice."})
+    for (const char* text : {"Discipline Referral", "Student Name (Last, First)", "Student002, Pupil", "Infractions",
+             "Threw chalk.", "Twice."})
         EXPECT_TRUE(page.contains(QString::fromLatin1(text))) << text;
+    // Each address whole on its line, its label on a line of its own below it.
+    const QStringList lines = page.split(QLatin1Char('\n'));
+    const auto lineOf = [&lines](const QString& text) {
+        for (qsizetype i = 0; i < lines.size(); ++i) {
+            if (lines[i].contains(text))
+                return i;
+        }
+        return qsizetype(-1);
+    };
+    EXPECT_GE(lineOf(QStringLiteral("jonathan.parent@example.org")), 0) << page.toStdString();
+    EXPECT_LT(lineOf(QStringLiteral("jonathan.parent@example.org")), lineOf(QStringLiteral("EMail Address #2")));
+    EXPECT_FALSE(lines[std::max<qsizetype>(0, lineOf(QStringLiteral("EMail Address #2")))].contains(QStringLiteral("example")));
+    EXPECT_GE(lineOf(QStringLiteral("second.parent@example.org")), 0);
+    EXPECT_FALSE(PdfPageImage(pdf, 1, 100, QStringLiteral("discipline-referral-printed.png")).isNull());
     EXPECT_FALSE(page.contains(QStringLiteral("12 Elm Street")));
     EXPECT_FALSE(page.contains(QStringLiteral("Include in printout")));
     const CGBStudentRecord& student = *window->Doc().m_students[1];

@@ -7,11 +7,19 @@
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
 
-CGBDialogIndividualComments::CGBDialogIndividualComments(const QString& comment, QWidget* parent)
+CGBDialogIndividualComments::CGBDialogIndividualComments(
+    const QString& student, const QString& comment, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Comments"));
     auto* layout = new QVBoxLayout(this);
+    // The student whose comment this is, as the grid names them.
+    auto* name = new QLabel(student, this);
+    name->setObjectName(QStringLiteral("student"));
+    QFont bold = name->font();
+    bold.setBold(true);
+    name->setFont(bold);
+    layout->addWidget(name);
     layout->addWidget(new QLabel(QStringLiteral("Enter or change individual comment."), this));
     m_edit = new QPlainTextEdit(this);
     m_edit->setObjectName(QStringLiteral("1028"));

@@ -4,12 +4,13 @@
 
 class QPlainTextEdit;
 
-// The student's own comment, several lines long; Enter starts a new line.
+// A student's own comment, several lines long, under the student's name; Enter starts a
+// new line.
 class CGBDialogIndividualComments : public QDialog
 {
 public:
-    // comment: as the class keeps it, "\r\n" between lines.
-    explicit CGBDialogIndividualComments(const QString& comment, QWidget* parent = nullptr);
+    // student: the name as stored; comment: as the class keeps it, "\r\n" between lines.
+    CGBDialogIndividualComments(const QString& student, const QString& comment, QWidget* parent = nullptr);
 
     // The comment as typed, "\r\n" between lines.
     QString Comment() const;

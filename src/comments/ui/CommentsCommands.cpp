@@ -58,7 +58,8 @@ bool CommentsCommands::EditIndividualComment()
         return false;
     }
     doc.m_currentStudent = std::int16_t(student);
-    CGBDialogIndividualComments dialog(doc.m_students[std::size_t(student)]->m_reportComments, &m_frame);
+    const CGBStudentRecord& record = *doc.m_students[std::size_t(student)];
+    CGBDialogIndividualComments dialog(record.m_name, record.m_reportComments, &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return true;
     ReportComments::SetIndividual(doc, student, dialog.Comment());

@@ -29,6 +29,16 @@ QString FactorHeading(double factor)
     return QString::number(factor).remove(QRegularExpression(QStringLiteral("^0")));
 }
 
+QString ScoresText(int count)
+{
+    return count == 1 ? QStringLiteral("1 score") : QStringLiteral("%1 scores").arg(count);
+}
+
+// How the distributions count, where a teacher might expect every cell to count.
+const QString kCountedNote = QStringLiteral(
+    "The distributions count the scores entered: a cell with no score yet is left out (not counted as 0%), "
+    "an excused score (e) is left out, and a letter score counts under its own letter.");
+
 } // namespace
 
 CurvePane::CurvePane(CGDoc& doc, int category, int column, QWidget* parent)
@@ -38,8 +48,10 @@ CurvePane::CurvePane(CGDoc& doc, int category, int column, QWidget* parent)
     , m_factor(new QLineEdit(this))
     , m_uncurved(new QLabel(this))
     , m_curved(new QLabel(this))
+    , m_status(new QLabel(this))
     , m_table(new QTableWidget(this))
 {
+    m_status->setObjectName(QStringLiteral("status"));
     m_factor->setObjectName(QStringLiteral("6303"));
     m_factor->setMaxLength(5);
     m_factor->setFixedWidth(60);
@@ -49,6 +61,7 @@ CurvePane::CurvePane(CGDoc& doc, int category, int column, QWidget* parent)
         m_factor->hide();
         m_uncurved->hide();
         m_curved->hide();
+        m_status->hide();
         m_table->hide();
         return;
     }
@@ -59,6 +72,11 @@ CurvePane::CurvePane(CGDoc& doc, int category, int column, QWidget* parent)
     layout->addLayout(form);
     layout->addWidget(m_uncurved);
     layout->addWidget(m_curved);
+    auto* counted = new QLabel(kCountedNote, this);
+    counted->setWordWrap(true);
+    counted->setEnabled(false);
+    layout->addWidget(counted);
+    layout->addWidget(m_status);
 
     QStringList headings = {QString(), QStringLiteral("Uncurved Score"), QStringLiteral("Curve")};
     for (const double factor : ScoreCurve::ExampleFactors())
@@ -103,19 +121,30 @@ void CurvePane::Fill()
 void CurvePane::DisplayCurve()
 {
     m_curve.Display(Factor());
+    m_status->clear();
     Fill();
 }
 
 void CurvePane::ApplyCurve()
 {
-    m_curve.Apply(Factor());
+    const double factor = Factor();
+    const int written = m_curve.Apply(factor);
     Fill();
+    if (factor == 0) {
+        m_status->setText(QStringLiteral("Nothing was curved: enter a factor first."));
+        return;
+    }
+    m_status->setText(QStringLiteral("Curve Assignment wrote the curve of factor %1 into %2 of the assignment.")
+                          .arg(m_factor->text().trimmed(), ScoresText(written)));
 }
 
 void CurvePane::RestoreAssignment()
 {
-    m_curve.Restore();
+    const int restored = m_curve.Restore();
+    m_factor->setText(FactorHeading(ScoreCurve::kRestoreFactor));
     Fill();
+    m_status->setText(QStringLiteral("Restore Assignment put back %1 as entered; the Curve column shows them at factor 1.")
+                          .arg(restored == 0 ? QStringLiteral("no curved score") : ScoresText(restored)));
 }
 
 void CurvePane::ToggleRoundToWholes()

@@ -25,6 +25,7 @@ public:
     const ScoreCurve& Curve() const { return m_curve; }
     QLineEdit* FactorEdit() const { return m_factor; }
     QTableWidget* Table() const { return m_table; }
+    QLabel* Status() const { return m_status; }
 
     void DisplayCurve();
     void ApplyCurve();
@@ -49,5 +50,6 @@ private:
     QLineEdit* m_factor;
     QLabel* m_uncurved;
     QLabel* m_curved;
+    QLabel* m_status; // what Curve Assignment or Restore Assignment did last
     QTableWidget* m_table;
 };

@@ -42,7 +42,7 @@ void AddPie(QChart& chart, const GraphData& data)
     chart.legend()->setAlignment(Qt::AlignRight);
 }
 
-void AddBars(QChart& chart, const GraphData& data, const QStringList& setNames, double top)
+void AddBars(QChart& chart, const GraphData& data, const QStringList& setNames, double largest)
 {
     auto* series = new QBarSeries;
     for (int set = 0; set < data.sets; ++set) {
@@ -56,8 +56,11 @@ void AddBars(QChart& chart, const GraphData& data, const QStringList& setNames, 
     categories->append(ShownLabels(data));
     chart.addAxis(categories, Qt::AlignBottom);
     series->attachAxis(categories);
+    // Whole ticks only: the values are counts of students or whole percents.
+    const GraphData::ValueAxis axis = GraphData::AxisFor(largest);
     auto* values = new QValueAxis;
-    values->setRange(0, top);
+    values->setRange(0, axis.top);
+    values->setTickCount(axis.Ticks());
     values->setLabelFormat(QStringLiteral("%d"));
     chart.addAxis(values, Qt::AlignLeft);
     series->attachAxis(values);
@@ -79,7 +82,7 @@ QChart* GraphChart::Make(const GraphData& data, ClassGraphs::Kind kind)
     case ClassGraphs::Kind::ClassBar:
     case ClassGraphs::Kind::AssignmentBar: {
         const double most = data.values.empty() ? 0 : *std::max_element(data.values.begin(), data.values.end());
-        AddBars(*chart, data, {QStringLiteral("Students")}, std::max(1.0, most));
+        AddBars(*chart, data, {QStringLiteral("Students")}, most);
         break;
     }
     case ClassGraphs::Kind::StudentProgress:

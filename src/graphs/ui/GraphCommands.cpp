@@ -43,6 +43,8 @@ GraphCommands::GraphCommands(ClassWindow& frame)
             Show(graph.command);
         }, .enabled = open});
     }
+    // The toolbar's Graphs button only opens the menu of the graphs above.
+    rows.push_back({.id = ID_DISPLAY_GRAPHS, .run = [] {}, .enabled = open});
     rows.push_back({.id = ID_GRADING_CURVE_ASSIGNMENT, .run = [this] { ShowCurve(); }, .enabled = open});
     rows.push_back({.id = IDC_CURVE_DONE, .run = [this] { CloseCurve(); }, .enabled = open});
     SetRows(std::move(rows));

@@ -64,8 +64,7 @@ void CGBAssignPane::OnInitialUpdate()
 {
     CGBGradePane::OnInitialUpdate();
     m_printHeight = 2 * m_rowHeight + 5;
-    m_headerFont = GridStyle::GridFont();
-    m_headerFont.setWeight(QFont::DemiBold);
+    m_headerFont = GridStyle::HeaderFont();
 }
 
 std::vector<std::unique_ptr<CGBCellRecord>>* CGBAssignPane::CellList() const

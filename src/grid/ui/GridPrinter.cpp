@@ -46,8 +46,8 @@ GridPrinter::GridPrinter(ClassWindow& frame)
 GridPrintPage GridPrinter::PageOf(QPrinter& printer)
 {
     const QRectF inches = printer.pageLayout().paintRect(QPageLayout::Inch);
-    return {std::max(1, int(inches.width())), std::max(1, int(inches.height())), ScreenDpi(false),
-        ScreenDpi(true)};
+    return {std::max(1, int(inches.width())), std::max(1, int(inches.height())), ScreenDpi(false), ScreenDpi(true),
+        int(inches.width() * ScreenDpi(false))};
 }
 
 int GridPrinter::PrintedColumns() const

@@ -12,15 +12,21 @@
 
 namespace {
 
-// Widths of texts in the grid font, for the core's cell widths.
+// Widths of texts in the grid font, or in its demibold form, for the core's cell widths.
 class FontMeasurer : public TextMeasurer
 {
 public:
+    explicit FontMeasurer(QFont (*font)())
+        : m_font(font)
+    {
+    }
     int Width(const QString& text) const override { return Metrics().horizontalAdvance(text); }
     int Height() const override { return Metrics().height(); }
 
 private:
-    static QFontMetrics Metrics() { return QFontMetrics(GridStyle::GridFont()); }
+    QFontMetrics Metrics() const { return QFontMetrics(m_font()); }
+
+    QFont (*m_font)();
 };
 
 struct Style {
@@ -28,7 +34,8 @@ struct Style {
     std::optional<QColor> dark = CGApp::kDarkStripe;
     std::optional<QColor> light = CGApp::kLightStripe;
     int beeps = 0;
-    FontMeasurer gridMeasurer;
+    FontMeasurer gridMeasurer {&GridStyle::GridFont};
+    FontMeasurer headerMeasurer {&GridStyle::HeaderFont};
 };
 
 Style& State()
@@ -47,6 +54,13 @@ QFont GridStyle::GridFont()
 void GridStyle::SetGridFont(const QFont& font)
 {
     State().font = font;
+}
+
+QFont GridStyle::HeaderFont()
+{
+    QFont font = GridFont();
+    font.setWeight(QFont::DemiBold);
+    return font;
 }
 
 QFont GridStyle::SmallBoldFont()
@@ -69,7 +83,8 @@ int GridStyle::CharWidth()
 
 GridCharWidths GridStyle::CharWidths()
 {
-    return {CharWidth(), QFontMetrics(SmallBoldFont()).horizontalAdvance(QStringLiteral("Y")), &State().gridMeasurer};
+    return {CharWidth(), QFontMetrics(SmallBoldFont()).horizontalAdvance(QStringLiteral("Y")), &State().gridMeasurer,
+        &State().headerMeasurer};
 }
 
 std::optional<QColor> GridStyle::DarkStripe()

@@ -22,12 +22,15 @@ public:
     // Text height of "Y" in the grid font + 3, and the width of "Y".
     static int RowHeight();
     static int CharWidth();
-    // The widths of "Y" in the grid font and in the small bold font, and the grid font's
-    // measurer: what a class shown in a window counts and measures its cell widths in.
+    // The widths of "Y" in the grid font and in the small bold font, and the measurers of
+    // the grid font and the header font: what a class shown in a window counts and
+    // measures its cell widths in.
     static GridCharWidths CharWidths();
     // The grid font installed by the main window; the default is Arial of 8 points.
     static void SetGridFont(const QFont& font);
     static QFont SmallBoldFont();
+    // The grid font in demibold: the assignment IDs beside points and percents or letters.
+    static QFont HeaderFont();
 
     // Stripe colours of rows: the application's shared colours (null while gradebook
     // colours are off), or the built-in ones when no application object runs.
