@@ -1,8 +1,8 @@
 #include "tools/ToolRun.h"
 
-#include "document/AtomicFile.h"
 #include "document/CGDoc.h"
 #include "platform/AppState.h"
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/TextMeasurer.h"
 

@@ -77,7 +77,7 @@ WebTestService::WebTestService()
 
 WebTestService::WebTestService(const Options& options)
 {
-    static const char* const kFaults[] = {"none", "fail", "slow", "drop"};
+    static const char* const kFaults[] = {"none", "fail", "slow", "drop", "bad-token"};
     const QString certificate = options.untrusted ? QStringLiteral("untrusted") : QStringLiteral("server");
     const QTemporaryDir& certificates = Certificates();
     const QStringList arguments = {ScriptPath(),
@@ -85,7 +85,8 @@ WebTestService::WebTestService(const Options& options)
                                    QStringLiteral("--cert"), certificates.filePath(certificate + QStringLiteral(".pem")),
                                    QStringLiteral("--key"), certificates.filePath(certificate + QStringLiteral(".key")),
                                    QStringLiteral("--fault"), QString::fromLatin1(kFaults[int(options.fault)]),
-                                   QStringLiteral("--delay"), QString::number(options.delaySeconds)};
+                                   QStringLiteral("--delay"), QString::number(options.delaySeconds),
+                                   QStringLiteral("--fault-ops"), options.faultOps.join(QLatin1Char(','))};
     m_server = std::make_unique<PythonServer>(arguments, "the test web service");
 }
 
