@@ -62,6 +62,9 @@ class Service:
     def __init__(self, path, token_suffix=""):
         self.token_suffix = token_suffix
         self.db = sqlite3.connect(path, check_same_thread=False, isolation_level=None)
+        # A test service: its records need not survive a power cut, and a sync per request
+        # would be most of the time a request takes.
+        self.db.execute("PRAGMA synchronous = OFF")
         self.db.executescript(SCHEMA)
         self.lock = threading.Lock()
 

@@ -142,6 +142,8 @@ QJsonObject CurlWebTransport::Post(const QString& op, const QJsonObject& record)
     const CurlLibrary* const library = m_library;
     curl_slist* headers = library->slistAppend(nullptr, "Content-Type: application/json");
     headers = library->slistAppend(headers, "Accept: application/json");
+    // The body goes out with the headers, without waiting a round trip for "100 Continue".
+    headers = library->slistAppend(headers, "Expect:");
     if (!m_settings.token.isEmpty())
         headers = library->slistAppend(headers, bearer.constData());
     const std::unique_ptr<curl_slist, decltype(library->slistFreeAll)> headerList(headers, library->slistFreeAll);
