@@ -106,6 +106,8 @@ TEST_F(WebToolTest, AServiceThatStopsAnsweringAfterTheSignInFailsTheCommand)
             {QStringLiteral("--students"), QStringLiteral("1,2"), QStringLiteral("--message-file"), message});
         EXPECT_EQ(posted.exitCode, 1) << int(fault) << posted.err.constData();
         EXPECT_TRUE(posted.out.startsWith("refused\t")) << posted.out.constData();
+        // The second student was not tried, the third not chosen.
+        EXPECT_EQ(posted.out.count("skipped\t"), 2) << posted.out.constData();
         const Run deleted = on({QStringLiteral("delete-report-cards")}, {});
         EXPECT_EQ(deleted.exitCode, 1) << int(fault) << deleted.err.constData();
         EXPECT_TRUE(deleted.out.startsWith("refused\t")) << deleted.out.constData();
