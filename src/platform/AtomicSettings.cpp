@@ -3,19 +3,20 @@
 #include <QEvent>
 #include <QFile>
 
+#include <atomic>
 #include <cerrno>
 #include <unistd.h>
 
 namespace {
 
-// A second name of the file, beside it: a hard link to the same bytes.
-QByteArray LinkBeside(const QByteArray& target, const char* suffix, bool* existed)
+// A second name of the file, beside it: a hard link to the same bytes; empty when none
+// could be made. `existed` says whether the file was there.
+QByteArray LinkBeside(const QByteArray& target, const QByteArray& suffix, bool& existed)
 {
     const QByteArray link = target + suffix;
     ::unlink(link.constData());
     const bool linked = ::link(target.constData(), link.constData()) == 0;
-    if (existed)
-        *existed = linked || errno != ENOENT;
+    existed = linked || errno != ENOENT;
     return linked ? link : QByteArray();
 }
 
@@ -38,7 +39,7 @@ bool AtomicSettings::Save()
 {
     const QByteArray target = QFile::encodeName(fileName());
     bool existed = false;
-    const QByteArray kept = LinkBeside(target, ".kept", &existed);
+    const QByteArray kept = LinkBeside(target, ".kept", existed);
     sync();
     if (status() == QSettings::NoError && FileHoldsEverySetting()) {
         if (!kept.isEmpty())
@@ -64,11 +65,15 @@ bool AtomicSettings::FileHoldsEverySetting()
         values << value(key).toString();
     setFallbacksEnabled(fallbacks);
 
-    // Read under another name: QSettings shares what it read of one file name between its
-    // objects, and would answer from memory.
-    const QByteArray check = LinkBeside(QFile::encodeName(fileName()), ".check", nullptr);
+    // Read under a name of its own each time: QSettings keeps what it read of a file name,
+    // and would answer from memory.
+    static std::atomic<unsigned> checks = 0;
+    const QByteArray suffix = ".check-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++checks);
+    bool exists = false;
+    const QByteArray check = LinkBeside(QFile::encodeName(fileName()), suffix, exists);
+    // A folder that takes no second name (no hard links) leaves QSettings' word for it.
     if (check.isEmpty())
-        return keys.isEmpty();
+        return exists || keys.isEmpty();
     bool holds = false;
     {
         const QSettings written(QFile::decodeName(check), QSettings::IniFormat);
