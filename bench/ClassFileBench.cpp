@@ -1,8 +1,8 @@
 #include "bench/ClassGenerator.h"
 
-#include "document/AtomicFile.h"
 #include "document/CGDoc.h"
 #include "model/CGBCellRecord.h"
+#include "platform/AtomicFile.h"
 #include "support/FileBytes.h"
 
 #include <QFile>

@@ -1,6 +1,5 @@
 #include "document/CGDoc.h"
 
-#include "document/AtomicFile.h"
 #include "document/ClassBackup.h"
 #include "document/ClassFileRegistry.h"
 #include "document/ClassFileSerializer.h"
@@ -15,6 +14,7 @@
 #include "model/GradeScales.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
+#include "platform/AtomicFile.h"
 #include "platform/FileBytes.h"
 #include "platform/Profile.h"
 #include "platform/ProgramName.h"

@@ -1,7 +1,7 @@
 #include "document/DesktopShortcut.h"
 
-#include "document/AtomicFile.h"
 #include "platform/AppState.h"
+#include "platform/AtomicFile.h"
 #include "platform/Prompt.h"
 
 #include <QCoreApplication>

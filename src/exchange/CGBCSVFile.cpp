@@ -1,7 +1,7 @@
 #include "exchange/CGBCSVFile.h"
 
-#include "document/AtomicFile.h"
 #include "platform/AnsiCodec.h"
+#include "platform/AtomicFile.h"
 
 #include <algorithm>
 

@@ -1,17 +1,19 @@
 #include "platform/Profile.h"
 
+#include "platform/AtomicSettings.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
 
 Profile::Profile()
-    : m_settings(std::make_unique<QSettings>(QStringLiteral("QuorvelSoftware"), QStringLiteral("G")))
+    : m_settings(std::make_unique<AtomicSettings>(QStringLiteral("QuorvelSoftware"), QStringLiteral("G")))
 {
 }
 
 Profile::Profile(const QString& iniFile)
-    : m_settings(std::make_unique<QSettings>(iniFile, QSettings::IniFormat))
+    : m_settings(std::make_unique<AtomicSettings>(iniFile, QSettings::IniFormat))
 {
 }
 
@@ -107,8 +109,7 @@ void Profile::Remove(const QString& section, const QString& key)
 
 bool Profile::Sync()
 {
-    m_settings->sync();
-    return m_settings->status() == QSettings::NoError;
+    return m_settings->Save();
 }
 
 QString Profile::FileName() const

@@ -6,7 +6,7 @@
 
 #include <memory>
 
-class QSettings;
+class AtomicSettings;
 
 // The user's settings profile: sections of named integer and text values, kept by
 // QSettings under the organisation "QuorvelSoftware" and the application "G".
@@ -38,7 +38,8 @@ public:
     bool WriteString(const QString& section, const QString& key, const QString& value);
     bool Contains(const QString& section, const QString& key) const;
     void Remove(const QString& section, const QString& key);
-    // Writes what was set to the file; false when it cannot be written.
+    // Writes the changes not yet written. The file is replaced whole or not at all: false,
+    // with the earlier file kept, when it could not be written (a full disk).
     bool Sync();
     // The file that keeps the profile.
     QString FileName() const;
@@ -49,6 +50,6 @@ private:
     // read it. QSettings keeps the permissions of the file it replaces.
     void KeepFileToOwner();
 
-    std::unique_ptr<QSettings> m_settings;
+    std::unique_ptr<AtomicSettings> m_settings;
     bool m_fileKept = false;
 };

@@ -1,6 +1,6 @@
 #include "reports/CGBHTMLFile.h"
 
-#include <QSaveFile>
+#include "platform/AtomicFile.h"
 
 #include <algorithm>
 
@@ -159,11 +159,10 @@ QByteArray CGBHTMLFile::FileBytes() const
 
 bool CGBHTMLFile::Save(const QString& path, QString* error) const
 {
-    QSaveFile file(path);
-    const QByteArray bytes = FileBytes();
-    const bool saved = file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit();
+    QString reason;
+    const bool saved = AtomicFile::Write(path, FileBytes(), &reason);
     if (!saved && error)
-        *error = file.errorString();
+        *error = reason;
     return saved;
 }
 

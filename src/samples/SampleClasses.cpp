@@ -1,6 +1,5 @@
 #include "samples/SampleClasses.h"
 
-#include "document/AtomicFile.h"
 #include "document/CGDoc.h"
 #include "document/ClassFolder.h"
 #include "model/CGBAssignRecord.h"
@@ -9,6 +8,7 @@
 #include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 
 #include <QDir>

@@ -1,9 +1,9 @@
 #include "tools/ToolRun.h"
 
-#include "document/AtomicFile.h"
 #include "document/CGDoc.h"
 #include "platform/AnsiCodec.h"
 #include "platform/AppState.h"
+#include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/TextMeasurer.h"
 

@@ -3,9 +3,12 @@
 #include "document/CGDoc.h"
 #include "net/web/PresetWebSteps.h"
 #include "net/web/WebAccount.h"
+#include "net/web/WebCodes.h"
 #include "net/web/WebDeletes.h"
+#include "net/web/WebProtocol.h"
 #include "net/web/WebSession.h"
 #include "net/web/WebSignIn.h"
+#include "net/web/WebTransport.h"
 #include "net/web/WebUploads.h"
 #include "platform/AppState.h"
 #include "reports/AssignmentInfoReport.h"
@@ -17,43 +20,88 @@
 
 #include <algorithm>
 
+#include <atomic>
 #include <cstdio>
 #include <functional>
 
 namespace {
 
-struct WebOp {
-    const char* name;
-    std::function<void(CGDoc&, PresetWebSteps&, int row)> run;
+// Notes every request the service did not answer (no connection, no answer in time, an
+// answer that is not a reply): a command that met one did not do all it was asked.
+class UnansweredWatch : public WebTransport
+{
+public:
+    explicit UnansweredWatch(std::shared_ptr<WebTransport> inner)
+        : m_inner(std::move(inner))
+    {
+    }
+    QJsonObject Post(const QString& op, const QJsonObject& record) override
+    {
+        QJsonObject reply = m_inner->Post(op, record);
+        if (WebCodes::NotAnswered(WebProtocol::StatusFrom(reply).m_code))
+            s_met = true;
+        return reply;
+    }
+    static bool Met() { return s_met; }
+
+private:
+    std::shared_ptr<WebTransport> m_inner;
+    static inline std::atomic<bool> s_met = false;
 };
 
+// An operation of the verb; false when it did not do all it was asked.
+struct WebOp {
+    const char* name;
+    std::function<bool(CGDoc&, PresetWebSteps&, int row)> run;
+};
+
+// The operations whose refusals are not in a results list.
+bool Done(const std::function<void()>& run)
+{
+    run();
+    return true;
+}
+
 const WebOp kOps[] = {
-    {"sign-in", [](CGDoc&, PresetWebSteps&, int) {}},
-    {"enrol", [](CGDoc& doc, PresetWebSteps& steps, int) { WebSignIn(doc, steps).UpdateStudentWebAccounts(); }},
-    {"update-teacher", [](CGDoc& doc, PresetWebSteps& steps, int) { WebSignIn(doc, steps).UpdateTeacher(); }},
+    {"sign-in", [](CGDoc&, PresetWebSteps&, int) { return true; }},
+    {"enrol", [](CGDoc& doc, PresetWebSteps& steps, int) { return WebSignIn(doc, steps).UpdateStudentWebAccounts(); }},
+    {"update-teacher",
+        [](CGDoc& doc, PresetWebSteps& steps, int) { return Done([&] { WebSignIn(doc, steps).UpdateTeacher(); }); }},
     {"student-password",
-        [](CGDoc& doc, PresetWebSteps& steps, int row) { WebAccount(doc, steps).RequestStudentPassword(row); }},
-    {"teacher-password", [](CGDoc& doc, PresetWebSteps& steps, int) { WebAccount(doc, steps).RequestTeacherPassword(); }},
+        [](CGDoc& doc, PresetWebSteps& steps, int row) {
+            return Done([&] { WebAccount(doc, steps).RequestStudentPassword(row); });
+        }},
+    {"teacher-password",
+        [](CGDoc& doc, PresetWebSteps& steps, int) {
+            return Done([&] { WebAccount(doc, steps).RequestTeacherPassword(); });
+        }},
     {"delete-report-cards",
         [](CGDoc& doc, PresetWebSteps& steps, int) {
-            WebDeletes(doc, steps).DeleteReports(WebDeletes::Reports::ReportCards);
+            return Done([&] { WebDeletes(doc, steps).DeleteReports(WebDeletes::Reports::ReportCards); });
         }},
     {"delete-student-reports",
         [](CGDoc& doc, PresetWebSteps& steps, int) {
-            WebDeletes(doc, steps).DeleteReports(WebDeletes::Reports::StudentReports);
+            return Done([&] { WebDeletes(doc, steps).DeleteReports(WebDeletes::Reports::StudentReports); });
         }},
     {"delete-attendance-reports",
         [](CGDoc& doc, PresetWebSteps& steps, int) {
-            WebDeletes(doc, steps).DeleteReports(WebDeletes::Reports::AttendanceReports);
+            return Done([&] { WebDeletes(doc, steps).DeleteReports(WebDeletes::Reports::AttendanceReports); });
         }},
-    {"delete-message", [](CGDoc& doc, PresetWebSteps& steps, int) { WebDeletes(doc, steps).DeleteMessage(); }},
+    {"delete-message",
+        [](CGDoc& doc, PresetWebSteps& steps, int) { return Done([&] { WebDeletes(doc, steps).DeleteMessage(); }); }},
     {"delete-subject-reports",
-        [](CGDoc& doc, PresetWebSteps& steps, int) { WebDeletes(doc, steps).DeleteSubjectReports(); }},
+        [](CGDoc& doc, PresetWebSteps& steps, int) {
+            return Done([&] { WebDeletes(doc, steps).DeleteSubjectReports(); });
+        }},
     {"delete-assignment-info",
-        [](CGDoc& doc, PresetWebSteps& steps, int) { WebDeletes(doc, steps).DeleteAssignmentInfo(); }},
-    {"delete-student", [](CGDoc& doc, PresetWebSteps& steps, int row) { WebDeletes(doc, steps).DeleteStudent(row); }},
-    {"delete-class", [](CGDoc& doc, PresetWebSteps& steps, int) { WebDeletes(doc, steps).DeleteClass(); }},
-    {"delete-teacher", [](CGDoc& doc, PresetWebSteps& steps, int) { WebDeletes(doc, steps).DeleteTeacherAccount(); }},
+        [](CGDoc& doc, PresetWebSteps& steps, int) {
+            return Done([&] { WebDeletes(doc, steps).DeleteAssignmentInfo(); });
+        }},
+    {"delete-student",
+        [](CGDoc& doc, PresetWebSteps& steps, int row) { return WebDeletes(doc, steps).DeleteStudent(row); }},
+    {"delete-class", [](CGDoc& doc, PresetWebSteps& steps, int) { return WebDeletes(doc, steps).DeleteClass(); }},
+    {"delete-teacher",
+        [](CGDoc& doc, PresetWebSteps& steps, int) { return WebDeletes(doc, steps).DeleteTeacherAccount(); }},
 };
 
 // The uploads of `web upload KIND`, each with whether the program has its pages.
@@ -244,6 +292,9 @@ int Web(ToolRun& run)
     session.address = run.Option(QStringLiteral("address"), session.address);
     session.caFile = run.Option(QStringLiteral("ca"), session.caFile);
     session.timeoutMs = *timeout;
+    session.wrapTransport = [](std::shared_ptr<WebTransport> inner) -> std::shared_ptr<WebTransport> {
+        return std::make_shared<UnansweredWatch>(std::move(inner));
+    };
     if (!run.Option(QStringLiteral("email")).isEmpty())
         AppState::Global().webId = run.Option(QStringLiteral("email"));
 
@@ -280,21 +331,23 @@ int Web(ToolRun& run)
     const bool needsSignIn = op != Find(QStringLiteral("teacher-password"));
     if (needsSignIn && !WebSignIn(*doc, steps).SignIn())
         return run.Stop();
+    bool done = true;
     if (uploadOp) {
         WebUploads uploads(*doc, steps);
         uploadOp->run(uploads);
     } else {
-        op->run(*doc, steps, *row - 1);
+        done = op->run(*doc, steps, *row - 1);
     }
     PrintResults(steps.results, uploadOp ? "posted" : "deleted");
     if (doc->IsModified() && run.Save(*doc, path) != ToolRun::Done)
         return ToolRun::Failed;
-    const bool refused = std::any_of(steps.results.begin(), steps.results.end(),
+    const auto refused = std::find_if(steps.results.rbegin(), steps.results.rend(),
         [](const WebSteps::Results& results) { return !results.unsuccessful.isEmpty(); });
-    if (uploadOp && refused) {
-        QTextStream(stderr) << steps.results.back().errorText << '\n';
+    if (refused != steps.results.rend() && !refused->errorText.isEmpty())
+        QTextStream(stderr) << refused->errorText << '\n';
+    // The service's refusals and silences have been told on stderr as they came.
+    if (refused != steps.results.rend() || UnansweredWatch::Met() || !done)
         return ToolRun::Failed;
-    }
     return ToolRun::Done;
 }
 
@@ -325,7 +378,8 @@ const ToolVerbRegistration web({
         "--term answers the grading-period question of enrol. Questions go on unless --answers\n"
         "says otherwise. Each student of a delete is printed on stdout as deleted, refused or\n"
         "skipped. The class is saved when the command changed it (its web key, its term).\n"
-        "Exits 3 when the sign-in stops at a message (printed on stderr).\n"
+        "Exits 3 when the sign-in stops at a message (printed on stderr), and 1 when the command\n"
+        "did not do all it was asked: a delete refused, a request the service did not answer.\n"
         "upload posts pages as the Upload commands do: KIND is student, card, attendance, subject,\n"
         "missing, deficiency, proficiency, assignment-info or message (a kind whose pages the\n"
         "program does not have fails). --students chooses the rows, counted from 1 and separated by\n"
@@ -337,7 +391,7 @@ const ToolVerbRegistration web({
         "32 weight and 64 other information (the last choice by default, which is kept);\n"
         "--page and --message-file the page and text of a message. Each\n"
         "student is printed as posted, refused or skipped; exits 1, with the last refusal on\n"
-        "stderr, when a page was refused."),
+        "stderr, when a page was refused or a request was not answered."),
     &Web,
 });
 

@@ -1,4 +1,4 @@
-#include "document/AtomicFile.h"
+#include "platform/AtomicFile.h"
 #include "platform/Archive.h"
 #include "platform/ArchiveException.h"
 #include "support/FileBytes.h"
@@ -93,5 +93,22 @@ TEST_F(AtomicFileTest, StreamThatThrowsKeepsTheEarlierFile)
         Archive::Fail("too many objects in one stream");
     };
     EXPECT_THROW(AtomicFile::Write(Path(), failing, &m_error), ArchiveException);
+    ExpectOldFileAlone();
+}
+
+TEST_F(AtomicFileTest, AnOwnerOnlyFileIsNeverWiderAndAFailedOneKeepsTheEarlier)
+{
+    WriteOld();
+    ASSERT_TRUE(QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadOther));
+    ASSERT_TRUE(AtomicFile::Write(Path(), QByteArrayLiteral("secret"), &m_error, AtomicFile::Access::OwnerOnly));
+    EXPECT_EQ(QFile::permissions(Path()) & 0x0fff, QFileDevice::ReadUser | QFileDevice::WriteUser);
+    EXPECT_EQ(FileBytes(Path()), QByteArrayLiteral("secret"));
+
+    WriteOld();
+    {
+        const FileSizeLimit full(4);
+        EXPECT_FALSE(AtomicFile::Write(Path(), SampleBytes(), &m_error, AtomicFile::Access::OwnerOnly));
+    }
+    EXPECT_FALSE(m_error.isEmpty());
     ExpectOldFileAlone();
 }

@@ -433,3 +433,18 @@ TEST_F(MailRunTest, ACancelledCutoffQuestionKeepsTheClasssCutoff)
     EXPECT_EQ(Counts(), (std::map<QString, int>{{QStringLiteral("ann.mom@home.test"), 1}, {QStringLiteral("ann.dad@home.test"), 1},
                             {QStringLiteral("same@home.test"), 1}}));
 }
+
+// The subject is the page's name without its extension, whatever dots the name holds.
+TEST_F(MailRunTest, TheSubjectLosesOnlyThePagesExtension)
+{
+    doc->m_students[2]->m_name = QStringLiteral("St. Clair, Ann");
+    env.prompt().QueueAnswer(Prompt::Answer::Ok);
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    ReportRequest request = Request();
+    request.student = 2;
+    Reports().MailStudent(MailTestReport(), request);
+    ASSERT_FALSE(server.Messages().empty());
+    const QByteArray data = QByteArray::fromBase64(server.Messages()[0].value(QStringLiteral("data")).toString().toLatin1());
+    // "_" is written "=5F" in the encoded word.
+    EXPECT_TRUE(data.contains("\r\nSubject: =?iso-8859-1?Q?Ann=5FSt.=5FClair=5FReport?=\r\n")) << data.left(600).constData();
+}

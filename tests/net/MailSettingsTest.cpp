@@ -3,6 +3,7 @@
 #include "net/mail/PresetMailSteps.h"
 #include "net/secrets/PasswordStore.h"
 #include "platform/Profile.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingSmtpServer.h"
 #include "support/TestEnvironment.h"
 
@@ -64,6 +65,45 @@ TEST_F(MailSettingsTest, ThePasswordIsKeptOwnerOnlyAndNeverInTheProfile)
     EXPECT_EQ(secrets.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
         QFileDevice::Permissions());
     EXPECT_EQ(MailSettings::Read(env.profile(), *passwords).password, QStringLiteral("n3w-s3cret"));
+}
+
+// A config folder that fills up while an earlier version's password moves into the store:
+// the profile and the password file stay as they were, the old password still serves, and
+// the teacher is told.
+TEST_F(MailSettingsTest, AFullConfigFolderKeepsTheProfileAndThePasswordFileWhole)
+{
+    const auto bytes = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const QString secretsPath = env.profile().FileName() + QStringLiteral(".secrets");
+    env.profile().WriteString(QStringLiteral("Mail"), QStringLiteral("message"), QString(2000, QLatin1Char('m')));
+    env.profile().WriteString(QStringLiteral("Settings"), QStringLiteral("Password"), QStringLiteral("old-secret"));
+    ASSERT_TRUE(env.profile().Sync());
+    const QByteArray profile = bytes(env.profile().FileName());
+
+    // The password file is too big for the disk: the password stays in the profile.
+    ASSERT_TRUE(passwords->Write(QStringLiteral("web:ms"), QString(2000, QLatin1Char('w'))));
+    const QByteArray secrets = bytes(secretsPath);
+    {
+        const FileSizeLimit full(512);
+        EXPECT_EQ(MailSettings::Read(env.profile(), *passwords).password, QStringLiteral("old-secret"));
+    }
+    EXPECT_EQ(bytes(env.profile().FileName()), profile);
+    EXPECT_EQ(bytes(secretsPath), secrets);
+    ASSERT_EQ(env.prompt().Messages().size(), 1u);
+    EXPECT_TRUE(env.prompt().Messages()[0].text.contains(QStringLiteral("could not be moved"))) << env.prompt().Messages()[0].text.toStdString();
+
+    // The password file takes it, the profile cannot be written: the profile keeps it too.
+    passwords->Forget(QStringLiteral("web:ms"));
+    {
+        const FileSizeLimit full(512);
+        EXPECT_EQ(MailSettings::Read(env.profile(), *passwords).password, QStringLiteral("old-secret"));
+        EXPECT_EQ(bytes(env.profile().FileName()), profile);
+    }
+    ASSERT_EQ(env.prompt().Messages().size(), 2u);
+    EXPECT_TRUE(env.prompt().Messages()[1].text.contains(QStringLiteral("settings could not be saved")));
+    EXPECT_EQ(passwords->Read(QStringLiteral("mail")), QStringLiteral("old-secret"));
 }
 
 TEST_F(MailSettingsTest, OutOfTheBoxMailGoesThroughStartTlsOnPort587)

@@ -1,8 +1,10 @@
 #include "MailTestFile.h"
+#include "support/PythonServer.h"
 #include "support/RecordingSmtpServer.h"
 
 #include "tools/MarklowToolFixture.h"
 
+#include <QElapsedTimer>
 #include <QJsonArray>
 
 #include <gtest/gtest.h>
@@ -15,14 +17,14 @@ class MailToolTest : public MarklowToolTest
 protected:
     Run Mail(const QStringList& arguments) { return Tool(QStringList{QStringLiteral("mail")} + arguments); }
 
-    QStringList Common(const QString& to)
+    QStringList Common(const QString& to, int port = 0, int timeoutMs = 5000)
     {
-        return {QStringLiteral("--server"), QStringLiteral("localhost"), QStringLiteral("--port"), QString::number(server.Port()),
+        return {QStringLiteral("--server"), QStringLiteral("localhost"), QStringLiteral("--port"), QString::number(port ? port : server.Port()),
                 QStringLiteral("--security"), QStringLiteral("tls"), QStringLiteral("--ca"), RecordingSmtpServer::CaFile(),
                 QStringLiteral("--user"), QString::fromLatin1(RecordingSmtpServer::kUser), QStringLiteral("--password-file"),
                 WriteMailTestFile(env.dir(), QStringLiteral("password"), QByteArray(RecordingSmtpServer::kPassword) + "\n"),
                 QStringLiteral("--from"), QStringLiteral("teacher@school.test"), QStringLiteral("--to"), to,
-                QStringLiteral("--timeout-ms"), QStringLiteral("5000")};
+                QStringLiteral("--timeout-ms"), QString::number(timeoutMs)};
     }
 
     RecordingSmtpServer server{RecordingSmtpServer::Options::With(RecordingSmtpServer::Tls::Implicit)};
@@ -59,4 +61,22 @@ TEST_F(MailToolTest, AFailurePrintsTheErrorLineAndExitsOne)
 
     EXPECT_EQ(Mail({QStringLiteral("--server"), QStringLiteral("localhost")}).exitCode, 2);
     EXPECT_EQ(Mail(Common(QStringLiteral("a@b.test")) + QStringList{QStringLiteral("--auth"), QStringLiteral("kerberos")}).exitCode, 2);
+}
+
+// A TLS peer that sends a byte a second, never a whole record: the time-out covers the
+// handshake and each record as a whole.
+TEST_F(MailToolTest, APeerThatDripsEndsAtTheTimeOut)
+{
+    for (const char* mode : {"handshake", "record"}) {
+        const PythonServer drip({RecordingSmtpServer::DataPath(QStringLiteral("../net/drip_server.py")),
+                                    QStringLiteral("--cert"), RecordingSmtpServer::DataPath(QStringLiteral("net/server.pem")),
+                                    QStringLiteral("--key"), RecordingSmtpServer::DataPath(QStringLiteral("net/server.key")),
+                                    QStringLiteral("--mode"), QLatin1String(mode)},
+            "the dripping peer");
+        QElapsedTimer timer;
+        timer.start();
+        const Run run = Mail(Common(QStringLiteral("parent@home.test"), drip.Port(), 3000));
+        EXPECT_EQ(run.exitCode, 1) << mode << run.err.constData();
+        EXPECT_LT(timer.elapsed(), 9000) << mode;
+    }
 }

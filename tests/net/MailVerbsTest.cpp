@@ -3,6 +3,7 @@
 #include "document/CGDoc.h"
 #include "net/secrets/PasswordStore.h"
 #include "platform/Profile.h"
+#include "support/FileSizeLimit.h"
 #include "support/MailTestClass.h"
 #include "support/RecordingSmtpServer.h"
 #include "tools/MarklowToolFixture.h"
@@ -92,4 +93,20 @@ TEST_F(MailVerbsTest, EmailReportsSendsANoticeOnlyToTheStudentsOnTheirSideOfCuto
     EXPECT_TRUE(run.out.contains("not attempted: Bob Brown\n")) << run.out.constData();
     for (const char* malformed : {"201", "-1", "sixty"})
         EXPECT_EQ(notice(QLatin1String(malformed)).exitCode, 2) << malformed;
+}
+
+// A temporary folder that fills up: a page that could not be written whole is not mailed, its
+// student is listed as not sent, and the run fails.
+TEST_F(MailVerbsTest, EmailReportsMailsNoPageTheTemporaryFolderCannotHoldWhole)
+{
+    Run run;
+    {
+        const FileSizeLimit full(512);
+        run = Tool({QStringLiteral("email-reports"), QStringLiteral("student"), Path(QStringLiteral("class.mkb")),
+            QStringLiteral("--ca"), RecordingSmtpServer::CaFile()});
+    }
+    EXPECT_EQ(run.exitCode, 1) << run.err.constData();
+    EXPECT_TRUE(run.out.contains("not sent: ")) << run.out.constData();
+    EXPECT_FALSE(run.out.contains("\nsent ")) << run.out.constData();
+    EXPECT_TRUE(Recipients().isEmpty());
 }

@@ -5,6 +5,8 @@
 #include "net/web/CurlLibrary.h"
 #include "net/web/CurlWebTransport.h"
 #include "net/web/WebCodes.h"
+#include "support/PythonServer.h"
+#include "support/RecordingSmtpServer.h"
 #include "support/WebTestService.h"
 
 #include <QElapsedTimer>
@@ -176,6 +178,51 @@ TEST(WebClientTest, AFailingDroppingOrSlowServiceEndsWithAMessage)
     const STATUS_TYPE closed = Client(address).post->GetClass({});
     EXPECT_EQ(closed.m_code, WebCodes::kNoConnection);
     EXPECT_TRUE(closed.m_message.contains(QStringLiteral("127.0.0.1"))) << closed.m_message.toStdString();
+}
+
+TEST(WebClientTest, ThePeerThatDripsEndsAtTheTimeOut)
+{
+    for (const char* mode : {"handshake", "record"}) {
+        const PythonServer drip({RecordingSmtpServer::DataPath(QStringLiteral("../net/drip_server.py")),
+                                    QStringLiteral("--cert"), RecordingSmtpServer::DataPath(QStringLiteral("net/server.pem")),
+                                    QStringLiteral("--key"), RecordingSmtpServer::DataPath(QStringLiteral("net/server.key")),
+                                    QStringLiteral("--mode"), QLatin1String(mode), QStringLiteral("--text"),
+                                    QStringLiteral("HTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\n{}")},
+            "the dripping peer");
+        QElapsedTimer timer;
+        timer.start();
+        const QString address = QStringLiteral("https://127.0.0.1:%1/members/processor.ashx").arg(drip.Port());
+        const STATUS_TYPE answer = Client(address, RecordingSmtpServer::CaFile(), 3000).post->GetClass({});
+        EXPECT_EQ(answer.m_code, WebCodes::kTimedOut) << mode << answer.m_message.toStdString();
+        EXPECT_LT(timer.elapsed(), 9000) << mode;
+    }
+}
+
+// A run over the class makes one connection, not one per request.
+TEST(WebClientTest, TheRequestsOfOneTransportShareOneConnection)
+{
+    WebTestService service;
+    Client client(service.Address());
+    for (int i = 0; i < 5; ++i)
+        EXPECT_EQ(client.post->GetTeacher(kTeacher).m_code, WebCodes::kNoTeacher);
+    EXPECT_EQ(service.Query(QStringLiteral("SELECT count(*) FROM connections")).at(0).toArray().at(0).toInt(), 1);
+}
+
+// A session token goes into a header line of every later request: one with anything but
+// the token grammar is refused and never kept.
+TEST(WebClientTest, ASessionTokenOutsideTheBearerGrammarIsRefused)
+{
+    for (const char* token : {"abc", "A-Z.0_9~+/", "abc==", "x="})
+        EXPECT_TRUE(CurlWebTransport::IsBearerToken(QLatin1String(token))) << token;
+    for (const char* token : {"", "=", "a b", "a\r\nX-Injected: yes", "a=b", "caf\xc3\xa9", "a,b", "\"a\""})
+        EXPECT_FALSE(CurlWebTransport::IsBearerToken(QString::fromUtf8(token))) << token;
+
+    WebTestService service({.fault = WebTestService::Fault::BadToken});
+    Client client(service.Address());
+    const TEACHER_RETURN_TYPE answer = client.post->AddTeacher(kTeacher);
+    EXPECT_EQ(answer.m_code, WebCodes::kNotTheService);
+    EXPECT_TRUE(answer.m_message.contains(QStringLiteral("bad session token"))) << answer.m_message.toStdString();
+    EXPECT_TRUE(client.token.isEmpty());
 }
 
 // The web library is loaded when first asked for, with every function the transport calls;

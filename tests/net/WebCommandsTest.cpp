@@ -381,6 +381,17 @@ TEST_F(WebCommandsTest, ChangeDataWebAddressTakesHttpsAddressesOnlyAndNeedsNoSig
     other.ReadProfile(m_env.profile());
     EXPECT_EQ(other.address, chosen);
     EXPECT_EQ(other.caFile, WebTestService::CaFile());
+
+    // An http:// address in the profile is refused with the reason, never swapped for the
+    // program's own host.
+    const QString http = QStringLiteral("http://service.school.example/members/processor.ashx");
+    m_env.profile().Set(ProfileKey::DataWebAddress, http);
+    other.ReadProfile(m_env.profile());
+    EXPECT_EQ(other.address, http);
+    const STATUS_TYPE refused = other.MakeBackgroundPost()->GetClass({});
+    EXPECT_EQ(refused.m_code, WebCodes::kNotHttps);
+    EXPECT_TRUE(refused.m_message.contains(QStringLiteral("HTTPS only"))) << refused.m_message.toStdString();
+    EXPECT_EQ(m_service.RequestCount(), requests);
 }
 
 TEST_F(WebCommandsTest, ReportDeletesListEachCheckedStudentAndAskAfterARefusal)

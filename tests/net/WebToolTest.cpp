@@ -20,9 +20,10 @@ protected:
         return Tool(QStringList{QStringLiteral("web"), QStringLiteral("upload"), kind} + Account() + more);
     }
     // The class file and the teacher's account on the service.
-    QStringList Account()
+    QStringList Account() { return Account(service); }
+    QStringList Account(const WebTestService& on)
     {
-        return QStringList{ClassFile(), QStringLiteral("--address"), service.Address(), QStringLiteral("--ca"),
+        return QStringList{ClassFile(), QStringLiteral("--address"), on.Address(), QStringLiteral("--ca"),
                            WebTestService::CaFile(), QStringLiteral("--email"), QStringLiteral("ms.ames@school.example"),
                            QStringLiteral("--password-file"), WriteTestFile(QStringLiteral("password"), "Pa55 word\n"),
                            QStringLiteral("--term"), QStringLiteral("Term 3")};
@@ -62,8 +63,9 @@ TEST_F(WebToolTest, SignsUpEnrolsTheClassAndDeletes)
     EXPECT_EQ(Web(QStringLiteral("enrol")).exitCode, 0);
     EXPECT_EQ(Count("classes"), 1);
 
+    // No report card to delete: refused, and the command did not do what it was asked.
     const Run deleted = Web(QStringLiteral("delete-report-cards"), {QStringLiteral("--uncheck"), QStringLiteral("2")});
-    EXPECT_EQ(deleted.exitCode, 0) << deleted.err.constData();
+    EXPECT_EQ(deleted.exitCode, 1) << deleted.err.constData();
     EXPECT_TRUE(deleted.out.startsWith("refused\t")) << deleted.out.constData();
     EXPECT_TRUE(deleted.out.contains("skipped\t")) << deleted.out.constData();
 
@@ -82,6 +84,44 @@ TEST_F(WebToolTest, AnHttpAddressStopsBeforeAnythingIsSent)
     EXPECT_TRUE(run.err.contains("not an https:// address")) << run.err.constData();
     EXPECT_EQ(service.RequestCount(), 0);
     EXPECT_EQ(Web(QStringLiteral("no-such-op")).exitCode, 2);
+}
+
+// After the sign-in the service answers with something that is not a reply, nothing in time,
+// or nothing at all: an upload or a delete that did not do all it was asked fails, and its
+// list names the student refused.
+TEST_F(WebToolTest, AServiceThatStopsAnsweringAfterTheSignInFailsTheCommand)
+{
+    const QString message = WriteTestFile(QStringLiteral("message.txt"), "No class Monday.\n");
+    for (const WebTestService::Fault fault :
+        {WebTestService::Fault::Fail, WebTestService::Fault::Slow, WebTestService::Fault::Drop}) {
+        QFile::remove(ClassFile());
+        const WebTestService failing({.fault = fault, .delaySeconds = 5,
+            .faultOps = {QStringLiteral("AddReport"), QStringLiteral("DeleteReport")}});
+        const auto on = [&](const QStringList& command, const QStringList& more) {
+            return Tool(QStringList{QStringLiteral("web")} + command + Account(failing) + more
+                + QStringList{QStringLiteral("--timeout-ms"), QStringLiteral("1500")});
+        };
+        ASSERT_EQ(on({QStringLiteral("enrol")}, {QStringLiteral("--sign-up")}).exitCode, 0) << int(fault);
+        const Run posted = on({QStringLiteral("upload"), QStringLiteral("message")},
+            {QStringLiteral("--students"), QStringLiteral("1,2"), QStringLiteral("--message-file"), message});
+        EXPECT_EQ(posted.exitCode, 1) << int(fault) << posted.err.constData();
+        EXPECT_TRUE(posted.out.startsWith("refused\t")) << posted.out.constData();
+        // The second student was not tried, the third not chosen.
+        EXPECT_EQ(posted.out.count("skipped\t"), 2) << posted.out.constData();
+        const Run deleted = on({QStringLiteral("delete-report-cards")}, {});
+        EXPECT_EQ(deleted.exitCode, 1) << int(fault) << deleted.err.constData();
+        EXPECT_TRUE(deleted.out.startsWith("refused\t")) << deleted.out.constData();
+        EXPECT_TRUE(deleted.out.contains("skipped\t")) << deleted.out.constData();
+    }
+}
+
+TEST_F(WebToolTest, ABadSessionTokenStopsTheSignIn)
+{
+    const WebTestService badToken({.fault = WebTestService::Fault::BadToken});
+    const Run run = Tool(QStringList{QStringLiteral("web"), QStringLiteral("enrol")} + Account(badToken)
+        + QStringList{QStringLiteral("--sign-up")});
+    EXPECT_EQ(run.exitCode, 3);
+    EXPECT_TRUE(run.err.contains("bad session token")) << run.err.constData();
 }
 
 TEST_F(WebToolTest, UploadsAMessageToTheStudentsChosen)

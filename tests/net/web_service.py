@@ -8,7 +8,10 @@ by hand to try the program:
 It prints "PORT n" once it listens. Mailed passwords are not mailed: they are written to the
 "mail" table (and to stderr). --fault makes it misbehave: "fail" answers HTTP 503 with a
 page that is not a reply, "slow" waits --delay seconds before answering, "drop" closes the
-connection without an answer. Only 127.0.0.1 is served unless --host says otherwise."""
+connection without an answer, "bad-token" hands out session tokens that end in a header line
+of its own. --fault-ops names the operations that misbehave (every one by default). Only
+127.0.0.1 is served unless --host says otherwise. Each answer is written at once, its headers
+and body in one piece, with Nagle's algorithm off."""
 
 import argparse
 import hashlib
@@ -43,6 +46,7 @@ CREATE TABLE IF NOT EXISTS reports (classKey TEXT, studentWebId TEXT, studentNam
                                     PRIMARY KEY (classKey, studentWebId, teacherWebId, title));
 CREATE TABLE IF NOT EXISTS mail (address TEXT, what TEXT);
 CREATE TABLE IF NOT EXISTS requests (op TEXT, fields TEXT, bearer INTEGER);
+CREATE TABLE IF NOT EXISTS connections (opened REAL);
 """
 
 # Operations that need no session: finding, signing in, creating an account, mailing a
@@ -55,8 +59,12 @@ def password_hash(password, salt):
 
 
 class Service:
-    def __init__(self, path):
+    def __init__(self, path, token_suffix=""):
+        self.token_suffix = token_suffix
         self.db = sqlite3.connect(path, check_same_thread=False, isolation_level=None)
+        # A test service: its records need not survive a power cut, and a sync per request
+        # would be most of the time a request takes.
+        self.db.execute("PRAGMA synchronous = OFF")
         self.db.executescript(SCHEMA)
         self.lock = threading.Lock()
 
@@ -86,10 +94,14 @@ class Service:
                 raise
             return answer
 
+    def note_connection(self):
+        with self.lock:
+            self.db.execute("INSERT INTO connections VALUES (?)", (time.time(),))
+
     def new_session(self, web_id):
         token = secrets.token_urlsafe(24)
         self.db.execute("INSERT INTO sessions VALUES (?, ?)", (token, web_id))
-        return token
+        return token + self.token_suffix
 
     def teacher(self, web_id):
         row = self.one("SELECT webId, name, altEmail FROM teachers WHERE webId = ?", web_id)
@@ -275,43 +287,60 @@ def reply(code, message, **extra):
 def make_handler(service, options):
     class Handler(http.server.BaseHTTPRequestHandler):
         protocol_version = "HTTP/1.1"
+        disable_nagle_algorithm = True
 
         def log_message(self, *args):
             pass
+
+        def setup(self):
+            super().setup()
+            service.note_connection()
 
         def send(self, status, body, content_type="application/json"):
             data = body.encode("utf-8")
             self.send_response(status)
             self.send_header("Content-Type", content_type)
             self.send_header("Content-Length", str(len(data)))
-            self.end_headers()
-            self.wfile.write(data)
+            # The headers wait in their buffer and go out with the body in one write.
+            self._headers_buffer.append(b"\r\n" + data)
+            self.flush_headers()
 
         def do_GET(self):
             self.send(405, "Use POST.\n", "text/plain")
 
-        def do_POST(self):
+        def misbehaves(self, op):
+            """Answers as the fault says for the operation; false when it answers as the service."""
+            if options.fault_ops and op not in options.fault_ops.split(","):
+                return False
             if options.fault == "drop":
                 self.close_connection = True
-                return
+                return True
             if options.fault == "slow":
                 time.sleep(options.delay)
             if options.fault == "fail":
                 self.send(503, "<html><body>Service unavailable</body></html>", "text/html")
-                return
-            if self.path != PATH:
-                self.send(404, "Not found.\n", "text/plain")
-                return
+                return True
+            return False
+
+        def do_POST(self):
             length = int(self.headers.get("Content-Length", "0"))
             if length < 0 or length > MAX_BODY:
                 self.send(413, "Too large.\n", "text/plain")
                 return
+            body = self.rfile.read(length)
             try:
-                request = json.loads(self.rfile.read(length))
+                request = json.loads(body)
                 op, record = request["op"], request.get("record", {})
                 if request.get("version") != 1 or not isinstance(op, str) or not isinstance(record, dict):
                     raise ValueError
             except (ValueError, KeyError, TypeError):
+                op, record = None, None
+            if self.misbehaves(op):
+                return
+            if self.path != PATH:
+                self.send(404, "Not found.\n", "text/plain")
+                return
+            if op is None:
                 self.send(200, json.dumps(reply(BAD_REQUEST, "The request is not understood.")))
                 return
             authorization = self.headers.get("Authorization", "")
@@ -332,12 +361,14 @@ def main():
     parser.add_argument("--key", required=True)
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=0, help="0: a free port")
-    parser.add_argument("--fault", choices=["none", "fail", "slow", "drop"], default="none")
+    parser.add_argument("--fault", choices=["none", "fail", "slow", "drop", "bad-token"], default="none")
+    parser.add_argument("--fault-ops", default="", help="comma-separated operations; empty: every one")
     parser.add_argument("--delay", type=float, default=30.0)
     options = parser.parse_args()
 
     os.makedirs(options.folder, exist_ok=True)
-    service = Service(os.path.join(options.folder, "service.sqlite"))
+    token_suffix = "\r\nX-Injected: yes" if options.fault == "bad-token" else ""
+    service = Service(os.path.join(options.folder, "service.sqlite"), token_suffix)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.minimum_version = ssl.TLSVersion.TLSv1_2
     context.load_cert_chain(options.cert, options.key)

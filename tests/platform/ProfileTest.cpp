@@ -1,6 +1,8 @@
 #include "platform/EnglishDate.h"
 #include "platform/Profile.h"
+#include "support/FileSizeLimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -118,4 +120,35 @@ TEST(EnglishDate, NamesDoNotFollowTheLocale)
     EXPECT_EQ(EnglishDate::LongDate(QDate(2024, 3, 5)), QStringLiteral("March 05, 2024"));
     EXPECT_EQ(EnglishDate::DayName(QDate(2024, 3, 5).dayOfWeek()), QStringLiteral("Tuesday"));
     QLocale::setDefault(saved);
+}
+
+// A disk that fills up while the profile is written: the file is replaced whole or not at
+// all, and the failure is told.
+TEST(Profile, AWriteTheDiskCannotHoldKeepsTheEarlierFileWhole)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    const QString comment = QString(2000, QLatin1Char('x'));
+    {
+        Profile p(path);
+        p.WriteString(QStringLiteral("comments"), QStringLiteral("0"), comment);
+        p.WriteInt(QStringLiteral("Settings"), QStringLiteral("MRUD"), 3);
+        ASSERT_TRUE(p.Sync());
+    }
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray earlier = file.readAll();
+    file.close();
+
+    {
+        const FileSizeLimit full(512);
+        Profile p(path);
+        p.WriteInt(QStringLiteral("Settings"), QStringLiteral("MRUD"), 4);
+        EXPECT_FALSE(p.Sync());
+    }
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("p.ini")});
+    Profile again(path);
+    EXPECT_EQ(again.GetString(QStringLiteral("comments"), QStringLiteral("0")), comment);
 }

@@ -1,4 +1,5 @@
 #include "reports/CGBHTMLFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
@@ -117,4 +118,29 @@ TEST(CGBHTMLFile, SavesWithCarriageReturnsAndLeavesNothingWhenItCannot)
     EXPECT_FALSE(html.Save(missing, &error));
     EXPECT_FALSE(error.isEmpty());
     EXPECT_FALSE(QFile::exists(missing));
+}
+
+TEST(CGBHTMLFile, APageTheDiskCannotHoldWholeIsRefusedAndTheEarlierOneKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("page.html"));
+    CGBHTMLFile earlier;
+    earlier.BeginPage();
+    earlier.EndPage();
+    ASSERT_TRUE(earlier.Save(path));
+
+    CGBHTMLFile page;
+    page.BeginPage();
+    page.WriteLines(QStringLiteral("A report longer than the disk has room for."));
+    page.EndPage();
+    QString error;
+    {
+        const FileSizeLimit full(16);
+        EXPECT_FALSE(page.Save(path, &error));
+    }
+    EXPECT_FALSE(error.isEmpty());
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), earlier.FileBytes());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("page.html")});
 }

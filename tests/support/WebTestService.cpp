@@ -29,14 +29,15 @@ WebTestService::WebTestService()
 
 WebTestService::WebTestService(const Options& options)
 {
-    static const char* const kFaults[] = {"none", "fail", "slow", "drop"};
+    static const char* const kFaults[] = {"none", "fail", "slow", "drop", "bad-token"};
     const QString certificate = options.untrusted ? QStringLiteral("untrusted") : QStringLiteral("server");
     const QStringList arguments = {ScriptPath(),
                                    QStringLiteral("--folder"), m_dir.path(),
                                    QStringLiteral("--cert"), TestCertificates::File(certificate + QStringLiteral(".pem")),
                                    QStringLiteral("--key"), TestCertificates::File(certificate + QStringLiteral(".key")),
                                    QStringLiteral("--fault"), QString::fromLatin1(kFaults[int(options.fault)]),
-                                   QStringLiteral("--delay"), QString::number(options.delaySeconds)};
+                                   QStringLiteral("--delay"), QString::number(options.delaySeconds),
+                                   QStringLiteral("--fault-ops"), options.faultOps.join(QLatin1Char(','))};
     m_server = std::make_unique<PythonServer>(arguments, "the test web service");
 }
 

@@ -5,6 +5,7 @@
 #include <QJsonArray>
 #include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -19,11 +20,12 @@ class WebSession;
 class WebTestService
 {
 public:
-    enum class Fault { None, Fail, Slow, Drop };
+    enum class Fault { None, Fail, Slow, Drop, BadToken };
     struct Options {
         Fault fault = Fault::None;
         bool untrusted = false;   // serve the self-signed certificate
         double delaySeconds = 30; // how long a slow service waits
+        QStringList faultOps {};  // the operations that misbehave; empty: every one
     };
 
     WebTestService();

@@ -1,6 +1,5 @@
 #include "exchange/ui/ExchangeCommands.h"
 
-#include "document/AtomicFile.h"
 #include "document/CGDoc.h"
 #include "exchange/DailyAttendanceExport.h"
 #include "exchange/ExportClass.h"
@@ -13,6 +12,7 @@
 #include "grid/ui/ClassCommandRules.h"
 #include "model/FormatHelpers.h"
 #include "platform/AppState.h"
+#include "platform/AtomicFile.h"
 #include "platform/Prompt.h"
 #include "records/CGBAttendanceCategory.h"
 #include "reports/ui/CGBDialogPrintCategories.h"

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <csignal>
 #include <ctime>
+#include <limits>
 #include <pthread.h>
 
 namespace {
@@ -106,13 +107,14 @@ void CSSLSocket::Handshake(const QString& host, int timeoutMs)
         X509_VERIFY_PARAM_set1_ip_asc(SSL_get0_param(m_ssl), name.constData());
     }
     const SigPipeGuard guard;
+    const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         const int result = SSL_connect(m_ssl);
         if (result == 1)
             return;
         const int error = SSL_get_error(m_ssl, result);
         if (error == SSL_ERROR_WANT_READ || error == SSL_ERROR_WANT_WRITE) {
-            if (WaitFor(result, timeoutMs))
+            if (WaitFor(result, deadline))
                 continue;
             throw CQubSMTPException::Protocol(CQubSMTPException::TlsHandshake, QString(),
                                               QStringLiteral("no answer within %1 ms").arg(timeoutMs));
@@ -130,6 +132,7 @@ void CSSLSocket::Handshake(const QString& host, int timeoutMs)
 void CSSLSocket::WriteAll(const char* data, qsizetype length, int timeoutMs)
 {
     const SigPipeGuard guard;
+    const QDeadlineTimer deadline(timeoutMs);
     qsizetype done = 0;
     while (done < length) {
         const int chunk = int(std::min<qsizetype>(length - done, 1 << 20));
@@ -141,7 +144,7 @@ void CSSLSocket::WriteAll(const char* data, qsizetype length, int timeoutMs)
         const int error = SSL_get_error(m_ssl, result);
         if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE)
             throw CQubSMTPException::Protocol(CQubSMTPException::TlsWrite, GetTlsErrorText());
-        if (!WaitFor(result, timeoutMs))
+        if (!WaitFor(result, deadline))
             throw CQubSMTPException::Protocol(CQubSMTPException::TlsWrite, QString(),
                                               QStringLiteral("the server took nothing for %1 ms").arg(timeoutMs));
     }
@@ -150,6 +153,7 @@ void CSSLSocket::WriteAll(const char* data, qsizetype length, int timeoutMs)
 qsizetype CSSLSocket::Read(char* buffer, qsizetype size, int timeoutMs)
 {
     const SigPipeGuard guard; // reading may answer the server (a TLS 1.3 key update)
+    const QDeadlineTimer deadline(timeoutMs);
     for (;;) {
         const int result = SSL_read(m_ssl, buffer, int(std::min<qsizetype>(size, 1 << 20)));
         if (result > 0)
@@ -161,13 +165,17 @@ qsizetype CSSLSocket::Read(char* buffer, qsizetype size, int timeoutMs)
             return 0; // the server closed the socket without close-notify
         if (error != SSL_ERROR_WANT_READ && error != SSL_ERROR_WANT_WRITE)
             throw CQubSMTPException::Protocol(CQubSMTPException::TlsRead, GetTlsErrorText());
-        if (!WaitFor(result, timeoutMs))
+        if (!WaitFor(result, deadline))
             return -1;
     }
 }
 
-bool CSSLSocket::WaitFor(int result, int timeoutMs) const
+bool CSSLSocket::WaitFor(int result, const QDeadlineTimer& deadline) const
 {
+    const qint64 left = deadline.remainingTime();
+    if (left <= 0)
+        return false;
+    const int timeoutMs = int(std::min<qint64>(left, std::numeric_limits<int>::max()));
     return SSL_get_error(m_ssl, result) == SSL_ERROR_WANT_WRITE ? m_socket->WaitWritable(timeoutMs)
                                                                  : m_socket->WaitReadable(timeoutMs);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDeadlineTimer>
 #include <QString>
 
 #include <memory>
@@ -16,7 +17,9 @@ using CSSLContextHandle = std::unique_ptr<ssl_ctx_st, SslContextFree>;
 
 // TLS over a connected CWSocket: the client handshake with the server's certificate
 // verified against its name, then reads and writes through OpenSSL. Reads and writes
-// wait for the socket as OpenSSL asks (it may need to read in order to write).
+// wait for the socket as OpenSSL asks (it may need to read in order to write). The time
+// given to a handshake, a read or a write is for the whole of it: a peer that sends a byte
+// now and then, never a whole record, does not hold it past that time.
 class CSSLSocket
 {
 public:
@@ -47,8 +50,8 @@ public:
     static QString GetTlsErrorText();
 
 private:
-    // Waits as OpenSSL's last result asks; false when the time-out passed.
-    bool WaitFor(int result, int timeoutMs) const;
+    // Waits as OpenSSL's last result asks; false when the deadline passed.
+    bool WaitFor(int result, const QDeadlineTimer& deadline) const;
 
     ssl_st* m_ssl = nullptr;
     CWSocket* m_socket = nullptr;

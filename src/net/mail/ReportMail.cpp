@@ -19,6 +19,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <memory>
@@ -162,7 +163,7 @@ MailSteps::Results ReportMail::Send(MailSession& session, const ReportKind& kind
         kind.WritePage(html, request);
         piece.attachment = folder->filePath(fileName);
         piece.made = html.Save(piece.attachment);
-        piece.subject = fileName.section(QLatin1Char('.'), 0, 0);
+        piece.subject = QFileInfo(fileName).completeBaseName();
         if (subject == Subject::FileName)
             piece.subject = fileName;
         piece.text = signedText;

@@ -1,10 +1,11 @@
 #include "net/secrets/OwnerOnlyFileSecrets.h"
 
+#include "platform/AtomicFile.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
-#include <QSaveFile>
 
 OwnerOnlyFileSecrets::OwnerOnlyFileSecrets(QString path)
     : m_path(std::move(path))
@@ -22,16 +23,11 @@ QJsonObject OwnerOnlyFileSecrets::Load() const
 SecretBackend::Result OwnerOnlyFileSecrets::Save(const QJsonObject& secrets) const
 {
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QSaveFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly))
-        return Result::Unavailable;
-    // Owner-only before a byte is written: the temporary file becomes the secrets file.
-    if (!file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
-        file.cancelWriting();
-        return Result::Unavailable;
-    }
-    file.write(QJsonDocument(secrets).toJson(QJsonDocument::Indented));
-    return file.commit() ? Result::Done : Result::Unavailable;
+    QString error;
+    return AtomicFile::Write(m_path, QJsonDocument(secrets).toJson(QJsonDocument::Indented), &error,
+               AtomicFile::Access::OwnerOnly)
+        ? Result::Done
+        : Result::Unavailable;
 }
 
 std::optional<QString> OwnerOnlyFileSecrets::Read(const QString& name, Result& result)

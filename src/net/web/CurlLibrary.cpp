@@ -35,6 +35,7 @@ QString CurlLibrary::Resolve()
     resolve("curl_global_init", globalInit);
     resolve("curl_easy_init", easyInit);
     resolve("curl_easy_cleanup", easyCleanup);
+    resolve("curl_easy_reset", easyReset);
     resolve("curl_easy_setopt", easySetopt);
     resolve("curl_easy_perform", easyPerform);
     resolve("curl_easy_getinfo", easyGetinfo);

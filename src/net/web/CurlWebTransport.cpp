@@ -81,6 +81,12 @@ CurlWebTransport::CurlWebTransport(Settings settings)
 {
 }
 
+CurlWebTransport::~CurlWebTransport()
+{
+    if (m_handle)
+        m_library->easyCleanup(m_handle);
+}
+
 bool CurlWebTransport::IsHttpsAddress(const QString& address)
 {
     const QUrl url(address.trimmed(), QUrl::StrictMode);
@@ -88,23 +94,43 @@ bool CurlWebTransport::IsHttpsAddress(const QString& address)
         && url.userInfo().isEmpty();
 }
 
+bool CurlWebTransport::IsBearerToken(const QString& token)
+{
+    qsizetype end = token.size();
+    while (end > 0 && token[end - 1] == QLatin1Char('='))
+        --end;
+    if (end == 0)
+        return false;
+    for (qsizetype i = 0; i < end; ++i) {
+        const char16_t c = token[i].unicode();
+        const bool letterOrDigit = (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9');
+        if (!letterOrDigit && c != u'-' && c != u'.' && c != u'_' && c != u'~' && c != u'+' && c != u'/')
+            return false;
+    }
+    return true;
+}
+
 QJsonObject CurlWebTransport::Post(const QString& op, const QJsonObject& record)
 {
     using WebProtocol::ClientReply;
     if (!IsHttpsAddress(m_settings.address)) {
         return ClientReply(WebCodes::kNotHttps,
-            QStringLiteral("The data web address \"%1\" is not an https:// address; nothing was sent.")
+            QStringLiteral("The data web address \"%1\" is not an https:// address; the web service is reached "
+                           "over HTTPS only, so nothing was sent. Choose an https:// address with Change Data Web "
+                           "Address.")
                 .arg(m_settings.address));
     }
-    QString loadError;
-    const CurlLibrary* const library = CurlLibrary::Shared(&loadError);
-    if (!library) {
-        return ClientReply(WebCodes::kNoConnection,
-            QStringLiteral("The web client could not start: its library could not be loaded (%1).").arg(loadError));
+    if (!m_handle) {
+        QString loadError;
+        m_library = CurlLibrary::Shared(&loadError);
+        if (!m_library) {
+            return ClientReply(WebCodes::kNoConnection,
+                QStringLiteral("The web client could not start: its library could not be loaded (%1).").arg(loadError));
+        }
+        m_handle = m_library->easyInit();
+        if (!m_handle)
+            return ClientReply(WebCodes::kNoConnection, QStringLiteral("The web client could not start."));
     }
-    const std::unique_ptr<CURL, decltype(library->easyCleanup)> curl(library->easyInit(), library->easyCleanup);
-    if (!curl)
-        return ClientReply(WebCodes::kNoConnection, QStringLiteral("The web client could not start."));
     const QString host = QUrl(m_settings.address.trimmed()).host();
     const QByteArray url = m_settings.address.trimmed().toUtf8();
     const QByteArray body = WebProtocol::Request(op, record);
@@ -113,13 +139,18 @@ QJsonObject CurlWebTransport::Post(const QString& op, const QJsonObject& record)
     char error[CURL_ERROR_SIZE] = {};
     Reply reply;
 
+    const CurlLibrary* const library = m_library;
     curl_slist* headers = library->slistAppend(nullptr, "Content-Type: application/json");
     headers = library->slistAppend(headers, "Accept: application/json");
+    // The body goes out with the headers, without waiting a round trip for "100 Continue".
+    headers = library->slistAppend(headers, "Expect:");
     if (!m_settings.token.isEmpty())
         headers = library->slistAppend(headers, bearer.constData());
     const std::unique_ptr<curl_slist, decltype(library->slistFreeAll)> headerList(headers, library->slistFreeAll);
 
-    CURL* handle = curl.get();
+    // Every option afresh for each request; the connection and the TLS session stay.
+    CURL* handle = m_handle;
+    library->easyReset(handle);
     library->easySetopt(handle, CURLOPT_URL, url.constData());
     library->easySetopt(handle, CURLOPT_PROTOCOLS_STR, "https");
     library->easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");
@@ -140,21 +171,31 @@ QJsonObject CurlWebTransport::Post(const QString& op, const QJsonObject& record)
     library->easySetopt(handle, CURLOPT_USERAGENT, "Marklow web client");
 
     const CURLcode result = library->easyPerform(handle);
+    long status = 0;
+    library->easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
+    // Nothing of this request may outlive it in the kept handle.
+    library->easyReset(handle);
     if (result != CURLE_OK) {
         const QString detail = reply.tooLong ? QStringLiteral("the answer is too long")
             : error[0] ? QString::fromUtf8(error) : QString::fromUtf8(library->easyStrerror(result));
         const std::int32_t code = reply.tooLong ? WebCodes::kNotTheService : CodeOf(result);
         return ClientReply(code, MessageOf(code, host, detail));
     }
-    long status = 0;
-    library->easyGetinfo(handle, CURLINFO_RESPONSE_CODE, &status);
     const QJsonObject answer = QJsonDocument::fromJson(reply.body).object();
     if (status != 200 || !WebProtocol::IsReply(answer)) {
         return ClientReply(WebCodes::kNotTheService,
             MessageOf(WebCodes::kNotTheService, host, QStringLiteral("HTTP status %1").arg(status)));
     }
     const QString token = answer.value(QStringLiteral("token")).toString();
-    if (!token.isEmpty() && m_settings.keepToken)
+    if (token.isEmpty())
+        return answer;
+    // A token goes into a header line of every later request: one with anything beyond the
+    // token grammar (a line break above all) would add lines of the sender's choosing.
+    if (!IsBearerToken(token)) {
+        return ClientReply(WebCodes::kNotTheService,
+            MessageOf(WebCodes::kNotTheService, host, QStringLiteral("it sent a bad session token")));
+    }
+    if (m_settings.keepToken)
         m_settings.keepToken(token);
     return answer;
 }

@@ -54,15 +54,16 @@ WebDeletes::WebDeletes(CGDoc& doc, WebSteps& steps)
 {
 }
 
-bool WebDeletes::Run(const std::vector<bool>& selected, const QString& title, const QString& progressCaption,
-    const Question& question, WebSteps::Results& results)
+WebDeletes::RunEnd WebDeletes::Run(const std::vector<bool>& selected, const QString& title,
+    const QString& progressCaption, const Question& question, WebSteps::Results& results)
 {
     const std::unique_ptr<JobProgress> progress = m_steps.Progress(progressCaption);
     progress->Begin(int(m_doc.m_students.size()));
     const std::unique_ptr<CWebPost> post = WebSession::Global().MakePost();
+    bool unanswered = false;
     for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
-        if (!progress->Step())
-            return false;
+        if (!unanswered && !progress->Step())
+            return RunEnd::Stopped;
         CGBStudentRecord* record = m_doc.m_students[row].get();
         if (!record)
             continue;
@@ -70,7 +71,7 @@ bool WebDeletes::Run(const std::vector<bool>& selected, const QString& title, co
         if (webId.isEmpty())
             continue;
         const QString name = NameFirstLast(record->GetName());
-        if (row >= selected.size() || !selected[row]) {
+        if (row >= selected.size() || !selected[row] || unanswered) {
             results.notAttempted << name;
             continue;
         }
@@ -86,12 +87,16 @@ bool WebDeletes::Run(const std::vector<bool>& selected, const QString& title, co
             continue;
         }
         results.unsuccessful << name;
-        if (WebSignIn::ShowUnanswered(status))
-            return false;
+        // A service that no longer answers is told once; the students left are listed.
+        if (WebSignIn::ShowUnanswered(status)) {
+            results.errorText = status.m_message;
+            unanswered = true;
+            continue;
+        }
         if (question && !AskYes(question(name), Icon::Question))
-            return false;
+            return RunEnd::Stopped;
     }
-    return true;
+    return unanswered ? RunEnd::Unanswered : RunEnd::Done;
 }
 
 int WebDeletes::Rows() const
@@ -120,7 +125,7 @@ void WebDeletes::DeleteReports(Reports kind)
     else if (command.asks)
         question = [title](const QString& name) { return NotPresent(QStringLiteral("A %1 for %2").arg(title, name)); };
     WebSteps::Results results;
-    if (Run(*selected, title, QString::fromLatin1(command.progress), question, results))
+    if (Run(*selected, title, QString::fromLatin1(command.progress), question, results) != RunEnd::Stopped)
         Finish(results);
 }
 
@@ -138,7 +143,7 @@ void WebDeletes::DeleteMessage()
     const QString title = WebReportTitles::Message(*page);
     WebSteps::Results results;
     const Question question = [title](const QString& name) { return NotPresent(QStringLiteral("A %1 for %2").arg(title, name)); };
-    if (Run(*selected, title, QStringLiteral("Deleting Message"), question, results))
+    if (Run(*selected, title, QStringLiteral("Deleting Message"), question, results) != RunEnd::Stopped)
         Finish(results);
 }
 
@@ -162,9 +167,12 @@ void WebDeletes::DeleteSubjectReports()
         done.insert(title);
         WebSteps::Results results;
         const Question question = [title](const QString& name) { return NotPresent(QStringLiteral("A %1 for %2").arg(title, name)); };
-        if (!Run(choice->selected, title, QStringLiteral("Deleting Reports"), question, results))
+        const RunEnd end = Run(choice->selected, title, QStringLiteral("Deleting Reports"), question, results);
+        if (end == RunEnd::Stopped)
             return;
         Finish(results);
+        if (end == RunEnd::Unanswered)
+            return;
     }
 }
 
@@ -177,6 +185,7 @@ void WebDeletes::DeleteAssignmentInfo()
     if (!subjects)
         return;
     WebSteps::Results results;
+    bool unanswered = false;
     const auto students = [this] {
         return m_steps.AskDeleteStudents(QStringLiteral("Delete Assignment Information for the following students:"), Rows());
     };
@@ -185,35 +194,43 @@ void WebDeletes::DeleteAssignmentInfo()
             const Question question = [category](const QString& name) {
                 return NotPresent(category + QStringLiteral(" assignment information for ") + name);
             };
-            return Run(selected, WebReportTitles::AssignmentInformation(category),
+            const RunEnd end = Run(selected, WebReportTitles::AssignmentInformation(category),
                 QStringLiteral("Deleting Assignment Information"), question, results);
+            unanswered = end == RunEnd::Unanswered;
+            return end == RunEnd::Done;
         });
-    if (walked)
+    // A run the service stopped shows what went so far; one the teacher stopped, nothing.
+    if (walked || unanswered)
         Finish(results);
 }
 
-void WebDeletes::DeleteStudent(int row)
+bool WebDeletes::DeleteStudent(int row)
 {
     if (!m_signIn.SignIn())
-        return;
+        return false;
     const CGBStudentRecord* record
         = row >= 0 && std::size_t(row) < m_doc.m_students.size() ? m_doc.m_students[std::size_t(row)].get() : nullptr;
     if (!record) {
         Show(QStringLiteral("Please select a student."), Icon::Warning);
-        return;
+        return false;
     }
-    if (AskYes(QStringLiteral("Delete all reports for %1?").arg(record->GetName()), Icon::Warning))
-        DeleteStudentFromWeb(row);
+    if (!AskYes(QStringLiteral("Delete all reports for %1?").arg(record->GetName()), Icon::Warning))
+        return true;
+    if (DeleteStudentFromWeb(row))
+        return true;
+    Show(QStringLiteral("The reports of %1 could not be deleted.").arg(record->GetName()), Icon::Warning);
+    return false;
 }
 
-void WebDeletes::DeleteStudentFromWeb(int row)
+bool WebDeletes::DeleteStudentFromWeb(int row)
 {
     if (!m_signIn.SignIn())
-        return;
+        return false;
     CGBStudentRecord* record = m_doc.m_students[std::size_t(row)].get();
     if (!record)
-        return;
-    WebSession::Global().MakePost()->DeleteStudentClass(Enrolment(m_doc, *record));
+        return true;
+    const STATUS_TYPE status = WebSession::Global().MakePost()->DeleteStudentClass(Enrolment(m_doc, *record));
+    return status.m_code == WebCodes::kOk;
 }
 
 STUDENT_CLASS_TYPE WebDeletes::Enrolment(const CGDoc& doc, CGBStudentRecord& student)
@@ -226,39 +243,54 @@ RosterEditor::WebInfoDeleter WebDeletes::StudentDeleter(const CGDoc& doc, CWebPo
     return [&doc, &web](CGBStudentRecord& removed) { web.DeleteStudentClass(Enrolment(doc, removed)); };
 }
 
-void WebDeletes::DeleteClass()
+bool WebDeletes::DeleteClass()
 {
     if (!m_signIn.SignIn())
-        return;
+        return false;
     const ClassInfo& info = m_doc.m_info;
     const CLASS_TYPE cls{AppState::Global().webId, info.webClassKey, QString()};
     const STATUS_TYPE found = WebSession::Global().MakePost()->GetClass(cls);
     if (found.m_code != WebCodes::kOk) {
         if (!WebSignIn::ShowUnanswered(found))
             Show(QStringLiteral("Unable to locate %1 %2.").arg(info.className, info.period), Icon::Warning);
-        return;
+        return false;
     }
     if (!AskYes(QStringLiteral("Are you sure you want to delete all class information for\n\n%1 %2?")
                     .arg(info.className, info.period),
             Icon::Question))
-        return;
-    for (std::size_t row = 0; row < m_doc.m_students.size(); ++row)
-        DeleteStudentFromWeb(int(row));
-    WebSession::Global().MakePost()->DeleteClass(cls);
+        return true;
+    QStringList kept;
+    for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
+        if (!DeleteStudentFromWeb(int(row)))
+            kept << NameFirstLast(m_doc.m_students[row]->GetName());
+    }
+    const STATUS_TYPE deleted = WebSession::Global().MakePost()->DeleteClass(cls);
+    if (deleted.m_code != WebCodes::kOk) {
+        if (!WebSignIn::ShowUnanswered(deleted))
+            Show(QStringLiteral("%1 %2 could not be deleted.\n\n%3").arg(info.className, info.period, deleted.m_message),
+                Icon::Warning);
+        return false;
+    }
+    if (!kept.isEmpty()) {
+        Show(QStringLiteral("The class was deleted, but not the information of %1.").arg(kept.join(QStringLiteral(", "))),
+            Icon::Warning);
+    }
+    return kept.isEmpty();
 }
 
-void WebDeletes::DeleteTeacherAccount()
+bool WebDeletes::DeleteTeacherAccount()
 {
     if (!m_signIn.SignIn())
-        return;
+        return false;
     const AppState& app = AppState::Global();
     if (!AskYes(QStringLiteral("Are you sure you want to delete all teacher and class information for\n\n%1\n%2?")
                     .arg(app.teacherName, app.webId),
             Icon::Question))
-        return;
+        return true;
     TEACHER_TYPE teacher;
     teacher.m_webId = app.webId;
     const STATUS_TYPE status = WebSession::Global().MakePost()->DeleteTeacher(teacher);
     if (!WebSignIn::ShowUnanswered(status))
         Show(status.m_message);
+    return status.m_code == WebCodes::kOk;
 }

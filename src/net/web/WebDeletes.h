@@ -28,13 +28,16 @@ public:
     void DeleteMessage();
     void DeleteSubjectReports();
     void DeleteAssignmentInfo();
-    // The student of the row; a negative row (none chosen) is told to choose one.
-    void DeleteStudent(int row);
-    void DeleteClass();
-    void DeleteTeacherAccount();
+    // The student of the row; a negative row (none chosen) is told to choose one. False
+    // when the service did not take the student out.
+    bool DeleteStudent(int row);
+    // False when the service did not delete every student and the class.
+    bool DeleteClass();
+    // False when the service did not delete the account.
+    bool DeleteTeacherAccount();
 
-    // Takes the student of the row out of the class on the service; the answer is not read.
-    void DeleteStudentFromWeb(int row);
+    // Takes the student of the row out of the class on the service; false when it did not.
+    bool DeleteStudentFromWeb(int row);
 
     // The student's enrolment in the class, as the service knows it.
     static STUDENT_CLASS_TYPE Enrolment(const CGDoc& doc, CGBStudentRecord& student);
@@ -47,9 +50,13 @@ private:
     // lists the student and goes on.
     using Question = std::function<QString(const QString& name)>;
 
+    // How a run over the students ended: every delete asked, the teacher stopped it (Cancel,
+    // or No after a refused delete), or the service stopped answering.
+    enum class RunEnd { Done, Stopped, Unanswered };
     // One delete of the title for every checked student with a web ID, under a progress
-    // window. False when the teacher chose to stop after a refused delete.
-    bool Run(const std::vector<bool>& selected, const QString& title, const QString& progressCaption,
+    // window. When the service stops answering, the student at hand is listed as refused,
+    // the reason is the results' error text and the students left are listed as skipped.
+    RunEnd Run(const std::vector<bool>& selected, const QString& title, const QString& progressCaption,
         const Question& question, WebSteps::Results& results);
     void Finish(const WebSteps::Results& results);
     // The student rows of the class, empty ones included.

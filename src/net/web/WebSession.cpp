@@ -29,8 +29,10 @@ QString WebSession::SiteAddress(const QString& dataAddress)
 
 void WebSession::ReadProfile(const Profile& profile)
 {
-    const QString chosen = profile.Text(ProfileKey::DataWebAddress);
-    address = CurlWebTransport::IsHttpsAddress(chosen) ? chosen : DefaultAddress();
+    // An address that is not https:// stays as chosen, so that the first request refuses it
+    // and says why, rather than going to a host the teacher never chose.
+    const QString chosen = profile.Text(ProfileKey::DataWebAddress).trimmed();
+    address = chosen.isEmpty() ? DefaultAddress() : chosen;
     caFile = profile.Text(ProfileKey::WebCaFile);
 }
 

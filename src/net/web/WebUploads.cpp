@@ -191,15 +191,16 @@ WebUploads::RunEnd WebUploads::Run(const std::vector<bool>& selected, const Uplo
     progress->Begin(int(m_doc.m_students.size()));
     const std::unique_ptr<CWebPost> post = WebSession::Global().MakePost();
     const QString today = AppState::Global().TodayLongDate();
+    bool unanswered = false;
     for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
-        if (!progress->Step())
+        if (!unanswered && !progress->Step())
             return RunEnd::Cancelled;
         CGBStudentRecord* record = m_doc.m_students[row].get();
         if (!record)
             continue;
         const QString name = NameFirstLast(record->GetName());
         const QString listed = name + upload.listSuffix;
-        if (row >= selected.size() || !selected[row]) {
+        if (row >= selected.size() || !selected[row] || unanswered) {
             results.notAttempted << listed;
             continue;
         }
@@ -233,11 +234,11 @@ WebUploads::RunEnd WebUploads::Run(const std::vector<bool>& selected, const Uplo
         }
         results.unsuccessful << listed;
         results.errorText = ErrorText(status.m_message);
-        // A service that no longer answers is told once, not once for every student left.
-        if (WebSignIn::ShowUnanswered(status))
-            return RunEnd::Cancelled;
+        // A service that no longer answers is told once, not once for every student left;
+        // the students left are listed as not posted.
+        unanswered = WebSignIn::ShowUnanswered(status);
     }
-    return RunEnd::Done;
+    return unanswered ? RunEnd::Cancelled : RunEnd::Done;
 }
 
 void WebUploads::Finish(const WebSteps::Results& results, bool invalidate)

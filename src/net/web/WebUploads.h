@@ -73,7 +73,9 @@ private:
     // did, so that the new web IDs are enrolled before anything is posted.
     bool TakeAddresses(const WebSteps::Recipients& recipients);
     // One post per checked student with a web ID, each page made by `page` for that
-    // student. Ended: the teacher chose to stop at a student without web ID.
+    // student. Ended: the teacher chose to stop at a student without web ID. Cancelled:
+    // the teacher cancelled, or the service stopped answering (told once; the students
+    // left are listed as not attempted).
     RunEnd Run(const std::vector<bool>& selected, const Upload& upload, const PageMaker& page,
         WebSteps::Results& results);
     void Finish(const WebSteps::Results& results, bool invalidate);

@@ -1,6 +1,6 @@
-#include "document/AtomicFile.h"
+#include "platform/AtomicFile.h"
 
-#include "document/PieceWriter.h"
+#include "platform/PieceWriter.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -34,16 +34,24 @@ bool SyncFolder(const QString& path, QString* error)
     return synced;
 }
 
-bool OpenTemporary(QSaveFile& file, QString* error)
+bool OpenTemporary(QSaveFile& file, AtomicFile::Access access, QString* error)
 {
     // Never fall back to writing the target in place: that would destroy it on failure.
     file.setDirectWriteFallback(false);
     // Unbuffered, every write reaches the system at once and its failure is seen here:
     // a buffered small file would be written only by commit(), which ignores that error.
-    if (file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return true;
-    *error = file.errorString();
-    return false;
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) {
+        *error = file.errorString();
+        return false;
+    }
+    // The temporary file becomes the target: narrowed before it holds a byte.
+    if (access == AtomicFile::Access::OwnerOnly
+        && !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+        *error = file.errorString();
+        file.cancelWriting();
+        return false;
+    }
+    return true;
 }
 
 // Puts the written temporary file in the target's place for good.
@@ -64,10 +72,10 @@ bool CommitTemporary(QSaveFile& file, const QString& path, QString* error)
 
 } // namespace
 
-bool AtomicFile::Write(const QString& path, const QByteArray& bytes, QString* error)
+bool AtomicFile::Write(const QString& path, const QByteArray& bytes, QString* error, Access access)
 {
     QSaveFile file(path);
-    if (!OpenTemporary(file, error))
+    if (!OpenTemporary(file, access, error))
         return false;
     if (!PieceWriter::WriteAll(file, bytes, error)) {
         file.cancelWriting();
@@ -79,7 +87,7 @@ bool AtomicFile::Write(const QString& path, const QByteArray& bytes, QString* er
 bool AtomicFile::Write(const QString& path, const std::function<void(ArchiveSink&)>& produce, QString* error)
 {
     QSaveFile file(path);
-    if (!OpenTemporary(file, error))
+    if (!OpenTemporary(file, Access::Usual, error))
         return false;
     {
         PieceWriter writer(file);

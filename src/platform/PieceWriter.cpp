@@ -1,4 +1,4 @@
-#include "document/PieceWriter.h"
+#include "platform/PieceWriter.h"
 
 #include <QSaveFile>
 
