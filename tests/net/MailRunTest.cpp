@@ -434,15 +434,14 @@ TEST_F(MailRunTest, ACancelledCutoffQuestionKeepsTheClasssCutoff)
                             {QStringLiteral("same@home.test"), 1}}));
 }
 
-// The subject is the page's name without its extension, whatever dots the name holds.
+// The subject of a class run's message is the page's name without its extension, whatever
+// dots the name holds.
 TEST_F(MailRunTest, TheSubjectLosesOnlyThePagesExtension)
 {
     doc->m_students[2]->m_name = QStringLiteral("St. Clair, Ann");
-    env.prompt().QueueAnswer(Prompt::Answer::Ok);
+    steps.uncheckedStudents = {0, 1, 3, 4};
     env.prompt().QueueAnswer(Prompt::Answer::No);
-    ReportRequest request = Request();
-    request.student = 2;
-    Reports().MailStudent(MailTestReport(), request);
+    Reports().MailClass(MailTestReport(), Request());
     ASSERT_FALSE(server.Messages().empty());
     const QByteArray data = QByteArray::fromBase64(server.Messages()[0].value(QStringLiteral("data")).toString().toLatin1());
     // "_" is written "=5F" in the encoded word.
