@@ -2,6 +2,7 @@
 
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"
 #include "model/GradeCalculator.h"
 
@@ -55,6 +56,34 @@ void CalculationSizes(benchmark::internal::Benchmark* bench)
         bench->Args({1000, 500, system, 2});
     }
 }
+
+// An edit of one cell of the first category of a weighted subject and the calculation that
+// follows it: a score, which its category reads again alone, or a column's maximum points,
+// whose column alone is read again. Arguments: students, assignments of the subject and
+// 0 for a score, 1 for a maximum.
+void BM_EditAndCalculate(benchmark::State& state)
+{
+    ClassShape shape;
+    shape.students = int(state.range(0));
+    shape.categories = kCategories;
+    shape.assignments = int(state.range(1)) / kCategories;
+    shape.weighted = true;
+    shape.attendanceMarks = 0;
+    auto doc = ClassGenerator::Generate(shape);
+    CGBSubject& subject = *doc->m_pCurrentSubject;
+    CGBCategory& category = *subject.Category(1);
+    const bool maximum = state.range(2) != 0;
+    CGBCellRecord& cell = maximum ? *category.HeaderCell(1, 3) : *category.Cell(7, 3);
+    const QString texts[] = {cell.m_text, maximum ? QStringLiteral("37") : QStringLiteral("3")};
+    const GradeOptions options;
+    GradeCalculator::Calculate(*doc, subject, options, false);
+    std::size_t edits = 0;
+    for (auto _ : state) {
+        cell.SetText(texts[++edits % 2]);
+        GradeCalculator::Calculate(*doc, subject, options, false);
+    }
+}
+BENCHMARK(BM_EditAndCalculate)->Args({1000, 500, 0})->Args({1000, 500, 1})->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -78,3 +78,10 @@ printf '| switch to the Grade Summary tab and back | %s |\n' "$(bench marklow_ui
 printf '| switch between two category tabs and back | %s |\n' "$(bench marklow_ui_bench 'BM_SwitchCategoryTabs/1000/500')"
 printf '| print the whole gradebook to PDF | %s |\n' "$(timed "$build/src/tools/ui/marklow-print" gradebook "$class" "$work/gradebook.pdf")"
 printf '| open a class with a school year of attendance (benchmark) | %s |\n' "$(bench marklow_bench 'BM_OpenSchoolYear/1000/500')"
+printf '| Student Report of every student, 4 subjects x 5 weighted categories x 10 assignments, 1,000 / 2,000 students (benchmark) | %s / %s |\n' \
+  "$(bench marklow_ui_bench 'BM_PrintStudentReportsWeighted/1000/0')" "$(bench marklow_ui_bench 'BM_PrintStudentReportsWeighted/2000/0')"
+printf '| edit a score / a maximum and calculate (benchmark) | %s / %s |\n' "$(bench marklow_bench 'BM_EditAndCalculate/1000/500/0')" \
+  "$(bench marklow_bench 'BM_EditAndCalculate/1000/500/1')"
+tabs=""
+for tab in 0 1 2 3 4; do tabs="$tabs${tabs:+ / }$(bench marklow_ui_bench "BM_SwitchToReportTab/1000/500/$tab")"; done
+printf '| switch to Report Card #1 / Student Report / Subject Report / Proficiency / Deficiency | %s |\n' "$tabs"

@@ -39,11 +39,11 @@ const ReportKind& StudentKindOf(std::int64_t kind)
     }
 }
 
-void BM_PrintStudentReportsToPdf(benchmark::State& state)
+// Prints one kind's report of every student of a class of the given shape to a PDF and
+// returns the pages.
+int PrintEveryStudent(benchmark::State& state, const ClassShape& shape, const ReportKind& kind)
 {
-    const int students = int(state.range(0));
-    auto doc = ClassGenerator::Generate({.students = students, .subjects = 3, .categories = 3, .assignments = 5});
-    const ReportKind& kind = StudentKindOf(state.range(1));
+    auto doc = ClassGenerator::Generate(shape);
     const ReportFont font = ReportFont::FromProfile(nullptr);
     const ReportRequest request = ReportRequest::For(*doc, ReportRequest::kAllSubjects, AppState::Global());
     QTemporaryDir dir;
@@ -54,13 +54,20 @@ void BM_PrintStudentReportsToPdf(benchmark::State& state)
             = ReportPrinter::MetricsFor(PdfJob::SetUp(printer, dir, QStringLiteral("students.pdf")));
         const FontMeasurer measurer(font.font);
         std::vector<ReportLayout> layouts;
-        layouts.reserve(std::size_t(students));
+        layouts.reserve(std::size_t(shape.students));
         StudentReportRun run(request);
-        run.Run(StudentReportRun::Plan(kind, std::vector<bool>(std::size_t(students), true)), nullptr,
+        run.Run(StudentReportRun::Plan(kind, std::vector<bool>(std::size_t(shape.students), true)), nullptr,
             [&](const ReportKind& laidOut, const ReportRequest& report) { layouts.push_back(laidOut.layout(report, measurer, page)); });
         pages = PdfJob::Pages(layouts);
         ReportPrinter::Print(printer, layouts, font, {.batchMode = true});
     }
+    return pages;
+}
+
+void BM_PrintStudentReportsToPdf(benchmark::State& state)
+{
+    const int pages = PrintEveryStudent(state,
+        {.students = int(state.range(0)), .subjects = 3, .categories = 3, .assignments = 5}, StudentKindOf(state.range(1)));
     StudentCounters::Set(state);
     state.counters["pages"] = pages;
 }
@@ -69,6 +76,22 @@ BENCHMARK(BM_PrintStudentReportsToPdf)
     ->Args({100, Letter})->Args({1000, Letter})
     ->Args({100, Card1})->Args({1000, Card1})
     ->Args({100, Card2})->Args({1000, Card2})
+    ->Unit(benchmark::kMillisecond);
+
+// The Student Report of every student of a class of 4 subjects of 5 weighted categories of
+// 10 assignments: each report reads its own student's scores, so the time per student stays
+// flat from 100 to 2,000 students.
+void BM_PrintStudentReportsWeighted(benchmark::State& state)
+{
+    const ClassShape shape{
+        .students = int(state.range(0)), .subjects = 4, .categories = 5, .assignments = 10, .weighted = true};
+    const int pages = PrintEveryStudent(state, shape, StudentKindOf(state.range(1)));
+    StudentCounters::Set(state);
+    state.counters["pages"] = pages;
+}
+BENCHMARK(BM_PrintStudentReportsWeighted)
+    ->Args({100, Student})->Args({1000, Student})->Args({2000, Student})
+    ->Args({100, Letter})->Args({1000, Letter})->Args({2000, Letter})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace

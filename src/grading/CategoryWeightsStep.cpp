@@ -36,7 +36,7 @@ void CategoryWeightsStep::EditWeights(ClassRecords& doc, const Ask& ask)
     if (!doc.m_pCurrentSubject || !doc.m_pCurrentSubject->m_weighted)
         return;
     EditUntilAccepted(doc, ask);
-    GradingOptions::Recalculate(doc);
+    GradingOptions::RecalculateSubject(doc);
 }
 
 void CategoryWeightsStep::SetExcludedCategories(ClassRecords& doc, const std::vector<bool>& excluded, const Ask& ask)
@@ -44,5 +44,5 @@ void CategoryWeightsStep::SetExcludedCategories(ClassRecords& doc, const std::ve
     if (!GradingOptions::SetExcludedCategories(doc, excluded))
         return;
     EditOnce(doc, ask);
-    GradingOptions::Recalculate(doc);
+    GradingOptions::RecalculateSubject(doc);
 }

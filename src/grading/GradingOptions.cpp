@@ -54,7 +54,7 @@ void SwitchWeighting(ClassRecords& doc, bool weighted)
     subject->m_weighted = weighted ? 1 : 0;
     ClearGreyMarks(*subject);
     doc.m_rebuildPanes = 1;
-    GradingOptions::Recalculate(doc);
+    GradingOptions::RecalculateSubject(doc);
 }
 
 // Each score cell with the maximum-points cell of its column: header m + (index mod m),
@@ -82,6 +82,16 @@ void GradingOptions::Recalculate(ClassRecords& doc)
     doc.CalculateGrades(true);
 }
 
+void GradingOptions::RecalculateSubject(ClassRecords& doc)
+{
+    if (!doc.m_pCurrentSubject) {
+        Recalculate(doc);
+        return;
+    }
+    doc.SubjectGradesEdited(*doc.m_pCurrentSubject);
+    doc.CalculateGrades(true);
+}
+
 void GradingOptions::SetDropCounts(ClassRecords& doc, const std::vector<int>& counts)
 {
     CGBSubject* subject = doc.m_pCurrentSubject;
@@ -95,7 +105,7 @@ void GradingOptions::SetDropCounts(ClassRecords& doc, const std::vector<int>& co
         category->m_dropCount = std::int16_t(std::clamp(counts[std::size_t(k - 1)], 0, 32767));
         category->m_dropLowest = category->m_dropCount != 0 ? 1 : 0;
     }
-    Recalculate(doc);
+    RecalculateSubject(doc);
 }
 
 QString GradingOptions::DropStatusText(const CGBSubject& subject)
@@ -192,7 +202,7 @@ bool GradingOptions::SetExcludedCategories(ClassRecords& doc, const std::vector<
         if (exclude)
             category->SetWeight(0);
     }
-    Recalculate(doc);
+    RecalculateSubject(doc);
     doc.m_rebuildPanes = 1;
     return changed && subject->m_weighted;
 }
@@ -293,7 +303,7 @@ void GradingOptions::GradingScaleEdited(ClassRecords& doc, bool saveAsDefault)
 {
     if (saveAsDefault)
         GradeScales::SaveDefaultGradeScales(doc, doc.m_pCurrentSubject, AppState::Global().profile);
-    Recalculate(doc);
+    RecalculateSubject(doc);
 }
 
 void GradingOptions::PadRubricScale(ClassRecords& doc)

@@ -85,4 +85,8 @@ public:
 
     // Marks the class modified, clears the latch and recalculates.
     static void Recalculate(ClassRecords& doc);
+    // The same after a change of an option of the current subject alone: only that
+    // subject's latch is cleared, the other subjects keep their grades, and what the
+    // categories keep of their cells checks itself against the change.
+    static void RecalculateSubject(ClassRecords& doc);
 };

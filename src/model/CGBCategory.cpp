@@ -428,6 +428,12 @@ void CGBCategory::NoteCellEdited(int index)
         m_keptScores->Reread(*this, std::size_t(index));
 }
 
+void CGBCategory::NoteMaximumEdited(int column)
+{
+    if (m_keptScores)
+        m_keptScores->RereadColumn(*this, column);
+}
+
 CategoryScores& CGBCategory::KeptScores(const CGBSubject* subject, bool excuseMissing)
 {
     if (!m_keptScores || !m_keptScores->Refresh(*this, subject, excuseMissing))

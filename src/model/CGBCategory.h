@@ -123,6 +123,9 @@ public:
     bool UpdateCellWidth(bool refresh);
     // A score cell at a position of m_cells was edited through its setters.
     void NoteCellEdited(int index);
+    // The maximum-points cell of a 0-based column was edited through its setters: the kept
+    // scores read that column again.
+    void NoteMaximumEdited(int column);
     // The table the grade calculation reads, kept from run to run and ready for a run of
     // the subject (see CategoryScores::Refresh); read anew when it cannot be kept.
     CategoryScores& KeptScores(const CGBSubject* subject, bool excuseMissing);

@@ -209,8 +209,14 @@ void CGBCellRecord::Edited() const
         doc->ScoreCellEdited();
         return;
     }
-    const bool assignmentId = m_category->m_columnCount > 0 && m_index >= 0
-        && m_category->HeaderCell(0, m_index % m_category->m_columnCount) == this;
+    const int column = m_category->m_columnCount > 0 && m_index >= 0 ? m_index % m_category->m_columnCount : -1;
+    const bool assignmentId = column >= 0 && m_category->HeaderCell(0, column) == this;
+    const bool maximum = column >= 0 && m_category->HeaderCell(1, column) == this;
+    if (maximum && m_category->m_subject && !m_category->IsSummary()) {
+        m_category->NoteMaximumEdited(column);
+        doc->SubjectGradesEdited(*m_category->m_subject);
+        return;
+    }
     doc->RecordEdited(!assignmentId && !m_category->IsSummary());
 }
 

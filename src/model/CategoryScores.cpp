@@ -227,8 +227,16 @@ bool CategoryScores::Refresh(const CGBCategory& category, const CGBSubject* subj
     ClassifyColumns();
     m_dropWarningChecked = false;
     m_dropsEveryScore = false;
-    m_rowsDropped.assign(std::size_t(m_rows), 0);
+    NextRun();
     return true;
+}
+
+void CategoryScores::NextRun()
+{
+    if (++m_run != 0)
+        return;
+    m_run = 1;
+    m_rowsDropped.assign(std::size_t(m_rows), 0);
 }
 
 void CategoryScores::Reread(const CGBCategory& category, std::size_t index)
@@ -256,27 +264,48 @@ void CategoryScores::Uncount(std::size_t index)
     m_shares[index] = 0;
 }
 
+CategoryScores::Column CategoryScores::ReadColumn(const CGBCategory& category, int c)
+{
+    Column column;
+    if (const CGBCellRecord* header = category.HeaderCell(1, c)) {
+        column.hasHeader = true;
+        column.hasMaximum = header->m_length > 0;
+        column.numericMaximum = IsNumericText(header->m_text);
+        column.maximum = ParseFloatText(header->m_text);
+        column.maximumText = !header->m_text.isEmpty();
+    }
+    if (const CGBAssignRecord* record = category.AssignRecord(c)) {
+        column.hasRecord = true;
+        column.weight = record->m_weight;
+    }
+    return column;
+}
+
 std::vector<CategoryScores::Column> CategoryScores::ReadColumns(const CGBCategory& category)
 {
     std::vector<Column> columns(std::size_t(std::max<int>(category.m_columnCount, 0)));
     m_wholeWeights = true;
     for (std::size_t c = 0; c < columns.size(); ++c) {
-        Column& column = columns[c];
-        if (const CGBCellRecord* header = category.HeaderCell(1, int(c))) {
-            column.hasHeader = true;
-            column.hasMaximum = header->m_length > 0;
-            column.numericMaximum = IsNumericText(header->m_text);
-            column.maximum = ParseFloatText(header->m_text);
-            column.maximumText = !header->m_text.isEmpty();
-        }
-        if (const CGBAssignRecord* record = category.AssignRecord(int(c))) {
-            column.hasRecord = true;
-            column.weight = record->m_weight;
-            m_wholeWeights = m_wholeWeights && column.weight > -32768.0f && column.weight < 32767.0f
-                && column.weight == float(int(column.weight));
-        }
+        columns[c] = ReadColumn(category, int(c));
+        const Column& column = columns[c];
+        m_wholeWeights = m_wholeWeights
+            && (!column.hasRecord
+                || (column.weight > -32768.0f && column.weight < 32767.0f && column.weight == float(int(column.weight))));
     }
     return columns;
+}
+
+void CategoryScores::RereadColumn(const CGBCategory& category, int column)
+{
+    if (column < 0 || column >= Columns() || category.m_columnCount != Columns())
+        return;
+    const std::size_t c = std::size_t(column);
+    const bool hasScores = m_columns[c].hasScores;
+    m_columns[c] = ReadColumn(category, column);
+    m_columns[c].hasScores = hasScores;
+    Classify(m_columns[c]);
+    for (std::size_t index = c; index < m_cells.size(); index += m_columns.size())
+        Reread(category, index);
 }
 
 CategoryScores CategoryScores::OfRow(const CGBCategory& category, const CGBSubject* subject, bool excuseMissing, int row)
@@ -310,6 +339,7 @@ void CategoryScores::ReadCells(const CGBCategory& category, int firstRow, int ro
     m_cells.assign(std::size_t(m_rows) * std::size_t(columns), Cell{});
     m_shares.assign(m_cells.size(), 0);
     m_rowsDropped.assign(std::size_t(m_rows), 0);
+    m_run = 1;
     m_scoredInColumn.assign(std::size_t(columns), 0);
     m_whole = WholeScores(category);
     const auto& records = category.m_cells;

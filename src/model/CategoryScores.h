@@ -83,6 +83,11 @@ public:
     bool Refresh(const CGBCategory& category, const CGBSubject* subject, bool excuseMissing);
     // Reads the score cell at a position of the category's list again.
     void Reread(const CGBCategory& category, std::size_t index);
+    // Reads a column again, its maximum and each of its cells (a score's value, its share
+    // and whether a letter stands without maximum follow the maximum): the column's
+    // maximum-points cell was edited. Nothing when the table no longer has the category's
+    // columns; the next Refresh reads it anew then.
+    void RereadColumn(const CGBCategory& category, int column);
 
     int Rows() const { return m_rows; }
     int Columns() const { return int(m_columns.size()); }
@@ -111,9 +116,11 @@ public:
     bool WholeWeights() const { return m_wholeWeights; }
     // Whether any cell was read with its dropped mark set, or marked since.
     bool AnyDropped() const { return m_anyDropped; }
-    // The rows whose drops were worked out in this run.
-    void SetRowDropped(int row) { m_rowsDropped[std::size_t(row)] = 1; }
-    bool RowDropped(int row) const { return m_rowsDropped[std::size_t(row)] != 0; }
+    // The rows whose drops were worked out in this run. A row holds the number of the run
+    // that last worked it out, so that a new run forgets them all without a pass over the
+    // rows (a report of one student readies the table once a category and student).
+    void SetRowDropped(int row) { m_rowsDropped[std::size_t(row)] = m_run; }
+    bool RowDropped(int row) const { return m_rowsDropped[std::size_t(row)] == m_run; }
     // Each cell's share of its column's maximum as dropping compares scores: in
     // hundred-thousandths cut toward zero, saturated at the limits of 32 bits, 0 without a
     // value or a maximum. Worked out when a cell is read, so that a run divides nothing.
@@ -135,6 +142,9 @@ private:
 
     static const Cell kMissing;
 
+    // Starts a run: the rows worked out so far no longer count as this run's.
+    void NextRun();
+    static Column ReadColumn(const CGBCategory& category, int c);
     std::vector<Column> ReadColumns(const CGBCategory& category);
     // Reads the cells of `rows` rows from `firstRow` on; all rows when rows is negative.
     void ReadCells(const CGBCategory& category, int firstRow = 0, int rows = -1);
@@ -173,5 +183,6 @@ private:
     std::vector<int> m_scoredInColumn; // cells with a text, per column
     std::vector<Cell> m_cells; // row-major like the category's cells
     std::vector<std::int32_t> m_shares; // beside m_cells, read only by dropping
-    std::vector<std::uint8_t> m_rowsDropped;
+    std::uint32_t m_run = 1; // see SetRowDropped
+    std::vector<std::uint32_t> m_rowsDropped;
 };

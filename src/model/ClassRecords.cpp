@@ -89,6 +89,14 @@ void ClassRecords::ScoreCellEdited()
     SetModified(true, false);
 }
 
+void ClassRecords::SubjectGradesEdited(CGBSubject& subject)
+{
+    if (m_reading)
+        return;
+    subject.m_gradesUpToDate = 0;
+    SetModified(true, false);
+}
+
 ClassObserver& ClassRecords::Observer() const
 {
     static ClassObserver none;

@@ -54,6 +54,11 @@ public:
     // A score cell was edited and its category has noted which (CGBCategory::NoteCellEdited):
     // as RecordEdited(true), but what the categories keep of their cells stays valid.
     void ScoreCellEdited();
+    // Something that only the subject's grades come from was edited, and what the
+    // categories keep of their cells heard of it or checks it for itself (a maximum-points
+    // cell, which its category noted: CGBCategory::NoteMaximumEdited): the class is marked
+    // modified and that subject's grades latch alone is cleared.
+    void SubjectGradesEdited(CGBSubject& subject);
     // The window that shows the class, told of what the core does to it; a class without
     // one, or one whose file is being read, answers an observer that does nothing.
     void SetObserver(ClassObserver* observer) { m_observer = observer; }

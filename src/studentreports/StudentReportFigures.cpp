@@ -43,7 +43,7 @@ QString StudentReportFigures::Count(const CGBSubject& subject, int column) const
 StudentReportFigures::Points StudentReportFigures::PointsOf(const CGBSubject& subject, int k) const
 {
     CGBCategory& category = *subject.Category(k);
-    CategoryScores scores(category, &subject, false);
+    CategoryScores& scores = category.KeptScores(&subject, false);
     Points points{category.GetPointsPossible(scores).total, category.GetStudentTotals(m_student, scores, true).earned};
     if (category.m_dropLowest)
         points.earned -= category.DropLowScores(m_student, scores, false).earned;
@@ -55,6 +55,5 @@ void StudentReportFigures::MarkDrops(const CGBSubject& subject, int k) const
     CGBCategory& category = *subject.Category(k);
     if (!category.m_dropLowest)
         return;
-    CategoryScores scores(category, &subject, false);
-    category.DropLowScores(m_student, scores, false);
+    category.DropLowScores(m_student, category.KeptScores(&subject, false), false);
 }

@@ -42,7 +42,10 @@ public:
     // A missing-work count: "0" for a missing or empty cell.
     QString Count(const CGBSubject& subject, int column) const;
     // Category k's possible points and the student's earned points, less the points of the
-    // dropped scores (the possible points stay). Marks the dropped scores.
+    // dropped scores (the possible points stay). Marks the dropped scores. Both read the
+    // category's kept scores (CGBCategory::KeptScores), which only a change since the last
+    // reading makes read again: a report of every student reads each cell once, not once a
+    // student.
     Points PointsOf(const CGBSubject& subject, int k) const;
     // Marks the student's dropped scores of category k, for a layout that shows no points.
     void MarkDrops(const CGBSubject& subject, int k) const;

@@ -527,6 +527,83 @@ TEST_P(MissingWork, CountsAsTheSwitchSays)
 INSTANTIATE_TEST_SUITE_P(Cases, MissingWork, ::testing::ValuesIn(kMissingWorkCases),
     [](const auto& info) { return CaseName(info.param.name); });
 
+// ---- an edited maximum: the column is read again, and the grades are those of a class
+// calculated afresh with the new maximum
+
+struct MaximumEditCase {
+    const char* name;
+    int category;
+    int column;
+    const char* maximum;
+    bool weighted;
+    int drops; // lowest scores each category drops
+};
+
+// Category 1 holds points, percents, letters, an excused mark and gaps; category 2 points.
+const std::vector<const char*> kMaxima1 = {"10", "20", "10", "10"};
+const std::vector<const char*> kMaxima2 = {"5", "5"};
+const std::vector<std::vector<const char*>> kRows1 = {
+    {"8", "15", "80%", "B"}, {"4", "20", "50%", "e"}, {"10", "", "A", "7"}, {"", "5", "90%", "C"}};
+const std::vector<std::vector<const char*>> kRows2 = {{"5", "2"}, {"3", "4"}, {"", "5"}, {"1", "e"}};
+
+const MaximumEditCase kMaximumEditCases[] = {
+    {"points column raised", 1, 0, "20", false, 0},
+    {"percent column lowered", 1, 2, "4", false, 0},
+    {"letter column raised", 1, 3, "40", true, 0},
+    {"points column lowered so that other scores drop", 1, 1, "5", false, 1},
+    {"percent column raised so that other scores drop", 1, 2, "100", true, 1},
+    {"second category, weighted, dropping", 2, 0, "50", true, 1},
+};
+
+class MaximumEdit : public ::testing::TestWithParam<MaximumEditCase> { };
+
+std::unique_ptr<CGDoc> MaximumEditClass(const MaximumEditCase& c, bool edited)
+{
+    std::vector<const char*> maxima1 = kMaxima1;
+    std::vector<const char*> maxima2 = kMaxima2;
+    if (!edited)
+        (c.category == 1 ? maxima1 : maxima2)[std::size_t(c.column)] = c.maximum;
+    auto doc = Make({{maxima1, kRows1}, {maxima2, kRows2}}, c.weighted ? std::vector<int>{60, 40} : std::vector<int>{});
+    for (int k = 1; k <= 2; ++k) {
+        Category(*doc, k).m_dropLowest = c.drops > 0 ? 1 : 0;
+        Category(*doc, k).m_dropCount = std::int16_t(c.drops);
+    }
+    return doc;
+}
+
+TEST_P(MaximumEdit, GivesTheGradesOfAFreshCalculation)
+{
+    TestEnvironment env;
+    const MaximumEditCase& c = GetParam();
+    auto edited = MaximumEditClass(c, true);
+    edited->CalculateGrades(true);
+    const std::uint64_t generation = edited->ScoreGeneration();
+    edited->SetModified(false, false);
+    Category(*edited, c.category).HeaderCell(1, c.column)->SetText(QString::fromLatin1(c.maximum));
+    // The edit was placed: the categories keep what they read, the subject calculates anew.
+    EXPECT_EQ(edited->ScoreGeneration(), generation);
+    EXPECT_EQ(edited->m_pCurrentSubject->m_gradesUpToDate, 0);
+    EXPECT_TRUE(edited->IsModified());
+    edited->CalculateGrades(true);
+
+    auto fresh = MaximumEditClass(c, false);
+    fresh->CalculateGrades(true);
+    const CGBCategory& summary = Category(*fresh, 0);
+    for (int row = 0; row < int(kRows1.size()); ++row) {
+        for (int column = 0; column < summary.m_columnCount; ++column)
+            EXPECT_EQ(Summary(*edited, column, row), Summary(*fresh, column, row)) << "row " << row << " column " << column;
+        for (int k = 1; k <= 2; ++k) {
+            for (int column = 0; column < Category(*fresh, k).m_columnCount; ++column) {
+                EXPECT_EQ(Category(*edited, k).Cell(row, column)->m_dropped, Category(*fresh, k).Cell(row, column)->m_dropped)
+                    << "category " << k << " row " << row << " column " << column;
+            }
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, MaximumEdit, ::testing::ValuesIn(kMaximumEditCases),
+    [](const auto& info) { return CaseName(info.param.name); });
+
 // ---- the driver
 
 TEST(GradeCalculation, AScoreWithoutMaximumWarnsOnceAndCalculatesNothingThatTime)

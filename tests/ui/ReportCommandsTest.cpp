@@ -377,6 +377,30 @@ TEST(ReportCommands, EachGridPrintCommandPrints)
     }
 }
 
+// The gradebook prints under a progress window, a step a grid, that comes up once the
+// print dialog is answered: stopped there, the job is abandoned and nothing is printed.
+TEST(ReportCommands, CancelStopsTheGradebookPrint)
+{
+    auto window = SampleClass();
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("gradebook.pdf"));
+    QString shown;
+    bool windowUnderDialog = true;
+    {
+        ScriptedDialogs dialogs;
+        dialogs.Answer([](QDialog* d) { d->accept(); }); // names or numbers
+        PrintTo(dialogs, pdf, [&] {
+            windowUnderDialog = ProgressWindowShown() != nullptr;
+            CancelTheProgressWindow(shown);
+        });
+        window->Command(ID_PRINT_GRADEBOOK);
+    }
+    EXPECT_FALSE(windowUnderDialog);
+    EXPECT_EQ(shown, QStringLiteral("Printing Gradebook"));
+    EXPECT_FALSE(QFile::exists(pdf));
+    EXPECT_EQ(ProgressWindowShown(), nullptr);
+}
+
 TEST(ReportCommands, FontLaysTheReportOutInTheChosenFontAndKeepsIt)
 {
     auto window = SampleClass();

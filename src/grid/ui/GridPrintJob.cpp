@@ -1,5 +1,6 @@
 #include "grid/ui/GridPrintJob.h"
 
+#include "platform/JobProgress.h"
 #include "shell/DialogRunner.h"
 #include "shell/PrintFileTarget.h"
 
@@ -21,21 +22,52 @@ GridPrintJob::~GridPrintJob()
     End();
 }
 
+void GridPrintJob::SetProgress(JobProgress* progress, int grids)
+{
+    m_progress = progress;
+    m_grids = grids;
+    m_progressBegun = false;
+}
+
 bool GridPrintJob::Ask(int pages)
 {
     if (m_failed)
         return false;
     if (m_dialog == Dialog::None || Started())
-        return true;
+        return StepProgress();
     QPrintDialog dialog(&m_printer, m_parent);
     // The later grids of a command add pages that nobody has counted yet.
     dialog.setMinMax(1, m_dialog == Dialog::OneGrid ? pages : std::numeric_limits<int>::max());
     m_printer.setFromTo(1, pages);
     m_dialog = Dialog::None;
     if (DialogRunner::Exec(dialog) == QDialog::Accepted)
-        return true;
+        return StepProgress();
     m_failed = true;
     return false;
+}
+
+bool GridPrintJob::StepProgress()
+{
+    if (!m_progress)
+        return true;
+    if (!m_progressBegun) {
+        m_progress->Begin(m_grids);
+        m_progressBegun = true;
+    }
+    if (m_progress->Step())
+        return true;
+    Abandon();
+    return false;
+}
+
+void GridPrintJob::Abandon()
+{
+    m_failed = true;
+    m_ended = true;
+    if (m_painter && !m_file->Printer().abort())
+        m_painter->end();
+    m_painter.reset();
+    m_file.reset();
 }
 
 bool GridPrintJob::InRange(int page) const

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+class JobProgress;
 class PrintFileTarget;
 class QPainter;
 class QPrinter;
@@ -26,8 +27,12 @@ public:
     QPrinter& Printer() { return m_printer; }
     // Whether the job has counted a page: its paper can no longer turn.
     bool Started() const { return m_pages > 0; }
+    // A progress of `grids` steps, a step a grid: it begins once the print dialog is
+    // answered, and stopping it abandons the job (its file is not written).
+    void SetProgress(JobProgress* progress, int grids);
     // Shows the print dialog when it is still due; `pages` are those of the first grid.
-    // False when the teacher cancelled it, now or before: the job prints nothing more.
+    // Then steps the progress for the grid to come. False when the teacher cancelled the
+    // dialog or stopped the progress, now or before: the job prints nothing more.
     bool Ask(int pages);
     // Counts the next page of the document. Its painter when the page is in the printer's
     // page range (a new page of the job); null when it is not, or when the job cannot print
@@ -43,12 +48,20 @@ public:
 
 private:
     bool InRange(int page) const;
+    // Steps the progress, beginning it first; false, the job abandoned, once it stopped.
+    bool StepProgress();
+    // Ends the job without a document: its file never takes the place of the one it was
+    // to replace.
+    void Abandon();
 
     QPrinter& m_printer;
     Dialog m_dialog;
     QWidget* m_parent;
     std::unique_ptr<PrintFileTarget> m_file; // from the job's first page to its end
     std::unique_ptr<QPainter> m_painter;
+    JobProgress* m_progress = nullptr;
+    int m_grids = 0;
+    bool m_progressBegun = false;
     int m_pages = 0;
     int m_printed = 0;
     bool m_failed = false;

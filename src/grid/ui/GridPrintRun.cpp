@@ -21,8 +21,15 @@ GridPrintRun::GridPrintRun(ClassWindow& frame)
     m_frame.PrintOptions().job = m_job.get();
 }
 
+GridPrintRun::GridPrintRun(ClassWindow& frame, JobProgress& progress, int grids)
+    : GridPrintRun(frame)
+{
+    m_frame.PrintOptions().job->SetProgress(&progress, grids);
+}
+
 GridPrintRun::~GridPrintRun()
 {
+    m_frame.PrintOptions().job->SetProgress(nullptr, 0);
     if (m_job) {
         m_frame.PrintOptions().job = nullptr;
         m_job->End();

@@ -5,6 +5,7 @@
 class ClassWindow;
 struct ClassView;
 class GridPrintJob;
+class JobProgress;
 
 // One print command of one or more grids: its grids go into one print job (the frame's
 // own when it has one, else a job of the command's, with the print dialog shown once),
@@ -16,6 +17,9 @@ class GridPrintRun
 {
 public:
     explicit GridPrintRun(ClassWindow& frame);
+    // A command of `grids` grids whose job steps the progress once a grid, from the print
+    // dialog on (see GridPrintJob::SetProgress).
+    GridPrintRun(ClassWindow& frame, JobProgress& progress, int grids);
     ~GridPrintRun();
     GridPrintRun(const GridPrintRun&) = delete;
     GridPrintRun& operator=(const GridPrintRun&) = delete;

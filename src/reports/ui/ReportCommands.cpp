@@ -56,6 +56,7 @@ constexpr int kEmptyGridColumns = 15;
 const QString kSelectStudent = QStringLiteral("Please select a student.");
 const QString kPrintingStudentInformation = QStringLiteral("Printing Student Information");
 const QString kPrintingReports = QStringLiteral("Printing Reports");
+const QString kPrintingGradebook = QStringLiteral("Printing Gradebook");
 
 void Warn(const QString& text)
 {
@@ -300,13 +301,18 @@ void ReportCommands::OnPrintGrid()
 
 void ReportCommands::OnPrintGradebook()
 {
-    const GridPrintRun run(m_frame);
+    const PrintCategoriesChoice choice = PrintCategoriesChoice::FromSubject(m_frame.Document()->m_pCurrentSubject);
+    const auto categories = std::count_if(
+        choice.rows.begin(), choice.rows.end(), [](const auto& row) { return row.assignments > 0; });
+    // The summary and the categories print under a progress window the teacher can stop,
+    // a step a grid; it comes up once the print dialog is answered.
+    CancelableProgress progress(kPrintingGradebook);
+    const GridPrintRun run(m_frame, progress, int(categories) + 1);
     m_frame.PrintOptions().emptyGrid = false;
     m_frame.PrintOptions().allColumns = false;
     GridPrintRun::OfferLandscape();
     PrintSummary();
-    const PrintCategoriesChoice choice = PrintCategoriesChoice::FromSubject(m_frame.Document()->m_pCurrentSubject);
-    for (std::size_t i = 0; i < choice.rows.size(); ++i) {
+    for (std::size_t i = 0; i < choice.rows.size() && !progress.Stopped(); ++i) {
         if (choice.rows[i].assignments > 0)
             PrintCategory(int(i) + 1, choice.rows[i].assignments);
     }

@@ -62,13 +62,30 @@ void ReportFont::Write(Profile& profile) const
 
 FontMeasurer::FontMeasurer(const QFont& font)
     : m_font(font)
+    , m_widths(WidthsOf(font))
 {
     const QFontMetrics metrics(m_font);
     m_height = metrics.height();
     m_ascent = metrics.ascent();
 }
 
+std::shared_ptr<FontMeasurer::Widths> FontMeasurer::WidthsOf(const QFont& font)
+{
+    // A long session meets many texts: a font's widths start afresh past this many.
+    constexpr qsizetype kMostWidths = 1 << 16;
+    static QHash<QString, std::shared_ptr<Widths>> fonts;
+    std::shared_ptr<Widths>& widths = fonts[font.key()];
+    if (!widths || widths->size() > kMostWidths)
+        widths = std::make_shared<Widths>();
+    return widths;
+}
+
 int FontMeasurer::Width(const QString& text) const
 {
-    return QFontMetrics(m_font).horizontalAdvance(text);
+    const auto kept = m_widths->constFind(text);
+    if (kept != m_widths->cend())
+        return *kept;
+    const int width = QFontMetrics(m_font).horizontalAdvance(text);
+    m_widths->insert(text, width);
+    return width;
 }

@@ -4,6 +4,10 @@
 
 #include <QColor>
 #include <QFont>
+#include <QHash>
+#include <QString>
+
+#include <memory>
 
 class Profile;
 
@@ -23,6 +27,9 @@ struct ReportFont {
 };
 
 // Widths and the line height (the height of "W") of texts in a font, in screen pixels.
+// A text's width is measured once: the widths of a font are kept for every measurer of
+// that font, so that a report laid out again (a tab shown again, the next student of a
+// print) and the painting of its pages measure only the texts not met before.
 class FontMeasurer : public TextMeasurer
 {
 public:
@@ -32,7 +39,12 @@ public:
     int Ascent() const { return m_ascent; }
 
 private:
+    using Widths = QHash<QString, int>;
+    // The kept widths of a font, shared by its measurers.
+    static std::shared_ptr<Widths> WidthsOf(const QFont& font);
+
     QFont m_font;
     int m_height = 0;
     int m_ascent = 0;
+    std::shared_ptr<Widths> m_widths;
 };

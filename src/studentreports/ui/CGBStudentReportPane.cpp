@@ -22,6 +22,9 @@
 namespace {
 
 constexpr int kStripMargin = 2;
+// The student list is as wide as this many characters, whatever the names: sizing it to
+// its names would shape every name of the class each time the pane is made.
+constexpr int kNameCharacters = 32;
 
 } // namespace
 
@@ -58,6 +61,8 @@ void CGBStudentReportPane::BuildStrip()
     m_students = new QComboBox(m_strip);
     m_students->setObjectName(QStringLiteral("studentChoice"));
     m_students->setToolTip(QStringLiteral("The student reported"));
+    m_students->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    m_students->setMinimumContentsLength(kNameCharacters);
     m_next = new QToolButton(m_strip);
     m_next->setObjectName(QStringLiteral("nextStudent"));
     m_next->setArrowType(Qt::RightArrow);
@@ -77,8 +82,11 @@ void CGBStudentReportPane::FillStudents()
     const QSignalBlocker block(m_students);
     m_students->clear();
     if (const CGDoc* doc = m_frame.Document()) {
+        QStringList names;
+        names.reserve(qsizetype(doc->m_students.size()));
         for (const auto& student : doc->m_students)
-            m_students->addItem(student ? student->GetName() : QString());
+            names << (student ? student->GetName() : QString());
+        m_students->addItems(names);
     }
     UpdateStrip();
 }
