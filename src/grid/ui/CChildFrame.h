@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/ui/ClassView.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "grid/ui/GridPrintOptions.h"
 #include "shell/ClassWindow.h"
@@ -13,7 +14,6 @@ class CGBCellPane;
 class CommandTarget;
 class ClassWindowCommands;
 class CommandSetList;
-struct ClassView;
 class CGBSplit;
 class CGDoc;
 class CMainFrame;
@@ -126,6 +126,14 @@ protected:
 private:
     void CreateBars();
     void OnSelchangeCategoryTab(int index);
+    void ShowTab(int index);
+    // The category strip marks the tab of the view in front: the category the grid shows,
+    // or the report of the second slot. A view without a tab (an attendance month, a graph,
+    // a tool) marks none the teacher sees. Every change of the view in front ends here.
+    void SyncCategoryTabs();
+    // The tab of the view in front; -1 for a view without one.
+    int ShownTab() const;
+    QString ShownViewName() const;
     void OnSelchangeSubjectTab(int index);
     void OnMdiActivate(QMdiSubWindow* window);
     // The summary, or in the restricted password mode the first category; a subject
@@ -158,7 +166,10 @@ private:
     QStackedWidget* m_views;
     CGBSplit* m_split;
     QPointer<QWidget> m_otherView;
-    int m_otherCommand = 0; // the command of the entry whose view the second slot shows
+    // The entry whose view the second slot shows: its command, kind and tab.
+    int m_otherCommand = 0;
+    ClassView::Kind m_otherKind = ClassView::Kind::Tool;
+    QString m_otherTab;
     QWidget* m_classroom;
     int m_currentView = 1;
     // The view of its own the grid shows (ShowGridView); null while it shows a category.

@@ -25,9 +25,6 @@
 #include "studentreports/ui/ReportCard2DialogSteps.h"
 #include "widgets/CGBDialogCalendar.h"
 
-#include <QSignalBlocker>
-#include <QTabBar>
-
 namespace {
 
 // Flips a switch of the profile.
@@ -111,8 +108,6 @@ bool StudentCardCommands::Refused(const ReportKind& kind) const
         return false;
     if (Prompt* prompt = AppState::Global().prompt)
         prompt->Inform(ShellTexts::kProgramTitle, refusal, Prompt::Icon::Warning);
-    const QSignalBlocker block(m_frame.CategoryTabs());
-    m_frame.CategoryTabs()->setCurrentIndex(m_frame.Document()->m_currentCategory - 1);
     return true;
 }
 
@@ -156,11 +151,8 @@ void StudentCardCommands::OnMissingAssignments()
         included.push_back(subject && subject->m_selectedForReports);
     }
     CGBMissingAssignmentReport dialog(names, included, &m_frame);
-    if (DialogRunner::Exec(dialog) != QDialog::Accepted) {
-        const QSignalBlocker block(m_frame.CategoryTabs());
-        m_frame.CategoryTabs()->setCurrentIndex(doc.m_currentCategory - 1);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
-    }
     const std::vector<bool> chosen = dialog.Selected();
     bool changed = false;
     for (std::size_t i = 0; i < doc.m_subjects.size() && i < chosen.size(); ++i) {
