@@ -97,9 +97,10 @@ public:
     // view shown there, and the main window shows the entry's context bar.
     void ShowClassView(const ClassView& view) override;
     // Shows a view of the grid (an attendance month or summary): the entry fills the grid's
-    // header and body, and the main window shows the entry's context bar. The category
-    // tabs bring their category back, the one marked current included.
+    // header and body, and the main window shows the entry's context bar. No category tab
+    // is marked meanwhile; each brings its category back.
     void ShowGridView(const ClassView& view) override;
+    // The pop-up menus' "Classroom" (6500) shows the seating chart; 6501 + i category i.
     void OnSelectCategory(int id);
     // The grid bar's "Display\nStudent ID's": the name column cycles through names, ID
     // numbers and both.
