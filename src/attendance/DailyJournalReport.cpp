@@ -6,6 +6,7 @@
 #include "platform/TextMeasurer.h"
 #include "records/CGBAttendanceCategory.h"
 #include "records/CGBAttendanceCellRecord.h"
+#include "reports/ReportHeader.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
 #include "reports/WrapText.h"
@@ -96,13 +97,20 @@ ReportLayout DailyJournalReport::Layout(
     layout.body.push_back(CGBTextCell::Set(
         month->GetName(), 17 * font.Width(QStringLiteral("0")), line, 21, y, CellKind::Label));
     y += line * 3 / 2;
-    // Entries two to a row, from the span's first day to its last, both included.
+    // Entries two to a row, from the span's first day to its last, both included. A row
+    // that would start past the bottom of the page starts the next page, at its top: no
+    // page is left without an entry.
     int day = span.first;
     int total = 0;
     while (day <= span.last) {
         const std::optional<int> left = place.NextEntry(day);
         if (!left || *left > span.last)
             break;
+        if (y > kPageBottom) {
+            layout.body.push_back(CGBTextCell::PageBreak());
+            total += y;
+            y = line;
+        }
         const int leftLines = place.Place(*left, kLeftX, y);
         const std::optional<int> right = place.NextEntry(*left + 1);
         if (!right || *right > span.last) {
@@ -112,28 +120,34 @@ ReportLayout DailyJournalReport::Layout(
         const int rightLines = place.Place(*right, kRightX, y);
         day = *right + 1;
         y += (4 + std::max(leftLines, rightLines)) * line;
-        if (y > kPageBottom) {
-            layout.body.push_back(CGBTextCell::PageBreak());
-            total += y;
-            y = line;
-        }
     }
     layout.contentHeight = total + y;
     return layout;
 }
 
-ReportLayout DailyJournalReport::Layout(
-    const ClassAttendance& attendance, const std::vector<AttendanceSpan>& spans, const TextMeasurer& font)
+ReportLayout DailyJournalReport::Layout(const ClassAttendance& attendance, const std::vector<AttendanceSpan>& spans,
+    const ReportHeader& header, const TextMeasurer& font)
 {
-    ReportLayout layout;
+    // The months with an entry in the range; when none has one, the first month's name
+    // alone tells the teacher so.
+    std::vector<ReportLayout> months;
     for (const AttendanceSpan& span : spans) {
         ReportLayout month = Layout(attendance, span, font);
-        if (layout.body.empty()) {
-            layout = std::move(month);
-            continue;
-        }
+        if (month.body.size() > 1)
+            months.push_back(std::move(month));
+    }
+    if (months.empty() && !spans.empty())
+        months.push_back(Layout(attendance, spans.front(), font));
+    // Page 1 carries the date and the header lines above the first month.
+    ReportLayout layout = header.Start(font.Height());
+    layout.dateOnEveryPage = false;
+    layout.continuationTop = std::nullopt;
+    for (const ReportLayout& month : months) {
         // Every page keeps its own places, so a month's items go on as they stand.
-        layout.body.push_back(CGBTextCell::PageBreak());
+        if (!layout.body.empty())
+            layout.body.push_back(CGBTextCell::PageBreak());
+        else
+            layout.bodyTop = month.bodyTop;
         layout.body.insert(layout.body.end(), month.body.begin(), month.body.end());
         layout.contentHeight += month.contentHeight;
     }
@@ -162,7 +176,7 @@ const ReportKind& DailyJournalReport::Kind()
         .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics&) {
             const ClassAttendance attendance(const_cast<CGDoc&>(*request.doc));
             const auto spans = RequestedSpans(request, attendance);
-            return spans ? Layout(attendance, *spans, font) : ReportLayout();
+            return spans ? Layout(attendance, *spans, request.header, font) : ReportLayout();
         },
         .refusal = [](const ReportRequest& request) {
             const ClassAttendance attendance(const_cast<CGDoc&>(*request.doc));

@@ -5,6 +5,8 @@
 #include "comments/ui/CommentsCommands.h"
 #include "comments/ui/CommentsViews.h"
 #include "discipline/ui/DisciplineCommands.h"
+#include "document/CGDoc.h"
+#include "document/ui/CGBAssignmentInfoPane.h"
 #include "document/ui/ClassPeriodCommands.h"
 #include "document/ui/DocumentCommands.h"
 #include "document/ui/InfoCommands.h"
@@ -27,6 +29,8 @@
 #include "seating/ui/SeatingCommands.h"
 #include "seating/ui/SeatingViews.h"
 #include "setup/ui/SetupCommands.h"
+#include "shell/ClassWindow.h"
+#include "shell/DialogRunner.h"
 #include "studentreports/ui/CGBStudentReportPane.h"
 #include "studentreports/ui/StudentCardCommands.h"
 #include "studentreports/ui/StudentReportCommands.h"
@@ -61,6 +65,16 @@ ReportViews::Parts ReportViewParts()
     };
 }
 
+// The seating chart's new assignment is described in the class editing's Assignment
+// Information dialog; closing it without Close adds nothing.
+std::unique_ptr<CommandSet> MakeSeatingCommands(ClassWindow& window)
+{
+    return std::make_unique<SeatingCommands>(window, [](ClassWindow& frame, const AssignmentInfo& info) {
+        CGBAssignmentInfoPane dialog(info, frame.Document()->m_standardsBased, &frame);
+        return DialogRunner::Exec(dialog) == QDialog::Accepted ? std::optional(dialog.Info()) : std::nullopt;
+    });
+}
+
 } // namespace
 
 ClassFeatures::ClassFeatures()
@@ -83,7 +97,7 @@ std::vector<ClassWindowFeatures::CommandSetMaker> ClassFeatures::CommandSets()
         &Make<GridCommands>,
         &Make<AttendanceCommands>,
         &Make<ExchangeCommands>,
-        &Make<SeatingCommands>,
+        &MakeSeatingCommands,
         &Make<ReportCommands>,
         &Make<StudentCardCommands>,
         &Make<WhatIfCommands>,

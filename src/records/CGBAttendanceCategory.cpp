@@ -39,8 +39,17 @@ void CGBAttendanceCategory::Serialize(Archive& ar)
     ar.Io(m_cellWidth);
     ar.IoOwnedList(m_cells);
     ar.IoSharedList(m_dayHeaders);
-    if (ar.IsLoading() && !DayHeadersAreWhole())
+    if (!ar.IsLoading())
+        return;
+    if (!DayHeadersAreWhole())
         Archive::Fail("attendance month whose day headers do not match its day columns");
+    // The file keeps no name: a month read back is named after its dates, as a month set up is.
+    m_name = NameOf(m_start);
+}
+
+QString CGBAttendanceCategory::NameOf(std::int32_t start)
+{
+    return EnglishDate::MonthName(EnglishDate::LocalDate(start).month());
 }
 
 bool CGBAttendanceCategory::DayHeadersAreWhole() const
@@ -67,7 +76,7 @@ void CGBAttendanceCategory::BuildMonth(std::int32_t start, std::int32_t end)
     m_end = end;
     const QDate first = EnglishDate::LocalDate(start);
     const QDate last = EnglishDate::LocalDate(end);
-    m_name = EnglishDate::MonthName(first.month());
+    m_name = NameOf(start);
     if (!m_doc)
         return;
 

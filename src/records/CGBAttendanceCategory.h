@@ -28,7 +28,7 @@ public:
     // Range end and start, column and row counts, cell width, score cells, day headers
     // (each day written in full in row 0 and as a back reference in row 1). A month read
     // back whose two header rows are not the same day records, one per column, fails the
-    // load.
+    // load; it takes the name of its start's month.
     void Serialize(Archive& ar) override;
 
     // The day column whose date is exactly the time; -1 when none, or when the time lies
@@ -53,6 +53,8 @@ public:
     std::vector<std::shared_ptr<CGBAttendanceCellRecord>> m_dayHeaders;
 
 private:
+    // The name of the month whose range starts at the time: its month's English name.
+    static QString NameOf(std::int32_t start);
     void BuildMonth(std::int32_t start, std::int32_t end);
     bool DayHeadersAreWhole() const;
     // Whether the month holds no score cells and the row range is within its rows.

@@ -484,8 +484,10 @@ void ClassroomModel::ShowSeatSummaries()
 
 void ClassroomModel::RefreshSeatNames()
 {
-    for (const auto& seat : m_seats)
+    for (const auto& seat : m_seats) {
         seat->SetStudent(nullptr);
+        RefreshSeatValue(*seat);
+    }
 }
 
 // ---- used by the seat orders

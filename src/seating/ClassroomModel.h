@@ -105,6 +105,8 @@ public:
     void ShowSeatSummaries();
     // The seat's value text again from its cell, after its score was edited.
     void RefreshSeatValue(ClassroomSeat& seat) const;
+    // Every seat splits its student's name again and takes its value again (the students'
+    // information or grades changed).
     void RefreshSeatNames();
     const QString& Title() const { return m_title; }
     const QString& Subtitle() const { return m_subtitle; }

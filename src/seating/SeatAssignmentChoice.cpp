@@ -1,5 +1,6 @@
 #include "seating/SeatAssignmentChoice.h"
 
+#include "document/AssignmentInfoEditor.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
@@ -29,6 +30,16 @@ std::vector<SeatAssignmentChoice::Entry> SeatAssignmentChoice::Entries(const CGB
     return entries;
 }
 
+AssignmentInfo SeatAssignmentChoice::NewAssignmentInfo(const CGBCategory& category)
+{
+    const int column = ScoredColumns(category);
+    if (column < category.m_columnCount)
+        return AssignmentInfoEditor::Read(category, column);
+    AssignmentInfo info;
+    info.weight = QStringLiteral("1.0");
+    return info;
+}
+
 int SeatAssignmentChoice::PrepareNewColumn(CGBCategory& category)
 {
     const int count = ScoredColumns(category);
@@ -37,16 +48,19 @@ int SeatAssignmentChoice::PrepareNewColumn(CGBCategory& category)
     return count;
 }
 
-void SeatAssignmentChoice::FillColumn(CGBCategory& category, int column, const NewAssignment& assignment)
+void SeatAssignmentChoice::FillColumn(CGBCategory& category, int column, const AssignmentInfo& assignment)
 {
     if (CGBAssignRecord* record = category.AssignRecord(column)) {
         record->SetDate(assignment.date);
         record->SetDescription(assignment.description);
         record->SetPrivateInfo(assignment.privateInfo);
         record->SetWeightText(assignment.weight);
+        record->m_reportText = assignment.reportText;
     }
     if (CGBCellRecord* id = category.HeaderCell(0, column))
         id->SetText(assignment.id);
     if (CGBCellRecord* maximum = category.HeaderCell(1, column))
-        maximum->SetText(assignment.maximum);
+        maximum->SetText(assignment.maxPoints);
+    // The grid's column is as wide as its new heading needs.
+    category.RecalcCellWidth(true);
 }

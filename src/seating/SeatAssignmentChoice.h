@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/AssignmentInfo.h"
+
 #include <QString>
 
 #include <vector>
@@ -17,22 +19,16 @@ public:
         bool newAssignment = false;
     };
 
-    // What the Assignment Information dialog gives a new assignment.
-    struct NewAssignment {
-        QString date;
-        QString description;
-        QString privateInfo;
-        QString weight = QStringLiteral("1.0");
-        QString id;
-        QString maximum;
-    };
-
     static std::vector<Entry> Entries(const CGBCategory& category);
+    // What the Assignment Information dialog of a new assignment opens with: what the
+    // first column past the scored ones holds, or, when every column holds scores, nothing
+    // but the weight 1.0.
+    static AssignmentInfo NewAssignmentInfo(const CGBCategory& category);
     // Makes room for a new assignment: when every column holds scores one column is added
     // at the end. The column (0-based) that the new assignment takes.
     static int PrepareNewColumn(CGBCategory& category);
     // Writes the new assignment into the column's record and header cells.
-    static void FillColumn(CGBCategory& category, int column, const NewAssignment& assignment);
+    static void FillColumn(CGBCategory& category, int column, const AssignmentInfo& assignment);
 
     static const QString kAddNewAssignment;
 

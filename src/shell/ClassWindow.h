@@ -69,7 +69,9 @@ public:
     // Shows and enables, or hides and disables, one of the context bars.
     virtual void SetContextBarShown(int bar, bool shown) = 0;
 
-    // The tab strip of the categories and report tabs.
+    // The tab strip of the categories and report tabs. The window marks the tab of the view
+    // it shows (none for a view without a tab) whenever the view changes: features read the
+    // strip, never mark a tab.
     virtual QTabBar* CategoryTabs() const = 0;
     // Refills both tab strips from the class.
     virtual void FillTabs() = 0;

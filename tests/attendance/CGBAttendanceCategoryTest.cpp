@@ -116,6 +116,8 @@ TEST(CGBAttendanceCategory, RoundTripsWithEachDayWrittenOnceAndReferencedAgain)
 
     auto copy = ExpectByteRoundTrip(month);
     ASSERT_TRUE(copy);
+    // The name is not stored: the month read back is named after its dates.
+    EXPECT_EQ(copy->m_name, QStringLiteral("September"));
     EXPECT_EQ(copy->m_start, month.m_start);
     EXPECT_EQ(copy->m_end, month.m_end);
     EXPECT_EQ(copy->m_columnCount, 3);

@@ -4,6 +4,7 @@
 #include "attendance/AttendanceEditor.h"
 #include "attendance/AttendanceRanges.h"
 #include "platform/TextMeasurer.h"
+#include "reports/ReportHeader.h"
 
 namespace {
 
@@ -62,6 +63,13 @@ TEST(DailyJournalReport, LongMonthsBreakThePageAndStartTheNextAtTheTop)
     const std::vector<CGBTextCell> second = layout.PageItems(2);
     ASSERT_FALSE(second.empty());
     EXPECT_EQ(second.front().box.top, 16);
+    // However many entries fill the month, every page holds one: the last row ending past
+    // the bottom leaves no empty page after it.
+    for (int last = 0; last < 21; ++last) {
+        const ReportLayout upTo = c.Layout(0, last);
+        for (int page = 1; page <= upTo.PageCount(); ++page)
+            EXPECT_FALSE(upTo.PageItems(page).empty()) << "entries to " << last << ", page " << page;
+    }
 }
 
 TEST(DailyJournalReport, SeveralMonthsAreOneReportEachMonthFromANewPage)
@@ -71,9 +79,13 @@ TEST(DailyJournalReport, SeveralMonthsAreOneReportEachMonthFromANewPage)
     AttendanceEditor(c.attendance).SetJournalEntry({0, 0, 20}, QStringLiteral("Last of September"));
     AttendanceEditor(c.attendance).SetJournalEntry({1, 0, 0}, QStringLiteral("First of October"));
     const FixedWidthMeasurer font(8, 16);
+    ReportHeader header;
+    header.className = QStringLiteral("Grade 5 Science");
+    header.teacher = QStringLiteral("Ms. Rivera");
+    header.date = QStringLiteral("December 14, 2026");
     const ReportLayout september = DailyJournalReport::Layout(c.attendance, {0, 20, 20}, font);
     const ReportLayout both
-        = DailyJournalReport::Layout(c.attendance, {{0, 20, 20}, {1, 0, 3}}, font);
+        = DailyJournalReport::Layout(c.attendance, {{0, 20, 20}, {1, 0, 3}}, header, font);
     ASSERT_EQ(both.PageCount(), 2);
     const std::vector<CGBTextCell> first = both.PageItems(1);
     const std::vector<CGBTextCell> second = both.PageItems(2);
@@ -85,4 +97,33 @@ TEST(DailyJournalReport, SeveralMonthsAreOneReportEachMonthFromANewPage)
     EXPECT_EQ(second[0].box, first[0].box);
     EXPECT_EQ(second[2].text, QStringLiteral("First of October"));
     EXPECT_EQ(both.contentHeight, 2 * september.contentHeight);
+    // Page 1 alone carries the date and the header lines, above the first month's name.
+    EXPECT_EQ(both.date, header.date);
+    EXPECT_FALSE(both.dateOnEveryPage);
+    QStringList lines;
+    for (const CGBTextCell& item : both.header) {
+        lines << item.text;
+        EXPECT_LT(item.box.bottom, first[0].box.top) << item.text.toStdString();
+    }
+    EXPECT_TRUE(lines.join(QLatin1Char('|')).contains(QStringLiteral("Grade 5 Science"))) << lines.join('|').toStdString();
+    EXPECT_TRUE(lines.join(QLatin1Char('|')).contains(QStringLiteral("Ms. Rivera")));
+}
+
+TEST(DailyJournalReport, MonthsWithoutAnEntryInTheRangeLeaveNoPage)
+{
+    AttendanceClass c;
+    c.SetUp(QDate(2024, 9, 2), QDate(2024, 11, 29));
+    const FixedWidthMeasurer font(8, 16);
+    const std::vector<AttendanceSpan> threeMonths = {{0, 0, 20}, {1, 0, 22}, {2, 0, 20}};
+    // No entry at all: the first month's name tells the teacher so, on one page.
+    const ReportLayout empty = DailyJournalReport::Layout(c.attendance, threeMonths, ReportHeader(), font);
+    ASSERT_EQ(empty.PageCount(), 1);
+    ASSERT_EQ(empty.body.size(), 1u);
+    EXPECT_EQ(empty.body[0].text, QStringLiteral("September"));
+    // Entries in October alone: October's page alone.
+    AttendanceEditor(c.attendance).SetJournalEntry({1, 0, 4}, QStringLiteral("Field trip"));
+    const ReportLayout october = DailyJournalReport::Layout(c.attendance, threeMonths, ReportHeader(), font);
+    ASSERT_EQ(october.PageCount(), 1);
+    EXPECT_EQ(october.body.front().text, QStringLiteral("October"));
+    EXPECT_EQ(october.body.back().text, QStringLiteral("Field trip"));
 }

@@ -52,16 +52,27 @@ TEST(SeatAssignmentChoice, ANewAssignmentTakesTheFirstUnscoredColumnOrANewOne)
 {
     TestEnvironment env;
     auto full = Class(3);
+    // The dialog opens empty but for the weight when a column is to be added, and with what
+    // the column holds when one is free.
+    const AssignmentInfo fresh = SeatAssignmentChoice::NewAssignmentInfo(Category(*full));
+    EXPECT_EQ(fresh.weight, QStringLiteral("1.0"));
+    EXPECT_TRUE(fresh.id.isEmpty() && fresh.description.isEmpty() && fresh.maxPoints.isEmpty());
     EXPECT_EQ(SeatAssignmentChoice::PrepareNewColumn(Category(*full)), 3);
     EXPECT_EQ(Category(*full).m_columnCount, 4);
 
     auto partly = Class(1);
+    Category(*partly).HeaderCell(0, 1)->SetText(QStringLiteral("HW2"));
+    EXPECT_EQ(SeatAssignmentChoice::NewAssignmentInfo(Category(*partly)).id, QStringLiteral("HW2"));
     const int column = SeatAssignmentChoice::PrepareNewColumn(Category(*partly));
     EXPECT_EQ(column, 1);
     EXPECT_EQ(Category(*partly).m_columnCount, 3);
-    SeatAssignmentChoice::FillColumn(Category(*partly), column,
-        {QStringLiteral("March 05, 2024"), QStringLiteral("Map work"), QString(), QStringLiteral("2"),
-            QStringLiteral("MW"), QStringLiteral("25")});
+    AssignmentInfo mapWork;
+    mapWork.date = QStringLiteral("March 05, 2024");
+    mapWork.description = QStringLiteral("Map work");
+    mapWork.weight = QStringLiteral("2");
+    mapWork.id = QStringLiteral("MW");
+    mapWork.maxPoints = QStringLiteral("25");
+    SeatAssignmentChoice::FillColumn(Category(*partly), column, mapWork);
     EXPECT_EQ(Category(*partly).AssignRecord(1)->m_description, QStringLiteral("Map work"));
     EXPECT_EQ(Category(*partly).AssignRecord(1)->m_weight, 2.0f);
     EXPECT_EQ(Category(*partly).HeaderCell(0, 1)->m_text, QStringLiteral("MW"));

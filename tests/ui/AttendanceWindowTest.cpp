@@ -4,6 +4,7 @@
 #include "attendance/ui/CGBAttendanceGradePane.h"
 #include "attendance/ui/CGBAttendanceSumPane.h"
 #include "document/CGDoc.h"
+#include "grid/ui/CGBSumPane.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "GridWindow.h"
 #include "model/CGBStudentRecord.h"
@@ -135,8 +136,11 @@ TEST(AttendanceWindow, SetUpFromTheMenuThenCodesTypedPickedAndFilledShowInTheSum
     EXPECT_EQ(AttendanceSummary::Count(*window.Doc().m_students[1], QStringLiteral("Exc Abs")), 1);
     Screenshot(window.Frame(), QStringLiteral("attendance-window-summary.png"));
 
-    // The tab of the category marked current brings the grades back, with their bar.
-    window.Frame().CategoryTabs()->tabBarClicked(window.Frame().CategoryTabs()->currentIndex());
+    // The summary has no tab: none is marked, and a category's tab brings the grades back,
+    // with their bar.
+    QTabBar& tabs = *window.Frame().CategoryTabs();
+    EXPECT_FALSE(tabs.isTabVisible(tabs.currentIndex()));
+    tabs.setCurrentIndex(0);
     EXPECT_FALSE(qobject_cast<CGBAttendanceSumPane*>(&window.Body()));
     EXPECT_EQ(window.Main().ContextBar(), CONTEXT_BAR_GRID);
 }
@@ -190,7 +194,7 @@ TEST(AttendanceWindow, DailyJournalKeepsTheEntryOfTheSelectedDayAndItsPrintButto
         << text.toStdString();
 }
 
-TEST(AttendanceWindow, PrintDailyJournalPrintsTheMonthsOfTheRangeAsOneDocument)
+TEST(AttendanceWindow, PrintDailyJournalPrintsTheMonthsOfTheRangeWithAnEntryUnderTheHeader)
 {
     auto window = AttendanceClass(1);
     ClassAttendance attendance(window->Doc());
@@ -204,9 +208,13 @@ TEST(AttendanceWindow, PrintDailyJournalPrintsTheMonthsOfTheRangeAsOneDocument)
         PrintTo(dialogs, pdf);
         window->Command(ID_PRINT_DAILY_JOURNAL);
     }
-    ASSERT_EQ(PdfPageCount(pdf), 2);
-    EXPECT_TRUE(PdfPageText(pdf, 1).contains(QStringLiteral("Last of September")));
-    EXPECT_TRUE(PdfPageText(pdf, 2).contains(QStringLiteral("October")));
+    // October has no entry in the range: no page of its own. Page 1 carries the date and
+    // the class's header lines above the month.
+    ASSERT_EQ(PdfPageCount(pdf), 1);
+    const QString page = PdfPageText(pdf, 1).simplified();
+    EXPECT_TRUE(page.contains(QStringLiteral("September Journal entry for Monday, 09/30/24 Last of September")))
+        << page.toStdString();
+    EXPECT_TRUE(page.contains(window->Doc().m_info.className)) << page.toStdString();
 }
 
 TEST(AttendanceWindow, SetDateKeepsThePickedDayOrToday)
@@ -285,6 +293,7 @@ TEST(AttendanceWindow, EachPrintProducesItsPages)
     };
     for (const Case& c : cases) {
         auto window = AttendanceClass(5);
+        window->ShowTab(0);
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("attendance.pdf"));
         {
@@ -292,6 +301,11 @@ TEST(AttendanceWindow, EachPrintProducesItsPages)
             c.answers(dialogs, pdf);
             window->Command(c.command);
         }
+        // The Grade Summary in front before the print is in front again, its tab marked.
+        EXPECT_EQ(window->Frame().GridView(), nullptr) << c.name;
+        EXPECT_TRUE(qobject_cast<CGBSumPane*>(&window->Body())) << c.name;
+        EXPECT_EQ(window->Frame().CategoryTabs()->currentIndex(), 0) << c.name;
+        EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_GRID) << c.name;
         ASSERT_EQ(PdfPageCount(pdf), c.pages) << c.name;
         for (int page = 1; page <= c.pages; ++page) {
             const QString text = PdfPageText(pdf, page).simplified();
@@ -304,6 +318,43 @@ TEST(AttendanceWindow, EachPrintProducesItsPages)
         EXPECT_EQ(window->Frame().PrintOptions().firstColumn, 0) << c.name;
         EXPECT_FALSE(window->Frame().PrintOptions().idNumbers) << c.name;
     }
+}
+
+TEST(AttendanceWindow, PrintMonthlyAttendancePutsBackTheMonthOrTheReportInFront)
+{
+    auto window = AttendanceClass(3);
+    const auto printBothMonths = [&window] {
+        QTemporaryDir dir;
+        ScriptedDialogs dialogs;
+        dialogs.Answer([](QDialog* dialog) {
+            for (const char* box : {"5000", "5001"})
+                dialog->findChild<QCheckBox*>(QString::fromLatin1(box))->setChecked(true);
+            dialog->accept();
+        });
+        PrintTo(dialogs, dir.filePath(QStringLiteral("months.pdf")));
+        window->Command(ID_PRINT_MONTHLY_ATTENDANCE);
+    };
+    // September in front; October printed last.
+    window->Command(kSeptember);
+    printBothMonths();
+    ASSERT_TRUE(qobject_cast<CGBAttendanceGradePane*>(&window->Body()));
+    EXPECT_EQ(qobject_cast<CGBAttendanceGradePane*>(&window->Body())->MonthIndex(), 0);
+    EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_ATTENDANCE);
+
+    // The Assignment Report in front, the grid behind it on a category.
+    window->ShowTab(1);
+    window->Click(window->Body(), 1);
+    window->Command(ID_ASSIGNMENT_REPORT);
+    ASSERT_EQ(window->Frame().CurrentView(), VIEW_OTHER);
+    QObject* report = window->Frame().View(VIEW_OTHER);
+    const int reportTab = window->Frame().CategoryTabs()->currentIndex();
+    printBothMonths();
+    EXPECT_EQ(window->Frame().CurrentView(), VIEW_OTHER);
+    EXPECT_EQ(window->Frame().View(VIEW_OTHER), report);
+    EXPECT_EQ(window->Frame().CategoryTabs()->currentIndex(), reportTab);
+    EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_ASSIGNMENT_REPORT);
+    EXPECT_EQ(window->Frame().GridView(), nullptr);
+    EXPECT_EQ(window->Doc().m_currentCategory, 2);
 }
 
 TEST(AttendanceWindow, PrintsStopAtACancelledPrintDialogOrADayTheClassDoesNotMeet)

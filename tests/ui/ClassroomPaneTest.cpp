@@ -329,21 +329,32 @@ TEST_F(ClassroomPaneTest, DisplayAssignmentShowsTheChosenOrANewAssignment)
     CGBCategory& category = *doc->m_pCurrentSubject->m_categories[1];
     pane->ToggleHideScores();
     auto first = [](const std::vector<SeatAssignmentChoice::Entry>& entries) { return entries.front(); };
-    auto none = []() { return std::optional<SeatAssignmentChoice::NewAssignment>(); };
+    auto none = [](const AssignmentInfo&) { return std::optional<AssignmentInfo>(); };
     pane->DisplayAssignment(1, first, none);
     EXPECT_FALSE(pane->Model().HideScores());
     const ClassroomSeat& seat = *pane->Model().SeatOfStudent(doc->m_students[0].get());
     EXPECT_EQ(seat.cell, category.Cell(0, 0));
     EXPECT_TRUE(seat.gradeText.isEmpty()); // the summary's letter is not the assignment's
 
-    // Every column holds scores: a new assignment gets a column of its own.
+    // Every column holds scores: a new assignment cancelled adds nothing and changes
+    // nothing shown; described, it gets a column of its own.
     const int columns = category.m_columnCount;
-    SeatAssignmentChoice::NewAssignment mapWork;
+    auto last = [](const std::vector<SeatAssignmentChoice::Entry>& entries) { return entries.back(); };
+    AssignmentInfo offered;
+    pane->DisplayAssignment(1, last, [&](const AssignmentInfo& info) {
+        offered = info;
+        return std::optional<AssignmentInfo>();
+    });
+    EXPECT_EQ(offered.weight, QStringLiteral("1.0"));
+    EXPECT_TRUE(offered.id.isEmpty());
+    EXPECT_EQ(category.m_columnCount, columns);
+    EXPECT_EQ(seat.cell, category.Cell(0, 0));
+
+    AssignmentInfo mapWork = offered;
     mapWork.description = QStringLiteral("Map work");
     mapWork.id = QStringLiteral("MW");
-    mapWork.maximum = QStringLiteral("20");
-    auto last = [](const std::vector<SeatAssignmentChoice::Entry>& entries) { return entries.back(); };
-    pane->DisplayAssignment(1, last, [&] { return std::optional(mapWork); });
+    mapWork.maxPoints = QStringLiteral("20");
+    pane->DisplayAssignment(1, last, [&](const AssignmentInfo&) { return std::optional(mapWork); });
     EXPECT_EQ(category.m_columnCount, columns + 1);
     EXPECT_EQ(pane->Model().Title(), QStringLiteral("Map work"));
     EXPECT_EQ(pane->Model().Subtitle(), QStringLiteral("20"));

@@ -316,10 +316,13 @@ TEST_F(MarklowPrintTest, PrintsEachAttendanceSheetAsOneDocument)
         {{QStringLiteral("attendance-week"), QStringLiteral("--date"), QStringLiteral("2024-09-26"),
              QStringLiteral("--pages"), QStringLiteral("2-2")},
             {QStringLiteral("10/01/24 10/02/24")}},
-        // The journal's two months, each from a new page.
+        // The journal's two months, each from a new page under its name, which the class
+        // file does not store.
         {{QStringLiteral("attendance-journal"), QStringLiteral("--date"), QStringLiteral("2024-09-30"),
              QStringLiteral("--to"), QStringLiteral("2024-10-01")},
-            {QStringLiteral("Last of September"), QStringLiteral("First of October")}, false},
+            {QStringLiteral("September Journal entry for Monday, 09/30/24 Last of September"),
+                QStringLiteral("October Journal entry for Tuesday, 10/01/24 First of October")},
+            false},
     };
     for (const Case& c : cases) {
         const QString out = Path(QStringLiteral("attendance.pdf"));

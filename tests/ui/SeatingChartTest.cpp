@@ -1,8 +1,11 @@
 #include "GridWindow.h"
+#include "PopupMenuChooser.h"
 #include "ScriptedDialogs.h"
 #include "SeatingTestFiles.h"
 #include "document/CGDoc.h"
 #include "grid/ui/ContextBarButtons.h"
+#include "model/CGBAssignRecord.h"
+#include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
@@ -20,6 +23,7 @@
 #include "support/ClassBuilder.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMenu>
@@ -28,6 +32,7 @@
 #include <QPushButton>
 #include <QTabBar>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -127,9 +132,11 @@ TEST_F(SeatingChartTest, TheClassMenuOpensTheClassroomWithTheSeatingBarAndTheTab
     }
     EXPECT_EQ(shown.size(), 3) << shown.join(QLatin1Char(',')).toStdString();
 
-    // A click on the tab still marked current shows its category in the grid again.
+    // The chart has no tab: none is marked, and a category's tab shows the grid again.
     QTabBar& tabs = *window->Frame().CategoryTabs();
-    Q_EMIT tabs.tabBarClicked(tabs.currentIndex());
+    EXPECT_FALSE(tabs.isTabVisible(tabs.currentIndex()));
+    EXPECT_EQ(tabs.tabText(tabs.currentIndex()), QStringLiteral("Seating Chart"));
+    tabs.setCurrentIndex(0);
     EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID);
     EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_GRID);
     EXPECT_FALSE(window->Frame().Bar(CONTEXT_BAR_SEATING)->isVisible());
@@ -365,4 +372,138 @@ TEST_F(SeatingChartTest, ResetSeatsFromTheDropDownRebuildsTheRoomOrRefusesTooFew
     EXPECT_EQ(seating.begin()->second, window->Doc().m_students[0]->GetName());
     EXPECT_EQ(classroom.SeatPanes().size(), 7u);
     EXPECT_TRUE(window->Doc().IsModified());
+}
+
+TEST_F(SeatingChartTest, TheRoomsMenuOffersTheClassroomAndTheCategoriesAtTheClickOrBesideTheCorner)
+{
+    Open(6);
+    CGBClassroomPane& classroom = OpenClassroom();
+    QApplication::processEvents(); // the window laid out with the seating bar
+    QStringList expected = {QStringLiteral("Classroom")};
+    for (const auto& category : window->Doc().m_pCurrentSubject->m_categories)
+        expected << category->GetName();
+
+    // A right click on the room, and the menu key with the room in front, which opens the
+    // menu beside the view's top-left corner.
+    const QPoint click(40, 30);
+    QContextMenuEvent mouse(QContextMenuEvent::Mouse, click, classroom.Room()->mapToGlobal(click));
+    QContextMenuEvent key(QContextMenuEvent::Keyboard, QPoint(), classroom.mapToGlobal(QPoint()));
+    const std::pair<QObject*, QContextMenuEvent*> requests[] = {{classroom.Room(), &mouse}, {&classroom, &key}};
+    const QPoint at[] = {mouse.globalPos(), classroom.viewport()->mapToGlobal(QPoint(5, 5))};
+    for (std::size_t i = 0; i < 2; ++i) {
+        QStringList items;
+        QPoint opened;
+        ChooseFromMenu(QStringLiteral("no such item"), &items, &opened);
+        QApplication::sendEvent(requests[i].first, requests[i].second);
+        EXPECT_EQ(items, expected) << i;
+        EXPECT_EQ(opened, at[i]) << i;
+        EXPECT_EQ(window->Frame().CurrentView(), VIEW_OTHER);
+    }
+
+    // "Classroom" keeps the chart; a category shows its grid with its tab.
+    ChooseFromMenu(QStringLiteral("Classroom"));
+    QApplication::sendEvent(classroom.Room(), &mouse);
+    EXPECT_EQ(window->Frame().View(VIEW_OTHER), &classroom);
+    EXPECT_EQ(window->Frame().CurrentView(), VIEW_OTHER);
+    ChooseFromMenu(expected[2]);
+    QApplication::sendEvent(classroom.Room(), &mouse);
+    EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID);
+    EXPECT_EQ(window->Doc().m_currentCategory, 2);
+    EXPECT_EQ(window->Frame().CategoryTabs()->currentIndex(), 1);
+
+    // From the grid, "Classroom" shows the chart again.
+    window->Command(ID_SHOW_CATEGORY_FIRST);
+    EXPECT_EQ(window->Frame().CurrentView(), VIEW_OTHER);
+    EXPECT_NE(qobject_cast<CGBClassroomPane*>(window->Frame().View(VIEW_OTHER)), nullptr);
+}
+
+TEST_F(SeatingChartTest, ASeatsMenuAndADoubleClickOpenItsStudentsInformation)
+{
+    Open(6);
+    CGBClassroomPane& classroom = OpenClassroom();
+    CGBStudentRecord& student = *window->Doc().m_students[3];
+    CGBSeatPane& seat = *classroom.PaneOf(classroom.Model().SeatOfStudent(&student));
+    // The grid's cursor stands on another student: the seat's student is the one shown.
+    window->Doc().m_currentStudent = 0;
+
+    ScriptedDialogs dialogs;
+    QStringList names;
+    const auto rename = [&names](const QString& name) {
+        return [&names, name](QDialog* dialog) {
+            auto* field = dialog->findChild<QLineEdit*>(QStringLiteral("1007"));
+            names << field->text();
+            field->setText(name);
+            dialog->accept();
+        };
+    };
+    dialogs.Answer(rename(QStringLiteral("Moreau, Claire")));
+    QStringList items;
+    ChooseFromMenu(QStringLiteral("Edit Student Information"), &items);
+    const QPoint inside(seat.width() / 2, 5);
+    QContextMenuEvent click(QContextMenuEvent::Mouse, inside, seat.mapToGlobal(inside));
+    QApplication::sendEvent(&seat, &click);
+    ASSERT_FALSE(items.isEmpty());
+    EXPECT_EQ(items.front(), QStringLiteral("Edit Student Information"));
+    EXPECT_EQ(items.mid(1, 2), QStringList({QStringLiteral("Classroom"), QStringLiteral("Summary")}));
+    EXPECT_EQ(classroom.Model().CurrentSeat(), &seat.Seat()); // selected like a click first
+    EXPECT_EQ(student.GetName(), QStringLiteral("Moreau, Claire"));
+    // The seat shows the name as it is now.
+    EXPECT_EQ(seat.Seat().firstName, QStringLiteral("Claire"));
+    EXPECT_EQ(seat.Seat().lastName, QStringLiteral("Moreau"));
+
+    dialogs.Answer(rename(QStringLiteral("Moreau, Claire Anne")));
+    QTest::mouseDClick(&seat, Qt::LeftButton, Qt::NoModifier, inside);
+    EXPECT_EQ(student.GetName(), QStringLiteral("Moreau, Claire Anne"));
+    EXPECT_EQ(seat.Seat().firstName, QStringLiteral("Claire Anne"));
+    ASSERT_EQ(names.size(), 2);
+    EXPECT_NE(names[0], window->Doc().m_students[0]->GetName());
+    EXPECT_EQ(names[1], QStringLiteral("Moreau, Claire"));
+    EXPECT_TRUE(window->Doc().IsModified());
+}
+
+TEST_F(SeatingChartTest, AddNewAssignmentIsDescribedInTheAssignmentInformationDialogAndCancelAddsNothing)
+{
+    Open(6);
+    CGBClassroomPane& classroom = OpenClassroom();
+    QMenu& assignments = *SeatingButton(MENU_SEATS_ASSIGNMENT).menu();
+    CGBCategory& category = window->Category(1);
+    const int columns = category.m_columnCount;
+    ASSERT_EQ(SeatAssignmentChoice::Entries(category).back().column, columns); // every column scored
+    const auto chooseNew = [](QDialog* dialog) {
+        auto* list = dialog->findChild<QListWidget*>(QStringLiteral("6000"));
+        list->setCurrentRow(list->count() - 1);
+        dialog->accept();
+    };
+
+    // Closed without Close: no column, the seats as they were.
+    ScriptedDialogs dialogs;
+    dialogs.Answer(chooseNew);
+    QString title;
+    dialogs.Answer([&title](QDialog* dialog) {
+        title = dialog->windowTitle();
+        EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("1050"))->text(), QStringLiteral("1.0"));
+        dialog->reject();
+    });
+    MenuItem(assignments, category.GetName())->trigger();
+    EXPECT_EQ(title, QStringLiteral("Assignment Information"));
+    EXPECT_EQ(category.m_columnCount, columns);
+    EXPECT_EQ(classroom.Model().Seats()[0]->cell, nullptr);
+
+    // Described: a column of its own with its ID, description and maximum, shown on the seats.
+    dialogs.Answer(chooseNew);
+    dialogs.Answer([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("1008"))->setText(QStringLiteral("Map work"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("1012"))->setText(QStringLiteral("MW"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("1018"))->setText(QStringLiteral("20"));
+        dialog->accept();
+    });
+    MenuItem(assignments, category.GetName())->trigger();
+    ASSERT_EQ(category.m_columnCount, columns + 1);
+    EXPECT_EQ(category.AssignRecord(columns)->m_description, QStringLiteral("Map work"));
+    EXPECT_EQ(category.HeaderCell(0, columns)->m_text, QStringLiteral("MW"));
+    EXPECT_EQ(category.HeaderCell(1, columns)->m_text, QStringLiteral("20"));
+    EXPECT_EQ(classroom.Model().Title(), QStringLiteral("Map work"));
+    EXPECT_EQ(classroom.Model().Subtitle(), QStringLiteral("20"));
+    const ClassroomSeat& seat = *classroom.Model().SeatOfStudent(window->Doc().m_students[0].get());
+    EXPECT_EQ(seat.cell, category.Cell(0, columns));
 }

@@ -20,6 +20,7 @@
 #include "platform/EnglishDate.h"
 #include "platform/Prompt.h"
 #include "records/CGBAttendanceCategory.h"
+#include "reports/ReportHeader.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
 #include "reports/ui/ReportFont.h"
 #include "reports/ui/ReportPrinter.h"
@@ -31,8 +32,6 @@
 #include "shell/ShellTexts.h"
 #include "widgets/CGBDialogCalendar.h"
 
-#include <QSignalBlocker>
-#include <QTabBar>
 
 namespace {
 
@@ -146,12 +145,9 @@ QDate AttendanceCommands::Today() const
 
 void AttendanceCommands::BackToGrades()
 {
-    CGDoc& doc = *m_frame.Document();
-    doc.m_rebuildPanes = 1;
+    m_frame.Document()->m_rebuildPanes = 1;
     m_frame.ShowView(VIEW_GRID);
     m_frame.ShowCategory(1);
-    const QSignalBlocker block(m_frame.CategoryTabs());
-    m_frame.CategoryTabs()->setCurrentIndex(std::max(0, doc.m_currentCategory - 1));
 }
 
 // ---- set-up, dates and codes
@@ -230,7 +226,9 @@ void AttendanceCommands::OnPrintDailyJournal()
     }
     // The months in one report, each from a new page: one print dialog, one document.
     const ReportFont font = ReportFont::FromProfile(AppState::Global().profile);
-    const ReportLayout layout = DailyJournalReport::Layout(attendance, *spans, FontMeasurer(font.font));
+    const CGDoc& doc = *m_frame.Document();
+    const ReportHeader header = ReportHeader::FromClass(doc, doc.m_pCurrentSubject, AppState::Global());
+    const ReportLayout layout = DailyJournalReport::Layout(attendance, *spans, header, FontMeasurer(font.font));
     ReportPrinter::Print(ProgramPrinter::Get(), layout, font, {.parent = &m_frame});
 }
 

@@ -35,12 +35,13 @@ InfoCommands::InfoCommands(ClassWindow& frame)
 
 void InfoCommands::OnStudentInfo(ClassWindow& frame)
 {
-    const ClassWindow::GridCursor cursor = frame.Cursor();
+    // With no grid pane in front (a class just opened or set up, the seating chart, a
+    // report) the class's current student is shown, so that a new class's students can be
+    // entered from the first one on; a pane without a current cell gives the first row.
+    const ClassWindow::GridCursor cursor
+        = frame.CurrentView() == VIEW_GRID ? frame.Cursor() : ClassWindow::GridCursor {};
     if (cursor.pane == ClassWindow::GridCursor::Pane::Header)
         return;
-    // With no pane in front (a class just opened or set up) the class's current student is
-    // shown, so that a new class's students can be entered from the first one on; a pane
-    // without a current cell gives the first row.
     if (cursor)
         frame.Document()->m_currentStudent = std::int16_t(std::max(0, cursor.row));
     ShowStudentInformation(frame);

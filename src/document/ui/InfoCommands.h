@@ -5,9 +5,10 @@
 class ClassWindow;
 
 // Student Info of the class in front (the grid bar, the pop-up menus, a double-click in
-// the name column): the Student Information dialog of the student in the current row, or
-// of the class's current student while no grid pane is in front; nothing on the
-// assignment headings.
+// the name column or on a seat): the Student Information dialog of the student in the
+// current row, or of the class's current student while no grid pane is in front (the
+// seating chart makes the student of the seat chosen current); nothing on the assignment
+// headings.
 // Assignment Info away from the summary opens the Assignment Information dialog of the
 // current column (its command belongs to the report commands, which show the class
 // statistics on the summary).

@@ -124,12 +124,6 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
     SetContextBarShown(CONTEXT_BAR_GRID, true);
 
     connect(m_categoryTabs, &QTabBar::currentChanged, this, &CChildFrame::OnSelchangeCategoryTab);
-    // With another view in front (the seating chart), the tab still marked current brings
-    // its category back.
-    connect(m_categoryTabs, &QTabBar::tabBarClicked, this, [this](int index) {
-        if (index == m_categoryTabs->currentIndex() && (m_currentView != VIEW_GRID || m_gridView))
-            OnSelchangeCategoryTab(index);
-    });
     connect(m_subjectTabs, &QTabBar::currentChanged, this, &CChildFrame::OnSelchangeSubjectTab);
     if (m_mainFrame) {
         connect(m_mainFrame->MdiArea(), &QMdiArea::subWindowActivated, this, &CChildFrame::OnMdiActivate);
@@ -273,22 +267,74 @@ void CChildFrame::FillTabs()
         m_categoryTabs->addTab(subject->m_categories[std::size_t(k)]->GetName());
     for (const ClassView* report : Views().ReportTabs(*m_doc))
         m_categoryTabs->setTabEnabled(m_categoryTabs->addTab(report->tab), report->Built());
-    m_categoryTabs->setCurrentIndex(std::max(0, m_doc->m_currentCategory - 1));
+    SyncCategoryTabs();
+}
+
+int CChildFrame::ShownTab() const
+{
+    if (!m_doc || !m_doc->m_pCurrentSubject)
+        return -1;
+    if (m_currentView == VIEW_GRID)
+        return m_gridView ? -1 : std::max(0, m_doc->m_currentCategory - 1);
+    if (m_currentView != VIEW_OTHER || m_otherKind != ClassView::Kind::Report)
+        return -1;
+    const std::vector<const ClassView*> reports = Views().ReportTabs(*m_doc);
+    for (std::size_t i = 0; i < reports.size(); ++i) {
+        if (reports[i]->tab == m_otherTab)
+            return RealCategoryCount(m_doc.get()) + 1 + int(i);
+    }
+    return -1;
+}
+
+QString CChildFrame::ShownViewName() const
+{
+    if (m_currentView == VIEW_GRID)
+        return m_gridView ? m_gridView->tab : QString();
+    return m_otherTab;
+}
+
+void CChildFrame::SyncCategoryTabs()
+{
+    const QSignalBlocker block(m_categoryTabs);
+    const int count = m_categoryTabs->count();
+    if (count == 0)
+        return;
+    // A view without a tab of its own is named by a hidden last tab, so that no tab the
+    // teacher sees is marked current while it is shown.
+    const int last = count - 1;
+    const bool unnamed = !m_categoryTabs->isTabVisible(last);
+    const int tab = ShownTab();
+    if (tab >= 0 && tab < (unnamed ? last : count)) {
+        m_categoryTabs->setCurrentIndex(tab);
+        if (unnamed)
+            m_categoryTabs->removeTab(last);
+        return;
+    }
+    int hidden = last;
+    if (!unnamed) {
+        hidden = m_categoryTabs->addTab(QString());
+        m_categoryTabs->setTabVisible(hidden, false);
+    }
+    m_categoryTabs->setTabText(hidden, ShownViewName());
+    m_categoryTabs->setCurrentIndex(hidden);
 }
 
 void CChildFrame::OnSelchangeCategoryTab(int index)
 {
-    if (!m_doc)
-        return;
-    if (index < 0)
+    ShowTab(index);
+    // A tab whose view did not come (a refused report, the locked summary) gives the
+    // strip back to the view shown.
+    SyncCategoryTabs();
+}
+
+void CChildFrame::ShowTab(int index)
+{
+    if (!m_doc || index < 0)
         return;
     m_doc->m_rebuildPanes = 1;
     const int t = index + 1;
-    if (t == 1 && SummaryLocked()) {
-        const QSignalBlocker block(m_categoryTabs);
-        m_categoryTabs->setCurrentIndex(std::max(0, m_doc->m_currentCategory - 1));
+    if (t == 1 && SummaryLocked())
         return;
-    }
     if (t <= RealCategoryCount(m_doc.get()) + 1) {
         ShowView(VIEW_GRID);
         ShowCategory(t);
@@ -308,12 +354,8 @@ void CChildFrame::OnSelchangeCategoryTab(int index)
         document->Run(id);
         return;
     }
-    if (view && id == 0 && view->makeWidget) {
+    if (view && id == 0 && view->makeWidget)
         ShowClassView(*view);
-        return;
-    }
-    const QSignalBlocker block(m_categoryTabs);
-    m_categoryTabs->setCurrentIndex(std::max(0, m_doc->m_currentCategory - 1));
 }
 
 void CChildFrame::OnSelchangeSubjectTab(int index)
@@ -337,9 +379,10 @@ void CChildFrame::OnSelchangeSubjectTab(int index)
 void CChildFrame::OnSelectCategory(int id)
 {
     const int b = id - ID_SHOW_CATEGORY_FIRST;
+    // "Classroom" shows the seating chart.
     if (b == 0) {
-        const QSignalBlocker block(m_categoryTabs);
-        m_categoryTabs->setCurrentIndex(0);
+        if (!ShowsClassView(ID_CLASS_SEATING_CHART))
+            RouteCommand(ID_CLASS_SEATING_CHART);
         return;
     }
     if (b == 1 && SummaryLocked())
@@ -347,8 +390,6 @@ void CChildFrame::OnSelectCategory(int id)
     ShowView(VIEW_GRID);
     ShowCategory(b);
     ActivateNames();
-    const QSignalBlocker block(m_categoryTabs);
-    m_categoryTabs->setCurrentIndex(b - 1);
 }
 
 void CChildFrame::OnDisplayStudentIds()
@@ -462,6 +503,7 @@ void CChildFrame::ShowPanes(int category)
     if (m_mainFrame && m_mainFrame->DisplayMode() == VIEW_GRID && m_mainFrame->ContextBar() != view->contextBar)
         m_mainFrame->SetDisplayMode(VIEW_GRID);
     UpdateGridBar(summary);
+    SyncCategoryTabs();
 }
 
 void CChildFrame::UpdateGridBar(bool summary)
@@ -493,6 +535,8 @@ void CChildFrame::ShowClassView(const ClassView& view)
     m_views->insertWidget(VIEW_OTHER, widget);
     m_otherView = widget;
     m_otherCommand = view.command;
+    m_otherKind = view.kind;
+    m_otherTab = view.tab;
     // The keyboard moves to the new view before the old one goes. The focus the main window
     // keeps (also while a dialog has just closed and the window is not active yet) would
     // otherwise go with the old view, and the window would give it to the first widget of its
@@ -509,6 +553,7 @@ void CChildFrame::ShowClassView(const ClassView& view)
     if (m_mainFrame)
         m_mainFrame->SetDisplayMode(VIEW_OTHER);
     RouteFrontPane();
+    SyncCategoryTabs();
 }
 
 void CChildFrame::ShowGridView(const ClassView& view)
@@ -526,6 +571,7 @@ void CChildFrame::ShowGridView(const ClassView& view)
     if (m_mainFrame)
         m_mainFrame->SetDisplayMode(VIEW_GRID);
     ActivateNames();
+    SyncCategoryTabs();
 }
 
 void CChildFrame::ShowView(int view)
@@ -537,6 +583,7 @@ void CChildFrame::ShowView(int view)
         m_mainFrame->SetDisplayMode(view);
     m_currentView = view;
     RouteFrontPane();
+    SyncCategoryTabs();
 }
 
 bool CChildFrame::ShowsClassView(int command) const

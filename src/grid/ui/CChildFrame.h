@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grid/ui/ClassView.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "grid/ui/GridPrintOptions.h"
 #include "shell/ClassWindow.h"
@@ -13,7 +14,6 @@ class CGBCellPane;
 class CommandTarget;
 class ClassWindowCommands;
 class CommandSetList;
-struct ClassView;
 class CGBSplit;
 class CGDoc;
 class CMainFrame;
@@ -97,9 +97,10 @@ public:
     // view shown there, and the main window shows the entry's context bar.
     void ShowClassView(const ClassView& view) override;
     // Shows a view of the grid (an attendance month or summary): the entry fills the grid's
-    // header and body, and the main window shows the entry's context bar. The category
-    // tabs bring their category back, the one marked current included.
+    // header and body, and the main window shows the entry's context bar. No category tab
+    // is marked meanwhile; each brings its category back.
     void ShowGridView(const ClassView& view) override;
+    // The pop-up menus' "Classroom" (6500) shows the seating chart; 6501 + i category i.
     void OnSelectCategory(int id);
     // The grid bar's "Display\nStudent ID's": the name column cycles through names, ID
     // numbers and both.
@@ -126,6 +127,14 @@ protected:
 private:
     void CreateBars();
     void OnSelchangeCategoryTab(int index);
+    void ShowTab(int index);
+    // The category strip marks the tab of the view in front: the category the grid shows,
+    // or the report of the second slot. A view without a tab (an attendance month, a graph,
+    // a tool) marks none the teacher sees. Every change of the view in front ends here.
+    void SyncCategoryTabs();
+    // The tab of the view in front; -1 for a view without one.
+    int ShownTab() const;
+    QString ShownViewName() const;
     void OnSelchangeSubjectTab(int index);
     void OnMdiActivate(QMdiSubWindow* window);
     // The summary, or in the restricted password mode the first category; a subject
@@ -158,7 +167,10 @@ private:
     QStackedWidget* m_views;
     CGBSplit* m_split;
     QPointer<QWidget> m_otherView;
-    int m_otherCommand = 0; // the command of the entry whose view the second slot shows
+    // The entry whose view the second slot shows: its command, kind and tab.
+    int m_otherCommand = 0;
+    ClassView::Kind m_otherKind = ClassView::Kind::Tool;
+    QString m_otherTab;
     QWidget* m_classroom;
     int m_currentView = 1;
     // The view of its own the grid shows (ShowGridView); null while it shows a category.

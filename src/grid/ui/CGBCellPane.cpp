@@ -18,6 +18,7 @@
 #include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/ProgramPrinter.h"
+#include "widgets/PopupMenuItems.h"
 
 #include <QKeyEvent>
 #include <QMenu>
@@ -26,12 +27,6 @@
 #include <QStatusBar>
 
 #include <algorithm>
-
-namespace {
-
-constexpr int kMaxCategoryItems = 20;
-
-} // namespace
 
 CGBCellPane::CGBCellPane(CGDoc* doc, CGBSplit* split, std::uint32_t kind, QWidget* parent)
     : QAbstractScrollArea(parent)
@@ -703,43 +698,28 @@ void CGBCellPane::scrollContentsBy(int, int)
 
 void CGBCellPane::AddCategoryItems(QMenu& menu) const
 {
-    if (!m_doc || !m_doc->m_pCurrentSubject)
-        return;
-    const auto& categories = m_doc->m_pCurrentSubject->m_categories;
-    const int count = std::min<int>(int(categories.size()), kMaxCategoryItems);
-    for (int i = 0; i < count; ++i) {
-        QAction* action = menu.addAction(categories[std::size_t(i)]->GetName());
-        action->setData(ID_SHOW_CATEGORY_FIRST + 1 + i);
-    }
+    PopupMenuItems::AddCategories(menu, m_doc ? m_doc->m_pCurrentSubject : nullptr);
 }
 
 void CGBCellPane::AddCommandItems(QMenu& menu, MenuResource resource) const
 {
-    for (const CommandRow* row : CommandTable::MenuRows(resource)) {
-        if (row->id == 0) {
-            menu.addSeparator();
-            continue;
-        }
-        QAction* action = menu.addAction(CommandTable::MenuLabel(row->text));
-        action->setData(row->id);
-        action->setEnabled(Handles(row->id) ? State(row->id).enabled
-                                            : m_split && m_split->Frame() && m_split->Frame()->CanRoute(row->id));
-    }
+    PopupMenuItems::AddCommands(menu, resource, [this](int id) {
+        return Handles(id) ? State(id).enabled : m_split && m_split->Frame() && m_split->Frame()->CanRoute(id);
+    });
 }
 
 void CGBCellPane::ExecMenu(QMenu& menu, QPoint globalPoint)
 {
-    QAction* chosen = menu.exec(globalPoint);
-    if (!chosen || !chosen->data().isValid())
+    const std::optional<int> id = PopupMenuItems::Exec(menu, globalPoint);
+    if (!id)
         return;
-    const int id = chosen->data().toInt();
-    if (Handles(id)) {
-        if (State(id).enabled)
-            Run(id);
+    if (Handles(*id)) {
+        if (State(*id).enabled)
+            Run(*id);
         return;
     }
     if (m_split)
-        m_split->RouteCommand(id);
+        m_split->RouteCommand(*id);
 }
 
 void CGBCellPane::ShowCellMenu(QPoint globalPoint)
@@ -802,11 +782,6 @@ void CGBCellPane::OnContextMenu(QPoint globalPoint, QPoint viewportPoint)
 
 void CGBCellPane::contextMenuEvent(QContextMenuEvent* event)
 {
-    QPoint point = event->pos();
-    QPoint global = event->globalPos();
-    if (event->reason() == QContextMenuEvent::Keyboard) {
-        point = QPoint(5, 5);
-        global = viewport()->mapToGlobal(point);
-    }
-    OnContextMenu(global, point);
+    const bool keyboard = event->reason() == QContextMenuEvent::Keyboard;
+    OnContextMenu(PopupMenuItems::MenuPoint(*viewport(), *event), keyboard ? QPoint(5, 5) : event->pos());
 }

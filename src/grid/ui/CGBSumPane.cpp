@@ -13,6 +13,7 @@
 #include "resources/CommandIds.h"
 #include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
+#include "widgets/PopupMenuItems.h"
 
 #include <QFontMetrics>
 #include <QKeyEvent>
@@ -237,7 +238,7 @@ void CGBSumPane::DrawTermCell(QPainter& painter, int index, const QRect& rect, b
 void CGBSumPane::OnContextMenu(QPoint globalPoint, QPoint)
 {
     QMenu menu(this);
-    menu.addAction(QStringLiteral("Classroom"))->setData(int(ID_SHOW_CATEGORY_FIRST));
+    PopupMenuItems::AddClassroom(menu);
     AddCategoryItems(menu);
     ExecMenu(menu, globalPoint);
 }

@@ -7,9 +7,6 @@
 #include "shell/ClassWindow.h"
 #include "shell/ProgramPrinter.h"
 
-#include <QSignalBlocker>
-#include <QTabBar>
-
 GridPrintRun::GridPrintRun(ClassWindow& frame)
     : m_frame(frame)
     , m_before(Current())
@@ -37,6 +34,7 @@ GridPrintRun::~GridPrintRun()
     m_frame.PrintOptions().run = false;
     m_frame.PrintOptions().idNumbers = false;
     m_frame.PrintOptions().firstColumn = 0;
+    m_frame.PrintOptions().columns = 0;
     if (CGApp* app = CGApp::Instance())
         app->ResetPrintOrientation();
     Restore(m_before);
@@ -45,26 +43,26 @@ GridPrintRun::~GridPrintRun()
 GridPrintRun::Place GridPrintRun::Current() const
 {
     const CGDoc* doc = m_frame.Document();
-    return {m_frame.CurrentView(), m_frame.GridView(), doc ? doc->m_currentCategory : 1,
-        m_frame.CategoryTabs()->currentIndex()};
+    return {m_frame.CurrentView(), m_frame.GridView(), doc ? doc->m_currentCategory : 1};
 }
 
 void GridPrintRun::Restore(const Place& before)
 {
     const Place after = Current();
     CGDoc* doc = m_frame.Document();
-    if (!doc || after.gridView)
+    if (!doc)
         return;
+    // The grid shows again what it showed: its own view (an attendance month) or the
+    // category; the window's tabs follow the view.
     if (before.gridView) {
-        m_frame.ShowGridView(*before.gridView);
-    } else if (after.category != before.category) {
+        if (after.gridView != before.gridView)
+            m_frame.ShowGridView(*before.gridView);
+    } else if (after.gridView || after.category != before.category) {
         doc->m_rebuildPanes = 1;
         m_frame.ShowCategory(before.category);
     }
     if (before.view != after.view)
         m_frame.ShowView(before.view);
-    const QSignalBlocker block(m_frame.CategoryTabs());
-    m_frame.CategoryTabs()->setCurrentIndex(before.tab);
 }
 
 void GridPrintRun::OfferLandscape()

@@ -10,9 +10,8 @@ class JobProgress;
 // One print command of one or more grids: its grids go into one print job (the frame's
 // own when it has one, else a job of the command's, with the print dialog shown once),
 // the printer keeps its orientation until the command ends, and the print settings of the
-// command go with it. A command that shows the categories it prints puts the view in front
-// back as it was when it ends; one that leaves a view of its own in the grid (an attendance
-// month) keeps that view shown.
+// command go with it. Whatever grids the command shows to print them (categories,
+// attendance months), the view in front is put back as it was when it ends.
 class GridPrintRun
 {
 public:
@@ -28,13 +27,12 @@ public:
     static void OfferLandscape();
 
 private:
-    // The view in front when the command started: the slot, the grid's own view or
-    // category, and the tab marked current.
+    // The view in front when the command started: the slot, and the grid's own view or
+    // category.
     struct Place {
         int view = 0;
         const ClassView* gridView = nullptr;
         int category = 1;
-        int tab = 0;
     };
     Place Current() const;
     void Restore(const Place& before);

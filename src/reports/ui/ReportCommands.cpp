@@ -43,8 +43,6 @@
 #include "studentreports/SubjectReport.h"
 
 #include <QPrinter>
-#include <QSignalBlocker>
-#include <QTabBar>
 
 #include <algorithm>
 #include <optional>
@@ -62,12 +60,6 @@ void Warn(const QString& text)
 {
     if (Prompt* prompt = AppState::Global().prompt)
         prompt->Inform(ShellTexts::kProgramTitle, text, Prompt::Icon::Warning);
-}
-
-void SelectTab(const ClassWindow& frame, int index)
-{
-    const QSignalBlocker block(frame.CategoryTabs());
-    frame.CategoryTabs()->setCurrentIndex(index);
 }
 
 } // namespace
@@ -175,8 +167,6 @@ bool ReportCommands::Refused(const ReportKind& kind) const
     if (refusal.isEmpty())
         return false;
     Warn(refusal);
-    // A tab strip always has a tab chosen: the one of the category shown.
-    SelectTab(m_frame, m_frame.Document()->m_currentCategory - 1);
     return true;
 }
 
@@ -215,12 +205,6 @@ void ReportCommands::ShowView(ClassWindow& frame, int command)
     if (!view)
         return;
     frame.ShowClassView(*view);
-    // A report with a tab shows its tab chosen, however it was asked for.
-    const CGDoc& doc = *frame.Document();
-    const std::vector<const ClassView*> tabs = views.ReportTabs(doc);
-    const auto tab = std::find(tabs.begin(), tabs.end(), view);
-    if (tab != tabs.end())
-        SelectTab(frame, ClassWindow::RealCategoryCount(&doc) + 1 + int(tab - tabs.begin()));
 }
 
 CGBReportKindPane* ReportCommands::ReportInFront() const
@@ -296,7 +280,6 @@ void ReportCommands::OnPrintGrid()
     m_frame.PrintOptions().allColumns = false;
     m_frame.Document()->m_rebuildPanes = 1;
     m_frame.ShowCategory(1);
-    SelectTab(m_frame, 0);
 }
 
 void ReportCommands::OnPrintGradebook()

@@ -2,6 +2,7 @@
 
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
+#include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "platform/ProgramName.h"
@@ -11,14 +12,18 @@
 #include "seating/ui/CGBSeatPane.h"
 #include "seating/ui/CGBSeatTracker.h"
 #include "resources/CommandIds.h"
+#include "resources/CommandTable.h"
 #include "shell/CGApp.h"
 #include "shell/DialogRunner.h"
 #include "shell/PrintFileTarget.h"
 #include "shell/ProgramPrinter.h"
+#include "widgets/PopupMenuItems.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QFontMetrics>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -236,9 +241,11 @@ void CGBClassroomPane::DisplayAssignment(int category, const AssignmentChooser& 
         return;
     int column = chosen->column;
     if (chosen->newAssignment) {
+        const std::optional<AssignmentInfo> assignment = describe(SeatAssignmentChoice::NewAssignmentInfo(shown));
+        if (!assignment)
+            return;
         column = SeatAssignmentChoice::PrepareNewColumn(shown);
-        if (const auto assignment = describe())
-            SeatAssignmentChoice::FillColumn(shown, column, *assignment);
+        SeatAssignmentChoice::FillColumn(shown, column, *assignment);
     }
     ShowAssignment(category, column);
 }
@@ -338,6 +345,42 @@ void CGBClassroomPane::EndDrag(QPoint roomPoint)
     const auto tracker = std::move(m_tracker);
     tracker->Finish(roomPoint);
     Refresh();
+}
+
+void CGBClassroomPane::ShowMenu(QPoint globalPoint, CGBSeatPane* seat)
+{
+    QMenu menu(this);
+    if (seat) {
+        const bool seated = seat->Seat().student != nullptr;
+        PopupMenuItems::AddCommands(menu, MENU_STUDENT_POPUP, [seated](int) { return seated; });
+    }
+    PopupMenuItems::AddClassroom(menu);
+    PopupMenuItems::AddCategories(menu, m_doc.m_pCurrentSubject);
+    const std::optional<int> id = PopupMenuItems::Exec(menu, globalPoint);
+    if (id == ID_STUDENT_INFO && seat)
+        EditStudent(*seat);
+    else if (id)
+        Q_EMIT CommandChosen(*id);
+}
+
+void CGBClassroomPane::EditStudent(CGBSeatPane& pane)
+{
+    const CGBStudentRecord* student = pane.Seat().student;
+    const auto& students = m_doc.m_students;
+    const auto found = std::find_if(students.begin(), students.end(),
+        [student](const auto& listed) { return student && listed.get() == student; });
+    if (found == students.end())
+        return;
+    EndCurrentEdit();
+    m_doc.m_currentStudent = std::int16_t(found - students.begin());
+    Q_EMIT CommandChosen(ID_STUDENT_INFO);
+    RefreshSeatNames();
+}
+
+void CGBClassroomPane::contextMenuEvent(QContextMenuEvent* event)
+{
+    ShowMenu(PopupMenuItems::MenuPoint(*viewport(), *event), nullptr);
+    event->accept();
 }
 
 void CGBClassroomPane::hideEvent(QHideEvent* event)

@@ -57,11 +57,12 @@ public:
     void ShowAssignment(int category, int column);
     // Display Assignment for category j of the current subject (0: the summary): the scores
     // are shown again if hidden, `choose` picks one of the category's assignments and, for a
-    // new one, `describe` gives its information (both empty when cancelled). Small seats
-    // show no scores: the teacher is told so and nothing changes.
+    // new one, `describe` edits its information (both empty when cancelled: a new assignment
+    // cancelled adds nothing). Small seats show no scores: the teacher is told so and
+    // nothing changes.
     using AssignmentChooser
         = std::function<std::optional<SeatAssignmentChoice::Entry>(const std::vector<SeatAssignmentChoice::Entry>&)>;
-    using AssignmentDescriber = std::function<std::optional<SeatAssignmentChoice::NewAssignment>()>;
+    using AssignmentDescriber = std::function<std::optional<AssignmentInfo>(const AssignmentInfo&)>;
     void DisplayAssignment(int category, const AssignmentChooser& choose, const AssignmentDescriber& describe);
     void ShowSeatSummaries();
     void RefreshSeatNames();
@@ -79,6 +80,12 @@ public:
     void EndDrag(QPoint roomPoint);
     // Frames the seats as the model holds them and puts their windows at their places.
     void SyncSeats();
+    // The pop-up menu of a seat (Edit Student Information), or of the room without one:
+    // "Classroom" and the current subject's categories, which go to the class window.
+    void ShowMenu(QPoint globalPoint, CGBSeatPane* seat);
+    // A double-click on a seat, or Edit Student Information: the Student Information of the
+    // seat's student, whose name and values the seats show as they are afterwards.
+    void EditStudent(CGBSeatPane& pane);
 
     // Prints the chart on one page, 1.25 times its size on the screen.
     void Print(QPrinter& printer);
@@ -99,8 +106,15 @@ public:
     // height.
     static ClassroomScreen ScreenOf(const QWidget& widget, const QFont& font);
 
+Q_SIGNALS:
+    // A command of a pop-up menu, or Student Info for a seat's student (made the class's
+    // current student): the class window runs it.
+    void CommandChosen(int id);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // A right click on the room, or the menu key while the room has the keyboard.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     // A hidden classroom keeps no score edit open.
     void hideEvent(QHideEvent* event) override;
 

@@ -6,8 +6,10 @@
 #include "seating/SeatScore.h"
 #include "seating/ui/CGBClassroomPane.h"
 #include "seating/ui/CGBSeatEditPane.h"
+#include "widgets/PopupMenuItems.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPainter>
 
@@ -147,6 +149,20 @@ void CGBSeatPane::mouseReleaseEvent(QMouseEvent* event)
         m_dragging = false;
     }
     QWidget::mouseReleaseEvent(event);
+}
+
+void CGBSeatPane::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        m_classroom.EditStudent(*this);
+}
+
+void CGBSeatPane::contextMenuEvent(QContextMenuEvent* event)
+{
+    if (event->reason() != QContextMenuEvent::Keyboard)
+        m_classroom.ClickSeat(*this);
+    m_classroom.ShowMenu(PopupMenuItems::MenuPoint(*this, *event), this);
+    event->accept();
 }
 
 void CGBSeatPane::paintEvent(QPaintEvent*)

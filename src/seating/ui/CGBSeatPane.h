@@ -11,7 +11,8 @@ struct ClassroomSeat;
 // The window of one seat of the classroom: the student's first and last name and the
 // value texts, framed red while it is the current seat. A click makes it current and opens
 // its score editor; the keys move to other seats; dragging moves it or swaps it with the
-// seat it is dropped on.
+// seat it is dropped on. A double-click opens the student's information; a right click
+// or the menu key opens the seat's pop-up menu.
 class CGBSeatPane : public QWidget
 {
     Q_OBJECT
@@ -36,6 +37,10 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    // Opens the student's information.
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // The seat's pop-up menu; a right click first makes the seat current as a click does.
+    void contextMenuEvent(QContextMenuEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool focusNextPrevChild(bool next) override;
 

@@ -44,8 +44,9 @@ CGBClassroomPane* SeatingCommands::Classroom(const ClassWindow& frame)
     return qobject_cast<CGBClassroomPane*>(frame.View(VIEW_OTHER));
 }
 
-SeatingCommands::SeatingCommands(ClassWindow& frame)
+SeatingCommands::SeatingCommands(ClassWindow& frame, AssignmentEditor editAssignment)
     : m_frame(frame)
+    , m_editAssignment(std::move(editAssignment))
 {
     const auto open = [&frame] { return Classroom(frame) != nullptr; };
     // A row that runs one operation of the open classroom.
@@ -133,9 +134,11 @@ void SeatingCommands::OnDisplayAssignment(int category)
             return std::nullopt;
         return entries[std::size_t(*chosen)];
     };
-    // The Assignment Information dialog is not built: a new assignment starts without
-    // its description, ID and maximum.
-    const auto describe = [] { return std::optional<SeatAssignmentChoice::NewAssignment>(); };
+    const auto describe = [this](const AssignmentInfo& info) -> std::optional<AssignmentInfo> {
+        if (!m_editAssignment)
+            return std::nullopt;
+        return m_editAssignment(m_frame, info);
+    };
     Classroom(m_frame)->DisplayAssignment(category, choose, describe);
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "document/AssignmentInfo.h"
 #include "shell/CommandSet.h"
+
+#include <functional>
+#include <optional>
 
 class ClassWindow;
 class CGBClassroomPane;
@@ -12,7 +16,12 @@ class CGBClassroomPane;
 class SeatingCommands : public CommandSet
 {
 public:
-    explicit SeatingCommands(ClassWindow& frame);
+    // Edits the information of a new assignment (the class editing's Assignment
+    // Information dialog, handed in where the program is put together); empty when
+    // cancelled.
+    using AssignmentEditor = std::function<std::optional<AssignmentInfo>(ClassWindow&, const AssignmentInfo&)>;
+
+    SeatingCommands(ClassWindow& frame, AssignmentEditor editAssignment);
 
     // The classroom the class window holds, shown or not; null when none was opened.
     static CGBClassroomPane* Classroom(const ClassWindow& frame);
@@ -24,4 +33,5 @@ private:
     void OnDisplayAssignment(int category);
 
     ClassWindow& m_frame;
+    AssignmentEditor m_editAssignment;
 };

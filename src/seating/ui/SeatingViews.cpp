@@ -27,6 +27,9 @@ std::vector<ClassView> SeatingViews::Entries()
         // Students added, deleted or imported take their seats, or leave them, at once.
         QObject::connect(&frame, &ClassWindow::ClassRefreshed, classroom, &CGBClassroomPane::FollowRoster);
         QObject::connect(&frame, &ClassWindow::StudentNamesChanged, classroom, &CGBClassroomPane::RefreshSeatNames);
+        // The pop-up menus' categories and a seat's Student Information go the class
+        // window's way.
+        QObject::connect(classroom, &CGBClassroomPane::CommandChosen, &frame, [&frame](int id) { frame.RouteCommand(id); });
         return classroom;
     };
     return {classroom};

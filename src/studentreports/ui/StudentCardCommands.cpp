@@ -26,9 +26,6 @@
 #include "studentreports/ui/ReportCard2DialogSteps.h"
 #include "widgets/CGBDialogCalendar.h"
 
-#include <QSignalBlocker>
-#include <QTabBar>
-
 namespace {
 
 // Flips a switch of the profile.
@@ -112,8 +109,6 @@ bool StudentCardCommands::Refused(const ReportKind& kind) const
         return false;
     if (Prompt* prompt = AppState::Global().prompt)
         prompt->Inform(ShellTexts::kProgramTitle, refusal, Prompt::Icon::Warning);
-    const QSignalBlocker block(m_frame.CategoryTabs());
-    m_frame.CategoryTabs()->setCurrentIndex(m_frame.Document()->m_currentCategory - 1);
     return true;
 }
 
@@ -157,11 +152,8 @@ void StudentCardCommands::OnMissingAssignments()
         included.push_back(subject && subject->m_selectedForReports);
     }
     CGBMissingAssignmentReport dialog(names, included, &m_frame);
-    if (DialogRunner::Exec(dialog) != QDialog::Accepted) {
-        const QSignalBlocker block(m_frame.CategoryTabs());
-        m_frame.CategoryTabs()->setCurrentIndex(doc.m_currentCategory - 1);
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
-    }
     const std::vector<bool> chosen = dialog.Selected();
     bool changed = false;
     for (std::size_t i = 0; i < doc.m_subjects.size() && i < chosen.size(); ++i) {
