@@ -24,6 +24,7 @@
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
 #include "support/ClassBuilder.h"
+#include "support/ProgramKind.h"
 #include "support/TestEnvironment.h"
 #include "support/WebTestService.h"
 
@@ -88,6 +89,7 @@ ReportKind UploadTestKind(const char* name, ReportKind::Scope scope, bool allSub
     kind.allSubjects = allSubjects;
     kind.writePage = write;
     kind.notice = notice;
+    kind.webPosts = ProgramKind(name).webPosts;
     return kind;
 }
 
