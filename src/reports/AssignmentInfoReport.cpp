@@ -309,6 +309,7 @@ const ReportKind& AssignmentInfoReport::Kind()
         },
         .writePage = [](CGBHTMLFile& html, const ReportRequest& request) { AssignmentInfoReport(request).WriteHtml(html); },
         .pageName = [](const ReportRequest& request) { return AssignmentInfoReport(request).FileName(); },
+        .webPosts = {{.upload = ReportKind::Upload::AssignmentInfo, .title = QStringLiteral("Assignment Report"), .page = 0}},
     };
     return kind;
 }

@@ -2,19 +2,9 @@
 
 #include "reports/ReportKinds.h"
 
-const QStringList& CollatedReports::Names()
-{
-    static const QStringList names = {QStringLiteral("card1"), QStringLiteral("card2"), QStringLiteral("student"),
-        QStringLiteral("letter"), QStringLiteral("missing")};
-    return names;
-}
-
 std::vector<const ReportKind*> CollatedReports::Offered()
 {
-    std::vector<const ReportKind*> kinds;
-    for (const QString& name : Names())
-        kinds.push_back(ReportKinds::Find(name));
-    return kinds;
+    return ReportKinds::Listed(&ReportKind::collate);
 }
 
 std::vector<CollatedReports::Entry> CollatedReports::Plan(

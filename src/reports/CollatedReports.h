@@ -1,22 +1,17 @@
 #pragma once
 
-#include <QString>
-#include <QStringList>
-
 #include <vector>
 
 struct ReportKind;
 
 // Collated reports: the chosen report kinds of every chosen student, student by student,
-// each student's reports together in the order report card #1, report card #2, student
-// report, parent letter, missing-assignment report. A kind the program does not have yet
-// is not offered.
+// each student's reports together in the order of the kinds' places in the collated list
+// (ReportKind::collate): report card #1, report card #2, student report, parent letter,
+// missing-assignment report.
 class CollatedReports
 {
 public:
-    // The names of the kinds that can be collated, in their order.
-    static const QStringList& Names();
-    // The kind of each name that the program has (ReportKinds), null where it has none.
+    // The installed kinds that can be collated, in their order.
     static std::vector<const ReportKind*> Offered();
 
     struct Entry {

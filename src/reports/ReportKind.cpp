@@ -2,17 +2,37 @@
 
 #include "reports/CGBHTMLFile.h"
 
-bool ReportKind::OfferedTo(bool standardsBased) const
+namespace {
+
+bool GradingOffersTo(ReportKind::Grading grading, bool standardsBased)
 {
     switch (grading) {
-    case Grading::Traditional:
+    case ReportKind::Grading::Traditional:
         return !standardsBased;
-    case Grading::StandardsBased:
+    case ReportKind::Grading::StandardsBased:
         return standardsBased;
-    case Grading::All:
+    case ReportKind::Grading::All:
         break;
     }
     return true;
+}
+
+} // namespace
+
+bool ReportKind::OfferedTo(bool standardsBased) const
+{
+    return GradingOffersTo(grading, standardsBased);
+}
+
+const ReportKind::WebPost* ReportKind::PostedBy(Upload upload, int choice, bool standardsBased) const
+{
+    if (!WritesPage() || !OfferedTo(standardsBased))
+        return nullptr;
+    for (const WebPost& post : webPosts) {
+        if (post.upload == upload && post.choice == choice && GradingOffersTo(post.grading, standardsBased))
+            return &post;
+    }
+    return nullptr;
 }
 
 QString ReportKind::RefusalOf(const ReportRequest& request) const

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <vector>
+
 class CGBHTMLFile;
 class TextMeasurer;
 struct ReportRequest;
@@ -11,8 +13,9 @@ struct ReportRequest;
 // One kind of report, described once in the report's own file: the name the developer
 // programs know it by, its tab, the classes that have it, the command and context bar that
 // show it, the choices it reads from a request, how it is laid out and, where it has one,
-// its web page. The class window's tabs, the report commands, `marklow-tool page` and
-// `marklow-print` are all filled from these descriptors (ReportKinds).
+// its web page, and whether Email Student Reports, the web uploads and Print Collated Reports
+// offer it. The class window's tabs, the report commands, those three lists,
+// `marklow-tool page` and `marklow-print` are all filled from these descriptors (ReportKinds).
 struct ReportKind {
     enum class Grading { All, Traditional, StandardsBased };
     // Class: one report of the class. Student: one report per student, the request naming
@@ -62,10 +65,44 @@ struct ReportKind {
     // side of the class's cut-off, wherever they are printed, mailed or posted.
     enum class Notice { None, Proficiency, Deficiency };
     Notice notice = Notice::None;
+    // Showing it first offers the Customize Report choices, which its layout reads.
+    bool customized = false;
+    // It covers the subjects chosen for reports: Select Subjects chooses them while it is shown.
+    bool chosenSubjects = false;
+
+    // A place in a list the teacher chooses from: the kind's title there and its place
+    // (from 1; kinds are listed by place). Place 0: the kind is not in the list.
+    struct Listing {
+        int place = 0;
+        QString title{};
+        bool Listed() const { return place > 0; }
+    };
+    // Email Student Reports (a kind with one report per student and a web page).
+    Listing mail{};
+    // Print Collated Reports: each chosen student's reports print together in the order of
+    // their places.
+    Listing collate{};
+
+    // The web upload commands that post pages.
+    enum class Upload { StudentReports, ReportCards, AttendanceReports, SubjectReports, AssignmentInfo };
+    // One upload that posts the kind's pages, in the classes of a grading, under a title on
+    // a page of the service. Upload Subject Reports posts one kind per choice; a kind of
+    // one subject or category is posted under "title - name".
+    struct WebPost {
+        Upload upload = Upload::StudentReports;
+        Grading grading = Grading::All;
+        int choice = 0; // Upload Subject Reports: 0 subject, 1 missing, 2 deficiency, 3 proficiency
+        QString title{};
+        int page = 0;   // 0 Assignments, 1 Attendance, 2 Grades
+    };
+    std::vector<WebPost> webPosts{};
 
     bool OfferedTo(bool standardsBased) const;
     bool Takes(Option option) const { return (options & option) != 0; }
     bool WritesPage() const { return writePage != nullptr; }
+    // The post of an upload (and choice) in a class of the grading; null when the kind has
+    // none there, or writes no page or is not offered to the class.
+    const WebPost* PostedBy(Upload upload, int choice, bool standardsBased) const;
     // The refusal of a request; empty when the report has none or the request reports.
     QString RefusalOf(const ReportRequest& request) const;
     // The whole web page of a request that reports: BeginPage, the contents, EndPage.

@@ -1,6 +1,6 @@
 #include "reports/ReportKinds.h"
 
-#include "reports/ReportKind.h"
+#include <algorithm>
 
 namespace {
 
@@ -25,6 +25,18 @@ const ReportKind* ReportKinds::Find(const QString& name)
             return kind;
     }
     return nullptr;
+}
+
+std::vector<const ReportKind*> ReportKinds::Listed(ReportKind::Listing ReportKind::*list)
+{
+    std::vector<const ReportKind*> listed;
+    for (const ReportKind* kind : All()) {
+        if ((kind->*list).Listed())
+            listed.push_back(kind);
+    }
+    std::stable_sort(listed.begin(), listed.end(),
+        [list](const ReportKind* a, const ReportKind* b) { return (a->*list).place < (b->*list).place; });
+    return listed;
 }
 
 const ReportKind* ReportKinds::ForCommand(int command)

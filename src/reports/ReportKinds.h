@@ -1,10 +1,10 @@
 #pragma once
 
+#include "reports/ReportKind.h"
+
 #include <QString>
 
 #include <vector>
-
-struct ReportKind;
 
 // The kinds of report the program has, one descriptor each, in the order of their tabs.
 // A new report adds its descriptor to the list in catalog/ProgramReportKinds.cpp; a test
@@ -21,5 +21,8 @@ public:
     static const std::vector<const ReportKind*>& ProgramKinds();
 
     static const ReportKind* Find(const QString& name);
+    // The installed kinds in a list the teacher chooses from (ReportKind::mail or collate),
+    // by their places there; kinds of the same place in the order installed.
+    static std::vector<const ReportKind*> Listed(ReportKind::Listing ReportKind::*list);
     static const ReportKind* ForCommand(int command);
 };

@@ -251,6 +251,10 @@ const ReportKind& MissingAssignmentReport::Kind()
         .writePage = [](CGBHTMLFile& html, const ReportRequest& request) { MissingAssignmentReport(request).WriteHtml(html); },
         .pageName = [](const ReportRequest& request) { return MissingAssignmentReport(request).FileName(); },
         .ownCommand = true,
+        .mail = {.place = 3, .title = QStringLiteral("Missing Assignments")},
+        .collate = {.place = 5, .title = QStringLiteral("Missing Assignment Report")},
+        .webPosts = {{.upload = ReportKind::Upload::SubjectReports, .choice = 1,
+            .title = QStringLiteral("Missing Assignment Report"), .page = 0}},
     };
     return kind;
 }

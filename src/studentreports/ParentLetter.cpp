@@ -45,6 +45,9 @@ const ReportKind& ParentLetter::Kind()
         .refusal = &ParentLetterRefusal,
         .writePage = [](CGBHTMLFile& html, const ReportRequest& request) { LetterCard(request).WriteHtml(html); },
         .pageName = [](const ReportRequest& request) { return LetterCard(request).FileName(); },
+        .chosenSubjects = true,
+        .mail = {.place = 2, .title = QStringLiteral("Parent Letter")},
+        .collate = {.place = 4, .title = QStringLiteral("Parent Letter")},
     };
     return kind;
 }

@@ -248,7 +248,7 @@ void ReportCard1::WriteHtml(CGBHTMLFile& html) const
 namespace {
 
 ReportKind Card1Kind(const char* name, const char* description, const char* tab, ReportKind::Grading grading,
-    int command)
+    int command, ReportKind::Listing collate, std::vector<ReportKind::WebPost> posts)
 {
     return {
         .name = QString::fromLatin1(name),
@@ -268,6 +268,8 @@ ReportKind Card1Kind(const char* name, const char* description, const char* tab,
         },
         .writePage = [](CGBHTMLFile& html, const ReportRequest& request) { ReportCard1(request).WriteHtml(html); },
         .pageName = [](const ReportRequest& request) { return ReportCard1(request).FileName(); },
+        .collate = std::move(collate),
+        .webPosts = std::move(posts),
     };
 }
 
@@ -276,13 +278,15 @@ ReportKind Card1Kind(const char* name, const char* description, const char* tab,
 const ReportKind& ReportCard1::Kind()
 {
     static const ReportKind kind = Card1Kind("card1", "report card #1 of one student, by grading period",
-        "Report Card #1", ReportKind::Grading::Traditional, ID_REPORT_CARD1);
+        "Report Card #1", ReportKind::Grading::Traditional, ID_REPORT_CARD1,
+        {.place = 1, .title = QStringLiteral("Report Card 1")},
+        {{.upload = ReportKind::Upload::ReportCards, .title = QStringLiteral("Report Card"), .page = 2}});
     return kind;
 }
 
 const ReportKind& ReportCard1::StandardsKind()
 {
     static const ReportKind kind = Card1Kind("card", "the Report Card of one student of a standards-based class",
-        "Report Card", ReportKind::Grading::StandardsBased, ID_REPORT_CARD_STANDARDS);
+        "Report Card", ReportKind::Grading::StandardsBased, ID_REPORT_CARD_STANDARDS, {}, {});
     return kind;
 }

@@ -359,6 +359,7 @@ const ReportKind& ReportCard2::Kind()
         },
         .pageName = [](const ReportRequest& request) { return ReportCard1(request).FileName(); },
         .ownCommand = true,
+        .collate = {.place = 2, .title = QStringLiteral("Report Card 2")},
     };
     return kind;
 }

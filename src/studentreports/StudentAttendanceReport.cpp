@@ -150,6 +150,8 @@ const ReportKind& StudentAttendanceReport::Kind()
         .writePage = [](CGBHTMLFile& html, const ReportRequest& request) { StudentAttendanceReport(request).WriteHtml(html); },
         .pageName = [](const ReportRequest& request) { return StudentAttendanceReport(request).FileName(); },
         .ownCommand = true,
+        .webPosts = {{.upload = ReportKind::Upload::AttendanceReports, .title = QStringLiteral("Attendance Report"),
+            .page = 1}},
     };
     return kind;
 }

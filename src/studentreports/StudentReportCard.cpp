@@ -215,6 +215,13 @@ const ReportKind& StudentReportCard::Kind()
         },
         .writePage = [](CGBHTMLFile& html, const ReportRequest& request) { StudentReportCard(request).WriteHtml(html); },
         .pageName = [](const ReportRequest& request) { return StudentReportCard(request).FileName(); },
+        .chosenSubjects = true,
+        .mail = {.place = 1, .title = QStringLiteral("Student Report")},
+        .collate = {.place = 3, .title = QStringLiteral("Student Report")},
+        // A standards-based class has no report card #1: its report cards are Student Reports.
+        .webPosts = {{.upload = ReportKind::Upload::StudentReports, .title = QStringLiteral("Student Report"), .page = 2},
+            {.upload = ReportKind::Upload::ReportCards, .grading = ReportKind::Grading::StandardsBased,
+                .title = QStringLiteral("Report Card"), .page = 2}},
     };
     return kind;
 }

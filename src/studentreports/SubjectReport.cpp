@@ -1091,7 +1091,8 @@ QString SubjectReport::StudentAverageText() const
 namespace {
 
 template <Title T>
-ReportKind SubjectKind(const char* name, const char* description, const char* tab, int command, int bar)
+ReportKind SubjectKind(const char* name, const char* description, const char* tab, int command, int bar,
+    ReportKind::Listing mail, ReportKind::WebPost post)
 {
     return ReportKind {
         .name = QString::fromLatin1(name),
@@ -1110,6 +1111,9 @@ ReportKind SubjectKind(const char* name, const char* description, const char* ta
         .notice = T == Title::Proficiency ? ReportKind::Notice::Proficiency
                   : T == Title::Deficiency ? ReportKind::Notice::Deficiency
                                            : ReportKind::Notice::None,
+        .customized = true,
+        .mail = std::move(mail),
+        .webPosts = {std::move(post)},
     };
 }
 
@@ -1119,13 +1123,18 @@ const ReportKind& SubjectReport::Kind(Title title)
 {
     static const ReportKind subject = SubjectKind<Title::StudentReport>("subject",
         "the Subject Report of one student (--student) in one subject", "Subject Report", ID_SUBJECT_REPORT,
-        CONTEXT_BAR_STUDENT_REPORT);
+        CONTEXT_BAR_STUDENT_REPORT, {},
+        {.upload = ReportKind::Upload::SubjectReports, .choice = 0, .title = QStringLiteral("Subject Report"), .page = 2});
     static const ReportKind proficiency = SubjectKind<Title::Proficiency>("proficiency",
         "the proficiency notice of one student (--student) in one subject", "Proficiency",
-        ID_PROFICIENCY_REPORT, CONTEXT_BAR_CUTOFF_REPORT);
+        ID_PROFICIENCY_REPORT, CONTEXT_BAR_CUTOFF_REPORT, {.place = 5, .title = QStringLiteral("Proficiency Report")},
+        {.upload = ReportKind::Upload::SubjectReports, .choice = 3, .title = QStringLiteral("Proficiency Report"),
+            .page = 2});
     static const ReportKind deficiency = SubjectKind<Title::Deficiency>("deficiency",
         "the deficiency notice of one student (--student) in one subject", "Deficiency", ID_DEFICIENCY_REPORT,
-        CONTEXT_BAR_CUTOFF_REPORT);
+        CONTEXT_BAR_CUTOFF_REPORT, {.place = 4, .title = QStringLiteral("Deficiency Report")},
+        {.upload = ReportKind::Upload::SubjectReports, .choice = 2, .title = QStringLiteral("Deficiency Report"),
+            .page = 2});
     switch (title) {
     case Title::Proficiency:
         return proficiency;

@@ -24,6 +24,7 @@
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
 #include "support/ClassBuilder.h"
+#include "support/ProgramKind.h"
 #include "support/TestEnvironment.h"
 #include "support/WebTestService.h"
 
@@ -88,6 +89,7 @@ ReportKind UploadTestKind(const char* name, ReportKind::Scope scope, bool allSub
     kind.allSubjects = allSubjects;
     kind.writePage = write;
     kind.notice = notice;
+    kind.webPosts = ProgramKind(name).webPosts;
     return kind;
 }
 
@@ -285,6 +287,22 @@ INSTANTIATE_TEST_SUITE_P(Commands, WebReportUploadsTest,
         ReportCase{"AttendanceReports", WebUploads::Reports::AttendanceReports, "Attendance Report", 1,
             "Upload Attendance Report for the following students."}),
     [](const ::testing::TestParamInfo<ReportCase>& info) { return std::string(info.param.test); });
+
+// A kind of the test that names the upload in its descriptor is what the upload posts,
+// under the title and on the page it gives: nothing else names it.
+TEST_F(WebUploadsTest, AKindThatNamesTheUploadIsPostedUnderItsTitle)
+{
+    ReportKind note = UploadTestKind("student", ReportKind::Scope::Student, true);
+    note.name = QStringLiteral("note");
+    note.webPosts = {{.upload = ReportKind::Upload::StudentReports, .title = QStringLiteral("Progress Note"), .page = 1}};
+    std::vector<const ReportKind*> kinds = {&note};
+    kinds.insert(kinds.end(), UploadTestKinds().begin(), UploadTestKinds().end());
+    ReportKinds::Install(&kinds);
+    m_steps.uncheckedRows = std::vector<int>{1, 2, 3};
+    WebUploads(*m_doc, m_steps).UploadReports(WebUploads::Reports::StudentReports);
+    ReportKinds::Install(&UploadTestKinds());
+    EXPECT_EQ(Stored(), QStringList{Posted(0, QStringLiteral("Progress Note"), 1, QStringLiteral(" category 1"))});
+}
 
 TEST_F(WebUploadsTest, AttendanceDaysReachEveryPage)
 {

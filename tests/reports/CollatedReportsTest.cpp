@@ -6,26 +6,29 @@
 
 namespace {
 
-ReportKind CollatedKind(const char* name)
+// A kind at a place of the collated list; 0: not collated.
+ReportKind CollatedKind(const char* name, int place)
 {
-    return ReportKind{.name = QString::fromLatin1(name), .scope = ReportKind::Scope::Student};
+    return ReportKind{.name = QString::fromLatin1(name),
+        .scope = ReportKind::Scope::Student,
+        .collate = {.place = place, .title = QString::fromLatin1(name)}};
 }
 
 } // namespace
 
-// Student by student, each student's reports together in the order of the kinds; kinds
-// the program does not have are not offered.
+// The kinds offered are those that say so, by their places whatever order they are
+// installed in; student by student, each student's reports together in that order.
 TEST(CollatedReports, PlanGoesStudentByStudent)
 {
-    const ReportKind card = CollatedKind("card1");
-    const ReportKind letter = CollatedKind("letter");
-    const ReportKind missing = CollatedKind("missing");
-    const ReportKind other = CollatedKind("assignment");
+    const ReportKind card = CollatedKind("card1", 1);
+    const ReportKind letter = CollatedKind("letter", 4);
+    const ReportKind missing = CollatedKind("missing", 5);
+    const ReportKind other = CollatedKind("assignment", 0);
     const std::vector<const ReportKind*> installed = {&missing, &other, &card, &letter};
     ReportKinds::Install(&installed);
     const std::vector<const ReportKind*> offered = CollatedReports::Offered();
     ReportKinds::Install(nullptr);
-    EXPECT_EQ(offered, (std::vector<const ReportKind*>{&card, nullptr, nullptr, &letter, &missing}));
+    EXPECT_EQ(offered, (std::vector<const ReportKind*>{&card, &letter, &missing}));
 
     const auto plan = CollatedReports::Plan(offered, {true, false, true});
     std::vector<std::pair<QString, int>> order;

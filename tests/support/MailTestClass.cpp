@@ -90,6 +90,7 @@ const ReportKind& MailTestReport()
             return NameFirstLast(MailTestStudentName(request)).replace(QLatin1Char(' '), QLatin1Char('_'))
                    + QStringLiteral("_Report.html");
         },
+        .mail = {.place = 2, .title = QStringLiteral("Parent Letter")},
     };
     return kind;
 }

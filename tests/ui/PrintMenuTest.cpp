@@ -60,6 +60,7 @@ const ReportKind& ThrowawayCard()
         .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics&) {
             return CollatedLine("Card", request, font);
         },
+        .collate = {.place = 1, .title = QStringLiteral("Report Card 1")},
     };
     return kind;
 }
@@ -83,6 +84,7 @@ const ReportKind& ThrowawayLetter()
             return student && student->m_idNumber == QLatin1String("refused") ? QStringLiteral("No letter for this one.")
                                                                               : QString();
         },
+        .collate = {.place = 4, .title = QStringLiteral("Parent Letter")},
     };
     return kind;
 }
@@ -98,9 +100,9 @@ std::unique_ptr<GridWindow> PrintMenuClass()
 void AnswerCollatedDialogs(ScriptedDialogs& dialogs, bool& secondCardHidden)
 {
     dialogs.Answer([&secondCardHidden](QDialog* dialog) {
-        secondCardHidden = dialog->findChild<QCheckBox*>(QStringLiteral("1157"))->isHidden();
-        dialog->findChild<QCheckBox*>(QStringLiteral("1119"))->setChecked(true);
-        dialog->findChild<QCheckBox*>(QStringLiteral("1159"))->setChecked(true);
+        secondCardHidden = dialog->findChild<QCheckBox*>(QStringLiteral("card2")) == nullptr;
+        dialog->findChild<QCheckBox*>(QStringLiteral("card1"))->setChecked(true);
+        dialog->findChild<QCheckBox*>(QStringLiteral("letter"))->setChecked(true);
         dialog->accept();
     });
     dialogs.Answer([](QDialog* dialog) {

@@ -1,3 +1,5 @@
+#include "reports/CollatedReports.h"
+#include "reports/ReportKind.h"
 #include "reports/ui/CGBDialogCustomizeReport.h"
 #include "reports/ui/CGBDialogPrintAllSelect.h"
 #include "reports/ui/CGBDialogPrintCategories.h"
@@ -85,10 +87,18 @@ TEST(ReportDialogs, TwoChoiceDialogsStartOnTheirFirstChoice)
     EXPECT_EQ(info.windowTitle(), QStringLiteral("Print Student Information"));
     EXPECT_EQ(info.Choice(), 0);
 
-    CGBPrintCollatedReports collated;
-    collated.findChild<QCheckBox*>(QStringLiteral("1158"))->setChecked(true);
-    EXPECT_TRUE(collated.Chosen(CGBPrintCollatedReports::StudentReport));
-    EXPECT_FALSE(collated.Chosen(CGBPrintCollatedReports::ReportCard1));
+    // The program's collated reports, in the order they always had.
+    CGBPrintCollatedReports collated(CollatedReports::Offered());
+    QStringList checks;
+    for (const QCheckBox* check : collated.findChildren<QCheckBox*>())
+        checks << check->text();
+    EXPECT_EQ(checks, (QStringList{QStringLiteral("Report Card 1"), QStringLiteral("Report Card 2"),
+                          QStringLiteral("Student Report"), QStringLiteral("Parent Letter"),
+                          QStringLiteral("Missing Assignment Report")}));
+    collated.findChild<QCheckBox*>(QStringLiteral("student"))->setChecked(true);
+    const std::vector<const ReportKind*> chosen = collated.Chosen();
+    ASSERT_EQ(chosen.size(), 1u);
+    EXPECT_EQ(chosen[0]->name, QStringLiteral("student"));
 }
 
 TEST(ReportFontDialog, KeepsTheSizeBetweenEightAndTwelvePointsAndTakesTheColour)

@@ -19,6 +19,7 @@
 #include "reports/ReportRequest.h"
 #include "resources/CommandIds.h"
 #include "support/ClassBuilder.h"
+#include "support/ProgramKind.h"
 #include "support/WebTestService.h"
 
 #include <QAction>
@@ -91,6 +92,7 @@ const std::vector<const ReportKind*>& WindowUploadKinds()
         kind.scope = scope;
         kind.writePage = &WriteWindowUploadPage;
         kind.notice = notice;
+        kind.webPosts = ProgramKind(name).webPosts;
         return kind;
     };
     static const ReportKind kinds[] = {make("student", ReportKind::Scope::Student),
@@ -376,6 +378,7 @@ TEST_F(WebCommandsWindowTest, MissingAssignmentUploadsAskForTheSubjectsTheyList)
     missing.scope = ReportKind::Scope::Student;
     missing.allSubjects = true;
     missing.writePage = &WriteWindowMissingPage;
+    missing.webPosts = ProgramKind("missing").webPosts;
     const std::vector<const ReportKind*> kinds = {&missing};
     ReportKinds::Install(&kinds);
     auto other = ClassBuilder().Students(3).Build();

@@ -29,20 +29,6 @@ namespace {
 const QString kMailSection = QStringLiteral("Mail");
 const QString kMessageKey = QStringLiteral("message");
 
-struct OfferedRow {
-    const char* name;
-    const char* title;
-};
-
-// The reports Email Student Reports offers, in the order of its choices.
-constexpr OfferedRow kOfferedReports[] = {
-    {"student", "Student Report"},
-    {"letter", "Parent Letter"},
-    {"missing", "Missing Assignments"},
-    {"deficiency", "Deficiency Report"},
-    {"proficiency", "Proficiency Report"},
-};
-
 // A private folder for the pages of one run (mkdtemp: owner-only), removed with everything
 // in it when the run ends; null when the temporary folder cannot hold one.
 std::unique_ptr<QTemporaryDir> MakePageFolder()
@@ -72,10 +58,9 @@ bool ReportMail::Mailable(const ReportKind& kind)
 std::vector<ReportMail::Offered> ReportMail::OfferedKinds(const CGDoc& doc)
 {
     std::vector<Offered> offered;
-    for (const OfferedRow& row : kOfferedReports) {
-        const ReportKind* kind = ReportKinds::Find(QLatin1String(row.name));
-        if (kind && Mailable(*kind) && kind->OfferedTo(doc.m_standardsBased != 0))
-            offered.push_back({kind, QLatin1String(row.title)});
+    for (const ReportKind* kind : ReportKinds::Listed(&ReportKind::mail)) {
+        if (Mailable(*kind) && kind->OfferedTo(doc.m_standardsBased != 0))
+            offered.push_back({kind, kind->mail.title});
     }
     return offered;
 }

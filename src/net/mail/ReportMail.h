@@ -30,8 +30,8 @@ public:
 
     // A kind whose pages can be mailed: one report per student, with a web page.
     static bool Mailable(const ReportKind& kind);
-    // The kinds Email Student Reports offers that the program has, in the dialog's order,
-    // with their titles.
+    // The kinds Email Student Reports offers to the class: the mailable kinds whose
+    // descriptors list them for it (ReportKind::mail), by place, with their titles.
     struct Offered {
         const ReportKind* kind;
         QString title;

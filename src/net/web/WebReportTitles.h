@@ -2,8 +2,9 @@
 
 #include <QString>
 
-// The titles under which pages are posted to the web service. A delete finds a page by
-// its title, so the uploads and the deletes both take theirs from here.
+// The titles of pages on the web service. A delete finds a page by its title: the deletes
+// look for these, messages are posted under them, and report pages are posted under the
+// titles their kinds' descriptors give (ReportKind::webPosts), which a test holds to these.
 namespace WebReportTitles {
 
 QString ReportCard();

@@ -29,12 +29,9 @@ using Icon = Prompt::Icon;
 
 namespace {
 
-// One report upload command: the kind whose pages it posts and how they are posted.
+// One report upload command: the upload its kinds name, and its texts.
 struct ReportUpload {
-    const char* kind;
-    const char* standardsKind; // the kind in a standards-based class
-    QString (*title)();
-    int page;
+    ReportKind::Upload upload;
     const char* caption;
     const char* progress;
 };
@@ -42,24 +39,37 @@ struct ReportUpload {
 const ReportUpload& ReportUploadOf(WebUploads::Reports which)
 {
     static const ReportUpload kUploads[] = {
-        {"student", "student", &WebReportTitles::StudentReport, 2,
-            "Upload Student Reports for the following students.", "Uploading Student Reports"},
-        {"card1", "student", &WebReportTitles::ReportCard, 2, "Upload Report Cards for the following students.",
-            "Uploading Report Cards"},
-        {"attendance", "attendance", &WebReportTitles::AttendanceReport, 1,
-            "Upload Attendance Report for the following students.", "Uploading Attendance Reports"},
+        {ReportKind::Upload::StudentReports, "Upload Student Reports for the following students.",
+            "Uploading Student Reports"},
+        {ReportKind::Upload::ReportCards, "Upload Report Cards for the following students.", "Uploading Report Cards"},
+        {ReportKind::Upload::AttendanceReports, "Upload Attendance Report for the following students.",
+            "Uploading Attendance Reports"},
     };
     return kUploads[int(which)];
 }
 
-constexpr const char* kSubjectKinds[] = {"subject", "missing", "deficiency", "proficiency"};
-constexpr int kMissingChoice = 1;
+constexpr int kSubjectChoices = 4;
 
-// The kind of the name when the program has it for the class and it writes a page.
-const ReportKind* UploadKind(const char* name, bool standardsBased)
+// The first installed kind that the upload (and choice) posts in a class of the grading,
+// with its post; both null when none is.
+struct Posted {
+    const ReportKind* kind = nullptr;
+    const ReportKind::WebPost* post = nullptr;
+};
+
+Posted PostedBy(ReportKind::Upload upload, int choice, bool standardsBased)
 {
-    const ReportKind* kind = ReportKinds::Find(QLatin1String(name));
-    return kind && kind->WritesPage() && kind->OfferedTo(standardsBased) ? kind : nullptr;
+    for (const ReportKind* kind : ReportKinds::All()) {
+        if (const ReportKind::WebPost* post = kind->PostedBy(upload, choice, standardsBased))
+            return {kind, post};
+    }
+    return {};
+}
+
+// The title of a page of one subject or category.
+QString NamedTitle(const ReportKind::WebPost& post, const QString& name)
+{
+    return post.title + QStringLiteral(" - ") + name;
 }
 
 QString ErrorText(const QString& message)
@@ -90,26 +100,23 @@ WebUploads::WebUploads(CGDoc& doc, WebSteps& steps)
 
 const ReportKind* WebUploads::KindOf(Reports which, bool standardsBased)
 {
-    const ReportUpload& upload = ReportUploadOf(which);
-    return UploadKind(standardsBased ? upload.standardsKind : upload.kind, standardsBased);
+    return PostedBy(ReportUploadOf(which).upload, 0, standardsBased).kind;
 }
 
 const ReportKind* WebUploads::SubjectKindOf(int choice, bool standardsBased)
 {
-    if (choice < 0 || choice >= int(std::size(kSubjectKinds)))
-        return nullptr;
-    return UploadKind(kSubjectKinds[choice], standardsBased);
+    return PostedBy(ReportKind::Upload::SubjectReports, choice, standardsBased).kind;
 }
 
 const ReportKind* WebUploads::AssignmentInfoKind(bool standardsBased)
 {
-    return UploadKind("assignment-info", standardsBased);
+    return PostedBy(ReportKind::Upload::AssignmentInfo, 0, standardsBased).kind;
 }
 
 std::vector<bool> WebUploads::SubjectKindsOffered(bool standardsBased)
 {
     std::vector<bool> offered;
-    for (int choice = 0; choice < int(std::size(kSubjectKinds)); ++choice)
+    for (int choice = 0; choice < kSubjectChoices; ++choice)
         offered.push_back(SubjectKindOf(choice, standardsBased) != nullptr);
     return offered;
 }
@@ -250,7 +257,8 @@ void WebUploads::Finish(const WebSteps::Results& results, bool invalidate)
 void WebUploads::UploadReports(Reports which)
 {
     const ReportUpload& command = ReportUploadOf(which);
-    const ReportKind* kind = KindOf(which, m_doc.m_standardsBased);
+    const Posted posted = PostedBy(command.upload, 0, m_doc.m_standardsBased);
+    const ReportKind* kind = posted.kind;
     if (!kind || !m_signIn.SignIn() || !PrepareClass())
         return;
     WebSteps::Days days;
@@ -273,7 +281,7 @@ void WebUploads::UploadReports(Reports which)
         return KindPage(*kind, request);
     };
     WebSteps::Results results;
-    const Upload upload{command.title(), command.page, QString::fromLatin1(command.progress), QString()};
+    const Upload upload{posted.post->title, posted.post->page, QString::fromLatin1(command.progress), QString()};
     if (Run(recipients->selected, upload, page, results) != RunEnd::Ended)
         Finish(results, false);
 }
@@ -286,17 +294,20 @@ void WebUploads::UploadSubjectReports()
         = m_steps.AskUploadSubjectReports(SubjectKindsOffered(m_doc.m_standardsBased), Rows());
     if (!choice)
         return;
-    const ReportKind* kind = SubjectKindOf(choice->kind, m_doc.m_standardsBased);
+    const Posted posted = PostedBy(ReportKind::Upload::SubjectReports, choice->kind, m_doc.m_standardsBased);
+    const ReportKind* kind = posted.kind;
     TakeAddresses(*choice);
     if (!kind || !PrepareClass())
         return;
-    if (choice->kind == kMissingChoice) {
+    // A report of every subject chosen is one page per student, under a title without a subject.
+    if (kind->allSubjects) {
         if (!ChooseMissingSubjects())
             return;
-        const QString title = WebReportTitles::SubjectReport(kMissingChoice, QString());
+        const QString& title = posted.post->title;
         const PageMaker page = [&](int row) { return KindPage(*kind, RequestFor(ReportRequest::kAllSubjects, row)); };
         WebSteps::Results results;
-        if (Run(choice->selected, {title, 0, QStringLiteral("Uploading ") + title, QString()}, page, results)
+        if (Run(choice->selected, {title, posted.post->page, QStringLiteral("Uploading ") + title, QString()}, page,
+                results)
             != RunEnd::Ended)
             Finish(results, true);
         return;
@@ -313,7 +324,7 @@ void WebUploads::UploadSubjectReports()
         CGBSubject* subject = m_doc.m_subjects[s].get();
         if (!(*subjects)[s] || !subject)
             continue;
-        const QString title = WebReportTitles::SubjectReport(choice->kind, names[qsizetype(s)]);
+        const QString title = NamedTitle(*posted.post, names[qsizetype(s)]);
         if (notice) {
             if (const std::optional<int> percent = m_steps.AskCutoff(*notice, int(notice->Cutoff(m_doc))))
                 notice->SetCutoff(m_doc, *percent);
@@ -326,7 +337,8 @@ void WebUploads::UploadSubjectReports()
             return KindPage(*kind, request);
         };
         WebSteps::Results results;
-        const RunEnd end = Run(choice->selected, {title, 2, QStringLiteral("Uploading ") + title, QString()}, page, results);
+        const RunEnd end
+            = Run(choice->selected, {title, posted.post->page, QStringLiteral("Uploading ") + title, QString()}, page, results);
         if (end == RunEnd::Ended)
             return;
         m_steps.ShowResults(results);
@@ -338,7 +350,8 @@ void WebUploads::UploadSubjectReports()
 
 void WebUploads::UploadAssignmentInfo()
 {
-    const ReportKind* kind = AssignmentInfoKind(m_doc.m_standardsBased);
+    const Posted posted = PostedBy(ReportKind::Upload::AssignmentInfo, 0, m_doc.m_standardsBased);
+    const ReportKind* kind = posted.kind;
     if (!kind || !m_signIn.SignIn())
         return;
     const std::optional<unsigned> items = ChooseAssignmentItems();
@@ -364,7 +377,7 @@ void WebUploads::UploadAssignmentInfo()
             request.category = category;
             request.items = *items;
             const Page made = KindPage(*kind, request);
-            const Upload upload{WebReportTitles::AssignmentInformation(name), 0, QStringLiteral("Uploading ") + name,
+            const Upload upload{NamedTitle(*posted.post, name), posted.post->page, QStringLiteral("Uploading ") + name,
                 QStringLiteral(" [%1]").arg(name)};
             const RunEnd end = Run(students, upload, [&made](int) { return made; }, results);
             cancelled = end == RunEnd::Cancelled;

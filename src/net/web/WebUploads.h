@@ -33,8 +33,9 @@ public:
     void UploadAssignmentInfo();
     void UploadMessage();
 
-    // The report kind whose pages a command posts in a class of the grading; null when the
-    // program has no such per-student page, and the command is not offered.
+    // The report kind whose pages a command posts in a class of the grading: the first kind
+    // (ReportKinds) whose descriptor names the command among its web posts; null when none
+    // does, and the command is not offered.
     static const ReportKind* KindOf(Reports which, bool standardsBased);
     // The same for a subject report choice: 0 subject, 1 missing assignments, 2 deficiency,
     // 3 proficiency.

@@ -1,5 +1,6 @@
 #include "reports/ui/CGBPrintCollatedReports.h"
 
+#include "reports/ReportKind.h"
 #include "widgets/DialogButtons.h"
 
 #include <QCheckBox>
@@ -7,26 +8,29 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-CGBPrintCollatedReports::CGBPrintCollatedReports(const std::vector<bool>& offered, QWidget* parent)
+CGBPrintCollatedReports::CGBPrintCollatedReports(const std::vector<const ReportKind*>& offered, QWidget* parent)
     : QDialog(parent)
+    , m_kinds(offered)
 {
-    static const std::pair<int, const char*> kChecks[kReports] = {{1119, "Report Card 1"}, {1157, "Report Card 2"},
-        {1158, "Student Report"}, {1159, "Parent Letter"}, {1121, "Missing Assignment Report"}};
     setWindowTitle(QStringLiteral("Print Collated Reports"));
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel(QStringLiteral("Collate and Print the Following Reports:"), this));
-    for (int i = 0; i < kReports; ++i) {
-        m_checks[std::size_t(i)] = new QCheckBox(QString::fromLatin1(kChecks[i].second), this);
-        m_checks[std::size_t(i)]->setObjectName(QString::number(kChecks[i].first));
-        m_checks[std::size_t(i)]->setVisible(offered.empty() || offered[std::size_t(i)]);
-        layout->addWidget(m_checks[std::size_t(i)]);
+    for (const ReportKind* kind : m_kinds) {
+        auto* check = new QCheckBox(kind->collate.title, this);
+        check->setObjectName(kind->name);
+        layout->addWidget(check);
+        m_checks.push_back(check);
     }
     auto* buttons = DialogButtons::OkCancel(this);
     layout->addWidget(buttons);
 }
 
-bool CGBPrintCollatedReports::Chosen(Report report) const
+std::vector<const ReportKind*> CGBPrintCollatedReports::Chosen() const
 {
-    const QCheckBox* check = m_checks[std::size_t(report)];
-    return check->isChecked() && !check->isHidden();
+    std::vector<const ReportKind*> chosen;
+    for (std::size_t i = 0; i < m_kinds.size(); ++i) {
+        if (m_checks[i]->isChecked())
+            chosen.push_back(m_kinds[i]);
+    }
+    return chosen;
 }

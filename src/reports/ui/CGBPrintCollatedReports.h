@@ -2,23 +2,22 @@
 
 #include <QDialog>
 
-#include <array>
 #include <vector>
 
 class QCheckBox;
+struct ReportKind;
 
-// "Print Collated Reports": which student reports print, student by student.
+// "Print Collated Reports": which student reports print, student by student. One check per
+// kind that can be collated, under the kind's collated title, named after the kind.
 class CGBPrintCollatedReports : public QDialog
 {
 public:
-    enum Report { ReportCard1, ReportCard2, StudentReport, ParentLetter, MissingAssignments, kReports };
+    explicit CGBPrintCollatedReports(const std::vector<const ReportKind*>& offered, QWidget* parent = nullptr);
 
-    // `offered` says, per report in the order above, whether its check is shown; every
-    // report when empty. A report not offered is never chosen.
-    explicit CGBPrintCollatedReports(const std::vector<bool>& offered = {}, QWidget* parent = nullptr);
-
-    bool Chosen(Report report) const;
+    // The kinds checked, in the order offered.
+    std::vector<const ReportKind*> Chosen() const;
 
 private:
-    std::array<QCheckBox*, kReports> m_checks {};
+    std::vector<const ReportKind*> m_kinds;
+    std::vector<QCheckBox*> m_checks;
 };

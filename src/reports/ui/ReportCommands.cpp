@@ -40,7 +40,6 @@
 #include "shell/ShellTexts.h"
 #include "studentreports/CutoffNotice.h"
 #include "studentreports/StudentReportRun.h"
-#include "studentreports/SubjectReport.h"
 
 #include <QPrinter>
 
@@ -121,10 +120,7 @@ ReportCommands::ReportCommands(ClassWindow& frame)
         {.id = ID_PRINT_COLLATED_REPORTS,
             .run = [this] { OnPrintCollatedReports(); },
             .enabled =
-                [&frame] {
-                    const std::vector<const ReportKind*> offered = CollatedReports::Offered();
-                    return frame.Document() && std::any_of(offered.begin(), offered.end(), [](const ReportKind* kind) { return kind; });
-                }},
+                [&frame] { return frame.Document() && !CollatedReports::Offered().empty(); }},
     };
     // The tab of each report kind runs the kind's command.
     for (const ReportKind* kind : ReportKinds::All()) {
@@ -174,7 +170,7 @@ void ReportCommands::ShowKind(const ReportKind& kind)
 {
     if (Refused(kind))
         return;
-    if (&kind == &SubjectReport::Kind() || CutoffNotice::Of(kind))
+    if (kind.customized)
         OfferCustomizeReport();
     ShowView(kind.command);
 }
@@ -409,16 +405,10 @@ void ReportCommands::OnPrintAssignmentInformation()
 void ReportCommands::OnPrintCollatedReports()
 {
     CGDoc& doc = *m_frame.Document();
-    const std::vector<const ReportKind*> offered = CollatedReports::Offered();
-    std::vector<bool> shown;
-    for (const ReportKind* kind : offered)
-        shown.push_back(kind != nullptr);
-    CGBPrintCollatedReports reports(shown, &m_frame);
+    CGBPrintCollatedReports reports(CollatedReports::Offered(), &m_frame);
     if (DialogRunner::Exec(reports) != QDialog::Accepted)
         return;
-    std::vector<const ReportKind*> kinds;
-    for (std::size_t i = 0; i < offered.size(); ++i)
-        kinds.push_back(reports.Chosen(CGBPrintCollatedReports::Report(i)) ? offered[i] : nullptr);
+    const std::vector<const ReportKind*> kinds = reports.Chosen();
 
     const std::optional<std::vector<bool>> students = ChooseStudents();
     if (!students)

@@ -3,12 +3,11 @@
 #include "document/CGDoc.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBSubject.h"
+#include "reports/ReportKind.h"
 #include "reports/ui/CGBDialogSelectSubjects.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
-#include "studentreports/ParentLetter.h"
-#include "studentreports/StudentReportCard.h"
 #include "studentreports/SubjectSelection.h"
 
 StudentReportCommands::StudentReportCommands(ClassWindow& frame)
@@ -24,7 +23,7 @@ CGBReportKindPane* StudentReportCommands::CardInFront() const
     if (!m_frame.Document() || m_frame.CurrentView() != VIEW_OTHER)
         return nullptr;
     auto* pane = dynamic_cast<CGBReportKindPane*>(m_frame.View(VIEW_OTHER));
-    if (!pane || (&pane->Kind() != &StudentReportCard::Kind() && &pane->Kind() != &ParentLetter::Kind()))
+    if (!pane || !pane->Kind().chosenSubjects)
         return nullptr;
     return pane;
 }

@@ -5,15 +5,16 @@
 class ClassWindow;
 class CGBReportKindPane;
 
-// The student card bar's Select Subjects: the subjects the Student Report and the parent
-// letter list, chosen while one of them is in front.
+// The student card bar's Select Subjects: the subjects a report that covers the subjects
+// chosen for reports lists (the Student Report, the parent letter), chosen while it is in front.
 class StudentReportCommands : public CommandSet
 {
 public:
     explicit StudentReportCommands(ClassWindow& frame);
 
 private:
-    // The Student Report or parent letter in front; null for any other view.
+    // The report in front when it covers the chosen subjects (ReportKind::chosenSubjects);
+    // null for any other view.
     CGBReportKindPane* CardInFront() const;
     void OnSelectSubjects();
 

@@ -29,6 +29,9 @@
 #include <QCheckBox>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QStringList>
+
+#include <algorithm>
 
 namespace {
 
@@ -185,6 +188,15 @@ int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, co
 
 const QString kCollatedKind = QStringLiteral("collated");
 
+// The names of the kinds that can be collated, in their order.
+QStringList CollatedNames()
+{
+    QStringList names;
+    for (const ReportKind* kind : CollatedReports::Offered())
+        names << kind->name;
+    return names;
+}
+
 // The kinds of --reports (every kind that can be collated when not given), in their order;
 // empty when it names a kind that cannot be collated.
 std::vector<const ReportKind*> CollatedKinds(const ToolRun& run)
@@ -193,13 +205,12 @@ std::vector<const ReportKind*> CollatedKinds(const ToolRun& run)
     const QString option = run.Option(QStringLiteral("reports"));
     const QStringList names = option.split(QLatin1Char(','), Qt::SkipEmptyParts);
     std::vector<const ReportKind*> kinds;
-    for (std::size_t i = 0; i < offered.size(); ++i) {
-        if (offered[i] && (option.isEmpty() || names.contains(CollatedReports::Names()[qsizetype(i)])))
-            kinds.push_back(offered[i]);
+    for (const ReportKind* kind : offered) {
+        if (option.isEmpty() || names.contains(kind->name))
+            kinds.push_back(kind);
     }
     for (const QString& name : names) {
-        const auto i = CollatedReports::Names().indexOf(name);
-        if (i < 0 || !offered[std::size_t(i)])
+        if (std::none_of(offered.begin(), offered.end(), [&name](const ReportKind* kind) { return kind->name == name; }))
             return {};
     }
     return kinds;
@@ -272,7 +283,7 @@ QString HelpText()
                          "                 left out are listed with the reason (exit 3)"
                          "\n  --cutoff N     the notices' cut-off in whole percent (0 to 200) instead of the class's"
                          "\n  --reports LIST the collated reports, separated by commas, among ")
-        + CollatedReports::Names().join(QLatin1Char(',')) + QStringLiteral("; default: every one the program has");
+        + CollatedNames().join(QLatin1Char(',')) + QStringLiteral("; default: every one the program has");
 }
 
 // The page range of --pages FROM-TO into the printer; false after a usage line naming the

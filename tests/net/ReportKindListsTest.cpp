@@ -1,0 +1,158 @@
+// Email Student Reports, the web uploads and Print Collated Reports list the report kinds
+// whose descriptors say they belong there, and nothing else decides it.
+
+#include "document/CGDoc.h"
+#include "net/mail/ReportMail.h"
+#include "net/web/WebReportTitles.h"
+#include "net/web/WebUploads.h"
+#include "reports/CGBHTMLFile.h"
+#include "reports/CollatedReports.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportKinds.h"
+#include "support/ClassBuilder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Upload = ReportKind::Upload;
+
+QStringList Names(const std::vector<const ReportKind*>& kinds)
+{
+    QStringList names;
+    for (const ReportKind* kind : kinds)
+        names << kind->name;
+    return names;
+}
+
+QStringList Mailed(const CGDoc& doc)
+{
+    QStringList mailed;
+    for (const ReportMail::Offered& offered : ReportMail::OfferedKinds(doc))
+        mailed << offered.kind->name + QStringLiteral(": ") + offered.title;
+    return mailed;
+}
+
+// The kind an upload (and choice) posts in a class of the grading, as its command finds it.
+const ReportKind* UploadKind(Upload upload, int choice, bool standardsBased)
+{
+    switch (upload) {
+    case Upload::StudentReports:
+        return WebUploads::KindOf(WebUploads::Reports::StudentReports, standardsBased);
+    case Upload::ReportCards:
+        return WebUploads::KindOf(WebUploads::Reports::ReportCards, standardsBased);
+    case Upload::AttendanceReports:
+        return WebUploads::KindOf(WebUploads::Reports::AttendanceReports, standardsBased);
+    case Upload::SubjectReports:
+        return WebUploads::SubjectKindOf(choice, standardsBased);
+    case Upload::AssignmentInfo:
+        return WebUploads::AssignmentInfoKind(standardsBased);
+    }
+    return nullptr;
+}
+
+void WriteNote(CGBHTMLFile& html, const ReportRequest&)
+{
+    html.WriteLines(QStringLiteral("A note"));
+}
+
+class ReportKindListsTest : public ::testing::Test
+{
+protected:
+    ~ReportKindListsTest() override { ReportKinds::Install(nullptr); }
+
+    std::unique_ptr<CGDoc> m_traditional = ClassBuilder().Students(1).Build();
+    std::unique_ptr<CGDoc> m_standards = [] {
+        auto doc = ClassBuilder().Students(1).Build();
+        doc->m_standardsBased = true;
+        return doc;
+    }();
+};
+
+// What the three lists offered when each kept its own list of names: none of it drops and
+// the order the teacher sees stays.
+TEST_F(ReportKindListsTest, TheProgramsKindsAreOfferedWhereTheyAlwaysWere)
+{
+    const QStringList mailed = {QStringLiteral("student: Student Report"), QStringLiteral("letter: Parent Letter"),
+        QStringLiteral("missing: Missing Assignments"), QStringLiteral("deficiency: Deficiency Report"),
+        QStringLiteral("proficiency: Proficiency Report")};
+    EXPECT_EQ(Mailed(*m_traditional), mailed);
+    EXPECT_EQ(Mailed(*m_standards), mailed);
+    EXPECT_EQ(Names(CollatedReports::Offered()), (QStringList{QStringLiteral("card1"), QStringLiteral("card2"),
+                                                     QStringLiteral("student"), QStringLiteral("letter"),
+                                                     QStringLiteral("missing")}));
+
+    // Each upload's kind, and the title it posts under: the one its delete looks for.
+    const QString name = QStringLiteral("Algebra");
+    struct Row {
+        Upload upload;
+        int choice;
+        bool standardsBased;
+        const char* kind;
+        QString title; // the title the delete looks for
+        bool named;    // the page's title names its subject or category
+        int page;
+    };
+    const Row rows[] = {
+        {Upload::StudentReports, 0, false, "student", WebReportTitles::StudentReport(), false, 2},
+        {Upload::StudentReports, 0, true, "student", WebReportTitles::StudentReport(), false, 2},
+        {Upload::ReportCards, 0, false, "card1", WebReportTitles::ReportCard(), false, 2},
+        {Upload::ReportCards, 0, true, "student", WebReportTitles::ReportCard(), false, 2},
+        {Upload::AttendanceReports, 0, false, "attendance", WebReportTitles::AttendanceReport(), false, 1},
+        {Upload::AttendanceReports, 0, true, "attendance", WebReportTitles::AttendanceReport(), false, 1},
+        {Upload::SubjectReports, 0, false, "subject", WebReportTitles::SubjectReport(0, name), true, 2},
+        {Upload::SubjectReports, 1, false, "missing", WebReportTitles::SubjectReport(1, name), false, 0},
+        {Upload::SubjectReports, 2, false, "deficiency", WebReportTitles::SubjectReport(2, name), true, 2},
+        {Upload::SubjectReports, 3, true, "proficiency", WebReportTitles::SubjectReport(3, name), true, 2},
+        {Upload::AssignmentInfo, 0, false, "assignment-info", WebReportTitles::AssignmentInformation(name), true, 0},
+        {Upload::AssignmentInfo, 0, true, "assignment-info", WebReportTitles::AssignmentInformation(name), true, 0},
+    };
+    for (const Row& row : rows) {
+        SCOPED_TRACE(row.kind);
+        const ReportKind* kind = UploadKind(row.upload, row.choice, row.standardsBased);
+        ASSERT_NE(kind, nullptr);
+        EXPECT_EQ(kind->name, QLatin1String(row.kind));
+        const ReportKind::WebPost* post = kind->PostedBy(row.upload, row.choice, row.standardsBased);
+        ASSERT_NE(post, nullptr);
+        EXPECT_EQ(row.named ? post->title + QStringLiteral(" - ") + name : post->title, row.title);
+        EXPECT_EQ(post->page, row.page);
+    }
+    EXPECT_EQ(WebUploads::SubjectKindsOffered(true), (std::vector<bool>{true, true, true, true}));
+    // The standards-based report card is printed, never posted.
+    EXPECT_NE(UploadKind(Upload::ReportCards, 0, true)->name, QStringLiteral("card"));
+}
+
+// A kind whose descriptor says it is mailed, uploaded and collated is offered by all three
+// with nothing else changed: no list names it.
+TEST_F(ReportKindListsTest, AKindThatSaysSoIsMailedUploadedAndCollated)
+{
+    const ReportKind note{
+        .name = QStringLiteral("note"),
+        .scope = ReportKind::Scope::Student,
+        .writePage = &WriteNote,
+        .mail = {.place = 6, .title = QStringLiteral("Progress Note")},
+        .collate = {.place = 6, .title = QStringLiteral("Progress Note")},
+        .webPosts = {{.upload = Upload::StudentReports, .title = QStringLiteral("Progress Note"), .page = 2}},
+    };
+    std::vector<const ReportKind*> kinds = {&note};
+    kinds.insert(kinds.end(), ReportKinds::ProgramKinds().begin(), ReportKinds::ProgramKinds().end());
+    ReportKinds::Install(&kinds);
+
+    const QStringList mailed = Mailed(*m_traditional);
+    ASSERT_EQ(mailed.size(), 6);
+    EXPECT_EQ(mailed.back(), QStringLiteral("note: Progress Note"));
+    const std::vector<const ReportKind*> collated = CollatedReports::Offered();
+    ASSERT_EQ(collated.size(), 6u);
+    EXPECT_EQ(collated.back(), &note);
+    EXPECT_EQ(WebUploads::KindOf(WebUploads::Reports::StudentReports, false), &note);
+    EXPECT_EQ(WebUploads::KindOf(WebUploads::Reports::StudentReports, true), &note);
+
+    // Without the fields it is in none of them.
+    const ReportKind plain{.name = QStringLiteral("note"), .scope = ReportKind::Scope::Student, .writePage = &WriteNote};
+    kinds.front() = &plain;
+    EXPECT_EQ(Mailed(*m_traditional).size(), 5);
+    EXPECT_EQ(CollatedReports::Offered().size(), 5u);
+    EXPECT_EQ(WebUploads::KindOf(WebUploads::Reports::StudentReports, false)->name, QStringLiteral("student"));
+}
+
+} // namespace

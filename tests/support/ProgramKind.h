@@ -1,0 +1,21 @@
+#pragma once
+
+#include "reports/ReportKind.h"
+#include "reports/ReportKinds.h"
+
+#include <gtest/gtest.h>
+
+// The program's own kind of the name (ReportKinds::ProgramKinds), whatever kinds a test has
+// installed: a kind of a test takes from it what the program says of the kind it stands in
+// for, such as the titles its pages are posted under. A name the program does not have
+// fails the test.
+inline const ReportKind& ProgramKind(const char* name)
+{
+    for (const ReportKind* kind : ReportKinds::ProgramKinds()) {
+        if (kind->name == QLatin1String(name))
+            return *kind;
+    }
+    ADD_FAILURE() << "the program has no report kind " << name;
+    static const ReportKind none;
+    return none;
+}
