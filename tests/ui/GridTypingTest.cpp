@@ -5,11 +5,14 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
 #include "resources/CommandIds.h"
+#include "shell/ContextBarTable.h"
 #include "support/ClassBuilder.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -152,4 +155,48 @@ TEST(GridTyping, TheEditorKeepsOutTextTheClassFileCannotStore)
     window.Key(Qt::Key_V, Qt::ControlModifier);
     window.Key(Qt::Key_Tab);
     EXPECT_EQ(window.Score(1, 1, 1)->m_text, "759");
+}
+
+// A score still in the editor counts when the teacher turns to what shows the grades: the
+// Grade Summary, which calculates as it is shown, and a report tab, which calculates the
+// class as it lays itself out while the grid keeps its editor open behind it.
+TEST(GridTyping, AHalfTypedScoreCountsInTheSummaryAndInAReportTab)
+{
+    ClassBuilder builder;
+    builder.Students(2).Categories(2).Assignments(4).NoScores();
+    for (int k = 1; k <= 2; ++k) {
+        for (int c = 0; c < 4; ++c)
+            builder.Maximum(k, c, QStringLiteral("100"));
+    }
+    builder.Score(1, 0, 1, QStringLiteral("90"));
+    builder.Score(2, 0, 0, QStringLiteral("100"));
+    GridWindow window(builder.Build());
+    AppState::Global().autoCalculate = true;
+    window.ShowTab(1);
+    window.ShowTab(0);
+    const auto overall = [&] { return window.Score(0, 0, 1)->m_text; };
+    ASSERT_EQ(overall(), QStringLiteral("95.0%")); // calculated: the grades are up to date
+    const auto halfType = [&](int cell, const QString& text) {
+        window.ShowTab(1);
+        window.Click(window.Body(), cell);
+        window.Command(ID_EDIT_CELL);
+        ASSERT_NE(window.Body().Editor(), nullptr);
+        window.Type(text);
+    };
+
+    halfType(1, QStringLiteral("50"));
+    window.ShowTab(0);
+    EXPECT_EQ(window.Score(1, 0, 0)->m_text, QStringLiteral("50"));
+    EXPECT_EQ(overall(), QStringLiteral("80.0%"));
+
+    halfType(3, QStringLiteral("20"));
+    const QTabBar& tabs = *window.Frame().CategoryTabs();
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (tabs.tabText(i) == QStringLiteral("Student Report"))
+            window.ShowTab(i);
+    }
+    ASSERT_EQ(window.Frame().CurrentView(), VIEW_OTHER);
+    EXPECT_EQ(window.Score(1, 0, 2)->m_text, QStringLiteral("20"));
+    EXPECT_EQ(overall(), QStringLiteral("65.0%"));
+    EXPECT_EQ(window.Messages(), 0);
 }

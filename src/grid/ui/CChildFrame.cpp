@@ -487,6 +487,8 @@ void CChildFrame::ActivateNames()
 
 void CChildFrame::ShowClassView(const ClassView& view)
 {
+    // A half-typed score counts in what the view calculates and shows.
+    EndGridEdit();
     QWidget* widget = view.makeWidget(*this);
     widget->setProperty(ContextBarTable::kViewProperty, view.contextBar);
     QWidget* old = m_otherView;
