@@ -1,4 +1,5 @@
 #include "GridWindow.h"
+#include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
 #include "grid/ui/CGBGradePane.h"
 #include "model/CGBCategory.h"
@@ -12,6 +13,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -158,9 +160,9 @@ TEST(GridTyping, TheEditorKeepsOutTextTheClassFileCannotStore)
 }
 
 // A score still in the editor counts when the teacher turns to what shows the grades: the
-// Grade Summary, which calculates as it is shown, and a report tab, which calculates the
-// class as it lays itself out while the grid keeps its editor open behind it.
-TEST(GridTyping, AHalfTypedScoreCountsInTheSummaryAndInAReportTab)
+// Grade Summary, which calculates as it is shown, a report tab, which calculates the class
+// as it lays itself out while the grid keeps its editor open behind it, and a command.
+TEST(GridTyping, AHalfTypedScoreCountsInTheSummaryAReportTabAndACommand)
 {
     ClassBuilder builder;
     builder.Students(2).Categories(2).Assignments(4).NoScores();
@@ -198,5 +200,18 @@ TEST(GridTyping, AHalfTypedScoreCountsInTheSummaryAndInAReportTab)
     ASSERT_EQ(window.Frame().CurrentView(), VIEW_OTHER);
     EXPECT_EQ(window.Score(1, 0, 2)->m_text, QStringLiteral("20"));
     EXPECT_EQ(overall(), QStringLiteral("65.0%"));
+
+    // A command of the class (here Assignment Information, with the column's high score)
+    // ends the edit before it reads.
+    halfType(5, QStringLiteral("100"));
+    ScriptedDialogs dialogs;
+    QString high;
+    dialogs.Answer([&](QDialog* dialog) {
+        if (const auto* label = dialog->findChild<QLabel*>(QStringLiteral("1014")))
+            high = label->text();
+        dialog->reject();
+    });
+    window.Command(ID_ASSIGNMENT_INFO);
+    EXPECT_EQ(high, QStringLiteral("100.0"));
     EXPECT_EQ(window.Messages(), 0);
 }

@@ -78,6 +78,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
     setObjectName(QStringLiteral("ChildFrame"));
     for (const ClassWindowFeatures::CommandSetMaker make : ClassWindowFeatures::Installed().CommandSets())
         m_featureCommands->Add(make(*this));
+    m_featureCommands->SetBeforeRun([this] { EndGridEdit(); });
     if (m_mainFrame)
         GridStyle::SetGridFont(CMainFrame::BaseFont());
     if (m_doc)
