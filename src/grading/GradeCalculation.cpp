@@ -1,6 +1,7 @@
 #include "grading/GradeCalculation.h"
 
 #include "model/CGBSubject.h"
+#include "model/ClassObserver.h"
 #include "model/ClassRecords.h"
 #include "model/GradeCalculator.h"
 #include "platform/AppState.h"
@@ -51,6 +52,8 @@ void GradeCalculation::Run(ClassRecords& doc, CGBSubject* subject, bool invalida
 {
     if (!subject)
         return;
+    // A half-typed score counts: the window's edit ends before the calculation reads.
+    doc.Observer().EndEdit();
     GradeOptions options = ProgramOptions();
     bool dropWarned = false;
     for (;;) {

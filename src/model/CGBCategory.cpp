@@ -26,13 +26,6 @@ constexpr int kMinCellChars = 4;
 constexpr int kHeaderTextMargin = 7;
 constexpr int kMaxCount = 32767;
 
-// A half-typed text in the class window counts before records change.
-void EndWindowEdit(const ClassRecords* doc)
-{
-    if (doc)
-        doc->Observer().EndEdit();
-}
-
 template <typename T>
 void InsertNew(std::vector<std::unique_ptr<T>>& list, std::size_t at, std::unique_ptr<T> item)
 {
@@ -314,7 +307,6 @@ bool CGBCategory::DeleteAssignments(int column, int count)
 
 void CGBCategory::SetCellText(int column, int row, const QString& text)
 {
-    EndWindowEdit(m_doc);
     if (CGBCellRecord* cell = Cell(row - 1, column))
         cell->SetText(text);
 }
@@ -336,7 +328,6 @@ void CGBCategory::FillColumns(int firstColumn, const QStringList& texts,
 
 void CGBCategory::SetRowScores(int row, int firstColumn, const QStringList& texts)
 {
-    EndWindowEdit(m_doc);
     if (m_doc)
         m_doc->Observer().ClearSelection();
     if (row < 0 || row >= m_rowCount)
@@ -351,7 +342,6 @@ void CGBCategory::SetRowScores(int row, int firstColumn, const QStringList& text
 
 void CGBCategory::SetHeaderTexts(int headerRow, int firstColumn, const QStringList& texts)
 {
-    EndWindowEdit(m_doc);
     if (IsSummary() || headerRow < 0 || headerRow > 1)
         return;
     FillColumns(firstColumn, texts, [this, headerRow](int column, const QString& text) {
@@ -904,7 +894,6 @@ const CGBCellRecord* CGBCategory::MaximumCell(int column) const
 
 AssignmentSum CGBCategory::GetAssignmentSum(int column) const
 {
-    EndWindowEdit(m_doc);
     AssignmentSum result;
     const CGBCellRecord* header = MaximumCell(column);
     for (int r = 0; r < m_rowCount; ++r) {
@@ -942,7 +931,6 @@ float CGBCategory::GetAssignmentStdDev(int column) const
 
 float CGBCategory::GetAssignmentMax(int column) const
 {
-    EndWindowEdit(m_doc);
     const CGBCellRecord* header = MaximumCell(column);
     float largest = 0;
     for (int r = 0; r < m_rowCount; ++r) {
@@ -955,7 +943,6 @@ float CGBCategory::GetAssignmentMax(int column) const
 
 float CGBCategory::GetAssignmentMin(int column) const
 {
-    EndWindowEdit(m_doc);
     const CGBCellRecord* header = MaximumCell(column);
     float smallest = kNoMinimum;
     for (int r = 0; r < m_rowCount; ++r) {
@@ -968,7 +955,6 @@ float CGBCategory::GetAssignmentMin(int column) const
 
 StudentGraphData CGBCategory::GetStudentGraphData(int row) const
 {
-    EndWindowEdit(m_doc);
     StudentGraphData data;
     if (!m_doc)
         return data;

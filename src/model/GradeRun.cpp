@@ -4,7 +4,6 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
-#include "model/ClassObserver.h"
 #include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
 
@@ -38,8 +37,6 @@ GradeRun::GradeRun(ClassRecords& doc, CGBSubject& subject, const GradeOptions& o
     , m_summary(*subject.Category(0))
     , m_options(options)
 {
-    // A half-typed score counts.
-    doc.Observer().EndEdit();
     const int n = int(m_subject.m_categories.size()) - 1;
     m_scores.reserve(std::size_t(std::max(n, 0)));
     for (int k = 1; k <= n; ++k) {

@@ -21,8 +21,12 @@ bool CommandSetList::Handles(int id) const
 
 void CommandSetList::Run(int id)
 {
-    if (CommandSet* set = OwnerOf(id))
-        set->Run(id);
+    CommandSet* set = OwnerOf(id);
+    if (!set)
+        return;
+    if (m_beforeRun)
+        m_beforeRun();
+    set->Run(id);
 }
 
 CommandState CommandSetList::State(int id) const

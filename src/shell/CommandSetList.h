@@ -2,6 +2,7 @@
 
 #include "shell/CommandSet.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -15,6 +16,9 @@ public:
     const std::vector<std::unique_ptr<CommandSet>>& Sets() const { return m_sets; }
     // Null when no set owns the id.
     CommandSet* OwnerOf(int id) const;
+    // Runs before any command of the list: the class window ends the grid's edit there, so
+    // that a half-typed score counts in what the command reads or writes.
+    void SetBeforeRun(std::function<void()> beforeRun) { m_beforeRun = std::move(beforeRun); }
 
     bool Handles(int id) const override;
     void Run(int id) override;
@@ -22,4 +26,5 @@ public:
 
 private:
     std::vector<std::unique_ptr<CommandSet>> m_sets;
+    std::function<void()> m_beforeRun;
 };

@@ -60,6 +60,7 @@ TEST(ClassEdit, CoreEditsMarkTheirOwnClassWithoutAWindow)
 }
 
 // The window that shows a class hears of the class's edits, and of nothing once it is gone.
+// Its in-place edit is its own to end: the command that writes ends it first.
 TEST(ClassEdit, TheClassWindowHearsOfItsClassOnly)
 {
     TestEnvironment env;
@@ -68,7 +69,7 @@ TEST(ClassEdit, TheClassWindowHearsOfItsClassOnly)
     doc->SetObserver(&window);
     doc->m_pCurrentSubject->Category(1)->SetRowScores(0, 0, {"5"});
     EXPECT_GT(window.modified, 0);
-    EXPECT_EQ(window.editsEnded, 1);
+    EXPECT_EQ(window.editsEnded, 0);
     EXPECT_EQ(window.selectionsCleared, 1);
 
     doc->SetObserver(nullptr);

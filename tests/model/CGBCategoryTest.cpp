@@ -303,7 +303,7 @@ TEST_F(CategoryTest, FillingFromListsAppendsColumns)
     }
     EXPECT_TRUE(category->Cell(1, 9)->m_text.isEmpty());
     EXPECT_EQ(category->Cell(3, 2)->m_text, Label("r", 3, 2));
-    EXPECT_EQ(pane.editsEnded, 1);
+    EXPECT_EQ(pane.editsEnded, 0); // the caller ends the window's edit, not the category
     EXPECT_EQ(pane.selectionsCleared, 1);
 
     category->SetHeaderTexts(1, 9, {"10", "20", "30"});

@@ -1,15 +1,20 @@
 #include "GridWindow.h"
+#include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
 #include "grid/ui/CGBGradePane.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
 #include "resources/CommandIds.h"
+#include "shell/ContextBarTable.h"
 #include "support/ClassBuilder.h"
 
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
@@ -152,4 +157,61 @@ TEST(GridTyping, TheEditorKeepsOutTextTheClassFileCannotStore)
     window.Key(Qt::Key_V, Qt::ControlModifier);
     window.Key(Qt::Key_Tab);
     EXPECT_EQ(window.Score(1, 1, 1)->m_text, "759");
+}
+
+// A score still in the editor counts when the teacher turns to what shows the grades: the
+// Grade Summary, which calculates as it is shown, a report tab, which calculates the class
+// as it lays itself out while the grid keeps its editor open behind it, and a command.
+TEST(GridTyping, AHalfTypedScoreCountsInTheSummaryAReportTabAndACommand)
+{
+    ClassBuilder builder;
+    builder.Students(2).Categories(2).Assignments(4).NoScores();
+    for (int k = 1; k <= 2; ++k) {
+        for (int c = 0; c < 4; ++c)
+            builder.Maximum(k, c, QStringLiteral("100"));
+    }
+    builder.Score(1, 0, 1, QStringLiteral("90"));
+    builder.Score(2, 0, 0, QStringLiteral("100"));
+    GridWindow window(builder.Build());
+    AppState::Global().autoCalculate = true;
+    window.ShowTab(1);
+    window.ShowTab(0);
+    const auto overall = [&] { return window.Score(0, 0, 1)->m_text; };
+    ASSERT_EQ(overall(), QStringLiteral("95.0%")); // calculated: the grades are up to date
+    const auto halfType = [&](int cell, const QString& text) {
+        window.ShowTab(1);
+        window.Click(window.Body(), cell);
+        window.Command(ID_EDIT_CELL);
+        ASSERT_NE(window.Body().Editor(), nullptr);
+        window.Type(text);
+    };
+
+    halfType(1, QStringLiteral("50"));
+    window.ShowTab(0);
+    EXPECT_EQ(window.Score(1, 0, 0)->m_text, QStringLiteral("50"));
+    EXPECT_EQ(overall(), QStringLiteral("80.0%"));
+
+    halfType(3, QStringLiteral("20"));
+    const QTabBar& tabs = *window.Frame().CategoryTabs();
+    for (int i = 0; i < tabs.count(); ++i) {
+        if (tabs.tabText(i) == QStringLiteral("Student Report"))
+            window.ShowTab(i);
+    }
+    ASSERT_EQ(window.Frame().CurrentView(), VIEW_OTHER);
+    EXPECT_EQ(window.Score(1, 0, 2)->m_text, QStringLiteral("20"));
+    EXPECT_EQ(overall(), QStringLiteral("65.0%"));
+
+    // A command of the class (here Assignment Information, with the column's high score)
+    // ends the edit before it reads.
+    halfType(5, QStringLiteral("100"));
+    ScriptedDialogs dialogs;
+    QString high;
+    dialogs.Answer([&](QDialog* dialog) {
+        if (const auto* label = dialog->findChild<QLabel*>(QStringLiteral("1014")))
+            high = label->text();
+        dialog->reject();
+    });
+    window.Command(ID_ASSIGNMENT_INFO);
+    EXPECT_EQ(high, QStringLiteral("100.0"));
+    EXPECT_EQ(window.Messages(), 0);
 }

@@ -20,6 +20,8 @@
 #include <QTextDocument>
 #include <QVBoxLayout>
 
+#include <functional>
+
 namespace {
 
 enum Column { NameColumn, UncurvedColumn, CurveColumn, FirstExampleColumn };
@@ -51,6 +53,7 @@ CurvePane::CurvePane(CGDoc& doc, int category, int column, QWidget* parent)
     , m_status(new QLabel(this))
     , m_table(new QTableWidget(this))
 {
+    SetCommands();
     m_status->setObjectName(QStringLiteral("status"));
     m_factor->setObjectName(QStringLiteral("6303"));
     m_factor->setMaxLength(5);
@@ -194,41 +197,17 @@ bool CurvePane::Print()
     return file.Commit(file.Printer().printerState() != QPrinter::Error);
 }
 
-bool CurvePane::Handles(int id) const
+void CurvePane::SetCommands()
 {
-    return id == ID_FILE_PRINT || id == IDC_DISPLAY_CURVE || id == IDC_CURVE_APPLY || id == IDC_RESTORE_ASSIGNMENT || id == IDC_ROUND_TO_WHOLES;
-}
-
-void CurvePane::Run(int id)
-{
-    if (!m_curve.IsValid())
-        return;
-    switch (id) {
-    case IDC_DISPLAY_CURVE:
-        DisplayCurve();
-        break;
-    case IDC_CURVE_APPLY:
-        ApplyCurve();
-        break;
-    case IDC_RESTORE_ASSIGNMENT:
-        RestoreAssignment();
-        break;
-    case IDC_ROUND_TO_WHOLES:
-        ToggleRoundToWholes();
-        break;
-    case ID_FILE_PRINT:
-        Print();
-        break;
-    default:
-        break;
-    }
-}
-
-CommandState CurvePane::State(int id) const
-{
-    CommandState state;
-    state.enabled = m_curve.IsValid();
-    if (id == IDC_ROUND_TO_WHOLES)
-        state.text = m_curve.RoundToWholes() ? QStringLiteral("Display Tenths") : QStringLiteral("Round To Wholes");
-    return state;
+    // Without an assignment the pane still owns its commands, shown disabled.
+    const bool valid = m_curve.IsValid();
+    const auto when = [valid](std::function<void()> run) { return valid ? std::move(run) : std::function<void()>(); };
+    m_commands.SetRows({
+        {.id = ID_FILE_PRINT, .run = when([this] { Print(); })},
+        {.id = IDC_DISPLAY_CURVE, .run = when([this] { DisplayCurve(); })},
+        {.id = IDC_CURVE_APPLY, .run = when([this] { ApplyCurve(); })},
+        {.id = IDC_RESTORE_ASSIGNMENT, .run = when([this] { RestoreAssignment(); })},
+        {.id = IDC_ROUND_TO_WHOLES, .run = when([this] { ToggleRoundToWholes(); }),
+            .text = [this] { return m_curve.RoundToWholes() ? QStringLiteral("Display Tenths") : QStringLiteral("Round To Wholes"); }},
+    });
 }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graphs/ScoreCurve.h"
-#include "shell/CommandTarget.h"
+#include "shell/CommandSet.h"
 
 #include <QWidget>
 
@@ -37,11 +37,12 @@ public:
     QString Html() const;
 
     // CommandTarget: File > Print and the curve bar's buttons but Done.
-    bool Handles(int id) const override;
-    void Run(int id) override;
-    CommandState State(int id) const override;
+    bool Handles(int id) const override { return m_commands.Handles(id); }
+    void Run(int id) override { m_commands.Run(id); }
+    CommandState State(int id) const override { return m_commands.State(id); }
 
 private:
+    void SetCommands();
     double Factor() const;
     void Fill();
 
@@ -52,4 +53,5 @@ private:
     QLabel* m_curved;
     QLabel* m_status; // what Curve Assignment or Restore Assignment did last
     QTableWidget* m_table;
+    CommandSet m_commands;
 };

@@ -78,6 +78,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
     setObjectName(QStringLiteral("ChildFrame"));
     for (const ClassWindowFeatures::CommandSetMaker make : ClassWindowFeatures::Installed().CommandSets())
         m_featureCommands->Add(make(*this));
+    m_featureCommands->SetBeforeRun([this] { EndGridEdit(); });
     if (m_mainFrame)
         GridStyle::SetGridFont(CMainFrame::BaseFont());
     if (m_doc)
@@ -529,6 +530,8 @@ void CChildFrame::ActivateNames()
 
 void CChildFrame::ShowClassView(const ClassView& view)
 {
+    // A half-typed score counts in what the view calculates and shows.
+    EndGridEdit();
     QWidget* widget = view.makeWidget(*this);
     widget->setProperty(ContextBarTable::kViewProperty, view.contextBar);
     QWidget* old = m_otherView;

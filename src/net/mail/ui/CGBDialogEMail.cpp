@@ -1,6 +1,6 @@
 #include "net/mail/ui/CGBDialogEMail.h"
 
-#include "net/web/ui/WebForm.h"
+#include "widgets/DialogForm.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>
@@ -12,7 +12,7 @@ CGBDialogEMail::CGBDialogEMail(const QString& text, const QString& signature, st
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Mail Message"));
-    WebForm form(this);
+    DialogForm form(this);
     form.Text(QStringLiteral("Edit the message text of your e-mail in the box below."));
     form.Text(QStringLiteral("Body:"));
     m_body = new QPlainTextEdit(QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")), this);

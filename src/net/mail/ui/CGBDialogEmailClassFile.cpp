@@ -1,6 +1,6 @@
 #include "net/mail/ui/CGBDialogEmailClassFile.h"
 
-#include "net/web/ui/WebForm.h"
+#include "widgets/DialogForm.h"
 
 #include <QLineEdit>
 
@@ -8,7 +8,7 @@ CGBDialogEmailClassFile::CGBDialogEmailClassFile(const QString& address, QWidget
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Dialog"));
-    WebForm form(this);
+    DialogForm form(this);
     m_address = form.Edit(QStringLiteral("Your class file will be emailed to the following address:"), 1028, address);
     form.Finish();
 }

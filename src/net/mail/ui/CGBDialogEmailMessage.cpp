@@ -1,8 +1,8 @@
 #include "net/mail/ui/CGBDialogEmailMessage.h"
 
-#include "net/web/ui/WebForm.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
+#include "widgets/DialogForm.h"
 
 #include <QFileInfo>
 #include <QLineEdit>
@@ -14,7 +14,7 @@ CGBDialogEmailMessage::CGBDialogEmailMessage(const QString& signature, QWidget* 
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Email Message"));
-    WebForm form(this);
+    DialogForm form(this);
     m_subject = form.Edit(QStringLiteral("Subject:"), 1028, QString());
     form.Text(QStringLiteral("Message:"));
     m_message = new QPlainTextEdit(this);

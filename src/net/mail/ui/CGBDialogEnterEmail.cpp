@@ -1,6 +1,6 @@
 #include "net/mail/ui/CGBDialogEnterEmail.h"
 
-#include "net/web/ui/WebForm.h"
+#include "widgets/DialogForm.h"
 
 #include <QLineEdit>
 
@@ -8,7 +8,7 @@ CGBDialogEnterEmail::CGBDialogEnterEmail(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Dialog"));
-    WebForm form(this);
+    DialogForm form(this);
     m_email = form.Edit(
         QStringLiteral("No E-Mail address has been entered for this student.\n Please enter an E-Mail address below."), 1075,
         QString());

@@ -1,8 +1,8 @@
 #include "net/mail/ui/MailStudentsDialog.h"
 
-#include "net/web/ui/WebChoiceButtons.h"
-#include "net/web/ui/WebForm.h"
 #include "platform/ProgramName.h"
+#include "widgets/ChoiceButtons.h"
+#include "widgets/DialogForm.h"
 #include "widgets/ScrollingRows.h"
 
 #include <QCheckBox>
@@ -65,13 +65,13 @@ MailStudentsDialog::MailStudentsDialog(const Design& design, const std::vector<M
     : QDialog(parent)
 {
     setWindowTitle(design.title);
-    WebForm form(this);
+    DialogForm form(this);
     form.Text(design.intro);
     if (!design.reports.isEmpty()) {
         QList<int> ids;
         for (int i = 0; i < design.reports.size(); ++i)
             ids << 1125 + i;
-        m_reports = std::make_unique<WebChoiceButtons>(this, form.Layout(), design.reports, ids);
+        m_reports = std::make_unique<ChoiceButtons>(this, form.Layout(), design.reports, ids);
     }
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);

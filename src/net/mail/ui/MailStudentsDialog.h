@@ -10,7 +10,7 @@
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
-class WebChoiceButtons;
+class ChoiceButtons;
 
 // The dialogs that choose the students a mail goes to: one row per student with the name,
 // the address and a check box (named 5000 + row), a button that takes every tick off or
@@ -51,5 +51,5 @@ private:
     QStringList m_shown;
     QPushButton* m_toggle = nullptr;
     bool m_checksOn = true;
-    std::unique_ptr<WebChoiceButtons> m_reports;
+    std::unique_ptr<ChoiceButtons> m_reports;
 };

@@ -6,10 +6,10 @@
 #include "net/mail/ui/CGBDialogEnterEmail.h"
 #include "net/mail/ui/CMailConfigurationDlg.h"
 #include "net/mail/ui/MailStudentsDialog.h"
-#include "net/web/ui/CGBDialogWebUploadResults.h"
 #include "shell/CancelableProgress.h"
 #include "shell/DialogRunner.h"
 #include "studentreports/ui/CGBDialogCutoff.h"
+#include "widgets/RunResultsDialog.h"
 
 namespace {
 
@@ -102,7 +102,7 @@ std::optional<int> WindowMailSteps::AskCutoff(const CutoffNotice& notice, int pe
 
 void WindowMailSteps::ShowResults(const Results& results)
 {
-    CGBDialogWebUploadResults dialog({results.successful, results.unsuccessful, results.notAttempted, QString()}, m_parent);
+    RunResultsDialog dialog({results.successful, results.unsuccessful, results.notAttempted, QString()}, m_parent);
     DialogRunner::Exec(dialog);
 }
 

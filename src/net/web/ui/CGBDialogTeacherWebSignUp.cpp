@@ -1,6 +1,6 @@
 #include "net/web/ui/CGBDialogTeacherWebSignUp.h"
 
-#include "net/web/ui/WebForm.h"
+#include "widgets/DialogForm.h"
 
 #include <QLineEdit>
 
@@ -8,7 +8,7 @@ CGBDialogTeacherWebSignUp::CGBDialogTeacherWebSignUp(const QString& heading, con
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Teacher Information"));
-    WebForm form(this);
+    DialogForm form(this);
     form.Shown(1136, heading);
     m_email = form.Edit(QStringLiteral("Enter your email address."), 1218, email);
     m_password = form.Edit(QStringLiteral("Enter a password"), 1216, QString(), true);

@@ -1,15 +1,15 @@
 #include "net/web/ui/CGBDialogUploadStudentReports.h"
 
-#include "net/web/ui/WebForm.h"
+#include "widgets/DialogForm.h"
 
 CGBDialogUploadStudentReports::CGBDialogUploadStudentReports(
     const CGDoc& doc, const std::vector<bool>& offered, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Upload Subject Report"));
-    WebForm form(this);
+    DialogForm form(this);
     form.Text(QStringLiteral("Upload the following report."));
-    m_kind = std::make_unique<WebChoiceButtons>(this, form.Layout(),
+    m_kind = std::make_unique<ChoiceButtons>(this, form.Layout(),
         QStringList{QStringLiteral("Subject Report"), QStringLiteral("Missing Assignments"),
                     QStringLiteral("Deficiency Report"), QStringLiteral("Proficiency Report")},
         QList<int>{1125, 1129, 1127, 1128});

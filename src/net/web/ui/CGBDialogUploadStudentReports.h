@@ -1,7 +1,7 @@
 #pragma once
 
-#include "net/web/ui/WebChoiceButtons.h"
 #include "net/web/ui/WebRecipientRows.h"
+#include "widgets/ChoiceButtons.h"
 
 #include <QDialog>
 
@@ -22,6 +22,6 @@ public:
     const WebRecipientRows& Rows() const { return *m_rows; }
 
 private:
-    std::unique_ptr<WebChoiceButtons> m_kind;
+    std::unique_ptr<ChoiceButtons> m_kind;
     std::unique_ptr<WebRecipientRows> m_rows;
 };

@@ -1,7 +1,7 @@
 #include "net/web/ui/CGBDialogWebChangeUploadAddress.h"
 
-#include "net/web/ui/WebForm.h"
 #include "widgets/CertificateFileButton.h"
+#include "widgets/DialogForm.h"
 
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -12,7 +12,7 @@ CGBDialogWebChangeUploadAddress::CGBDialogWebChangeUploadAddress(
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Change Upload Address"));
-    WebForm form(this);
+    DialogForm form(this);
     form.Text(QStringLiteral("WARNING: Do not change the upload address unless asked to by Quorvel Software."));
     m_address = form.Edit(QStringLiteral("New Web Upload Address"), 1028, address);
     m_address->setMinimumWidth(420);

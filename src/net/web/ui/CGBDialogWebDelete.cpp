@@ -2,7 +2,7 @@
 
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
-#include "net/web/ui/WebForm.h"
+#include "widgets/DialogForm.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -12,7 +12,7 @@ CGBDialogWebDelete::CGBDialogWebDelete(const QString& caption, const CGDoc& doc,
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Delete From Web"));
-    WebForm form(this);
+    DialogForm form(this);
     form.Shown(1028, caption);
     auto* heading = new QLabel(QStringLiteral("<b>Delete Report</b>"));
     heading->setObjectName(QStringLiteral("1123"));

@@ -1,7 +1,7 @@
 #include "net/web/ui/CGBDialogWebDeleteStudentReport.h"
 
 #include "net/web/ui/CGBDialogWebDelete.h"
-#include "net/web/ui/WebForm.h"
+#include "widgets/DialogForm.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -11,9 +11,9 @@ CGBDialogWebDeleteStudentReport::CGBDialogWebDeleteStudentReport(const CGDoc& do
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Delete Web Report"));
-    WebForm form(this);
+    DialogForm form(this);
     form.Text(QStringLiteral("Delete the following report."));
-    m_kind = std::make_unique<WebChoiceButtons>(this, form.Layout(),
+    m_kind = std::make_unique<ChoiceButtons>(this, form.Layout(),
         QStringList{QStringLiteral("Student Report"), QStringLiteral("Missing Assignments"),
                     QStringLiteral("Deficiency Report"), QStringLiteral("Proficiency Report")},
         QList<int>{1125, 1129, 1127, 1128});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "net/web/ui/WebCheckRows.h"
-#include "net/web/ui/WebChoiceButtons.h"
+#include "widgets/ChoiceButtons.h"
 
 #include <QDialog>
 
@@ -21,6 +21,6 @@ public:
     std::vector<bool> Selected() const { return m_rows->Checked(); }
 
 private:
-    std::unique_ptr<WebChoiceButtons> m_kind;
+    std::unique_ptr<ChoiceButtons> m_kind;
     std::unique_ptr<WebCheckRows> m_rows;
 };

@@ -1,6 +1,7 @@
 #include "net/web/ui/CGBDialogWebMessage.h"
 
-#include "net/web/ui/WebForm.h"
+#include "net/web/ui/WebMessagePages.h"
+#include "widgets/DialogForm.h"
 
 #include <QPlainTextEdit>
 #include <QVBoxLayout>
@@ -9,9 +10,9 @@ CGBDialogWebMessage::CGBDialogWebMessage(const QString& signature, QWidget* pare
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Message"));
-    WebForm form(this);
+    DialogForm form(this);
     form.Text(QStringLiteral("Upload message to"));
-    m_page = WebChoiceButtons::MessagePages(this, form.Layout());
+    m_page = WebMessagePages::Make(this, form.Layout());
     form.Text(QStringLiteral("Create your message below."));
     m_text = new QPlainTextEdit(this);
     m_text->setObjectName(QStringLiteral("1080"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/web/ui/WebChoiceButtons.h"
+#include "widgets/ChoiceButtons.h"
 
 #include <QDialog>
 
@@ -21,6 +21,6 @@ public:
     QString Text() const;
 
 private:
-    std::unique_ptr<WebChoiceButtons> m_page;
+    std::unique_ptr<ChoiceButtons> m_page;
     QPlainTextEdit* m_text;
 };

@@ -1,13 +1,14 @@
 #include "net/web/ui/CGBDialogWebMessageCat.h"
 
-#include "net/web/ui/WebForm.h"
+#include "net/web/ui/WebMessagePages.h"
+#include "widgets/DialogForm.h"
 
 CGBDialogWebMessageCat::CGBDialogWebMessageCat(QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Delete Message"));
-    WebForm form(this);
+    DialogForm form(this);
     form.Text(QStringLiteral("Delete message from"));
-    m_page = WebChoiceButtons::MessagePages(this, form.Layout());
+    m_page = WebMessagePages::Make(this, form.Layout());
     form.Finish();
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "net/web/ui/WebChoiceButtons.h"
+#include "widgets/ChoiceButtons.h"
 
 #include <QDialog>
 
@@ -17,5 +17,5 @@ public:
     int Page() const { return m_page->Choice(); }
 
 private:
-    std::unique_ptr<WebChoiceButtons> m_page;
+    std::unique_ptr<ChoiceButtons> m_page;
 };

@@ -1,13 +1,13 @@
 #include "net/web/ui/CGBDialogWebUploadNoticeTo.h"
 
 #include "net/web/WebTexts.h"
-#include "net/web/ui/WebForm.h"
+#include "widgets/DialogForm.h"
 
 CGBDialogWebUploadNoticeTo::CGBDialogWebUploadNoticeTo(const QString& caption, const CGDoc& doc, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(WebTexts::kTitle);
-    WebForm form(this);
+    DialogForm form(this);
     form.Shown(1213, caption);
     m_rows = std::make_unique<WebRecipientRows>(this, form.Layout(), QStringLiteral("Upload"), doc);
     form.Finish();

@@ -1,6 +1,6 @@
 #include "net/web/ui/CGBTeacherWebSignIn.h"
 
-#include "net/web/ui/WebForm.h"
+#include "widgets/DialogForm.h"
 
 #include <QLineEdit>
 
@@ -8,7 +8,7 @@ CGBTeacherWebSignIn::CGBTeacherWebSignIn(const QString& email, const QString& pa
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Web Sign-In"));
-    WebForm form(this);
+    DialogForm form(this);
     m_email = form.Edit(QStringLiteral("Enter your teacher web ID\n(email address)"), 1220, email);
     m_password = form.Edit(QStringLiteral("Enter your web password.\nIf you haven't created your password yet,\n"
                                           "click OK to set up your account."),

@@ -1,6 +1,6 @@
 #include "net/web/ui/WebNameChecksDialog.h"
 
-#include "net/web/ui/WebForm.h"
+#include "widgets/DialogForm.h"
 
 #include <QLineEdit>
 #include <QScrollArea>
@@ -11,7 +11,7 @@ WebNameChecksDialog::WebNameChecksDialog(const QString& title, const QString& na
     : QDialog(parent)
 {
     setWindowTitle(title);
-    WebForm form(this);
+    DialogForm form(this);
     auto* heading = new QLineEdit(caption);
     heading->setObjectName(QStringLiteral("1139"));
     heading->setReadOnly(true);

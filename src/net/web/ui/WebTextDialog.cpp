@@ -1,6 +1,6 @@
 #include "net/web/ui/WebTextDialog.h"
 
-#include "net/web/ui/WebForm.h"
+#include "widgets/DialogForm.h"
 
 #include <QLineEdit>
 
@@ -9,7 +9,7 @@ WebTextDialog::WebTextDialog(
     : QDialog(parent)
 {
     setWindowTitle(title);
-    WebForm form(this);
+    DialogForm form(this);
     m_edit = form.Edit(label, 1028, text);
     m_edit->setReadOnly(readOnly);
     form.Finish();

@@ -9,11 +9,8 @@
 #include "net/web/ui/CGBDialogWebMessage.h"
 #include "net/web/ui/CGBDialogWebMessageCat.h"
 #include "net/web/ui/CGBDialogWebUploadNoticeTo.h"
-#include "net/web/ui/CGBDialogWebUploadResults.h"
 #include "net/web/ui/CGBTeacherWebSignIn.h"
 #include "net/web/ui/CGBWebRememberTeacherPassword.h"
-#include "net/web/ui/WebChoiceButtons.h"
-#include "net/web/ui/WebForm.h"
 #include "net/web/ui/WebNameChecksDialog.h"
 #include "net/web/ui/WebTextDialog.h"
 #include "reports/ui/CGBAssignInfoSelector.h"
@@ -22,6 +19,9 @@
 #include "studentreports/CutoffNotice.h"
 #include "studentreports/ui/CGBMissingAssignmentReport.h"
 #include "widgets/CGBDialogCalendar.h"
+#include "widgets/ChoiceButtons.h"
+#include "widgets/DialogForm.h"
+#include "widgets/RunResultsDialog.h"
 
 namespace {
 
@@ -149,9 +149,9 @@ std::optional<WebSteps::Days> WindowWebSteps::AskAttendanceDays()
 {
     QDialog question(m_parent);
     question.setWindowTitle(QStringLiteral("Attendance Report"));
-    WebForm form(&question);
+    DialogForm form(&question);
     form.Text(QStringLiteral("Do you want this report to include the entire current grading period?"));
-    const WebChoiceButtons choice(&question, form.Layout(),
+    const ChoiceButtons choice(&question, form.Layout(),
         QStringList{QStringLiteral("Yes."), QStringLiteral("I'll select the dates.")}, QList<int>{1156, 1157});
     form.Finish();
     if (!Accepted(question))
@@ -206,7 +206,7 @@ std::optional<std::vector<bool>> WindowWebSteps::AskMissingSubjects(const QStrin
 
 void WindowWebSteps::ShowResults(const Results& results)
 {
-    CGBDialogWebUploadResults dialog(results, m_parent);
+    RunResultsDialog dialog({results.successful, results.unsuccessful, results.notAttempted, results.errorText}, m_parent);
     DialogRunner::Exec(dialog);
 }
 

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include <memory>
 #include <vector>
 
 class QButtonGroup;
@@ -11,13 +10,10 @@ class QWidget;
 
 // A column of radio buttons named by their control ids, the first one checked; the checked
 // button's place is the choice.
-class WebChoiceButtons
+class ChoiceButtons
 {
 public:
-    WebChoiceButtons(QWidget* parent, QVBoxLayout* layout, const QStringList& texts, const QList<int>& ids);
-
-    // The three pages of a message: Grades, Assignments, Attendance.
-    static std::unique_ptr<WebChoiceButtons> MessagePages(QWidget* parent, QVBoxLayout* layout);
+    ChoiceButtons(QWidget* parent, QVBoxLayout* layout, const QStringList& texts, const QList<int>& ids);
 
     int Choice() const;
     // Disables the buttons not offered and checks the first one offered.

@@ -6,12 +6,12 @@ class QDialog;
 class QLineEdit;
 class QVBoxLayout;
 
-// The pieces the small web dialogs are built of: a text over an edit named by its control
-// id, and OK and Cancel at the bottom.
-class WebForm
+// The pieces the small web and mail dialogs are built of: a text over an edit named by
+// its control id, and OK and Cancel at the bottom.
+class DialogForm
 {
 public:
-    explicit WebForm(QDialog* dialog);
+    explicit DialogForm(QDialog* dialog);
 
     // A label over an edit; `password` hides what is typed.
     QLineEdit* Edit(const QString& label, int id, const QString& text, bool password = false);

@@ -1,11 +1,11 @@
-#include "net/web/ui/WebChoiceButtons.h"
+#include "widgets/ChoiceButtons.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-WebChoiceButtons::WebChoiceButtons(
+ChoiceButtons::ChoiceButtons(
     QWidget* parent, QVBoxLayout* layout, const QStringList& texts, const QList<int>& ids)
     : m_group(new QButtonGroup(parent))
 {
@@ -18,19 +18,12 @@ WebChoiceButtons::WebChoiceButtons(
     }
 }
 
-std::unique_ptr<WebChoiceButtons> WebChoiceButtons::MessagePages(QWidget* parent, QVBoxLayout* layout)
-{
-    return std::make_unique<WebChoiceButtons>(parent, layout,
-        QStringList{QStringLiteral("Grades"), QStringLiteral("Assignments"), QStringLiteral("Attendance")},
-        QList<int>{1029, 1030, 1135});
-}
-
-int WebChoiceButtons::Choice() const
+int ChoiceButtons::Choice() const
 {
     return m_group->checkedId() < 0 ? 0 : m_group->checkedId();
 }
 
-void WebChoiceButtons::Offer(const std::vector<bool>& offered)
+void ChoiceButtons::Offer(const std::vector<bool>& offered)
 {
     bool checked = false;
     for (QAbstractButton* button : m_group->buttons()) {

@@ -1,4 +1,4 @@
-#include "net/web/ui/CGBDialogWebUploadResults.h"
+#include "widgets/RunResultsDialog.h"
 
 #include "widgets/ScrollingRows.h"
 
@@ -11,7 +11,7 @@
 
 #include <algorithm>
 
-CGBDialogWebUploadResults::CGBDialogWebUploadResults(const WebSteps::Results& results, QWidget* parent)
+RunResultsDialog::RunResultsDialog(const Lists& results, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Web Results"));

@@ -1,4 +1,4 @@
-#include "net/web/ui/WebForm.h"
+#include "widgets/DialogForm.h"
 
 #include "widgets/DialogButtons.h"
 
@@ -8,13 +8,13 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-WebForm::WebForm(QDialog* dialog)
+DialogForm::DialogForm(QDialog* dialog)
     : m_dialog(dialog)
     , m_layout(new QVBoxLayout(dialog))
 {
 }
 
-QLineEdit* WebForm::Edit(const QString& label, int id, const QString& text, bool password)
+QLineEdit* DialogForm::Edit(const QString& label, int id, const QString& text, bool password)
 {
     if (!label.isEmpty())
         Text(label);
@@ -27,7 +27,7 @@ QLineEdit* WebForm::Edit(const QString& label, int id, const QString& text, bool
     return edit;
 }
 
-QLineEdit* WebForm::Shown(int id, const QString& text)
+QLineEdit* DialogForm::Shown(int id, const QString& text)
 {
     QLineEdit* edit = Edit(QString(), id, text);
     edit->setReadOnly(true);
@@ -35,12 +35,12 @@ QLineEdit* WebForm::Shown(int id, const QString& text)
     return edit;
 }
 
-void WebForm::Text(const QString& text)
+void DialogForm::Text(const QString& text)
 {
     m_layout->addWidget(new QLabel(text, m_dialog));
 }
 
-void WebForm::Finish()
+void DialogForm::Finish()
 {
     m_layout->addStretch(1);
     m_layout->addWidget(DialogButtons::OkCancel(m_dialog));
