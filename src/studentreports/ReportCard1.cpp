@@ -17,6 +17,8 @@
 #include "reports/ReportHeader.h"
 #include "studentreports/StudentReportPart.h"
 
+#include <optional>
+
 namespace {
 
 constexpr int kCard1SubjectX = 41;
@@ -88,10 +90,69 @@ QString ReportCard1::PeriodLabel(int period, int weight) const
         + QString::number(period + 1) + QStringLiteral(" weight: ") + QString::number(weight) + QStringLiteral("):  ");
 }
 
-bool ReportCard1::PlaceSubject(ReportLayout& layout, PageCursor& cursor, const Measures& m, const CGBSubject& subject,
-    bool last) const
+// A percent and its letter grade, each on a line of its own.
+struct ReportCard1::Grade {
+    QString label; // the percent's label
+    std::optional<QString> percent;
+    std::optional<QString> letter;
+    bool earlier = false; // an earlier period's, followed by the next period's
+};
+
+struct ReportCard1::SubjectRows {
+    QString name;
+    std::size_t position = 0; // in the class's list of subjects
+    bool last = false; // the class's last subject
+    bool located = false; // the Summary holds the student's row
+    bool letterLocated = false; // and the letter's column
+    // The running period alone or, when earlier periods show, each period in turn up to
+    // the first without a weight.
+    std::vector<Grade> periods;
+    // When earlier periods show: the combined average.
+    std::optional<Grade> combined;
+};
+
+std::vector<ReportCard1::SubjectRows> ReportCard1::Rows() const
 {
-    const ReportCardGrades grades(*m_request.doc, subject, m_request.student);
+    ReportCardGrades::CalculateAll(m_request);
+    const CGDoc& doc = *m_request.doc;
+    const auto& subjects = doc.m_subjects;
+    std::vector<SubjectRows> rows;
+    for (std::size_t i = 0; i < subjects.size(); ++i) {
+        if (!subjects[i] || !Card1HasCategories(*subjects[i]))
+            continue;
+        const ReportCardGrades grades(doc, *subjects[i], m_request.student);
+        SubjectRows subject { .name = subjects[i]->m_name,
+            .position = i,
+            .last = i + 1 == subjects.size(),
+            .located = grades.Located(),
+            .letterLocated = grades.LetterLocated(),
+            .periods = {},
+            .combined = std::nullopt };
+        if (!ShowsPeriods()) {
+            subject.periods.push_back({ ReportLabels::Line(ReportLabels::Percent, m_secondLanguage), grades.Average(),
+                grades.Letter(), false });
+            rows.push_back(std::move(subject));
+            continue;
+        }
+        const int periods = grades.PreviousTerms();
+        for (int j = 0; j <= periods; ++j) {
+            const std::optional<int> weight = grades.TermWeight(j);
+            if (!weight)
+                break;
+            subject.periods.push_back({ PeriodLabel(j, *weight),
+                j == periods ? grades.Average() : grades.TermAverage(j),
+                j == periods ? grades.Letter() : grades.TermLetter(j), j < periods });
+        }
+        subject.combined = Grade { QStringLiteral("Average: "), grades.TermAverage(periods), grades.TermLetter(periods),
+            false };
+        rows.push_back(std::move(subject));
+    }
+    return rows;
+}
+
+bool ReportCard1::PlaceSubject(
+    ReportLayout& layout, PageCursor& cursor, const Measures& m, const SubjectRows& subject) const
+{
     int& y = cursor.y;
     const auto label = [&](const QString& text) {
         layout.body.push_back(CGBTextCell::Set(text, m.nameWidth, m.lh, m.indentX, y, CellKind::Label));
@@ -101,44 +162,40 @@ bool ReportCard1::PlaceSubject(ReportLayout& layout, PageCursor& cursor, const M
             layout.body.push_back(CGBTextCell::Set(*text, m.numberWidth, m.lh, x, y, CellKind::Value));
     };
     const QString letterLabel = ReportLabels::Line(ReportLabels::LetterGrade, m_secondLanguage);
-    if (!ShowsPeriods()) {
-        label(ReportLabels::Line(ReportLabels::Percent, m_secondLanguage));
-        if (!grades.Located())
-            return true;
-        value(grades.Average(), m.percentX);
+    const auto grade = [&](const Grade& shown) {
+        label(shown.label);
+        value(shown.percent, m.percentX);
         y += m.lh;
         label(letterLabel);
-        if (!grades.LetterLocated())
+        value(shown.letter, m.letterX);
+    };
+    if (!subject.combined) {
+        const Grade& running = subject.periods.front();
+        label(running.label);
+        if (!subject.located)
+            return true;
+        value(running.percent, m.percentX);
+        y += m.lh;
+        label(letterLabel);
+        if (!subject.letterLocated)
             return false;
-        value(grades.Letter(), m.letterX);
+        value(running.letter, m.letterX);
         y += 3 * m.lh;
-        if (!last)
+        if (!subject.last)
             cursor.BreakUnlessFits(5 * m.lh + 2);
         return true;
     }
-    if (!grades.Located())
+    if (!subject.located)
         return false;
-    const int periods = grades.PreviousTerms();
-    for (int j = 0; j <= periods; ++j) {
-        const std::optional<int> weight = grades.TermWeight(j);
-        if (!weight)
-            break;
-        label(PeriodLabel(j, *weight));
-        value(j == periods ? grades.Average() : grades.TermAverage(j), m.percentX);
-        y += m.lh;
-        label(letterLabel);
-        value(j == periods ? grades.Letter() : grades.TermLetter(j), m.letterX);
-        if (j < periods)
+    for (const Grade& period : subject.periods) {
+        grade(period);
+        if (period.earlier)
             y += m.lh * 3 / 2;
     }
     y += 2 * m.lh;
-    if (!last)
+    if (!subject.last)
         cursor.BreakUnlessFits(5 * m.lh + 2);
-    label(QStringLiteral("Average: "));
-    value(grades.TermAverage(periods), m.percentX);
-    y += m.lh;
-    label(letterLabel);
-    value(grades.TermLetter(periods), m.letterX);
+    grade(*subject.combined);
     y += m.lh;
     return true;
 }
@@ -149,25 +206,22 @@ ReportLayout ReportCard1::Layout(const TextMeasurer& font, const PageMetrics& pa
     ReportLayout layout = m_request.header.Start(m.lh);
     if (!IsValid())
         return layout;
-    ReportCardGrades::CalculateAll(m_request);
+    const std::vector<SubjectRows> rows = Rows();
     const CGDoc& doc = *m_request.doc;
     layout.header.push_back(StudentReportPart::TitleItem(ReportLabels::Text(ReportLabels::ReportCard, m_secondLanguage),
         StudentReportPart::TitleName(doc, *m_student), font, m.nameWidth + 6 * m.numberWidth, layout.bodyTop));
     PageCursor cursor(layout, page, layout.bodyTop + m.lh);
-    const auto& subjects = doc.m_subjects;
-    for (std::size_t i = 0; i < subjects.size(); ++i) {
-        if (!subjects[i] || !Card1HasCategories(*subjects[i]))
-            continue;
-        cursor.y += i <= 2 ? m.lh * 3 / 2 : m.lh + 2;
+    for (const SubjectRows& subject : rows) {
+        cursor.y += subject.position <= 2 ? m.lh * 3 / 2 : m.lh + 2;
         // The subject's name between two rules that reach the end of the percent column.
         const int ruleLeft = kCard1SubjectX - 4;
         const int ruleRight = m.percentX + m.numberWidth;
-        layout.body.push_back(CGBTextCell::Set(subjects[i]->m_name, m.nameWidth, m.lh, kCard1SubjectX, cursor.y,
-            CellKind::SubjectHeading));
+        layout.body.push_back(
+            CGBTextCell::Set(subject.name, m.nameWidth, m.lh, kCard1SubjectX, cursor.y, CellKind::SubjectHeading));
         layout.body.push_back(CardRule(ruleLeft, cursor.y - 2, ruleRight, cursor.y - 2));
         layout.body.push_back(CardRule(ruleLeft, cursor.y + m.lh + 2, ruleRight, cursor.y + m.lh + 2));
         cursor.y += m.lh * 3 / 2;
-        if (!PlaceSubject(layout, cursor, m, *subjects[i], i + 1 == subjects.size())) {
+        if (!PlaceSubject(layout, cursor, m, subject)) {
             layout.contentHeight = cursor.y + 2 * m.lh;
             return layout;
         }
@@ -180,9 +234,8 @@ ReportLayout ReportCard1::Layout(const TextMeasurer& font, const PageMetrics& pa
     return layout;
 }
 
-bool ReportCard1::WriteSubject(CGBHTMLFile& html, const CGBSubject& subject) const
+bool ReportCard1::WriteSubject(CGBHTMLFile& html, const SubjectRows& subject) const
 {
-    const ReportCardGrades grades(*m_request.doc, subject, m_request.student);
     const auto row = [&](const QString& label, const std::optional<QString>& value) {
         html.BeginRow(CGBHTMLFile::AlignLeft);
         html.WriteCell(label, CGBHTMLFile::AlignLeft, 0, -1);
@@ -191,25 +244,24 @@ bool ReportCard1::WriteSubject(CGBHTMLFile& html, const CGBSubject& subject) con
         html.EndRow();
     };
     const QString letterLabel = ReportLabels::Line(ReportLabels::LetterGrade, m_secondLanguage);
-    if (!ShowsPeriods()) {
-        if (!grades.Located())
+    const auto grade = [&](const Grade& shown) {
+        row(shown.label, shown.percent);
+        row(letterLabel, shown.letter);
+    };
+    if (!subject.combined) {
+        // The page ends the card at a subject without the student's row.
+        if (!subject.located)
             return false;
-        row(ReportLabels::Line(ReportLabels::Percent, m_secondLanguage), grades.Average());
-        if (!grades.LetterLocated())
+        const Grade& running = subject.periods.front();
+        row(running.label, running.percent);
+        if (!subject.letterLocated)
             return false;
-        row(letterLabel, grades.Letter());
+        row(letterLabel, running.letter);
         return true;
     }
-    const int periods = grades.PreviousTerms();
-    for (int j = 0; j <= periods; ++j) {
-        const std::optional<int> weight = grades.TermWeight(j);
-        if (!weight)
-            break;
-        row(PeriodLabel(j, *weight), j == periods ? grades.Average() : grades.TermAverage(j));
-        row(letterLabel, j == periods ? grades.Letter() : grades.TermLetter(j));
-    }
-    row(QStringLiteral("Average: "), grades.TermAverage(periods));
-    row(letterLabel, grades.TermLetter(periods));
+    for (const Grade& period : subject.periods)
+        grade(period);
+    grade(*subject.combined);
     return true;
 }
 
@@ -222,25 +274,22 @@ void ReportCard1::WriteHtml(CGBHTMLFile& html) const
         html.EndStyle();
         return;
     }
-    ReportCardGrades::CalculateAll(m_request);
+    const std::vector<SubjectRows> rows = Rows();
     html.WriteLines(Title());
-    const CGDoc& doc = *m_request.doc;
     bool whole = true;
-    for (const auto& subject : doc.m_subjects) {
-        if (!subject || !Card1HasCategories(*subject))
-            continue;
+    for (const SubjectRows& subject : rows) {
         html.WriteRaw(kCard1Rule);
-        html.WriteLines(subject->m_name);
+        html.WriteLines(subject.name);
         html.WriteRaw(kCard1Rule);
         html.BeginTable(kCard1TableWidth, CGBHTMLFile::AlignNone, 0, 0);
-        whole = WriteSubject(html, *subject);
+        whole = WriteSubject(html, subject);
         html.EndTable();
         if (!whole)
             break;
     }
     if (whole) {
         html.WriteLineBreak();
-        StudentReportPart::WriteClosing(html, doc, *m_student, false);
+        StudentReportPart::WriteClosing(html, *m_request.doc, *m_student, false);
     }
     html.EndStyle();
 }

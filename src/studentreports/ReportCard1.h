@@ -5,9 +5,10 @@
 
 #include <QString>
 
+#include <vector>
+
 class CGBHTMLFile;
 class CGBStudentRecord;
-class CGBSubject;
 class PageCursor;
 class ReportCardGrades;
 class TextMeasurer;
@@ -41,11 +42,16 @@ public:
 
 private:
     struct Measures;
+    struct Grade;
+    struct SubjectRows;
+    // The rows of every subject with categories, read once from the class after its
+    // subjects are calculated; the laid-out page and the web page render them.
+    std::vector<SubjectRows> Rows() const;
     // A subject's lines at the cursor; false when the student's row has no letter cell,
     // which ends the card.
-    bool PlaceSubject(ReportLayout& layout, PageCursor& cursor, const Measures& m, const CGBSubject& subject,
-        bool last) const;
-    bool WriteSubject(CGBHTMLFile& html, const CGBSubject& subject) const;
+    bool PlaceSubject(ReportLayout& layout, PageCursor& cursor, const Measures& m, const SubjectRows& subject) const;
+    // A subject's rows; false when the card ends with it.
+    bool WriteSubject(CGBHTMLFile& html, const SubjectRows& subject) const;
     QString PeriodLabel(int period, int weight) const;
     QString Title() const;
 

@@ -21,6 +21,8 @@
 
 #include <algorithm>
 #include <optional>
+#include <tuple>
+#include <vector>
 
 namespace {
 
@@ -117,6 +119,21 @@ struct CategoryFacts {
         const CGBCellRecord* maximum = category.HeaderCell(1, column);
         return (id && id->m_length != 0) || (maximum && maximum->m_length != 0);
     }
+    int UsedCount() const
+    {
+        int used = 0;
+        for (int c = 0; c < Columns(); ++c)
+            used += Used(c) ? 1 : 0;
+        return used;
+    }
+    // The columns with an ID or a maximum, counted from the first until one has neither.
+    int LabelledCount() const
+    {
+        int count = 0;
+        while (count < Columns() && Used(count))
+            ++count;
+        return count;
+    }
     bool Scored(int column) const { return category.AssignmentHasScores(column + 1); }
     const CGBCellRecord* Cell(int column) const { return category.Cell(row, column); }
     const CGBCellRecord* Maximum(int column) const { return category.HeaderCell(1, column); }
@@ -155,30 +172,9 @@ struct CategoryFacts {
     }
 };
 
-enum class CategoryLayout { All, Summary, Missing, NameOnly };
-
-CategoryLayout LayoutOf(const CGBCategory& category)
+std::optional<QString> OptionalText(const CGBCellRecord* cell)
 {
-    if (category.m_excusedEmpty)
-        return CategoryLayout::NameOnly;
-    if (category.m_reportMissingOnly)
-        return CategoryLayout::Missing;
-    return category.m_reportSummaryOnly ? CategoryLayout::Summary : CategoryLayout::All;
-}
-
-// Walks the categories a report shows (those not excluded), in order, with the student's
-// facts of each: `between(k)` comes before every category, shown or not (the space or
-// break that separates them), then `each(category, facts, k)`.
-template <typename Between, typename Each>
-void WalkReportedCategories(const CGBSubject& subject, int row, bool excuseMissing, Between between, Each each)
-{
-    for (int k = 1; k <= subject.m_categoryCount; ++k) {
-        between(k);
-        const CGBCategory* category = subject.Category(k);
-        if (!category || category->m_excluded)
-            continue;
-        each(*category, CategoryFacts(*category, subject, row, excuseMissing), k);
-    }
+    return cell ? std::optional<QString>(cell->m_text) : std::nullopt;
 }
 
 } // namespace
@@ -196,6 +192,195 @@ struct SubjectReport::SummaryColumns {
     int Letter() const { return weighted ? 1 : 2; }
     static constexpr int kTotalPoints = 0;
 };
+
+// ---- the rows
+
+// What the report shows of the student, read from the class by one walk of the subject's
+// categories; the laid-out page and the web page both render it, each in its own form.
+struct SubjectReport::Rows {
+    // A scored assignment of a category, as the student's row holds it.
+    struct Assignment {
+        int column = 0; // 0-based
+        QString name; // the description, else the assignment ID
+        std::uint32_t nameKind = CellKind::ShortName;
+        std::optional<QString> maximum; // the maximum cell's text, when the column has one
+        float weight = 1.0f;
+        bool hasCell = false;
+        QString text; // the score as entered
+        QString displayText; // the score as the grid shows it
+        bool late = false;
+        bool incomplete = false;
+        bool dropped = false;
+        float value = 0; // the score valued on the reported subject's scale
+        float average = 0; // the class's average, when the request shows class averages
+    };
+    struct Named {
+        QString name;
+        std::uint32_t kind = CellKind::ShortName;
+    };
+    struct Category {
+        // What the teacher chose to show of the category: every assignment, its summary
+        // or its missing assignments.
+        enum class Form { All, Summary, Missing };
+
+        QString name;
+        int weight = 0;
+        Form form = Form::All;
+        bool excusedEmpty = false; // it has no assignments and counts in no average
+        bool dropLowest = false;
+        bool letters = false; // scores shown as letters
+        float possible = 0;
+        float earned = 0;
+        float droppedEarned = 0;
+        // The Summary's texts of the category: percent, missing count, level.
+        QString percent;
+        QString missingCount;
+        QString level;
+        // When the request shows the categories' class averages: the class's average
+        // of the category and of its level.
+        QString classAverage;
+        QString levelAverage;
+        int used = 0; // columns with an ID or a maximum
+        int labelled = 0; // such columns from the first until one has neither
+        std::vector<Assignment> scored;
+        std::vector<Named> missing;
+    };
+
+    // One entry for each of the subject's categories, in order; none for a category the
+    // report leaves out.
+    std::vector<std::optional<Category>> categories;
+    std::int64_t totalPoints = 0; // of the categories shown
+    // The Summary's cells of the subject: points earned, average, letter.
+    std::optional<QString> subjectPoints;
+    std::optional<QString> average;
+    std::optional<QString> letter;
+
+    static Rows Of(const SubjectReport& report);
+
+    // `between(k)` before every category k, shown or not (the space or break that
+    // separates them), then `each(category)` for a category shown.
+    template <typename Between, typename Each>
+    void Walk(Between between, Each each) const
+    {
+        for (std::size_t i = 0; i < categories.size(); ++i) {
+            between(int(i) + 1);
+            if (categories[i])
+                each(*categories[i]);
+        }
+    }
+
+    // The members of a renderer that show each form of a category.
+    template <typename Renderer>
+    struct Forms {
+        void (Renderer::*all)(const Category&);
+        void (Renderer::*summary)(const Category&);
+        void (Renderer::*missing)(const Category&);
+
+        void Show(Renderer& renderer, Category::Form form, const Category& category) const
+        {
+            switch (form) {
+            case Category::Form::All:
+                (renderer.*all)(category);
+                return;
+            case Category::Form::Summary:
+                (renderer.*summary)(category);
+                return;
+            case Category::Form::Missing:
+                (renderer.*missing)(category);
+                return;
+            }
+        }
+    };
+
+private:
+    static Category CategoryOf(const SubjectReport& report, const CGBCategory& category, int k);
+    static Assignment AssignmentOf(const CGDoc& doc, const CategoryFacts& facts, int column, bool averages);
+};
+
+SubjectReport::Rows SubjectReport::Rows::Of(const SubjectReport& report)
+{
+    const CGBSubject& subject = *report.m_subject;
+    const int row = report.m_request.student;
+    const SummaryColumns columns { subject.m_weighted != 0, report.m_doc->m_standardsBased };
+    Rows rows;
+    for (int k = 1; k <= subject.m_categoryCount; ++k) {
+        const CGBCategory* category = subject.Category(k);
+        if (!category || category->m_excluded) {
+            rows.categories.emplace_back();
+            continue;
+        }
+        rows.totalPoints += category->GetTotalPoints();
+        rows.categories.emplace_back(CategoryOf(report, *category, k));
+    }
+    rows.subjectPoints = OptionalText(SummaryCell(subject, row, SummaryColumns::kTotalPoints));
+    rows.average = OptionalText(SummaryCell(subject, row, columns.Average()));
+    rows.letter = OptionalText(SummaryCell(subject, row, columns.Letter()));
+    return rows;
+}
+
+SubjectReport::Rows::Category SubjectReport::Rows::CategoryOf(
+    const SubjectReport& report, const CGBCategory& category, int k)
+{
+    const CGBSubject& subject = *report.m_subject;
+    const ReportRequest& request = report.m_request;
+    const int row = request.student;
+    const SummaryColumns columns { subject.m_weighted != 0, report.m_doc->m_standardsBased };
+    const CategoryFacts facts(category, subject, row, request.excuseMissing);
+    Category rows;
+    rows.name = category.GetName();
+    rows.weight = category.m_weight;
+    rows.form = category.m_reportMissingOnly ? Category::Form::Missing
+        : category.m_reportSummaryOnly       ? Category::Form::Summary
+                                             : Category::Form::All;
+    rows.excusedEmpty = category.m_excusedEmpty != 0;
+    rows.dropLowest = category.m_dropLowest != 0;
+    rows.letters = category.m_displayMode == DISPLAY_LETTERS || category.m_displayMode == DISPLAY_POINTS_LETTERS;
+    rows.possible = facts.possible.total;
+    rows.earned = facts.totals.earned;
+    rows.droppedEarned = facts.droppedEarned;
+    rows.percent = CellText(SummaryCell(subject, row, columns.Percent(k)));
+    rows.missingCount = CellText(SummaryCell(subject, row, columns.Missing(k)));
+    rows.level = CellText(SummaryCell(subject, row, columns.Level(k)));
+    rows.used = facts.UsedCount();
+    rows.labelled = facts.LabelledCount();
+    if (request.categoryAverages) {
+        rows.classAverage = facts.ClassAverage();
+        if (const CGBCategory* summary = subject.Category(0))
+            rows.levelAverage = Decimals(summary->GetAssignmentAverage(columns.Level(k) + 1), 1);
+    }
+    const bool averages = request.categoryAverages || request.assignmentAverages;
+    for (int c = 0; c < facts.Columns(); ++c) {
+        if (facts.Missing(c)) {
+            const auto [name, kind] = facts.Name(c);
+            rows.missing.push_back({ name, kind });
+        }
+        if (facts.Scored(c))
+            rows.scored.push_back(AssignmentOf(*report.m_doc, facts, c, averages));
+    }
+    return rows;
+}
+
+SubjectReport::Rows::Assignment SubjectReport::Rows::AssignmentOf(
+    const CGDoc& doc, const CategoryFacts& facts, int column, bool averages)
+{
+    Assignment assignment;
+    assignment.column = column;
+    std::tie(assignment.name, assignment.nameKind) = facts.Name(column);
+    assignment.weight = facts.Weight(column);
+    assignment.maximum = OptionalText(facts.Maximum(column));
+    if (const CGBCellRecord* cell = facts.Cell(column)) {
+        assignment.hasCell = true;
+        assignment.text = cell->m_text;
+        assignment.displayText = cell->GetDisplayText(&doc);
+        assignment.late = cell->m_late != 0;
+        assignment.incomplete = cell->m_incomplete != 0;
+        assignment.dropped = cell->m_dropped != 0;
+        assignment.value = facts.scores.Value(facts.row, column, false);
+    }
+    if (averages)
+        assignment.average = facts.category.GetAssignmentAverage(column + 1);
+    return assignment;
+}
 
 // ---- the layout
 
@@ -234,16 +419,17 @@ struct SubjectReport::Measures {
 class SubjectReport::Builder
 {
 public:
-    Builder(const SubjectReport& report, const TextMeasurer& font, const PageMetrics& page)
+    using Category = Rows::Category;
+
+    Builder(const SubjectReport& report, const Rows& rows, const TextMeasurer& font, const PageMetrics& page)
         : m_report(report)
+        , m_rows(rows)
         , m_doc(*report.m_doc)
         , m_subject(*report.m_subject)
         , m_student(*report.m_student)
-        , m_row(report.m_request.student)
         , m_request(report.m_request)
         , m_second(m_student.m_secondLanguage != 0)
         , m(font, m_subject)
-        , m_columns { m_subject.m_weighted != 0, m_doc.m_standardsBased }
         , m_layout(Header(report.m_request, m.lh))
         , m_cursor(m_layout, page, m_layout.bodyTop)
     {
@@ -319,35 +505,33 @@ private:
         m_footnote = true;
     }
     void Spacing(int k) { m_cursor.y += k == 1 ? int(1.5 * m.lh) : m.lh + 2; }
-    QString Summary(int column) const { return CellText(SummaryCell(m_subject, m_row, column)); }
+    // A missing count as the summary line shows it: "0" for none.
+    QString MissingLine(const Category& category) const
+    {
+        return ReportLabels::Line(ReportLabels::MissingAssignments, m_second)
+            + (category.missingCount.isEmpty() ? QStringLiteral("0") : category.missingCount);
+    }
 
     // ---- points and weighted grading
 
     void PointsBody()
     {
         const int lh = m.lh;
-        std::int64_t totalPoints = 0;
-        WalkReportedCategories(m_subject, m_row, m_request.excuseMissing, [this](int k) { Spacing(k); },
-            [&](const CGBCategory& category, const CategoryFacts& facts, int k) {
-                totalPoints += category.GetTotalPoints();
-                Add(category.GetName(), m.descriptionWidth, kReportLeft, CellKind::CategoryName);
+        m_rows.Walk([this](int k) { Spacing(k); },
+            [&](const Category& category) {
+                Add(category.name, m.descriptionWidth, kReportLeft, CellKind::CategoryName);
                 if (m_subject.m_weighted) {
                     m_cursor.y += lh;
                     QString weight = ReportLabels::Line(ReportLabels::Weight, m_second)
-                        + QString::number(category.m_weight) + QLatin1Char('%');
-                    if (category.m_excusedEmpty)
+                        + QString::number(category.weight) + QLatin1Char('%');
+                    if (category.excusedEmpty)
                         weight += QStringLiteral(" Not Included in average (no assignments).");
                     Add(weight, m.descriptionWidth, m.descriptionX, CellKind::CategoryName);
                 }
-                const CategoryLayout layout = LayoutOf(category);
-                if (layout == CategoryLayout::NameOnly)
+                // A category without assignments shows its name alone.
+                if (category.excusedEmpty)
                     return;
-                if (layout == CategoryLayout::All)
-                    AllPoints(facts, k);
-                else if (layout == CategoryLayout::Summary)
-                    SummaryPoints(facts, k);
-                else
-                    MissingPoints(facts, k);
+                kPointsForms.Show(*this, category.form, category);
                 BreakCheck(5);
                 m_cursor.y += lh;
             });
@@ -355,81 +539,73 @@ private:
         if (!m_subject.m_weighted) {
             m_cursor.y += lh;
             Label(ReportLabels::Line(ReportLabels::TotalPoints, m_second), m.descriptionWidth);
-            Number(QString::number(totalPoints), 1);
-            if (const CGBCellRecord* cell = SummaryCell(m_subject, m_row, SummaryColumns::kTotalPoints))
-                Number(cell->m_text, 2);
+            Number(QString::number(m_rows.totalPoints), 1);
+            if (m_rows.subjectPoints)
+                Number(*m_rows.subjectPoints, 2);
         }
         if (m_request.studentAverage) {
             m_cursor.y += lh;
             Label(ReportLabels::Line(ReportLabels::Percent, m_second), m.descriptionWidth);
-            if (const CGBCellRecord* cell = SummaryCell(m_subject, m_row, m_columns.Average()))
-                Number(cell->m_text, 3);
+            if (m_rows.average)
+                Number(*m_rows.average, 3);
         }
         if (m_request.letterGrade) {
             m_cursor.y += lh;
             Label(ReportLabels::Line(ReportLabels::LetterGrade, m_second), m.descriptionWidth);
             // The letter ends where the whole part of the percent above it ends.
-            if (const CGBCellRecord* cell = SummaryCell(m_subject, m_row, m_columns.Letter()))
-                Add(cell->m_text, m.numberWidth, m.column[3] - m.font.Width(QStringLiteral(".0%")),
+            if (m_rows.letter)
+                Add(*m_rows.letter, m.numberWidth, m.column[3] - m.font.Width(QStringLiteral(".0%")),
                     CellKind::Value);
         }
         Closing(StudentReportPart::AttendanceShown::Always);
     }
 
     // Every scored assignment with its maximum, score, percent and class average.
-    void AllPoints(const CategoryFacts& facts, int k)
+    void AllPoints(const Category& category)
     {
-        const CGBCategory& category = facts.category;
-        const bool letters
-            = category.m_displayMode == DISPLAY_LETTERS || category.m_displayMode == DISPLAY_POINTS_LETTERS;
         const int decimals = m_doc.m_decimalPlaces;
         m_cursor.y += m.lh;
         bool lastShowedNumber = true;
-        for (int c = 0; c < facts.Columns(); ++c) {
-            if (!facts.Scored(c))
-                continue;
-            const auto [name, nameKind] = facts.Name(c);
-            Add(name, m.descriptionWidth, m.descriptionX, nameKind);
-            const CGBCellRecord* maximumCell = facts.Maximum(c);
+        for (const Rows::Assignment& assignment : category.scored) {
+            Add(assignment.name, m.descriptionWidth, m.descriptionX, assignment.nameKind);
             float maximum = 0;
             // An index, not a reference: the items placed after it may move the list.
             std::optional<std::size_t> maximumItem;
-            if (maximumCell) {
-                maximum = ParseFloatText(maximumCell->m_text) * facts.Weight(c);
+            if (assignment.maximum) {
+                maximum = ParseFloatText(*assignment.maximum) * assignment.weight;
                 QString text = Decimals(maximum, decimals);
                 if (text == QLatin1String("0"))
                     text = QStringLiteral("Extra Credit");
                 maximumItem = m_layout.body.size();
                 Number(text, 1, CellKind::PointsValue);
             }
-            const CGBCellRecord* cell = facts.Cell(c);
             float value = 0;
             bool excused = false;
-            if (cell) {
+            if (assignment.hasCell) {
                 QString text;
-                if (cell->m_text.Utf16().View().compare(QLatin1String("e"), Qt::CaseInsensitive) == 0) {
+                if (assignment.text.compare(QLatin1String("e"), Qt::CaseInsensitive) == 0) {
                     text = QStringLiteral("E");
                     excused = true;
-                } else if (!cell->m_text.isEmpty()) {
-                    value = facts.scores.Value(facts.row, c, false); // valued on the reported subject's scale
+                } else if (!assignment.text.isEmpty()) {
+                    value = assignment.value;
                     if (decimals == 0)
                         value = RoundToWhole(value);
-                    value *= facts.Weight(c);
+                    value *= assignment.weight;
                     text = Decimals(value, decimals);
-                    if (letters && IsNumericText(text) && maximum != 0) {
+                    if (category.letters && IsNumericText(text) && maximum != 0) {
                         std::uint32_t colour = 0;
                         m_subject.PercentToLetter(value * 100.0f / maximum, text, colour);
                     }
                 }
                 const bool numeric = text.isEmpty() || IsNumericText(text);
-                if (cell->m_late)
+                if (assignment.late)
                     text += QStringLiteral("-L");
-                else if (cell->m_incomplete)
+                else if (assignment.incomplete)
                     text += QStringLiteral(" -i");
                 Number(text, 2, numeric ? CellKind::Points : CellKind::Letter);
                 lastShowedNumber = numeric;
             }
-            if (category.m_dropLowest && cell && cell->m_dropped && maximumItem
+            if (category.dropLowest && assignment.hasCell && assignment.dropped && maximumItem
                 && m_layout.body[*maximumItem].text.size() < kLongValue)
                 Star(m_layout.body[*maximumItem]);
             if (!excused) {
@@ -437,9 +613,8 @@ private:
                 Number(Decimals(percent, 1) + QLatin1Char('%'), 3);
             }
             if (m_request.assignmentAverages) {
-                const float columnMaximum = ParseFloatText(CellText(maximumCell));
-                const float average = category.GetAssignmentAverage(c + 1);
-                Number(FormatOneDecimal(columnMaximum != 0 ? average * 100.0f / columnMaximum : 0.0f)
+                const float columnMaximum = ParseFloatText(assignment.maximum.value_or(QString()));
+                Number(FormatOneDecimal(columnMaximum != 0 ? assignment.average * 100.0f / columnMaximum : 0.0f)
                         + QLatin1Char('%'),
                     4);
             }
@@ -447,173 +622,131 @@ private:
             BreakCheck(3);
         }
         if (lastShowedNumber)
-            Number(EarnedText(facts.totals.earned), 2, CellKind::Total, 2);
-        Number(Decimals(facts.possible.total, 0), 1, CellKind::Total, 2);
-        Number(Summary(m_columns.Percent(k)), 3, CellKind::TotalPercent, 2);
+            Number(EarnedText(category.earned), 2, CellKind::Total, 2);
+        Number(Decimals(category.possible, 0), 1, CellKind::Total, 2);
+        Number(category.percent, 3, CellKind::TotalPercent, 2);
         if (m_request.categoryAverages)
-            Number(facts.ClassAverage(), 4);
+            Number(category.classAverage, 4);
     }
 
     // The category's missing count and its points.
-    void SummaryPoints(const CategoryFacts& facts, int k)
+    void SummaryPoints(const Category& category)
     {
         m_cursor.y += m.lh;
-        const QString missing = Summary(m_columns.Missing(k));
-        Label(ReportLabels::Line(ReportLabels::MissingAssignments, m_second)
-            + (missing.isEmpty() ? QStringLiteral("0") : missing));
+        Label(MissingLine(category));
         m_cursor.y += m.lh;
-        PointsLine(facts, k, ReportLabels::Line(ReportLabels::Points, m_second), false);
+        PointsLine(category, ReportLabels::Line(ReportLabels::Points, m_second), false);
     }
 
     // The category's points and its missing assignments by name.
-    void MissingPoints(const CategoryFacts& facts, int k)
+    void MissingPoints(const Category& category)
     {
         m_cursor.y += m.lh;
         PointsLine(
-            facts, k, ReportLabels::Text(ReportLabels::Points, m_second) + QStringLiteral(".  "), true);
+            category, ReportLabels::Text(ReportLabels::Points, m_second) + QStringLiteral(".  "), true);
         m_cursor.y += m.lh;
-        const QString count = Summary(m_columns.Missing(k));
         Label(ReportLabels::Line(ReportLabels::MissingAssignments, m_second)
-            + (count.isEmpty() && !m_request.excuseMissing ? QStringLiteral("0") : QString()));
+            + (category.missingCount.isEmpty() && !m_request.excuseMissing ? QStringLiteral("0") : QString()));
         m_cursor.y += m.lh;
-        for (int c = 0; c < facts.Columns(); ++c) {
-            if (!facts.Missing(c))
-                continue;
-            const auto [name, kind] = facts.Name(c);
-            Add(name, m.descriptionWidth, m.descriptionX + kMissingIndent, kind);
+        for (const Rows::Named& missing : category.missing) {
+            Add(missing.name, m.descriptionWidth, m.descriptionX + kMissingIndent, missing.kind);
             m_cursor.y += m.lh;
             BreakCheck(3);
         }
         m_cursor.y -= m.lh;
     }
 
-    void PointsLine(const CategoryFacts& facts, int k, const QString& label, bool shortStarOnly)
+    void PointsLine(const Category& category, const QString& label, bool shortStarOnly)
     {
-        CGBTextCell& possible = Number(Decimals(facts.possible.total, 0), 1);
-        if (facts.category.m_dropLowest && (!shortStarOnly || possible.text.size() < kLongValue))
+        CGBTextCell& possible = Number(Decimals(category.possible, 0), 1);
+        if (category.dropLowest && (!shortStarOnly || possible.text.size() < kLongValue))
             Star(possible);
         Label(label, m.numberWidth);
-        Number(Decimals(facts.totals.earned - facts.droppedEarned, 0), 2);
-        Number(Summary(m_columns.Percent(k)), 3);
+        Number(Decimals(category.earned - category.droppedEarned, 0), 2);
+        Number(category.percent, 3);
         if (m_request.categoryAverages)
-            Number(facts.ClassAverage(), 4);
+            Number(category.classAverage, 4);
     }
 
     // ---- standards-based grading
 
     void StandardsBody()
     {
-        WalkReportedCategories(m_subject, m_row, m_request.excuseMissing, [this](int k) { Spacing(k); },
-            [this](const CGBCategory& category, const CategoryFacts& facts, int k) {
-                Add(category.GetName(), m.descriptionWidth, kReportLeft, CellKind::CategoryName);
-                switch (LayoutOf(category)) {
-                case CategoryLayout::All:
-                    AllLevels(facts, k);
-                    break;
-                case CategoryLayout::Summary:
-                    SummaryLevel(facts, k);
-                    break;
-                case CategoryLayout::Missing:
-                    MissingLevels(facts, k);
-                    break;
-                case CategoryLayout::NameOnly:
-                    break;
-                }
+        m_rows.Walk([this](int k) { Spacing(k); },
+            [this](const Category& category) {
+                Add(category.name, m.descriptionWidth, kReportLeft, CellKind::CategoryName);
+                // A category without assignments shows its name alone.
+                if (category.excusedEmpty)
+                    return;
+                kLevelForms.Show(*this, category.form, category);
             });
         if (m_doc.m_reports.showSubjectAverages) {
             m_cursor.y += m.lh;
             Add(m_second ? QStringLiteral("Medio:") : QStringLiteral("Average:"), m.descriptionWidth,
                 kReportLeft, CellKind::CategoryName);
-            if (const CGBCellRecord* cell = SummaryCell(m_subject, m_row, 0))
-                Number(cell->m_text, 1);
+            if (m_rows.average)
+                Number(*m_rows.average, 1);
         }
         m_cursor.y += m.lh / 2;
         Closing(StudentReportPart::AttendanceShown::WhenSetUp);
     }
 
-    int UsedColumns(const CategoryFacts& facts) const
+    void AllLevels(const Category& category)
     {
-        int used = 0;
-        for (int c = 0; c < facts.Columns(); ++c)
-            used += facts.Used(c) ? 1 : 0;
-        return used;
-    }
-
-    QString SummaryLevelAverage(int k) const
-    {
-        const CGBCategory* summary = m_subject.Category(0);
-        return summary ? Decimals(summary->GetAssignmentAverage(m_columns.Level(k) + 1), 1) : QString();
-    }
-
-    void AllLevels(const CategoryFacts& facts, int k)
-    {
-        const int used = UsedColumns(facts);
         m_cursor.y += m.lh;
         float sum = 0;
-        for (int c = 0; c < facts.Columns(); ++c) {
-            if (!facts.Scored(c))
-                continue;
-            const auto [name, nameKind] = facts.Name(c);
-            Add(name, m.descriptionWidth, m.descriptionX, nameKind);
-            if (const CGBCellRecord* cell = facts.Cell(c)) {
-                QString text = cell->GetDisplayText(&m_doc);
-                if (cell->m_late)
+        for (const Rows::Assignment& assignment : category.scored) {
+            Add(assignment.name, m.descriptionWidth, m.descriptionX, assignment.nameKind);
+            if (assignment.hasCell) {
+                QString text = assignment.displayText;
+                if (assignment.late)
                     text += QStringLiteral("-L");
-                else if (cell->m_incomplete)
+                else if (assignment.incomplete)
                     text += QStringLiteral(" -i");
                 Number(text, 1);
             }
-            const float average = facts.category.GetAssignmentAverage(c + 1);
-            sum += average;
+            sum += assignment.average;
             if (m_request.assignmentAverages)
-                Number(FormatOneDecimal(average), 4);
+                Number(FormatOneDecimal(assignment.average), 4);
             m_cursor.y += m.lh;
             BreakCheck(3);
         }
         m_cursor.y += 3;
         Add(ProficiencyLabel(m_second), m.numberWidth, m.descriptionX, CellKind::Label);
-        Number(Summary(m_columns.Level(k)), 1, CellKind::TotalPercent);
+        Number(category.level, 1, CellKind::TotalPercent);
         if (m_request.categoryAverages)
-            Number(used == 0 ? QString() : Decimals(sum / float(used), 1), 4);
+            Number(category.used == 0 ? QString() : Decimals(sum / float(category.used), 1), 4);
         m_cursor.y += 2 * m.lh;
     }
 
-    void SummaryLevel(const CategoryFacts&, int k)
+    void SummaryLevel(const Category& category)
     {
         m_cursor.y += m.lh;
-        const QString missing = Summary(m_columns.Missing(k));
-        Label(ReportLabels::Line(ReportLabels::MissingAssignments, m_second)
-            + (missing.isEmpty() ? QStringLiteral("0") : missing));
+        Label(MissingLine(category));
         m_cursor.y += m.lh;
-        LevelLine(k);
+        LevelLine(category);
         m_cursor.y += m.lh;
     }
 
-    void LevelLine(int k)
+    void LevelLine(const Category& category)
     {
-        Add(ProficiencyLabel(m_second) + Summary(m_columns.Level(k)), m.numberWidth, m.descriptionX,
-            CellKind::Label);
+        Add(ProficiencyLabel(m_second) + category.level, m.numberWidth, m.descriptionX, CellKind::Label);
         if (m_request.categoryAverages)
-            Number(SummaryLevelAverage(k), 4);
+            Number(category.levelAverage, 4);
     }
 
-    void MissingLevels(const CategoryFacts& facts, int k)
+    void MissingLevels(const Category& category)
     {
         m_cursor.y += m.lh;
-        LevelLine(k);
+        LevelLine(category);
         m_cursor.y += m.lh;
         Label(ReportLabels::Line(ReportLabels::MissingAssignments, m_second));
         m_cursor.y += m.lh;
-        bool listed = false;
-        for (int c = 0; c < facts.Columns(); ++c) {
-            if (!facts.Missing(c))
-                continue;
-            const auto [name, kind] = facts.Name(c);
-            Add(name, m.descriptionWidth, m.descriptionX + kMissingIndent, kind);
+        for (const Rows::Named& missing : category.missing) {
+            Add(missing.name, m.descriptionWidth, m.descriptionX + kMissingIndent, missing.kind);
             m_cursor.y += m.lh;
-            listed = true;
         }
-        if (!listed) {
+        if (category.missing.empty()) {
             Add(m_second ? QString() : QStringLiteral("No missing assignments"), m.descriptionWidth,
                 m.descriptionX + kMissingIndent, CellKind::ShortName);
             m_cursor.y += 2 * m.lh;
@@ -655,15 +788,19 @@ private:
         m_cursor.PlaceLines(cell, WrapText(text, cell.box.Width() + 2, m.font, rule));
     }
 
+    static constexpr Rows::Forms<Builder> kPointsForms { &Builder::AllPoints, &Builder::SummaryPoints,
+        &Builder::MissingPoints };
+    static constexpr Rows::Forms<Builder> kLevelForms { &Builder::AllLevels, &Builder::SummaryLevel,
+        &Builder::MissingLevels };
+
     const SubjectReport& m_report;
+    const Rows& m_rows;
     const CGDoc& m_doc;
     const CGBSubject& m_subject;
     const CGBStudentRecord& m_student;
-    const int m_row;
     const ReportRequest& m_request;
     const bool m_second;
     const Measures m;
-    const SummaryColumns m_columns;
     ReportLayout m_layout;
     PageCursor m_cursor;
     bool m_footnote = false;
@@ -674,15 +811,16 @@ private:
 class SubjectReport::PageWriter
 {
 public:
-    PageWriter(const SubjectReport& report, CGBHTMLFile& html)
+    using Category = Rows::Category;
+
+    PageWriter(const SubjectReport& report, const Rows& rows, CGBHTMLFile& html)
         : m_report(report)
+        , m_rows(rows)
         , m_doc(*report.m_doc)
         , m_subject(*report.m_subject)
         , m_student(*report.m_student)
-        , m_row(report.m_request.student)
         , m_request(report.m_request)
         , m_second(m_student.m_secondLanguage != 0)
-        , m_columns { m_subject.m_weighted != 0, m_doc.m_standardsBased }
         , m_html(html)
     {
     }
@@ -704,7 +842,6 @@ public:
     }
 
 private:
-    QString Summary(int column) const { return CellText(SummaryCell(m_subject, m_row, column)); }
     // The break that separates a category from the one before it.
     void LineBreakBefore(int k)
     {
@@ -728,7 +865,13 @@ private:
         Cell(left, CGBHTMLFile::AlignLeft, underlined);
         m_html.EndRow();
     }
-    void CategoryName(const CGBCategory& category) { RowOf(category.GetName(), true); }
+    void CategoryName(const Category& category) { RowOf(category.name, true); }
+    // The summary line's missing count: "0" for none.
+    void MissingCountRow(const Category& category)
+    {
+        RowOf(ReportLabels::Line(ReportLabels::MissingAssignments, m_second)
+            + (category.missingCount.isEmpty() ? QStringLiteral("0") : category.missingCount));
+    }
 
     void WriteScale()
     {
@@ -762,35 +905,31 @@ private:
         if (ShowsClassAverages())
             Right(ClassAverageHeading(m_second));
         m_html.EndRow();
-        WalkReportedCategories(m_subject, m_row, m_request.excuseMissing, [this](int k) { LineBreakBefore(k); },
-            [this](const CGBCategory& category, const CategoryFacts& facts, int k) {
+        // A category without assignments keeps its rows here, as the teacher chose them.
+        m_rows.Walk([this](int k) { LineBreakBefore(k); },
+            [this](const Category& category) {
                 CategoryName(category);
                 if (m_subject.m_weighted)
-                    RowOf(ReportLabels::Line(ReportLabels::Weight, m_second) + QString::number(category.m_weight)
+                    RowOf(ReportLabels::Line(ReportLabels::Weight, m_second) + QString::number(category.weight)
                         + QLatin1Char('%'));
-                if (category.m_reportMissingOnly)
-                    MissingPoints(facts, k);
-                else if (!category.m_reportSummaryOnly)
-                    AllPoints(facts, k);
-                else
-                    SummaryPoints(facts, k);
+                kPointsForms.Show(*this, category.form, category);
             });
         RowOf(QString());
         RowOf(QString());
-        SubjectRow(!m_subject.m_weighted, ReportLabels::TotalPoints, SummaryColumns::kTotalPoints);
-        SubjectRow(m_request.studentAverage, ReportLabels::Percent, m_columns.Average());
-        SubjectRow(m_request.letterGrade, ReportLabels::LetterGrade, m_columns.Letter());
+        SubjectRow(!m_subject.m_weighted, ReportLabels::TotalPoints, m_rows.subjectPoints);
+        SubjectRow(m_request.studentAverage, ReportLabels::Percent, m_rows.average);
+        SubjectRow(m_request.letterGrade, ReportLabels::LetterGrade, m_rows.letter);
         m_html.EndTable();
         m_html.WriteLineBreak();
         StudentReportPart::WriteClosing(m_html, m_doc, m_student, m_footnote);
     }
 
-    void SubjectRow(bool shown, int label, int column)
+    void SubjectRow(bool shown, int label, const std::optional<QString>& text)
     {
         m_html.BeginRow(CGBHTMLFile::AlignLeft);
         if (shown) {
             Left(ReportLabels::Line(label, m_second));
-            Right(Summary(column));
+            Right(text.value_or(QString()));
         }
         m_html.EndRow();
     }
@@ -803,72 +942,52 @@ private:
         return text + QLatin1Char('*');
     }
 
-    void PointsRow(const CategoryFacts& facts, int k, bool shortStarOnly)
+    void PointsRow(const Category& category, bool shortStarOnly)
     {
         m_html.BeginRow(CGBHTMLFile::AlignLeft);
         Left(ReportLabels::Line(ReportLabels::Points, m_second));
-        Right(Starred(Decimals(facts.possible.total, 0), facts.category.m_dropLowest != 0, shortStarOnly));
-        Right(Decimals(facts.totals.earned - facts.droppedEarned, 0));
-        Right(Summary(m_columns.Percent(k)));
+        Right(Starred(Decimals(category.possible, 0), category.dropLowest, shortStarOnly));
+        Right(Decimals(category.earned - category.droppedEarned, 0));
+        Right(category.percent);
         if (m_request.categoryAverages)
-            Right(facts.ClassAverage());
+            Right(category.classAverage);
         m_html.EndRow();
     }
 
-    void MissingPoints(const CategoryFacts& facts, int k)
+    void MissingPoints(const Category& category)
     {
-        PointsRow(facts, k, true);
-        const QString count = Summary(m_columns.Missing(k));
-        RowOf(ReportLabels::Line(ReportLabels::MissingAssignments, m_second) + count
-            + (count.isEmpty() && !m_request.excuseMissing ? QStringLiteral("0") : QString()));
-        MissingRows(facts);
+        PointsRow(category, true);
+        RowOf(ReportLabels::Line(ReportLabels::MissingAssignments, m_second) + category.missingCount
+            + (category.missingCount.isEmpty() && !m_request.excuseMissing ? QStringLiteral("0") : QString()));
+        MissingRows(category);
     }
 
-    bool MissingRows(const CategoryFacts& facts)
+    void MissingRows(const Category& category)
     {
-        bool any = false;
-        for (int c = 0; c < facts.Columns(); ++c) {
-            if (!facts.Missing(c))
-                continue;
+        for (const Rows::Named& missing : category.missing) {
             m_html.BeginRow(CGBHTMLFile::AlignLeft);
-            Right(facts.Name(c).first);
+            Right(missing.name);
             m_html.EndRow();
-            any = true;
         }
-        return any;
     }
 
-    // The column up to which maxima are written: the columns with an ID or a maximum,
-    // counted from the first until one has neither.
-    static int LabelledColumns(const CategoryFacts& facts)
+    // Maxima are written up to the last labelled column; the cells from it on are underlined.
+    void AllPoints(const Category& category)
     {
-        int count = 0;
-        while (count < facts.Columns() && facts.Used(count))
-            ++count;
-        return count;
-    }
-
-    void AllPoints(const CategoryFacts& facts, int k)
-    {
-        const int labelled = LabelledColumns(facts);
         bool allNumeric = true;
-        for (int c = 0; c < facts.Columns(); ++c) {
-            if (!facts.Scored(c))
-                continue;
-            const bool underline = c + 1 >= labelled;
+        for (const Rows::Assignment& assignment : category.scored) {
+            const bool labelled = assignment.column + 1 <= category.labelled;
+            const bool underline = assignment.column + 1 >= category.labelled;
             m_html.BeginRow(CGBHTMLFile::AlignLeft);
-            Right(facts.Name(c).first);
-            const CGBCellRecord* maximumCell = facts.Maximum(c);
-            const CGBCellRecord* cell = facts.Cell(c);
+            Right(assignment.name);
             float maximum = 0;
-            if (maximumCell) {
-                QString text = maximumCell->m_text;
+            if (assignment.maximum) {
+                QString text = *assignment.maximum;
                 maximum = ParseFloatText(text);
                 if (text == QLatin1String("0"))
                     text = QStringLiteral("Extra Credit");
-                text = Starred(
-                    text, facts.category.m_dropLowest && cell && cell->m_dropped && c + 1 <= labelled, true);
-                if (c + 1 <= labelled)
+                text = Starred(text, category.dropLowest && assignment.hasCell && assignment.dropped && labelled, true);
+                if (labelled)
                     Cell(text, CGBHTMLFile::AlignRight, underline);
             } else {
                 Left(QString());
@@ -876,10 +995,10 @@ private:
             float value = 0;
             bool excused = false;
             bool numeric = true;
-            if (cell) {
-                const QString text = cell->GetDisplayText(&m_doc);
+            if (assignment.hasCell) {
+                const QString& text = assignment.displayText;
                 excused = text.compare(QLatin1String("e"), Qt::CaseInsensitive) == 0;
-                value = facts.scores.Value(facts.row, c, false);
+                value = assignment.value;
                 if (m_doc.m_decimalPlaces == 0)
                     value = RoundToWhole(value);
                 numeric = IsNumericText(text);
@@ -887,33 +1006,28 @@ private:
                 Cell(text, CGBHTMLFile::AlignRight, underline);
             }
             const float percent = maximum != 0 ? value * 100.0f / maximum : 0.0f;
-            if ((numeric || !cell) && !excused)
+            if ((numeric || !assignment.hasCell) && !excused)
                 Cell(Decimals(percent, 1) + QLatin1Char('%'), CGBHTMLFile::AlignRight, underline);
             else
                 Left(QString());
             if (m_request.assignmentAverages)
-                Right(Decimals(
-                          maximum != 0 ? facts.category.GetAssignmentAverage(c + 1) * 100.0f / maximum : 0.0f,
-                          1)
-                    + QLatin1Char('%'));
+                Right(Decimals(maximum != 0 ? assignment.average * 100.0f / maximum : 0.0f, 1) + QLatin1Char('%'));
             m_html.EndRow();
         }
         m_html.BeginRow(CGBHTMLFile::AlignLeft);
         Left(QString());
-        Right(Decimals(facts.possible.total, 0));
-        Right(allNumeric ? EarnedText(facts.totals.earned) : QString());
-        Right(Summary(m_columns.Percent(k)));
+        Right(Decimals(category.possible, 0));
+        Right(allNumeric ? EarnedText(category.earned) : QString());
+        Right(category.percent);
         if (m_request.categoryAverages)
-            Right(facts.ClassAverage());
+            Right(category.classAverage);
         m_html.EndRow();
     }
 
-    void SummaryPoints(const CategoryFacts& facts, int k)
+    void SummaryPoints(const Category& category)
     {
-        const QString count = Summary(m_columns.Missing(k));
-        RowOf(ReportLabels::Line(ReportLabels::MissingAssignments, m_second)
-            + (count.isEmpty() ? QStringLiteral("0") : count));
-        PointsRow(facts, k, false);
+        MissingCountRow(category);
+        PointsRow(category, false);
     }
 
     // ---- standards-based grading
@@ -929,26 +1043,18 @@ private:
             Right(ClassAverageHeading(m_second));
             m_html.EndRow();
         }
-        WalkReportedCategories(m_subject, m_row, m_request.excuseMissing, [this](int k) { LineBreakBefore(k); },
-            [this](const CGBCategory& category, const CategoryFacts& facts, int k) {
+        // A category without assignments shows its summary here.
+        m_rows.Walk([this](int k) { LineBreakBefore(k); },
+            [this](const Category& category) {
                 CategoryName(category);
-                switch (LayoutOf(category)) {
-                case CategoryLayout::Missing:
-                    MissingLevels(facts, k);
-                    break;
-                case CategoryLayout::All:
-                    AllLevels(facts, k);
-                    break;
-                case CategoryLayout::Summary:
-                case CategoryLayout::NameOnly:
-                    SummaryLevel(facts, k);
-                    break;
-                }
+                kLevelForms.Show(
+                    *this, category.excusedEmpty ? Category::Form::Summary : category.form, category);
             });
         RowOf(QString());
         if (m_doc.m_reports.showSubjectAverages) {
             m_html.BeginRow(CGBHTMLFile::AlignLeft);
-            Right((m_second ? QStringLiteral("Medio:  ") : QStringLiteral("Average:  ")) + Summary(0));
+            Right((m_second ? QStringLiteral("Medio:  ") : QStringLiteral("Average:  "))
+                + m_rows.average.value_or(QString()));
             m_html.EndRow();
         }
         RowOf(QString());
@@ -959,29 +1065,28 @@ private:
         StudentReportPart::WriteClosing(m_html, m_doc, m_student, m_footnote);
     }
 
-    void LevelRow(const CategoryFacts& facts, int k)
+    void LevelRow(const Category& category)
     {
         m_html.BeginRow(CGBHTMLFile::AlignLeft);
         Left(ProficiencyLabel(m_second));
-        Right(Summary(m_columns.Level(k)));
+        Right(category.level);
         if (m_request.categoryAverages)
-            Right(facts.ClassAverage());
+            Right(category.classAverage);
         m_html.EndRow();
     }
 
-    void MissingLevels(const CategoryFacts& facts, int k)
+    void MissingLevels(const Category& category)
     {
-        if (facts.category.m_dropLowest && Decimals(facts.possible.total, 0).size() < kLongValue)
+        if (category.dropLowest && Decimals(category.possible, 0).size() < kLongValue)
             m_footnote = true;
         m_html.BeginRow(CGBHTMLFile::AlignLeft);
-        Left(ProficiencyLabel(m_second) + Summary(m_columns.Level(k)));
-        if (m_request.categoryAverages) {
-            const CGBCategory* summary = m_subject.Category(0);
-            Right(summary ? Decimals(summary->GetAssignmentAverage(m_columns.Level(k) + 1), 1) : QString());
-        }
+        Left(ProficiencyLabel(m_second) + category.level);
+        if (m_request.categoryAverages)
+            Right(category.levelAverage);
         m_html.EndRow();
         RowOf(ReportLabels::Line(ReportLabels::MissingAssignments, m_second));
-        if (!MissingRows(facts)) {
+        MissingRows(category);
+        if (category.missing.empty()) {
             m_html.BeginRow(CGBHTMLFile::AlignLeft);
             Right(QStringLiteral("None"));
             m_html.EndRow();
@@ -989,43 +1094,40 @@ private:
         RowOf(QString());
     }
 
-    void AllLevels(const CategoryFacts& facts, int k)
+    void AllLevels(const Category& category)
     {
-        const int labelled = LabelledColumns(facts);
-        for (int c = 0; c < facts.Columns(); ++c) {
-            if (!facts.Scored(c))
-                continue;
+        for (const Rows::Assignment& assignment : category.scored) {
             m_html.BeginRow(CGBHTMLFile::AlignLeft);
-            Left(facts.Name(c).first);
-            if (const CGBCellRecord* cell = facts.Cell(c)) {
-                const QString text = cell->GetDisplayText(&m_doc);
-                Cell(text, CGBHTMLFile::AlignRight, c + 1 >= labelled);
-            }
+            Left(assignment.name);
+            if (assignment.hasCell)
+                Cell(assignment.displayText, CGBHTMLFile::AlignRight, assignment.column + 1 >= category.labelled);
             m_html.EndRow();
         }
-        LevelRow(facts, k);
+        LevelRow(category);
         m_html.BeginRow(CGBHTMLFile::AlignLeft);
         m_html.EndRow();
     }
 
-    void SummaryLevel(const CategoryFacts& facts, int k)
+    void SummaryLevel(const Category& category)
     {
-        const QString count = Summary(m_columns.Missing(k));
-        RowOf(ReportLabels::Line(ReportLabels::MissingAssignments, m_second)
-            + (count.isEmpty() ? QStringLiteral("0") : count));
-        if (facts.category.m_dropLowest)
+        MissingCountRow(category);
+        if (category.dropLowest)
             m_footnote = true;
-        LevelRow(facts, k);
+        LevelRow(category);
     }
 
+    static constexpr Rows::Forms<PageWriter> kPointsForms { &PageWriter::AllPoints, &PageWriter::SummaryPoints,
+        &PageWriter::MissingPoints };
+    static constexpr Rows::Forms<PageWriter> kLevelForms { &PageWriter::AllLevels, &PageWriter::SummaryLevel,
+        &PageWriter::MissingLevels };
+
     const SubjectReport& m_report;
+    const Rows& m_rows;
     const CGDoc& m_doc;
     const CGBSubject& m_subject;
     const CGBStudentRecord& m_student;
-    const int m_row;
     const ReportRequest& m_request;
     const bool m_second;
-    const SummaryColumns m_columns;
     CGBHTMLFile& m_html;
     bool m_footnote = false;
 };
@@ -1065,13 +1167,16 @@ ReportLayout SubjectReport::Layout(const TextMeasurer& font, const PageMetrics& 
         header.subjectLine = true;
         return header.Start(font.Height());
     }
-    return Builder(*this, font, page).Run();
+    const Rows rows = Rows::Of(*this);
+    return Builder(*this, rows, font, page).Run();
 }
 
 void SubjectReport::WriteHtml(CGBHTMLFile& html) const
 {
-    if (IsValid())
-        PageWriter(*this, html).Write();
+    if (!IsValid())
+        return;
+    const Rows rows = Rows::Of(*this);
+    PageWriter(*this, rows, html).Write();
 }
 
 QString SubjectReport::FileName() const

@@ -48,6 +48,7 @@ public:
 private:
     struct Measures;
     struct SummaryColumns;
+    struct Rows;
     class Builder;
     class PageWriter;
 
