@@ -6,8 +6,8 @@
 # plant(CASE "path|included path" ...): writes a tree whose each file includes the one named
 # after its bar ("<QWidget>" as is, any other name in quotes; none when there is no bar).
 function(plant case)
-  foreach(spec IN LISTS ARGN)
-    string(REPLACE "|" ";" parts "${spec}")
+  foreach(entry IN LISTS ARGN)
+    string(REPLACE "|" ";" parts "${entry}")
     list(GET parts 0 path)
     set(text "#pragma once\n")
     list(LENGTH parts count)
