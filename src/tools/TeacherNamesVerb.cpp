@@ -1,6 +1,7 @@
 // The verb that shows or sets the teacher's and the school's names of the profile.
 
 #include "platform/AppState.h"
+#include "platform/Profile.h"
 #include "platform/TeacherNames.h"
 #include "tools/ToolRun.h"
 
@@ -22,7 +23,10 @@ int SetTeacherNames(ToolRun& run)
         names.school = schools.isEmpty() ? names.school : schools.last();
         if (const QString why = names.Unstorable(); !why.isEmpty())
             return ToolFail(why, ToolRun::Stopped);
-        names.Store(*AppState::Global().profile);
+        Profile& profile = *AppState::Global().profile;
+        names.Store(profile);
+        if (!profile.Sync())
+            return run.Fail(QStringLiteral("the profile %1 cannot be written; the names are not stored").arg(profile.FileName()));
         names = TeacherNames::Current();
     }
     std::fprintf(stdout, "teacher %s\nschool %s\n", names.teacher.toUtf8().constData(), names.school.toUtf8().constData());

@@ -506,4 +506,7 @@ TEST_F(MarklowToolTest, NonsenseFactorsControlCharactersAndAnUnwritableProfileAr
         QStringLiteral("60")});
     EXPECT_EQ(scale.exitCode, 1);
     EXPECT_TRUE(scale.err.contains("cannot be written; the scale is not stored")) << scale.err.constData();
+    const Run names = Tool({QStringLiteral("names"), QStringLiteral("--teacher"), QStringLiteral("Ms. Ortiz")});
+    EXPECT_EQ(names.exitCode, 1);
+    EXPECT_TRUE(names.err.contains("cannot be written; the names are not stored")) << names.err.constData();
 }
