@@ -3,8 +3,8 @@
 #include "net/mail/CQubSMTPConnection.h"
 #include "net/mail/CQubSMTPException.h"
 #include "net/mail/CQubSMTPMessage.h"
+#include "platform/AppState.h"
 #include "tools/ToolRun.h"
-
 
 #include <optional>
 
@@ -83,7 +83,9 @@ int Mail(ToolRun& run)
         body = QString::fromUtf8(*bytes);
     }
 
-    CQubSMTPMessage message;
+    // The message is dated, and an NTLM sign-in timed, by the tool's clock.
+    const Clock& clock = *AppState::Global().clock;
+    CQubSMTPMessage message(clock);
     message.m_mailer.clear();
     message.SetCharset(run.Option(QStringLiteral("charset"), QStringLiteral("iso-8859-1")));
     message.m_from = CQubSMTPAddress(QString(), run.Option(QStringLiteral("from")));
@@ -101,7 +103,7 @@ int Mail(ToolRun& run)
     message.m_dsnReturnFull = true;
 
     try {
-        CQubSMTPConnection connection;
+        CQubSMTPConnection connection(clock);
         connection.SetCaFile(run.Option(QStringLiteral("ca")));
         connection.SetResponseTimeout(*timeout);
         connection.Connect(run.Option(QStringLiteral("server")), *auth, run.Option(QStringLiteral("user")), *password,

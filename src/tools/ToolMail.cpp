@@ -7,7 +7,6 @@
 #include "net/mail/StudentMailRun.h"
 #include "net/secrets/PasswordStore.h"
 #include "platform/AppState.h"
-#include "platform/Profile.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
@@ -45,21 +44,28 @@ std::vector<const ReportKind*> MailableKinds()
     return kinds;
 }
 
-// Opens the connection with the profile's settings; null after a failure line.
-std::unique_ptr<MailSession> OpenToolSession(ToolRun& run)
+// The profile's password store; a verb keeps it as long as the session opened with it.
+std::unique_ptr<PasswordStore> ToolPasswords()
+{
+    return PasswordStore::ForProfile(*AppState::Global().profile);
+}
+
+// Opens the connection with the profile's settings and the tool's state (the teacher's
+// name, the prompt on stderr, the clock); null after a failure line.
+std::unique_ptr<MailSession> OpenToolSession(ToolRun& run, PasswordStore& passwords)
 {
     const std::optional<QString> password = run.PasswordFrom(kPasswordFile);
     if (!password)
         return nullptr;
-    Profile& profile = *AppState::Global().profile;
-    MailSettings settings = MailSettings::Read(profile, *PasswordStore::ForProfile(profile));
+    const MailContext context = MailContext::For(AppState::Global(), passwords);
+    MailSettings settings = MailSettings::Read(context.profile, passwords, context.prompt);
     if (!settings.Complete()) {
         run.Fail(QStringLiteral("the mail settings name no sender or server: set them with Configure Email"));
         return nullptr;
     }
     if (!run.Option(kPasswordFile).isEmpty())
         settings.password = *password;
-    std::unique_ptr<MailSession> session = MailSession::Connect(settings, run.Option(kCaFile));
+    std::unique_ptr<MailSession> session = MailSession::Connect(settings, context, run.Option(kCaFile));
     if (!session)
         run.Fail(QStringLiteral("no connection to the mail server %1").arg(settings.host));
     return session;
@@ -160,10 +166,12 @@ int ToolMail::EmailReports(ToolRun& run)
         ChosenRows(run, *doc, [&](int student) { return ReportMail::StartsTicked(*kind, request, student); });
     if (!chosen)
         return ToolRun::UsageError;
-    const auto session = OpenToolSession(run);
+    const auto passwords = ToolPasswords();
+    const auto session = OpenToolSession(run, *passwords);
     if (!session)
         return ToolRun::Failed;
-    const QString text = ReportMail::Signed(ReportMail::SavedText(*AppState::Global().profile, *doc));
+    const MailContext& context = session->Context();
+    const QString text = context.Signed(ReportMail::SavedText(context.profile, *doc));
     const MailSteps::Results results = ReportMail::Send(*session, *kind, request, *chosen, text, nullptr);
     if (run.Flag(QStringLiteral("teacher-copy")))
         StudentMailRun::SendCopy(*session, StudentMailRun::NameList(results.successful), text);
@@ -200,7 +208,8 @@ int ToolMail::EmailMessage(ToolRun& run)
     const std::optional<std::vector<bool>> chosen = ChosenRows(run, *doc);
     if (!chosen)
         return ToolRun::UsageError;
-    const auto session = OpenToolSession(run);
+    const auto passwords = ToolPasswords();
+    const auto session = OpenToolSession(run, *passwords);
     if (!session)
         return ToolRun::Failed;
     const MailSteps::Message message{run.Option(subjectLine), QString::fromUtf8(*body), QString()};
@@ -228,7 +237,8 @@ int ToolMail::EmailClass(ToolRun& run)
     const auto doc = run.Open(path);
     if (!doc)
         return ToolRun::Failed;
-    const auto session = OpenToolSession(run);
+    const auto passwords = ToolPasswords();
+    const auto session = OpenToolSession(run, *passwords);
     if (!session)
         return ToolRun::Failed;
     MessageMail::SendClassFile(*session, *doc, path, run.Option(to));

@@ -50,7 +50,7 @@ protected:
     }
 
     TestEnvironment env;
-    CQubSMTPMessage message;
+    CQubSMTPMessage message{env.clock()};
     const QByteArray fixedHeader = "From: \"Ann Lee\" <ann@school.test>\r\n"
                                    "To: parent@home.test\r\n"
                                    "Subject: =?iso-8859-1?Q?Report?=\r\n";

@@ -1,3 +1,4 @@
+#include "MailTestFile.h"
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "net/mail/MailSession.h"
@@ -127,7 +128,6 @@ protected:
         QDir(env.dir()).mkdir(QStringLiteral("tmp"));
         m_oldTmp = qgetenv("TMPDIR");
         qputenv("TMPDIR", QDir(env.dir()).filePath(QStringLiteral("tmp")).toLocal8Bit());
-        AppState::Global().teacherName = QStringLiteral("Ms Teacher");
         kinds = {&MailTestReport()};
         ReportKinds::Install(&kinds);
         passwords = PasswordStore::ForProfile(env.profile());
@@ -140,15 +140,24 @@ protected:
         qunsetenv("MARKLOW_NO_KEYRING");
     }
 
-    ReportMail Reports()
+    // The test's profile, password store and clock, signed by Ms Teacher, asking through
+    // `prompt`.
+    MailContext Context(Prompt* prompt)
     {
-        ReportMail mail(*doc, steps, env.profile(), *passwords);
-        mail.SetCaFile(RecordingSmtpServer::CaFile());
-        return mail;
+        return MailContext{.profile = env.profile(),
+            .passwords = *passwords,
+            .teacherName = QStringLiteral("Ms Teacher"),
+            .prompt = prompt,
+            .clock = env.clock()};
     }
-    MessageMail Messages()
+    ReportMail Reports(Prompt* prompt) { return Made<ReportMail>(prompt); }
+    ReportMail Reports() { return Reports(&env.prompt()); }
+    MessageMail Messages(Prompt* prompt) { return Made<MessageMail>(prompt); }
+    MessageMail Messages() { return Messages(&env.prompt()); }
+    template <class Mail>
+    Mail Made(Prompt* prompt)
     {
-        MessageMail mail(*doc, steps, env.profile(), *passwords);
+        Mail mail(*doc, steps, Context(prompt));
         mail.SetCaFile(RecordingSmtpServer::CaFile());
         return mail;
     }
@@ -173,6 +182,12 @@ protected:
         for (const Mailed& mailed : Sent())
             ++counts[mailed.to];
         return counts;
+    }
+    // A temporary folder that is a file: no folder can be made in it, and no page written.
+    void TemporaryFolderIsAFile()
+    {
+        const QString notAFolder = WriteMailTestFile(env.dir(), QStringLiteral("not-a-folder"), QByteArray());
+        qputenv("TMPDIR", notAFolder.toLocal8Bit());
     }
     QStringList LeftInTemp() const { return QDir(QDir::tempPath()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot); }
 
@@ -251,12 +266,7 @@ TEST_F(MailRunTest, CancelStopsTheRunCleanlyAfterTheStudentInHand)
 
 TEST_F(MailRunTest, APageThatCannotBeWrittenIsNeverMailed)
 {
-    // A temporary folder that is a file: no folder can be made in it.
-    const QString notAFolder = QDir(env.dir()).filePath(QStringLiteral("not-a-folder"));
-    QFile file(notAFolder);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.close();
-    qputenv("TMPDIR", notAFolder.toLocal8Bit());
+    TemporaryFolderIsAFile();
     env.prompt().QueueAnswer(Prompt::Answer::No);
     Reports().MailClass(MailTestReport(), Request());
     EXPECT_TRUE(server.Messages().isEmpty());
@@ -446,4 +456,38 @@ TEST_F(MailRunTest, TheSubjectLosesOnlyThePagesExtension)
     const QByteArray data = QByteArray::fromBase64(server.Messages()[0].value(QStringLiteral("data")).toString().toLatin1());
     // "_" is written "=5F" in the encoded word.
     EXPECT_TRUE(data.contains("\r\nSubject: =?iso-8859-1?Q?Ann=5FSt.=5FClair=5FReport?=\r\n")) << data.left(600).constData();
+}
+
+// Without a prompt (marklow-tool's way, or none installed) the commands show nothing and
+// mail nothing the teacher did not ask for; with one, the teacher is told.
+TEST_F(MailRunTest, WithoutAPromptTheCommandsShowNothingAndMailOnlyWhatWasAskedFor)
+{
+    // E-Mail Student of a page that cannot be written.
+    TemporaryFolderIsAFile();
+    ReportRequest request = Request();
+    request.student = 1; // Lopez, Ana
+    env.prompt().QueueAnswer(Prompt::Answer::Ok);
+    env.prompt().QueueAnswer(Prompt::Answer::No); // no teacher's copy
+    Reports().MailStudent(MailTestReport(), request);
+    ASSERT_EQ(env.prompt().Messages().size(), 2u);
+    EXPECT_EQ(env.prompt().Messages()[0].text,
+        QStringLiteral("The report page of Ana Lopez could not be written; nothing was mailed."));
+
+    AppState::Global().prompt = nullptr;
+    Reports(nullptr).MailStudent(MailTestReport(), request);
+    EXPECT_TRUE(server.Messages().isEmpty());
+
+    // Email Class File of a class never saved: nothing goes.
+    steps.classFileAddress = QStringLiteral("office@school.test");
+    EXPECT_TRUE(Messages(nullptr).MailClassFile().isEmpty());
+    EXPECT_TRUE(server.Messages().isEmpty());
+
+    // Saved, the class's own file goes without the question, as marklow-tool sends it.
+    doc->SetPathName(WriteMailTestFile(env.dir(), QStringLiteral("Algebra.mkb"), "class bytes"));
+    EXPECT_TRUE(Messages(nullptr).MailClassFile().isEmpty());
+    const std::vector<Mailed> sent = Sent();
+    ASSERT_EQ(sent.size(), 1u);
+    EXPECT_EQ(sent[0].to, QStringLiteral("office@school.test"));
+    EXPECT_EQ(sent[0].attachment, QStringLiteral("class bytes"));
+    EXPECT_EQ(env.prompt().Messages().size(), 2u);
 }

@@ -41,6 +41,16 @@ protected:
         return settings;
     }
 
+    // The test's profile, password store, prompt and clock.
+    MailContext Context()
+    {
+        return MailContext{.profile = env.profile(),
+            .passwords = *passwords,
+            .teacherName = QString(),
+            .prompt = &env.prompt(),
+            .clock = env.clock()};
+    }
+
     TestEnvironment env;
     std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(env.profile());
 };
@@ -51,7 +61,7 @@ TEST_F(MailSettingsTest, ThePasswordIsKeptOwnerOnlyAndNeverInTheProfile)
 {
     // A password an earlier version left in the profile moves out of it.
     env.profile().WriteString(QStringLiteral("Settings"), QStringLiteral("Password"), QStringLiteral("old-secret"));
-    MailSettings settings = MailSettings::Read(env.profile(), *passwords);
+    MailSettings settings = MailSettings::Read(env.profile(), *passwords, &env.prompt());
     EXPECT_EQ(settings.password, QStringLiteral("old-secret"));
     EXPECT_FALSE(ProfileBytes().contains("old-secret"));
 
@@ -64,7 +74,7 @@ TEST_F(MailSettingsTest, ThePasswordIsKeptOwnerOnlyAndNeverInTheProfile)
     ASSERT_TRUE(secrets.exists());
     EXPECT_EQ(secrets.permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup | QFileDevice::WriteOther),
         QFileDevice::Permissions());
-    EXPECT_EQ(MailSettings::Read(env.profile(), *passwords).password, QStringLiteral("n3w-s3cret"));
+    EXPECT_EQ(MailSettings::Read(env.profile(), *passwords, &env.prompt()).password, QStringLiteral("n3w-s3cret"));
 }
 
 // A config folder that fills up while an earlier version's password moves into the store:
@@ -87,7 +97,7 @@ TEST_F(MailSettingsTest, AFullConfigFolderKeepsTheProfileAndThePasswordFileWhole
     const QByteArray secrets = bytes(secretsPath);
     {
         const FileSizeLimit full(512);
-        EXPECT_EQ(MailSettings::Read(env.profile(), *passwords).password, QStringLiteral("old-secret"));
+        EXPECT_EQ(MailSettings::Read(env.profile(), *passwords, &env.prompt()).password, QStringLiteral("old-secret"));
     }
     EXPECT_EQ(bytes(env.profile().FileName()), profile);
     EXPECT_EQ(bytes(secretsPath), secrets);
@@ -98,7 +108,7 @@ TEST_F(MailSettingsTest, AFullConfigFolderKeepsTheProfileAndThePasswordFileWhole
     passwords->Forget(QStringLiteral("web:ms"));
     {
         const FileSizeLimit full(512);
-        EXPECT_EQ(MailSettings::Read(env.profile(), *passwords).password, QStringLiteral("old-secret"));
+        EXPECT_EQ(MailSettings::Read(env.profile(), *passwords, &env.prompt()).password, QStringLiteral("old-secret"));
         EXPECT_EQ(bytes(env.profile().FileName()), profile);
     }
     ASSERT_EQ(env.prompt().Messages().size(), 2u);
@@ -108,7 +118,7 @@ TEST_F(MailSettingsTest, AFullConfigFolderKeepsTheProfileAndThePasswordFileWhole
 
 TEST_F(MailSettingsTest, OutOfTheBoxMailGoesThroughStartTlsOnPort587)
 {
-    const MailSettings defaults = MailSettings::Read(env.profile(), *passwords);
+    const MailSettings defaults = MailSettings::Read(env.profile(), *passwords, &env.prompt());
     EXPECT_EQ(defaults.port, 587);
     EXPECT_FALSE(defaults.Complete());
     EXPECT_EQ(defaults.Security(), CQubSMTPConnection::Security::StartTls);
@@ -119,7 +129,7 @@ TEST_F(MailSettingsTest, OutOfTheBoxMailGoesThroughStartTlsOnPort587)
     steps.settings = Typed(server.Port());
     {
         const std::unique_ptr<MailSession> session =
-            MailSession::Open(steps, env.profile(), *passwords, RecordingSmtpServer::CaFile());
+            MailSession::Open(steps, Context(), RecordingSmtpServer::CaFile());
         ASSERT_TRUE(session);
         EXPECT_TRUE(session->Send(QStringLiteral("parent@home.test"), QStringLiteral("Hello"), QStringLiteral("Hi")));
     }
@@ -133,11 +143,11 @@ TEST_F(MailSettingsTest, OutOfTheBoxMailGoesThroughStartTlsOnPort587)
     }
     EXPECT_GT(answers, 0);
     // The settings were kept: the next command connects without asking.
-    EXPECT_TRUE(MailSettings::Read(env.profile(), *passwords).Complete());
+    EXPECT_TRUE(MailSettings::Read(env.profile(), *passwords, &env.prompt()).Complete());
 
     // A server without TLS never hears the password: the connection is refused first.
     RecordingSmtpServer plain{RecordingSmtpServer::Options::With(RecordingSmtpServer::Tls::None)};
-    EXPECT_FALSE(MailSession::Connect(Typed(plain.Port())));
+    EXPECT_FALSE(MailSession::Connect(Typed(plain.Port()), Context()));
     for (const QJsonValue& record : plain.Records())
         EXPECT_FALSE(record.toObject().contains(QStringLiteral("auth_answer")));
     ASSERT_FALSE(env.prompt().Messages().empty());

@@ -35,7 +35,7 @@ protected:
 
     std::unique_ptr<CQubSMTPConnection> Connection(int timeoutMs = 2000)
     {
-        auto connection = std::make_unique<CQubSMTPConnection>();
+        auto connection = std::make_unique<CQubSMTPConnection>(env.clock());
         connection->SetHeloName(QStringLiteral("client.test"));
         connection->SetResponseTimeout(timeoutMs);
         return connection;
@@ -69,7 +69,7 @@ protected:
 
     TestEnvironment env;
     ScriptedSmtpServer server;
-    CQubSMTPMessage message;
+    CQubSMTPMessage message{env.clock()};
     std::optional<CQubSMTPException> lastError;
 };
 
@@ -368,7 +368,7 @@ TEST_F(SmtpConversationTest, ADrippingServerCannotHoldTheClientPastItsDeadlines)
     for (int step = 0; step < 4; ++step)
         slow.ReadLine().Pause(300).Send(step == 2 ? "354 go\r\n" : "250 ok\r\n");
     slow.Start();
-    auto patient = std::make_unique<CQubSMTPConnection>();
+    auto patient = std::make_unique<CQubSMTPConnection>(env.clock());
     patient->SetResponseTimeout(1000);
     patient->SetMessageTimeout(700);
     ASSERT_EQ(Code([&] {

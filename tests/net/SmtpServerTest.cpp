@@ -34,7 +34,7 @@ protected:
                                                 const QString& host = QStringLiteral("127.0.0.1"),
                                                 const QString& caFile = RecordingSmtpServer::CaFile())
     {
-        auto connection = std::make_unique<CQubSMTPConnection>();
+        auto connection = std::make_unique<CQubSMTPConnection>(env.clock());
         connection->SetCaFile(caFile);
         // The recording server is a Python program that parses and records each message
         // before it answers: on a loaded machine (a parallel test run under the sanitizers)
@@ -65,7 +65,7 @@ protected:
     }
 
     TestEnvironment env;
-    CQubSMTPMessage message;
+    CQubSMTPMessage message{env.clock()};
 };
 
 struct SignInCase {

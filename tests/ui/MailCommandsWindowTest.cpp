@@ -166,7 +166,7 @@ TEST_F(MailCommandsWindowTest, ConfigureEmailKeepsTheSettingsAndThePasswordApart
         dialog->accept();
     });
     window->Command(ID_CONFIGURE_EMAIL);
-    const MailSettings kept = MailSettings::Read(window->Env().profile(), *passwords);
+    const MailSettings kept = MailSettings::Read(window->Env().profile(), *passwords, &window->Env().prompt());
     EXPECT_EQ(kept.host, QStringLiteral("mail.school.test"));
     EXPECT_EQ(kept.port, 465);
     EXPECT_TRUE(kept.ssl && kept.dsn);
@@ -232,7 +232,7 @@ TEST_F(MailCommandsWindowTest, EmailMessageAsksForTheSettingsTheFirstTime)
     window->Env().prompt().QueueAnswer(Prompt::Answer::Yes); // the copy
     window->Command(ID_EMAIL_MESSAGE);
     EXPECT_EQ(SentRecipients(server), QStringList({QStringLiteral("ana.parent@home.test"), QStringLiteral("teacher@school.test")}));
-    EXPECT_TRUE(MailSettings::Read(window->Env().profile(), *passwords).Complete());
+    EXPECT_TRUE(MailSettings::Read(window->Env().profile(), *passwords, &window->Env().prompt()).Complete());
 }
 
 TEST_F(MailCommandsWindowTest, EMailStudentAsksForAMissingAddressAndEmailClassFileForItsAddress)
@@ -401,7 +401,7 @@ TEST_F(MailCommandsWindowTest, ConfigureEmailNamesTheSchoolsCertificateAuthority
     options.certificateFolder = TestCertificates::Folder(); // signed by a CA nobody else trusts
     const RecordingSmtpServer school(options);
     WriteMailTestSettings(window->Env().profile(), *passwords, school.Port());
-    MailSettings settings = MailSettings::Read(window->Env().profile(), *passwords);
+    MailSettings settings = MailSettings::Read(window->Env().profile(), *passwords, &window->Env().prompt());
     settings.ssl = false;
     settings.Write(window->Env().profile(), *passwords);
     ShowLetter();
@@ -422,7 +422,7 @@ TEST_F(MailCommandsWindowTest, ConfigureEmailNamesTheSchoolsCertificateAuthority
     }));
     window->Command(ID_CONFIGURE_EMAIL);
     EXPECT_EQ(window->Env().profile().GetString(QStringLiteral("Settings"), QStringLiteral("MailCA")), TestCertificates::CaFile());
-    EXPECT_EQ(MailSettings::Read(window->Env().profile(), *passwords).caFile, TestCertificates::CaFile());
+    EXPECT_EQ(MailSettings::Read(window->Env().profile(), *passwords, &window->Env().prompt()).caFile, TestCertificates::CaFile());
 
     dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
     window->Env().prompt().QueueAnswer(Prompt::Answer::No);

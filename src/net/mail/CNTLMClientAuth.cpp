@@ -2,12 +2,15 @@
 
 #include "net/mail/CQubSMTPException.h"
 #include "net/mail/NtlmV2.h"
-#include "platform/AppState.h"
-#include "platform/Clock.h"
 
 #include <QSysInfo>
 
 #include <openssl/rand.h>
+
+CNTLMClientAuth::CNTLMClientAuth(const Clock& clock)
+    : m_clock(clock)
+{
+}
 
 void CNTLMClientAuth::NtlmAuthenticate(const QString& user, const QString& password)
 {
@@ -25,9 +28,8 @@ void CNTLMClientAuth::NtlmAuthenticate(const QString& user, const QString& passw
 
     QByteArray clientChallenge(8, '\0');
     RAND_bytes(reinterpret_cast<unsigned char*>(clientChallenge.data()), 8);
-    const Clock& clock = AppState::Global().clock ? *AppState::Global().clock : Clock::System();
     const QByteArray timestamp =
-        challenge->timestamp.isEmpty() ? NtlmV2::FileTime(clock.Now()) : challenge->timestamp;
+        challenge->timestamp.isEmpty() ? NtlmV2::FileTime(m_clock.Now()) : challenge->timestamp;
     QByteArray ntowf = NtlmV2::NtowfV2(password, name, domain);
     const NtlmV2::Responses responses = NtlmV2::Compute(ntowf, *challenge, clientChallenge, timestamp);
     ntowf.fill('\0');

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "platform/Clock.h"
+
 #include <QByteArray>
 #include <QString>
 
 #include <cstdint>
 
 // The client side of an NTLMv2 exchange. The derived class carries the three tokens
-// over its protocol; this class makes them.
+// over its protocol; this class makes them, with the time of its clock when the server
+// sends none.
 class CNTLMClientAuth
 {
 public:
@@ -15,6 +18,7 @@ public:
     // The largest challenge accepted.
     static constexpr qsizetype kMaxToken = 16384;
 
+    explicit CNTLMClientAuth(const Clock& clock);
     virtual ~CNTLMClientAuth() = default;
 
     // Signs in as `user`, which may be "DOMAIN\name". Throws CQubSMTPException: the
@@ -25,4 +29,7 @@ protected:
     virtual void SendFirstToken(const QByteArray& token) = 0;
     virtual QByteArray ReadChallenge() = 0;
     virtual void SendResponseToken(const QByteArray& token) = 0;
+
+private:
+    const Clock& m_clock;
 };

@@ -53,8 +53,9 @@ QByteArray ChallengeOf(const QString& reply)
 
 } // namespace
 
-CQubSMTPConnection::CQubSMTPConnection()
-    : m_transportFactory([](const QString& caFile, const QString& bindAddress) {
+CQubSMTPConnection::CQubSMTPConnection(const Clock& clock)
+    : CNTLMClientAuth(clock)
+    , m_transportFactory([](const QString& caFile, const QString& bindAddress) {
           return std::make_unique<SocketTransport>(caFile, bindAddress);
       })
 {

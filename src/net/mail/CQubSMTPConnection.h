@@ -25,7 +25,8 @@ public:
     enum class Security { Opportunistic, StartTls, Implicit };
     using TransportFactory = std::function<std::unique_ptr<MailTransport>(const QString& caFile, const QString& bindAddress)>;
 
-    CQubSMTPConnection();
+    // `clock` times the NTLM sign-in.
+    explicit CQubSMTPConnection(const Clock& clock = Clock::System());
     ~CQubSMTPConnection() override;
     CQubSMTPConnection(const CQubSMTPConnection&) = delete;
     CQubSMTPConnection& operator=(const CQubSMTPConnection&) = delete;

@@ -4,8 +4,6 @@
 #include "net/mail/CQubSMTPException.h"
 #include "net/mail/MailCharset.h"
 #include "net/mail/MailHeaderText.h"
-#include "platform/AppState.h"
-#include "platform/Clock.h"
 
 #include <QDateTime>
 
@@ -47,7 +45,10 @@ void RequireAddress(const QString& address, const char* role)
 
 } // namespace
 
-CQubSMTPMessage::CQubSMTPMessage() = default;
+CQubSMTPMessage::CQubSMTPMessage(const Clock& clock)
+    : m_clock(&clock)
+{
+}
 
 void CQubSMTPMessage::SetMime(bool on)
 {
@@ -173,8 +174,7 @@ QByteArray CQubSMTPMessage::GetHeader() const
 
 QByteArray CQubSMTPMessage::GetDateHeader() const
 {
-    const Clock* clock = AppState::Global().clock ? AppState::Global().clock : &Clock::System();
-    const QDateTime local = QDateTime::fromSecsSinceEpoch(clock->Now(), Qt::LocalTime);
+    const QDateTime local = QDateTime::fromSecsSinceEpoch(m_clock->Now(), Qt::LocalTime);
     const int offset = local.offsetFromUtc() / 60;
     const QDate date = local.date();
     const QTime time = local.time();

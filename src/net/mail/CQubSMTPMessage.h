@@ -2,6 +2,7 @@
 
 #include "net/mail/CQubSMTPAddress.h"
 #include "net/mail/CQubSMTPBodyPart.h"
+#include "platform/Clock.h"
 
 #include <QByteArray>
 #include <QList>
@@ -10,14 +11,14 @@
 #include <cstdint>
 
 // One outgoing mail: addresses, subject, options and the tree of body parts, turned
-// into the text that goes between DATA and the end-of-data line.
+// into the text that goes between DATA and the end-of-data line, dated by its clock.
 class CQubSMTPMessage
 {
 public:
     enum Priority { PRIORITY_NONE = 0, PRIORITY_LOW = 1, PRIORITY_NORMAL = 2, PRIORITY_HIGH = 3 };
     enum Dsn { DSN_NOT_REQUESTED = -1, DSN_SUCCESS = 1, DSN_FAILURE = 2, DSN_DELAY = 4 };
 
-    CQubSMTPMessage();
+    explicit CQubSMTPMessage(const Clock& clock = Clock::System());
     virtual ~CQubSMTPMessage() = default;
 
     void SetCharset(const QString& charset) { m_rootPart.SetCharset(charset); }
@@ -56,6 +57,8 @@ public:
     bool m_mime = false;
 
 private:
+    const Clock* m_clock;
+
     static QByteArray AddressList(const QList<CQubSMTPAddress>& list);
     QByteArray ContentLines() const;
 };

@@ -3,15 +3,14 @@
 #include "net/mail/CQubSMTPException.h"
 #include "net/mail/CQubSMTPMessage.h"
 #include "net/mail/MailSteps.h"
-#include "platform/AppState.h"
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
 namespace {
 
-void TellMailFailure(const CQubSMTPException& error)
+void TellMailFailure(Prompt* prompt, const CQubSMTPException& error)
 {
-    if (Prompt* prompt = AppState::Global().prompt)
+    if (prompt)
         prompt->Inform(ProgramName::kTitle, error.UserMessage(), Prompt::Icon::Error);
 }
 
@@ -25,35 +24,37 @@ int DsnNotify(const MailSettings& settings)
 
 } // namespace
 
-MailSession::MailSession(const MailSettings& settings)
+MailSession::MailSession(const MailSettings& settings, const MailContext& context)
     : m_settings(settings)
+    , m_context(context)
+    , m_connection(context.clock)
 {
 }
 
-std::unique_ptr<MailSession> MailSession::Open(MailSteps& steps, Profile& profile, PasswordStore& passwords,
-    const QString& caFile)
+std::unique_ptr<MailSession> MailSession::Open(MailSteps& steps, const MailContext& context, const QString& caFile)
 {
-    MailSettings settings = MailSettings::Read(profile, passwords);
+    MailSettings settings = MailSettings::Read(context.profile, context.passwords, context.prompt);
     if (!settings.Complete()) {
         std::optional<MailSettings> answered = steps.AskSettings(settings);
         if (!answered)
             return nullptr;
         settings = *answered;
-        settings.Write(profile, passwords);
+        settings.Write(context.profile, context.passwords);
     }
-    return Connect(settings, caFile);
+    return Connect(settings, context, caFile);
 }
 
-std::unique_ptr<MailSession> MailSession::Connect(const MailSettings& settings, const QString& caFile)
+std::unique_ptr<MailSession> MailSession::Connect(const MailSettings& settings, const MailContext& context,
+    const QString& caFile)
 {
-    std::unique_ptr<MailSession> session(new MailSession(settings));
+    std::unique_ptr<MailSession> session(new MailSession(settings, context));
     try {
         session->m_connection.SetCaFile(caFile.isEmpty() ? settings.caFile : caFile);
         session->m_connection.SetBoundAddress(settings.boundIp);
         session->m_connection.Connect(settings.host, settings.authMethod, settings.username, settings.password,
             settings.port, settings.Security());
     } catch (const CQubSMTPException& error) {
-        TellMailFailure(error);
+        TellMailFailure(context.prompt, error);
         return nullptr;
     }
     return session;
@@ -61,7 +62,7 @@ std::unique_ptr<MailSession> MailSession::Connect(const MailSettings& settings, 
 
 bool MailSession::Send(const QString& to, const QString& subject, const QString& text, const QString& attachment)
 {
-    CQubSMTPMessage message;
+    CQubSMTPMessage message(m_context.clock);
     message.SetMime(m_settings.mime);
     message.m_priority = m_settings.priority;
     message.SetCharset(m_settings.encodingCharset);
@@ -85,7 +86,7 @@ bool MailSession::Send(const QString& to, const QString& subject, const QString&
     } catch (const CQubSMTPException& error) {
         const QString reply = error.m_lastResponse.trimmed();
         m_log.push_back({to, false, reply.isEmpty() ? error.UserMessage() : reply});
-        TellMailFailure(error);
+        TellMailFailure(m_context.prompt, error);
         return false;
     }
     m_log.push_back({to, true, m_connection.GetLastCommandResponse().trimmed()});

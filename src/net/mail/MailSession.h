@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/mail/CQubSMTPConnection.h"
+#include "net/mail/MailContext.h"
 #include "net/mail/MailSettings.h"
 
 #include <QString>
@@ -9,12 +10,11 @@
 #include <vector>
 
 class MailSteps;
-class PasswordStore;
-class Profile;
 
 // The one connection of a mail command: opened from the mail settings (asking for them
 // while the sender or the server is not set), one message per recipient, QUIT when it
-// goes. Every message and its answer is kept, for the lines marklow-tool prints.
+// goes. Every message and its answer is kept, for the lines marklow-tool prints. The
+// context's prompt shows each failure and its clock dates each message.
 class MailSession
 {
 public:
@@ -25,25 +25,28 @@ public:
     };
 
     // Null when the teacher cancelled the settings or the connection failed (the teacher
-    // was told why). `caFile`: certificates to trust instead of the system's or the
-    // settings' certificate authority.
-    static std::unique_ptr<MailSession> Open(MailSteps& steps, Profile& profile, PasswordStore& passwords,
+    // was told why). The settings are the context's profile's. `caFile`: certificates to
+    // trust instead of the system's or the settings' certificate authority.
+    static std::unique_ptr<MailSession> Open(MailSteps& steps, const MailContext& context,
         const QString& caFile = QString());
     // Connects with settings already known, trusting `caFile` when given, else the
     // settings' certificate authority; null after telling the teacher why not.
-    static std::unique_ptr<MailSession> Connect(const MailSettings& settings, const QString& caFile = QString());
+    static std::unique_ptr<MailSession> Connect(const MailSettings& settings, const MailContext& context,
+        const QString& caFile = QString());
 
     // Sends one message to one address, the attachment (a file path) when not empty. A
     // failure is shown to the teacher; false then, and the next message may still go.
     bool Send(const QString& to, const QString& subject, const QString& text, const QString& attachment = QString());
 
     const MailSettings& Settings() const { return m_settings; }
+    const MailContext& Context() const { return m_context; }
     const std::vector<Sent>& Log() const { return m_log; }
 
 private:
-    explicit MailSession(const MailSettings& settings);
+    MailSession(const MailSettings& settings, const MailContext& context);
 
     MailSettings m_settings;
+    MailContext m_context;
     CQubSMTPConnection m_connection;
     std::vector<Sent> m_log;
 };

@@ -1,7 +1,6 @@
 #include "net/mail/MailSettings.h"
 
 #include "net/secrets/PasswordStore.h"
-#include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
@@ -53,30 +52,30 @@ constexpr FlagKey kFlags[] = {
 
 const QString kLegacyPassword = QStringLiteral("Password");
 
-void Tell(const QString& message)
+void Tell(Prompt* prompt, const QString& message)
 {
-    if (Prompt* prompt = AppState::Global().prompt)
+    if (prompt)
         prompt->Inform(ProgramName::kTitle, message, Prompt::Icon::Warning);
 }
 
 // Moves a password an earlier version left in the profile into the store. False when the
 // store could not keep it: the profile keeps it then, and so does the file on disk.
-bool MoveLegacyPassword(Profile& profile, PasswordStore& passwords, const QString& legacy)
+bool MoveLegacyPassword(Profile& profile, PasswordStore& passwords, const QString& legacy, Prompt* prompt)
 {
     if (!legacy.isEmpty() && !passwords.Write(kPasswordName, legacy)) {
-        Tell(QStringLiteral("The mail password could not be moved from the settings into the password store (the "
+        Tell(prompt, QStringLiteral("The mail password could not be moved from the settings into the password store (the "
                             "disk may be full). It stays in the settings for now."));
         return false;
     }
     profile.Remove(kSection, kLegacyPassword);
     if (!profile.Sync())
-        Tell(QStringLiteral("The settings could not be saved (the disk may be full). The earlier settings are kept."));
+        Tell(prompt, QStringLiteral("The settings could not be saved (the disk may be full). The earlier settings are kept."));
     return true;
 }
 
 } // namespace
 
-MailSettings MailSettings::Read(Profile& profile, PasswordStore& passwords)
+MailSettings MailSettings::Read(Profile& profile, PasswordStore& passwords, Prompt* prompt)
 {
     MailSettings settings;
     for (const TextKey& key : kTexts)
@@ -87,7 +86,7 @@ MailSettings MailSettings::Read(Profile& profile, PasswordStore& passwords)
         settings.*key.field = profile.GetInt(kSection, QLatin1String(key.key), 0) != 0;
     if (profile.Contains(kSection, kLegacyPassword)) {
         const QString legacy = profile.GetString(kSection, kLegacyPassword);
-        if (!MoveLegacyPassword(profile, passwords, legacy)) {
+        if (!MoveLegacyPassword(profile, passwords, legacy, prompt)) {
             settings.password = legacy;
             return settings;
         }

@@ -8,6 +8,7 @@
 
 class PasswordStore;
 class Profile;
+class Prompt;
 
 // The mail settings of the profile section "Settings": the sender, the server and how to
 // sign in to it, and how messages are sent. The password is kept in the password store,
@@ -43,8 +44,9 @@ struct MailSettings {
     static constexpr int kTlsPort = 465;
 
     // The settings of the profile with the stored password. A password an earlier version
-    // left in the profile moves into the store and out of the profile.
-    static MailSettings Read(Profile& profile, PasswordStore& passwords);
+    // left in the profile moves into the store and out of the profile; the prompt, when
+    // there is one, tells the teacher when it cannot.
+    static MailSettings Read(Profile& profile, PasswordStore& passwords, Prompt* prompt);
     // Writes every setting but the password to the profile and the password to the store;
     // false when the store could not keep the password.
     bool Write(Profile& profile, PasswordStore& passwords) const;

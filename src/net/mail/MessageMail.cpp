@@ -5,7 +5,6 @@
 #include "net/mail/MailRecipients.h"
 #include "net/mail/MailSession.h"
 #include "net/mail/StudentMailRun.h"
-#include "platform/AppState.h"
 #include "platform/JobProgress.h"
 #include "platform/Profile.h"
 #include "platform/Prompt.h"
@@ -16,26 +15,21 @@ namespace {
 
 const QString kEmailSection = QStringLiteral("Email");
 const QString kFileAddressKey = QStringLiteral("FileAddrs");
-
-Prompt::Answer AskAboutClassFile(const QString& text, Prompt::Buttons buttons)
-{
-    return AppState::Global().prompt->Ask(QStringLiteral("Marklow"), text, Prompt::Icon::Warning, buttons);
-}
+const QString kClassFileTitle = QStringLiteral("Marklow");
 
 } // namespace
 
-MessageMail::MessageMail(CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords)
+MessageMail::MessageMail(CGDoc& doc, MailSteps& steps, const MailContext& context)
     : m_doc(doc)
     , m_steps(steps)
-    , m_profile(profile)
-    , m_passwords(passwords)
+    , m_context(context)
 {
 }
 
 MailSteps::Results MessageMail::SendMessage(MailSession& session, const CGDoc& doc, const MailSteps::Message& message,
     const std::vector<bool>& chosen, JobProgress* progress)
 {
-    const QString text = message.text + QStringLiteral("\r\r") + AppState::Global().teacherName;
+    const QString text = session.Context().Signed(message.text);
     return StudentMailRun(doc, session).Run(chosen, [&](int) {
         return StudentMailRun::Piece{true, message.subject, text, message.attachmentPath};
     }, progress);
@@ -43,10 +37,10 @@ MailSteps::Results MessageMail::SendMessage(MailSession& session, const CGDoc& d
 
 void MessageMail::MailMessage()
 {
-    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_profile, m_passwords, m_caFile);
+    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_context, m_caFile);
     if (!session)
         return;
-    const std::optional<MailSteps::Message> message = m_steps.AskMessage(QStringLiteral("[signed] ") + AppState::Global().teacherName);
+    const std::optional<MailSteps::Message> message = m_steps.AskMessage(QStringLiteral("[signed] ") + m_context.teacherName);
     if (!message)
         return;
     const std::vector<MailSteps::StudentRow> rows = MailRecipients::EveryStudent(m_doc);
@@ -65,7 +59,7 @@ void MessageMail::MailMessage()
     const MailSteps::Results results = SendMessage(*session, m_doc, *message, chosen, progress.get());
     m_steps.ShowResults(results);
     StudentMailRun::OfferCopy(*session, StudentMailRun::NameList(results.successful),
-        message->text + QStringLiteral("\r\r") + AppState::Global().teacherName);
+        m_context.Signed(message->text));
 }
 
 bool MessageMail::SendClassFile(MailSession& session, const CGDoc& doc, const QString& path, const QString& address)
@@ -76,32 +70,37 @@ bool MessageMail::SendClassFile(MailSession& session, const CGDoc& doc, const QS
 
 QString MessageMail::ClassFileToSend() const
 {
+    Prompt* prompt = m_context.prompt;
     const QString path = m_doc.GetPathName();
     if (path.isEmpty()) {
-        AskAboutClassFile(QStringLiteral("Please save this class before continuing."), Prompt::Buttons::Ok);
+        if (prompt)
+            prompt->Inform(kClassFileTitle, QStringLiteral("Please save this class before continuing."), Prompt::Icon::Warning);
         return QString();
     }
-    if (AskAboutClassFile(QStringLiteral("The name and location of the file I'm sending is\n\n") + path, Prompt::Buttons::YesNo)
-        == Prompt::Answer::Yes)
+    // Without a prompt to ask, the class's own file goes, as marklow-tool email-class sends it.
+    if (!prompt
+        || prompt->Ask(kClassFileTitle, QStringLiteral("The name and location of the file I'm sending is\n\n") + path,
+               Prompt::Icon::Warning, Prompt::Buttons::YesNo)
+            == Prompt::Answer::Yes)
         return path;
     Prompt::FileRequest request;
     request.filter = QStringLiteral("Marklow files (*.mkb);;All Files (*)");
     request.defaultName = QFileInfo(path).absolutePath();
-    return AppState::Global().prompt->AskFileName(request).value_or(QString());
+    return prompt->AskFileName(request).value_or(QString());
 }
 
 QString MessageMail::MailClassFile()
 {
-    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_profile, m_passwords, m_caFile);
+    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_context, m_caFile);
     if (!session)
         return QString();
     const QString path = ClassFileToSend();
     if (path.isEmpty())
         return QString();
-    const std::optional<QString> address = m_steps.AskClassFileAddress(m_profile.GetString(kEmailSection, kFileAddressKey));
+    const std::optional<QString> address = m_steps.AskClassFileAddress(m_context.profile.GetString(kEmailSection, kFileAddressKey));
     if (!address)
         return QString();
     SendClassFile(*session, m_doc, path, *address);
-    m_profile.WriteString(kEmailSection, kFileAddressKey, *address);
+    m_context.profile.WriteString(kEmailSection, kFileAddressKey, *address);
     return path == m_doc.GetPathName() ? QString() : path;
 }

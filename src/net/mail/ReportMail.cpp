@@ -6,7 +6,6 @@
 #include "net/mail/MailRecipients.h"
 #include "net/mail/MailSession.h"
 #include "net/mail/StudentMailRun.h"
-#include "platform/AppState.h"
 #include "platform/JobProgress.h"
 #include "platform/Profile.h"
 #include "platform/ProgramName.h"
@@ -42,11 +41,10 @@ std::unique_ptr<QTemporaryDir> MakePageFolder()
 
 } // namespace
 
-ReportMail::ReportMail(CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords)
+ReportMail::ReportMail(CGDoc& doc, MailSteps& steps, const MailContext& context)
     : m_doc(doc)
     , m_steps(steps)
-    , m_profile(profile)
-    , m_passwords(passwords)
+    , m_context(context)
 {
 }
 
@@ -99,16 +97,11 @@ QString ReportMail::SavedText(Profile& profile, const CGDoc& doc)
     return text;
 }
 
-QString ReportMail::Signed(const QString& text)
-{
-    return text + QStringLiteral("\r\r") + AppState::Global().teacherName;
-}
-
 std::optional<QString> ReportMail::AskText()
 {
     const CGDoc& doc = m_doc;
-    Profile& profile = m_profile;
-    const std::optional<QString> text = m_steps.AskReportText(SavedText(m_profile, m_doc), AppState::Global().teacherName,
+    Profile& profile = m_context.profile;
+    const std::optional<QString> text = m_steps.AskReportText(SavedText(profile, m_doc), m_context.teacherName,
         [&doc, &profile] {
             const QString text = DefaultText(doc);
             profile.WriteString(kMailSection, kMessageKey, text);
@@ -117,8 +110,8 @@ std::optional<QString> ReportMail::AskText()
     if (!text)
         return std::nullopt;
     if (!text->isEmpty())
-        m_profile.WriteString(kMailSection, kMessageKey, *text);
-    return Signed(*text);
+        profile.WriteString(kMailSection, kMessageKey, *text);
+    return m_context.Signed(*text);
 }
 
 std::vector<bool> ReportMail::ChosenStudents(const std::vector<MailSteps::StudentRow>& rows,
@@ -182,15 +175,15 @@ void ReportMail::MailStudent(const ReportKind& kind, ReportRequest request)
     const std::optional<QString> text = AskText();
     if (!text)
         return;
-    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_profile, m_passwords, m_caFile);
+    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_context, m_caFile);
     if (!session)
         return;
     std::vector<bool> chosen(m_doc.m_students.size(), false);
     chosen[std::size_t(request.student)] = true;
     const MailSteps::Results results = Send(*session, kind, request, chosen, *text, nullptr, Subject::FileName);
     // Unsuccessful without a message sent: the page could not be written.
-    if (!results.unsuccessful.isEmpty() && session->Log().empty())
-        AppState::Global().prompt->Inform(ProgramName::kTitle,
+    if (!results.unsuccessful.isEmpty() && session->Log().empty() && m_context.prompt)
+        m_context.prompt->Inform(ProgramName::kTitle,
             QStringLiteral("The report page of %1 could not be written; nothing was mailed.").arg(NameFirstLast(student->GetName())),
             Prompt::Icon::Error);
     StudentMailRun::OfferCopy(*session, results.sentTo.join(QStringLiteral(", ")), *text);
@@ -198,7 +191,7 @@ void ReportMail::MailStudent(const ReportKind& kind, ReportRequest request)
 
 void ReportMail::MailClass(const ReportKind& kind, const ReportRequest& request)
 {
-    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_profile, m_passwords, m_caFile);
+    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_context, m_caFile);
     if (!session)
         return;
     AskCutoff(kind);
@@ -219,7 +212,7 @@ void ReportMail::MailStudentReports(const RequestFor& requestFor)
     const std::vector<Offered> offered = OfferedKinds(m_doc);
     if (offered.empty())
         return;
-    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_profile, m_passwords, m_caFile);
+    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_context, m_caFile);
     if (!session)
         return;
     QStringList titles;

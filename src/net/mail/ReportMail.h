@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/mail/MailContext.h"
 #include "net/mail/MailSteps.h"
 #include "reports/ReportRequest.h"
 
@@ -11,7 +12,6 @@
 class CGDoc;
 class JobProgress;
 class MailSession;
-class PasswordStore;
 class Profile;
 struct ReportKind;
 
@@ -23,7 +23,7 @@ struct ReportKind;
 class ReportMail
 {
 public:
-    ReportMail(CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords);
+    ReportMail(CGDoc& doc, MailSteps& steps, const MailContext& context);
 
     // Certificates to trust instead of the system's (the developer tool's --ca).
     void SetCaFile(const QString& caFile) { m_caFile = caFile; }
@@ -46,8 +46,6 @@ public:
     // which is saved at once.
     static QString SavedText(Profile& profile, const CGDoc& doc);
     static QString DefaultText(const CGDoc& doc);
-    // The text as sent: the teacher's text, two carriage returns and the teacher's name.
-    static QString Signed(const QString& text);
 
     // E-Mail Student: the page of the request's student to the student's parents.
     void MailStudent(const ReportKind& kind, ReportRequest request);
@@ -81,7 +79,6 @@ private:
 
     CGDoc& m_doc;
     MailSteps& m_steps;
-    Profile& m_profile;
-    PasswordStore& m_passwords;
+    MailContext m_context;
     QString m_caFile;
 };

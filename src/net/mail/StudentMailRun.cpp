@@ -5,7 +5,7 @@
 #include "model/FormatHelpers.h"
 #include "net/mail/MailRecipients.h"
 #include "net/mail/MailSession.h"
-#include "platform/AppState.h"
+#include "platform/EnglishDate.h"
 #include "platform/JobProgress.h"
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
@@ -58,7 +58,7 @@ MailSteps::Results StudentMailRun::Run(const std::vector<bool>& chosen, const Ma
 
 void StudentMailRun::OfferCopy(MailSession& session, const QString& list, const QString& text)
 {
-    Prompt* prompt = AppState::Global().prompt;
+    Prompt* prompt = session.Context().prompt;
     if (!prompt
         || prompt->Ask(ProgramName::kTitle,
                QStringLiteral("Do you wish to receive an email containing your message and a list of recipients?"),
@@ -71,7 +71,7 @@ void StudentMailRun::OfferCopy(MailSession& session, const QString& list, const 
 bool StudentMailRun::SendCopy(MailSession& session, const QString& list, const QString& text)
 {
     return session.Send(session.Settings().address,
-        QStringLiteral("Message sent ") + AppState::Global().TodayLongDate(),
+        QStringLiteral("Message sent ") + EnglishDate::LongDate(EnglishDate::LocalDate(session.Context().clock.Now())),
         QStringLiteral("Email sent to the following: ") + list + QStringLiteral("'\r\n'") + text);
 }
 

@@ -33,9 +33,9 @@ public:
     MailSteps::Results Run(const std::vector<bool>& chosen, const MakePiece& make, JobProgress* progress);
 
     // Asks whether the teacher wants a copy of the message with the list of who got it,
-    // and sends it to the sender's own address.
+    // and sends it to the sender's own address; none without a prompt to ask.
     static void OfferCopy(MailSession& session, const QString& list, const QString& text);
-    // Sends that copy without asking.
+    // Sends that copy without asking, dated by the session's clock.
     static bool SendCopy(MailSession& session, const QString& list, const QString& text);
     // The list of a copy: the names joined by ", " and ended by "."; empty for none.
     static QString NameList(const QStringList& names);

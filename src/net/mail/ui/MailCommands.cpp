@@ -3,13 +3,13 @@
 #include "document/CGDoc.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "grid/ui/ContextBarButtons.h"
+#include "net/mail/MailContext.h"
 #include "net/mail/MailSettings.h"
 #include "net/mail/MessageMail.h"
 #include "net/mail/ReportMail.h"
 #include "net/mail/ui/WindowMailSteps.h"
 #include "net/secrets/PasswordStore.h"
 #include "platform/AppState.h"
-#include "platform/Profile.h"
 #include "reports/ReportKind.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "reports/ui/ReportCommands.h"
@@ -27,8 +27,8 @@ MailCommands::MailCommands(ClassWindow& frame)
         {.id = ID_EMAIL_STUDENT_REPORTS,
             .run =
                 [this] {
-                    RunMail([this](CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords) {
-                        ReportMail(doc, steps, profile, passwords).MailStudentReports([this](const ReportKind& kind) {
+                    RunMail([this](CGDoc& doc, MailSteps& steps, const MailContext& context) {
+                        ReportMail(doc, steps, context).MailStudentReports([this](const ReportKind& kind) {
                             return ReportCommands::WindowRequest(m_frame, kind);
                         });
                     });
@@ -37,8 +37,8 @@ MailCommands::MailCommands(ClassWindow& frame)
         {.id = ID_EMAIL_MESSAGE,
             .run =
                 [this] {
-                    RunMail([](CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords) {
-                        MessageMail(doc, steps, profile, passwords).MailMessage();
+                    RunMail([](CGDoc& doc, MailSteps& steps, const MailContext& context) {
+                        MessageMail(doc, steps, context).MailMessage();
                     });
                 },
             .enabled = open},
@@ -46,8 +46,8 @@ MailCommands::MailCommands(ClassWindow& frame)
             .run =
                 [this] {
                     QString chosen;
-                    RunMail([&chosen](CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords) {
-                        chosen = MessageMail(doc, steps, profile, passwords).MailClassFile();
+                    RunMail([&chosen](CGDoc& doc, MailSteps& steps, const MailContext& context) {
+                        chosen = MessageMail(doc, steps, context).MailClassFile();
                     });
                     CGApp* app = CGApp::Instance();
                     if (!chosen.isEmpty() && app)
@@ -64,8 +64,8 @@ MailCommands::MailCommands(ClassWindow& frame)
                     if (request.student < 0)
                         request.student = m_frame.Document()->m_currentStudent;
                     const ReportKind& kind = pane->Kind();
-                    RunMail([&kind, request](CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords) {
-                        ReportMail(doc, steps, profile, passwords).MailStudent(kind, request);
+                    RunMail([&kind, request](CGDoc& doc, MailSteps& steps, const MailContext& context) {
+                        ReportMail(doc, steps, context).MailStudent(kind, request);
                     });
                 },
             .enabled = report},
@@ -77,30 +77,31 @@ MailCommands::MailCommands(ClassWindow& frame)
                         return;
                     const ReportRequest request = pane->Request();
                     const ReportKind& kind = pane->Kind();
-                    RunMail([&kind, &request](CGDoc& doc, MailSteps& steps, Profile& profile, PasswordStore& passwords) {
-                        ReportMail(doc, steps, profile, passwords).MailClass(kind, request);
+                    RunMail([&kind, &request](CGDoc& doc, MailSteps& steps, const MailContext& context) {
+                        ReportMail(doc, steps, context).MailClass(kind, request);
                     });
                 },
             .enabled = report},
     });
 }
 
-void MailCommands::RunMail(const std::function<void(CGDoc&, MailSteps&, Profile&, PasswordStore&)>& operation)
+void MailCommands::RunMail(const std::function<void(CGDoc&, MailSteps&, const MailContext&)>& operation)
 {
     CGDoc* doc = m_frame.Document();
-    Profile* profile = AppState::Global().profile;
-    if (!doc || !profile)
+    const AppState& app = AppState::Global();
+    if (!doc || !app.profile)
         return;
-    const std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(*profile);
+    const std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(*app.profile);
     WindowMailSteps steps(&m_frame);
-    operation(*doc, steps, *profile, *passwords);
+    operation(*doc, steps, MailContext::For(app, *passwords));
 }
 
 void MailCommands::OnConfigureEmail()
 {
-    RunMail([](CGDoc&, MailSteps& steps, Profile& profile, PasswordStore& passwords) {
-        if (const std::optional<MailSettings> settings = steps.AskSettings(MailSettings::Read(profile, passwords)))
-            settings->Write(profile, passwords);
+    RunMail([](CGDoc&, MailSteps& steps, const MailContext& context) {
+        if (const std::optional<MailSettings> settings =
+                steps.AskSettings(MailSettings::Read(context.profile, context.passwords, context.prompt)))
+            settings->Write(context.profile, context.passwords);
     });
 }
 

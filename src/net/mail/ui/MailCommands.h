@@ -8,8 +8,7 @@ class ClassWindow;
 class CGBReportKindPane;
 class CGDoc;
 class MailSteps;
-class PasswordStore;
-class Profile;
+struct MailContext;
 
 // The mail commands of a class window: Configure Email, Email Student Reports, Email
 // Message and Email Class File from the menus, and the report bars' E-Mail Student and
@@ -21,9 +20,10 @@ public:
     explicit MailCommands(ClassWindow& frame);
 
 private:
-    // Runs an operation on the class in front with the window's dialogs, the profile and
-    // the password store.
-    void RunMail(const std::function<void(CGDoc&, MailSteps&, Profile&, PasswordStore&)>& operation);
+    // Runs an operation on the class in front with the window's dialogs and the mail
+    // context of the program's state: its profile with the password store, the teacher's
+    // name, the prompt and the clock.
+    void RunMail(const std::function<void(CGDoc&, MailSteps&, const MailContext&)>& operation);
     void OnConfigureEmail();
     // The report in front when its pages can be mailed.
     const CGBReportKindPane* MailableReport() const;
