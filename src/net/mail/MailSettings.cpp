@@ -70,7 +70,7 @@ bool MoveLegacyPassword(Profile& profile, PasswordStore& passwords, const QStrin
     }
     profile.Remove(kSection, kLegacyPassword);
     if (!profile.Sync())
-        Tell(QStringLiteral("The settings could not be saved (the disk may be full). The earlier settings are kept."));
+        Tell(Profile::kNotSavedText);
     return true;
 }
 
