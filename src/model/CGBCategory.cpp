@@ -873,7 +873,7 @@ void CGBCategory::ClearStaleDropMarks(CategoryScores& scores)
 {
     if (!scores.AnyDropped())
         return;
-    for (int r = 0; r < scores.Rows(); ++r) {
+    for (int r = scores.FirstRow(); r < scores.FirstRow() + scores.Rows(); ++r) {
         if (scores.RowDropped(r))
             continue;
         for (int c = 0; c < scores.Columns(); ++c) {

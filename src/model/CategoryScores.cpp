@@ -445,6 +445,7 @@ void CategoryScores::ClassifyColumns()
 
 void CategoryScores::SetDropped(int row, int column, bool dropped)
 {
+    row -= m_firstRow;
     if (row < 0 || row >= m_rows || column < 0 || column >= Columns())
         return;
     m_cells[std::size_t(row) * m_columns.size() + std::size_t(column)].dropped = dropped;

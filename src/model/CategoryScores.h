@@ -89,7 +89,10 @@ public:
     // columns; the next Refresh reads it anew then.
     void RereadColumn(const CGBCategory& category, int column);
 
+    // The rows read, from the class row FirstRow() on: every row, or one student's. The
+    // functions below take class rows.
     int Rows() const { return m_rows; }
+    int FirstRow() const { return m_firstRow; }
     int Columns() const { return int(m_columns.size()); }
     const Column& ColumnAt(int column) const { return m_columns[std::size_t(column)]; }
     // A cell outside the grid reads as Missing.
@@ -119,8 +122,8 @@ public:
     // The rows whose drops were worked out in this run. A row holds the number of the run
     // that last worked it out, so that a new run forgets them all without a pass over the
     // rows (a report of one student readies the table once a category and student).
-    void SetRowDropped(int row) { m_rowsDropped[std::size_t(row)] = m_run; }
-    bool RowDropped(int row) const { return m_rowsDropped[std::size_t(row)] == m_run; }
+    void SetRowDropped(int row) { m_rowsDropped[std::size_t(row - m_firstRow)] = m_run; }
+    bool RowDropped(int row) const { return m_rowsDropped[std::size_t(row - m_firstRow)] == m_run; }
     // Each cell's share of its column's maximum as dropping compares scores: in
     // hundred-thousandths cut toward zero, saturated at the limits of 32 bits, 0 without a
     // value or a maximum. Worked out when a cell is read, so that a run divides nothing.

@@ -41,6 +41,9 @@ public:
     // Writes the changes not yet written. The file is replaced whole or not at all: false,
     // with the earlier file kept, when it could not be written (a full disk).
     bool Sync();
+    // What the teacher is told when Sync fails.
+    static inline const QString kNotSavedText
+        = QStringLiteral("The settings could not be saved (the disk may be full). The earlier settings are kept.");
     // The file that keeps the profile.
     QString FileName() const;
 

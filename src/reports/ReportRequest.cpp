@@ -11,6 +11,7 @@ ReportRequest ReportRequest::For(const CGDoc& doc, int subject, const AppState& 
     request.doc = &doc;
     request.subject = subject;
     request.excuseMissing = app.excuseMissingAssignments;
+    request.profile = app.profile;
     request.header = ReportHeader::FromClass(doc, request.Subject(), app);
     const CustomizeReportChoice shown = CustomizeReportChoice::FromClass(doc, nullptr, app.profile);
     request.categoryAverages = shown.categoryAverages;

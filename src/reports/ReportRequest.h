@@ -7,6 +7,7 @@
 class CGBSubject;
 class CGDoc;
 class JobProgress;
+class Profile;
 struct AppState;
 
 // What a report is asked to show: the class, the subject and the student it reports, the
@@ -39,10 +40,15 @@ struct ReportRequest {
     bool assignmentAverages = false;
     bool studentAverage = true;
     bool letterGrade = true;
+    // The profile whose report settings the report cards and the missing-assignment report
+    // follow (previous terms, late and incomplete work, report card #2 and its GPA scale);
+    // none: the settings of a profile never written. A pane keeps its request and lays it
+    // out again when a setting changes, so the request names the profile, not a copy.
+    const Profile* profile = nullptr;
 
     // A request for a subject of the class: the header of the class and subject with the
-    // program's school and teacher names and today's date, its excuse-missing switch and
-    // the student reports' choices kept in its profile.
+    // program's school and teacher names and today's date, its excuse-missing switch, its
+    // profile and the student reports' choices kept there.
     static ReportRequest For(const CGDoc& doc, int subject, const AppState& app);
     // The index of one of the class's subjects (0 when it is none of them).
     static int SubjectIndex(const CGDoc& doc, const CGBSubject* subject);

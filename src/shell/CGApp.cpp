@@ -429,15 +429,16 @@ void CGApp::OnClassGradebookColor()
 
 void CGApp::OnFileTeacherNames()
 {
-    CGBDialogTeacherNames dialog(TeacherNames::Current(), m_mainFrame.get());
+    const TeacherNames earlier = TeacherNames::Current();
+    CGBDialogTeacherNames dialog(earlier, m_mainFrame.get());
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
-    const TeacherNames names = dialog.Names();
-    if (const QString why = names.Unstorable(); !why.isEmpty()) {
-        AppState::Global().prompt->Inform(ShellTexts::kProgramTitle, why, Prompt::Icon::Warning);
+    dialog.Names().Store(*m_profile);
+    if (m_profile->Sync())
         return;
-    }
-    names.Store(*m_profile);
+    // The file keeps the earlier names, and so do the program and its reports.
+    earlier.Store(*m_profile);
+    AppState::Global().prompt->Inform(ShellTexts::kProgramTitle, Profile::kNotSavedText, Prompt::Icon::Warning);
 }
 
 void CGApp::OnFileOpenBackupFolder()

@@ -4,7 +4,6 @@
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
-#include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "platform/TextMeasurer.h"
 #include "reports/CGBHTMLFile.h"
@@ -57,7 +56,7 @@ MissingAssignmentReport::MissingAssignmentReport(const ReportRequest& request)
     : m_request(request)
     , m_student(StudentReportPart::Student(request))
 {
-    if (const Profile* profile = AppState::Global().profile)
+    if (const Profile* profile = request.profile)
         m_lateIncomplete = profile->Int(ProfileKey::ReportLateIncomplete) != 0;
     m_standardsBased = request.doc && request.doc->m_standardsBased;
 }

@@ -3,7 +3,6 @@
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
-#include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "platform/TextMeasurer.h"
 #include "reports/CGBHTMLFile.h"
@@ -63,9 +62,8 @@ ReportCard1::ReportCard1(const ReportRequest& request, Periods periods)
 {
     if (m_student)
         m_secondLanguage = m_student->m_secondLanguage != 0;
-    const Profile* profile = AppState::Global().profile;
-    if (profile && periods == Periods::AsChosen)
-        m_previousTermsChosen = profile->Int(ProfileKey::ReportCardPreviousTerms) != 0;
+    if (request.profile && periods == Periods::AsChosen)
+        m_previousTermsChosen = request.profile->Int(ProfileKey::ReportCardPreviousTerms) != 0;
 }
 
 bool ReportCard1::ShowsPeriods() const

@@ -6,7 +6,6 @@
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
 #include "model/GpaScale.h"
-#include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "platform/TextMeasurer.h"
 #include "reports/ReportKind.h"
@@ -82,7 +81,7 @@ ReportCard2::ReportCard2(const ReportRequest& request)
     : m_request(request)
     , m_student(StudentReportPart::Student(request))
 {
-    const Profile* profile = AppState::Global().profile;
+    const Profile* profile = request.profile;
     if (!profile)
         return;
     m_gpa = GpaScale::Stored(*profile);

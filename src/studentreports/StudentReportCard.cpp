@@ -104,7 +104,8 @@ ReportLayout StudentReportCard::Layout(const TextMeasurer& font, const PageMetri
 
 void StudentReportCard::PlaceGradingScale(PageCursor& cursor, const TextMeasurer& font) const
 {
-    const QString scale = GradeScales::GradingScaleTextOf(*m_doc, m_doc->m_pCurrentSubject, m_secondLanguage);
+    // Only a standards-based class prints its scale: the class's rubric, whatever the subject.
+    const QString scale = GradeScales::GradingScaleTextOf(*m_doc, nullptr, m_secondLanguage);
     for (const QString& line : GradingScaleLines(scale)) {
         const CGBTextCell cell = CGBTextCell::Set(line, StudentReportPart::kCommentWidth, 0, StudentReportGeometry::kNameX,
             cursor.y, CellKind::Label);
@@ -168,13 +169,8 @@ void StudentReportCard::WriteHtml(CGBHTMLFile& html) const
             + QStringLiteral(" ___________________________________  Date: _____________"));
         html.WriteLineBreak();
     }
-    if (m_doc->m_standardsBased) {
-        const QString scale
-            = GradeScales::GradingScaleTextOf(*m_doc, m_doc->m_pCurrentSubject, m_secondLanguage);
-        if (!scale.contains(QLatin1Char(':')))
-            return; // the style block stays open, as the page has always had it
+    if (m_doc->m_standardsBased)
         page.WriteGradingScale(html);
-    }
     html.EndStyle();
 }
 

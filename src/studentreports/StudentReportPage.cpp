@@ -163,10 +163,9 @@ void StudentReportPage::WriteClosing(CGBHTMLFile& html, bool footnote) const
 
 void StudentReportPage::WriteGradingScale(CGBHTMLFile& html) const
 {
-    const QString scale = GradeScales::GradingScaleTextOf(m_doc, m_doc.m_pCurrentSubject, m_secondLanguage);
+    // The class's rubric: a standards-based class's scale is the same for every subject.
+    const QString scale = GradeScales::GradingScaleTextOf(m_doc, nullptr, m_secondLanguage);
     const qsizetype colon = scale.indexOf(QLatin1Char(':'));
-    if (colon < 0)
-        return;
     html.WriteLines(scale.left(colon + 2));
     qsizetype from = colon + 2;
     for (qsizetype end = scale.indexOf(QLatin1Char(';'), from); end >= 0; end = scale.indexOf(QLatin1Char(';'), from)) {

@@ -17,9 +17,8 @@ public:
     // A standards-based class: every subject with categories, their missing work and
     // proficiency levels, and the averages when the class shows them.
     void WriteStandardsBody(CGBHTMLFile& html) const;
-    // The grading scale of a standards-based class: its title through the character after
-    // the first ":", then each entry up to its ";" as a line of its own. Nothing for a
-    // scale text without ":".
+    // The grading scale of a standards-based class, its rubric: the title through the
+    // character after its ":", then each entry up to its ";" as a line of its own.
     void WriteGradingScale(CGBHTMLFile& html) const;
 
 private:

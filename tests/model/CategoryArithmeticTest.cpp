@@ -139,6 +139,31 @@ TEST_F(CategoryArithmetic, DroppingTakesTheLowestSharesLeftmostFirst)
     EXPECT_EQ(category->Cell(0, 1)->m_dropped + category->Cell(0, 2)->m_dropped, 0);
 }
 
+// A table of one student's row marks that student's drops, and a run's end clears the
+// stale marks of that student alone.
+TEST_F(CategoryArithmetic, DroppingOnOneStudentsTableMarksThatStudent)
+{
+    Build({"10", "10", "10"}, {{"9", "9", "9"}, {"8", "2", "6"}, {"7", "7", "7"}});
+    category->m_dropLowest = 1;
+    category->m_dropCount = 1;
+    category->Cell(1, 0)->m_dropped = 1; // a mark left by an earlier run
+    CategoryScores one = CategoryScores::OfRow(*category, nullptr, false, 1);
+    const DroppedScores dropped = category->DropLowScores(1, one, false);
+    EXPECT_FLOAT_EQ(dropped.earned, 2);
+    EXPECT_TRUE(one.RowDropped(1));
+    EXPECT_TRUE(one.CellAt(1, 1).dropped);
+    EXPECT_FALSE(one.CellAt(1, 0).dropped);
+    EXPECT_TRUE(one.AnyDropped());
+    EXPECT_EQ(category->Cell(1, 1)->m_dropped, 1);
+    EXPECT_EQ(category->Cell(1, 0)->m_dropped, 0);
+
+    // A new table of the row that no run worked out clears the row's marks.
+    CategoryScores fresh = CategoryScores::OfRow(*category, nullptr, false, 1);
+    category->ClearStaleDropMarks(fresh);
+    EXPECT_EQ(category->Cell(1, 1)->m_dropped, 0);
+    EXPECT_FALSE(fresh.CellAt(1, 1).dropped);
+}
+
 TEST_F(CategoryArithmetic, DroppingSkipsExcusedWorkAndTakesMissingWorkFirst)
 {
     Build({"10", "10", "10"}, {{"e", "", "6"}, {"1", "1", "1"}});

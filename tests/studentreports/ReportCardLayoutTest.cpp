@@ -11,6 +11,7 @@
 #include "reports/ReportKind.h"
 #include "samples/SampleClasses.h"
 #include "studentreports/ReportCard1.h"
+#include "studentreports/MissingAssignmentReport.h"
 #include "studentreports/ReportCard2.h"
 #include "support/TestEnvironment.h"
 
@@ -162,6 +163,41 @@ TEST(ReportCard2, SemesterAverageAndGradePoints)
     const QStringList scaled = Texts(ReportCard2(StudentRequest(*doc, 0)).Layout(kFont, PageMetrics()));
     EXPECT_TRUE(scaled.contains(QStringLiteral("2.0")));
     EXPECT_FALSE(scaled.contains(QStringLiteral("4.0")));
+}
+
+// The cards and the missing-assignment report follow the settings of the profile their
+// request names, whatever the program's profile holds.
+TEST(ReportRequest, CardsFollowTheProfileOfTheRequest)
+{
+    TestEnvironment env;
+    Profile chosen(env.dir() + QStringLiteral("/chosen.ini"));
+    chosen.Set(ProfileKey::ReportCardPreviousTerms, 1);
+    chosen.Set(ProfileKey::ReportLateIncomplete, 1);
+    chosen.Set(ProfileKey::ReportCardSetting, 1, QStringLiteral("DisplayGPA"));
+    auto doc = OneSubject();
+    AddEarlierPeriod(*doc);
+    const auto shown = [&](const Profile* profile) {
+        ReportRequest request = StudentRequest(*doc, 0);
+        request.profile = profile;
+        return QStringList {Texts(ReportCard1(request).Layout(kFont, PageMetrics())).join('|'),
+            Texts(MissingAssignmentReport(request).Layout(kFont, PageMetrics())).join('|'),
+            Texts(ReportCard2(request).Layout(kFont, PageMetrics())).join('|')};
+    };
+    const QStringList withChosen = shown(&chosen);
+    EXPECT_TRUE(withChosen[0].contains(QStringLiteral("Percent (Term 1 weight: 40):  ")));
+    EXPECT_TRUE(withChosen[1].contains(QStringLiteral("Late and Incomplete Assignments:")));
+    EXPECT_TRUE(withChosen[2].contains(QStringLiteral("Grade Point Average:")));
+    const QStringList withProgram = shown(&env.profile());
+    for (int report = 0; report < 3; ++report)
+        EXPECT_NE(withProgram[report], withChosen[report]) << report;
+
+    // The program's profile taking the other settings changes neither request's report.
+    env.profile().Set(ProfileKey::ReportCardPreviousTerms, 1);
+    env.profile().Set(ProfileKey::ReportLateIncomplete, 1);
+    env.profile().Set(ProfileKey::ReportCardSetting, 1, QStringLiteral("DisplayGPA"));
+    EXPECT_EQ(shown(&chosen), withChosen);
+    Profile unset(env.dir() + QStringLiteral("/unset.ini"));
+    EXPECT_EQ(shown(&unset), withProgram);
 }
 
 TEST(ReportCard2, SchoolMessageBreaksAtBlanksOrPunctuation)

@@ -5,7 +5,8 @@
 #include "reports/ReportRequest.h"
 
 // The choices of `choices` as a request of the class's current subject: the class, the
-// subject and the header with the program's texts filled in, as the class window does.
+// subject, the header with the program's texts and the program's profile filled in, as
+// the class window does.
 inline ReportRequest RequestOf(const CGDoc& doc, ReportRequest choices = {})
 {
     const ReportRequest window
@@ -13,5 +14,6 @@ inline ReportRequest RequestOf(const CGDoc& doc, ReportRequest choices = {})
     choices.doc = window.doc;
     choices.subject = window.subject;
     choices.header = window.header;
+    choices.profile = window.profile;
     return choices;
 }

@@ -15,6 +15,7 @@
 #include "shell/CSplashWnd.h"
 #include "platform/ProfileScramble.h"
 #include "shell/RecentFileList.h"
+#include "support/FileSizeLimit.h"
 #include "support/RecordingUrlOpener.h"
 #include "support/TestEnvironment.h"
 
@@ -388,6 +389,27 @@ TEST_F(AppTest, FileTeacherAndSchoolChangesTheNamesTheReportsCarry)
     });
     item->trigger();
     EXPECT_EQ(profile().GetString("TeacherName", "Name"), QStringLiteral("Mr. Lee"));
+
+    // A profile that cannot be written keeps the earlier names, and the teacher is told.
+    ASSERT_TRUE(profile().Sync());
+    QFile file(profile().FileName());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray stored = file.readAll();
+    file.close();
+    dialogs.Answer([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("TeacherName"))->setText(QStringLiteral("Nobody"));
+        dialog->accept();
+    });
+    {
+        const FileSizeLimit full(16);
+        item->trigger();
+    }
+    ASSERT_EQ(env.prompt().Messages().size(), 1u);
+    EXPECT_EQ(env.prompt().Messages()[0].text, Profile::kNotSavedText);
+    EXPECT_EQ(AppState::Global().teacherName, QStringLiteral("Mr. Lee"));
+    EXPECT_EQ(profile().GetString("TeacherName", "Name"), QStringLiteral("Mr. Lee"));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), stored);
 }
 
 TEST_F(AppTest, FileOpenStartsInTheClassesFolderAndNamesTheFilesAsEveryDialogDoes)

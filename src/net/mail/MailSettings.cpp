@@ -69,7 +69,7 @@ bool MoveLegacyPassword(Profile& profile, PasswordStore& passwords, const QStrin
     }
     profile.Remove(kSection, kLegacyPassword);
     if (!profile.Sync())
-        Tell(prompt, QStringLiteral("The settings could not be saved (the disk may be full). The earlier settings are kept."));
+        Tell(prompt, Profile::kNotSavedText);
     return true;
 }
 
