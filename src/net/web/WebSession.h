@@ -14,9 +14,10 @@ class WebTransport;
 
 // A standing with the web service: the data web address and the CA file the client trusts,
 // whether the teacher is signed in, the session token of that sign-in, and where the
-// teacher's password is remembered. The program's class windows share one (ClassFeatures
-// owns it), marklow-tool's web verb makes its own for its run; every web command is handed
-// the session it makes its CWebPost in. The token alone may be set from a worker thread.
+// teacher's password is remembered. The program's class windows share one, which the
+// window side owns; marklow-tool's web verb makes its own for its run. Every web command is
+// handed the session it makes its CWebPost in. The token alone may be set from a worker
+// thread.
 class WebSession
 {
 public:
