@@ -2,6 +2,7 @@
 #include "model/CGBStudentRecord.h"
 #include "net/secrets/PasswordStore.h"
 #include "net/web/PresetWebSteps.h"
+#include "net/web/WebContext.h"
 #include "net/web/WebSession.h"
 #include "net/web/WebSignIn.h"
 #include "net/web/WebUploads.h"
@@ -57,7 +58,9 @@ static void BM_WebUploadStudentReports(benchmark::State& state)
     TestEnvironment env;
     WebTestService service;
     const std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(env.profile());
-    service.Serve(WebSession::Global(), passwords.get());
+    WebSession session;
+    service.Serve(session, passwords.get());
+    const WebContext web{session, AppState::Global()};
     ReportKinds::Install(&BenchStudentKinds());
     AppState::Global().teacherName = QStringLiteral("Ann Ames");
     std::unique_ptr<CGDoc> doc = ClassBuilder().Students(students).Categories(1).Assignments(1).Build();
@@ -68,17 +71,16 @@ static void BM_WebUploadStudentReports(benchmark::State& state)
     PresetWebSteps steps;
     steps.signUp = WebSteps::SignUp{QStringLiteral("ms.ames@school.example"), QStringLiteral("Pa55 word"),
         QStringLiteral("Pa55 word")};
-    if (!WebSignIn(*doc, steps).UpdateStudentWebAccounts()) {
+    if (!WebSignIn(*doc, steps, web).UpdateStudentWebAccounts()) {
         state.SkipWithError("the class could not be enrolled");
         return;
     }
     for (auto _ : state)
-        WebUploads(*doc, steps).UploadReports(WebUploads::Reports::StudentReports);
+        WebUploads(*doc, steps, web).UploadReports(WebUploads::Reports::StudentReports);
     if (steps.results.empty() || steps.results.back().successful.size() != students)
         state.SkipWithError("not every page was posted");
     state.counters["per_student"] = benchmark::Counter(
         double(students), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
     ReportKinds::Install(nullptr);
-    WebSession::Global().Reset();
 }
 BENCHMARK(BM_WebUploadStudentReports)->Arg(100)->Arg(1000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

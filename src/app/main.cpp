@@ -33,7 +33,7 @@ int main(int argc, char* argv[])
 
     // Class windows have the program's features; class files open in class windows of the
     // application's main window.
-    const ClassFeatures features;
+    ClassFeatures features;
     ClassWindowManager documents([] { return CGApp::Instance() ? CGApp::Instance()->MainFrame() : nullptr; });
     // Every classroom orders its seats from this one generator, so that two orders drawn
     // in the same second still differ.
@@ -46,8 +46,9 @@ int main(int argc, char* argv[])
     // The sample classes are in the class folder before the welcome offers them; a folder
     // that cannot be written only leaves them out.
     SampleClasses::InstallAtStart(*AppState::Global().profile);
-    // The web service as the teacher last chose it, and where the web password is kept.
-    WebClientStart web(*AppState::Global().profile);
+    // The features' web session reaches the web service as the teacher last chose it, and
+    // keeps the web password where the program keeps it.
+    WebClientStart web(features.Web(), *AppState::Global().profile);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     if (!gradebook.InitInstance(arguments))

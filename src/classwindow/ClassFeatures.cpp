@@ -24,6 +24,7 @@
 #include "net/web/BackgroundWebPost.h"
 #include "net/web/WebDeletes.h"
 #include "net/web/ui/WebCommands.h"
+#include "platform/AppState.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/ReportViews.h"
 #include "seating/ui/SeatingCommands.h"
@@ -49,7 +50,7 @@ std::unique_ptr<CommandSet> MakeRosterCommands(ClassWindow& window)
 {
     return std::make_unique<RosterCommands>(window, [](const CGDoc& doc, CGBStudentRecord& removed) {
         BackgroundWebPost web;
-        WebDeletes::StudentDeleter(doc, web)(removed);
+        WebDeletes::StudentDeleter(doc, web, AppState::Global())(removed);
     });
 }
 
@@ -79,7 +80,7 @@ std::unique_ptr<CommandSet> MakeSeatingCommands(ClassWindow& window)
 
 ClassFeatures::ClassFeatures()
     : m_before(&ClassWindowFeatures::Installed())
-    , m_features(CommandSets(), Views())
+    , m_features(CommandSets(m_web), Views())
 {
     ClassWindowFeatures::Install(&m_features);
 }
@@ -89,7 +90,7 @@ ClassFeatures::~ClassFeatures()
     ClassWindowFeatures::Install(m_before);
 }
 
-std::vector<ClassWindowFeatures::CommandSetMaker> ClassFeatures::CommandSets()
+std::vector<ClassWindowFeatures::CommandSetMaker> ClassFeatures::CommandSets(WebSession& web)
 {
     return {
         &Make<DocumentCommands>,
@@ -107,7 +108,7 @@ std::vector<ClassWindowFeatures::CommandSetMaker> ClassFeatures::CommandSets()
         &MakeRosterCommands,
         &Make<StructureCommands>,
         &Make<ClassPeriodCommands>,
-        &Make<WebCommands>,
+        [&web](ClassWindow& window) { return std::make_unique<WebCommands>(window, web); },
         &Make<MailCommands>,
         &Make<GraphCommands>,
         &Make<CommentsCommands>,

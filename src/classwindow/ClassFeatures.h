@@ -1,12 +1,15 @@
 #pragma once
 
 #include "grid/ui/ClassWindowFeatures.h"
+#include "net/web/WebSession.h"
 
 #include <vector>
 
 // The program's features, each listed here once: the command set it gives every class
 // window and the views its tabs show. The program, marklow-print and the window tests hold
 // one while class windows open; it installs the features and takes them out when it goes.
+// It owns the web session that the windows' web commands and Delete Selected Student use,
+// which the program sets up for its run (WebClientStart).
 class ClassFeatures
 {
 public:
@@ -15,11 +18,15 @@ public:
     ClassFeatures(const ClassFeatures&) = delete;
     ClassFeatures& operator=(const ClassFeatures&) = delete;
 
-    static std::vector<ClassWindowFeatures::CommandSetMaker> CommandSets();
+    // The command sets, the web commands with `web`, which must outlive the windows.
+    static std::vector<ClassWindowFeatures::CommandSetMaker> CommandSets(WebSession& web);
     // The views of the features, the report tabs of the report kinds installed now.
     static std::vector<ClassView> Views();
 
+    WebSession& Web() { return m_web; }
+
 private:
     const ClassWindowFeatures* m_before;
+    WebSession m_web;
     ClassWindowFeatures m_features;
 };

@@ -4,6 +4,7 @@
 #include "net/web/PresetWebSteps.h"
 #include "net/web/WebAccount.h"
 #include "net/web/WebCodes.h"
+#include "net/web/WebContext.h"
 #include "net/web/WebDeletes.h"
 #include "net/web/WebProtocol.h"
 #include "net/web/WebSession.h"
@@ -52,7 +53,7 @@ private:
 // An operation of the verb; false when it did not do all it was asked.
 struct WebOp {
     const char* name;
-    std::function<bool(CGDoc&, PresetWebSteps&, int row)> run;
+    std::function<bool(CGDoc&, PresetWebSteps&, const WebContext&, int row)> run;
 };
 
 // The operations whose refusals are not in a results list.
@@ -63,45 +64,61 @@ bool Done(const std::function<void()>& run)
 }
 
 const WebOp kOps[] = {
-    {"sign-in", [](CGDoc&, PresetWebSteps&, int) { return true; }},
-    {"enrol", [](CGDoc& doc, PresetWebSteps& steps, int) { return WebSignIn(doc, steps).UpdateStudentWebAccounts(); }},
+    {"sign-in", [](CGDoc&, PresetWebSteps&, const WebContext&, int) { return true; }},
+    {"enrol",
+        [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
+            return WebSignIn(doc, steps, web).UpdateStudentWebAccounts();
+        }},
     {"update-teacher",
-        [](CGDoc& doc, PresetWebSteps& steps, int) { return Done([&] { WebSignIn(doc, steps).UpdateTeacher(); }); }},
+        [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
+            return Done([&] { WebSignIn(doc, steps, web).UpdateTeacher(); });
+        }},
     {"student-password",
-        [](CGDoc& doc, PresetWebSteps& steps, int row) {
-            return Done([&] { WebAccount(doc, steps).RequestStudentPassword(row); });
+        [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int row) {
+            return Done([&] { WebAccount(doc, steps, web).RequestStudentPassword(row); });
         }},
     {"teacher-password",
-        [](CGDoc& doc, PresetWebSteps& steps, int) {
-            return Done([&] { WebAccount(doc, steps).RequestTeacherPassword(); });
+        [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
+            return Done([&] { WebAccount(doc, steps, web).RequestTeacherPassword(); });
         }},
     {"delete-report-cards",
-        [](CGDoc& doc, PresetWebSteps& steps, int) {
-            return Done([&] { WebDeletes(doc, steps).DeleteReports(WebDeletes::Reports::ReportCards); });
+        [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
+            return Done([&] { WebDeletes(doc, steps, web).DeleteReports(WebDeletes::Reports::ReportCards); });
         }},
     {"delete-student-reports",
-        [](CGDoc& doc, PresetWebSteps& steps, int) {
-            return Done([&] { WebDeletes(doc, steps).DeleteReports(WebDeletes::Reports::StudentReports); });
+        [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
+            return Done(
+                [&] { WebDeletes(doc, steps, web).DeleteReports(WebDeletes::Reports::StudentReports); });
         }},
     {"delete-attendance-reports",
-        [](CGDoc& doc, PresetWebSteps& steps, int) {
-            return Done([&] { WebDeletes(doc, steps).DeleteReports(WebDeletes::Reports::AttendanceReports); });
+        [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
+            return Done(
+                [&] { WebDeletes(doc, steps, web).DeleteReports(WebDeletes::Reports::AttendanceReports); });
         }},
     {"delete-message",
-        [](CGDoc& doc, PresetWebSteps& steps, int) { return Done([&] { WebDeletes(doc, steps).DeleteMessage(); }); }},
+        [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
+            return Done([&] { WebDeletes(doc, steps, web).DeleteMessage(); });
+        }},
     {"delete-subject-reports",
-        [](CGDoc& doc, PresetWebSteps& steps, int) {
-            return Done([&] { WebDeletes(doc, steps).DeleteSubjectReports(); });
+        [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
+            return Done([&] { WebDeletes(doc, steps, web).DeleteSubjectReports(); });
         }},
     {"delete-assignment-info",
-        [](CGDoc& doc, PresetWebSteps& steps, int) {
-            return Done([&] { WebDeletes(doc, steps).DeleteAssignmentInfo(); });
+        [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
+            return Done([&] { WebDeletes(doc, steps, web).DeleteAssignmentInfo(); });
         }},
     {"delete-student",
-        [](CGDoc& doc, PresetWebSteps& steps, int row) { return WebDeletes(doc, steps).DeleteStudent(row); }},
-    {"delete-class", [](CGDoc& doc, PresetWebSteps& steps, int) { return WebDeletes(doc, steps).DeleteClass(); }},
+        [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int row) {
+            return WebDeletes(doc, steps, web).DeleteStudent(row);
+        }},
+    {"delete-class",
+        [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
+            return WebDeletes(doc, steps, web).DeleteClass();
+        }},
     {"delete-teacher",
-        [](CGDoc& doc, PresetWebSteps& steps, int) { return WebDeletes(doc, steps).DeleteTeacherAccount(); }},
+        [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
+            return WebDeletes(doc, steps, web).DeleteTeacherAccount();
+        }},
 };
 
 // The uploads of `web upload KIND`, each with whether the program has its pages.
@@ -286,9 +303,12 @@ int Web(ToolRun& run)
     if (!doc)
         return ToolRun::Failed;
 
-    WebSession& session = WebSession::Global();
-    if (AppState::Global().profile)
-        session.ReadProfile(*AppState::Global().profile);
+    // The run's own session with the web service, from the profile and the options.
+    WebSession session;
+    AppState& app = AppState::Global();
+    const WebContext web{session, app};
+    if (app.profile)
+        session.ReadProfile(*app.profile);
     session.address = run.Option(QStringLiteral("address"), session.address);
     session.caFile = run.Option(QStringLiteral("ca"), session.caFile);
     session.timeoutMs = *timeout;
@@ -296,14 +316,14 @@ int Web(ToolRun& run)
         return std::make_shared<UnansweredWatch>(std::move(inner));
     };
     if (!run.Option(QStringLiteral("email")).isEmpty())
-        AppState::Global().webId = run.Option(QStringLiteral("email"));
+        app.webId = run.Option(QStringLiteral("email"));
 
     PresetWebSteps steps;
     steps.signIn = WebSteps::SignIn{QString(), *password};
     const bool signUp = run.Flag(QStringLiteral("sign-up"));
-    const QString newEmail = run.Option(QStringLiteral("new-email"), AppState::Global().webId);
+    const QString newEmail = run.Option(QStringLiteral("new-email"), app.webId);
     if (signUp)
-        steps.signUp = WebSteps::SignUp{AppState::Global().webId, *password, *password};
+        steps.signUp = WebSteps::SignUp{app.webId, *password, *password};
     else if (op == Find(QStringLiteral("update-teacher")))
         steps.signUp = WebSteps::SignUp{newEmail, *newPassword, *newPassword};
     if (!run.Option(QStringLiteral("term")).isEmpty())
@@ -329,14 +349,14 @@ int Web(ToolRun& run)
 
     // Every command but the teacher's password signs in first; one that cannot stops here.
     const bool needsSignIn = op != Find(QStringLiteral("teacher-password"));
-    if (needsSignIn && !WebSignIn(*doc, steps).SignIn())
+    if (needsSignIn && !WebSignIn(*doc, steps, web).SignIn())
         return run.Stop();
     bool done = true;
     if (uploadOp) {
-        WebUploads uploads(*doc, steps);
+        WebUploads uploads(*doc, steps, web);
         uploadOp->run(uploads);
     } else {
-        done = op->run(*doc, steps, *row - 1);
+        done = op->run(*doc, steps, web, *row - 1);
     }
     PrintResults(steps.results, uploadOp ? "posted" : "deleted");
     if (doc->IsModified() && run.Save(*doc, path) != ToolRun::Done)

@@ -176,7 +176,7 @@ TEST(RosterEdit, DeleteAsksAboutTheWebAndGoesOnWhateverItAnswers)
         env.prompt().QueueAnswer(answer);
         RecordingWeb web;
 
-        ASSERT_TRUE(RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web)));
+        ASSERT_TRUE(RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web, AppState::Global())));
         ASSERT_EQ(env.prompt().Messages().size(), 1u);
         EXPECT_EQ(env.prompt().Messages()[0].text,
             QStringLiteral("Do you wish to delete all web information uploaded for Bo Adams?"));
@@ -346,7 +346,7 @@ TEST(RosterEdit, DeleteNeverWaitsForTheWebService)
     doc->m_students[1]->SetName(QStringLiteral("Bell, Ann"));
     env.prompt().QueueAnswer(Prompt::Answer::Yes);
     BackgroundWebPost web;
-    ASSERT_TRUE(RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web)));
+    ASSERT_TRUE(RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web, AppState::Global())));
     EXPECT_EQ(doc->m_studentCount, 2); // done while the service has not answered
     EXPECT_TRUE(asked.tryAcquire(1, 5000));
     answer.release();

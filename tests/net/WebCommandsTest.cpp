@@ -13,6 +13,7 @@
 #include "net/web/PresetWebSteps.h"
 #include "net/web/WebAccount.h"
 #include "net/web/WebCodes.h"
+#include "net/web/WebContext.h"
 #include "net/web/WebDeletes.h"
 #include "net/web/WebProtocol.h"
 #include "net/web/WebSession.h"
@@ -63,7 +64,7 @@ protected:
     {
         qputenv("MARKLOW_NO_KEYRING", "1");
         m_passwords = PasswordStore::ForProfile(m_env.profile());
-        m_service.Serve(WebSession::Global(), m_passwords.get());
+        m_service.Serve(m_session, m_passwords.get());
         AppState::Global().teacherName = QStringLiteral("Ann Ames");
         m_doc = ClassBuilder().Students(4).Build();
         m_doc->m_info.className = QStringLiteral("Algebra");
@@ -82,18 +83,17 @@ protected:
     }
     ~WebCommandsTest() override
     {
-        WebSession::Global().Reset();
         qunsetenv("MARKLOW_NO_KEYRING");
     }
 
     // An account made on the service beforehand, signed out again.
     void MakeAccount()
     {
-        WebSession::Global().MakePost()->AddTeacher({kEmail, kPassword, QStringLiteral("Ann Ames"), QString()});
-        WebSession::Global().SignOut();
+        m_session.MakePost()->AddTeacher({kEmail, kPassword, QStringLiteral("Ann Ames"), QString()});
+        m_session.SignOut();
         AppState::Global().webId = kEmail;
     }
-    bool SignIn() { return WebSignIn(*m_doc, m_steps).SignIn(); }
+    bool SignIn() { return WebSignIn(*m_doc, m_steps, Web()).SignIn(); }
     int Requests(const QString& op) const
     {
         return m_service.Query(QStringLiteral("SELECT count(*) FROM requests WHERE op = '%1'").arg(op))
@@ -114,15 +114,19 @@ protected:
         report.m_studentWebId = student.GetWebId();
         report.m_teacherWebId = kEmail;
         report.m_title = title;
-        ASSERT_EQ(WebSession::Global().MakePost()->AddReport(report).m_code, WebCodes::kOk) << title.toStdString();
+        ASSERT_EQ(m_session.MakePost()->AddReport(report).m_code, WebCodes::kOk) << title.toStdString();
     }
     // Signed in, the class and its students on the service.
     void Enrolled()
     {
         MakeAccount();
-        ASSERT_TRUE(WebSignIn(*m_doc, m_steps).UpdateStudentWebAccounts());
+        ASSERT_TRUE(WebSignIn(*m_doc, m_steps, Web()).UpdateStudentWebAccounts());
     }
 
+    // The test's own web session, with the program's state of the test environment.
+    WebContext Web() { return {m_session, AppState::Global()}; }
+
+    WebSession m_session;
     TestEnvironment m_env;
     WebTestService m_service;
     std::unique_ptr<PasswordStore> m_passwords;
@@ -133,19 +137,19 @@ protected:
 TEST_F(WebCommandsTest, ANewTeacherSignsUpAndStaysSignedIn)
 {
     ASSERT_TRUE(SignIn());
-    EXPECT_TRUE(WebSession::Global().signedIn);
+    EXPECT_TRUE(m_session.signedIn);
     EXPECT_EQ(AppState::Global().webId, kEmail);
     EXPECT_EQ(m_env.profile().Text(ProfileKey::WebId), kEmail);
     EXPECT_EQ(m_steps.asked, QStringList{QStringLiteral("Teacher Information")});
     ASSERT_FALSE(Texts().isEmpty());
     EXPECT_TRUE(Texts().front().startsWith(QStringLiteral("IMPORTANT INFORMATION:")));
     // The notice and Open Web Login Page name the service whose address is set, not the default one.
-    const QString address = WebSession::Global().address;
+    const QString address = m_session.address;
     ASSERT_NE(WebSession::SiteAddress(address), WebSession::SiteAddress(WebSession::DefaultAddress()));
     EXPECT_TRUE(Texts().front().contains(QStringLiteral("or go to ") + WebSession::SiteAddress(address) + QStringLiteral(" and click")));
     RecordingUrlOpener browser;
     AppState::Global().urlOpener = &browser;
-    EXPECT_TRUE(WebAccount::OpenLoginPage());
+    EXPECT_TRUE(WebAccount::OpenLoginPage(Web()));
     EXPECT_EQ(browser.opened, QStringList{WebSession::LoginPageAddress(address)});
     AppState::Global().urlOpener = nullptr;
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT webId, name FROM teachers")),
@@ -176,7 +180,7 @@ TEST_F(WebCommandsTest, TheRightPasswordSignsInAndAWrongOneDoesNot)
     m_passwords->Write(WebSession::PasswordName(kEmail), QStringLiteral("wrong"));
     m_env.prompt().QueueAnswer(Prompt::Answer::No);
     EXPECT_FALSE(SignIn());
-    EXPECT_FALSE(WebSession::Global().signedIn);
+    EXPECT_FALSE(m_session.signedIn);
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("You entered an incorrect password. Do you want to try again?")});
     EXPECT_EQ(m_passwords->Read(WebSession::PasswordName(kEmail)), std::nullopt);
 
@@ -185,8 +189,8 @@ TEST_F(WebCommandsTest, TheRightPasswordSignsInAndAWrongOneDoesNot)
     m_steps = PresetWebSteps();
     m_steps.signIn = WebSteps::SignIn{};
     EXPECT_TRUE(SignIn());
-    EXPECT_TRUE(WebSession::Global().signedIn);
-    EXPECT_FALSE(WebSession::Global().Token().isEmpty());
+    EXPECT_TRUE(m_session.signedIn);
+    EXPECT_FALSE(m_session.Token().isEmpty());
     // The name went to the service after the sign-in, without the password.
     EXPECT_EQ(Requests(QStringLiteral("UpdateTeacher")), 1);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT fields FROM requests WHERE op = 'UpdateTeacher'"))
@@ -197,12 +201,12 @@ TEST_F(WebCommandsTest, TheRightPasswordSignsInAndAWrongOneDoesNot)
 TEST_F(WebCommandsTest, OnlyASignInTheServiceAcceptedSignsIn)
 {
     MakeAccount();
-    WebSession::Global().wrapTransport = [](std::shared_ptr<WebTransport> inner) {
+    m_session.wrapTransport = [](std::shared_ptr<WebTransport> inner) {
         return std::make_shared<AnsweringTransport>(inner, QStringLiteral("ValidateTeacher"),
             WebProtocol::ClientReply(WebCodes::kServiceFailed, QStringLiteral("The service is down for repairs.")));
     };
     EXPECT_FALSE(SignIn());
-    EXPECT_FALSE(WebSession::Global().signedIn);
+    EXPECT_FALSE(m_session.signedIn);
     EXPECT_EQ(Texts(), QStringList{QStringLiteral("The service is down for repairs.")});
 }
 
@@ -214,11 +218,11 @@ TEST_F(WebCommandsTest, TheSecondLookUpOfTheAccountDecidesTheSignIn)
     EXPECT_EQ(Requests(QStringLiteral("GetTeacher")), 2);
     EXPECT_EQ(m_env.profile().Text(ProfileKey::WebId), kEmail);
 
-    WebSession::Global().SignOut();
+    m_session.SignOut();
     m_env.profile().Set(ProfileKey::WebId, QString());
     // A transport made per command: the second look-up of this command finds no teacher.
     int made = 0;
-    WebSession::Global().wrapTransport = [&made](std::shared_ptr<WebTransport> inner) -> std::shared_ptr<WebTransport> {
+    m_session.wrapTransport = [&made](std::shared_ptr<WebTransport> inner) -> std::shared_ptr<WebTransport> {
         if (++made > 1)
             return inner;
         return std::make_shared<AnsweringTransport>(inner, QStringLiteral("GetTeacher"),
@@ -228,7 +232,7 @@ TEST_F(WebCommandsTest, TheSecondLookUpOfTheAccountDecidesTheSignIn)
     m_steps.signIn = WebSteps::SignIn{kEmail, kPassword};
     m_env.prompt().QueueAnswer(Prompt::Answer::No);
     EXPECT_FALSE(SignIn());
-    EXPECT_FALSE(WebSession::Global().signedIn);
+    EXPECT_FALSE(m_session.signedIn);
     EXPECT_EQ(Texts().back(), QStringLiteral("Log in failed. Do you want to try again?"));
     EXPECT_TRUE(m_steps.asked.isEmpty());
     EXPECT_TRUE(m_env.profile().Text(ProfileKey::WebId).isEmpty());
@@ -262,13 +266,13 @@ TEST_F(WebCommandsTest, AnHttpAddressOrAnUntrustedServiceStopsTheSignInBeforeThe
     MakeAccount();
     const int requests = m_service.RequestCount();
     QString http = m_service.Address();
-    WebSession::Global().address = http.replace(QStringLiteral("https:"), QStringLiteral("http:"));
+    m_session.address = http.replace(QStringLiteral("https:"), QStringLiteral("http:"));
     EXPECT_FALSE(SignIn());
     ASSERT_EQ(Texts().size(), 1);
     EXPECT_TRUE(Texts().front().startsWith(QStringLiteral("Incorrect web address.")));
 
     WebTestService untrusted({.untrusted = true});
-    WebSession::Global().address = untrusted.Address();
+    m_session.address = untrusted.Address();
     EXPECT_FALSE(SignIn());
     ASSERT_EQ(Texts().size(), 2);
     EXPECT_TRUE(Texts().back().contains(QStringLiteral("certificate")));
@@ -281,8 +285,8 @@ TEST_F(WebCommandsTest, ADroppedOrSlowServiceEndsTheSignInWithAMessage)
 {
     for (const WebTestService::Fault fault : {WebTestService::Fault::Drop, WebTestService::Fault::Slow}) {
         WebTestService failing({.fault = fault, .delaySeconds = 20});
-        WebSession::Global().address = failing.Address();
-        WebSession::Global().timeoutMs = 1500;
+        m_session.address = failing.Address();
+        m_session.timeoutMs = 1500;
         AppState::Global().webId = kEmail;
         EXPECT_FALSE(SignIn());
     }
@@ -303,7 +307,7 @@ TEST_F(WebCommandsTest, TheClassAndItsStudentsWithWebIdsAreEnrolledOnce)
     EXPECT_EQ(Requests(QStringLiteral("TeacherGetClassInfo")), 1);
 
     // Again: the class exists with its title and every student is enrolled already.
-    ASSERT_TRUE(WebSignIn(*m_doc, m_steps).UpdateStudentWebAccounts());
+    ASSERT_TRUE(WebSignIn(*m_doc, m_steps, Web()).UpdateStudentWebAccounts());
     EXPECT_EQ(Requests(QStringLiteral("UpdateClass")), 0);
     EXPECT_EQ(Requests(QStringLiteral("TeacherGetClassInfo")), 1);
     EXPECT_EQ(Requests(QStringLiteral("AddStudent")), 4);
@@ -313,12 +317,12 @@ TEST_F(WebCommandsTest, TheClassAndItsStudentsWithWebIdsAreEnrolledOnce)
 TEST_F(WebCommandsTest, AStudentTheServiceKeepsRefusingEndsTheRunAfterOneRetry)
 {
     MakeAccount();
-    WebSession::Global().wrapTransport = [](std::shared_ptr<WebTransport> inner) {
+    m_session.wrapTransport = [](std::shared_ptr<WebTransport> inner) {
         return std::make_shared<AnsweringTransport>(inner, QStringLiteral("AddStudentClass"),
             WebProtocol::ClientReply(WebCodes::kServiceFailed, QStringLiteral("Not now.")));
     };
     // Every question is answered Yes: try again, then upload the rest of the class.
-    EXPECT_TRUE(WebSignIn(*m_doc, m_steps).UpdateStudentWebAccounts());
+    EXPECT_TRUE(WebSignIn(*m_doc, m_steps, Web()).UpdateStudentWebAccounts());
     EXPECT_EQ(Requests(QStringLiteral("AddStudent")), 3);
     EXPECT_EQ(m_steps.asked.count(QStringLiteral("Retry")), 3);
     EXPECT_EQ(Requests(QStringLiteral("TeacherGetClassInfo")), 0);
@@ -327,7 +331,7 @@ TEST_F(WebCommandsTest, AStudentTheServiceKeepsRefusingEndsTheRunAfterOneRetry)
 TEST_F(WebCommandsTest, TheAccountCommandsMailPasswordsChangeTheAccountAndLogOff)
 {
     Enrolled();
-    WebAccount account(*m_doc, m_steps);
+    WebAccount account(*m_doc, m_steps, Web());
     account.RequestStudentPassword(-1);
     account.RequestStudentPassword(0);
     account.RequestTeacherPassword();
@@ -343,15 +347,15 @@ TEST_F(WebCommandsTest, TheAccountCommandsMailPasswordsChangeTheAccountAndLogOff
     m_steps = PresetWebSteps();
     m_steps.signIn = WebSteps::SignIn{};
     m_steps.signUp = WebSteps::SignUp{moved, QStringLiteral("new one"), QStringLiteral("new one")};
-    WebSignIn(*m_doc, m_steps).UpdateTeacher();
+    WebSignIn(*m_doc, m_steps, Web()).UpdateTeacher();
     EXPECT_EQ(m_steps.asked, (QStringList{QStringLiteral("Web Sign-In"), QStringLiteral("Teacher Information")}));
     EXPECT_EQ(AppState::Global().webId, moved);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT webId, altEmail FROM teachers")), (QJsonArray{QJsonValue(QJsonArray{moved, moved})}));
     EXPECT_EQ(m_passwords->Read(WebSession::PasswordName(moved)), QStringLiteral("new one"));
 
     // Log Off: the next command asks for the password again.
-    WebAccount::LogOff();
-    EXPECT_FALSE(WebSession::Global().signedIn);
+    WebAccount::LogOff(m_session);
+    EXPECT_FALSE(m_session.signedIn);
     m_steps = PresetWebSteps();
     m_steps.signIn = WebSteps::SignIn{};
     EXPECT_TRUE(SignIn());
@@ -362,18 +366,18 @@ TEST_F(WebCommandsTest, ChangeDataWebAddressTakesHttpsAddressesOnlyAndNeedsNoSig
 {
     m_steps.address = WebSteps::Address{QStringLiteral("http://service.school.example/members/processor.ashx"), QString()};
     const int requests = m_service.RequestCount();
-    WebAccount(*m_doc, m_steps).ChangeDataAddress();
-    EXPECT_EQ(WebSession::Global().address, m_service.Address());
+    WebAccount(*m_doc, m_steps, Web()).ChangeDataAddress();
+    EXPECT_EQ(m_session.address, m_service.Address());
     ASSERT_EQ(Texts().size(), 1);
     EXPECT_TRUE(Texts().front().startsWith(QStringLiteral("The data web address must be an https:// address")));
 
     const QString chosen = QStringLiteral("https://service.school.example/members/processor.ashx");
     m_steps = PresetWebSteps();
     m_steps.address = WebSteps::Address{chosen, WebTestService::CaFile()};
-    WebSession::Global().signedIn = true;
-    WebAccount(*m_doc, m_steps).ChangeDataAddress();
-    EXPECT_EQ(WebSession::Global().address, chosen);
-    EXPECT_FALSE(WebSession::Global().signedIn);
+    m_session.signedIn = true;
+    WebAccount(*m_doc, m_steps, Web()).ChangeDataAddress();
+    EXPECT_EQ(m_session.address, chosen);
+    EXPECT_FALSE(m_session.signedIn);
     EXPECT_EQ(m_env.profile().Text(ProfileKey::DataWebAddress), chosen);
     EXPECT_EQ(m_service.RequestCount(), requests);
 
@@ -402,7 +406,7 @@ TEST_F(WebCommandsTest, ReportDeletesListEachCheckedStudentAndAskAfterARefusal)
     m_doc->SetModified(false, false);
 
     m_steps.uncheckedRows = std::vector<int>{1};
-    WebDeletes(*m_doc, m_steps).DeleteReports(WebDeletes::Reports::ReportCards);
+    WebDeletes(*m_doc, m_steps, Web()).DeleteReports(WebDeletes::Reports::ReportCards);
     ASSERT_EQ(m_steps.results.size(), 1u);
     const WebSteps::Results& results = m_steps.results[0];
     EXPECT_EQ(results.successful.size(), 1);
@@ -414,13 +418,13 @@ TEST_F(WebCommandsTest, ReportDeletesListEachCheckedStudentAndAskAfterARefusal)
     // Student reports never posted: listed without a question.
     m_steps.uncheckedRows = std::vector<int>();
     const std::size_t messages = Texts().size();
-    WebDeletes(*m_doc, m_steps).DeleteReports(WebDeletes::Reports::StudentReports);
+    WebDeletes(*m_doc, m_steps, Web()).DeleteReports(WebDeletes::Reports::StudentReports);
     EXPECT_EQ(m_steps.results.back().unsuccessful.size(), 2);
     EXPECT_EQ(std::size_t(Texts().size()), messages);
 
     // A refused report card asks; No ends the command without results.
     m_env.prompt().QueueAnswer(Prompt::Answer::No);
-    WebDeletes(*m_doc, m_steps).DeleteReports(WebDeletes::Reports::ReportCards);
+    WebDeletes(*m_doc, m_steps, Web()).DeleteReports(WebDeletes::Reports::ReportCards);
     EXPECT_EQ(m_steps.results.size(), 2u);
     EXPECT_TRUE(Texts().back().startsWith(QStringLiteral("A Report Card for ")));
     EXPECT_TRUE(Texts().back().endsWith(QStringLiteral(" is not present\nDo you wish to continue?")));
@@ -439,14 +443,14 @@ TEST_F(WebCommandsTest, SubjectReportDeletesFindThePagesTheUploadsTitled)
 
     // Missing assignments: one page per student for every subject, deleted once.
     m_steps.reportKind = 1;
-    WebDeletes(*m_doc, m_steps).DeleteSubjectReports();
+    WebDeletes(*m_doc, m_steps, Web()).DeleteSubjectReports();
     ASSERT_EQ(m_steps.results.size(), 1u);
     EXPECT_EQ(m_steps.results[0].successful.size(), 1);
     // Deficiency reports of two subjects: two runs, two results.
     m_steps.reportKind = 2;
     m_env.prompt().QueueAnswer(Prompt::Answer::Yes);
     m_env.prompt().QueueAnswer(Prompt::Answer::Yes);
-    WebDeletes(*m_doc, m_steps).DeleteSubjectReports();
+    WebDeletes(*m_doc, m_steps, Web()).DeleteSubjectReports();
     ASSERT_EQ(m_steps.results.size(), 3u);
     EXPECT_EQ(m_steps.results[1].successful.size(), 1);
     EXPECT_EQ(m_steps.results[2].successful.size(), 1);
@@ -461,19 +465,44 @@ TEST_F(WebCommandsTest, MessageAndAssignmentInformationDeletesUseTheirTitles)
     PostReport(0, QStringLiteral("Assignment Report - ") + category);
     m_steps.messagePage = 2;
     m_steps.uncheckedRows = std::vector<int>{1};
-    WebDeletes(*m_doc, m_steps).DeleteMessage();
+    WebDeletes(*m_doc, m_steps, Web()).DeleteMessage();
     m_steps.categories = QStringList{category};
-    WebDeletes(*m_doc, m_steps).DeleteAssignmentInfo();
+    WebDeletes(*m_doc, m_steps, Web()).DeleteAssignmentInfo();
     ASSERT_EQ(m_steps.results.size(), 2u);
     EXPECT_EQ(m_steps.results[0].successful.size(), 1);
     EXPECT_EQ(m_steps.results[1].successful.size(), 1);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT count(*) FROM reports")).at(0).toArray().at(0).toInt(), 0);
 }
 
+// Two sessions in one process keep their own sign-in: one signed in signs the other in
+// nowhere, and logging the other off leaves the first as it was.
+TEST_F(WebCommandsTest, TwoSessionsInOneProcessKeepTheirOwnSignIn)
+{
+    MakeAccount();
+    ASSERT_TRUE(SignIn());
+    WebSession other;
+    m_service.Serve(other, nullptr);
+    EXPECT_FALSE(other.signedIn);
+    EXPECT_TRUE(other.Token().isEmpty());
+
+    PresetWebSteps steps;
+    steps.signIn = WebSteps::SignIn{kEmail, kPassword};
+    ASSERT_TRUE(WebSignIn(*m_doc, steps, {other, AppState::Global()}).SignIn());
+    EXPECT_EQ(steps.asked, QStringList{QStringLiteral("Web Sign-In")});
+    EXPECT_FALSE(other.Token().isEmpty());
+    EXPECT_NE(other.Token(), m_session.Token());
+
+    const QString token = m_session.Token();
+    WebAccount::LogOff(other);
+    EXPECT_FALSE(other.signedIn);
+    EXPECT_TRUE(m_session.signedIn);
+    EXPECT_EQ(m_session.Token(), token);
+}
+
 TEST_F(WebCommandsTest, StudentClassAndTeacherDeletes)
 {
     Enrolled();
-    WebDeletes deletes(*m_doc, m_steps);
+    WebDeletes deletes(*m_doc, m_steps, Web());
     deletes.DeleteStudent(-1);
     EXPECT_EQ(Texts().back(), QStringLiteral("Please select a student."));
     deletes.DeleteStudent(0);
@@ -494,10 +523,10 @@ TEST_F(WebCommandsTest, StudentClassAndTeacherDeletes)
 TEST_F(WebCommandsTest, DeletingAStudentTakesTheEnrolmentOffTheServiceInTheBackground)
 {
     Enrolled();
-    BackgroundWebPost::Install([] { return WebSession::Global().MakeBackgroundPost(); });
+    BackgroundWebPost::Install([this] { return m_session.MakeBackgroundPost(); });
     BackgroundWebPost web;
     m_env.prompt().QueueAnswer(Prompt::Answer::Yes);
-    EXPECT_TRUE(RosterEditor(*m_doc).DeleteStudent(0, WebDeletes::StudentDeleter(*m_doc, web)));
+    EXPECT_TRUE(RosterEditor(*m_doc).DeleteStudent(0, WebDeletes::StudentDeleter(*m_doc, web, AppState::Global())));
     BackgroundWebPost::WaitForDone();
     BackgroundWebPost::Install(nullptr);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT studentWebId FROM enrolments")),

@@ -12,6 +12,7 @@
 #include "net/web/CWebPost.h"
 #include "net/web/PresetWebSteps.h"
 #include "net/web/WebCodes.h"
+#include "net/web/WebContext.h"
 #include "net/web/WebProtocol.h"
 #include "net/web/WebSession.h"
 #include "net/web/WebSignIn.h"
@@ -180,7 +181,7 @@ protected:
         g_pagesWritten = 0;
         g_failingRow = -1;
         m_passwords = PasswordStore::ForProfile(m_env.profile());
-        m_service.Serve(WebSession::Global(), m_passwords.get());
+        m_service.Serve(m_session, m_passwords.get());
         AppState::Global().teacherName = QStringLiteral("Ann Ames");
         // Four students with 100%, 90%, 60% and 50% in each category; row 3 has no web ID.
         ClassBuilder builder;
@@ -204,7 +205,6 @@ protected:
     ~WebUploadsTest() override
     {
         ReportKinds::Install(nullptr);
-        WebSession::Global().Reset();
         qunsetenv("MARKLOW_NO_KEYRING");
     }
 
@@ -238,6 +238,10 @@ protected:
             .arg(asked);
     }
 
+    // The test's own web session, with the program's state of the test environment.
+    WebContext Web() { return {m_session, AppState::Global()}; }
+
+    WebSession m_session;
     TestEnvironment m_env;
     WebTestService m_service;
     std::unique_ptr<PasswordStore> m_passwords;
@@ -261,7 +265,7 @@ TEST_P(WebReportUploadsTest, EachCheckedStudentGetsOwnPageUnderTheCommandsTitle)
 {
     const ReportCase& command = GetParam();
     m_steps.uncheckedRows = std::vector<int>{1};
-    WebUploads(*m_doc, m_steps).UploadReports(command.which);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(command.which);
 
     const QString title = QLatin1String(command.title);
     EXPECT_EQ(Stored(), (QStringList{Posted(0, title, command.page, QStringLiteral(" category 1")),
@@ -299,7 +303,7 @@ TEST_F(WebUploadsTest, AKindThatNamesTheUploadIsPostedUnderItsTitle)
     kinds.insert(kinds.end(), UploadTestKinds().begin(), UploadTestKinds().end());
     ReportKinds::Install(&kinds);
     m_steps.uncheckedRows = std::vector<int>{1, 2, 3};
-    WebUploads(*m_doc, m_steps).UploadReports(WebUploads::Reports::StudentReports);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports);
     ReportKinds::Install(&UploadTestKinds());
     EXPECT_EQ(Stored(), QStringList{Posted(0, QStringLiteral("Progress Note"), 1, QStringLiteral(" category 1"))});
 }
@@ -308,7 +312,7 @@ TEST_F(WebUploadsTest, AttendanceDaysReachEveryPage)
 {
     m_steps.days = WebSteps::Days{QDate(2026, 9, 1), QDate(2026, 9, 30)};
     m_steps.uncheckedRows = std::vector<int>{1, 2, 3};
-    WebUploads(*m_doc, m_steps).UploadReports(WebUploads::Reports::AttendanceReports);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::AttendanceReports);
     EXPECT_EQ(Stored(), QStringList{Posted(0, QStringLiteral("Attendance Report"), 1,
                             QStringLiteral(" category 1 from 2026-09-01 to 2026-09-30"))});
 }
@@ -318,11 +322,11 @@ TEST_F(WebUploadsTest, APageThatFailsOrIsRefusedIsListedAndNeverPostedUnderAnoth
     // Row 0's page cannot be made, row 1's is refused by the service: only row 2 is stored,
     // under its own name; the run goes on after each.
     g_failingRow = 0;
-    WebSession::Global().wrapTransport = [](std::shared_ptr<WebTransport> inner) {
+    m_session.wrapTransport = [](std::shared_ptr<WebTransport> inner) {
         return std::make_shared<RefusingTransport>(inner, QStringLiteral("parent1@home.example"));
     };
     m_steps.uncheckedRows = std::vector<int>{3};
-    WebUploads(*m_doc, m_steps).UploadReports(WebUploads::Reports::StudentReports);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports);
 
     EXPECT_EQ(Stored(), QStringList{Posted(2, QStringLiteral("Student Report"), 2, QStringLiteral(" category 1"))});
     ASSERT_EQ(m_steps.results.size(), 1u);
@@ -334,11 +338,11 @@ TEST_F(WebUploadsTest, APageThatFailsOrIsRefusedIsListedAndNeverPostedUnderAnoth
 
 TEST_F(WebUploadsTest, NoToTheMissingAddressQuestionEndsWithoutResults)
 {
-    ASSERT_TRUE(WebSignIn(*m_doc, m_steps).SignIn());
+    ASSERT_TRUE(WebSignIn(*m_doc, m_steps, Web()).SignIn());
     m_env.prompt().QueueAnswer(Prompt::Answer::No);
     m_doc->m_students[1]->m_email.clear();
     m_doc->m_students[1]->m_idNumber.clear();
-    WebUploads(*m_doc, m_steps).UploadReports(WebUploads::Reports::ReportCards);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::ReportCards);
     EXPECT_EQ(Stored().size(), 1);
     EXPECT_TRUE(m_steps.results.empty());
 }
@@ -346,7 +350,7 @@ TEST_F(WebUploadsTest, NoToTheMissingAddressQuestionEndsWithoutResults)
 TEST_F(WebUploadsTest, CancelStopsAfterTheStudentAtHandAndShowsWhatWasPosted)
 {
     m_steps.stopAt = 2;
-    WebUploads(*m_doc, m_steps).UploadReports(WebUploads::Reports::StudentReports);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports);
     EXPECT_EQ(Stored().size(), 2);
     ASSERT_EQ(m_steps.results.size(), 1u);
     EXPECT_EQ(m_steps.results[0].successful, (QStringList{Listed(0), Listed(1)}));
@@ -356,9 +360,9 @@ TEST_F(WebUploadsTest, CancelStopsAfterTheStudentAtHandAndShowsWhatWasPosted)
 TEST_F(WebUploadsTest, AClassWithoutStudentsPostsNothingAndShowsEmptyResults)
 {
     m_doc->m_students.clear();
-    WebUploads(*m_doc, m_steps).UploadMessage();
+    WebUploads(*m_doc, m_steps, Web()).UploadMessage();
     m_steps.message = WebSteps::Message{0, QStringLiteral("Hello")};
-    WebUploads(*m_doc, m_steps).UploadMessage();
+    WebUploads(*m_doc, m_steps, Web()).UploadMessage();
     EXPECT_TRUE(Stored().isEmpty());
     ASSERT_EQ(m_steps.results.size(), 1u);
     EXPECT_TRUE(m_steps.results[0].successful.isEmpty());
@@ -367,7 +371,7 @@ TEST_F(WebUploadsTest, AClassWithoutStudentsPostsNothingAndShowsEmptyResults)
 TEST_F(WebUploadsTest, AParentEmailTypedForAStudentIsStoredEnrolledAndPosted)
 {
     m_steps.typedWebIds = QStringList{QString(), QStringLiteral("40177"), QString(), QStringLiteral("dent@home.example")};
-    WebUploads(*m_doc, m_steps).UploadReports(WebUploads::Reports::StudentReports);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports);
     EXPECT_EQ(m_doc->m_students[3]->m_email, QStringLiteral("dent@home.example"));
     // An ID number typed is not an address: the student keeps the one it had.
     EXPECT_EQ(m_doc->m_students[1]->m_email, QStringLiteral("parent1@home.example"));
@@ -384,7 +388,7 @@ TEST_F(WebUploadsTest, SubjectReportsPostOneRunPerCheckedSubjectEachWithItsResul
     m_doc->m_subjects.push_back(std::move(second));
     const QString algebra = m_doc->m_subjects[0]->m_name;
     m_steps.uncheckedRows = std::vector<int>{1, 3};
-    WebUploads(*m_doc, m_steps).UploadSubjectReports();
+    WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
 
     ASSERT_EQ(m_steps.results.size(), 2u);
     EXPECT_EQ(m_steps.results[0].successful, (QStringList{Listed(0), Listed(2)}));
@@ -397,7 +401,7 @@ TEST_F(WebUploadsTest, SubjectReportsPostOneRunPerCheckedSubjectEachWithItsResul
 
     // Missing assignments: one page over every subject, on the Assignments page.
     m_steps.reportKind = 1;
-    WebUploads(*m_doc, m_steps).UploadSubjectReports();
+    WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
     EXPECT_TRUE(Stored().contains(Posted(0, QStringLiteral("Missing Assignment Report"), 0,
         QStringLiteral(" category 1 listing %1, Geometry").arg(algebra))));
 }
@@ -411,7 +415,7 @@ TEST_F(WebUploadsTest, MissingAssignmentPagesListTheSubjectsChosenAndTheChoiceIs
     m_steps.reportKind = 1;
     m_steps.uncheckedRows = std::vector<int>{1, 2, 3};
     m_steps.missingSubjects = QStringList{QStringLiteral("Geometry")};
-    WebUploads(*m_doc, m_steps).UploadSubjectReports();
+    WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
 
     // The dialog starts from the class's own choice; the one made is stored in the class.
     EXPECT_EQ(m_steps.missingSubjectsShown, (std::vector<bool>{true, false}));
@@ -428,7 +432,7 @@ TEST_F(WebUploadsTest, CutoffReportsPostOnlyTheStudentsOnTheirSideOfTheCutoff)
     m_steps.uncheckedRows = std::vector<int>{3};
     // Proficiency at 90: 100% and exactly 90% are posted, 60% is not.
     m_steps.reportKind = 3;
-    WebUploads(*m_doc, m_steps).UploadSubjectReports();
+    WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
     ASSERT_EQ(m_steps.results.size(), 1u);
     EXPECT_EQ(m_steps.results[0].successful, (QStringList{Listed(0), Listed(1)}));
     EXPECT_EQ(m_steps.results[0].notAttempted, (QStringList{Listed(2), Listed(3)}));
@@ -436,7 +440,7 @@ TEST_F(WebUploadsTest, CutoffReportsPostOnlyTheStudentsOnTheirSideOfTheCutoff)
     // Deficiency at the cut-off typed, 90: 90% and 60% are posted, and the cut-off is kept.
     m_steps.reportKind = 2;
     m_steps.cutoff = 90;
-    WebUploads(*m_doc, m_steps).UploadSubjectReports();
+    WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
     EXPECT_EQ(m_steps.results[1].successful, (QStringList{Listed(1), Listed(2)}));
     EXPECT_EQ(m_doc->m_reports.deficiencyCutoff, 90.0f);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT count(*) FROM reports WHERE title = 'Deficiency Report - %1'").arg(algebra))
@@ -452,7 +456,7 @@ TEST_F(WebUploadsTest, AStudentWithNothingGradedGetsNoDeficiencyNotice)
     m_steps.uncheckedRows = std::vector<int>{3};
     m_steps.reportKind = 2;
     m_steps.cutoff = 90;
-    WebUploads(*m_doc, m_steps).UploadSubjectReports();
+    WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
     ASSERT_EQ(m_steps.results.size(), 1u);
     EXPECT_EQ(m_steps.results[0].successful, QStringList{Listed(1)});
     EXPECT_EQ(m_steps.results[0].notAttempted, (QStringList{Listed(0), Listed(2), Listed(3)}));
@@ -470,7 +474,7 @@ TEST_F(WebUploadsTest, TheCutoffFollowsThePagesKindNotTheChoiceMade)
     m_steps.uncheckedRows = std::vector<int>{3};
     m_steps.reportKind = 2;
     m_steps.cutoff = 0;
-    WebUploads(*m_doc, m_steps).UploadSubjectReports();
+    WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
     ReportKinds::Install(&UploadTestKinds());
     ASSERT_EQ(m_steps.results.size(), 1u);
     EXPECT_EQ(m_steps.results[0].successful, (QStringList{Listed(0), Listed(1), Listed(2)}));
@@ -483,7 +487,7 @@ TEST_F(WebUploadsTest, AssignmentInformationBuildsEachCategoryPageOnceForEverySt
     const QString first = subject.m_categories[1]->GetName();
     const QString second = subject.m_categories[2]->GetName();
     m_steps.uncheckedRows = std::vector<int>{3};
-    WebUploads(*m_doc, m_steps).UploadAssignmentInfo();
+    WebUploads(*m_doc, m_steps, Web()).UploadAssignmentInfo();
 
     EXPECT_EQ(g_pagesWritten, 2);
     ASSERT_EQ(m_steps.results.size(), 1u);
@@ -507,7 +511,7 @@ TEST_F(WebUploadsTest, AssignmentInformationPagesShowTheItemsChosenAndTheChoiceI
     m_steps.assignmentItems = chosen;
     m_steps.categories = QStringList{m_doc->m_subjects[0]->m_categories[1]->GetName()};
     m_steps.uncheckedRows = std::vector<int>{1, 2, 3};
-    WebUploads(*m_doc, m_steps).UploadAssignmentInfo();
+    WebUploads(*m_doc, m_steps, Web()).UploadAssignmentInfo();
 
     EXPECT_EQ(m_steps.itemsShown, AssignmentInfoReport::kId | AssignmentInfoReport::kMaxPoints);
     EXPECT_EQ(AssignmentInfoReport::ReadItems(m_env.profile()), chosen);
@@ -527,7 +531,7 @@ TEST_F(WebUploadsTest, AMessageGoesToThePageChosenWithItsLinesAndTheTeachersName
     m_steps.uncheckedRows = std::vector<int>{1, 2, 3};
     for (const PageCase& page : cases) {
         m_steps.message = WebSteps::Message{page.chosen, QStringLiteral("Quiz Friday\r\nBring a <pencil>")};
-        WebUploads(*m_doc, m_steps).UploadMessage();
+        WebUploads(*m_doc, m_steps, Web()).UploadMessage();
         const QJsonArray stored = m_service.Query(
             QStringLiteral("SELECT page, body FROM reports WHERE title = '%1'").arg(QLatin1String(page.title)));
         ASSERT_EQ(stored.size(), 1) << page.title;
@@ -545,8 +549,8 @@ TEST_F(WebUploadsTest, AnUploadWhosePagesTheProgramDoesNotHaveIsNotOffered)
     ReportKinds::Install(&none);
     EXPECT_EQ(WebUploads::KindOf(WebUploads::Reports::StudentReports, false), nullptr);
     EXPECT_EQ(WebUploads::SubjectKindsOffered(false), (std::vector<bool>{false, false, false, false}));
-    WebUploads(*m_doc, m_steps).UploadReports(WebUploads::Reports::StudentReports);
-    WebUploads(*m_doc, m_steps).UploadAssignmentInfo();
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports);
+    WebUploads(*m_doc, m_steps, Web()).UploadAssignmentInfo();
     EXPECT_TRUE(m_steps.asked.isEmpty());
     EXPECT_EQ(m_service.RequestCount(), 0);
     ReportKinds::Install(&UploadTestKinds());

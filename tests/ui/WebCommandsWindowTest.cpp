@@ -4,6 +4,7 @@
 #include "GridWindow.h"
 #include "ScriptedDialogs.h"
 #include "Screenshot.h"
+#include "classwindow/ClassFeatures.h"
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
@@ -114,18 +115,16 @@ protected:
     {
         qputenv("MARKLOW_NO_KEYRING", "1");
         m_passwords = PasswordStore::ForProfile(m_window.Env().profile());
-        WebSession& session = WebSession::Global();
-        session.Reset();
+        WebSession& session = m_features.Web();
         session.address = m_service.Address();
         session.caFile = WebTestService::CaFile();
         session.passwords = m_passwords.get();
-        WindowWebTransport::Install();
+        WindowWebTransport::Install(session);
         AppState::Global().teacherName = QStringLiteral("Ann Ames");
     }
     ~WebCommandsWindowTest() override
     {
         ReportKinds::Install(nullptr);
-        WebSession::Global().Reset();
         qunsetenv("MARKLOW_NO_KEYRING");
     }
 
@@ -140,6 +139,8 @@ protected:
         }));
     }
 
+    // The window's features, with their own web session, in place of the program's.
+    ClassFeatures m_features;
     GridWindow m_window;
     WebTestService m_service;
     std::unique_ptr<PasswordStore> m_passwords;
@@ -164,7 +165,7 @@ TEST_F(WebCommandsWindowTest, DeleteReportCardsSignsUpThenDeletesForTheCheckedSt
 
     EXPECT_EQ(m_dialogs.Shown(), (QStringList{QStringLiteral("Teacher Information"), QStringLiteral("Delete From Web"),
                                               QStringLiteral("Web Results")}));
-    EXPECT_TRUE(WebSession::Global().signedIn);
+    EXPECT_TRUE(m_features.Web().signedIn);
     EXPECT_EQ(Query("SELECT webId FROM teachers"), (QJsonArray{QJsonValue(QJsonArray{kEmail})}));
     // Row 0 was asked for and refused (nothing posted), row 1 unchecked, row 2 has no web ID.
     EXPECT_EQ(Query("SELECT json_extract(fields, '$') FROM requests WHERE op = 'DeleteReport'").size(), 1);
@@ -204,7 +205,7 @@ TEST_F(WebCommandsWindowTest, TheAccountCommandsAndTheOtherDeletesShowTheirDialo
     }));
     m_dialogs.Answer(Look(QStringLiteral("web-change-upload-address-again.png"), nullptr, false));
     m_window.Command(ID_WEB_CHANGE_DATA_ADDRESS);
-    EXPECT_EQ(WebSession::Global().address, m_service.Address());
+    EXPECT_EQ(m_features.Web().address, m_service.Address());
     EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("The data web address must be an https:// address")));
     ASSERT_EQ(m_dialogs.Shown().size(), 2);
 

@@ -76,7 +76,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
     , m_classroom(new QWidget(this))
 {
     setObjectName(QStringLiteral("ChildFrame"));
-    for (const ClassWindowFeatures::CommandSetMaker make : ClassWindowFeatures::Installed().CommandSets())
+    for (const ClassWindowFeatures::CommandSetMaker& make : ClassWindowFeatures::Installed().CommandSets())
         m_featureCommands->Add(make(*this));
     m_featureCommands->SetBeforeRun([this] { EndGridEdit(); });
     if (m_mainFrame)

@@ -3,6 +3,7 @@
 #include "grid/ui/ClassViewRegistry.h"
 #include "shell/CommandSet.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -16,7 +17,7 @@ class ClassWindow;
 class ClassWindowFeatures
 {
 public:
-    using CommandSetMaker = std::unique_ptr<CommandSet> (*)(ClassWindow& window);
+    using CommandSetMaker = std::function<std::unique_ptr<CommandSet>(ClassWindow& window)>;
 
     ClassWindowFeatures() = default;
     ClassWindowFeatures(std::vector<CommandSetMaker> commandSets, std::vector<ClassView> views);

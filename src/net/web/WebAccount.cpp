@@ -8,19 +8,19 @@
 #include "net/web/WebCodes.h"
 #include "net/web/WebSession.h"
 #include "net/web/WebSteps.h"
-#include "net/web/WebTexts.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
 
 #include <QFileInfo>
 
-using namespace WebTexts;
 using Icon = Prompt::Icon;
 
-WebAccount::WebAccount(CGDoc& doc, WebSteps& steps)
+WebAccount::WebAccount(CGDoc& doc, WebSteps& steps, const WebContext& web)
     : m_doc(doc)
     , m_steps(steps)
-    , m_signIn(doc, steps)
+    , m_web(web)
+    , m_prompt(web.app.prompt)
+    , m_signIn(doc, steps, web)
 {
 }
 
@@ -39,49 +39,49 @@ void WebAccount::RequestStudentPassword(const std::function<int()>& takeRow)
     CGBStudentRecord* record = m_doc.m_students[std::size_t(row)].get();
     if (!record)
         return;
-    if (!AskYes(QStringLiteral("Retrieve password for %1?").arg(record->GetName()), Icon::Warning))
+    if (!m_prompt.AskYes(QStringLiteral("Retrieve password for %1?").arg(record->GetName()), Icon::Warning))
         return;
     const STUDENT_TYPE student{record->GetWebId(), NameFirstLast(record->GetName())};
-    const QString teacher = AppState::Global().webId;
-    const std::unique_ptr<CWebPost> post = WebSession::Global().MakePost();
+    const QString teacher = m_web.app.webId;
+    const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
     const STATUS_TYPE mailed = post->RememberStudentPassword(student);
     const STATUS_TYPE copied = post->SendStudentLoginInformation(student, teacher);
     if (mailed.m_code != WebCodes::kOk || copied.m_code != WebCodes::kOk)
-        Show(QStringLiteral("Student Email: ") + mailed.m_message + QStringLiteral(";") + QStringLiteral(" Teacher Copy: ")
-            + copied.m_message);
+        m_prompt.Show(QStringLiteral("Student Email: ") + mailed.m_message + QStringLiteral(";")
+            + QStringLiteral(" Teacher Copy: ") + copied.m_message);
     else
-        Show(QStringLiteral("Password emailed to %1 and %2.").arg(student.m_webId, teacher));
+        m_prompt.Show(QStringLiteral("Password emailed to %1 and %2.").arg(student.m_webId, teacher));
 }
 
 void WebAccount::RequestTeacherPassword()
 {
-    AppState& app = AppState::Global();
+    AppState& app = m_web.app;
     const std::optional<QString> email = m_steps.AskTeacherPasswordEmail(app.webId);
     if (!email)
         return;
     app.webId = *email;
     TEACHER_TYPE teacher;
     teacher.m_webId = *email;
-    const STATUS_TYPE status = WebSession::Global().MakePost()->RememberTeacherPassword(teacher);
+    const STATUS_TYPE status = m_web.session.MakePost()->RememberTeacherPassword(teacher);
     if (status.m_code != WebCodes::kOk)
-        Show(status.m_message);
+        m_prompt.Show(status.m_message);
     else
-        Show(QStringLiteral("Password emailed to %1.").arg(*email));
+        m_prompt.Show(QStringLiteral("Password emailed to %1.").arg(*email));
 }
 
-void WebAccount::LogOff()
+void WebAccount::LogOff(WebSession& session)
 {
-    WebSession::Global().SignOut();
+    session.SignOut();
 }
 
-bool WebAccount::OpenLoginPage()
+bool WebAccount::OpenLoginPage(const WebContext& web)
 {
-    return AppState::Global().OpenInBrowser(WebSession::LoginPageAddress(WebSession::Global().address));
+    return web.app.OpenInBrowser(WebSession::LoginPageAddress(web.session.address));
 }
 
 void WebAccount::ChangeDataAddress()
 {
-    WebSession& session = WebSession::Global();
+    WebSession& session = m_web.session;
     WebSteps::Address current{session.address, session.caFile};
     for (;;) {
         const std::optional<WebSteps::Address> chosen = m_steps.AskDataAddress(current);
@@ -89,13 +89,13 @@ void WebAccount::ChangeDataAddress()
             return;
         current = {chosen->address.trimmed(), chosen->caFile.trimmed()};
         if (!CurlWebTransport::IsHttpsAddress(current.address)) {
-            Show(QStringLiteral("The data web address must be an https:// address, such as\n%1")
-                     .arg(WebSession::DefaultAddress()),
+            m_prompt.Show(QStringLiteral("The data web address must be an https:// address, such as\n%1")
+                              .arg(WebSession::DefaultAddress()),
                 Icon::Warning);
             continue;
         }
         if (!current.caFile.isEmpty() && !QFileInfo(current.caFile).isReadable()) {
-            Show(QStringLiteral("The certificate file %1 cannot be read.").arg(current.caFile), Icon::Warning);
+            m_prompt.Show(QStringLiteral("The certificate file %1 cannot be read.").arg(current.caFile), Icon::Warning);
             continue;
         }
         break;
@@ -104,7 +104,7 @@ void WebAccount::ChangeDataAddress()
         session.SignOut();
     session.address = current.address;
     session.caFile = current.caFile;
-    if (Profile* profile = AppState::Global().profile) {
+    if (Profile* profile = m_web.app.profile) {
         profile->Set(ProfileKey::DataWebAddress, current.address);
         profile->Set(ProfileKey::WebCaFile, current.caFile);
     }

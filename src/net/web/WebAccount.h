@@ -1,10 +1,13 @@
 #pragma once
 
+#include "net/web/WebContext.h"
+#include "net/web/WebPrompt.h"
 #include "net/web/WebSignIn.h"
 
 #include <functional>
 
 class CGDoc;
+class WebSession;
 class WebSteps;
 
 // The teacher's account commands of the Web/EMail menu that post nothing: mail a student's
@@ -13,7 +16,7 @@ class WebSteps;
 class WebAccount
 {
 public:
-    WebAccount(CGDoc& doc, WebSteps& steps);
+    WebAccount(CGDoc& doc, WebSteps& steps, const WebContext& web);
 
     // The student of the row; a negative row (no student chosen) ends without a message.
     void RequestStudentPassword(int row);
@@ -21,8 +24,9 @@ public:
     // of the cell that chose the student.
     void RequestStudentPassword(const std::function<int()>& takeRow);
     void RequestTeacherPassword();
-    static void LogOff();
-    static bool OpenLoginPage();
+    static void LogOff(WebSession& session);
+    // The login page of the session's address in the browser the program was handed.
+    static bool OpenLoginPage(const WebContext& web);
     // Takes an https:// address only, checked by the client; the choice is kept in the
     // profile for later runs and ends the sign-in, which belonged to the old address.
     void ChangeDataAddress();
@@ -30,5 +34,7 @@ public:
 private:
     CGDoc& m_doc;
     WebSteps& m_steps;
+    WebContext m_web;
+    WebPrompt m_prompt;
     WebSignIn m_signIn;
 };

@@ -10,13 +10,11 @@
 #include "net/web/WebCodes.h"
 #include "net/web/WebReportTitles.h"
 #include "net/web/WebSession.h"
-#include "net/web/WebTexts.h"
 #include "platform/AppState.h"
 #include "platform/JobProgress.h"
 
 #include <QSet>
 
-using namespace WebTexts;
 using Icon = Prompt::Icon;
 
 namespace {
@@ -47,10 +45,12 @@ const ReportDelete& ReportDeleteOf(WebDeletes::Reports kind)
 
 } // namespace
 
-WebDeletes::WebDeletes(CGDoc& doc, WebSteps& steps)
+WebDeletes::WebDeletes(CGDoc& doc, WebSteps& steps, const WebContext& web)
     : m_doc(doc)
     , m_steps(steps)
-    , m_signIn(doc, steps)
+    , m_web(web)
+    , m_prompt(web.app.prompt)
+    , m_signIn(doc, steps, web)
 {
 }
 
@@ -59,7 +59,7 @@ WebDeletes::RunEnd WebDeletes::Run(const std::vector<bool>& selected, const QStr
 {
     const std::unique_ptr<JobProgress> progress = m_steps.Progress(progressCaption);
     progress->Begin(int(m_doc.m_students.size()));
-    const std::unique_ptr<CWebPost> post = WebSession::Global().MakePost();
+    const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
     bool unanswered = false;
     for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
         if (!unanswered && !progress->Step())
@@ -79,7 +79,7 @@ WebDeletes::RunEnd WebDeletes::Run(const std::vector<bool>& selected, const QStr
         report.m_classKey = m_doc.m_info.webClassKey;
         report.m_studentWebId = webId;
         report.m_studentName = name;
-        report.m_teacherWebId = AppState::Global().webId;
+        report.m_teacherWebId = m_web.app.webId;
         report.m_title = title;
         const STATUS_TYPE status = post->DeleteReport(report);
         if (status.m_code == WebCodes::kOk) {
@@ -88,12 +88,12 @@ WebDeletes::RunEnd WebDeletes::Run(const std::vector<bool>& selected, const QStr
         }
         results.unsuccessful << name;
         // A service that no longer answers is told once; the students left are listed.
-        if (WebSignIn::ShowUnanswered(status)) {
+        if (m_prompt.ShowUnanswered(status)) {
             results.errorText = status.m_message;
             unanswered = true;
             continue;
         }
-        if (question && !AskYes(question(name), Icon::Question))
+        if (question && !m_prompt.AskYes(question(name), Icon::Question))
             return RunEnd::Stopped;
     }
     return unanswered ? RunEnd::Unanswered : RunEnd::Done;
@@ -211,14 +211,14 @@ bool WebDeletes::DeleteStudent(int row)
     const CGBStudentRecord* record
         = row >= 0 && std::size_t(row) < m_doc.m_students.size() ? m_doc.m_students[std::size_t(row)].get() : nullptr;
     if (!record) {
-        Show(QStringLiteral("Please select a student."), Icon::Warning);
+        m_prompt.Show(QStringLiteral("Please select a student."), Icon::Warning);
         return false;
     }
-    if (!AskYes(QStringLiteral("Delete all reports for %1?").arg(record->GetName()), Icon::Warning))
+    if (!m_prompt.AskYes(QStringLiteral("Delete all reports for %1?").arg(record->GetName()), Icon::Warning))
         return true;
     if (DeleteStudentFromWeb(row))
         return true;
-    Show(QStringLiteral("The reports of %1 could not be deleted.").arg(record->GetName()), Icon::Warning);
+    m_prompt.Show(QStringLiteral("The reports of %1 could not be deleted.").arg(record->GetName()), Icon::Warning);
     return false;
 }
 
@@ -229,18 +229,20 @@ bool WebDeletes::DeleteStudentFromWeb(int row)
     CGBStudentRecord* record = m_doc.m_students[std::size_t(row)].get();
     if (!record)
         return true;
-    const STATUS_TYPE status = WebSession::Global().MakePost()->DeleteStudentClass(Enrolment(m_doc, *record));
+    const STATUS_TYPE status = m_web.session.MakePost()->DeleteStudentClass(Enrolment(m_doc, *record, m_web.app.webId));
     return status.m_code == WebCodes::kOk;
 }
 
-STUDENT_CLASS_TYPE WebDeletes::Enrolment(const CGDoc& doc, CGBStudentRecord& student)
+STUDENT_CLASS_TYPE WebDeletes::Enrolment(const CGDoc& doc, CGBStudentRecord& student, const QString& teacherWebId)
 {
-    return {student.GetWebId(), NameFirstLast(student.GetName()), AppState::Global().webId, doc.m_info.webClassKey};
+    return {student.GetWebId(), NameFirstLast(student.GetName()), teacherWebId, doc.m_info.webClassKey};
 }
 
-RosterEditor::WebInfoDeleter WebDeletes::StudentDeleter(const CGDoc& doc, CWebPost& web)
+RosterEditor::WebInfoDeleter WebDeletes::StudentDeleter(const CGDoc& doc, CWebPost& web, const AppState& app)
 {
-    return [&doc, &web](CGBStudentRecord& removed) { web.DeleteStudentClass(Enrolment(doc, removed)); };
+    return [&doc, &web, &app](CGBStudentRecord& removed) {
+        web.DeleteStudentClass(Enrolment(doc, removed, app.webId));
+    };
 }
 
 bool WebDeletes::DeleteClass()
@@ -248,15 +250,15 @@ bool WebDeletes::DeleteClass()
     if (!m_signIn.SignIn())
         return false;
     const ClassInfo& info = m_doc.m_info;
-    const CLASS_TYPE cls{AppState::Global().webId, info.webClassKey, QString()};
-    const STATUS_TYPE found = WebSession::Global().MakePost()->GetClass(cls);
+    const CLASS_TYPE cls{m_web.app.webId, info.webClassKey, QString()};
+    const STATUS_TYPE found = m_web.session.MakePost()->GetClass(cls);
     if (found.m_code != WebCodes::kOk) {
-        if (!WebSignIn::ShowUnanswered(found))
-            Show(QStringLiteral("Unable to locate %1 %2.").arg(info.className, info.period), Icon::Warning);
+        if (!m_prompt.ShowUnanswered(found))
+            m_prompt.Show(QStringLiteral("Unable to locate %1 %2.").arg(info.className, info.period), Icon::Warning);
         return false;
     }
-    if (!AskYes(QStringLiteral("Are you sure you want to delete all class information for\n\n%1 %2?")
-                    .arg(info.className, info.period),
+    if (!m_prompt.AskYes(QStringLiteral("Are you sure you want to delete all class information for\n\n%1 %2?")
+                             .arg(info.className, info.period),
             Icon::Question))
         return true;
     QStringList kept;
@@ -264,15 +266,15 @@ bool WebDeletes::DeleteClass()
         if (!DeleteStudentFromWeb(int(row)))
             kept << NameFirstLast(m_doc.m_students[row]->GetName());
     }
-    const STATUS_TYPE deleted = WebSession::Global().MakePost()->DeleteClass(cls);
+    const STATUS_TYPE deleted = m_web.session.MakePost()->DeleteClass(cls);
     if (deleted.m_code != WebCodes::kOk) {
-        if (!WebSignIn::ShowUnanswered(deleted))
-            Show(QStringLiteral("%1 %2 could not be deleted.\n\n%3").arg(info.className, info.period, deleted.m_message),
+        if (!m_prompt.ShowUnanswered(deleted))
+            m_prompt.Show(QStringLiteral("%1 %2 could not be deleted.\n\n%3").arg(info.className, info.period, deleted.m_message),
                 Icon::Warning);
         return false;
     }
     if (!kept.isEmpty()) {
-        Show(QStringLiteral("The class was deleted, but not the information of %1.").arg(kept.join(QStringLiteral(", "))),
+        m_prompt.Show(QStringLiteral("The class was deleted, but not the information of %1.").arg(kept.join(QStringLiteral(", "))),
             Icon::Warning);
     }
     return kept.isEmpty();
@@ -282,15 +284,15 @@ bool WebDeletes::DeleteTeacherAccount()
 {
     if (!m_signIn.SignIn())
         return false;
-    const AppState& app = AppState::Global();
-    if (!AskYes(QStringLiteral("Are you sure you want to delete all teacher and class information for\n\n%1\n%2?")
-                    .arg(app.teacherName, app.webId),
+    const AppState& app = m_web.app;
+    if (!m_prompt.AskYes(QStringLiteral("Are you sure you want to delete all teacher and class information for\n\n%1\n%2?")
+                             .arg(app.teacherName, app.webId),
             Icon::Question))
         return true;
     TEACHER_TYPE teacher;
     teacher.m_webId = app.webId;
-    const STATUS_TYPE status = WebSession::Global().MakePost()->DeleteTeacher(teacher);
-    if (!WebSignIn::ShowUnanswered(status))
-        Show(status.m_message);
+    const STATUS_TYPE status = m_web.session.MakePost()->DeleteTeacher(teacher);
+    if (!m_prompt.ShowUnanswered(status))
+        m_prompt.Show(status.m_message);
     return status.m_code == WebCodes::kOk;
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "document/RosterEditor.h"
+#include "net/web/WebContext.h"
+#include "net/web/WebPrompt.h"
 #include "net/web/WebSignIn.h"
 #include "net/web/WebSteps.h"
 
@@ -9,6 +11,7 @@
 #include <functional>
 #include <vector>
 
+struct AppState;
 class CGBStudentRecord;
 class CGDoc;
 class CWebPost;
@@ -22,7 +25,7 @@ class WebDeletes
 public:
     enum class Reports { ReportCards, StudentReports, AttendanceReports };
 
-    WebDeletes(CGDoc& doc, WebSteps& steps);
+    WebDeletes(CGDoc& doc, WebSteps& steps, const WebContext& web);
 
     void DeleteReports(Reports kind);
     void DeleteMessage();
@@ -39,11 +42,12 @@ public:
     // Takes the student of the row out of the class on the service; false when it did not.
     bool DeleteStudentFromWeb(int row);
 
-    // The student's enrolment in the class, as the service knows it.
-    static STUDENT_CLASS_TYPE Enrolment(const CGDoc& doc, CGBStudentRecord& student);
+    // The student's enrolment in the class of the teacher, as the service knows it.
+    static STUDENT_CLASS_TYPE Enrolment(const CGDoc& doc, CGBStudentRecord& student, const QString& teacherWebId);
     // What the roster editor calls to take a deleted student's enrolment off the service
-    // through `web`; both must outlive the delete.
-    static RosterEditor::WebInfoDeleter StudentDeleter(const CGDoc& doc, CWebPost& web);
+    // through `web`, under the teacher's web ID that `app` keeps at the time; all three
+    // must outlive the delete.
+    static RosterEditor::WebInfoDeleter StudentDeleter(const CGDoc& doc, CWebPost& web, const AppState& app);
 
 private:
     // The question after a refused delete, made from the student's display name; none
@@ -64,5 +68,7 @@ private:
 
     CGDoc& m_doc;
     WebSteps& m_steps;
+    WebContext m_web;
+    WebPrompt m_prompt;
     WebSignIn m_signIn;
 };

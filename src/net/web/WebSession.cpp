@@ -6,12 +6,6 @@
 
 #include <QUrl>
 
-WebSession& WebSession::Global()
-{
-    static WebSession session;
-    return session;
-}
-
 QString WebSession::DefaultAddress()
 {
     return QStringLiteral("https://web.rudodiruv.example/members/processor.ashx");

@@ -12,17 +12,17 @@ class PasswordStore;
 class Profile;
 class WebTransport;
 
-// The program's standing with the web service while it runs: the data web address and the
-// CA file the client trusts, whether the teacher is signed in, the session token of that
-// sign-in, and where the teacher's password is remembered. Every command makes its
-// CWebPost here. The token alone may be set from a worker thread.
+// A standing with the web service: the data web address and the CA file the client trusts,
+// whether the teacher is signed in, the session token of that sign-in, and where the
+// teacher's password is remembered. The program's class windows share one, which the
+// window side owns; marklow-tool's web verb makes its own for its run. Every web command is
+// handed the session it makes its CWebPost in. The token alone may be set from a worker
+// thread.
 class WebSession
 {
 public:
     // Runs a transport's requests away from the window (the window side installs it).
     using TransportWrapper = std::function<std::shared_ptr<WebTransport>(std::shared_ptr<WebTransport>)>;
-
-    static WebSession& Global();
 
     // The address of the program's own service, used until the teacher sets another.
     static QString DefaultAddress();
@@ -63,7 +63,7 @@ public:
     // then counts as its last use; a lapsed one is signed out.
     static constexpr std::int64_t kSignInIdleSeconds = 10 * 60;
     bool SignedInAt(std::int64_t now);
-    // Back to the state at start-up (tests).
+    // Back to the state at start-up (the end of the program's run, tests).
     void Reset();
 
     // The name under which the teacher's web password is remembered.

@@ -15,7 +15,6 @@
 #include "platform/JobProgress.h"
 #include "platform/Profile.h"
 
-using namespace WebTexts;
 using Icon = Prompt::Icon;
 
 namespace {
@@ -24,11 +23,38 @@ constexpr int kClassInfoCalls = 6;
 
 const QString kPasswordsDiffer = QStringLiteral("The passwords you typed don't match.\nPlease try again");
 
-QString AccountInformation()
+// True when the two passwords typed match; otherwise the teacher is told, and `again`
+// says whether to try once more.
+bool PasswordsMatch(const WebPrompt& prompt, const QString& password, const QString& again, bool& retry)
+{
+    retry = false;
+    if (password == again)
+        return true;
+    retry = prompt.Ask(kPasswordsDiffer, Icon::Warning, Prompt::Buttons::OkCancel) == Prompt::Answer::Ok;
+    return false;
+}
+
+} // namespace
+
+WebSignIn::WebSignIn(CGDoc& doc, WebSteps& steps, const WebContext& web)
+    : m_doc(doc)
+    , m_steps(steps)
+    , m_web(web)
+    , m_prompt(web.app.prompt)
+{
+}
+
+std::int64_t WebSignIn::Now() const
+{
+    const Clock* clock = m_web.app.clock;
+    return clock ? clock->Now() : Clock::System().Now();
+}
+
+QString WebSignIn::AccountInformation() const
 {
     return QStringLiteral("IMPORTANT INFORMATION:\n\nTo view your uploads on the web, select\n\"Open Web Login Page\" "
                           "from the Web/Email menu\nor go to ")
-        + WebSession::SiteAddress(WebSession::Global().address)
+        + WebSession::SiteAddress(m_web.session.address)
         + QStringLiteral(" and click \"Login\".")
         + QStringLiteral("\n\nWhen you Login, enter your email and password,\nbut LEAVE THE NAME BOX EMPTY.")
         + QStringLiteral("\n\nLogin information will be emailed to Students or parents\nif you have entered email "
@@ -39,58 +65,9 @@ QString AccountInformation()
                          "unavailable)\nin the next dialog box.");
 }
 
-// True when the two passwords typed match; otherwise the teacher is told, and `again`
-// says whether to try once more.
-bool PasswordsMatch(const QString& password, const QString& again, bool& retry)
-{
-    retry = false;
-    if (password == again)
-        return true;
-    retry = Ask(kPasswordsDiffer, Icon::Warning, Prompt::Buttons::OkCancel) == Prompt::Answer::Ok;
-    return false;
-}
-
-std::int64_t Now()
-{
-    const Clock* clock = AppState::Global().clock;
-    return clock ? clock->Now() : Clock::System().Now();
-}
-
-} // namespace
-
-WebSignIn::WebSignIn(CGDoc& doc, WebSteps& steps)
-    : m_doc(doc)
-    , m_steps(steps)
-{
-}
-
-bool WebSignIn::ShowUnanswered(const STATUS_TYPE& status)
-{
-    switch (status.m_code) {
-    case WebCodes::kNotHttps:
-    case WebCodes::kNotTheService:
-        Show(QStringLiteral("Incorrect web address. Please contact Quorvel Software for an update.\n\n")
-                + status.m_message,
-            Icon::Warning);
-        return true;
-    case WebCodes::kNoConnection:
-    case WebCodes::kTimedOut:
-    case WebCodes::kConnectionDropped:
-        Show(QStringLiteral("Unable to connect to the internet.\nIf you have a dialup connection please dialout.\n\n")
-                + status.m_message,
-            Icon::Warning);
-        return true;
-    default:
-        if (!WebCodes::NotAnswered(status.m_code))
-            return false;
-        Show(status.m_message, Icon::Warning);
-        return true;
-    }
-}
-
 QString WebSignIn::WebId()
 {
-    AppState& app = AppState::Global();
+    AppState& app = m_web.app;
     if (app.webId.isEmpty() && app.profile)
         app.webId = app.profile->Text(ProfileKey::WebId);
     return app.webId;
@@ -98,8 +75,8 @@ QString WebSignIn::WebId()
 
 bool WebSignIn::SignIn()
 {
-    WebSession& session = WebSession::Global();
-    AppState& app = AppState::Global();
+    WebSession& session = m_web.session;
+    AppState& app = m_web.app;
     for (;;) {
         if (session.SignedInAt(Now()))
             return true;
@@ -109,11 +86,11 @@ bool WebSignIn::SignIn()
         TEACHER_TYPE teacher;
         teacher.m_webId = app.webId;
         const TEACHER_RETURN_TYPE found = post->GetTeacher(teacher);
-        if (ShowUnanswered({found.m_code, found.m_message}))
+        if (m_prompt.ShowUnanswered({found.m_code, found.m_message}))
             return false;
         if (found.m_code == WebCodes::kNoTeacher) {
-            if (!AskYes(QStringLiteral("No teacher with email %1 exists. Do you want to create an new account?")
-                            .arg(app.webId),
+            if (!m_prompt.AskYes(QStringLiteral("No teacher with email %1 exists. Do you want to create an new account?")
+                                     .arg(app.webId),
                     Icon::Warning))
                 return false;
             if (!SignUpTeacher())
@@ -122,10 +99,10 @@ bool WebSignIn::SignIn()
             // The account is looked up a second time; only its answer decides whether the
             // web ID is kept.
             const TEACHER_RETURN_TYPE again = post->GetTeacher(teacher);
-            if (ShowUnanswered({again.m_code, again.m_message}))
+            if (m_prompt.ShowUnanswered({again.m_code, again.m_message}))
                 return false;
             if (again.m_code != WebCodes::kOk) {
-                if (AskYes(QStringLiteral("Log in failed. Do you want to try again?"), Icon::Warning) && m_steps.MayRetry())
+                if (m_prompt.AskYes(QStringLiteral("Log in failed. Do you want to try again?"), Icon::Warning) && m_steps.MayRetry())
                     continue;
                 return false;
             }
@@ -146,13 +123,13 @@ bool WebSignIn::SignIn()
             if (checked.m_code == WebCodes::kWrongPassword) {
                 if (session.passwords)
                     session.passwords->Forget(WebSession::PasswordName(app.webId));
-                if (AskYes(QStringLiteral("You entered an incorrect password. Do you want to try again?"), Icon::Warning))
+                if (m_prompt.AskYes(QStringLiteral("You entered an incorrect password. Do you want to try again?"), Icon::Warning))
                     continue;
                 return false;
             }
             if (checked.m_code != WebCodes::kOk) {
-                if (!ShowUnanswered({checked.m_code, checked.m_message}))
-                    Show(checked.m_message, Icon::Warning);
+                if (!m_prompt.ShowUnanswered({checked.m_code, checked.m_message}))
+                    m_prompt.Show(checked.m_message, Icon::Warning);
                 return false;
             }
             session.SignIn(Now());
@@ -165,38 +142,38 @@ bool WebSignIn::SignIn()
 
 void WebSignIn::SignedIn(const TEACHER_TYPE& teacher)
 {
-    AppState& app = AppState::Global();
+    AppState& app = m_web.app;
     // The name alone: the password went to the service with the sign-in only.
     TEACHER_UPDATE_TYPE update;
     update.m_oldWebId = app.webId;
     update.m_teacher = teacher;
     update.m_teacher.m_password.clear();
     update.m_teacher.m_name = app.teacherName;
-    WebSession::Global().MakePost()->UpdateTeacher(update);
+    m_web.session.MakePost()->UpdateTeacher(update);
     ClassCopier::MakeWebClassKey(m_doc);
-    WebSession::Global().lastSignIn = Now();
+    m_web.session.lastSignIn = Now();
 }
 
 void WebSignIn::RememberPassword(const QString& webId, const QString& password)
 {
-    if (PasswordStore* passwords = WebSession::Global().passwords)
+    if (PasswordStore* passwords = m_web.session.passwords)
         passwords->Write(WebSession::PasswordName(webId), password);
 }
 
 bool WebSignIn::SignUpTeacher()
 {
-    WebSession& session = WebSession::Global();
-    AppState& app = AppState::Global();
+    WebSession& session = m_web.session;
+    AppState& app = m_web.app;
     for (;;) {
         const std::unique_ptr<CWebPost> post = session.MakePost();
         TEACHER_TYPE teacher;
         teacher.m_webId = WebId();
         const TEACHER_RETURN_TYPE found = post->GetTeacher(teacher);
-        if (ShowUnanswered({found.m_code, found.m_message}))
+        if (m_prompt.ShowUnanswered({found.m_code, found.m_message}))
             return false;
         if (found.m_code == WebCodes::kOk) {
-            if (!AskYes(found.m_teacher.m_name
-                        + QStringLiteral(" already has a web account.\nDo you wish to change your information?"),
+            if (!m_prompt.AskYes(found.m_teacher.m_name
+                                 + QStringLiteral(" already has a web account.\nDo you wish to change your information?"),
                     Icon::Question))
                 return false;
             UpdateTeacher();
@@ -206,7 +183,7 @@ bool WebSignIn::SignUpTeacher()
         if (!answer)
             return false;
         bool retry = false;
-        if (!PasswordsMatch(answer->password, answer->passwordAgain, retry)) {
+        if (!PasswordsMatch(m_prompt, answer->password, answer->passwordAgain, retry)) {
             if (retry)
                 continue;
             return false;
@@ -215,28 +192,28 @@ bool WebSignIn::SignUpTeacher()
         const TEACHER_RETURN_TYPE added = post->AddTeacher(teacher);
         if (added.m_code == WebCodes::kOk) {
             app.webId = answer->email;
-            Show(AccountInformation(), Icon::Warning);
+            m_prompt.Show(AccountInformation(), Icon::Warning);
             session.SignIn(Now());
             RememberPassword(app.webId, answer->password);
             return true;
         }
         if (added.m_code == WebCodes::kTeacherTaken) {
-            Show(QStringLiteral("A teacher with the email address %1 already exists.\nIf you are not that teacher, "
-                                "please email %2.")
-                     .arg(answer->email, kSupportAddress));
+            m_prompt.Show(QStringLiteral("A teacher with the email address %1 already exists.\nIf you are not that teacher, "
+                                         "please email %2.")
+                              .arg(answer->email, WebTexts::kSupportAddress));
             app.webId = answer->email;
             return true;
         }
-        if (!ShowUnanswered({added.m_code, added.m_message}))
-            Show(added.m_message);
+        if (!m_prompt.ShowUnanswered({added.m_code, added.m_message}))
+            m_prompt.Show(added.m_message);
         return false;
     }
 }
 
 void WebSignIn::UpdateTeacher()
 {
-    WebSession& session = WebSession::Global();
-    AppState& app = AppState::Global();
+    WebSession& session = m_web.session;
+    AppState& app = m_web.app;
     for (;;) {
         session.SignOut();
         if (!SignIn())
@@ -247,7 +224,7 @@ void WebSignIn::UpdateTeacher()
         if (!answer)
             return;
         bool retry = false;
-        if (!PasswordsMatch(answer->password, answer->passwordAgain, retry)) {
+        if (!PasswordsMatch(m_prompt, answer->password, answer->passwordAgain, retry)) {
             if (retry)
                 continue;
             return;
@@ -262,8 +239,8 @@ void WebSignIn::UpdateTeacher()
                 session.passwords->Forget(WebSession::PasswordName(oldWebId));
                 RememberPassword(app.webId, answer->password);
             }
-        } else if (!ShowUnanswered(status)) {
-            Show(status.m_message);
+        } else if (!m_prompt.ShowUnanswered(status)) {
+            m_prompt.Show(status.m_message);
         }
         return;
     }
@@ -282,9 +259,9 @@ bool WebSignIn::EnsureWebClass()
         info.termName = *term;
         m_doc.SetModified(true, false);
     }
-    CLASS_TYPE cls{AppState::Global().webId, info.webClassKey, info.className + QLatin1Char(' ') + info.period};
+    CLASS_TYPE cls{m_web.app.webId, info.webClassKey, info.className + QLatin1Char(' ') + info.period};
     info.webClassTitle = cls.m_classTitle;
-    const std::unique_ptr<CWebPost> post = WebSession::Global().MakePost();
+    const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
     const CLASS_RETURN_TYPE added = post->AddClass(cls);
     switch (added.m_code) {
     case WebCodes::kOk:
@@ -292,27 +269,27 @@ bool WebSignIn::EnsureWebClass()
     case WebCodes::kClassExists:
         if (added.m_class.m_classTitle != info.webClassTitle) {
             const STATUS_TYPE updated = post->UpdateClass(cls);
-            if (updated.m_code != WebCodes::kOk && !ShowUnanswered(updated))
-                Show(updated.m_message);
+            if (updated.m_code != WebCodes::kOk && !m_prompt.ShowUnanswered(updated))
+                m_prompt.Show(updated.m_message);
         }
         return true;
     case WebCodes::kNoTeacher:
         return SignUpTeacher();
     default:
-        if (!ShowUnanswered({added.m_code, added.m_message}))
-            Show(added.m_message);
+        if (!m_prompt.ShowUnanswered({added.m_code, added.m_message}))
+            m_prompt.Show(added.m_message);
         return false;
     }
 }
 
 bool WebSignIn::EnrolStudent(const STUDENT_TYPE& student, bool& enrolled)
 {
-    const std::unique_ptr<CWebPost> post = WebSession::Global().MakePost();
+    const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
     const STATUS_TYPE added = post->AddStudent(student);
     if (added.m_code != WebCodes::kOk && added.m_code != WebCodes::kStudentExists)
         return false;
     const STATUS_TYPE joined = post->AddStudentClass(
-        {student.m_webId, student.m_name, AppState::Global().webId, m_doc.m_info.webClassKey});
+        {student.m_webId, student.m_name, m_web.app.webId, m_doc.m_info.webClassKey});
     if (joined.m_code == WebCodes::kOk)
         enrolled = true;
     return joined.m_code == WebCodes::kOk || joined.m_code == WebCodes::kAlreadyEnrolled;
@@ -335,20 +312,20 @@ bool WebSignIn::UpdateStudentWebAccounts()
         if (student.m_webId.isEmpty())
             continue;
         while (!EnrolStudent(student, enrolled)) {
-            if (AskYes(QStringLiteral("Unable to upload information for %1.\nDo you want to try again?")
-                           .arg(record->GetName()),
+            if (m_prompt.AskYes(QStringLiteral("Unable to upload information for %1.\nDo you want to try again?")
+                                    .arg(record->GetName()),
                     Icon::Warning)
                 && m_steps.MayRetry())
                 continue;
-            if (!AskYes(QStringLiteral("Do you want to try to upload the rest of your class?"), Icon::Warning))
+            if (!m_prompt.AskYes(QStringLiteral("Do you want to try to upload the rest of your class?"), Icon::Warning))
                 return true;
             break;
         }
     }
     if (!enrolled)
         return true;
-    const CLASS_TYPE cls{AppState::Global().webId, m_doc.m_info.webClassKey, QString()};
-    const std::unique_ptr<CWebPost> post = WebSession::Global().MakePost();
+    const CLASS_TYPE cls{m_web.app.webId, m_doc.m_info.webClassKey, QString()};
+    const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
     for (int call = 0; call < kClassInfoCalls; ++call) {
         if (post->TeacherGetClassInfo(cls).m_code == WebCodes::kOk)
             break;

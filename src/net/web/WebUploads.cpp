@@ -11,7 +11,6 @@
 #include "net/web/WebCodes.h"
 #include "net/web/WebReportTitles.h"
 #include "net/web/WebSession.h"
-#include "net/web/WebTexts.h"
 #include "platform/AppState.h"
 #include "platform/JobProgress.h"
 #include "reports/AssignmentInfoReport.h"
@@ -24,7 +23,6 @@
 
 #include <exception>
 
-using namespace WebTexts;
 using Icon = Prompt::Icon;
 
 namespace {
@@ -91,10 +89,12 @@ STATUS_TYPE PostReport(CWebPost& post, const REPORT_TYPE& report)
 
 } // namespace
 
-WebUploads::WebUploads(CGDoc& doc, WebSteps& steps)
+WebUploads::WebUploads(CGDoc& doc, WebSteps& steps, const WebContext& web)
     : m_doc(doc)
     , m_steps(steps)
-    , m_signIn(doc, steps)
+    , m_web(web)
+    , m_prompt(web.app.prompt)
+    , m_signIn(doc, steps, web)
 {
 }
 
@@ -154,7 +154,7 @@ bool WebUploads::TakeAddresses(const WebSteps::Recipients& recipients)
 
 ReportRequest WebUploads::RequestFor(int subject, int row) const
 {
-    ReportRequest request = ReportRequest::For(m_doc, subject, AppState::Global());
+    ReportRequest request = ReportRequest::For(m_doc, subject, m_web.app);
     request.student = row;
     return request;
 }
@@ -175,7 +175,7 @@ WebUploads::Page WebUploads::KindPage(const ReportKind& kind, const ReportReques
 
 std::optional<unsigned> WebUploads::ChooseAssignmentItems()
 {
-    Profile* profile = AppState::Global().profile;
+    Profile* profile = m_web.app.profile;
     const std::optional<unsigned> items
         = m_steps.AskAssignmentItems(profile ? AssignmentInfoReport::ReadItems(*profile) : AssignmentInfoReport::kAllItems);
     // The choice is kept as soon as it is confirmed, whatever becomes of the upload.
@@ -196,8 +196,8 @@ WebUploads::RunEnd WebUploads::Run(const std::vector<bool>& selected, const Uplo
 {
     const std::unique_ptr<JobProgress> progress = m_steps.Progress(upload.progressCaption);
     progress->Begin(int(m_doc.m_students.size()));
-    const std::unique_ptr<CWebPost> post = WebSession::Global().MakePost();
-    const QString today = AppState::Global().TodayLongDate();
+    const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
+    const QString today = m_web.app.TodayLongDate();
     bool unanswered = false;
     for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
         if (!unanswered && !progress->Step())
@@ -213,9 +213,9 @@ WebUploads::RunEnd WebUploads::Run(const std::vector<bool>& selected, const Uplo
         }
         const QString webId = record->GetWebId();
         if (webId.isEmpty()) {
-            if (!AskYes(name
-                        + QStringLiteral(" does not have an Email Address and no report will be uploaded. Do you "
-                                         "wish to post the rest of the class?"),
+            if (!m_prompt.AskYes(name
+                                 + QStringLiteral(" does not have an Email Address and no report will be uploaded. Do you "
+                                                  "wish to post the rest of the class?"),
                     Icon::Warning))
                 return RunEnd::Ended;
             results.notAttempted << listed;
@@ -232,7 +232,7 @@ WebUploads::RunEnd WebUploads::Run(const std::vector<bool>& selected, const Uplo
                 made.error.isEmpty() ? QStringLiteral("The page of %1 could not be made.").arg(name) : made.error);
             continue;
         }
-        const REPORT_TYPE report{m_doc.m_info.webClassKey, webId, name, AppState::Global().webId, today,
+        const REPORT_TYPE report{m_doc.m_info.webClassKey, webId, name, m_web.app.webId, today,
             m_doc.m_info.termName, upload.page, upload.title, made.html};
         const STATUS_TYPE status = PostReport(*post, report);
         if (status.m_code == WebCodes::kOk) {
@@ -243,7 +243,7 @@ WebUploads::RunEnd WebUploads::Run(const std::vector<bool>& selected, const Uplo
         results.errorText = ErrorText(status.m_message);
         // A service that no longer answers is told once, not once for every student left;
         // the students left are listed as not posted.
-        unanswered = WebSignIn::ShowUnanswered(status);
+        unanswered = m_prompt.ShowUnanswered(status);
     }
     return unanswered ? RunEnd::Cancelled : RunEnd::Done;
 }
@@ -373,7 +373,7 @@ void WebUploads::UploadAssignmentInfo()
     const bool walked = AssignmentInfoWalk::Walk(m_doc, m_steps, QStringLiteral("Upload"), *subjects, recipients,
         [&](int subject, int category, const QString& name, const std::vector<bool>& students) {
             // One page per category, posted unchanged to every student.
-            ReportRequest request = ReportRequest::For(m_doc, subject, AppState::Global());
+            ReportRequest request = ReportRequest::For(m_doc, subject, m_web.app);
             request.category = category;
             request.items = *items;
             const Page made = KindPage(*kind, request);
@@ -392,7 +392,7 @@ void WebUploads::UploadMessage()
 {
     if (!m_signIn.SignIn() || !PrepareClass())
         return;
-    const QString teacher = AppState::Global().teacherName;
+    const QString teacher = m_web.app.teacherName;
     const std::optional<WebSteps::Message> message = m_steps.AskMessage(QStringLiteral("[signed] ") + teacher);
     if (!message)
         return;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/web/WebContext.h"
+#include "net/web/WebPrompt.h"
 #include "net/web/WebSignIn.h"
 #include "net/web/WebSteps.h"
 
@@ -26,7 +28,7 @@ class WebUploads
 public:
     enum class Reports { StudentReports, ReportCards, AttendanceReports };
 
-    WebUploads(CGDoc& doc, WebSteps& steps);
+    WebUploads(CGDoc& doc, WebSteps& steps, const WebContext& web);
 
     void UploadReports(Reports which);
     void UploadSubjectReports();
@@ -92,5 +94,7 @@ private:
 
     CGDoc& m_doc;
     WebSteps& m_steps;
+    WebContext m_web;
+    WebPrompt m_prompt;
     WebSignIn m_signIn;
 };

@@ -5,19 +5,19 @@
 #include "net/web/WebSession.h"
 #include "net/web/ui/WindowWebTransport.h"
 
-WebClientStart::WebClientStart(const Profile& profile)
-    : m_passwords(PasswordStore::ForProfile(profile))
+WebClientStart::WebClientStart(WebSession& session, const Profile& profile)
+    : m_session(session)
+    , m_passwords(PasswordStore::ForProfile(profile))
 {
-    WebSession& session = WebSession::Global();
     session.ReadProfile(profile);
     session.passwords = m_passwords.get();
-    WindowWebTransport::Install();
-    BackgroundWebPost::Install([] { return WebSession::Global().MakeBackgroundPost(); });
+    WindowWebTransport::Install(session);
+    BackgroundWebPost::Install([&session] { return session.MakeBackgroundPost(); });
 }
 
 WebClientStart::~WebClientStart()
 {
     BackgroundWebPost::Install(nullptr);
     BackgroundWebPost::WaitForDone();
-    WebSession::Global().Reset();
+    m_session.Reset();
 }

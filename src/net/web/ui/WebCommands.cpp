@@ -4,9 +4,11 @@
 #include "grid/ui/ClassCommandRules.h"
 #include "net/web/ui/WindowWebSteps.h"
 #include "net/web/WebAccount.h"
+#include "net/web/WebContext.h"
 #include "net/web/WebDeletes.h"
 #include "net/web/WebSignIn.h"
 #include "net/web/WebUploads.h"
+#include "platform/AppState.h"
 #include "resources/CommandIds.h"
 #include "shell/ClassWindow.h"
 
@@ -44,22 +46,34 @@ constexpr ReportDeleteRow kReportDeletes[] = {
 
 } // namespace
 
-WebCommands::WebCommands(ClassWindow& frame)
+template <typename Operation>
+void WebCommands::Run(const std::function<void(Operation&)>& act)
+{
+    CGDoc* doc = m_frame.Document();
+    if (!doc)
+        return;
+    WindowWebSteps steps(*doc, &m_frame);
+    Operation operation(*doc, steps, Web());
+    act(operation);
+}
+
+WebCommands::WebCommands(ClassWindow& frame, WebSession& session)
     : m_frame(frame)
+    , m_session(session)
     , m_grid(frame)
 {
     const auto open = ClassCommandRules::ClassOpen(frame);
     for (const ReportDeleteRow& row : kReportDeletes) {
         const WebDeletes::Reports kind = row.kind;
         Set({.id = row.id,
-            .run = [this, kind] { RunOperation([kind](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteReports(kind); }); },
+            .run = [this, kind] { Run<WebDeletes>([kind](WebDeletes& deletes) { deletes.DeleteReports(kind); }); },
             .enabled = open});
     }
     // An upload is offered while the program has the page it posts.
     for (const ReportUploadRow& row : kReportUploads) {
         const WebUploads::Reports kind = row.kind;
         Set({.id = row.id,
-            .run = [this, kind] { RunOperation([kind](CGDoc& doc, WebSteps& steps) { WebUploads(doc, steps).UploadReports(kind); }); },
+            .run = [this, kind] { Run<WebUploads>([kind](WebUploads& uploads) { uploads.UploadReports(kind); }); },
             .enabled =
                 [&frame, kind] {
                     return frame.Document() && WebUploads::KindOf(kind, frame.Document()->m_standardsBased);
@@ -67,71 +81,67 @@ WebCommands::WebCommands(ClassWindow& frame)
     }
     SetRows({
         {.id = ID_WEB_UPLOAD_SUBJECT_REPORTS,
-            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebUploads(doc, steps).UploadSubjectReports(); }); },
+            .run = [this] { Run<WebUploads>([](WebUploads& uploads) { uploads.UploadSubjectReports(); }); },
             .enabled = [&frame] { return frame.Document() && OffersSubjectReports(*frame.Document()); }},
         {.id = ID_WEB_UPLOAD_ASSIGNMENT_INFO,
-            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebUploads(doc, steps).UploadAssignmentInfo(); }); },
+            .run = [this] { Run<WebUploads>([](WebUploads& uploads) { uploads.UploadAssignmentInfo(); }); },
             .enabled =
                 [&frame] {
                     return frame.Document() && WebUploads::AssignmentInfoKind(frame.Document()->m_standardsBased);
                 }},
         {.id = ID_WEB_UPLOAD_MESSAGE,
-            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebUploads(doc, steps).UploadMessage(); }); },
+            .run = [this] { Run<WebUploads>([](WebUploads& uploads) { uploads.UploadMessage(); }); },
             .enabled = open},
         {.id = ID_WEB_DELETE_MESSAGE,
-            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteMessage(); }); },
+            .run = [this] { Run<WebDeletes>([](WebDeletes& deletes) { deletes.DeleteMessage(); }); },
             .enabled = open},
         {.id = ID_WEB_DELETE_SUBJECT_REPORTS,
-            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteSubjectReports(); }); },
+            .run = [this] { Run<WebDeletes>([](WebDeletes& deletes) { deletes.DeleteSubjectReports(); }); },
             .enabled = open},
         {.id = ID_WEB_DELETE_ASSIGNMENT_INFO,
-            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteAssignmentInfo(); }); },
+            .run = [this] { Run<WebDeletes>([](WebDeletes& deletes) { deletes.DeleteAssignmentInfo(); }); },
             .enabled = open},
         {.id = ID_WEB_DELETE_STUDENT,
             .run =
                 [this] {
                     const int row = StudentRow(false);
-                    RunOperation([row](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteStudent(row); });
+                    Run<WebDeletes>([row](WebDeletes& deletes) { deletes.DeleteStudent(row); });
                     m_grid.Repaint();
                 },
             .enabled = open},
         {.id = ID_WEB_DELETE_CLASS,
-            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteClass(); }); },
+            .run = [this] { Run<WebDeletes>([](WebDeletes& deletes) { deletes.DeleteClass(); }); },
             .enabled = open},
         {.id = ID_WEB_DELETE_TEACHER_ACCOUNT,
-            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebDeletes(doc, steps).DeleteTeacherAccount(); }); },
+            .run = [this] { Run<WebDeletes>([](WebDeletes& deletes) { deletes.DeleteTeacherAccount(); }); },
             .enabled = open},
         {.id = ID_WEB_UPDATE_TEACHER,
-            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebSignIn(doc, steps).UpdateTeacher(); }); },
+            .run = [this] { Run<WebSignIn>([](WebSignIn& signIn) { signIn.UpdateTeacher(); }); },
             .enabled = open},
         {.id = ID_WEB_REQUEST_STUDENT_PASSWORD,
             .run =
                 [this] {
-                    RunOperation([this](CGDoc& doc, WebSteps& steps) {
-                        WebAccount(doc, steps).RequestStudentPassword([this] { return TakeStudentRow(); });
+                    Run<WebAccount>([this](WebAccount& account) {
+                        account.RequestStudentPassword([this] { return TakeStudentRow(); });
                     });
                 },
             .enabled = open},
         {.id = ID_WEB_REQUEST_TEACHER_PASSWORD,
-            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebAccount(doc, steps).RequestTeacherPassword(); }); },
+            .run = [this] { Run<WebAccount>([](WebAccount& account) { account.RequestTeacherPassword(); }); },
             .enabled = open},
         {.id = ID_WEB_CHANGE_DATA_ADDRESS,
-            .run = [this] { RunOperation([](CGDoc& doc, WebSteps& steps) { WebAccount(doc, steps).ChangeDataAddress(); }); },
+            .run = [this] { Run<WebAccount>([](WebAccount& account) { account.ChangeDataAddress(); }); },
             .enabled = open},
-        {.id = ID_WEB_OPEN_LOGIN_PAGE, .run = [] { WebAccount::OpenLoginPage(); }, .enabled = open},
-        {.id = ID_WEB_LOG_OFF, .run = [] { WebAccount::LogOff(); }, .enabled = open},
+        {.id = ID_WEB_OPEN_LOGIN_PAGE, .run = [this] { WebAccount::OpenLoginPage(Web()); }, .enabled = open},
+        {.id = ID_WEB_LOG_OFF, .run = [this] { WebAccount::LogOff(m_session); }, .enabled = open},
         // A whole drop-down button: a click opens the Upload menu, its own command does nothing.
         {.id = ID_WEB_UPLOAD, .run = [] {}, .enabled = open},
     });
 }
 
-void WebCommands::RunOperation(const std::function<void(CGDoc&, WebSteps&)>& operation)
+WebContext WebCommands::Web() const
 {
-    CGDoc* doc = m_frame.Document();
-    if (!doc)
-        return;
-    WindowWebSteps steps(*doc, &m_frame);
-    operation(*doc, steps);
+    return {m_session, AppState::Global()};
 }
 
 int WebCommands::StudentRow(bool firstWithoutPane) const

@@ -21,9 +21,9 @@ WindowWebTransport::WindowWebTransport(std::shared_ptr<WebTransport> inner)
 {
 }
 
-void WindowWebTransport::Install()
+void WindowWebTransport::Install(WebSession& session)
 {
-    WebSession::Global().wrapTransport = [](std::shared_ptr<WebTransport> inner) -> std::shared_ptr<WebTransport> {
+    session.wrapTransport = [](std::shared_ptr<WebTransport> inner) -> std::shared_ptr<WebTransport> {
         return std::make_shared<WindowWebTransport>(std::move(inner));
     };
 }

@@ -4,6 +4,8 @@
 
 #include <memory>
 
+class WebSession;
+
 // Runs each request of a web command on a worker thread while the window goes on drawing,
 // with a busy progress window (shown once a request takes longer than a moment) that keeps
 // the teacher from starting other commands meanwhile. The request's own time limits end
@@ -15,8 +17,8 @@ public:
 
     QJsonObject Post(const QString& op, const QJsonObject& record) override;
 
-    // Makes every command's CWebPost run through this (WebSession::wrapTransport).
-    static void Install();
+    // Makes every CWebPost of the session's commands run through this (its wrapTransport).
+    static void Install(WebSession& session);
 
 private:
     std::shared_ptr<WebTransport> m_inner;

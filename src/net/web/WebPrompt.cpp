@@ -1,0 +1,50 @@
+#include "net/web/WebPrompt.h"
+
+#include "net/web/WebCodes.h"
+#include "net/web/WebTexts.h"
+
+WebPrompt::WebPrompt(Prompt* prompt)
+    : m_prompt(prompt)
+{
+}
+
+Prompt::Answer WebPrompt::Ask(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons) const
+{
+    if (!m_prompt)
+        return buttons == Prompt::Buttons::Ok ? Prompt::Answer::Ok : Prompt::Answer::No;
+    return m_prompt->Ask(WebTexts::kTitle, text, icon, buttons);
+}
+
+void WebPrompt::Show(const QString& text, Prompt::Icon icon) const
+{
+    Ask(text, icon, Prompt::Buttons::Ok);
+}
+
+bool WebPrompt::AskYes(const QString& text, Prompt::Icon icon) const
+{
+    return Ask(text, icon, Prompt::Buttons::YesNo) == Prompt::Answer::Yes;
+}
+
+bool WebPrompt::ShowUnanswered(const STATUS_TYPE& status) const
+{
+    switch (status.m_code) {
+    case WebCodes::kNotHttps:
+    case WebCodes::kNotTheService:
+        Show(QStringLiteral("Incorrect web address. Please contact Quorvel Software for an update.\n\n")
+                + status.m_message,
+            Prompt::Icon::Warning);
+        return true;
+    case WebCodes::kNoConnection:
+    case WebCodes::kTimedOut:
+    case WebCodes::kConnectionDropped:
+        Show(QStringLiteral("Unable to connect to the internet.\nIf you have a dialup connection please dialout.\n\n")
+                + status.m_message,
+            Prompt::Icon::Warning);
+        return true;
+    default:
+        if (!WebCodes::NotAnswered(status.m_code))
+            return false;
+        Show(status.m_message, Prompt::Icon::Warning);
+        return true;
+    }
+}
