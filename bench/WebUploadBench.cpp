@@ -74,7 +74,7 @@ static void BM_WebUploadStudentReports(benchmark::State& state)
     }
     for (auto _ : state)
         WebUploads(*doc, steps).UploadReports(WebUploads::Reports::StudentReports);
-    if (steps.results.empty() || steps.results.back().successful.size() != students)
+    if (steps.results.empty() || steps.results.back().Successful().size() != students)
         state.SkipWithError("not every page was posted");
     state.counters["per_student"] = benchmark::Counter(
         double(students), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

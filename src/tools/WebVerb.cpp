@@ -237,11 +237,11 @@ void PrintResults(const std::vector<WebSteps::Results>& results, const char* don
 {
     QTextStream out(stdout);
     for (const WebSteps::Results& run : results) {
-        for (const QString& name : run.successful)
+        for (const QString& name : run.Successful())
             out << done << '\t' << name << '\n';
-        for (const QString& name : run.unsuccessful)
+        for (const QString& name : run.Unsuccessful())
             out << "refused\t" << name << '\n';
-        for (const QString& name : run.notAttempted)
+        for (const QString& name : run.NotAttempted())
             out << "skipped\t" << name << '\n';
     }
 }
@@ -342,9 +342,9 @@ int Web(ToolRun& run)
     if (doc->IsModified() && run.Save(*doc, path) != ToolRun::Done)
         return ToolRun::Failed;
     const auto refused = std::find_if(steps.results.rbegin(), steps.results.rend(),
-        [](const WebSteps::Results& results) { return !results.unsuccessful.isEmpty(); });
-    if (refused != steps.results.rend() && !refused->errorText.isEmpty())
-        QTextStream(stderr) << refused->errorText << '\n';
+        [](const WebSteps::Results& results) { return !results.Unsuccessful().isEmpty(); });
+    if (refused != steps.results.rend() && !refused->ErrorText().isEmpty())
+        QTextStream(stderr) << refused->ErrorText() << '\n';
     // The service's refusals and silences have been told on stderr as they came.
     if (refused != steps.results.rend() || UnansweredWatch::Met() || !done)
         return ToolRun::Failed;

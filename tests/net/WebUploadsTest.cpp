@@ -269,10 +269,10 @@ TEST_P(WebReportUploadsTest, EachCheckedStudentGetsOwnPageUnderTheCommandsTitle)
     EXPECT_TRUE(m_steps.asked.contains(QLatin1String(command.caption)));
     ASSERT_EQ(m_steps.results.size(), 1u);
     const WebSteps::Results& results = m_steps.results[0];
-    EXPECT_EQ(results.successful, (QStringList{Listed(0), Listed(2)}));
+    EXPECT_EQ(results.Successful(), (QStringList{Listed(0), Listed(2)}));
     // Row 1 unchecked, row 3 checked without a web ID and the teacher went on.
-    EXPECT_EQ(results.notAttempted, (QStringList{Listed(1), Listed(3)}));
-    EXPECT_TRUE(results.unsuccessful.isEmpty());
+    EXPECT_EQ(results.NotAttempted(), (QStringList{Listed(1), Listed(3)}));
+    EXPECT_TRUE(results.Unsuccessful().isEmpty());
     EXPECT_EQ(m_env.prompt().Messages().back().text,
         Listed(3) + QStringLiteral(" does not have an Email Address and no report will be uploaded. Do you wish to "
                                    "post the rest of the class?"));
@@ -326,10 +326,10 @@ TEST_F(WebUploadsTest, APageThatFailsOrIsRefusedIsListedAndNeverPostedUnderAnoth
 
     EXPECT_EQ(Stored(), QStringList{Posted(2, QStringLiteral("Student Report"), 2, QStringLiteral(" category 1"))});
     ASSERT_EQ(m_steps.results.size(), 1u);
-    EXPECT_EQ(m_steps.results[0].unsuccessful, (QStringList{Listed(0), Listed(1)}));
-    EXPECT_EQ(m_steps.results[0].successful, QStringList{Listed(2)});
+    EXPECT_EQ(m_steps.results[0].Unsuccessful(), (QStringList{Listed(0), Listed(1)}));
+    EXPECT_EQ(m_steps.results[0].Successful(), QStringList{Listed(2)});
     // The last failure's message is the one shown.
-    EXPECT_EQ(m_steps.results[0].errorText, QStringLiteral("Error Message: The page is too large."));
+    EXPECT_EQ(m_steps.results[0].ErrorText(), QStringLiteral("Error Message: The page is too large."));
 }
 
 TEST_F(WebUploadsTest, NoToTheMissingAddressQuestionEndsWithoutResults)
@@ -349,7 +349,7 @@ TEST_F(WebUploadsTest, CancelStopsAfterTheStudentAtHandAndShowsWhatWasPosted)
     WebUploads(*m_doc, m_steps).UploadReports(WebUploads::Reports::StudentReports);
     EXPECT_EQ(Stored().size(), 2);
     ASSERT_EQ(m_steps.results.size(), 1u);
-    EXPECT_EQ(m_steps.results[0].successful, (QStringList{Listed(0), Listed(1)}));
+    EXPECT_EQ(m_steps.results[0].Successful(), (QStringList{Listed(0), Listed(1)}));
     EXPECT_EQ(g_pagesWritten, 2);
 }
 
@@ -361,7 +361,7 @@ TEST_F(WebUploadsTest, AClassWithoutStudentsPostsNothingAndShowsEmptyResults)
     WebUploads(*m_doc, m_steps).UploadMessage();
     EXPECT_TRUE(Stored().isEmpty());
     ASSERT_EQ(m_steps.results.size(), 1u);
-    EXPECT_TRUE(m_steps.results[0].successful.isEmpty());
+    EXPECT_TRUE(m_steps.results[0].Successful().isEmpty());
 }
 
 TEST_F(WebUploadsTest, AParentEmailTypedForAStudentIsStoredEnrolledAndPosted)
@@ -371,7 +371,7 @@ TEST_F(WebUploadsTest, AParentEmailTypedForAStudentIsStoredEnrolledAndPosted)
     EXPECT_EQ(m_doc->m_students[3]->m_email, QStringLiteral("dent@home.example"));
     // An ID number typed is not an address: the student keeps the one it had.
     EXPECT_EQ(m_doc->m_students[1]->m_email, QStringLiteral("parent1@home.example"));
-    EXPECT_EQ(m_steps.results.at(0).successful.size(), 4);
+    EXPECT_EQ(m_steps.results.at(0).Successful().size(), 4);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT count(*) FROM reports WHERE studentWebId = 'dent@home.example'"))
                   .at(0).toArray().at(0).toInt(),
         1);
@@ -387,8 +387,8 @@ TEST_F(WebUploadsTest, SubjectReportsPostOneRunPerCheckedSubjectEachWithItsResul
     WebUploads(*m_doc, m_steps).UploadSubjectReports();
 
     ASSERT_EQ(m_steps.results.size(), 2u);
-    EXPECT_EQ(m_steps.results[0].successful, (QStringList{Listed(0), Listed(2)}));
-    EXPECT_EQ(m_steps.results[1].successful, (QStringList{Listed(0), Listed(2)}));
+    EXPECT_EQ(m_steps.results[0].Successful(), (QStringList{Listed(0), Listed(2)}));
+    EXPECT_EQ(m_steps.results[1].Successful(), (QStringList{Listed(0), Listed(2)}));
     EXPECT_EQ(Stored(), (QStringList{Posted(0, QStringLiteral("Subject Report - Geometry"), 2, QStringLiteral(" in Geometry category 1")),
                             Posted(2, QStringLiteral("Subject Report - Geometry"), 2, QStringLiteral(" in Geometry category 1")),
                             Posted(0, QStringLiteral("Subject Report - ") + algebra, 2, QStringLiteral(" in %1 category 1").arg(algebra)),
@@ -430,14 +430,14 @@ TEST_F(WebUploadsTest, CutoffReportsPostOnlyTheStudentsOnTheirSideOfTheCutoff)
     m_steps.reportKind = 3;
     WebUploads(*m_doc, m_steps).UploadSubjectReports();
     ASSERT_EQ(m_steps.results.size(), 1u);
-    EXPECT_EQ(m_steps.results[0].successful, (QStringList{Listed(0), Listed(1)}));
-    EXPECT_EQ(m_steps.results[0].notAttempted, (QStringList{Listed(2), Listed(3)}));
+    EXPECT_EQ(m_steps.results[0].Successful(), (QStringList{Listed(0), Listed(1)}));
+    EXPECT_EQ(m_steps.results[0].NotAttempted(), (QStringList{Listed(2), Listed(3)}));
 
     // Deficiency at the cut-off typed, 90: 90% and 60% are posted, and the cut-off is kept.
     m_steps.reportKind = 2;
     m_steps.cutoff = 90;
     WebUploads(*m_doc, m_steps).UploadSubjectReports();
-    EXPECT_EQ(m_steps.results[1].successful, (QStringList{Listed(1), Listed(2)}));
+    EXPECT_EQ(m_steps.results[1].Successful(), (QStringList{Listed(1), Listed(2)}));
     EXPECT_EQ(m_doc->m_reports.deficiencyCutoff, 90.0f);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT count(*) FROM reports WHERE title = 'Deficiency Report - %1'").arg(algebra))
                   .at(0).toArray().at(0).toInt(),
@@ -454,8 +454,8 @@ TEST_F(WebUploadsTest, AStudentWithNothingGradedGetsNoDeficiencyNotice)
     m_steps.cutoff = 90;
     WebUploads(*m_doc, m_steps).UploadSubjectReports();
     ASSERT_EQ(m_steps.results.size(), 1u);
-    EXPECT_EQ(m_steps.results[0].successful, QStringList{Listed(1)});
-    EXPECT_EQ(m_steps.results[0].notAttempted, (QStringList{Listed(0), Listed(2), Listed(3)}));
+    EXPECT_EQ(m_steps.results[0].Successful(), QStringList{Listed(1)});
+    EXPECT_EQ(m_steps.results[0].NotAttempted(), (QStringList{Listed(0), Listed(2), Listed(3)}));
 }
 
 TEST_F(WebUploadsTest, TheCutoffFollowsThePagesKindNotTheChoiceMade)
@@ -473,7 +473,7 @@ TEST_F(WebUploadsTest, TheCutoffFollowsThePagesKindNotTheChoiceMade)
     WebUploads(*m_doc, m_steps).UploadSubjectReports();
     ReportKinds::Install(&UploadTestKinds());
     ASSERT_EQ(m_steps.results.size(), 1u);
-    EXPECT_EQ(m_steps.results[0].successful, (QStringList{Listed(0), Listed(1), Listed(2)}));
+    EXPECT_EQ(m_steps.results[0].Successful(), (QStringList{Listed(0), Listed(1), Listed(2)}));
     EXPECT_FALSE(m_steps.asked.contains(QStringLiteral("Cutoff")));
 }
 
@@ -487,7 +487,7 @@ TEST_F(WebUploadsTest, AssignmentInformationBuildsEachCategoryPageOnceForEverySt
 
     EXPECT_EQ(g_pagesWritten, 2);
     ASSERT_EQ(m_steps.results.size(), 1u);
-    EXPECT_EQ(m_steps.results[0].successful,
+    EXPECT_EQ(m_steps.results[0].Successful(),
         (QStringList{Listed(0) + QStringLiteral(" [%1]").arg(first), Listed(1) + QStringLiteral(" [%1]").arg(first),
             Listed(2) + QStringLiteral(" [%1]").arg(first), Listed(0) + QStringLiteral(" [%1]").arg(second),
             Listed(1) + QStringLiteral(" [%1]").arg(second), Listed(2) + QStringLiteral(" [%1]").arg(second)}));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "net/web/WebReportPost.h"
 #include "net/web/WebSignIn.h"
 #include "net/web/WebSteps.h"
 
@@ -10,6 +11,7 @@
 #include <vector>
 
 class CGDoc;
+class StudentReportRun;
 struct ReportKind;
 struct ReportRequest;
 
@@ -49,14 +51,6 @@ public:
     static QString MessageBody(const QString& text, const QString& teacherName);
 
 private:
-    // What one student's page came to.
-    struct Page {
-        enum class Outcome { Post, Skip, Fail };
-        Outcome outcome = Outcome::Post;
-        QString html;
-        QString error; // why the page could not be made
-    };
-    using PageMaker = std::function<Page(int row)>;
     // How the pages of a run are posted and listed.
     struct Upload {
         QString title;
@@ -73,17 +67,17 @@ private:
     // Parent e-mails typed in the students dialog become the students' own; true when one
     // did, so that the new web IDs are enrolled before anything is posted.
     bool TakeAddresses(const WebSteps::Recipients& recipients);
-    // One post per checked student with a web ID, each page made by `page` for that
-    // student. Ended: the teacher chose to stop at a student without web ID. Cancelled:
-    // the teacher cancelled, or the service stopped answering (told once; the students
-    // left are listed as not attempted).
-    RunEnd Run(const std::vector<bool>& selected, const Upload& upload, const PageMaker& page,
+    // One post per report of the run whose student has a web ID: the report's page, or
+    // `page` for every student; the results are added to `results`. Ended: the teacher
+    // chose to stop at a student without web ID. Cancelled: the teacher cancelled, or the
+    // service stopped answering (told once); the students left are not attempted.
+    RunEnd Run(StudentReportRun& run, const Upload& upload, const std::optional<WebReportPost::OnePage>& page,
         WebSteps::Results& results);
     void Finish(const WebSteps::Results& results, bool invalidate);
-    // A request of the subject (or every subject) for the student of the row.
-    ReportRequest RequestFor(int subject, int row) const;
+    // A request of the subject (or every subject).
+    ReportRequest RequestFor(int subject) const;
     // The page of a request through the kind, or why it could not be made.
-    static Page KindPage(const ReportKind& kind, const ReportRequest& request);
+    static WebReportPost::OnePage KindPage(const ReportKind& kind, const ReportRequest& request);
     // The assignment-information items, asked and kept in the profile; empty on Cancel.
     std::optional<unsigned> ChooseAssignmentItems();
     // The subjects the missing-assignment pages list, asked and stored in the subjects;
