@@ -350,6 +350,7 @@ TEST_F(WebUploadsTest, CancelStopsAfterTheStudentAtHandAndShowsWhatWasPosted)
     EXPECT_EQ(Stored().size(), 2);
     ASSERT_EQ(m_steps.results.size(), 1u);
     EXPECT_EQ(m_steps.results[0].Successful(), (QStringList{Listed(0), Listed(1)}));
+    EXPECT_EQ(m_steps.results[0].NotAttempted(), (QStringList{Listed(2), Listed(3)}));
     EXPECT_EQ(g_pagesWritten, 2);
 }
 

@@ -6,7 +6,6 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
@@ -17,12 +16,13 @@ struct ReportRequest;
 
 // The Web/EMail upload commands: post each chosen student's report page, the class's
 // assignment-information pages or a message to the web service. Each command signs in,
-// makes sure the class and its students' accounts exist, asks for the students, lays
-// every page out in memory through its report's descriptor (ReportKinds) and posts it with
-// AddReport, then shows who was posted, who was refused and who was left out. A page that
-// cannot be made is listed as unsuccessful and never posted, so no student is sent
-// another student's page. Cancel in the progress window stops after the student at hand
-// and shows the results so far.
+// makes sure the class and its students' accounts exist, asks for the students, and posts
+// through the run over the students (StudentReportRun), which writes every page in memory
+// through its report's descriptor (ReportKinds) and hands it to WebReportPost, then shows
+// who was posted, who was refused and who was left out. A page that cannot be made is
+// listed as unsuccessful and never posted, so no student is sent another student's page.
+// Cancel in the progress window stops after the student at hand and shows the results so
+// far, the rest not attempted.
 class WebUploads
 {
 public:
