@@ -33,6 +33,9 @@ public:
     // failed or was stopped: nothing more is printed.
     bool Add(const ReportLayout& layout, const ReportFont& font, bool secondLanguage = false);
     bool Failed() const { return m_failed || m_document.Failed(); }
+    // Whether the job has counted the last page of its range: a report added now prints
+    // nothing.
+    bool PastRange() const { return m_last > 0 && m_pages >= m_last; }
     // The pages of the job so far, those outside the range included.
     int Pages() const { return m_pages; }
     // Ends the job: true when a whole document was printed; false when no page was, or the

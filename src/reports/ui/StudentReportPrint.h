@@ -35,7 +35,8 @@ public:
     const TextMeasurer* MeasurerFor(const ReportKind& kind) override;
     const PageMetrics* Page() const override { return &m_page; }
     Delivery Take(const StudentReport& report) override;
-    bool Closed() const override { return m_job.Failed(); }
+    // A job that failed, or whose page range has been printed, takes nothing more.
+    bool Closed() const override { return m_job.Failed() || m_job.PastRange(); }
 
 private:
     struct Font {
