@@ -13,5 +13,4 @@ class CollatedReports
 public:
     // The installed kinds that can be collated, in their order.
     static std::vector<const ReportKind*> Offered();
-
 };

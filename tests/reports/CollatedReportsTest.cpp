@@ -29,5 +29,4 @@ TEST(CollatedReports, OfferedByTheirPlaces)
     const std::vector<const ReportKind*> offered = CollatedReports::Offered();
     ReportKinds::Install(nullptr);
     EXPECT_EQ(offered, (std::vector<const ReportKind*>{&card, &letter, &missing}));
-
 }
