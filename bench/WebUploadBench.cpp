@@ -76,8 +76,8 @@ static void BM_WebUploadStudentReports(benchmark::State& state)
         return;
     }
     for (auto _ : state)
-        WebUploads(*doc, steps, web).UploadReports(WebUploads::Reports::StudentReports);
-    if (steps.results.empty() || steps.results.back().successful.size() != students)
+        WebUploads(*doc, steps, web).UploadReports(WebUploads::Reports::StudentReports, 0);
+    if (steps.results.empty() || steps.results.back().Successful().size() != students)
         state.SkipWithError("not every page was posted");
     state.counters["per_student"] = benchmark::Counter(
         double(students), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);

@@ -80,6 +80,12 @@ printf '| print the whole gradebook to PDF | %s |\n' "$(timed "$build/src/tools/
 printf '| open a class with a school year of attendance (benchmark) | %s |\n' "$(bench marklow_bench 'BM_OpenSchoolYear/1000/500')"
 printf '| Student Report of every student, 4 subjects x 5 weighted categories x 10 assignments, 1,000 / 2,000 students (benchmark) | %s / %s |\n' \
   "$(bench marklow_ui_bench 'BM_PrintStudentReportsWeighted/1000/0')" "$(bench marklow_ui_bench 'BM_PrintStudentReportsWeighted/2000/0')"
+# A whole-class print lays each report out as the printer takes it: its peak memory is the
+# class's and the pages in flight, whatever the number of students.
+for students in 500 2000; do "$build/bench/marklow_generate_class" "$students" 50 "$work/class$students.mkb"; done
+printf '| `marklow-print student --students all`, 500 / 2,000 students x 50 assignments | %s / %s |\n' \
+  "$(timed "$build/src/tools/ui/marklow-print" student "$work/class500.mkb" "$work/class500.pdf" --students all)" \
+  "$(timed "$build/src/tools/ui/marklow-print" student "$work/class2000.mkb" "$work/class2000.pdf" --students all)"
 printf '| edit a score / a maximum and calculate (benchmark) | %s / %s |\n' "$(bench marklow_bench 'BM_EditAndCalculate/1000/500/0')" \
   "$(bench marklow_bench 'BM_EditAndCalculate/1000/500/1')"
 tabs=""

@@ -1,5 +1,6 @@
 // Print Class of the subject report: every student's report laid out at the report font,
-// then printed as one job to a PDF. Both halves should grow with the students alone.
+// and the whole run printed as one job to a PDF, each report as the printer takes it. Both
+// should grow with the students alone.
 
 #include "bench/ClassGenerator.h"
 #include "bench/StudentCounters.h"
@@ -9,6 +10,7 @@
 #include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
 #include "reports/ui/ReportPrinter.h"
+#include "reports/ui/StudentReportPrint.h"
 #include "studentreports/StudentReportRun.h"
 #include "studentreports/SubjectReport.h"
 
@@ -16,14 +18,42 @@
 
 namespace {
 
-std::vector<ReportLayout> LayOutClass(const CGDoc& doc, const FontMeasurer& measurer, const PageMetrics& page)
+// The layouts of a run, counted and dropped.
+class LayoutPages : public StudentReportOutput
 {
-    StudentReportRun run(ReportRequest::For(doc, 0, AppState::Global()));
-    std::vector<ReportLayout> layouts;
-    layouts.reserve(doc.m_students.size());
-    run.Run(StudentReportRun::Plan(SubjectReport::Kind(), std::vector<bool>(doc.m_students.size(), true)), nullptr,
-        [&](const ReportKind& kind, const ReportRequest& request) { layouts.push_back(kind.layout(request, measurer, page)); });
-    return layouts;
+public:
+    LayoutPages(const FontMeasurer& measurer, const PageMetrics& page)
+        : m_measurer(measurer)
+        , m_page(page)
+    {
+    }
+    Form Takes() const override { return Form::Layout; }
+    const TextMeasurer* MeasurerFor(const ReportKind&) override { return &m_measurer; }
+    const PageMetrics* Page() const override { return &m_page; }
+    Delivery Take(const StudentReport& report) override
+    {
+        pages += report.layout->PageCount();
+        return {};
+    }
+    int pages = 0;
+
+private:
+    const FontMeasurer& m_measurer;
+    PageMetrics m_page;
+};
+
+StudentReportRun ClassRun(const CGDoc& doc)
+{
+    return StudentReportRun({&SubjectReport::Kind()}, std::vector<bool>(doc.m_students.size(), true),
+        ReportRequest::For(doc, 0, AppState::Global()));
+}
+
+int LayOutClass(const CGDoc& doc, const FontMeasurer& measurer, const PageMetrics& page)
+{
+    LayoutPages output(measurer, page);
+    StudentReportRun run = ClassRun(doc);
+    run.Deliver(output, nullptr);
+    return output.pages;
 }
 
 // The layouts of every student's report.
@@ -47,15 +77,16 @@ void BM_PrintClassToPdf(benchmark::State& state)
 {
     auto doc = ClassGenerator::Calculated(int(state.range(0)), 3, 10);
     const ReportFont font = ReportFont::FromProfile(nullptr);
-    const FontMeasurer measurer(font.font);
     QTemporaryDir dir;
     int pages = 0;
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
-        const std::vector<ReportLayout> layouts = LayOutClass(*doc, measurer,
-            ReportPrinter::MetricsFor(PdfJob::SetUp(printer, dir, QStringLiteral("class.pdf"))));
-        pages = PdfJob::Pages(layouts);
-        ReportPrinter::Print(printer, layouts, font, {.batchMode = true});
+        PdfJob::SetUp(printer, dir, QStringLiteral("class.pdf"));
+        StudentReportRun run = ClassRun(*doc);
+        run.Decide(nullptr);
+        StudentReportPrint print(printer, font);
+        print.Print(run, {.batchMode = true}, nullptr);
+        pages = print.Pages();
     }
     StudentCounters::Set(state);
     state.counters["pages"] = pages;

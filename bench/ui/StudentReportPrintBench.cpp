@@ -10,7 +10,7 @@
 #include "platform/AppState.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
-#include "reports/ui/ReportPrinter.h"
+#include "reports/ui/StudentReportPrint.h"
 #include "studentreports/ParentLetter.h"
 #include "studentreports/ReportCard1.h"
 #include "studentreports/ReportCard2.h"
@@ -50,16 +50,12 @@ int PrintEveryStudent(benchmark::State& state, const ClassShape& shape, const Re
     int pages = 0;
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
-        const PageMetrics page
-            = ReportPrinter::MetricsFor(PdfJob::SetUp(printer, dir, QStringLiteral("students.pdf")));
-        const FontMeasurer measurer(font.font);
-        std::vector<ReportLayout> layouts;
-        layouts.reserve(std::size_t(shape.students));
-        StudentReportRun run(request);
-        run.Run(StudentReportRun::Plan(kind, std::vector<bool>(std::size_t(shape.students), true)), nullptr,
-            [&](const ReportKind& laidOut, const ReportRequest& report) { layouts.push_back(laidOut.layout(report, measurer, page)); });
-        pages = PdfJob::Pages(layouts);
-        ReportPrinter::Print(printer, layouts, font, {.batchMode = true});
+        PdfJob::SetUp(printer, dir, QStringLiteral("students.pdf"));
+        StudentReportRun run({&kind}, std::vector<bool>(std::size_t(shape.students), true), request);
+        run.Decide(nullptr);
+        StudentReportPrint print(printer, font);
+        print.Print(run, {.batchMode = true}, nullptr);
+        pages = print.Pages();
     }
     return pages;
 }

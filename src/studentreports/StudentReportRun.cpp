@@ -2,50 +2,163 @@
 
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
+#include "model/FormatHelpers.h"
 #include "platform/JobProgress.h"
+#include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
 #include "studentreports/CutoffNotice.h"
 
-StudentReportRun::StudentReportRun(const ReportRequest& base)
-    : m_base(base)
+#include <algorithm>
+#include <exception>
+
+using Outcome = StudentReportResults::Outcome;
+
+StudentReportRun::StudentReportRun(std::vector<const ReportKind*> kinds, std::vector<bool> chosen, const ReportRequest& base)
+    : m_kinds(std::move(kinds))
+    , m_chosen(std::move(chosen))
+    , m_base(base)
 {
+    std::erase(m_kinds, nullptr);
 }
 
-std::vector<CollatedReports::Entry> StudentReportRun::Plan(const ReportKind& kind, const std::vector<bool>& students)
+ReportRequest StudentReportRun::RequestFor(const ReportKind* kind, int student) const
 {
-    return CollatedReports::Plan({&kind}, students);
+    ReportRequest request = m_base;
+    request.student = student;
+    if (kind && kind->allSubjects)
+        request.subject = ReportRequest::kAllSubjects;
+    return request;
 }
 
-bool StudentReportRun::Run(const std::vector<CollatedReports::Entry>& plan, JobProgress* progress, const Take& take)
+StudentReportRun::Decision StudentReportRun::DecisionOf(const ReportKind& kind, int student) const
 {
-    m_refusals = {};
-    m_withoutAverage.clear();
-    if (progress)
-        progress->Begin(int(plan.size()));
-    for (const CollatedReports::Entry& entry : plan) {
-        if (progress && !progress->Step())
-            return false;
-        const ReportKind& kind = *entry.kind;
-        ReportRequest request = m_base;
-        request.student = entry.student;
-        request.subject = kind.allSubjects ? ReportRequest::kAllSubjects : m_base.subject;
-        if (Receives(kind, request))
-            take(kind, request);
+    Decision decision{&kind, student};
+    const ReportRequest request = RequestFor(&kind, student);
+    // The refusal comes first: a student the kind refuses may lack the rows a notice's
+    // average is read from.
+    decision.reason = kind.RefusalOf(request);
+    if (!decision.reason.isEmpty()) {
+        decision.outcome = Outcome::Refused;
+        return decision;
     }
+    const CutoffNotice* notice = m_applyCutoff ? CutoffNotice::Of(kind) : nullptr;
+    if (!notice || notice->Receives(request, m_cutoff.value_or(notice->Cutoff(*request.doc))))
+        return decision;
+    double average = 0;
+    decision.outcome = Outcome::Skipped;
+    decision.withoutAverage = !CutoffNotice::StudentAverage(request, average);
+    return decision;
+}
+
+bool StudentReportRun::Decide(JobProgress* progress)
+{
+    std::vector<Decision> decisions;
+    const CGDoc& doc = *m_base.doc;
+    if (progress)
+        progress->Begin(int(m_kinds.size() * std::size_t(std::count(m_chosen.begin(), m_chosen.end(), true))));
+    for (std::size_t student = 0; student < doc.m_students.size(); ++student) {
+        if (!doc.m_students[student] || !Chosen(student))
+            continue;
+        for (const ReportKind* kind : m_kinds) {
+            if (progress && !progress->Step())
+                return false;
+            decisions.push_back(DecisionOf(*kind, int(student)));
+        }
+    }
+    m_decisions = std::move(decisions);
     return true;
 }
 
-bool StudentReportRun::Receives(const ReportKind& kind, const ReportRequest& request)
+int StudentReportRun::Receiving() const
 {
-    if (!m_refusals.Reports(kind, request))
-        return false;
-    const CutoffNotice* notice = CutoffNotice::Of(kind);
-    if (!notice || notice->Receives(request, m_cutoff.value_or(notice->Cutoff(*request.doc))))
-        return true;
-    double average = 0;
-    if (!CutoffNotice::StudentAverage(request, average)) {
-        const CGBStudentRecord* student = request.doc->m_students[std::size_t(request.student)].get();
-        m_withoutAverage << (student ? student->GetName() : QString());
+    if (!m_decisions)
+        return 0;
+    return int(std::count_if(m_decisions->begin(), m_decisions->end(),
+        [](const Decision& decision) { return decision.outcome == Outcome::Sent; }));
+}
+
+StudentReportResults StudentReportRun::Decided() const
+{
+    StudentReportResults decided;
+    for (const Decision& decision : m_decisions.value_or(std::vector<Decision>())) {
+        if (decision.outcome != Outcome::Sent)
+            decided.Add({m_base.doc->m_students[std::size_t(decision.student)]->GetName(), decision.outcome,
+                decision.reason, decision.withoutAverage});
     }
-    return false;
+    return decided;
+}
+
+StudentReportOutput::Delivery StudentReportRun::Hand(StudentReportOutput& output, const ReportKind* kind,
+    const ReportRequest& request, const CGBStudentRecord& student)
+{
+    if (!kind)
+        return output.Take({nullptr, request, student});
+    if (output.Takes() == StudentReportOutput::Form::Layout) {
+        const ReportLayout layout = kind->layout(request, *output.MeasurerFor(*kind), *output.Page());
+        return output.Take({kind, request, student, &layout});
+    }
+    CGBHTMLFile page;
+    try {
+        kind->WritePage(page, request);
+    } catch (const std::exception& error) {
+        const QString message = QString::fromLocal8Bit(error.what());
+        return {Outcome::Failed,
+            message.isEmpty() ? QStringLiteral("The page of %1 could not be made.").arg(NameFirstLast(student.GetName()))
+                              : message};
+    }
+    return output.Take({kind, request, student, nullptr, &page});
+}
+
+void StudentReportRun::Record(StudentReportResults& results, const QString& listed,
+    const StudentReportOutput::Delivery& delivery)
+{
+    results.Add(listed, delivery.outcome, delivery.detail);
+    results.AddSentTo(delivery.sentTo);
+    for (const QString& part : delivery.partsFailed)
+        results.Add(part, Outcome::Failed);
+}
+
+StudentReportResults StudentReportRun::Deliver(StudentReportOutput& output, JobProgress* progress)
+{
+    if (!m_decisions)
+        Decide(nullptr);
+    StudentReportResults results;
+    const CGDoc& doc = *m_base.doc;
+    if (progress)
+        progress->Begin(int(std::count_if(doc.m_students.begin(), doc.m_students.end(), [](const auto& s) { return s != nullptr; })));
+    auto decision = m_decisions->begin();
+    bool stopped = false;
+    for (std::size_t row = 0; row < doc.m_students.size(); ++row) {
+        const CGBStudentRecord* student = doc.m_students[row].get();
+        if (!student)
+            continue;
+        const auto first = decision;
+        while (decision != m_decisions->end() && decision->student == int(row))
+            ++decision;
+        stopped = stopped || output.Closed() || (progress && !progress->Step());
+        const QString listed = output.Listed(*student);
+        if (stopped || !Chosen(row)) {
+            results.Add(listed, Outcome::NotAttempted);
+            continue;
+        }
+        const StudentReportOutput::Admission admission = output.Admit(*student, int(row));
+        if (admission == StudentReportOutput::Admission::EndRun) {
+            results.SetRunEnd(StudentReportResults::End::Ended);
+            return results;
+        }
+        if (admission == StudentReportOutput::Admission::NotAttempted) {
+            results.Add(listed, Outcome::NotAttempted);
+            continue;
+        }
+        if (m_kinds.empty())
+            Record(results, listed, Hand(output, nullptr, RequestFor(nullptr, int(row)), *student));
+        for (auto report = first; report != decision; ++report) {
+            if (report->outcome == Outcome::Sent)
+                Record(results, listed, Hand(output, report->kind, RequestFor(report->kind, int(row)), *student));
+            else
+                results.Add({listed, report->outcome, report->reason, report->withoutAverage});
+        }
+    }
+    results.SetRunEnd(stopped || output.Closed() ? StudentReportResults::End::Stopped : StudentReportResults::End::Done);
+    return results;
 }

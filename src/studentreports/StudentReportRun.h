@@ -1,51 +1,78 @@
 #pragma once
 
-#include "reports/CollatedReports.h"
 #include "reports/ReportRequest.h"
-#include "reports/StudentRefusals.h"
+#include "studentreports/StudentReportOutput.h"
+#include "studentreports/StudentReportResults.h"
 
 #include <QStringList>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 class JobProgress;
 struct ReportKind;
 
-// The reports of a run over chosen students (Print Class, the collated reports, a print of
-// every student from the developer program): each planned report whose kind refuses its
-// student is left out and named with the reason; a notice goes only to the students on its
-// side of the cut-off, and a student left out of it for having no average yet is named.
+// One run over the chosen students of a class, whatever the reports go to: Print Class and
+// the collated reports (a print job), Email Student Reports and E-Mail Class (a message to
+// the parents), every web upload (a post). The run decides once, before anything goes
+// out, which reports each chosen student receives: a report whose kind refuses the student
+// is left out with the reason; a notice goes only to the students on its side of the
+// cut-off, and a student it leaves out for having no average yet is named. It then goes
+// through the students in roster order, lays each report out once in the form its output
+// takes and hands it on, so that only the report at hand is held; the output says what
+// became of it. The results list every student of the class.
 class StudentReportRun
 {
 public:
-    // The request of every report: the run sets its student, and every subject for a kind
-    // over all subjects.
-    explicit StudentReportRun(const ReportRequest& base);
+    // `kinds`: one kind, or the collated kinds in their order, each chosen student's
+    // reports together; none: the output sends the same thing to every student. `chosen`
+    // holds one entry per student row; rows beyond it are not chosen. The run sets the
+    // request's student, and every subject for a kind over all subjects.
+    StudentReportRun(std::vector<const ReportKind*> kinds, std::vector<bool> chosen, const ReportRequest& base);
 
     // The notices' cut-off in percent instead of the class's own.
     void SetCutoff(float cutoff) { m_cutoff = cutoff; }
+    // The students were ticked from the notice's cut-off and the teacher's ticks stand: no
+    // cut-off is applied again.
+    void LeaveCutoffToChoice() { m_applyCutoff = false; }
 
-    // One kind's report of each chosen student, in roster order.
-    static std::vector<CollatedReports::Entry> Plan(const ReportKind& kind, const std::vector<bool>& students);
+    // Decides which reports the chosen students receive, a progress step a report; false
+    // when the progress stopped it. Deliver decides first when this was not called.
+    bool Decide(JobProgress* progress);
+    // The reports decided to go out; 0 before Decide.
+    int Receiving() const;
+    // The reports decided not to go out, in order, under the students' names as stored:
+    // the refused ones with their reasons, the skipped ones (named without average when
+    // that is why).
+    StudentReportResults Decided() const;
 
-    using Take = std::function<void(const ReportKind& kind, const ReportRequest& request)>;
-    // Goes through the plan in order, one progress step a report, and hands each report its
-    // student receives to `take`; false when the progress stopped the run.
-    bool Run(const std::vector<CollatedReports::Entry>& plan, JobProgress* progress, const Take& take);
-
-    // The reports the kinds refused, with the students and reasons.
-    const StudentRefusals& Refusals() const { return m_refusals; }
-    // The names of the students a notice left out for having no average yet, in order.
-    const QStringList& WithoutAverage() const { return m_withoutAverage; }
+    // Hands each report decided to go out to the output, laid out, a progress step a
+    // student. A stop (the progress, or an output that closed) leaves the students after
+    // the one at hand not attempted.
+    StudentReportResults Deliver(StudentReportOutput& output, JobProgress* progress);
 
 private:
-    // Whether the request's student receives the kind's report; notes why not.
-    bool Receives(const ReportKind& kind, const ReportRequest& request);
+    // What the run decided for one report of a chosen student: Sent when it goes out.
+    struct Decision {
+        const ReportKind* kind = nullptr;
+        int student = 0;
+        StudentReportResults::Outcome outcome = StudentReportResults::Outcome::Sent;
+        QString reason{};
+        bool withoutAverage = false;
+    };
 
+    bool Chosen(std::size_t student) const { return student < m_chosen.size() && m_chosen[student]; }
+    ReportRequest RequestFor(const ReportKind* kind, int student) const;
+    Decision DecisionOf(const ReportKind& kind, int student) const;
+    // Lays the report out for the output and hands it on.
+    static StudentReportOutput::Delivery Hand(StudentReportOutput& output, const ReportKind* kind,
+        const ReportRequest& request, const CGBStudentRecord& student);
+    static void Record(StudentReportResults& results, const QString& listed, const StudentReportOutput::Delivery& delivery);
+
+    std::vector<const ReportKind*> m_kinds;
+    std::vector<bool> m_chosen;
     ReportRequest m_base;
     std::optional<float> m_cutoff;
-    StudentRefusals m_refusals;
-    QStringList m_withoutAverage;
+    bool m_applyCutoff = true;
+    std::optional<std::vector<Decision>> m_decisions;
 };

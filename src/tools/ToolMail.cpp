@@ -11,6 +11,7 @@
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
 #include "studentreports/CutoffNotice.h"
+#include "studentreports/StudentReportRun.h"
 #include "tools/ReportToolOptions.h"
 #include "tools/ToolRun.h"
 
@@ -110,13 +111,13 @@ int PrintSent(const MailSession& session)
 int PrintResults(const MailSession& session, const MailSteps::Results& results)
 {
     QTextStream out(stdout);
-    for (const QString& name : results.unsuccessful)
+    for (const QString& name : results.Unsuccessful())
         out << "not sent: " << name << '\n';
-    for (const QString& name : results.notAttempted)
+    for (const QString& name : results.NotAttempted())
         out << "not attempted: " << name << '\n';
     out.flush();
     const int sent = PrintSent(session);
-    return results.unsuccessful.isEmpty() ? sent : ToolRun::Failed;
+    return results.Unsuccessful().isEmpty() ? sent : ToolRun::Failed;
 }
 
 } // namespace
@@ -172,9 +173,12 @@ int ToolMail::EmailReports(ToolRun& run)
         return ToolRun::Failed;
     const MailContext& context = session->Context();
     const QString text = context.Signed(ReportMail::SavedText(context.profile, *doc));
-    const MailSteps::Results results = ReportMail::Send(*session, *kind, request, *chosen, text, nullptr);
+    // The students were chosen from the notice's cut-off.
+    StudentReportRun students({kind}, *chosen, request);
+    students.LeaveCutoffToChoice();
+    const MailSteps::Results results = ReportMail::Send(*session, students, text, nullptr);
     if (run.Flag(QStringLiteral("teacher-copy")))
-        StudentMailRun::SendCopy(*session, StudentMailRun::NameList(results.successful), text);
+        StudentMailRun::SendCopy(*session, StudentMailRun::NameList(results.Successful()), text);
     return PrintResults(*session, results);
 }
 

@@ -13,6 +13,7 @@
 #include "net/web/WebUploads.h"
 #include "platform/AppState.h"
 #include "reports/AssignmentInfoReport.h"
+#include "reports/ReportRequest.h"
 #include "studentreports/CutoffNotice.h"
 #include "tools/ToolRun.h"
 
@@ -125,19 +126,19 @@ const WebOp kOps[] = {
 struct UploadOp {
     const char* name;
     int subjectKind; // the subject report choice; -1 for the others
-    std::function<void(WebUploads&)> run;
+    std::function<void(WebUploads&, int subject)> run; // with the subject in front
 };
 
 const UploadOp kUploads[] = {
-    {"student", -1, [](WebUploads& uploads) { uploads.UploadReports(WebUploads::Reports::StudentReports); }},
-    {"card", -1, [](WebUploads& uploads) { uploads.UploadReports(WebUploads::Reports::ReportCards); }},
-    {"attendance", -1, [](WebUploads& uploads) { uploads.UploadReports(WebUploads::Reports::AttendanceReports); }},
-    {"subject", 0, [](WebUploads& uploads) { uploads.UploadSubjectReports(); }},
-    {"missing", 1, [](WebUploads& uploads) { uploads.UploadSubjectReports(); }},
-    {"deficiency", 2, [](WebUploads& uploads) { uploads.UploadSubjectReports(); }},
-    {"proficiency", 3, [](WebUploads& uploads) { uploads.UploadSubjectReports(); }},
-    {"assignment-info", -1, [](WebUploads& uploads) { uploads.UploadAssignmentInfo(); }},
-    {"message", -1, [](WebUploads& uploads) { uploads.UploadMessage(); }},
+    {"student", -1, [](WebUploads& uploads, int subject) { uploads.UploadReports(WebUploads::Reports::StudentReports, subject); }},
+    {"card", -1, [](WebUploads& uploads, int subject) { uploads.UploadReports(WebUploads::Reports::ReportCards, subject); }},
+    {"attendance", -1, [](WebUploads& uploads, int subject) { uploads.UploadReports(WebUploads::Reports::AttendanceReports, subject); }},
+    {"subject", 0, [](WebUploads& uploads, int) { uploads.UploadSubjectReports(); }},
+    {"missing", 1, [](WebUploads& uploads, int) { uploads.UploadSubjectReports(); }},
+    {"deficiency", 2, [](WebUploads& uploads, int) { uploads.UploadSubjectReports(); }},
+    {"proficiency", 3, [](WebUploads& uploads, int) { uploads.UploadSubjectReports(); }},
+    {"assignment-info", -1, [](WebUploads& uploads, int) { uploads.UploadAssignmentInfo(); }},
+    {"message", -1, [](WebUploads& uploads, int) { uploads.UploadMessage(); }},
 };
 
 const UploadOp* FindUpload(const QString& name)
@@ -254,11 +255,11 @@ void PrintResults(const std::vector<WebSteps::Results>& results, const char* don
 {
     QTextStream out(stdout);
     for (const WebSteps::Results& run : results) {
-        for (const QString& name : run.successful)
+        for (const QString& name : run.Successful())
             out << done << '\t' << name << '\n';
-        for (const QString& name : run.unsuccessful)
+        for (const QString& name : run.Unsuccessful())
             out << "refused\t" << name << '\n';
-        for (const QString& name : run.notAttempted)
+        for (const QString& name : run.NotAttempted())
             out << "skipped\t" << name << '\n';
     }
 }
@@ -354,7 +355,7 @@ int Web(ToolRun& run)
     bool done = true;
     if (uploadOp) {
         WebUploads uploads(*doc, steps, web);
-        uploadOp->run(uploads);
+        uploadOp->run(uploads, ReportRequest::SubjectIndex(*doc, doc->m_pCurrentSubject));
     } else {
         done = op->run(*doc, steps, web, *row - 1);
     }
@@ -362,9 +363,9 @@ int Web(ToolRun& run)
     if (doc->IsModified() && run.Save(*doc, path) != ToolRun::Done)
         return ToolRun::Failed;
     const auto refused = std::find_if(steps.results.rbegin(), steps.results.rend(),
-        [](const WebSteps::Results& results) { return !results.unsuccessful.isEmpty(); });
-    if (refused != steps.results.rend() && !refused->errorText.isEmpty())
-        QTextStream(stderr) << refused->errorText << '\n';
+        [](const WebSteps::Results& results) { return !results.Unsuccessful().isEmpty(); });
+    if (refused != steps.results.rend() && !refused->ErrorText().isEmpty())
+        QTextStream(stderr) << refused->ErrorText() << '\n';
     // The service's refusals and silences have been told on stderr as they came.
     if (refused != steps.results.rend() || UnansweredWatch::Met() || !done)
         return ToolRun::Failed;

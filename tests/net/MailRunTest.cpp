@@ -232,9 +232,9 @@ TEST_F(MailRunTest, EachParentGetsTheirOwnChildsPageOncePerDistinctAddress)
 
     ASSERT_EQ(steps.results.size(), 1u);
     const MailSteps::Results& results = steps.results[0];
-    EXPECT_EQ(results.successful, QStringList({QStringLiteral("Ann Smith"), QStringLiteral("Ana Lopez"), QStringLiteral("Bob Brown")}));
-    EXPECT_EQ(results.unsuccessful, QStringList({QStringLiteral("Bob Brown (refused@home.test)")}));
-    EXPECT_EQ(results.notAttempted, QStringList({QStringLiteral("Cy Green"), QStringLiteral("Di White")}));
+    EXPECT_EQ(results.Successful(), QStringList({QStringLiteral("Ann Smith"), QStringLiteral("Ana Lopez"), QStringLiteral("Bob Brown")}));
+    EXPECT_EQ(results.Unsuccessful(), QStringList({QStringLiteral("Bob Brown (refused@home.test)")}));
+    EXPECT_EQ(results.NotAttempted(), QStringList({QStringLiteral("Cy Green"), QStringLiteral("Di White")}));
     ASSERT_FALSE(env.prompt().Messages().empty());
     EXPECT_TRUE(env.prompt().Messages()[0].text.contains(QStringLiteral("refused a recipient")))
         << env.prompt().Messages()[0].text.toStdString();
@@ -258,8 +258,8 @@ TEST_F(MailRunTest, CancelStopsTheRunCleanlyAfterTheStudentInHand)
     Reports().MailStudentReports(Requests());
     EXPECT_EQ(Counts(), (std::map<QString, int>{{QStringLiteral("ann.mom@home.test"), 1}, {QStringLiteral("ann.dad@home.test"), 1}}));
     ASSERT_EQ(steps.results.size(), 1u);
-    EXPECT_EQ(steps.results[0].successful, QStringList({QStringLiteral("Ann Smith")}));
-    EXPECT_EQ(steps.results[0].notAttempted.size(), 4);
+    EXPECT_EQ(steps.results[0].Successful(), QStringList({QStringLiteral("Ann Smith")}));
+    EXPECT_EQ(steps.results[0].NotAttempted().size(), 4);
     EXPECT_TRUE(LeftInTemp().isEmpty());
     EXPECT_TRUE(server.Lines().contains(QStringLiteral("QUIT")));
 }
@@ -271,8 +271,8 @@ TEST_F(MailRunTest, APageThatCannotBeWrittenIsNeverMailed)
     Reports().MailClass(MailTestReport(), Request());
     EXPECT_TRUE(server.Messages().isEmpty());
     ASSERT_EQ(steps.results.size(), 1u);
-    EXPECT_TRUE(steps.results[0].successful.isEmpty());
-    EXPECT_EQ(steps.results[0].unsuccessful.size(), 4);
+    EXPECT_TRUE(steps.results[0].Successful().isEmpty());
+    EXPECT_EQ(steps.results[0].Unsuccessful().size(), 4);
 }
 
 TEST_F(MailRunTest, TheTeachersCopyOfOneStudentListsExactlyTheAddressesSent)
@@ -341,8 +341,8 @@ TEST_F(MailRunTest, AMessageGoesOnceToEachDistinctAddressWithItsFile)
         EXPECT_TRUE(mailed.text.contains(QStringLiteral("Bring lunch.")));
     }
     ASSERT_EQ(steps.results.size(), 1u);
-    EXPECT_EQ(steps.results[0].successful.size(), 5);
-    EXPECT_EQ(steps.results[0].unsuccessful, QStringList({QStringLiteral("Bob Brown (refused@home.test)")}));
+    EXPECT_EQ(steps.results[0].Successful().size(), 5);
+    EXPECT_EQ(steps.results[0].Unsuccessful(), QStringList({QStringLiteral("Bob Brown (refused@home.test)")}));
 }
 
 TEST_F(MailRunTest, TheClassFileGoesOnlyOnceSavedAndItsAddressIsRemembered)
@@ -424,8 +424,8 @@ TEST_F(MailRunTest, ANoticeGoesOnlyToTheStudentsOnTheirSideOfTheTypedCutoff)
     for (const Mailed& mailed : Sent())
         EXPECT_TRUE(mailed.attachment.contains(QStringLiteral("Deficiency"))) << mailed.to.toStdString();
     ASSERT_EQ(steps.results.size(), 1u);
-    EXPECT_EQ(steps.results[0].successful, QStringList({QStringLiteral("Ann Smith"), QStringLiteral("Ana Lopez")}));
-    EXPECT_EQ(steps.results[0].notAttempted,
+    EXPECT_EQ(steps.results[0].Successful(), QStringList({QStringLiteral("Ann Smith"), QStringLiteral("Ana Lopez")}));
+    EXPECT_EQ(steps.results[0].NotAttempted(),
         QStringList({QStringLiteral("Bob Brown"), QStringLiteral("Cy Green"), QStringLiteral("Di White")}));
 }
 

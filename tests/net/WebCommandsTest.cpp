@@ -409,9 +409,9 @@ TEST_F(WebCommandsTest, ReportDeletesListEachCheckedStudentAndAskAfterARefusal)
     WebDeletes(*m_doc, m_steps, Web()).DeleteReports(WebDeletes::Reports::ReportCards);
     ASSERT_EQ(m_steps.results.size(), 1u);
     const WebSteps::Results& results = m_steps.results[0];
-    EXPECT_EQ(results.successful.size(), 1);
-    EXPECT_EQ(results.notAttempted.size(), 1);
-    EXPECT_TRUE(results.unsuccessful.isEmpty());
+    EXPECT_EQ(results.Successful().size(), 1);
+    EXPECT_EQ(results.NotAttempted().size(), 1);
+    EXPECT_TRUE(results.Unsuccessful().isEmpty());
     EXPECT_TRUE(m_doc->IsModified());
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT studentWebId FROM reports")), (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("40177")})}));
 
@@ -419,7 +419,7 @@ TEST_F(WebCommandsTest, ReportDeletesListEachCheckedStudentAndAskAfterARefusal)
     m_steps.uncheckedRows = std::vector<int>();
     const std::size_t messages = Texts().size();
     WebDeletes(*m_doc, m_steps, Web()).DeleteReports(WebDeletes::Reports::StudentReports);
-    EXPECT_EQ(m_steps.results.back().unsuccessful.size(), 2);
+    EXPECT_EQ(m_steps.results.back().Unsuccessful().size(), 2);
     EXPECT_EQ(std::size_t(Texts().size()), messages);
 
     // A refused report card asks; No ends the command without results.
@@ -445,15 +445,15 @@ TEST_F(WebCommandsTest, SubjectReportDeletesFindThePagesTheUploadsTitled)
     m_steps.reportKind = 1;
     WebDeletes(*m_doc, m_steps, Web()).DeleteSubjectReports();
     ASSERT_EQ(m_steps.results.size(), 1u);
-    EXPECT_EQ(m_steps.results[0].successful.size(), 1);
+    EXPECT_EQ(m_steps.results[0].Successful().size(), 1);
     // Deficiency reports of two subjects: two runs, two results.
     m_steps.reportKind = 2;
     m_env.prompt().QueueAnswer(Prompt::Answer::Yes);
     m_env.prompt().QueueAnswer(Prompt::Answer::Yes);
     WebDeletes(*m_doc, m_steps, Web()).DeleteSubjectReports();
     ASSERT_EQ(m_steps.results.size(), 3u);
-    EXPECT_EQ(m_steps.results[1].successful.size(), 1);
-    EXPECT_EQ(m_steps.results[2].successful.size(), 1);
+    EXPECT_EQ(m_steps.results[1].Successful().size(), 1);
+    EXPECT_EQ(m_steps.results[2].Successful().size(), 1);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT count(*) FROM reports")).at(0).toArray().at(0).toInt(), 0);
 }
 
@@ -469,8 +469,8 @@ TEST_F(WebCommandsTest, MessageAndAssignmentInformationDeletesUseTheirTitles)
     m_steps.categories = QStringList{category};
     WebDeletes(*m_doc, m_steps, Web()).DeleteAssignmentInfo();
     ASSERT_EQ(m_steps.results.size(), 2u);
-    EXPECT_EQ(m_steps.results[0].successful.size(), 1);
-    EXPECT_EQ(m_steps.results[1].successful.size(), 1);
+    EXPECT_EQ(m_steps.results[0].Successful().size(), 1);
+    EXPECT_EQ(m_steps.results[1].Successful().size(), 1);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT count(*) FROM reports")).at(0).toArray().at(0).toInt(), 0);
 }
 

@@ -265,7 +265,7 @@ TEST_P(WebReportUploadsTest, EachCheckedStudentGetsOwnPageUnderTheCommandsTitle)
 {
     const ReportCase& command = GetParam();
     m_steps.uncheckedRows = std::vector<int>{1};
-    WebUploads(*m_doc, m_steps, Web()).UploadReports(command.which);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(command.which, 0);
 
     const QString title = QLatin1String(command.title);
     EXPECT_EQ(Stored(), (QStringList{Posted(0, title, command.page, QStringLiteral(" category 1")),
@@ -273,10 +273,10 @@ TEST_P(WebReportUploadsTest, EachCheckedStudentGetsOwnPageUnderTheCommandsTitle)
     EXPECT_TRUE(m_steps.asked.contains(QLatin1String(command.caption)));
     ASSERT_EQ(m_steps.results.size(), 1u);
     const WebSteps::Results& results = m_steps.results[0];
-    EXPECT_EQ(results.successful, (QStringList{Listed(0), Listed(2)}));
+    EXPECT_EQ(results.Successful(), (QStringList{Listed(0), Listed(2)}));
     // Row 1 unchecked, row 3 checked without a web ID and the teacher went on.
-    EXPECT_EQ(results.notAttempted, (QStringList{Listed(1), Listed(3)}));
-    EXPECT_TRUE(results.unsuccessful.isEmpty());
+    EXPECT_EQ(results.NotAttempted(), (QStringList{Listed(1), Listed(3)}));
+    EXPECT_TRUE(results.Unsuccessful().isEmpty());
     EXPECT_EQ(m_env.prompt().Messages().back().text,
         Listed(3) + QStringLiteral(" does not have an Email Address and no report will be uploaded. Do you wish to "
                                    "post the rest of the class?"));
@@ -303,7 +303,7 @@ TEST_F(WebUploadsTest, AKindThatNamesTheUploadIsPostedUnderItsTitle)
     kinds.insert(kinds.end(), UploadTestKinds().begin(), UploadTestKinds().end());
     ReportKinds::Install(&kinds);
     m_steps.uncheckedRows = std::vector<int>{1, 2, 3};
-    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports, 0);
     ReportKinds::Install(&UploadTestKinds());
     EXPECT_EQ(Stored(), QStringList{Posted(0, QStringLiteral("Progress Note"), 1, QStringLiteral(" category 1"))});
 }
@@ -312,7 +312,7 @@ TEST_F(WebUploadsTest, AttendanceDaysReachEveryPage)
 {
     m_steps.days = WebSteps::Days{QDate(2026, 9, 1), QDate(2026, 9, 30)};
     m_steps.uncheckedRows = std::vector<int>{1, 2, 3};
-    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::AttendanceReports);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::AttendanceReports, 0);
     EXPECT_EQ(Stored(), QStringList{Posted(0, QStringLiteral("Attendance Report"), 1,
                             QStringLiteral(" category 1 from 2026-09-01 to 2026-09-30"))});
 }
@@ -326,14 +326,14 @@ TEST_F(WebUploadsTest, APageThatFailsOrIsRefusedIsListedAndNeverPostedUnderAnoth
         return std::make_shared<RefusingTransport>(inner, QStringLiteral("parent1@home.example"));
     };
     m_steps.uncheckedRows = std::vector<int>{3};
-    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports, 0);
 
     EXPECT_EQ(Stored(), QStringList{Posted(2, QStringLiteral("Student Report"), 2, QStringLiteral(" category 1"))});
     ASSERT_EQ(m_steps.results.size(), 1u);
-    EXPECT_EQ(m_steps.results[0].unsuccessful, (QStringList{Listed(0), Listed(1)}));
-    EXPECT_EQ(m_steps.results[0].successful, QStringList{Listed(2)});
+    EXPECT_EQ(m_steps.results[0].Unsuccessful(), (QStringList{Listed(0), Listed(1)}));
+    EXPECT_EQ(m_steps.results[0].Successful(), QStringList{Listed(2)});
     // The last failure's message is the one shown.
-    EXPECT_EQ(m_steps.results[0].errorText, QStringLiteral("Error Message: The page is too large."));
+    EXPECT_EQ(m_steps.results[0].ErrorText(), QStringLiteral("Error Message: The page is too large."));
 }
 
 TEST_F(WebUploadsTest, NoToTheMissingAddressQuestionEndsWithoutResults)
@@ -342,7 +342,7 @@ TEST_F(WebUploadsTest, NoToTheMissingAddressQuestionEndsWithoutResults)
     m_env.prompt().QueueAnswer(Prompt::Answer::No);
     m_doc->m_students[1]->m_email.clear();
     m_doc->m_students[1]->m_idNumber.clear();
-    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::ReportCards);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::ReportCards, 0);
     EXPECT_EQ(Stored().size(), 1);
     EXPECT_TRUE(m_steps.results.empty());
 }
@@ -350,10 +350,11 @@ TEST_F(WebUploadsTest, NoToTheMissingAddressQuestionEndsWithoutResults)
 TEST_F(WebUploadsTest, CancelStopsAfterTheStudentAtHandAndShowsWhatWasPosted)
 {
     m_steps.stopAt = 2;
-    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports, 0);
     EXPECT_EQ(Stored().size(), 2);
     ASSERT_EQ(m_steps.results.size(), 1u);
-    EXPECT_EQ(m_steps.results[0].successful, (QStringList{Listed(0), Listed(1)}));
+    EXPECT_EQ(m_steps.results[0].Successful(), (QStringList{Listed(0), Listed(1)}));
+    EXPECT_EQ(m_steps.results[0].NotAttempted(), (QStringList{Listed(2), Listed(3)}));
     EXPECT_EQ(g_pagesWritten, 2);
 }
 
@@ -365,17 +366,17 @@ TEST_F(WebUploadsTest, AClassWithoutStudentsPostsNothingAndShowsEmptyResults)
     WebUploads(*m_doc, m_steps, Web()).UploadMessage();
     EXPECT_TRUE(Stored().isEmpty());
     ASSERT_EQ(m_steps.results.size(), 1u);
-    EXPECT_TRUE(m_steps.results[0].successful.isEmpty());
+    EXPECT_TRUE(m_steps.results[0].Successful().isEmpty());
 }
 
 TEST_F(WebUploadsTest, AParentEmailTypedForAStudentIsStoredEnrolledAndPosted)
 {
     m_steps.typedWebIds = QStringList{QString(), QStringLiteral("40177"), QString(), QStringLiteral("dent@home.example")};
-    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports, 0);
     EXPECT_EQ(m_doc->m_students[3]->m_email, QStringLiteral("dent@home.example"));
     // An ID number typed is not an address: the student keeps the one it had.
     EXPECT_EQ(m_doc->m_students[1]->m_email, QStringLiteral("parent1@home.example"));
-    EXPECT_EQ(m_steps.results.at(0).successful.size(), 4);
+    EXPECT_EQ(m_steps.results.at(0).Successful().size(), 4);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT count(*) FROM reports WHERE studentWebId = 'dent@home.example'"))
                   .at(0).toArray().at(0).toInt(),
         1);
@@ -391,8 +392,8 @@ TEST_F(WebUploadsTest, SubjectReportsPostOneRunPerCheckedSubjectEachWithItsResul
     WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
 
     ASSERT_EQ(m_steps.results.size(), 2u);
-    EXPECT_EQ(m_steps.results[0].successful, (QStringList{Listed(0), Listed(2)}));
-    EXPECT_EQ(m_steps.results[1].successful, (QStringList{Listed(0), Listed(2)}));
+    EXPECT_EQ(m_steps.results[0].Successful(), (QStringList{Listed(0), Listed(2)}));
+    EXPECT_EQ(m_steps.results[1].Successful(), (QStringList{Listed(0), Listed(2)}));
     EXPECT_EQ(Stored(), (QStringList{Posted(0, QStringLiteral("Subject Report - Geometry"), 2, QStringLiteral(" in Geometry category 1")),
                             Posted(2, QStringLiteral("Subject Report - Geometry"), 2, QStringLiteral(" in Geometry category 1")),
                             Posted(0, QStringLiteral("Subject Report - ") + algebra, 2, QStringLiteral(" in %1 category 1").arg(algebra)),
@@ -434,14 +435,14 @@ TEST_F(WebUploadsTest, CutoffReportsPostOnlyTheStudentsOnTheirSideOfTheCutoff)
     m_steps.reportKind = 3;
     WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
     ASSERT_EQ(m_steps.results.size(), 1u);
-    EXPECT_EQ(m_steps.results[0].successful, (QStringList{Listed(0), Listed(1)}));
-    EXPECT_EQ(m_steps.results[0].notAttempted, (QStringList{Listed(2), Listed(3)}));
+    EXPECT_EQ(m_steps.results[0].Successful(), (QStringList{Listed(0), Listed(1)}));
+    EXPECT_EQ(m_steps.results[0].NotAttempted(), (QStringList{Listed(2), Listed(3)}));
 
     // Deficiency at the cut-off typed, 90: 90% and 60% are posted, and the cut-off is kept.
     m_steps.reportKind = 2;
     m_steps.cutoff = 90;
     WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
-    EXPECT_EQ(m_steps.results[1].successful, (QStringList{Listed(1), Listed(2)}));
+    EXPECT_EQ(m_steps.results[1].Successful(), (QStringList{Listed(1), Listed(2)}));
     EXPECT_EQ(m_doc->m_reports.deficiencyCutoff, 90.0f);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT count(*) FROM reports WHERE title = 'Deficiency Report - %1'").arg(algebra))
                   .at(0).toArray().at(0).toInt(),
@@ -458,8 +459,8 @@ TEST_F(WebUploadsTest, AStudentWithNothingGradedGetsNoDeficiencyNotice)
     m_steps.cutoff = 90;
     WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
     ASSERT_EQ(m_steps.results.size(), 1u);
-    EXPECT_EQ(m_steps.results[0].successful, QStringList{Listed(1)});
-    EXPECT_EQ(m_steps.results[0].notAttempted, (QStringList{Listed(0), Listed(2), Listed(3)}));
+    EXPECT_EQ(m_steps.results[0].Successful(), QStringList{Listed(1)});
+    EXPECT_EQ(m_steps.results[0].NotAttempted(), (QStringList{Listed(0), Listed(2), Listed(3)}));
 }
 
 TEST_F(WebUploadsTest, TheCutoffFollowsThePagesKindNotTheChoiceMade)
@@ -477,7 +478,7 @@ TEST_F(WebUploadsTest, TheCutoffFollowsThePagesKindNotTheChoiceMade)
     WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
     ReportKinds::Install(&UploadTestKinds());
     ASSERT_EQ(m_steps.results.size(), 1u);
-    EXPECT_EQ(m_steps.results[0].successful, (QStringList{Listed(0), Listed(1), Listed(2)}));
+    EXPECT_EQ(m_steps.results[0].Successful(), (QStringList{Listed(0), Listed(1), Listed(2)}));
     EXPECT_FALSE(m_steps.asked.contains(QStringLiteral("Cutoff")));
 }
 
@@ -491,7 +492,7 @@ TEST_F(WebUploadsTest, AssignmentInformationBuildsEachCategoryPageOnceForEverySt
 
     EXPECT_EQ(g_pagesWritten, 2);
     ASSERT_EQ(m_steps.results.size(), 1u);
-    EXPECT_EQ(m_steps.results[0].successful,
+    EXPECT_EQ(m_steps.results[0].Successful(),
         (QStringList{Listed(0) + QStringLiteral(" [%1]").arg(first), Listed(1) + QStringLiteral(" [%1]").arg(first),
             Listed(2) + QStringLiteral(" [%1]").arg(first), Listed(0) + QStringLiteral(" [%1]").arg(second),
             Listed(1) + QStringLiteral(" [%1]").arg(second), Listed(2) + QStringLiteral(" [%1]").arg(second)}));
@@ -549,7 +550,7 @@ TEST_F(WebUploadsTest, AnUploadWhosePagesTheProgramDoesNotHaveIsNotOffered)
     ReportKinds::Install(&none);
     EXPECT_EQ(WebUploads::KindOf(WebUploads::Reports::StudentReports, false), nullptr);
     EXPECT_EQ(WebUploads::SubjectKindsOffered(false), (std::vector<bool>{false, false, false, false}));
-    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports, 0);
     WebUploads(*m_doc, m_steps, Web()).UploadAssignmentInfo();
     EXPECT_TRUE(m_steps.asked.isEmpty());
     EXPECT_EQ(m_service.RequestCount(), 0);

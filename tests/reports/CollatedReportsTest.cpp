@@ -17,8 +17,8 @@ ReportKind CollatedKind(const char* name, int place)
 } // namespace
 
 // The kinds offered are those that say so, by their places whatever order they are
-// installed in; student by student, each student's reports together in that order.
-TEST(CollatedReports, PlanGoesStudentByStudent)
+// installed in.
+TEST(CollatedReports, OfferedByTheirPlaces)
 {
     const ReportKind card = CollatedKind("card1", 1);
     const ReportKind letter = CollatedKind("letter", 4);
@@ -29,13 +29,4 @@ TEST(CollatedReports, PlanGoesStudentByStudent)
     const std::vector<const ReportKind*> offered = CollatedReports::Offered();
     ReportKinds::Install(nullptr);
     EXPECT_EQ(offered, (std::vector<const ReportKind*>{&card, &letter, &missing}));
-
-    const auto plan = CollatedReports::Plan(offered, {true, false, true});
-    std::vector<std::pair<QString, int>> order;
-    for (const CollatedReports::Entry& entry : plan)
-        order.emplace_back(entry.kind->name, entry.student);
-    EXPECT_EQ(order, (std::vector<std::pair<QString, int>>{{"card1", 0}, {"letter", 0}, {"missing", 0}, {"card1", 2},
-                         {"letter", 2}, {"missing", 2}}));
-    EXPECT_TRUE(CollatedReports::Plan(offered, {false, false}).empty());
-    EXPECT_TRUE(CollatedReports::Plan({nullptr, nullptr}, {true}).empty());
 }

@@ -9,13 +9,11 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/GradeCalculator.h"
-#include "platform/JobProgress.h"
 #include "platform/TextMeasurer.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "studentreports/CutoffNotice.h"
-#include "studentreports/StudentReportRun.h"
 #include "support/ClassBuilder.h"
 #include "support/ReportRequests.h"
 #include "support/PageFixtures.h"
@@ -401,82 +399,6 @@ TEST(SubjectReport, NoticesGoToTheStudentsOnTheirSideOfTheCutoff)
     ReportRequest hidden;
     hidden.studentAverage = false;
     EXPECT_TRUE(CutoffNotice::Proficiency().Receives(StudentRequest(*doc, 0, hidden), 80));
-}
-
-namespace {
-
-// Stops a run after a number of steps.
-class StoppingAfter : public JobProgress
-{
-public:
-    explicit StoppingAfter(int steps)
-        : m_steps(steps)
-    {
-    }
-    void Begin(int) override {}
-    bool Step() override { return --m_steps >= 0; }
-    bool Stopped() const override { return m_steps < 0; }
-
-private:
-    int m_steps;
-};
-
-} // namespace
-
-// A run over chosen students hands on the reports the students receive and names those it
-// left out: a refused student with the reason, a notice's student without an average.
-TEST(SubjectReport, RunOverChosenStudentsNamesTheRefusedAndTheSkipped)
-{
-    TestEnvironment env;
-    auto doc = PointsClass(); // averages 80.0%, 16.7%, none
-    const ReportKind& deficiency = SubjectReport::Kind(Title::Deficiency);
-    const ReportKind& report = SubjectReport::Kind(Title::StudentReport);
-    const struct {
-        const ReportKind& kind;
-        std::vector<bool> chosen;
-        std::optional<float> cutoff;
-        std::vector<int> taken;
-        bool withoutAverage;
-    } cases[] = {
-        {deficiency, {true, true, true}, 100.0f, {0, 1}, true},
-        {deficiency, {true, true, true}, 50.0f, {1}, true},
-        {deficiency, {true, true, false}, std::nullopt, {1}, false}, // the class's cut-off
-        {report, {false, true, true}, std::nullopt, {1, 2}, false},
-    };
-    doc->m_reports.deficiencyCutoff = 20;
-    for (const auto& c : cases) {
-        StudentReportRun run(RequestOf(*doc));
-        if (c.cutoff)
-            run.SetCutoff(*c.cutoff);
-        std::vector<int> taken;
-        EXPECT_TRUE(run.Run(StudentReportRun::Plan(c.kind, c.chosen), nullptr,
-            [&](const ReportKind& kind, const ReportRequest& request) {
-                EXPECT_EQ(&kind, &c.kind);
-                taken.push_back(request.student);
-            }));
-        EXPECT_EQ(taken, c.taken) << c.kind.name.toStdString() << " " << c.cutoff.value_or(-1);
-        EXPECT_EQ(run.WithoutAverage(), c.withoutAverage ? QStringList{doc->m_students[2]->GetName()} : QStringList());
-        EXPECT_TRUE(run.Refusals().Empty());
-    }
-
-    // A damaged class whose category lacks the last student's row: that student is refused
-    // and named, the others are reported.
-    doc->m_pCurrentSubject->Category(1)->m_cells.resize(6);
-    StudentReportRun run(RequestOf(*doc));
-    std::vector<int> taken;
-    EXPECT_TRUE(run.Run(StudentReportRun::Plan(report, {true, true, true}), nullptr,
-        [&](const ReportKind&, const ReportRequest& request) { taken.push_back(request.student); }));
-    EXPECT_EQ(taken, (std::vector<int>{0, 1}));
-    ASSERT_FALSE(run.Refusals().Empty());
-    EXPECT_TRUE(run.Refusals().Message().contains(doc->m_students[2]->GetName() + QStringLiteral(": ")))
-        << run.Refusals().Message().toStdString();
-
-    // Stopped after the first student: nothing more is handed on.
-    StoppingAfter progress(1);
-    taken.clear();
-    EXPECT_FALSE(StudentReportRun(RequestOf(*doc)).Run(StudentReportRun::Plan(report, {true, true, false}), &progress,
-        [&](const ReportKind&, const ReportRequest& request) { taken.push_back(request.student); }));
-    EXPECT_EQ(taken, std::vector<int>{0});
 }
 
 // The web page of a points class and of a standards-based one, byte for byte: the header

@@ -3,6 +3,7 @@
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "platform/JobProgress.h"
 #include "reports/AssignmentReport.h"
 #include "reports/ClassStatistics.h"
 #include "reports/ReportHeader.h"
@@ -10,6 +11,9 @@
 #include "reports/TextCellDrawing.h"
 #include "reports/ui/CGBReportPane.h"
 #include "reports/ui/ReportPrinter.h"
+#include "reports/ui/StudentReportPrint.h"
+#include "studentreports/StudentReportRun.h"
+#include "studentreports/SubjectReport.h"
 #include "support/ClassBuilder.h"
 #include "support/ReportRequests.h"
 #include "support/PdfText.h"
@@ -72,6 +76,32 @@ QString ShotPath(const QString& name)
     return QDir(dir).filePath(name);
 }
 
+// Stops a job at a step.
+class StoppingProgress : public JobProgress
+{
+public:
+    explicit StoppingProgress(int steps)
+        : m_left(steps)
+    {
+    }
+    void Begin(int) override {}
+    bool Step() override { return --m_left >= 0; }
+    bool Stopped() const override { return m_left < 0; }
+
+private:
+    int m_left;
+};
+
+// The Student Report of every student of the class printed as Print Class prints it, each
+// report as it is laid out; whether anything was printed.
+bool PrintEveryStudent(const CGDoc& doc, QPrinter& printer, JobProgress* progress = nullptr)
+{
+    StudentReportRun run({&SubjectReport::Kind()}, std::vector<bool>(doc.m_students.size(), true), RequestOf(doc));
+    if (!run.Decide(nullptr))
+        return false;
+    return StudentReportPrint(printer, ReportFont::FromProfile(nullptr)).Print(run, {.batchMode = true}, progress);
+}
+
 int Occurrences(const QString& text, const QString& what)
 {
     return int(text.count(what));
@@ -125,6 +155,42 @@ TEST(ReportPrint, APageRangePrintsThosePagesAsTheyStandInTheWholeReport)
     const PrintedReport again = PrintAssignmentReport(*doc, dir.filePath(QStringLiteral("again.pdf")), QPageSize::Letter);
     for (int page = 1; page <= whole.layout.PageCount(); ++page)
         EXPECT_EQ(PdfPageText(again.pdf, page), PdfPageText(whole.pdf, page)) << page;
+}
+
+// A whole-class print lays each report out as the printer takes it: the page range still
+// counts the pages of the whole job, and a stop part-way abandons the job, leaving the file
+// printed to as it was.
+TEST(ReportPrint, AWholeClassPrintStreamsItsReportsAsOneJob)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(4).Categories(1).Assignments(2).Build();
+    doc->CalculateGrades(false);
+    QTemporaryDir dir;
+    const QString whole = dir.filePath(QStringLiteral("whole.pdf"));
+    ASSERT_TRUE(PrintEveryStudent(*doc, *PdfPrinter(whole, QPageSize::Letter)));
+    ASSERT_EQ(PdfPageCount(whole), 4);
+    for (int page = 1; page <= 4; ++page)
+        EXPECT_TRUE(PdfPageText(whole, page).contains(QStringLiteral("Student%1").arg(page, 3, 10, QLatin1Char('0')))) << page;
+
+    const QString middle = dir.filePath(QStringLiteral("middle.pdf"));
+    ASSERT_TRUE(PrintEveryStudent(*doc, *PdfPrinter(middle, QPageSize::Letter, 2, 3)));
+    ASSERT_EQ(PdfPageCount(middle), 2);
+    EXPECT_EQ(PdfPageText(middle, 1), PdfPageText(whole, 2));
+    EXPECT_EQ(PdfPageText(middle, 2), PdfPageText(whole, 3));
+    EXPECT_FALSE(PrintEveryStudent(*doc, *PdfPrinter(dir.filePath(QStringLiteral("none.pdf")), QPageSize::Letter, 5, 6)));
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("none.pdf"))));
+
+    // Stopped at the third student, after two pages were printed.
+    const QByteArray before = [&whole] {
+        QFile file(whole);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    StoppingProgress progress(2);
+    EXPECT_FALSE(PrintEveryStudent(*doc, *PdfPrinter(whole, QPageSize::Letter), &progress));
+    QFile file(whole);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_EQ(file.readAll(), before);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files).size(), 2) << "no temporary file left";
 }
 
 TEST(ReportPrint, TheStudentInformationSheetPrintsEveryStudentAndTheDateOnPageOneOnly)

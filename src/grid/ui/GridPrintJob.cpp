@@ -2,7 +2,6 @@
 
 #include "platform/JobProgress.h"
 #include "shell/DialogRunner.h"
-#include "shell/PrintFileTarget.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -14,6 +13,7 @@ GridPrintJob::GridPrintJob(QPrinter& printer, Dialog dialog, QWidget* parent)
     : m_printer(printer)
     , m_dialog(dialog)
     , m_parent(parent)
+    , m_document(printer)
 {
 }
 
@@ -64,10 +64,7 @@ void GridPrintJob::Abandon()
 {
     m_failed = true;
     m_ended = true;
-    if (m_painter && !m_file->Printer().abort())
-        m_painter->end();
-    m_painter.reset();
-    m_file.reset();
+    m_document.Abandon();
 }
 
 bool GridPrintJob::InRange(int page) const
@@ -84,20 +81,9 @@ QPainter* GridPrintJob::NextPage()
     ++m_pages;
     if (!InRange(m_pages))
         return nullptr;
-    if (!m_painter) {
-        m_file = std::make_unique<PrintFileTarget>(m_printer);
-        m_painter = std::make_unique<QPainter>();
-        if (!m_file->Ready() || !m_painter->begin(&m_file->Printer())) {
-            m_painter.reset();
-            m_failed = true;
-            return nullptr;
-        }
-    } else if (!m_file->Printer().newPage()) {
-        m_failed = true;
-        return nullptr;
-    }
-    ++m_printed;
-    return m_painter.get();
+    QPainter* painter = m_document.NewPage();
+    m_failed = painter == nullptr;
+    return painter;
 }
 
 bool GridPrintJob::End()
@@ -105,11 +91,6 @@ bool GridPrintJob::End()
     if (m_ended)
         return m_written;
     m_ended = true;
-    if (!m_file)
-        return false;
-    const bool ended = (!m_painter || m_painter->end()) && !m_failed;
-    m_painter.reset();
-    m_written = m_file->Commit(ended);
-    m_file.reset();
+    m_written = m_document.End();
     return m_written;
 }

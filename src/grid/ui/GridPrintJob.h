@@ -1,9 +1,8 @@
 #pragma once
 
-#include <memory>
+#include "shell/PrintJobPages.h"
 
 class JobProgress;
-class PrintFileTarget;
 class QPainter;
 class QPrinter;
 class QWidget;
@@ -40,7 +39,7 @@ public:
     QPainter* NextPage();
     bool Failed() const { return m_failed; }
     // Pages printed so far.
-    int Printed() const { return m_printed; }
+    int Printed() const { return m_document.Printed(); }
     // Ends the job; false when it printed nothing or could not be written (the teacher is
     // told). A file printed to is replaced only by a whole document. Ending it again
     // answers the same.
@@ -57,13 +56,11 @@ private:
     QPrinter& m_printer;
     Dialog m_dialog;
     QWidget* m_parent;
-    std::unique_ptr<PrintFileTarget> m_file; // from the job's first page to its end
-    std::unique_ptr<QPainter> m_painter;
+    PrintJobPages m_document;
     JobProgress* m_progress = nullptr;
     int m_grids = 0;
     bool m_progressBegun = false;
     int m_pages = 0;
-    int m_printed = 0;
     bool m_failed = false;
     bool m_ended = false;
     bool m_written = false;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/mail/MailSettings.h"
+#include "studentreports/StudentReportResults.h"
 
 #include <QString>
 #include <QStringList>
@@ -42,12 +43,8 @@ public:
         std::vector<bool> checked; // one entry per row
         QStringList addresses;     // what each row's address box holds
     };
-    struct Results {
-        QStringList successful;
-        QStringList unsuccessful;
-        QStringList notAttempted;
-        QStringList sentTo; // every address a message went to (not shown)
-    };
+    // The students mailed, unsuccessful and not attempted; the addresses are not shown.
+    using Results = StudentReportResults;
 
     virtual ~MailSteps() = default;
 

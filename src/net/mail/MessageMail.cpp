@@ -8,6 +8,8 @@
 #include "platform/JobProgress.h"
 #include "platform/Profile.h"
 #include "platform/Prompt.h"
+#include "reports/ReportRequest.h"
+#include "studentreports/StudentReportRun.h"
 
 #include <QFileInfo>
 
@@ -30,9 +32,12 @@ MailSteps::Results MessageMail::SendMessage(MailSession& session, const CGDoc& d
     const std::vector<bool>& chosen, JobProgress* progress)
 {
     const QString text = session.Context().Signed(message.text);
-    return StudentMailRun(doc, session).Run(chosen, [&](int) {
+    StudentMailRun mail(session, [&](const StudentReport&) {
         return StudentMailRun::Piece{true, message.subject, text, message.attachmentPath};
-    }, progress);
+    });
+    ReportRequest request;
+    request.doc = &doc;
+    return StudentReportRun({}, chosen, request).Deliver(mail, progress);
 }
 
 void MessageMail::MailMessage()
@@ -58,7 +63,7 @@ void MessageMail::MailMessage()
     const std::unique_ptr<JobProgress> progress = m_steps.Progress(QStringLiteral("Emailing Students"));
     const MailSteps::Results results = SendMessage(*session, m_doc, *message, chosen, progress.get());
     m_steps.ShowResults(results);
-    StudentMailRun::OfferCopy(*session, StudentMailRun::NameList(results.successful),
+    StudentMailRun::OfferCopy(*session, StudentMailRun::NameList(results.Successful()),
         m_context.Signed(message->text));
 }
 

@@ -15,6 +15,7 @@
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "studentreports/CutoffNotice.h"
+#include "studentreports/StudentReportRun.h"
 
 #include <QDir>
 #include <QFile>
@@ -123,39 +124,35 @@ std::vector<bool> ReportMail::ChosenStudents(const std::vector<MailSteps::Studen
     return chosen;
 }
 
-MailSteps::Results ReportMail::Send(MailSession& session, const ReportKind& kind, ReportRequest request,
-    const std::vector<bool>& chosen, const QString& signedText, JobProgress* progress, Subject subject)
+MailSteps::Results ReportMail::Send(MailSession& session, StudentReportRun& run, const QString& signedText,
+    JobProgress* progress, Subject subject)
 {
     const std::unique_ptr<QTemporaryDir> folder = MakePageFolder();
-    const CGDoc& doc = *request.doc;
-    return StudentMailRun(doc, session).Run(chosen, [&](int student) {
+    StudentMailRun mail(session, [&](const StudentReport& report) {
         StudentMailRun::Piece piece;
-        request.student = student;
-        const QString name = kind.pageName ? kind.pageName(request) : QString();
+        const QString name = report.kind->pageName ? report.kind->pageName(report.request) : QString();
         const QString fileName = ReportFileNames::WithoutReservedCharacters(name);
-        if (!folder || fileName.isEmpty() || !kind.RefusalOf(request).isEmpty()) {
+        if (!folder || fileName.isEmpty()) {
             piece.made = false;
             return piece;
         }
-        CGBHTMLFile html;
-        kind.WritePage(html, request);
         piece.attachment = folder->filePath(fileName);
-        piece.made = html.Save(piece.attachment);
+        piece.made = report.page->Save(piece.attachment);
         piece.subject = QFileInfo(fileName).completeBaseName();
         if (subject == Subject::FileName)
             piece.subject = fileName;
         piece.text = signedText;
         return piece;
-    }, progress);
+    });
+    return run.Deliver(mail, progress);
 }
 
-void ReportMail::Run(const ReportKind& kind, const ReportRequest& request, const std::vector<bool>& chosen,
-    const QString& text, MailSession& session)
+void ReportMail::Run(StudentReportRun& run, const QString& text, MailSession& session)
 {
     const std::unique_ptr<JobProgress> progress = m_steps.Progress(QStringLiteral("Emailing Reports"));
-    const MailSteps::Results results = Send(session, kind, request, chosen, text, progress.get());
+    const MailSteps::Results results = Send(session, run, text, progress.get());
     m_steps.ShowResults(results);
-    StudentMailRun::OfferCopy(session, StudentMailRun::NameList(results.successful), text);
+    StudentMailRun::OfferCopy(session, StudentMailRun::NameList(results.Successful()), text);
 }
 
 void ReportMail::MailStudent(const ReportKind& kind, ReportRequest request)
@@ -180,13 +177,15 @@ void ReportMail::MailStudent(const ReportKind& kind, ReportRequest request)
         return;
     std::vector<bool> chosen(m_doc.m_students.size(), false);
     chosen[std::size_t(request.student)] = true;
-    const MailSteps::Results results = Send(*session, kind, request, chosen, *text, nullptr, Subject::FileName);
+    StudentReportRun run({&kind}, chosen, request);
+    run.LeaveCutoffToChoice();
+    const MailSteps::Results results = Send(*session, run, *text, nullptr, Subject::FileName);
     // Unsuccessful without a message sent: the page could not be written.
-    if (!results.unsuccessful.isEmpty() && session->Log().empty() && m_context.prompt)
+    if (!results.Unsuccessful().isEmpty() && session->Log().empty() && m_context.prompt)
         m_context.prompt->Inform(ProgramName::kTitle,
             QStringLiteral("The report page of %1 could not be written; nothing was mailed.").arg(NameFirstLast(student->GetName())),
             Prompt::Icon::Error);
-    StudentMailRun::OfferCopy(*session, results.sentTo.join(QStringLiteral(", ")), *text);
+    StudentMailRun::OfferCopy(*session, results.SentTo().join(QStringLiteral(", ")), *text);
 }
 
 void ReportMail::MailClass(const ReportKind& kind, const ReportRequest& request)
@@ -204,7 +203,10 @@ void ReportMail::MailClass(const ReportKind& kind, const ReportRequest& request)
     const std::optional<QString> text = AskText();
     if (!text)
         return;
-    Run(kind, request, ChosenStudents(rows, *checked), *text, *session);
+    // The ticks started from the notice's cut-off and the teacher's stand.
+    StudentReportRun run({&kind}, ChosenStudents(rows, *checked), request);
+    run.LeaveCutoffToChoice();
+    Run(run, *text, *session);
 }
 
 void ReportMail::MailStudentReports(const RequestFor& requestFor)
@@ -228,10 +230,7 @@ void ReportMail::MailStudentReports(const RequestFor& requestFor)
     // The choice of students came before the cut-off: a notice goes only to the students
     // ticked on its side of the cut-off confirmed now.
     const ReportKind& kind = *offered[std::size_t(choice->kind)].kind;
-    const ReportRequest request = requestFor(kind);
     AskCutoff(kind);
-    std::vector<bool> chosen = ChosenStudents(rows, choice->checked);
-    for (std::size_t student = 0; student < chosen.size(); ++student)
-        chosen[student] = chosen[student] && StartsTicked(kind, request, int(student));
-    Run(kind, request, chosen, *text, *session);
+    StudentReportRun run({&kind}, ChosenStudents(rows, choice->checked), requestFor(kind));
+    Run(run, *text, *session);
 }

@@ -13,6 +13,7 @@ class CGDoc;
 class JobProgress;
 class MailSession;
 class Profile;
+class StudentReportRun;
 struct ReportKind;
 
 // Report pages mailed to parents: E-Mail Student (the page of one student), E-Mail Class
@@ -61,10 +62,9 @@ public:
     // The subject of a page's message: the page's file name up to its extension (the
     // class runs), or the whole file name (E-Mail Student).
     enum class Subject { PageName, FileName };
-    // The pages of the chosen students (one entry per student row) mailed over a session.
-    static MailSteps::Results Send(MailSession& session, const ReportKind& kind, ReportRequest request,
-        const std::vector<bool>& chosen, const QString& signedText, JobProgress* progress,
-        Subject subject = Subject::PageName);
+    // The pages of a run's students mailed over a session.
+    static MailSteps::Results Send(MailSession& session, StudentReportRun& run, const QString& signedText,
+        JobProgress* progress, Subject subject = Subject::PageName);
 
 private:
     // "Mail Message" with the saved text; the text as sent, none when cancelled.
@@ -74,8 +74,8 @@ private:
     void AskCutoff(const ReportKind& kind);
     // The chosen rows' students as one entry per student row.
     std::vector<bool> ChosenStudents(const std::vector<MailSteps::StudentRow>& rows, const std::vector<bool>& checked) const;
-    void Run(const ReportKind& kind, const ReportRequest& request, const std::vector<bool>& chosen, const QString& text,
-        MailSession& session);
+    // Mails the run's pages under a progress window, shows the results and offers the copy.
+    void Run(StudentReportRun& run, const QString& text, MailSession& session);
 
     CGDoc& m_doc;
     MailSteps& m_steps;

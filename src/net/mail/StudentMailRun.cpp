@@ -1,59 +1,50 @@
 #include "net/mail/StudentMailRun.h"
 
-#include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "model/FormatHelpers.h"
 #include "net/mail/MailRecipients.h"
 #include "net/mail/MailSession.h"
 #include "platform/EnglishDate.h"
-#include "platform/JobProgress.h"
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
-StudentMailRun::StudentMailRun(const CGDoc& doc, MailSession& session)
-    : m_doc(doc)
-    , m_session(session)
+StudentMailRun::StudentMailRun(MailSession& session, MakePiece make)
+    : m_session(session)
+    , m_make(std::move(make))
 {
 }
 
-MailSteps::Results StudentMailRun::Run(const std::vector<bool>& chosen, const MakePiece& make, JobProgress* progress)
+QString StudentMailRun::Listed(const CGBStudentRecord& student) const
 {
-    MailSteps::Results results;
-    if (progress)
-        progress->Begin(int(m_doc.m_students.size()));
-    bool stopped = false;
-    for (std::size_t i = 0; i < m_doc.m_students.size(); ++i) {
-        const CGBStudentRecord* student = m_doc.m_students[i].get();
-        if (!student)
-            continue;
-        stopped = stopped || (progress && !progress->Step());
-        const QString name = NameFirstLast(student->GetName());
-        const QStringList addresses = MailRecipients::Addresses(*student);
-        if (stopped || addresses.isEmpty() || i >= chosen.size() || !chosen[i]) {
-            results.notAttempted << name;
-            continue;
-        }
-        const Piece piece = make(int(i));
-        if (!piece.made) {
-            results.unsuccessful << name;
-            continue;
-        }
-        QStringList refused;
-        for (const QString& address : addresses) {
-            if (m_session.Send(address, piece.subject, piece.text, piece.attachment))
-                results.sentTo << address;
-            else
-                refused << address;
-        }
-        if (refused.size() == addresses.size()) {
-            results.unsuccessful << name;
-            continue;
-        }
-        results.successful << name;
-        for (const QString& address : refused)
-            results.unsuccessful << QStringLiteral("%1 (%2)").arg(name, address);
+    return NameFirstLast(student.GetName());
+}
+
+StudentReportOutput::Admission StudentMailRun::Admit(const CGBStudentRecord& student, int)
+{
+    return MailRecipients::Addresses(student).isEmpty() ? Admission::NotAttempted : Admission::Attempt;
+}
+
+StudentReportOutput::Delivery StudentMailRun::Take(const StudentReport& report)
+{
+    using Outcome = StudentReportResults::Outcome;
+    const Piece piece = m_make(report);
+    if (!piece.made)
+        return {Outcome::Failed};
+    Delivery delivery;
+    QStringList refused;
+    const QStringList addresses = MailRecipients::Addresses(report.student);
+    for (const QString& address : addresses) {
+        if (m_session.Send(address, piece.subject, piece.text, piece.attachment))
+            delivery.sentTo << address;
+        else
+            refused << address;
     }
-    return results;
+    if (refused.size() == addresses.size())
+        return {Outcome::Failed};
+    const QString name = Listed(report.student);
+    for (const QString& address : refused)
+        delivery.partsFailed << QStringLiteral("%1 (%2)").arg(name, address);
+    return delivery;
 }
 
 void StudentMailRun::OfferCopy(MailSession& session, const QString& list, const QString& text)

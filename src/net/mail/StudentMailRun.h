@@ -1,20 +1,18 @@
 #pragma once
 
 #include "net/mail/MailSteps.h"
+#include "studentreports/StudentReportOutput.h"
 
 #include <functional>
-#include <vector>
 
-class CGDoc;
-class JobProgress;
 class MailSession;
 
-// One mail run over the students of a class: for each chosen student with a usable
-// parent address, the message made for that student goes to each distinct address once.
-// A student is successful when at least one message went; an address the server refused
-// is listed as unsuccessful all the same. Students not chosen, without an address or left
-// when the teacher stopped the run are not attempted.
-class StudentMailRun
+// The mail of a run over the students (StudentReportRun): the message made for each
+// chosen student with a usable parent address goes to each distinct address once. A
+// student is successful when at least one message went; an address the server refused is
+// listed as unsuccessful all the same. A student without an address is not attempted.
+// Every message goes over the one session of the run.
+class StudentMailRun : public StudentReportOutput
 {
 public:
     // The message of one student; `made` false when it could not be made (the student
@@ -25,12 +23,15 @@ public:
         QString text;
         QString attachment; // a file path; empty: none
     };
-    using MakePiece = std::function<Piece(int student)>;
+    // The message of a report: its page (Form::Page) or nothing (a run without kinds).
+    using MakePiece = std::function<Piece(const StudentReport& report)>;
 
-    StudentMailRun(const CGDoc& doc, MailSession& session);
+    StudentMailRun(MailSession& session, MakePiece make);
 
-    // `chosen` holds one entry per student row; rows beyond it are not chosen.
-    MailSteps::Results Run(const std::vector<bool>& chosen, const MakePiece& make, JobProgress* progress);
+    Form Takes() const override { return Form::Page; }
+    QString Listed(const CGBStudentRecord& student) const override;
+    Admission Admit(const CGBStudentRecord& student, int row) override;
+    Delivery Take(const StudentReport& report) override;
 
     // Asks whether the teacher wants a copy of the message with the list of who got it,
     // and sends it to the sender's own address; none without a prompt to ask.
@@ -41,6 +42,6 @@ public:
     static QString NameList(const QStringList& names);
 
 private:
-    const CGDoc& m_doc;
     MailSession& m_session;
+    MakePiece m_make;
 };

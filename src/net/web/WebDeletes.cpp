@@ -72,7 +72,7 @@ WebDeletes::RunEnd WebDeletes::Run(const std::vector<bool>& selected, const QStr
             continue;
         const QString name = NameFirstLast(record->GetName());
         if (row >= selected.size() || !selected[row] || unanswered) {
-            results.notAttempted << name;
+            results.Add(name, WebSteps::Results::Outcome::NotAttempted);
             continue;
         }
         REPORT_TYPE report;
@@ -83,13 +83,13 @@ WebDeletes::RunEnd WebDeletes::Run(const std::vector<bool>& selected, const QStr
         report.m_title = title;
         const STATUS_TYPE status = post->DeleteReport(report);
         if (status.m_code == WebCodes::kOk) {
-            results.successful << name;
+            results.Add(name, WebSteps::Results::Outcome::Sent);
             continue;
         }
-        results.unsuccessful << name;
+        results.Add(name, WebSteps::Results::Outcome::Failed);
         // A service that no longer answers is told once; the students left are listed.
         if (m_prompt.ShowUnanswered(status)) {
-            results.errorText = status.m_message;
+            results.SetErrorText(status.m_message);
             unanswered = true;
             continue;
         }

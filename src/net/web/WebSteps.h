@@ -1,5 +1,7 @@
 #pragma once
 
+#include "studentreports/StudentReportResults.h"
+
 #include <QDate>
 #include <QString>
 #include <QStringList>
@@ -51,12 +53,9 @@ public:
         int page = 0;
         QString text;
     };
-    struct Results {
-        QStringList successful;
-        QStringList unsuccessful;
-        QStringList notAttempted;
-        QString errorText;
-    };
+    // The students posted (or deleted), unsuccessful and not attempted, and the service's
+    // error shown under them.
+    using Results = StudentReportResults;
 
     virtual ~WebSteps() = default;
 

@@ -8,7 +8,6 @@
 #include "net/web/AssignmentInfoWalk.h"
 #include "net/web/CWebPost.h"
 #include "net/web/WebClassNames.h"
-#include "net/web/WebCodes.h"
 #include "net/web/WebReportTitles.h"
 #include "net/web/WebSession.h"
 #include "platform/AppState.h"
@@ -19,11 +18,11 @@
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
 #include "studentreports/CutoffNotice.h"
+#include "studentreports/StudentReportRun.h"
 #include "studentreports/SubjectSelection.h"
 
 #include <exception>
 
-using Icon = Prompt::Icon;
 
 namespace {
 
@@ -73,18 +72,6 @@ QString NamedTitle(const ReportKind::WebPost& post, const QString& name)
 QString ErrorText(const QString& message)
 {
     return QStringLiteral("Error Message: ") + message;
-}
-
-// AddReport with nothing thrown past it: a client that fails is a refused page.
-STATUS_TYPE PostReport(CWebPost& post, const REPORT_TYPE& report)
-{
-    try {
-        return post.AddReport(report);
-    } catch (const std::exception& error) {
-        return {WebCodes::kServiceFailed, QString::fromLocal8Bit(error.what())};
-    } catch (...) {
-        return {WebCodes::kServiceFailed, QStringLiteral("The page could not be sent.")};
-    }
 }
 
 } // namespace
@@ -152,24 +139,22 @@ bool WebUploads::TakeAddresses(const WebSteps::Recipients& recipients)
     return taken;
 }
 
-ReportRequest WebUploads::RequestFor(int subject, int row) const
+ReportRequest WebUploads::RequestFor(int subject) const
 {
-    ReportRequest request = ReportRequest::For(m_doc, subject, m_web.app);
-    request.student = row;
-    return request;
+    return ReportRequest::For(m_doc, subject, m_web.app);
 }
 
-WebUploads::Page WebUploads::KindPage(const ReportKind& kind, const ReportRequest& request)
+WebReportPost::OnePage WebUploads::KindPage(const ReportKind& kind, const ReportRequest& request)
 {
     const QString refusal = kind.RefusalOf(request);
     if (!refusal.isEmpty())
-        return {Page::Outcome::Fail, QString(), refusal};
+        return {false, QString(), refusal};
     try {
         CGBHTMLFile html;
         kind.WritePage(html, request);
-        return {Page::Outcome::Post, html.GetHtml(), QString()};
+        return {true, html.GetHtml(), QString()};
     } catch (const std::exception& error) {
-        return {Page::Outcome::Fail, QString(), QString::fromLocal8Bit(error.what())};
+        return {false, QString(), QString::fromLocal8Bit(error.what())};
     }
 }
 
@@ -191,61 +176,22 @@ bool WebUploads::ChooseMissingSubjects()
     return chosen && SubjectSelection::Apply(m_doc, *chosen);
 }
 
-WebUploads::RunEnd WebUploads::Run(const std::vector<bool>& selected, const Upload& upload, const PageMaker& page,
-    WebSteps::Results& results)
+WebUploads::RunEnd WebUploads::Run(StudentReportRun& run, const Upload& upload,
+    const std::optional<WebReportPost::OnePage>& page, WebSteps::Results& results)
 {
     const std::unique_ptr<JobProgress> progress = m_steps.Progress(upload.progressCaption);
-    progress->Begin(int(m_doc.m_students.size()));
     const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
-    const QString today = m_web.app.TodayLongDate();
-    bool unanswered = false;
-    for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
-        if (!unanswered && !progress->Step())
-            return RunEnd::Cancelled;
-        CGBStudentRecord* record = m_doc.m_students[row].get();
-        if (!record)
-            continue;
-        const QString name = NameFirstLast(record->GetName());
-        const QString listed = name + upload.listSuffix;
-        if (row >= selected.size() || !selected[row] || unanswered) {
-            results.notAttempted << listed;
-            continue;
-        }
-        const QString webId = record->GetWebId();
-        if (webId.isEmpty()) {
-            if (!m_prompt.AskYes(name
-                                 + QStringLiteral(" does not have an Email Address and no report will be uploaded. Do you "
-                                                  "wish to post the rest of the class?"),
-                    Icon::Warning))
-                return RunEnd::Ended;
-            results.notAttempted << listed;
-            continue;
-        }
-        const Page made = page(int(row));
-        if (made.outcome == Page::Outcome::Skip) {
-            results.notAttempted << listed;
-            continue;
-        }
-        if (made.outcome == Page::Outcome::Fail) {
-            results.unsuccessful << listed;
-            results.errorText = ErrorText(
-                made.error.isEmpty() ? QStringLiteral("The page of %1 could not be made.").arg(name) : made.error);
-            continue;
-        }
-        const REPORT_TYPE report{m_doc.m_info.webClassKey, webId, name, m_web.app.webId, today,
-            m_doc.m_info.termName, upload.page, upload.title, made.html};
-        const STATUS_TYPE status = PostReport(*post, report);
-        if (status.m_code == WebCodes::kOk) {
-            results.successful << listed;
-            continue;
-        }
-        results.unsuccessful << listed;
-        results.errorText = ErrorText(status.m_message);
-        // A service that no longer answers is told once, not once for every student left;
-        // the students left are listed as not posted.
-        unanswered = m_prompt.ShowUnanswered(status);
-    }
-    return unanswered ? RunEnd::Cancelled : RunEnd::Done;
+    const REPORT_TYPE stamp{m_doc.m_info.webClassKey, QString(), QString(), m_web.app.webId, m_web.app.TodayLongDate(),
+        m_doc.m_info.termName, upload.page, upload.title, QString()};
+    WebReportPost posts(m_doc, *post, m_prompt, stamp, upload.listSuffix, page);
+    const WebSteps::Results ran = run.Deliver(posts, progress.get());
+    if (ran.RunEnd() == WebSteps::Results::End::Ended)
+        return RunEnd::Ended;
+    results.Append(ran);
+    // The last failure's message is the one shown.
+    if (!results.Unsuccessful().isEmpty())
+        results.SetErrorText(ErrorText(results.LastProblem()));
+    return ran.RunEnd() == WebSteps::Results::End::Stopped ? RunEnd::Cancelled : RunEnd::Done;
 }
 
 void WebUploads::Finish(const WebSteps::Results& results, bool invalidate)
@@ -254,7 +200,7 @@ void WebUploads::Finish(const WebSteps::Results& results, bool invalidate)
     m_doc.SetModified(true, invalidate);
 }
 
-void WebUploads::UploadReports(Reports which)
+void WebUploads::UploadReports(Reports which, int subject)
 {
     const ReportUpload& command = ReportUploadOf(which);
     const Posted posted = PostedBy(command.upload, 0, m_doc.m_standardsBased);
@@ -272,17 +218,13 @@ void WebUploads::UploadReports(Reports which)
         = m_steps.AskUploadStudents(QString::fromLatin1(command.caption), Rows());
     if (!recipients || (TakeAddresses(*recipients) && !m_signIn.UpdateStudentWebAccounts()))
         return;
-    const int subject = kind->allSubjects ? ReportRequest::kAllSubjects
-                                          : ReportRequest::SubjectIndex(m_doc, m_doc.m_pCurrentSubject);
-    const PageMaker page = [&](int row) {
-        ReportRequest request = RequestFor(subject, row);
-        request.firstDay = days.first;
-        request.lastDay = days.last;
-        return KindPage(*kind, request);
-    };
+    ReportRequest request = RequestFor(kind->allSubjects ? ReportRequest::kAllSubjects : subject);
+    request.firstDay = days.first;
+    request.lastDay = days.last;
+    StudentReportRun run({kind}, recipients->selected, request);
     WebSteps::Results results;
     const Upload upload{posted.post->title, posted.post->page, QString::fromLatin1(command.progress), QString()};
-    if (Run(recipients->selected, upload, page, results) != RunEnd::Ended)
+    if (Run(run, upload, std::nullopt, results) != RunEnd::Ended)
         Finish(results, false);
 }
 
@@ -304,10 +246,9 @@ void WebUploads::UploadSubjectReports()
         if (!ChooseMissingSubjects())
             return;
         const QString& title = posted.post->title;
-        const PageMaker page = [&](int row) { return KindPage(*kind, RequestFor(ReportRequest::kAllSubjects, row)); };
+        StudentReportRun run({kind}, choice->selected, RequestFor(ReportRequest::kAllSubjects));
         WebSteps::Results results;
-        if (Run(choice->selected, {title, posted.post->page, QStringLiteral("Uploading ") + title, QString()}, page,
-                results)
+        if (Run(run, {title, posted.post->page, QStringLiteral("Uploading ") + title, QString()}, std::nullopt, results)
             != RunEnd::Ended)
             Finish(results, true);
         return;
@@ -316,9 +257,9 @@ void WebUploads::UploadSubjectReports()
     const std::optional<std::vector<bool>> subjects = m_steps.AskSubjects(QStringLiteral("Upload"), names);
     if (!subjects)
         return;
-    // A notice goes only to the students on its side of the cut-off, as on paper: a
-    // student with nothing graded yet has no average and gets none. The page's own kind
-    // says which notice it is, as it does for printing and mail.
+    // A notice goes only to the students on its side of the cut-off, as on paper (the run
+    // decides): a student with nothing graded yet has no average and gets none. The page's
+    // own kind says which notice it is, as it does for printing and mail.
     const CutoffNotice* notice = CutoffNotice::Of(*kind);
     for (std::size_t s = 0; s < subjects->size() && s < m_doc.m_subjects.size(); ++s) {
         CGBSubject* subject = m_doc.m_subjects[s].get();
@@ -330,15 +271,10 @@ void WebUploads::UploadSubjectReports()
                 notice->SetCutoff(m_doc, *percent);
             GradeCalculation::Run(m_doc, subject, false);
         }
-        const PageMaker page = [&](int row) {
-            const ReportRequest request = RequestFor(int(s), row);
-            if (notice && !notice->Receives(request, notice->Cutoff(m_doc)))
-                return Page{Page::Outcome::Skip, QString(), QString()};
-            return KindPage(*kind, request);
-        };
+        StudentReportRun run({kind}, choice->selected, RequestFor(int(s)));
         WebSteps::Results results;
         const RunEnd end
-            = Run(choice->selected, {title, posted.post->page, QStringLiteral("Uploading ") + title, QString()}, page, results);
+            = Run(run, {title, posted.post->page, QStringLiteral("Uploading ") + title, QString()}, std::nullopt, results);
         if (end == RunEnd::Ended)
             return;
         m_steps.ShowResults(results);
@@ -376,10 +312,10 @@ void WebUploads::UploadAssignmentInfo()
             ReportRequest request = ReportRequest::For(m_doc, subject, m_web.app);
             request.category = category;
             request.items = *items;
-            const Page made = KindPage(*kind, request);
             const Upload upload{NamedTitle(*posted.post, name), posted.post->page, QStringLiteral("Uploading ") + name,
                 QStringLiteral(" [%1]").arg(name)};
-            const RunEnd end = Run(students, upload, [&made](int) { return made; }, results);
+            StudentReportRun run({}, students, request);
+            const RunEnd end = Run(run, upload, KindPage(*kind, request), results);
             cancelled = end == RunEnd::Cancelled;
             return end == RunEnd::Done;
         });
@@ -400,10 +336,11 @@ void WebUploads::UploadMessage()
         = m_steps.AskUploadStudents(QStringLiteral("Upload message to the following students."), Rows());
     if (!recipients || (TakeAddresses(*recipients) && !m_signIn.UpdateStudentWebAccounts()))
         return;
-    const Page made{Page::Outcome::Post, MessageBody(message->text, teacher), QString()};
     const Upload upload{WebReportTitles::Message(message->page), WebReportTitles::MessagePage(message->page),
         QStringLiteral("Uploading Message"), QString()};
+    StudentReportRun run({}, recipients->selected, RequestFor(ReportRequest::kAllSubjects));
     WebSteps::Results results;
-    if (Run(recipients->selected, upload, [&made](int) { return made; }, results) != RunEnd::Ended)
+    if (Run(run, upload, WebReportPost::OnePage{true, MessageBody(message->text, teacher), QString()}, results)
+        != RunEnd::Ended)
         Finish(results, false);
 }

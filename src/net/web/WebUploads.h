@@ -2,27 +2,29 @@
 
 #include "net/web/WebContext.h"
 #include "net/web/WebPrompt.h"
+#include "net/web/WebReportPost.h"
 #include "net/web/WebSignIn.h"
 #include "net/web/WebSteps.h"
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 #include <vector>
 
 class CGDoc;
+class StudentReportRun;
 struct ReportKind;
 struct ReportRequest;
 
 // The Web/EMail upload commands: post each chosen student's report page, the class's
 // assignment-information pages or a message to the web service. Each command signs in,
-// makes sure the class and its students' accounts exist, asks for the students, lays
-// every page out in memory through its report's descriptor (ReportKinds) and posts it with
-// AddReport, then shows who was posted, who was refused and who was left out. A page that
-// cannot be made is listed as unsuccessful and never posted, so no student is sent
-// another student's page. Cancel in the progress window stops after the student at hand
-// and shows the results so far.
+// makes sure the class and its students' accounts exist, asks for the students, and posts
+// through the run over the students (StudentReportRun), which writes every page in memory
+// through its report's descriptor (ReportKinds) and hands it to WebReportPost, then shows
+// who was posted, who was refused and who was left out. A page that cannot be made is
+// listed as unsuccessful and never posted, so no student is sent another student's page.
+// Cancel in the progress window stops after the student at hand and shows the results so
+// far, the rest not attempted.
 class WebUploads
 {
 public:
@@ -30,7 +32,8 @@ public:
 
     WebUploads(CGDoc& doc, WebSteps& steps, const WebContext& web);
 
-    void UploadReports(Reports which);
+    // `subject`: the subject in front (its index), posted by a kind of one subject.
+    void UploadReports(Reports which, int subject);
     void UploadSubjectReports();
     void UploadAssignmentInfo();
     void UploadMessage();
@@ -51,14 +54,6 @@ public:
     static QString MessageBody(const QString& text, const QString& teacherName);
 
 private:
-    // What one student's page came to.
-    struct Page {
-        enum class Outcome { Post, Skip, Fail };
-        Outcome outcome = Outcome::Post;
-        QString html;
-        QString error; // why the page could not be made
-    };
-    using PageMaker = std::function<Page(int row)>;
     // How the pages of a run are posted and listed.
     struct Upload {
         QString title;
@@ -75,17 +70,17 @@ private:
     // Parent e-mails typed in the students dialog become the students' own; true when one
     // did, so that the new web IDs are enrolled before anything is posted.
     bool TakeAddresses(const WebSteps::Recipients& recipients);
-    // One post per checked student with a web ID, each page made by `page` for that
-    // student. Ended: the teacher chose to stop at a student without web ID. Cancelled:
-    // the teacher cancelled, or the service stopped answering (told once; the students
-    // left are listed as not attempted).
-    RunEnd Run(const std::vector<bool>& selected, const Upload& upload, const PageMaker& page,
+    // One post per report of the run whose student has a web ID: the report's page, or
+    // `page` for every student; the results are added to `results`. Ended: the teacher
+    // chose to stop at a student without web ID. Cancelled: the teacher cancelled, or the
+    // service stopped answering (told once); the students left are not attempted.
+    RunEnd Run(StudentReportRun& run, const Upload& upload, const std::optional<WebReportPost::OnePage>& page,
         WebSteps::Results& results);
     void Finish(const WebSteps::Results& results, bool invalidate);
-    // A request of the subject (or every subject) for the student of the row.
-    ReportRequest RequestFor(int subject, int row) const;
+    // A request of the subject (or every subject).
+    ReportRequest RequestFor(int subject) const;
     // The page of a request through the kind, or why it could not be made.
-    static Page KindPage(const ReportKind& kind, const ReportRequest& request);
+    static WebReportPost::OnePage KindPage(const ReportKind& kind, const ReportRequest& request);
     // The assignment-information items, asked and kept in the profile; empty on Cancel.
     std::optional<unsigned> ChooseAssignmentItems();
     // The subjects the missing-assignment pages list, asked and stored in the subjects;

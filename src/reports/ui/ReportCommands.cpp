@@ -29,8 +29,8 @@
 #include "reports/ui/CGBPrintAssignmentInformation.h"
 #include "reports/ui/CGBPrintCollatedReports.h"
 #include "reports/ui/CGBReportKindPane.h"
-#include "reports/ui/CollatedPrintRun.h"
 #include "reports/ui/ReportPrinter.h"
+#include "reports/ui/StudentReportPrint.h"
 #include "resources/CommandIds.h"
 #include "shell/CancelableProgress.h"
 #include "shell/CGApp.h"
@@ -338,23 +338,19 @@ void ReportCommands::OnPrintClass()
     const std::optional<std::vector<bool>> chosen = ChooseStudents();
     if (!chosen || std::count(chosen->begin(), chosen->end(), true) == 0)
         return;
-    QPrinter& printer = ProgramPrinter::Get();
-    const FontMeasurer measurer(pane->Font().font);
-    const PageMetrics page = ReportPrinter::MetricsFor(printer);
+    // Who receives the report is decided first, under the progress window; the reports are
+    // then laid out and printed one by one as the printer takes them.
     CancelableProgress progress(kPrintingReports);
-    std::vector<ReportLayout> layouts;
-    StudentReportRun run(pane->Request());
-    const bool done = run.Run(StudentReportRun::Plan(pane->Kind(), *chosen), &progress,
-        [&](const ReportKind& kind, const ReportRequest& request) { layouts.push_back(kind.layout(request, measurer, page)); });
-    if (!done)
+    StudentReportRun run({&pane->Kind()}, *chosen, pane->Request());
+    if (!run.Decide(&progress))
         return;
     progress.Hide(); // the print dialog comes before the pages
-    if (!run.WithoutAverage().isEmpty())
-        Warn(CutoffNotice::WithoutAverageMessage(run.WithoutAverage()));
-    if (!layouts.empty())
-        ReportPrinter::Print(printer, layouts, pane->Font(), {.parent = &m_frame, .progress = &progress});
-    if (!run.Refusals().Empty())
-        Warn(run.Refusals().Message());
+    const StudentReportResults decided = run.Decided();
+    if (!decided.WithoutAverage().isEmpty())
+        Warn(CutoffNotice::WithoutAverageMessage(decided.WithoutAverage()));
+    StudentReportPrint(ProgramPrinter::Get(), pane->Font()).Print(run, {.parent = &m_frame}, &progress);
+    if (!decided.RefusalMessage().isEmpty())
+        Warn(decided.RefusalMessage());
 }
 
 std::optional<std::vector<bool>> ReportCommands::ChooseStudents()
@@ -432,17 +428,16 @@ void ReportCommands::OnPrintCollatedReports()
         }
     }
 
-    const std::vector<CollatedReports::Entry> plan = CollatedReports::Plan(kinds, *students);
-    if (plan.empty())
+    if (kinds.empty() || std::count(students->begin(), students->end(), true) == 0)
         return;
     doc.CalculateAllSubjects();
-    QPrinter& printer = ProgramPrinter::Get();
     CancelableProgress progress(kPrintingReports);
-    CollatedPrintRun run(ReportRequest::For(doc, ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject), AppState::Global()), plan);
-    if (!run.LayOut(ReportPrinter::MetricsFor(printer), &progress))
+    StudentReportRun run(kinds, *students,
+        ReportRequest::For(doc, ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject), AppState::Global()));
+    if (!run.Decide(&progress))
         return;
     progress.Hide(); // the print dialog comes before the pages
-    run.Print(printer, {.parent = &m_frame, .progress = &progress});
-    if (!run.Refusals().Empty())
-        Warn(run.Refusals().Message());
+    StudentReportPrint(ProgramPrinter::Get(), std::nullopt).Print(run, {.parent = &m_frame}, &progress);
+    if (const QString refused = run.Decided().RefusalMessage(); !refused.isEmpty())
+        Warn(refused);
 }

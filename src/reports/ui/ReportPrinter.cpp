@@ -1,14 +1,11 @@
 #include "reports/ui/ReportPrinter.h"
 
-#include "platform/JobProgress.h"
 #include "reports/ui/ReportPainter.h"
-#include "shell/DialogRunner.h"
-#include "shell/PrintFileTarget.h"
+#include "reports/ui/ReportPrintJob.h"
 
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPainter>
-#include <QPrintDialog>
 #include <QPrinter>
 #include <QScreen>
 
@@ -56,14 +53,6 @@ void ReportPrinter::PaintPage(QPainter& painter, const ReportLayout& layout, con
     report.PaintBody(layout.PageItems(page), layout.lineHeight);
 }
 
-void ReportPrinter::Abandon(QPrinter& printer, QPainter& painter)
-{
-    // A file job cannot be aborted: it ends, and its file never takes the place of the
-    // file it was to replace.
-    if (!printer.abort())
-        painter.end();
-}
-
 bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,
     const PrintChoice& choice, bool secondLanguage)
 {
@@ -82,45 +71,15 @@ bool ReportPrinter::Print(QPrinter& printer, std::span<const ReportLayout> layou
 
 bool ReportPrinter::Print(QPrinter& printer, const std::vector<ReportInJob>& reports, const PrintChoice& choice)
 {
-    // Page n of the job is a page of one of the reports.
-    std::vector<std::pair<const ReportInJob*, int>> job;
-    for (const ReportInJob& report : reports) {
-        for (int page = 1; page <= report.layout->PageCount(); ++page)
-            job.emplace_back(&report, page);
-    }
-    const int pages = int(job.size());
-    if (!choice.batchMode && !choice.printDirect) {
-        QPrintDialog dialog(&printer, choice.parent);
-        dialog.setMinMax(1, pages);
-        if (DialogRunner::Exec(dialog) != QDialog::Accepted)
-            return false;
-    }
-    const bool ranged = printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0;
-    const int first = ranged ? std::max(1, printer.fromPage()) : 1;
-    const int last = ranged && printer.toPage() > 0 ? std::min(pages, printer.toPage()) : pages;
-    if (first > last)
+    int pages = 0;
+    for (const ReportInJob& report : reports)
+        pages += report.layout->PageCount();
+    ReportPrintJob job(printer);
+    if (!job.Begin(choice, pages))
         return false;
-    PrintFileTarget file(printer);
-    QPrinter& device = file.Printer();
-    QPainter painter;
-    if (!file.Ready() || !painter.begin(&device))
-        return file.Commit(false);
-    if (choice.progress)
-        choice.progress->Begin(last - first + 1);
-    for (int page = first; page <= last; ++page) {
-        if (choice.progress && !choice.progress->Step()) {
-            Abandon(device, painter);
+    for (const ReportInJob& report : reports) {
+        if (!job.Add(*report.layout, *report.font, report.secondLanguage))
             return false;
-        }
-        if (page > first && !device.newPage()) {
-            painter.end();
-            return file.Commit(false);
-        }
-        painter.save();
-        painter.scale(double(device.logicalDpiX()) / ScreenDpiX(), double(device.logicalDpiY()) / ScreenDpiY());
-        const auto& [report, own] = job[std::size_t(page - 1)];
-        PaintPage(painter, *report->layout, *report->font, own, report->secondLanguage);
-        painter.restore();
     }
-    return file.Commit(painter.end());
+    return job.End();
 }

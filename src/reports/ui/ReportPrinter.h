@@ -62,8 +62,4 @@ public:
     // One page (1-based) on a painter that is already scaled to screen pixels.
     static void PaintPage(QPainter& painter, const ReportLayout& layout, const ReportFont& font, int page,
         bool secondLanguage = false);
-
-private:
-    // Ends a job the teacher stopped: the printer drops it, or a file printed so far goes.
-    static void Abandon(QPrinter& printer, QPainter& painter);
 };

@@ -12,8 +12,8 @@
 #include "reports/ReportRequest.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
 #include "reports/ui/CGBReportKindPane.h"
-#include "reports/ui/CollatedPrintRun.h"
 #include "reports/ui/ReportPrinter.h"
+#include "reports/ui/StudentReportPrint.h"
 #include "resources/CommandIds.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandActions.h"
@@ -240,12 +240,13 @@ int PrintCollated(ToolRun& run, CGDoc& doc, const ReportRequest& request, QPrint
         return run.Usage();
     for (std::size_t subject = 0; subject < doc.m_subjects.size(); ++subject)
         CalculateSubjectGrades(doc, int(subject));
-    CollatedPrintRun collated(request, CollatedReports::Plan(kinds, *students));
-    collated.LayOut(ReportPrinter::MetricsFor(printer), nullptr);
-    const StudentRefusals& refusals = collated.Refusals();
-    if ((collated.Count() > 0 || refusals.Empty()) && !collated.Print(printer, {.batchMode = true}))
+    StudentReportRun collated(kinds, *students, request);
+    collated.Decide(nullptr);
+    const QString refusals = collated.Decided().RefusalMessage();
+    if ((collated.Receiving() > 0 || refusals.isEmpty())
+        && !StudentReportPrint(printer, std::nullopt).Print(collated, {.batchMode = true}, nullptr))
         return run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed (no such pages, no report of the students, or the file cannot be written)"));
-    return refusals.Empty() ? ToolRun::Done : StopAt(run, refusals.Message());
+    return refusals.isEmpty() ? ToolRun::Done : StopAt(run, refusals);
 }
 
 // The options of every report kind and of the grid prints.
@@ -333,24 +334,22 @@ int PrintClass(ToolRun& run, const ReportKind& kind, const CGDoc& doc, const Rep
         return run.Usage();
     if (notice && !ReportToolOptions::Cutoff(run, *notice, doc, cutoff))
         return ToolRun::UsageError;
-    CGBReportPane pane(CGBReportKindPane::FontFor(kind));
-    const PageMetrics page = ReportPrinter::MetricsFor(printer);
-    std::vector<ReportLayout> layouts;
-    StudentReportRun students(request);
+    StudentReportRun students({&kind}, std::vector<bool>(doc.m_students.size(), true), request);
     if (notice)
         students.SetCutoff(cutoff);
-    students.Run(StudentReportRun::Plan(kind, std::vector<bool>(doc.m_students.size(), true)), nullptr,
-        [&](const ReportKind& laidOut, const ReportRequest& report) { layouts.push_back(laidOut.layout(report, pane.Measurer(), page)); });
+    students.Decide(nullptr);
     // The students left out are named as Print Class names them: those a notice skips for
     // having no average yet, then those whose report was refused.
+    const StudentReportResults decided = students.Decided();
     QStringList leftOut;
-    if (!students.WithoutAverage().isEmpty())
-        leftOut << CutoffNotice::WithoutAverageMessage(students.WithoutAverage());
-    if (!students.Refusals().Empty())
-        leftOut << students.Refusals().Message();
-    if (layouts.empty() && leftOut.isEmpty())
+    if (!decided.WithoutAverage().isEmpty())
+        leftOut << CutoffNotice::WithoutAverageMessage(decided.WithoutAverage());
+    if (!decided.RefusalMessage().isEmpty())
+        leftOut << decided.RefusalMessage();
+    if (students.Receiving() == 0 && leftOut.isEmpty())
         return run.Fail(run.Positional()[2] + QStringLiteral(": no student receives the report"));
-    if (!layouts.empty() && !ReportPrinter::Print(printer, layouts, pane.Font(), {.batchMode = true}))
+    if (students.Receiving() > 0
+        && !StudentReportPrint(printer, CGBReportKindPane::FontFor(kind)).Print(students, {.batchMode = true}, nullptr))
         return run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed (no such pages, or the file cannot be written)"));
     return leftOut.isEmpty() ? ToolRun::Done : StopAt(run, leftOut.join(QLatin1Char('\n')));
 }

@@ -9,6 +9,7 @@
 #include "net/web/WebSignIn.h"
 #include "net/web/WebUploads.h"
 #include "platform/AppState.h"
+#include "reports/ReportRequest.h"
 #include "resources/CommandIds.h"
 #include "shell/ClassWindow.h"
 
@@ -73,7 +74,11 @@ WebCommands::WebCommands(ClassWindow& frame, WebSession& session)
     for (const ReportUploadRow& row : kReportUploads) {
         const WebUploads::Reports kind = row.kind;
         Set({.id = row.id,
-            .run = [this, kind] { Run<WebUploads>([kind](WebUploads& uploads) { uploads.UploadReports(kind); }); },
+            .run =
+                [this, kind] {
+                    const int subject = ReportRequest::SubjectIndex(*m_frame.Document(), m_frame.Document()->m_pCurrentSubject);
+                    Run<WebUploads>([kind, subject](WebUploads& uploads) { uploads.UploadReports(kind, subject); });
+                },
             .enabled =
                 [&frame, kind] {
                     return frame.Document() && WebUploads::KindOf(kind, frame.Document()->m_standardsBased);

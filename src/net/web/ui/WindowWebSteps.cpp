@@ -206,7 +206,7 @@ std::optional<std::vector<bool>> WindowWebSteps::AskMissingSubjects(const QStrin
 
 void WindowWebSteps::ShowResults(const Results& results)
 {
-    RunResultsDialog dialog({results.successful, results.unsuccessful, results.notAttempted, results.errorText}, m_parent);
+    RunResultsDialog dialog({results.Successful(), results.Unsuccessful(), results.NotAttempted(), results.ErrorText()}, m_parent);
     DialogRunner::Exec(dialog);
 }
 

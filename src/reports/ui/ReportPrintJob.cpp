@@ -1,0 +1,95 @@
+#include "reports/ui/ReportPrintJob.h"
+
+#include "platform/JobProgress.h"
+#include "reports/ReportLayout.h"
+#include "reports/ui/ReportPrinter.h"
+#include "shell/DialogRunner.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+
+#include <algorithm>
+#include <limits>
+
+ReportPrintJob::ReportPrintJob(QPrinter& printer)
+    : m_printer(printer)
+    , m_document(printer)
+{
+}
+
+ReportPrintJob::~ReportPrintJob()
+{
+    if (!m_ended)
+        Abandon();
+}
+
+bool ReportPrintJob::Begin(const PrintChoice& choice, int pages)
+{
+    if (!choice.batchMode && !choice.printDirect) {
+        QPrintDialog dialog(&m_printer, choice.parent);
+        dialog.setMinMax(1, pages > 0 ? pages : std::numeric_limits<int>::max());
+        if (DialogRunner::Exec(dialog) != QDialog::Accepted) {
+            m_failed = true;
+            return false;
+        }
+    }
+    const bool ranged = m_printer.printRange() == QPrinter::PageRange && m_printer.fromPage() > 0;
+    const int first = ranged ? std::max(1, m_printer.fromPage()) : 1;
+    m_last = ranged && m_printer.toPage() > 0 ? m_printer.toPage() : pages;
+    if (pages > 0)
+        m_last = std::min(m_last, pages);
+    m_progress = choice.progress;
+    if (m_progress && pages > 0)
+        m_progress->Begin(std::max(0, m_last - first + 1));
+    return true;
+}
+
+bool ReportPrintJob::InRange(int page) const
+{
+    const bool ranged = m_printer.printRange() == QPrinter::PageRange && m_printer.fromPage() > 0;
+    return (!ranged || page >= m_printer.fromPage()) && (m_last <= 0 || page <= m_last);
+}
+
+QPainter* ReportPrintJob::NextPage()
+{
+    ++m_pages;
+    if (!InRange(m_pages))
+        return nullptr;
+    if (m_progress && !m_progress->Step()) {
+        Abandon();
+        return nullptr;
+    }
+    return m_document.NewPage();
+}
+
+bool ReportPrintJob::Add(const ReportLayout& layout, const ReportFont& font, bool secondLanguage)
+{
+    for (int page = 1; page <= layout.PageCount() && !Failed(); ++page) {
+        QPainter* painter = NextPage();
+        if (!painter)
+            continue;
+        const QPaintDevice& device = *painter->device();
+        painter->save();
+        painter->scale(double(device.logicalDpiX()) / ReportPrinter::ScreenDpiX(),
+            double(device.logicalDpiY()) / ReportPrinter::ScreenDpiY());
+        ReportPrinter::PaintPage(*painter, layout, font, page, secondLanguage);
+        painter->restore();
+    }
+    return !Failed();
+}
+
+bool ReportPrintJob::End()
+{
+    if (m_ended)
+        return false;
+    m_ended = true;
+    return m_document.End();
+}
+
+void ReportPrintJob::Abandon()
+{
+    m_failed = true;
+    m_ended = true;
+    m_document.Abandon();
+}
