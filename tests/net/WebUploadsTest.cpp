@@ -26,6 +26,7 @@
 #include "reports/ReportRequest.h"
 #include "support/ClassBuilder.h"
 #include "support/ProgramKind.h"
+#include "support/StoppingProgress.h"
 #include "support/TestEnvironment.h"
 #include "support/WebTestService.h"
 
@@ -133,18 +134,6 @@ private:
 };
 
 // A progress window whose Cancel is pressed before step `stopAt`.
-class CancelledProgress : public JobProgress
-{
-public:
-    explicit CancelledProgress(int stopAt) : m_left(stopAt) {}
-    void Begin(int) override {}
-    bool Step() override { return m_left-- > 0; }
-    bool Stopped() const override { return m_left < 0; }
-
-private:
-    int m_left;
-};
-
 class CancellingSteps : public PresetWebSteps
 {
 public:
@@ -154,7 +143,7 @@ public:
     {
         progressCaptions << caption;
         // The account run of the sign-in is never stopped.
-        return std::make_unique<CancelledProgress>(caption.startsWith(QLatin1String("Uploading")) ? stopAt : 1000);
+        return std::make_unique<StoppingProgress>(caption.startsWith(QLatin1String("Uploading")) ? stopAt : 1000);
     }
     // What the choice dialogs showed to start with.
     std::optional<unsigned> itemsShown;

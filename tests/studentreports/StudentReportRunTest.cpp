@@ -4,12 +4,12 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/GradeCalculator.h"
-#include "platform/JobProgress.h"
 #include "platform/TextMeasurer.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
 #include "support/ClassBuilder.h"
 #include "support/ReportRequests.h"
+#include "support/StoppingProgress.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -92,22 +92,6 @@ public:
 private:
     FixedWidthMeasurer m_measurer;
     PageMetrics m_page;
-};
-
-// Stops the run at a step.
-class StoppingProgress : public JobProgress
-{
-public:
-    explicit StoppingProgress(int steps)
-        : m_left(steps)
-    {
-    }
-    void Begin(int) override {}
-    bool Step() override { return --m_left >= 0; }
-    bool Stopped() const override { return m_left < 0; }
-
-private:
-    int m_left;
 };
 
 // Five students, one assignment out of 10: averages 90%, 50%, none, 30% and 80%.

@@ -17,6 +17,7 @@
 #include "support/ClassBuilder.h"
 #include "support/ReportRequests.h"
 #include "support/PdfText.h"
+#include "support/StoppingProgress.h"
 #include "support/TestEnvironment.h"
 
 #include <QDir>
@@ -75,22 +76,6 @@ QString ShotPath(const QString& name)
     QDir().mkpath(dir);
     return QDir(dir).filePath(name);
 }
-
-// Stops a job at a step.
-class StoppingProgress : public JobProgress
-{
-public:
-    explicit StoppingProgress(int steps)
-        : m_left(steps)
-    {
-    }
-    void Begin(int) override {}
-    bool Step() override { return --m_left >= 0; }
-    bool Stopped() const override { return m_left < 0; }
-
-private:
-    int m_left;
-};
 
 // The Student Report of every student of the class printed as Print Class prints it, each
 // report as it is laid out; whether anything was printed.
