@@ -1,3 +1,4 @@
+#include "PdfPageImage.h"
 #include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCategory.h"
@@ -9,6 +10,7 @@
 #include "reports/StudentInfoSheet.h"
 #include "reports/TextCellDrawing.h"
 #include "reports/ui/CGBReportPane.h"
+#include "reports/ui/ReportPainter.h"
 #include "reports/ui/ReportPrinter.h"
 #include "support/ClassBuilder.h"
 #include "support/ReportRequests.h"
@@ -165,6 +167,42 @@ TEST(ReportPrint, ClassStatisticsPrintOnOnePage)
     const QString text = PdfPageText(path, 1);
     for (const char* expected : {"Grade", "Weight:", "50.0%", "30.0%", "20.0%", "100.0%", "Std Deviation:", "No. Assignments:"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+}
+
+// A print shapes each text once for the whole job and draws a page's texts together; the
+// pages look exactly as when every text is drawn on its own, across pages, in a font
+// that falls back to another for some letters, and right to left.
+TEST(ReportPrint, TextsShapedOnceForTheJobPrintAsEachTextDrawnOnItsOwn)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(70).Categories(1).Assignments(2).Build();
+    doc->m_students[0]->m_name = QStringLiteral("Zoë, Łukasz ✓ ∑");
+    doc->m_students[1]->m_name = QStringLiteral("כהן, שרה");
+    doc->CalculateGrades(false);
+    QTemporaryDir dir;
+    const PrintedReport printed = PrintAssignmentReport(*doc, dir.filePath(QStringLiteral("shaped.pdf")), QPageSize::Letter);
+    ASSERT_GE(printed.layout.PageCount(), 2);
+
+    const QString each = dir.filePath(QStringLiteral("each.pdf"));
+    {
+        auto printer = PdfPrinter(each, QPageSize::Letter);
+        QPainter painter(printer.get());
+        painter.scale(double(printer->logicalDpiX()) / ReportPrinter::ScreenDpiX(),
+            double(printer->logicalDpiY()) / ReportPrinter::ScreenDpiY());
+        ReportPainter report(painter, ReportFont::FromProfile(nullptr), ReportPainter::Texts::EachOnItsOwn);
+        for (int page = 1; page <= printed.layout.PageCount(); ++page) {
+            ASSERT_TRUE(page == 1 || printer->newPage());
+            report.PaintPage(printed.layout, page);
+        }
+    }
+    for (const int page : {1, 2}) {
+        const QImage shaped = PdfPageImage(printed.pdf, page, 150, QStringLiteral("shaped-once-%1.png").arg(page));
+        ASSERT_FALSE(shaped.isNull());
+        EXPECT_TRUE(shaped == PdfPageImage(each, page, 150, QStringLiteral("each-on-its-own-%1.png").arg(page)))
+            << "page " << page;
+        EXPECT_EQ(PdfPageText(printed.pdf, page), PdfPageText(each, page)) << "page " << page;
+    }
+    EXPECT_TRUE(PdfPageText(printed.pdf, 1).contains(QStringLiteral("Zoë, Łukasz")));
 }
 
 TEST(ReportPrint, PageMetricsAreAlwaysPositive)

@@ -4,29 +4,61 @@
 
 #include <QPainter>
 
-ReportPainter::ReportPainter(QPainter& painter, const ReportFont& font)
-    : m_painter(painter)
-    , m_measurer(font.font)
+namespace {
+
+// The painter in the report's font and colour, filling nothing.
+QPainter& InReportFont(QPainter& painter, const ReportFont& font, const QPen& pen)
 {
-    m_painter.setFont(font.font);
-    m_painter.setPen(QPen(font.color, 1));
+    painter.setFont(font.font);
+    painter.setPen(pen);
+    painter.setBrush(Qt::NoBrush);
+    return painter;
+}
+
+} // namespace
+
+ReportPainter::ReportPainter(QPainter& painter, const ReportFont& font, Texts texts)
+    : m_painter(painter)
+    , m_pen(font.color, 1)
+    , m_measurer(font.font)
+    , m_texts(InReportFont(painter, font, m_pen), texts == Texts::ShapedOnce)
+{
 }
 
 void ReportPainter::Paint(const std::vector<CellDrawing>& drawings)
 {
-    // Every white box first: a box reaches up to the line above, whose descenders would
-    // otherwise be cut by the next line's background.
+    QList<QRect> boxes;
+    QList<QLine> rules;
     for (const CellDrawing& drawing : drawings) {
         const CellBox& w = drawing.white;
         if (w.right > w.left && w.bottom > w.top)
-            m_painter.fillRect(QRect(w.left, w.top, w.right - w.left, w.bottom - w.top), Qt::white);
-    }
-    for (const CellDrawing& drawing : drawings) {
+            boxes.append(QRect(w.left, w.top, w.right - w.left, w.bottom - w.top));
         for (const CellDrawing::Rule& rule : drawing.rules)
-            m_painter.drawLine(rule.x1, rule.y1, rule.x2, rule.y2);
+            rules.append(QLine(rule.x1, rule.y1, rule.x2, rule.y2));
         for (const CellDrawing::Text& text : drawing.texts)
-            m_painter.drawText(text.x, text.top + m_measurer.Ascent(), text.text);
+            m_texts.Add(text.text, QPointF(text.x, text.top + m_measurer.Ascent()));
     }
+    // Every white box first: a box reaches up to the line above, whose descenders would
+    // otherwise be cut by the next line's background.
+    if (!boxes.isEmpty()) {
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(Qt::white);
+        m_painter.drawRects(boxes);
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.setPen(m_pen);
+    }
+    if (!rules.isEmpty())
+        m_painter.drawLines(rules);
+    m_texts.Draw(m_painter);
+}
+
+void ReportPainter::PaintPage(const ReportLayout& layout, int page, bool secondLanguage)
+{
+    if (!layout.date.isEmpty() && (page == 1 || layout.dateOnEveryPage))
+        PaintDate(layout.date, layout.printedDateY);
+    if (page == 1)
+        PaintHeader(layout, secondLanguage);
+    PaintBody(layout.PageItems(page), layout.lineHeight);
 }
 
 void ReportPainter::PaintHeader(const ReportLayout& layout, bool secondLanguage)
@@ -51,5 +83,6 @@ void ReportPainter::PaintBody(const std::vector<CGBTextCell>& items, int lineHei
 
 void ReportPainter::PaintDate(const QString& date, int y)
 {
-    m_painter.drawText(ReportLayout::kDateX, y + m_measurer.Ascent(), date);
+    m_texts.Add(date, QPointF(ReportLayout::kDateX, y + m_measurer.Ascent()));
+    m_texts.Draw(m_painter);
 }

@@ -2,6 +2,9 @@
 
 #include "reports/ReportLayout.h"
 #include "reports/ui/ReportFont.h"
+#include "reports/ui/ShapedTexts.h"
+
+#include <QPen>
 
 #include <vector>
 
@@ -10,12 +13,21 @@ struct CellDrawing;
 
 // Paints the items of a laid-out report with a painter that works in the report's screen
 // pixels: the boxes of all items white, then their texts and rules in the report colour,
-// so that no item's box covers the descenders of the line above.
+// so that no item's box covers the descenders of the line above. A group of items (the
+// header, a page's body) is painted with one fill, one set of lines and its texts, not a
+// change of pen and brush per item.
 class ReportPainter
 {
 public:
-    ReportPainter(QPainter& painter, const ReportFont& font);
+    // How texts are drawn: each on its own, as a screen paints them once, or, for the
+    // pages of a print job, shaped once for all pages and drawn a group at a time.
+    enum class Texts { EachOnItsOwn, ShapedOnce };
 
+    ReportPainter(QPainter& painter, const ReportFont& font, Texts texts = Texts::EachOnItsOwn);
+
+    // One page (1-based): the date (page 1 only unless the layout dates every page), the
+    // header on page 1, and the body items of the page.
+    void PaintPage(const ReportLayout& layout, int page, bool secondLanguage = false);
     // The header items and the signature lines of the last one.
     void PaintHeader(const ReportLayout& layout, bool secondLanguage = false);
     // Body items; page-break markers are skipped.
@@ -27,5 +39,7 @@ private:
     void Paint(const std::vector<CellDrawing>& drawings);
 
     QPainter& m_painter;
+    QPen m_pen;
     FontMeasurer m_measurer;
+    ShapedTexts m_texts;
 };

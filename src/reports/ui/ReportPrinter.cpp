@@ -13,6 +13,34 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <optional>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// The PDF engine behind every print job, on paper or to a file, takes two buffers of 16 MB
+// for each page it writes out and frees them again. By default the C library maps such
+// blocks anew, or hands the freed top of the heap back to the system, each time, so every
+// page faults fresh memory in: most of a long job's time. Blocks that size come from the
+// heap, and up to 64 MB of freed heap stays with the program, so the pages of a job reuse
+// the same memory.
+void KeepPageBuffers()
+{
+#ifdef __GLIBC__
+    static const bool kept = [] {
+        constexpr int kMegabyte = 1 << 20;
+        mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+        mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+        return true;
+    }();
+    (void)kept;
+#endif
+}
+
+} // namespace
 
 int ReportPrinter::ScreenDpiX()
 {
@@ -48,12 +76,7 @@ PageMetrics ReportPrinter::DefaultMetrics()
 void ReportPrinter::PaintPage(QPainter& painter, const ReportLayout& layout, const ReportFont& font, int page,
     bool secondLanguage)
 {
-    ReportPainter report(painter, font);
-    if (!layout.date.isEmpty() && (page == 1 || layout.dateOnEveryPage))
-        report.PaintDate(layout.date, layout.printedDateY);
-    if (page == 1)
-        report.PaintHeader(layout, secondLanguage);
-    report.PaintBody(layout.PageItems(page), layout.lineHeight);
+    ReportPainter(painter, font, ReportPainter::Texts::ShapedOnce).PaintPage(layout, page, secondLanguage);
 }
 
 void ReportPrinter::Abandon(QPrinter& printer, QPainter& painter)
@@ -102,11 +125,17 @@ bool ReportPrinter::Print(QPrinter& printer, const std::vector<ReportInJob>& rep
         return false;
     PrintFileTarget file(printer);
     QPrinter& device = file.Printer();
+    KeepPageBuffers();
     QPainter painter;
     if (!file.Ready() || !painter.begin(&device))
         return file.Commit(false);
     if (choice.progress)
         choice.progress->Begin(last - first + 1);
+    painter.scale(double(device.logicalDpiX()) / ScreenDpiX(), double(device.logicalDpiY()) / ScreenDpiY());
+    // One report painter for the pages of each font in turn: it shapes a text once for
+    // all of them.
+    std::optional<ReportPainter> report;
+    const ReportFont* reportFont = nullptr;
     for (int page = first; page <= last; ++page) {
         if (choice.progress && !choice.progress->Step()) {
             Abandon(device, painter);
@@ -116,11 +145,12 @@ bool ReportPrinter::Print(QPrinter& printer, const std::vector<ReportInJob>& rep
             painter.end();
             return file.Commit(false);
         }
-        painter.save();
-        painter.scale(double(device.logicalDpiX()) / ScreenDpiX(), double(device.logicalDpiY()) / ScreenDpiY());
-        const auto& [report, own] = job[std::size_t(page - 1)];
-        PaintPage(painter, *report->layout, *report->font, own, report->secondLanguage);
-        painter.restore();
+        const auto& [inJob, own] = job[std::size_t(page - 1)];
+        if (!reportFont || *inJob->font != *reportFont) {
+            reportFont = inJob->font;
+            report.emplace(painter, *reportFont, ReportPainter::Texts::ShapedOnce);
+        }
+        report->PaintPage(*inJob->layout, own, inJob->secondLanguage);
     }
     return file.Commit(painter.end());
 }
