@@ -189,7 +189,7 @@ TEST(ReportPrint, TextsShapedOnceForTheJobPrintAsEachTextDrawnOnItsOwn)
         QPainter painter(printer.get());
         painter.scale(double(printer->logicalDpiX()) / ReportPrinter::ScreenDpiX(),
             double(printer->logicalDpiY()) / ReportPrinter::ScreenDpiY());
-        ReportPainter report(painter, ReportFont::FromProfile(nullptr), ReportPainter::Texts::EachOnItsOwn);
+        ReportPainter report(painter, ReportFont::FromProfile(nullptr));
         for (int page = 1; page <= printed.layout.PageCount(); ++page) {
             ASSERT_TRUE(page == 1 || printer->newPage());
             report.PaintPage(printed.layout, page);

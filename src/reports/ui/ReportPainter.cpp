@@ -1,28 +1,34 @@
 #include "reports/ui/ReportPainter.h"
 
 #include "reports/TextCellDrawing.h"
+#include "shell/PageText.h"
 
 #include <QPainter>
 
-namespace {
-
-// The painter in the report's font and colour, filling nothing.
-QPainter& InReportFont(QPainter& painter, const ReportFont& font, const QPen& pen)
-{
-    painter.setFont(font.font);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    return painter;
-}
-
-} // namespace
-
-ReportPainter::ReportPainter(QPainter& painter, const ReportFont& font, Texts texts)
+ReportPainter::ReportPainter(QPainter& painter, const ReportFont& font, PageText* texts)
     : m_painter(painter)
+    , m_font(font)
     , m_pen(font.color, 1)
     , m_measurer(font.font)
-    , m_texts(InReportFont(painter, font, m_pen), texts == Texts::ShapedOnce)
+    , m_texts(font.font.underline() || font.font.overline() || font.font.strikeOut() ? nullptr : texts)
 {
+    m_painter.setFont(font.font);
+    m_painter.setPen(m_pen);
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+void ReportPainter::DrawText(const QString& text, QPointF baseline)
+{
+    if (m_texts)
+        m_texts->Add(m_painter, m_font.font, m_font.color, baseline, text);
+    else
+        m_painter.drawText(baseline, text);
+}
+
+void ReportPainter::DrawTexts()
+{
+    if (m_texts)
+        m_texts->Draw(m_painter);
 }
 
 void ReportPainter::Paint(const std::vector<CellDrawing>& drawings)
@@ -35,8 +41,6 @@ void ReportPainter::Paint(const std::vector<CellDrawing>& drawings)
             boxes.append(QRect(w.left, w.top, w.right - w.left, w.bottom - w.top));
         for (const CellDrawing::Rule& rule : drawing.rules)
             rules.append(QLine(rule.x1, rule.y1, rule.x2, rule.y2));
-        for (const CellDrawing::Text& text : drawing.texts)
-            m_texts.Add(text.text, QPointF(text.x, text.top + m_measurer.Ascent()));
     }
     // Every white box first: a box reaches up to the line above, whose descenders would
     // otherwise be cut by the next line's background.
@@ -49,7 +53,11 @@ void ReportPainter::Paint(const std::vector<CellDrawing>& drawings)
     }
     if (!rules.isEmpty())
         m_painter.drawLines(rules);
-    m_texts.Draw(m_painter);
+    for (const CellDrawing& drawing : drawings) {
+        for (const CellDrawing::Text& text : drawing.texts)
+            DrawText(text.text, QPointF(text.x, text.top + m_measurer.Ascent()));
+    }
+    DrawTexts();
 }
 
 void ReportPainter::PaintPage(const ReportLayout& layout, int page, bool secondLanguage)
@@ -83,6 +91,6 @@ void ReportPainter::PaintBody(const std::vector<CGBTextCell>& items, int lineHei
 
 void ReportPainter::PaintDate(const QString& date, int y)
 {
-    m_texts.Add(date, QPointF(ReportLayout::kDateX, y + m_measurer.Ascent()));
-    m_texts.Draw(m_painter);
+    DrawText(date, QPointF(ReportLayout::kDateX, y + m_measurer.Ascent()));
+    DrawTexts();
 }

@@ -3,6 +3,7 @@
 #include "platform/JobProgress.h"
 #include "reports/ui/ReportPainter.h"
 #include "shell/DialogRunner.h"
+#include "shell/PageText.h"
 #include "shell/PrintFileTarget.h"
 
 #include <QGuiApplication>
@@ -76,7 +77,8 @@ PageMetrics ReportPrinter::DefaultMetrics()
 void ReportPrinter::PaintPage(QPainter& painter, const ReportLayout& layout, const ReportFont& font, int page,
     bool secondLanguage)
 {
-    ReportPainter(painter, font, ReportPainter::Texts::ShapedOnce).PaintPage(layout, page, secondLanguage);
+    PageText texts;
+    ReportPainter(painter, font, &texts).PaintPage(layout, page, secondLanguage);
 }
 
 void ReportPrinter::Abandon(QPrinter& printer, QPainter& painter)
@@ -132,8 +134,9 @@ bool ReportPrinter::Print(QPrinter& printer, const std::vector<ReportInJob>& rep
     if (choice.progress)
         choice.progress->Begin(last - first + 1);
     painter.scale(double(device.logicalDpiX()) / ScreenDpiX(), double(device.logicalDpiY()) / ScreenDpiY());
-    // One report painter for the pages of each font in turn: it shapes a text once for
-    // all of them.
+    // Each distinct text is shaped once for the whole job; a report painter paints the
+    // pages of each font in turn.
+    PageText texts;
     std::optional<ReportPainter> report;
     const ReportFont* reportFont = nullptr;
     for (int page = first; page <= last; ++page) {
@@ -148,7 +151,7 @@ bool ReportPrinter::Print(QPrinter& printer, const std::vector<ReportInJob>& rep
         const auto& [inJob, own] = job[std::size_t(page - 1)];
         if (!reportFont || *inJob->font != *reportFont) {
             reportFont = inJob->font;
-            report.emplace(painter, *reportFont, ReportPainter::Texts::ShapedOnce);
+            report.emplace(painter, *reportFont, &texts);
         }
         report->PaintPage(*inJob->layout, own, inJob->secondLanguage);
     }
