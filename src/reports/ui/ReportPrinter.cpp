@@ -134,8 +134,11 @@ bool ReportPrinter::Print(QPrinter& printer, const std::vector<ReportInJob>& rep
     if (choice.progress)
         choice.progress->Begin(last - first + 1);
     painter.scale(double(device.logicalDpiX()) / ScreenDpiX(), double(device.logicalDpiY()) / ScreenDpiY());
-    // Each distinct text is shaped once for the whole job; a report painter paints the
-    // pages of each font in turn.
+    // A text is shaped once for the whole job (the labels of every student's report) while
+    // the job keeps no more than 4,096 texts; past that, the texts of the last page stay
+    // and the others (the names and marks of earlier students) go. A report painter paints
+    // the pages of each font in turn.
+    constexpr qsizetype kKeptTexts = 4096;
     PageText texts;
     std::optional<ReportPainter> report;
     const ReportFont* reportFont = nullptr;
@@ -154,6 +157,7 @@ bool ReportPrinter::Print(QPrinter& printer, const std::vector<ReportInJob>& rep
             report.emplace(painter, *reportFont, &texts);
         }
         report->PaintPage(*inJob->layout, own, inJob->secondLanguage);
+        texts.EndShowing(kKeptTexts);
     }
     return file.Commit(painter.end());
 }
