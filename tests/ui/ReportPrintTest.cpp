@@ -171,7 +171,8 @@ TEST(ReportPrint, ClassStatisticsPrintOnOnePage)
 
 // A print shapes each text once for the whole job and draws a page's texts together; the
 // pages look exactly as when every text is drawn on its own, across pages, in a font
-// that falls back to another for some letters, and right to left.
+// that falls back to another for some letters, right to left, and in an underlined font
+// (whose every text has its own line).
 TEST(ReportPrint, TextsShapedOnceForTheJobPrintAsEachTextDrawnOnItsOwn)
 {
     TestEnvironment env;
@@ -179,30 +180,39 @@ TEST(ReportPrint, TextsShapedOnceForTheJobPrintAsEachTextDrawnOnItsOwn)
     doc->m_students[0]->m_name = QStringLiteral("Zoë, Łukasz ✓ ∑");
     doc->m_students[1]->m_name = QStringLiteral("כהן, שרה");
     doc->CalculateGrades(false);
+    ReportFont underlined = ReportFont::FromProfile(nullptr);
+    underlined.font.setUnderline(true);
     QTemporaryDir dir;
-    const PrintedReport printed = PrintAssignmentReport(*doc, dir.filePath(QStringLiteral("shaped.pdf")), QPageSize::Letter);
-    ASSERT_GE(printed.layout.PageCount(), 2);
-
+    const QString shaped = dir.filePath(QStringLiteral("shaped.pdf"));
     const QString each = dir.filePath(QStringLiteral("each.pdf"));
-    {
-        auto printer = PdfPrinter(each, QPageSize::Letter);
-        QPainter painter(printer.get());
-        painter.scale(double(printer->logicalDpiX()) / ReportPrinter::ScreenDpiX(),
-            double(printer->logicalDpiY()) / ReportPrinter::ScreenDpiY());
-        ReportPainter report(painter, ReportFont::FromProfile(nullptr));
-        for (int page = 1; page <= printed.layout.PageCount(); ++page) {
-            ASSERT_TRUE(page == 1 || printer->newPage());
-            report.PaintPage(printed.layout, page);
+    for (const ReportFont& font : {ReportFont::FromProfile(nullptr), underlined}) {
+        const std::string name = font.font.underline() ? "underlined" : "plain";
+        auto printer = PdfPrinter(shaped, QPageSize::Letter);
+        const ReportLayout layout
+            = AssignmentReport(RequestOf(*doc)).Layout(FontMeasurer(font.font), ReportPrinter::MetricsFor(*printer));
+        ASSERT_GE(layout.PageCount(), 2);
+        ASSERT_TRUE(ReportPrinter::Print(*printer, layout, font, {.batchMode = true}));
+        {
+            auto eachPrinter = PdfPrinter(each, QPageSize::Letter);
+            QPainter painter(eachPrinter.get());
+            painter.scale(double(eachPrinter->logicalDpiX()) / ReportPrinter::ScreenDpiX(),
+                double(eachPrinter->logicalDpiY()) / ReportPrinter::ScreenDpiY());
+            ReportPainter report(painter, font);
+            for (int page = 1; page <= layout.PageCount(); ++page) {
+                ASSERT_TRUE(page == 1 || eachPrinter->newPage());
+                report.PaintPage(layout, page);
+            }
         }
+        for (const int page : {1, 2}) {
+            const QString shot = QString::fromStdString(name) + QStringLiteral("-%1.png").arg(page);
+            const QImage image = PdfPageImage(shaped, page, 150, QStringLiteral("shaped-once-") + shot);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_TRUE(image == PdfPageImage(each, page, 150, QStringLiteral("each-on-its-own-") + shot))
+                << name << " page " << page;
+            EXPECT_EQ(PdfPageText(shaped, page), PdfPageText(each, page)) << name << " page " << page;
+        }
+        EXPECT_TRUE(PdfPageText(shaped, 1).contains(QStringLiteral("Zoë, Łukasz"))) << name;
     }
-    for (const int page : {1, 2}) {
-        const QImage shaped = PdfPageImage(printed.pdf, page, 150, QStringLiteral("shaped-once-%1.png").arg(page));
-        ASSERT_FALSE(shaped.isNull());
-        EXPECT_TRUE(shaped == PdfPageImage(each, page, 150, QStringLiteral("each-on-its-own-%1.png").arg(page)))
-            << "page " << page;
-        EXPECT_EQ(PdfPageText(printed.pdf, page), PdfPageText(each, page)) << "page " << page;
-    }
-    EXPECT_TRUE(PdfPageText(printed.pdf, 1).contains(QStringLiteral("Zoë, Łukasz")));
 }
 
 TEST(ReportPrint, PageMetricsAreAlwaysPositive)
