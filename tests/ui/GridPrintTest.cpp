@@ -4,7 +4,7 @@
 #include "document/CGDoc.h"
 #include "grid/ui/CGBSumPane.h"
 #include "grid/ui/GridLines.h"
-#include "grid/ui/GridPageText.h"
+#include "shell/PageText.h"
 #include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridPrinter.h"
 #include "grid/ui/GridStyle.h"
@@ -257,7 +257,7 @@ TEST(GridPrint, AScoreGridDrawsTheSameWithOrWithoutAPageOfTexts)
         context.layout.rowsPerPage = 6;
         context.layout.columnsPerPage = 5;
         context.printColumns = 5;
-        const auto print = [&](GridPageText* texts) {
+        const auto print = [&](PageText* texts) {
             QImage page(5 * grid.ColumnWidth() + 10, 7 * GridStyle::RowHeight() + 10, QImage::Format_RGB32);
             page.fill(Qt::white);
             context.texts = texts;
@@ -267,7 +267,7 @@ TEST(GridPrint, AScoreGridDrawsTheSameWithOrWithoutAPageOfTexts)
             }
             return page;
         };
-        GridPageText page;
+        PageText page;
         const QImage alone = print(nullptr);
         EXPECT_EQ(print(&page), alone) << tab;
         alone.save(QDir(qEnvironmentVariable("MARKLOW_SCREENSHOT_DIR", QDir::tempPath()))
@@ -310,7 +310,7 @@ TEST(GridLines, CoverThePixelsOfFilledLines)
 // A printed page gathers its texts and draws them as glyph runs; every glyph stands where
 // drawText puts it, in two fonts and colours, a text repeated, a glyph from a fallback font
 // and a text that begins with a space.
-TEST(GridPageText, DrawsEveryTextWhereDrawTextDrawsIt)
+TEST(PageText, DrawsEveryTextWhereDrawTextDrawsIt)
 {
     const struct {
         QFont font;
@@ -334,7 +334,7 @@ TEST(GridPageText, DrawsEveryTextWhereDrawTextDrawsIt)
             }
         },
         [&](QPainter& runs) {
-            GridPageText page;
+            PageText page;
             for (const auto& text : texts)
                 page.Add(runs, text.font, text.colour, text.baseline, text.text);
             page.Draw(runs);
@@ -344,7 +344,7 @@ TEST(GridPageText, DrawsEveryTextWhereDrawTextDrawsIt)
 // A pane keeps its texts while it is open; moved to a screen of another pixel ratio and
 // resolution, it draws them as drawText draws them there, not as they were shaped on the
 // first screen.
-TEST(GridPageText, ShapesAgainOnAScreenOfAnotherRatio)
+TEST(PageText, ShapesAgainOnAScreenOfAnotherRatio)
 {
     const QString text = QStringLiteral("Student0001, Pat 93");
     const auto screen = [](qreal ratio) {
@@ -355,7 +355,7 @@ TEST(GridPageText, ShapesAgainOnAScreenOfAnotherRatio)
         image.fill(Qt::white);
         return image;
     };
-    GridPageText pane;
+    PageText pane;
     for (const qreal ratio : {1.0, 2.0, 1.0}) {
         SCOPED_TRACE(ratio);
         QImage want = screen(ratio);
@@ -378,10 +378,10 @@ TEST(GridPageText, ShapesAgainOnAScreenOfAnotherRatio)
 // through many distinct texts it keeps a bounded number, an unchanged view keeps all it
 // shows however many, and a text shown again after it was forgotten draws where drawText
 // draws it.
-TEST(GridPageText, KeepsABoundedNumberOfTextsFromPaintToPaint)
+TEST(PageText, KeepsABoundedNumberOfTextsFromPaintToPaint)
 {
     constexpr qsizetype keep = 16;
-    GridPageText pane;
+    PageText pane;
     QImage screen(200, 30, QImage::Format_RGB32);
     const auto text = [](int i) { return QStringLiteral("Student%1").arg(i, 4, 10, QLatin1Char('0')); };
     const auto paint = [&](int first, int count) {

@@ -1,3 +1,4 @@
+#include "PdfPageImage.h"
 #include "document/CGDoc.h"
 #include "model/CGBAssignRecord.h"
 #include "model/CGBCategory.h"
@@ -10,6 +11,7 @@
 #include "reports/StudentInfoSheet.h"
 #include "reports/TextCellDrawing.h"
 #include "reports/ui/CGBReportPane.h"
+#include "reports/ui/ReportPainter.h"
 #include "reports/ui/ReportPrinter.h"
 #include "reports/ui/StudentReportPrint.h"
 #include "studentreports/StudentReportRun.h"
@@ -216,6 +218,52 @@ TEST(ReportPrint, ClassStatisticsPrintOnOnePage)
     const QString text = PdfPageText(path, 1);
     for (const char* expected : {"Grade", "Weight:", "50.0%", "30.0%", "20.0%", "100.0%", "Std Deviation:", "No. Assignments:"})
         EXPECT_TRUE(text.contains(QString::fromLatin1(expected))) << expected;
+}
+
+// A print shapes each text once for the whole job and draws a page's texts together; the
+// pages look exactly as when every text is drawn on its own, across pages, in a font
+// that falls back to another for some letters, right to left, and in an underlined font
+// (whose every text has its own line).
+TEST(ReportPrint, TextsShapedOnceForTheJobPrintAsEachTextDrawnOnItsOwn)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(70).Categories(1).Assignments(2).Build();
+    doc->m_students[0]->m_name = QStringLiteral("Zoë, Łukasz ✓ ∑");
+    doc->m_students[1]->m_name = QStringLiteral("כהן, שרה");
+    doc->CalculateGrades(false);
+    ReportFont underlined = ReportFont::FromProfile(nullptr);
+    underlined.font.setUnderline(true);
+    QTemporaryDir dir;
+    const QString shaped = dir.filePath(QStringLiteral("shaped.pdf"));
+    const QString each = dir.filePath(QStringLiteral("each.pdf"));
+    for (const ReportFont& font : {ReportFont::FromProfile(nullptr), underlined}) {
+        const std::string name = font.font.underline() ? "underlined" : "plain";
+        auto printer = PdfPrinter(shaped, QPageSize::Letter);
+        const ReportLayout layout
+            = AssignmentReport(RequestOf(*doc)).Layout(FontMeasurer(font.font), ReportPrinter::MetricsFor(*printer));
+        ASSERT_GE(layout.PageCount(), 2);
+        ASSERT_TRUE(ReportPrinter::Print(*printer, layout, font, {.batchMode = true}));
+        {
+            auto eachPrinter = PdfPrinter(each, QPageSize::Letter);
+            QPainter painter(eachPrinter.get());
+            painter.scale(double(eachPrinter->logicalDpiX()) / ReportPrinter::ScreenDpiX(),
+                double(eachPrinter->logicalDpiY()) / ReportPrinter::ScreenDpiY());
+            ReportPainter report(painter, font);
+            for (int page = 1; page <= layout.PageCount(); ++page) {
+                ASSERT_TRUE(page == 1 || eachPrinter->newPage());
+                report.PaintPage(layout, page);
+            }
+        }
+        for (const int page : {1, 2}) {
+            const QString shot = QString::fromStdString(name) + QStringLiteral("-%1.png").arg(page);
+            const QImage image = PdfPageImage(shaped, page, 150, QStringLiteral("shaped-once-") + shot);
+            ASSERT_FALSE(image.isNull());
+            EXPECT_TRUE(image == PdfPageImage(each, page, 150, QStringLiteral("each-on-its-own-") + shot))
+                << name << " page " << page;
+            EXPECT_EQ(PdfPageText(shaped, page), PdfPageText(each, page)) << name << " page " << page;
+        }
+        EXPECT_TRUE(PdfPageText(shaped, 1).contains(QStringLiteral("Zoë, Łukasz"))) << name;
+    }
 }
 
 TEST(ReportPrint, PageMetricsAreAlwaysPositive)

@@ -471,7 +471,7 @@ void CGBCellPane::DrawCellText(
         m_texts->Add(painter, font, colour, baseline, text);
         return;
     }
-    GridPageText once;
+    PageText once;
     once.Add(painter, font, colour, baseline, text);
     once.Draw(painter);
 }

@@ -4,7 +4,7 @@
 #include "grid/GridPrintLayout.h"
 #include "grid/PaneKind.h"
 #include "grid/ui/CGBEditCell.h"
-#include "grid/ui/GridPageText.h"
+#include "shell/PageText.h"
 #include "shell/CommandSet.h"
 
 #include <QAbstractScrollArea>
@@ -138,7 +138,7 @@ protected:
     // Runs `draw` with the cells' texts gathered in `texts` and drawn together once it is
     // done; with none, each text is drawn at once.
     template <typename Draw>
-    void GatheringTexts(QPainter& painter, GridPageText* texts, Draw draw)
+    void GatheringTexts(QPainter& painter, PageText* texts, Draw draw)
     {
         m_texts = texts;
         draw();
@@ -240,7 +240,7 @@ private:
     CommandSet m_commands;
     // Where the cells' texts are gathered while the visible cells or a printed page are
     // drawn; none: each is drawn at once.
-    GridPageText* m_texts = nullptr;
+    PageText* m_texts = nullptr;
     // The texts of the visible cells, kept shaped from paint to paint while they are shown.
-    GridPageText m_shownTexts;
+    PageText m_shownTexts;
 };

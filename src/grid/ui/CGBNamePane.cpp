@@ -7,7 +7,7 @@
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/GridClipboard.h"
 #include "grid/ui/GridLines.h"
-#include "grid/ui/GridPageText.h"
+#include "shell/PageText.h"
 #include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBStudentRecord.h"

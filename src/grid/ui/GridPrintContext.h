@@ -2,7 +2,7 @@
 
 #include "grid/GridPrintLayout.h"
 
-class GridPageText;
+class PageText;
 
 // What every pane needs to print its part of one page of the grid. The painter draws in
 // screen pixels; each pane's part starts at its own origin, set by the printer.
@@ -15,7 +15,7 @@ struct GridPrintContext {
     bool emptyGrid = false; // a blank form of 15 columns of 50 pixels
     int bodyColumnWidth = 0;
     // Where a pane may gather its texts, to draw them once its part of the page is done.
-    GridPageText* texts = nullptr;
+    PageText* texts = nullptr;
 
     static constexpr int kEmptyGridColumns = 15;
     static constexpr int kEmptyGridColumnWidth = 50;

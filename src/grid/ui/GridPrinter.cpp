@@ -5,7 +5,7 @@
 #include "grid/ui/CGBSplit.h"
 #include "grid/ui/CGBSumPane.h"
 #include "grid/ui/CGBView.h"
-#include "grid/ui/GridPageText.h"
+#include "shell/PageText.h"
 #include "grid/ui/GridPrintContext.h"
 #include "grid/ui/GridPrintJob.h"
 #include "grid/ui/GridPrintOptions.h"
@@ -135,7 +135,7 @@ bool GridPrinter::PrintInto(GridPrintJob& job)
     if (first)
         context.layout = Prepare(job.Printer(), false);
     // The texts are shaped once for the whole grid.
-    GridPageText texts;
+    PageText texts;
     context.texts = &texts;
     bool header = true;
     for (int page = 1; page <= context.layout.PageCount(); ++page) {

@@ -24,6 +24,8 @@ struct ReportFont {
     // A font sized in points, resized in pixels at the screen's 96 DPI; black.
     static ReportFont ScreenSized(QFont font);
     void Write(Profile& profile) const;
+
+    bool operator==(const ReportFont&) const = default;
 };
 
 // Widths and the line height (the height of "W") of texts in a font, in screen pixels.

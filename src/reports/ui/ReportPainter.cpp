@@ -1,32 +1,72 @@
 #include "reports/ui/ReportPainter.h"
 
 #include "reports/TextCellDrawing.h"
+#include "shell/PageText.h"
 
 #include <QPainter>
 
-ReportPainter::ReportPainter(QPainter& painter, const ReportFont& font)
+ReportPainter::ReportPainter(QPainter& painter, const ReportFont& font, PageText* texts)
     : m_painter(painter)
+    , m_font(font)
+    , m_pen(font.color, 1)
     , m_measurer(font.font)
+    , m_texts(font.font.underline() || font.font.overline() || font.font.strikeOut() ? nullptr : texts)
 {
     m_painter.setFont(font.font);
-    m_painter.setPen(QPen(font.color, 1));
+    m_painter.setPen(m_pen);
+    m_painter.setBrush(Qt::NoBrush);
+}
+
+void ReportPainter::DrawText(const QString& text, QPointF baseline)
+{
+    if (m_texts)
+        m_texts->Add(m_painter, m_font.font, m_font.color, baseline, text);
+    else
+        m_painter.drawText(baseline, text);
+}
+
+void ReportPainter::DrawTexts()
+{
+    if (m_texts)
+        m_texts->Draw(m_painter);
 }
 
 void ReportPainter::Paint(const std::vector<CellDrawing>& drawings)
 {
-    // Every white box first: a box reaches up to the line above, whose descenders would
-    // otherwise be cut by the next line's background.
+    QList<QRect> boxes;
+    QList<QLine> rules;
     for (const CellDrawing& drawing : drawings) {
         const CellBox& w = drawing.white;
         if (w.right > w.left && w.bottom > w.top)
-            m_painter.fillRect(QRect(w.left, w.top, w.right - w.left, w.bottom - w.top), Qt::white);
-    }
-    for (const CellDrawing& drawing : drawings) {
+            boxes.append(QRect(w.left, w.top, w.right - w.left, w.bottom - w.top));
         for (const CellDrawing::Rule& rule : drawing.rules)
-            m_painter.drawLine(rule.x1, rule.y1, rule.x2, rule.y2);
-        for (const CellDrawing::Text& text : drawing.texts)
-            m_painter.drawText(text.x, text.top + m_measurer.Ascent(), text.text);
+            rules.append(QLine(rule.x1, rule.y1, rule.x2, rule.y2));
     }
+    // Every white box first: a box reaches up to the line above, whose descenders would
+    // otherwise be cut by the next line's background.
+    if (!boxes.isEmpty()) {
+        m_painter.setPen(Qt::NoPen);
+        m_painter.setBrush(Qt::white);
+        m_painter.drawRects(boxes);
+        m_painter.setBrush(Qt::NoBrush);
+        m_painter.setPen(m_pen);
+    }
+    if (!rules.isEmpty())
+        m_painter.drawLines(rules);
+    for (const CellDrawing& drawing : drawings) {
+        for (const CellDrawing::Text& text : drawing.texts)
+            DrawText(text.text, QPointF(text.x, text.top + m_measurer.Ascent()));
+    }
+    DrawTexts();
+}
+
+void ReportPainter::PaintPage(const ReportLayout& layout, int page, bool secondLanguage)
+{
+    if (!layout.date.isEmpty() && (page == 1 || layout.dateOnEveryPage))
+        PaintDate(layout.date, layout.printedDateY);
+    if (page == 1)
+        PaintHeader(layout, secondLanguage);
+    PaintBody(layout.PageItems(page), layout.lineHeight);
 }
 
 void ReportPainter::PaintHeader(const ReportLayout& layout, bool secondLanguage)
@@ -51,5 +91,6 @@ void ReportPainter::PaintBody(const std::vector<CGBTextCell>& items, int lineHei
 
 void ReportPainter::PaintDate(const QString& date, int y)
 {
-    m_painter.drawText(ReportLayout::kDateX, y + m_measurer.Ascent(), date);
+    DrawText(date, QPointF(ReportLayout::kDateX, y + m_measurer.Ascent()));
+    DrawTexts();
 }

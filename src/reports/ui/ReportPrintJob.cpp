@@ -2,6 +2,7 @@
 
 #include "platform/JobProgress.h"
 #include "reports/ReportLayout.h"
+#include "reports/ui/ReportPainter.h"
 #include "reports/ui/ReportPrinter.h"
 #include "shell/DialogRunner.h"
 
@@ -11,6 +12,33 @@
 
 #include <algorithm>
 #include <limits>
+
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
+namespace {
+
+// The PDF engine behind every print job, on paper or to a file, takes two buffers of 16 MB
+// for each page it writes out and frees them again. By default the C library maps such
+// blocks anew, or hands the freed top of the heap back to the system, each time, so every
+// page faults fresh memory in: most of a long job's time. Blocks that size come from the
+// heap, and up to 64 MB of freed heap stays with the program, so the pages of a job reuse
+// the same memory.
+void KeepPageBuffers()
+{
+#ifdef __GLIBC__
+    static const bool kept = [] {
+        constexpr int kMegabyte = 1 << 20;
+        mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
+        mallopt(M_TRIM_THRESHOLD, 64 * kMegabyte);
+        return true;
+    }();
+    (void)kept;
+#endif
+}
+
+} // namespace
 
 ReportPrintJob::ReportPrintJob(QPrinter& printer)
     : m_printer(printer)
@@ -26,6 +54,7 @@ ReportPrintJob::~ReportPrintJob()
 
 bool ReportPrintJob::Begin(const PrintChoice& choice, int pages)
 {
+    KeepPageBuffers();
     if (!choice.batchMode && !choice.printDirect) {
         QPrintDialog dialog(&m_printer, choice.parent);
         dialog.setMinMax(1, pages > 0 ? pages : std::numeric_limits<int>::max());
@@ -69,12 +98,17 @@ bool ReportPrintJob::Add(const ReportLayout& layout, const ReportFont& font, boo
         QPainter* painter = NextPage();
         if (!painter)
             continue;
-        const QPaintDevice& device = *painter->device();
-        painter->save();
-        painter->scale(double(device.logicalDpiX()) / ReportPrinter::ScreenDpiX(),
-            double(device.logicalDpiY()) / ReportPrinter::ScreenDpiY());
-        ReportPrinter::PaintPage(*painter, layout, font, page, secondLanguage);
-        painter->restore();
+        // The painter of the job keeps its scale, pen and font from page to page: it is
+        // scaled once, and a report painter is made when the font changes.
+        if (!m_report) {
+            const QPaintDevice& device = *painter->device();
+            painter->scale(double(device.logicalDpiX()) / ReportPrinter::ScreenDpiX(),
+                double(device.logicalDpiY()) / ReportPrinter::ScreenDpiY());
+        }
+        if (!m_report || m_report->Font() != font)
+            m_report.emplace(*painter, font, &m_texts);
+        m_report->PaintPage(layout, page, secondLanguage);
+        m_texts.EndShowing(kKeptTexts);
     }
     return !Failed();
 }
@@ -84,6 +118,7 @@ bool ReportPrintJob::End()
     if (m_ended)
         return false;
     m_ended = true;
+    m_report.reset();
     return m_document.End();
 }
 
@@ -91,5 +126,6 @@ void ReportPrintJob::Abandon()
 {
     m_failed = true;
     m_ended = true;
+    m_report.reset();
     m_document.Abandon();
 }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include "reports/ui/ReportPainter.h"
+#include "shell/PageText.h"
 #include "shell/PrintJobPages.h"
+
+#include <optional>
 
 class JobProgress;
 class QPainter;
@@ -51,8 +55,15 @@ private:
     QPainter* NextPage();
     bool InRange(int page) const;
 
+    // A text is shaped once for the whole job (the labels of every student's report) while
+    // the job keeps no more than this many texts; past that, the texts of the last page stay
+    // and the others (the names and marks of earlier students) go.
+    static constexpr qsizetype kKeptTexts = 4096;
+
     QPrinter& m_printer;
     PrintJobPages m_document;
+    PageText m_texts;
+    std::optional<ReportPainter> m_report; // of the font of the last report added
     JobProgress* m_progress = nullptr;
     int m_last = 0; // the last page of the range; 0: to the end of the job
     int m_pages = 0;

@@ -2,6 +2,7 @@
 
 #include "reports/ui/ReportPainter.h"
 #include "reports/ui/ReportPrintJob.h"
+#include "shell/PageText.h"
 
 #include <QGuiApplication>
 #include <QLocale>
@@ -45,12 +46,8 @@ PageMetrics ReportPrinter::DefaultMetrics()
 void ReportPrinter::PaintPage(QPainter& painter, const ReportLayout& layout, const ReportFont& font, int page,
     bool secondLanguage)
 {
-    ReportPainter report(painter, font);
-    if (!layout.date.isEmpty() && (page == 1 || layout.dateOnEveryPage))
-        report.PaintDate(layout.date, layout.printedDateY);
-    if (page == 1)
-        report.PaintHeader(layout, secondLanguage);
-    report.PaintBody(layout.PageItems(page), layout.lineHeight);
+    PageText texts;
+    ReportPainter(painter, font, &texts).PaintPage(layout, page, secondLanguage);
 }
 
 bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,

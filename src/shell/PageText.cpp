@@ -1,4 +1,4 @@
-#include "grid/ui/GridPageText.h"
+#include "shell/PageText.h"
 
 #include <QPaintDevice>
 #include <QPainter>
@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-const QList<QGlyphRun>& GridPageText::Shaped(QPainter& painter, const QFont& font, const QString& text)
+const QList<QGlyphRun>& PageText::Shaped(QPainter& painter, const QFont& font, const QString& text)
 {
     const QPaintDevice* device = painter.device();
     const Resolution resolution{device->devicePixelRatioF(), device->logicalDpiX(), device->logicalDpiY()};
@@ -48,7 +48,7 @@ const QList<QGlyphRun>& GridPageText::Shaped(QPainter& painter, const QFont& fon
     return known->texts.insert(text, { runs, m_showing })->runs;
 }
 
-GridPageText::Batch& GridPageText::BatchFor(const QRawFont& font, const QColor& colour)
+PageText::Batch& PageText::BatchFor(const QRawFont& font, const QColor& colour)
 {
     const auto batch = std::find_if(m_batches.begin(), m_batches.end(),
         [&](const Batch& each) { return each.font == font && each.colour == colour; });
@@ -58,7 +58,7 @@ GridPageText::Batch& GridPageText::BatchFor(const QRawFont& font, const QColor& 
     return m_batches.back();
 }
 
-void GridPageText::Add(
+void PageText::Add(
     QPainter& painter, const QFont& font, const QColor& colour, QPointF baseline, const QString& text)
 {
     if (text.isEmpty())
@@ -71,7 +71,7 @@ void GridPageText::Add(
     }
 }
 
-void GridPageText::Draw(QPainter& painter)
+void PageText::Draw(QPainter& painter)
 {
     if (m_batches.empty())
         return;
@@ -88,7 +88,7 @@ void GridPageText::Draw(QPainter& painter)
     m_batches.clear();
 }
 
-void GridPageText::EndShowing(qsizetype keep)
+void PageText::EndShowing(qsizetype keep)
 {
     if (KeptTexts() > keep) {
         for (ShapedFont& shaped : m_fonts)
@@ -99,7 +99,7 @@ void GridPageText::EndShowing(qsizetype keep)
     ++m_showing;
 }
 
-qsizetype GridPageText::KeptTexts() const
+qsizetype PageText::KeptTexts() const
 {
     qsizetype kept = 0;
     for (const ShapedFont& shaped : m_fonts)

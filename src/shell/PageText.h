@@ -13,14 +13,15 @@
 
 class QPainter;
 
-// The texts of one part of a grid, on screen or on a printed page, gathered and drawn as
-// one glyph run per font and colour. Each distinct text is shaped once per font and kept
-// (scores repeat from cell to cell and page to page) for devices of one pixel ratio and
+// The texts of a pane or a printed page (a part of a grid, a report's page), gathered and
+// drawn as one glyph run per font and colour. Each distinct text is shaped once per font
+// and kept (scores, names and labels repeat from cell to cell and page to page, and a print
+// job that keeps one for its pages shapes each once) for devices of one pixel ratio and
 // resolution: a window moved to another screen shapes its texts anew. A pane that keeps its
 // texts from paint to paint ends each paint with EndShowing, which bounds what is kept. A
 // printed page holds one text object per font and colour instead of one per cell, with no
 // change of pen or font between cells. Every glyph stands where QPainter::drawText would have put it.
-class GridPageText
+class PageText
 {
 public:
     // A text in a font and colour whose baseline starts at a point of the painter's
