@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 class AtomicSettings;
@@ -43,6 +44,9 @@ public:
     bool Sync();
     // The file that keeps the profile.
     QString FileName() const;
+    // Counts the writes and removals: what was read from the profile is as it is while
+    // this count stays as it was.
+    std::uint64_t Changes() const { return m_changes; }
 
 private:
     static QString Path(const QString& section, const QString& key);
@@ -52,4 +56,5 @@ private:
 
     std::unique_ptr<AtomicSettings> m_settings;
     bool m_fileKept = false;
+    std::uint64_t m_changes = 0;
 };
