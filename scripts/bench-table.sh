@@ -82,6 +82,11 @@ printf '| Student Report of every student, 4 subjects x 5 weighted categories x 
   "$(bench marklow_ui_bench 'BM_PrintStudentReportsWeighted/1000/0')" "$(bench marklow_ui_bench 'BM_PrintStudentReportsWeighted/2000/0')"
 printf '| edit a score / a maximum and calculate (benchmark) | %s / %s |\n' "$(bench marklow_bench 'BM_EditAndCalculate/1000/500/0')" \
   "$(bench marklow_bench 'BM_EditAndCalculate/1000/500/1')"
-tabs=""
-for tab in 0 1 2 3 4; do tabs="$tabs${tabs:+ / }$(bench marklow_ui_bench "BM_SwitchToReportTab/1000/500/$tab")"; done
-printf '| switch to Report Card #1 / Student Report / Subject Report / Proficiency / Deficiency | %s |\n' "$tabs"
+report_tabs() { # LABEL NAME-BEFORE-TAB NAME-AFTER-TAB
+  tabs=""
+  for tab in 0 1 2 3 4; do tabs="$tabs${tabs:+ / }$(bench marklow_ui_bench "$2/$tab$3")"; done
+  printf '| switch to Report Card #1 / Student Report / Subject Report / Proficiency / Deficiency, %s | %s |\n' "$1" "$tabs"
+}
+report_tabs 'first time' BM_SwitchToReportTab/1000/500 /iterations:5
+report_tabs 'again, unchanged' BM_SwitchToKeptReportTab/1000/500 ''
+report_tabs 'again, after a score edit' BM_SwitchToReportTabAfterEdit/1000/500 ''
