@@ -87,6 +87,6 @@ report_tabs() { # LABEL NAME-BEFORE-TAB NAME-AFTER-TAB
   for tab in 0 1 2 3 4; do tabs="$tabs${tabs:+ / }$(bench marklow_ui_bench "$2/$tab$3")"; done
   printf '| switch to Report Card #1 / Student Report / Subject Report / Proficiency / Deficiency, %s | %s |\n' "$1" "$tabs"
 }
-report_tabs 'first time' BM_SwitchToReportTab/1000/500 /iterations:5
+report_tabs 'first time' BM_SwitchToReportTab/1000/500 /iterations:10
 report_tabs 'again, unchanged' BM_SwitchToKeptReportTab/1000/500 ''
 report_tabs 'again, after a score edit' BM_SwitchToReportTabAfterEdit/1000/500 ''

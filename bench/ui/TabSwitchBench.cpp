@@ -134,7 +134,7 @@ void BM_SwitchToReportTab(benchmark::State& state)
 }
 BENCHMARK(BM_SwitchToReportTab)
     ->ArgsProduct({{1000}, {500}, {0, 1, 2, 3, 4}})
-    ->Iterations(5)
+    ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
 // Shows a report tab, then again and again: before each time the grid is shown and
