@@ -37,8 +37,8 @@ public:
     const ReportLayout& Layout() const { return m_layout; }
     bool SecondLanguage() const { return m_secondLanguage; }
 
-    // Shows the report of a source, laid out for the default printer's page, and lays it
-    // out again whenever the font or the printer's page changes.
+    // Shows the report of a source, laid out for the default printer's page as the program
+    // found it first, and lays it out again whenever the font changes.
     void SetSource(LayoutSource source);
     // Lays the source's report out again (after a change of its options).
     virtual void Relayout();
