@@ -88,6 +88,11 @@ printf '| `marklow-print student --students all`, 500 / 2,000 students x 50 assi
   "$(timed "$build/src/tools/ui/marklow-print" student "$work/class2000.mkb" "$work/class2000.pdf" --students all)"
 printf '| edit a score / a maximum and calculate (benchmark) | %s / %s |\n' "$(bench marklow_bench 'BM_EditAndCalculate/1000/500/0')" \
   "$(bench marklow_bench 'BM_EditAndCalculate/1000/500/1')"
-tabs=""
-for tab in 0 1 2 3 4; do tabs="$tabs${tabs:+ / }$(bench marklow_ui_bench "BM_SwitchToReportTab/1000/500/$tab")"; done
-printf '| switch to Report Card #1 / Student Report / Subject Report / Proficiency / Deficiency | %s |\n' "$tabs"
+report_tabs() { # LABEL NAME-BEFORE-TAB NAME-AFTER-TAB
+  tabs=""
+  for tab in 0 1 2 3 4; do tabs="$tabs${tabs:+ / }$(bench marklow_ui_bench "$2/$tab$3")"; done
+  printf '| switch to Report Card #1 / Student Report / Subject Report / Proficiency / Deficiency, %s | %s |\n' "$1" "$tabs"
+}
+report_tabs 'first time' BM_SwitchToReportTab/1000/500 /iterations:10
+report_tabs 'again, unchanged' BM_SwitchToKeptReportTab/1000/500 ''
+report_tabs 'again, after a score edit' BM_SwitchToReportTabAfterEdit/1000/500 ''

@@ -1,11 +1,17 @@
 // Switching the tabs of a class window of a large class, offscreen, each switch painted:
 // the Grade Summary (its averages up to date) and a category of 100 assignment columns
-// must each come up within one frame, and so must each report tab.
+// must each come up within one frame, and so must each report tab: the first time, shown
+// again unchanged, and shown again after a score edit.
 
 #include "bench/ui/OpenClassWindow.h"
 #include "shell/DialogRunner.h"
 
 #include <QDialog>
+#include <QKeyEvent>
+
+#include <functional>
+#include <memory>
+#include <utility>
 
 #include <benchmark/benchmark.h>
 
@@ -73,30 +79,104 @@ struct DeclineDialogs : DialogRunner {
     int Run(QDialog&) override { return QDialog::Rejected; }
 };
 
-// From the first category to a report tab, painted; only the switch to the report is
-// timed, the way back to the grid is not.
+// The report tab of the benchmark's third argument in a class window; -1, the benchmark
+// skipped, when the window has none.
+int ReportTab(benchmark::State& state, const OpenClassWindow& open)
+{
+    const QString title = QString::fromLatin1(kReportTabs[state.range(2)]);
+    state.SetLabel(title.toStdString());
+    const int report = TabWithText(*open.frame->CategoryTabs(), title);
+    if (report < 0)
+        state.SkipWithError("no such report tab");
+    return report;
+}
+
+// Shows a tab and paints it.
+void ShowTab(const OpenClassWindow& open, int tab)
+{
+    open.frame->CategoryTabs()->setCurrentIndex(tab);
+    QApplication::processEvents();
+}
+
+// Types a digit over the first student's first score in the grid's category in front and
+// enters it: a score edit of the report's student.
+void EditScore(const OpenClassWindow& open, int digit)
+{
+    CGBCellPane* body = open.frame->Split()->Body();
+    body->setFocus();
+    open.frame->Split()->SetActivePane(body);
+    body->SelectCell(1);
+    for (const auto& [key, text] : {std::pair{Qt::Key_0 + digit, QString::number(digit)}, std::pair{int(Qt::Key_Return), QStringLiteral("\r")}}) {
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(body, &press);
+    }
+    QApplication::processEvents();
+}
+
+// The first switch to a report tab in a class window: its report pane is made and laid
+// out. Each switch is timed in a new window (not timed) whose grades were calculated, as
+// the Grade Summary calculates them: the calculation is not the tab's.
 void BM_SwitchToReportTab(benchmark::State& state)
 {
     const DeclineDialogs decline;
-    OpenClassWindow open(FiveCategories(state));
-    QTabBar* tabs = open.frame->CategoryTabs();
-    const QString title = QString::fromLatin1(kReportTabs[state.range(2)]);
-    const int report = TabWithText(*tabs, title);
-    if (report < 0) {
-        state.SkipWithError("no such report tab");
-        return;
-    }
+    std::unique_ptr<OpenClassWindow> open;
     for (auto _ : state) {
-        tabs->setCurrentIndex(report);
-        QApplication::processEvents();
         state.PauseTiming();
-        tabs->setCurrentIndex(1);
-        QApplication::processEvents();
+        open.reset();
+        open = std::make_unique<OpenClassWindow>(FiveCategories(state));
+        open->frame->Document()->CalculateAllSubjects();
+        const int report = ReportTab(state, *open);
         state.ResumeTiming();
+        if (report < 0)
+            break;
+        ShowTab(*open, report);
     }
-    state.SetLabel(title.toStdString());
 }
 BENCHMARK(BM_SwitchToReportTab)
+    ->ArgsProduct({{1000}, {500}, {0, 1, 2, 3, 4}})
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+// Shows a report tab, then again and again: before each time the grid is shown and
+// `away` done there (neither timed). Only the switch back to the report is timed.
+void ShowReportAgain(benchmark::State& state, const std::function<void(const OpenClassWindow&)>& away)
+{
+    const DeclineDialogs decline;
+    OpenClassWindow open(FiveCategories(state));
+    const int report = ReportTab(state, open);
+    if (report < 0)
+        return;
+    ShowTab(open, report);
+    for (auto _ : state) {
+        state.PauseTiming();
+        ShowTab(open, 1);
+        away(open);
+        state.ResumeTiming();
+        ShowTab(open, report);
+    }
+}
+
+// A report tab shown again, nothing it shows changed meanwhile: the kept pane comes back
+// as it was.
+void BM_SwitchToKeptReportTab(benchmark::State& state)
+{
+    ShowReportAgain(state, [](const OpenClassWindow&) {});
+}
+BENCHMARK(BM_SwitchToKeptReportTab)
+    ->ArgsProduct({{1000}, {500}, {0, 1, 2, 3, 4}})
+    ->Unit(benchmark::kMillisecond);
+
+// A report tab shown again after a score of its student was typed in the grid: the kept
+// pane is laid out again.
+void BM_SwitchToReportTabAfterEdit(benchmark::State& state)
+{
+    int digit = 0;
+    ShowReportAgain(state, [&digit](const OpenClassWindow& open) {
+        digit = digit % 9 + 1;
+        EditScore(open, digit);
+    });
+}
+BENCHMARK(BM_SwitchToReportTabAfterEdit)
     ->ArgsProduct({{1000}, {500}, {0, 1, 2, 3, 4}})
     ->Unit(benchmark::kMillisecond);
 

@@ -57,8 +57,10 @@ void ClassRecords::SetModified(bool modified, bool invalidate)
     m_modified = modified;
     if (invalidate)
         InvalidateGrades();
-    if (modified)
-        Observer().ClassModified();
+    if (!modified)
+        return;
+    ++m_changes;
+    Observer().ClassModified();
 }
 
 void ClassRecords::InvalidateGrades()

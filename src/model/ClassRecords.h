@@ -47,6 +47,12 @@ public:
     // what a category keeps of its cells is valid while this count stays as it was.
     std::uint64_t ScoreGeneration() const { return m_scoreGeneration; }
     bool IsModified() const { return m_modified; }
+    // Counts the changes to what the class shows: every edit that marks it modified and
+    // every calculation that writes grades. What was read from the class (a report laid
+    // out) shows it as it is while this count stays as it was.
+    std::uint64_t Changes() const { return m_changes; }
+    // A calculation writes the grades of a subject (GradeCalculator): counted as a change.
+    void GradesWritten() { ++m_changes; }
     // A record of the class was edited: the class is marked modified and, when scores
     // changed (what the grades are calculated from), the grades latch is cleared. Nothing
     // happens while the class file is being read.
@@ -123,4 +129,5 @@ private:
 
     ClassObserver* m_observer = nullptr;
     std::uint64_t m_scoreGeneration = 0;
+    std::uint64_t m_changes = 0;
 };

@@ -41,6 +41,7 @@ GradeFindings GradeCalculator::Calculate(ClassRecords& doc, CGBSubject& subject,
     if (UpToDate(doc, subject, options))
         return found;
     const std::uint8_t classLateMarks = doc.m_hasLateMarks;
+    doc.GradesWritten();
     subject.m_gradesUpToDate = 1;
     subject.m_gradesExcuseMissing = options.excuseMissingAssignments;
     subject.m_gradesDecimalPlaces = doc.m_decimalPlaces;

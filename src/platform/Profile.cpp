@@ -86,6 +86,7 @@ void Profile::KeepFileToOwner()
 bool Profile::WriteInt(const QString& section, const QString& key, int value)
 {
     KeepFileToOwner();
+    ++m_changes;
     m_settings->setValue(Path(section, key), value);
     return m_settings->status() == QSettings::NoError;
 }
@@ -93,6 +94,7 @@ bool Profile::WriteInt(const QString& section, const QString& key, int value)
 bool Profile::WriteString(const QString& section, const QString& key, const QString& value)
 {
     KeepFileToOwner();
+    ++m_changes;
     m_settings->setValue(Path(section, key), value);
     return m_settings->status() == QSettings::NoError;
 }
@@ -104,6 +106,7 @@ bool Profile::Contains(const QString& section, const QString& key) const
 
 void Profile::Remove(const QString& section, const QString& key)
 {
+    ++m_changes;
     m_settings->remove(Path(section, key));
 }
 

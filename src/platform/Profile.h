@@ -4,6 +4,7 @@
 
 #include <QString>
 
+#include <cstdint>
 #include <memory>
 
 class AtomicSettings;
@@ -46,6 +47,9 @@ public:
         = QStringLiteral("The settings could not be saved (the disk may be full). The earlier settings are kept.");
     // The file that keeps the profile.
     QString FileName() const;
+    // Counts the writes and removals: what was read from the profile is as it is while
+    // this count stays as it was.
+    std::uint64_t Changes() const { return m_changes; }
 
 private:
     static QString Path(const QString& section, const QString& key);
@@ -55,4 +59,5 @@ private:
 
     std::unique_ptr<AtomicSettings> m_settings;
     bool m_fileKept = false;
+    std::uint64_t m_changes = 0;
 };

@@ -31,4 +31,6 @@ struct ReportHeader {
     // The same lines on a web page: school (when set), date, class, term, teacher and
     // phone, each a line of its own.
     void WriteLines(CGBHTMLFile& html) const;
+
+    bool operator==(const ReportHeader&) const = default;
 };

@@ -55,4 +55,7 @@ struct ReportRequest {
 
     // The subject reported; null for every subject or an index out of range.
     const CGBSubject* Subject() const;
+
+    // Every member alike: a report laid out for one request is the report of the other.
+    bool operator==(const ReportRequest&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "GridWindow.h"
 #include "PrintAnswers.h"
+#include "ReportClass.h"
 #include "Screenshot.h"
 #include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
@@ -35,15 +36,6 @@
 
 namespace {
 
-int TabTitled(const QTabBar& tabs, const QString& title)
-{
-    for (int i = 0; i < tabs.count(); ++i) {
-        if (tabs.tabText(i) == title)
-            return i;
-    }
-    return -1;
-}
-
 bool HasText(const ReportLayout& layout, const QString& text)
 {
     for (const auto* list : { &layout.header, &layout.body }) {
@@ -53,17 +45,6 @@ bool HasText(const ReportLayout& layout, const QString& text)
         }
     }
     return false;
-}
-
-// Four students of two categories, graded; the Customize Report dialog switched off so
-// that the tabs show their report at once.
-std::unique_ptr<GridWindow> ReportClass()
-{
-    auto doc = ClassBuilder().Students(4).Categories(2).Assignments(3).Build();
-    doc->CalculateGrades(false);
-    auto window = std::make_unique<GridWindow>(std::move(doc));
-    window->Env().profile().Set(ProfileKey::DontAskCustomizeReport, 1);
-    return window;
 }
 
 CGBStudentReportPane* ShowReport(GridWindow& window, const QString& tab)

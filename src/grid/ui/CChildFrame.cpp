@@ -30,6 +30,8 @@
 #include <QTabBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
 const ClassViewRegistry& Views()
@@ -147,6 +149,8 @@ CChildFrame::~CChildFrame()
     // closed (its backup copy written) and emptied.
     delete m_split;
     m_split = nullptr;
+    for (const auto& kept : m_keptViews)
+        delete kept.second;
     delete m_otherView;
     if (m_doc && m_leaveClassAsIs)
         m_doc->DeleteContents();
@@ -532,10 +536,12 @@ void CChildFrame::ShowClassView(const ClassView& view)
 {
     // A half-typed score counts in what the view calculates and shows.
     EndGridEdit();
-    QWidget* widget = view.makeWidget(*this);
-    widget->setProperty(ContextBarTable::kViewProperty, view.contextBar);
+    QWidget* widget = ClassViewWidget(view);
     QWidget* old = m_otherView;
-    m_views->insertWidget(VIEW_OTHER, widget);
+    if (old == widget)
+        old = nullptr;
+    else
+        m_views->insertWidget(VIEW_OTHER, widget);
     m_otherView = widget;
     m_otherCommand = view.command;
     m_otherKind = view.kind;
@@ -550,13 +556,32 @@ void CChildFrame::ShowClassView(const ClassView& view)
         widget->setFocus();
     if (old) {
         m_views->removeWidget(old);
-        old->deleteLater();
+        if (!IsKept(old))
+            old->deleteLater();
     }
     m_currentView = VIEW_OTHER;
     if (m_mainFrame)
         m_mainFrame->SetDisplayMode(VIEW_OTHER);
     RouteFrontPane();
     SyncCategoryTabs();
+}
+
+QWidget* CChildFrame::ClassViewWidget(const ClassView& view)
+{
+    if (const auto kept = m_keptViews.find(&view); kept != m_keptViews.end() && kept->second) {
+        view.showAgain(*kept->second, *this);
+        return kept->second;
+    }
+    QWidget* widget = view.makeWidget(*this);
+    widget->setProperty(ContextBarTable::kViewProperty, view.contextBar);
+    if (view.showAgain)
+        m_keptViews[&view] = widget;
+    return widget;
+}
+
+bool CChildFrame::IsKept(const QWidget* widget) const
+{
+    return std::any_of(m_keptViews.begin(), m_keptViews.end(), [widget](const auto& kept) { return kept.second == widget; });
 }
 
 void CChildFrame::ShowGridView(const ClassView& view)

@@ -8,6 +8,7 @@
 #include <QPointer>
 
 #include <array>
+#include <map>
 #include <memory>
 
 class CGBCellPane;
@@ -94,7 +95,8 @@ public:
     void ShowCategory(int category) override;
     void ShowView(int view) override;
     // Shows a view of the second slot: the entry makes its widget, which replaces the
-    // view shown there, and the main window shows the entry's context bar.
+    // view shown there, and the main window shows the entry's context bar. The widget of an
+    // entry that keeps its widget (ClassView::showAgain) is made once and shown again.
     void ShowClassView(const ClassView& view) override;
     // Shows a view of the grid (an attendance month or summary): the entry fills the grid's
     // header and body, and the main window shows the entry's context bar. No category tab
@@ -155,6 +157,10 @@ private:
     void RefreshBarButtons(int index);
     void ActivateNames();
     CGBCellPane* GridPane(GridCursor::Pane slot) const;
+    // The widget of an entry for the second slot: the kept one brought up to date, or a new
+    // one (kept when the entry keeps its widget).
+    QWidget* ClassViewWidget(const ClassView& view);
+    bool IsKept(const QWidget* widget) const;
 
     std::unique_ptr<CGDoc> m_doc;
     bool m_leaveClassAsIs = false; // closing skips the steps that close a class
@@ -171,6 +177,9 @@ private:
     int m_otherCommand = 0;
     ClassView::Kind m_otherKind = ClassView::Kind::Tool;
     QString m_otherTab;
+    // The widgets of the second slot kept between showings, by their entries; hidden while
+    // another view is shown.
+    std::map<const ClassView*, QPointer<QWidget>> m_keptViews;
     QWidget* m_classroom;
     int m_currentView = 1;
     // The view of its own the grid shows (ShowGridView); null while it shows a category.

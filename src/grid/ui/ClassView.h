@@ -32,6 +32,10 @@ struct ClassView {
     // A view of the second slot (reports, graphs, tools): the widget that shows it. A
     // report entry without either is a tab whose report is not built yet.
     std::function<QWidget*(ClassWindow&)> makeWidget;
+    // A widget of the second slot that the window keeps once made and shows again: brings
+    // the kept widget up to date with what the window shows now. Null: the widget is made
+    // anew each time the view is shown.
+    std::function<void(QWidget&, ClassWindow&)> showAgain;
 
     bool OfferedTo(const CGDoc& doc) const { return !offered || offered(doc); }
     // The view can be shown: it makes panes or a widget. A tab whose view is not built is

@@ -1,7 +1,9 @@
 #include "reports/ui/CGBReportKindPane.h"
 
+#include "document/CGDoc.h"
 #include "grid/ui/GridStyle.h"
 #include "platform/AppState.h"
+#include "platform/Profile.h"
 #include "platform/Prompt.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
@@ -12,11 +14,54 @@
 CGBReportKindPane::CGBReportKindPane(const ReportKind& kind, ReportRequest request, QWidget* parent)
     : CGBReportPane(FontFor(kind), parent)
     , m_kind(kind)
-    , m_request(std::move(request))
+    , m_request(request)
+    , m_windowRequest(std::move(request))
 {
     SetSource([this](const FontMeasurer& measurer, const PageMetrics& page) {
         return m_kind.layout(m_request, measurer, page);
     });
+}
+
+void CGBReportKindPane::ShowAgain(ReportRequest request)
+{
+    const ReportFont font = FontFor(m_kind);
+    const bool newFont = font.font != Font().font || font.color != Font().color;
+    if (!newFont && request == m_windowRequest && ReadsNow() == m_laidOut)
+        return;
+    if (newFont)
+        SetReportFont(font);
+    m_windowRequest = request;
+    request.showNumbers = m_request.showNumbers;
+    request.order = m_request.order;
+    m_request = std::move(request);
+    Relayout();
+}
+
+void CGBReportKindPane::Relayout()
+{
+    CGBReportPane::Relayout();
+    // Read after the layout: a calculation that the layout ran itself is what it shows.
+    m_laidOut = ReadsNow();
+}
+
+CGBReportKindPane::Reads CGBReportKindPane::ReadsNow() const
+{
+    const Profile* profile = AppState::Global().profile;
+    return {.classChanges = m_request.doc ? m_request.doc->Changes() : 0, .profileChanges = profile ? profile->Changes() : 0};
+}
+
+void CGBReportKindPane::SetStudent(int row)
+{
+    m_request.student = row;
+    m_windowRequest.student = row;
+    Relayout();
+}
+
+void CGBReportKindPane::Reset(ReportRequest request)
+{
+    m_request = request;
+    m_windowRequest = std::move(request);
+    Relayout();
 }
 
 CGBReportKindPane* CGBReportKindPane::Following(CGBReportKindPane* pane, ClassWindow& frame)

@@ -3,16 +3,27 @@
 #include "reports/ReportRequest.h"
 #include "reports/ui/CGBReportPane.h"
 
+#include <cstdint>
+
 class ClassWindow;
 struct ReportKind;
 
 // The view of a report kind in the class window: the kind's report of a request, laid
 // out by its descriptor. Use Student Numbers, Sort and Rank change the request and lay the
-// report out again; Web Page saves the kind's page where it writes one.
+// report out again; Web Page saves the kind's page where it writes one. The class window
+// keeps the pane between showings and shows it again for the request it makes then.
 class CGBReportKindPane : public CGBReportPane
 {
 public:
     CGBReportKindPane(const ReportKind& kind, ReportRequest request, QWidget* parent = nullptr);
+
+    // Shown again for the request the window makes now. The report is laid out again only
+    // when what it shows changed since its last layout: the request (the subject and the
+    // student in front, the class's and the profile's choices, the date), the class (an
+    // edit, a calculation), the profile, or the report font. Names or numbers and the sort
+    // or rank chosen in the pane stay.
+    virtual void ShowAgain(ReportRequest request);
+    void Relayout() override;
 
     // A pane the class window shows lays its report out again when a class setting that
     // reports show changes while it is in front.
@@ -37,10 +48,24 @@ public:
     virtual void AskCutoff(QWidget* /*parent*/) {}
 
 protected:
-    // The request to change before laying the report out again.
-    ReportRequest& EditRequest() { return m_request; }
+    // Shows another student of the class, as the window's request would name it.
+    void SetStudent(int row);
+    // The report of a request the window made, as it is: the pane's own choices go.
+    void Reset(ReportRequest request);
 
 private:
+    // What a layout read besides its request: the changes counted by the class and by the
+    // profile when it was made.
+    struct Reads {
+        std::uint64_t classChanges = 0;
+        std::uint64_t profileChanges = 0;
+        bool operator==(const Reads&) const = default;
+    };
+    Reads ReadsNow() const;
+
     const ReportKind& m_kind;
     ReportRequest m_request;
+    // The request as the window made it, before the pane's own choices.
+    ReportRequest m_windowRequest;
+    Reads m_laidOut;
 };

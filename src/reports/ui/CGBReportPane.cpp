@@ -8,8 +8,24 @@
 #include "resources/CommandIds.h"
 #include "shell/ProgramPrinter.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 #include <QScrollBar>
+
+#include <algorithm>
+
+namespace {
+
+// The page the screen lays reports out for: the default printer's, read once. Making a
+// printer takes milliseconds, and the screen draws no page breaks, so a report laid out
+// again looks the same whatever the page; Print lays out for the printer it prints on.
+const PageMetrics& ScreenPage()
+{
+    static const PageMetrics page = ReportPrinter::DefaultMetrics();
+    return page;
+}
+
+} // namespace
 
 CGBReportPane::CGBReportPane(const ReportFont& font, QWidget* parent)
     : QAbstractScrollArea(parent)
@@ -39,7 +55,7 @@ void CGBReportPane::SetSource(LayoutSource source)
 void CGBReportPane::Relayout()
 {
     if (m_source)
-        SetLayout(m_source(Measurer(), ReportPrinter::DefaultMetrics()), m_secondLanguage);
+        SetLayout(m_source(Measurer(), ScreenPage()), m_secondLanguage);
 }
 
 bool CGBReportPane::Print(QPrinter& printer, const PrintChoice& choice)
@@ -80,13 +96,33 @@ void CGBReportPane::SetLayout(ReportLayout layout, bool secondLanguage)
     viewport()->update();
 }
 
-void CGBReportPane::paintEvent(QPaintEvent*)
+void CGBReportPane::paintEvent(QPaintEvent* event)
 {
     QPainter painter(viewport());
-    painter.translate(-horizontalScrollBar()->value(), -verticalScrollBar()->value());
+    const QPoint scrolled(horizontalScrollBar()->value(), verticalScrollBar()->value());
+    painter.translate(-scrolled);
     ReportPainter report(painter, m_font);
     report.PaintHeader(m_layout, m_secondLanguage);
-    report.PaintBody(m_layout.body, m_layout.lineHeight);
+    // A long report paints the lines in sight, not every line it has.
+    const QRect exposed = event->rect().translated(scrolled);
+    report.PaintBody(BodyReaching(exposed.top(), exposed.bottom()), m_layout.lineHeight);
+}
+
+std::vector<CGBTextCell> CGBReportPane::BodyReaching(int top, int bottom) const
+{
+    // What an item draws stays within a line of its box and of its lines: rules and
+    // underlines just outside the box, descenders below the last line.
+    const int margin = std::max(1, m_layout.lineHeight);
+    std::vector<CGBTextCell> items;
+    for (const CGBTextCell& cell : m_layout.body) {
+        const CellBox& b = cell.box;
+        const int lines = int(cell.lines.size());
+        const int first = std::min(b.top, b.bottom) - margin;
+        const int last = std::max({b.top, b.bottom, b.top + lines * m_layout.lineHeight}) + margin;
+        if (last >= top && first <= bottom)
+            items.push_back(cell);
+    }
+    return items;
 }
 
 void CGBReportPane::resizeEvent(QResizeEvent* event)

@@ -8,6 +8,7 @@
 #include <QAbstractScrollArea>
 
 #include <functional>
+#include <vector>
 
 class CGBDatePane;
 class QPrinter;
@@ -36,11 +37,11 @@ public:
     const ReportLayout& Layout() const { return m_layout; }
     bool SecondLanguage() const { return m_secondLanguage; }
 
-    // Shows the report of a source, laid out for the default printer's page, and lays it
-    // out again whenever the font or the printer's page changes.
+    // Shows the report of a source, laid out for the default printer's page as the program
+    // found it first, and lays it out again whenever the font changes.
     void SetSource(LayoutSource source);
     // Lays the source's report out again (after a change of its options).
-    void Relayout();
+    virtual void Relayout();
     // Prints the report laid out for the printer's page.
     bool Print(QPrinter& printer, const PrintChoice& choice);
     // The Web Page command: the name of the file written, or empty. The base pane writes
@@ -60,6 +61,8 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
+    // The body items that draw within the rows from top to bottom (report pixels).
+    std::vector<CGBTextCell> BodyReaching(int top, int bottom) const;
     void UpdateScrollBars();
     void PlaceDatePane();
     // The Font command: the chosen font is kept in the profile and the report laid out in it.

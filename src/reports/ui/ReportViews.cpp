@@ -69,15 +69,22 @@ bool InStrip(const ReportKind& kind)
     });
 }
 
+// The request of a kind for what the window shows; a report of one day takes the day the
+// window marks.
+ReportRequest RequestFor(const ReportKind& kind, const ReportViews::Parts& parts, const ClassWindow& frame)
+{
+    ReportRequest request = ReportCommands::WindowRequest(frame, kind);
+    if (kind.Takes(ReportKind::kDay) && parts.day)
+        request.day = parts.day(frame).value_or(QString());
+    return request;
+}
+
 // The pane of a kind for what the window shows, following the class's report settings.
 CGBReportKindPane* ReportViewPane(const ReportKind& kind, const ReportViews::Parts& parts, ClassWindow& frame)
 {
     if (kind.scope == ReportKind::Scope::Student && parts.studentPane)
         return CGBReportKindPane::Following(parts.studentPane(kind, frame), frame);
-    ReportRequest request = ReportCommands::WindowRequest(frame, kind);
-    if (kind.Takes(ReportKind::kDay) && parts.day)
-        request.day = parts.day(frame).value_or(QString());
-    return CGBReportKindPane::Following(new CGBReportKindPane(kind, std::move(request)), frame);
+    return CGBReportKindPane::Following(new CGBReportKindPane(kind, RequestFor(kind, parts, frame)), frame);
 }
 
 } // namespace
@@ -91,6 +98,11 @@ ClassView ReportViews::ViewOf(const ReportKind& kind, const Parts& parts)
     Offer(view, kind.grading);
     const ReportKind* shown = &kind;
     view.makeWidget = [shown, parts](ClassWindow& frame) -> QWidget* { return ReportViewPane(*shown, parts, frame); };
+    // A report pane is kept: laid out again only when what it shows changed.
+    view.showAgain = [shown, parts](QWidget& widget, ClassWindow& frame) {
+        if (auto* pane = dynamic_cast<CGBReportKindPane*>(&widget))
+            pane->ShowAgain(RequestFor(*shown, parts, frame));
+    };
     return view;
 }
 

@@ -77,17 +77,31 @@ void CGBStudentReportPane::BuildStrip()
     setViewportMargins(0, m_strip->sizeHint().height(), 0, 0);
 }
 
+QStringList CGBStudentReportPane::ClassNames() const
+{
+    QStringList names;
+    if (const CGDoc* doc = m_frame.Document()) {
+        names.reserve(qsizetype(doc->m_students.size()));
+        for (const auto& student : doc->m_students)
+            names << (student ? student->GetName() : QString());
+    }
+    return names;
+}
+
 void CGBStudentReportPane::FillStudents()
 {
     const QSignalBlocker block(m_students);
     m_students->clear();
-    if (const CGDoc* doc = m_frame.Document()) {
-        QStringList names;
-        names.reserve(qsizetype(doc->m_students.size()));
-        for (const auto& student : doc->m_students)
-            names << (student ? student->GetName() : QString());
-        m_students->addItems(names);
-    }
+    m_names = ClassNames();
+    m_students->addItems(m_names);
+    UpdateStrip();
+}
+
+void CGBStudentReportPane::ShowAgain(ReportRequest request)
+{
+    if (ClassNames() != m_names)
+        FillStudents();
+    CGBReportKindPane::ShowAgain(std::move(request));
     UpdateStrip();
 }
 
@@ -109,9 +123,8 @@ void CGBStudentReportPane::ShowStudent(int row)
     if (!doc || row < 0 || row >= int(doc->m_students.size()))
         return;
     doc->m_currentStudent = std::int16_t(row);
-    EditRequest().student = row;
+    SetStudent(row);
     UpdateStrip();
-    Relayout();
 }
 
 void CGBStudentReportPane::resizeEvent(QResizeEvent* event)
@@ -125,10 +138,9 @@ void CGBStudentReportPane::Reread()
 {
     // The class's and the profile's choices as a new request would read them, for the
     // student shown.
-    const int student = Student();
-    EditRequest() = ReportCommands::WindowRequest(m_frame, Kind());
-    EditRequest().student = student;
-    Relayout();
+    ReportRequest request = ReportCommands::WindowRequest(m_frame, Kind());
+    request.student = Student();
+    Reset(std::move(request));
 }
 
 void CGBStudentReportPane::OnShowIds()

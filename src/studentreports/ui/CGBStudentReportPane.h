@@ -2,6 +2,8 @@
 
 #include "reports/ui/CGBReportKindPane.h"
 
+#include <QStringList>
+
 class ClassWindow;
 class QComboBox;
 class QToolButton;
@@ -22,6 +24,8 @@ public:
     void ShowStudent(int row);
     int Student() const { return Request().student; }
     void AskCutoff(QWidget* parent) override;
+    // The student list follows the class's names as well.
+    void ShowAgain(ReportRequest request) override;
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -35,9 +39,13 @@ private:
     // The report again, after a change of the class or the profile's choices.
     void Reread();
 
+    // The names of the class's students, in its order.
+    QStringList ClassNames() const;
+
     ClassWindow& m_frame;
     QWidget* m_strip = nullptr;
     QToolButton* m_previous = nullptr;
     QComboBox* m_students = nullptr;
+    QStringList m_names; // the names the list shows
     QToolButton* m_next = nullptr;
 };
