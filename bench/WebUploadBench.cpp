@@ -40,6 +40,7 @@ const std::vector<const ReportKind*>& BenchStudentKinds()
         kind.scope = ReportKind::Scope::Student;
         kind.allSubjects = true;
         kind.writePage = &WriteBenchStudentPage;
+        kind.webPosts = {{.upload = ReportKind::Upload::StudentReports, .title = QStringLiteral("Student Report"), .page = 2}};
         return kind;
     }();
     static const std::vector<const ReportKind*> kinds = {&student};
