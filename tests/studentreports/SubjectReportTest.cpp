@@ -414,14 +414,7 @@ TEST(SubjectReport, WebPagesOfBothGradingSystems)
     doc->m_students[0]->m_commentFlags[0] = 1;
     doc->m_reports.standardComments[0] = "first.name & last.name";
     EXPECT_EQ(PageOf(*doc, 0).toStdString(),
-        "<HTML><BODY>\n"
-        "\n"
-        "<LEFT><NORMAL><FONT face=\"Arial, Helvetica, sans-serif\"SIZE = \"-1\">\n"
-        "March 05, 2024<BR>\n"
-        "Built Class    <BR>\n"
-        "<BR>\n"
-        "    <BR>\n"
-        "<BR>Student Report:  Zo&#235; O&#39;Hara [77]<BR>\n"
+        StudentPageStart("Zo&#235; O&#39;Hara [77]") +
         "\n"
         "<TABLE  WIDTH = \"500\" ALIGN=\"\" BORDER = \"0\" CELLPADDING = \"0\">\n"
         "\n"
@@ -475,14 +468,7 @@ TEST(SubjectReport, WebPagesOfBothGradingSystems)
     doc->InvalidateGrades();
     Calculate(*doc);
     EXPECT_EQ(PageOf(*doc, 0).toStdString(),
-        "<HTML><BODY>\n"
-        "\n"
-        "<LEFT><NORMAL><FONT face=\"Arial, Helvetica, sans-serif\"SIZE = \"-1\">\n"
-        "March 05, 2024<BR>\n"
-        "Built Class    <BR>\n"
-        "<BR>\n"
-        "    <BR>\n"
-        "<BR>Student Report:  Zo&#235; O&#39;Hara [77]<BR>\n"
+        StudentPageStart("Zo&#235; O&#39;Hara [77]") +
         "\n"
         "<TABLE  WIDTH = \"200\" ALIGN=\"\" BORDER = \"0\" CELLPADDING = \"0\">\n"
         "\n"
@@ -511,9 +497,7 @@ TEST(SubjectReport, WebPagesOfBothGradingSystems)
         "\n"
         "<BR>Zo&#235; &amp; O&#39;Hara<BR>\n"
         "<BR>Grading Scale:<BR>\n"
-        "</LEFT></NORMAL></FONT>\n"
-        "\n"
-        "</BODY></HTML>");
+        + StudentPageEnd());
 }
 
 // A standards-based subject without categories keeps its table and the closing section,

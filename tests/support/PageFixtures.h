@@ -4,8 +4,8 @@
 
 // The start and the end of the first student's report page in the tests' built classes
 // ("Built Class", the test day March 05, 2024, no school, term or teacher), for byte-level
-// page fixtures.
-inline std::string StudentPageStart()
+// page fixtures; `heading` is the student as the heading names them.
+inline std::string StudentPageStart(const std::string& heading = "Pupil Student001")
 {
     return "<HTML><BODY>\n"
            "\n"
@@ -14,7 +14,7 @@ inline std::string StudentPageStart()
            "Built Class    <BR>\n"
            "<BR>\n"
            "    <BR>\n"
-           "<BR>Student Report:  Pupil Student001<BR>\n";
+           "<BR>Student Report:  " + heading + "<BR>\n";
 }
 
 inline std::string StudentPageEnd()
