@@ -80,7 +80,9 @@ int StudentReportRun::Receiving() const
 StudentReportResults StudentReportRun::Decided() const
 {
     StudentReportResults decided;
-    for (const Decision& decision : m_decisions.value_or(std::vector<Decision>())) {
+    if (!m_decisions)
+        return decided;
+    for (const Decision& decision : *m_decisions) {
         if (decision.outcome != Outcome::Sent)
             decided.Add({m_base.doc->m_students[std::size_t(decision.student)]->GetName(), decision.outcome,
                 decision.reason, decision.withoutAverage});
