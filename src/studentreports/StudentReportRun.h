@@ -4,8 +4,6 @@
 #include "studentreports/StudentReportOutput.h"
 #include "studentreports/StudentReportResults.h"
 
-#include <QStringList>
-
 #include <optional>
 #include <vector>
 
