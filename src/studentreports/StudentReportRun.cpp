@@ -54,8 +54,13 @@ bool StudentReportRun::Decide(JobProgress* progress)
 {
     std::vector<Decision> decisions;
     const CGDoc& doc = *m_base.doc;
-    if (progress)
-        progress->Begin(int(m_kinds.size() * std::size_t(std::count(m_chosen.begin(), m_chosen.end(), true))));
+    if (progress) {
+        // One step a report of a chosen student: ticks on empty rows or past the class count for none.
+        std::size_t students = 0;
+        for (std::size_t student = 0; student < doc.m_students.size(); ++student)
+            students += doc.m_students[student] && Chosen(student) ? 1 : 0;
+        progress->Begin(int(m_kinds.size() * students));
+    }
     for (std::size_t student = 0; student < doc.m_students.size(); ++student) {
         if (!doc.m_students[student] || !Chosen(student))
             continue;
