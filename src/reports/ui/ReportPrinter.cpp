@@ -1,12 +1,9 @@
 #include "reports/ui/ReportPrinter.h"
 
-#include "reports/ui/ReportPainter.h"
 #include "reports/ui/ReportPrintJob.h"
-#include "shell/PageText.h"
 
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 
@@ -41,13 +38,6 @@ PageMetrics ReportPrinter::DefaultMetrics()
     if (!printer.isValid() || printer.pageLayout().paintRect(QPageLayout::Inch).height() < 1)
         printer.setPageSize(DefaultPageSize());
     return MetricsFor(printer);
-}
-
-void ReportPrinter::PaintPage(QPainter& painter, const ReportLayout& layout, const ReportFont& font, int page,
-    bool secondLanguage)
-{
-    PageText texts;
-    ReportPainter(painter, font, &texts).PaintPage(layout, page, secondLanguage);
 }
 
 bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,

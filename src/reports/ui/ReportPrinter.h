@@ -9,7 +9,6 @@
 #include <vector>
 
 class JobProgress;
-class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -59,7 +58,4 @@ public:
         const PrintChoice& choice, bool secondLanguage = false);
     // Reports of different kinds as one job (collated reports), each in its own font.
     static bool Print(QPrinter& printer, const std::vector<ReportInJob>& reports, const PrintChoice& choice);
-    // One page (1-based) on a painter that is already scaled to screen pixels.
-    static void PaintPage(QPainter& painter, const ReportLayout& layout, const ReportFont& font, int page,
-        bool secondLanguage = false);
 };
