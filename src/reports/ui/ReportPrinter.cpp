@@ -49,23 +49,14 @@ bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const R
 bool ReportPrinter::Print(QPrinter& printer, std::span<const ReportLayout> layouts, const ReportFont& font,
     const PrintChoice& choice, bool secondLanguage)
 {
-    std::vector<ReportInJob> reports;
-    reports.reserve(layouts.size());
-    for (const ReportLayout& layout : layouts)
-        reports.push_back({&layout, &font, secondLanguage});
-    return Print(printer, reports, choice);
-}
-
-bool ReportPrinter::Print(QPrinter& printer, const std::vector<ReportInJob>& reports, const PrintChoice& choice)
-{
     int pages = 0;
-    for (const ReportInJob& report : reports)
-        pages += report.layout->PageCount();
+    for (const ReportLayout& layout : layouts)
+        pages += layout.PageCount();
     ReportPrintJob job(printer);
     if (!job.Begin(choice, pages))
         return false;
-    for (const ReportInJob& report : reports) {
-        if (!job.Add(*report.layout, *report.font, report.secondLanguage))
+    for (const ReportLayout& layout : layouts) {
+        if (!job.Add(layout, font, secondLanguage))
             return false;
     }
     return job.End();

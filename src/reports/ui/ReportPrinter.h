@@ -20,13 +20,6 @@ struct PrintChoice {
     JobProgress* progress = nullptr; // steps once per printed page; a stop abandons the job
 };
 
-// One report of a job of several, in its own font and language.
-struct ReportInJob {
-    const ReportLayout* layout = nullptr;
-    const ReportFont* font = nullptr;
-    bool secondLanguage = false;
-};
-
 // Prints laid-out reports on a QPrinter: page 1 carries the header items, each page the
 // date (or page 1 only, as the layout says) and the body items of its page, later pages
 // moved up as the layout asks. One screen pixel prints as printer-DPI / screen-DPI printer
@@ -56,6 +49,4 @@ public:
     // each report from a new page, a page range counting the pages of the whole job.
     static bool Print(QPrinter& printer, std::span<const ReportLayout> layouts, const ReportFont& font,
         const PrintChoice& choice, bool secondLanguage = false);
-    // Reports of different kinds as one job (collated reports), each in its own font.
-    static bool Print(QPrinter& printer, const std::vector<ReportInJob>& reports, const PrintChoice& choice);
 };
