@@ -86,10 +86,9 @@ HelpWindow::HelpWindow(const QString& indexFile, QWidget* parent)
     connect(findNext, &QPushButton::clicked, this, [this] { FindInPage(m_find->text()); });
     connect(m_find, &QLineEdit::returnPressed, this, [this] { FindInPage(m_find->text()); });
     connect(m_browser, &QTextBrowser::sourceChanged, this, &HelpWindow::FollowPage);
-    connect(m_contents, &QListWidget::itemActivated, this,
-        [this](QListWidgetItem* item) { m_browser->setSource(item->data(Qt::UserRole).toUrl()); });
-    connect(m_contents, &QListWidget::itemClicked, this,
-        [this](QListWidgetItem* item) { m_browser->setSource(item->data(Qt::UserRole).toUrl()); });
+    const auto showItem = [this](QListWidgetItem* item) { m_browser->setSource(item->data(Qt::UserRole).toUrl()); };
+    connect(m_contents, &QListWidget::itemActivated, this, showItem);
+    connect(m_contents, &QListWidget::itemClicked, this, showItem);
     auto* findKey = new QShortcut(QKeySequence::Find, this);
     connect(findKey, &QShortcut::activated, this, [this] {
         m_find->setFocus();

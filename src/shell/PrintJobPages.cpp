@@ -28,7 +28,6 @@ QPainter* PrintJobPages::NewPage()
         m_failed = true;
         return nullptr;
     }
-    ++m_printed;
     return m_painter.get();
 }
 

@@ -21,8 +21,6 @@ public:
     // The painter of a new page; null once the printer cannot print (Failed).
     QPainter* NewPage();
     bool Failed() const { return m_failed; }
-    // Pages begun so far.
-    int Printed() const { return m_printed; }
     // Ends the document: true when it was written whole; false when no page was printed, or
     // the printer failed (the teacher is told).
     bool End();
@@ -33,6 +31,5 @@ private:
     QPrinter& m_printer;
     std::unique_ptr<PrintFileTarget> m_file; // from the first page to the end
     std::unique_ptr<QPainter> m_painter;
-    int m_printed = 0;
     bool m_failed = false;
 };

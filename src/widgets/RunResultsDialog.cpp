@@ -1,11 +1,11 @@
 #include "widgets/RunResultsDialog.h"
 
+#include "widgets/DialogButtons.h"
 #include "widgets/ScrollingRows.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QLabel>
-#include <QPushButton>
 #include <QScrollArea>
 #include <QVBoxLayout>
 
@@ -43,8 +43,5 @@ RunResultsDialog::RunResultsDialog(const Lists& results, QWidget* parent)
     ScrollingRows::Fit(*scroll, longest);
     layout->addWidget(scroll, 1);
 
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, this);
-    buttons->button(QDialogButtonBox::Ok)->setObjectName(QStringLiteral("1"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    layout->addWidget(buttons);
+    layout->addWidget(DialogButtons::Ok(this));
 }

@@ -14,6 +14,7 @@
 #include "reports/ui/ReportPainter.h"
 #include "reports/ui/ReportPrinter.h"
 #include "reports/ui/StudentReportPrint.h"
+#include "shell/PageText.h"
 #include "studentreports/StudentReportRun.h"
 #include "studentreports/SubjectReport.h"
 #include "support/ClassBuilder.h"
@@ -345,7 +346,8 @@ TEST(ReportPane, KeepsTheDescendersOfEveryLine)
     page.fill(Qt::white);
     {
         QPainter painter(&page);
-        ReportPrinter::PaintPage(painter, layout, pane.Font(), 1);
+        PageText texts;
+        ReportPainter(painter, pane.Font(), &texts).PaintPage(layout, 1);
     }
     EXPECT_GT(descenders(page), 0);
     screen.save(ShotPath(QStringLiteral("report-descenders.png")));

@@ -38,8 +38,6 @@ public:
     // (see Failed).
     QPainter* NextPage();
     bool Failed() const { return m_failed; }
-    // Pages printed so far.
-    int Printed() const { return m_document.Printed(); }
     // Ends the job; false when it printed nothing or could not be written (the teacher is
     // told). A file printed to is replaced only by a whole document. Ending it again
     // answers the same.

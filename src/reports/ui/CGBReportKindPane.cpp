@@ -25,7 +25,7 @@ CGBReportKindPane::CGBReportKindPane(const ReportKind& kind, ReportRequest reque
 void CGBReportKindPane::ShowAgain(ReportRequest request)
 {
     const ReportFont font = FontFor(m_kind);
-    const bool newFont = font.font != Font().font || font.color != Font().color;
+    const bool newFont = font != Font();
     if (!newFont && request == m_windowRequest && ReadsNow() == m_laidOut)
         return;
     if (newFont)

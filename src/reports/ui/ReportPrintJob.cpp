@@ -64,20 +64,19 @@ bool ReportPrintJob::Begin(const PrintChoice& choice, int pages)
         }
     }
     const bool ranged = m_printer.printRange() == QPrinter::PageRange && m_printer.fromPage() > 0;
-    const int first = ranged ? std::max(1, m_printer.fromPage()) : 1;
+    m_first = ranged ? m_printer.fromPage() : 1;
     m_last = ranged && m_printer.toPage() > 0 ? m_printer.toPage() : pages;
     if (pages > 0)
         m_last = std::min(m_last, pages);
     m_progress = choice.progress;
     if (m_progress && pages > 0)
-        m_progress->Begin(std::max(0, m_last - first + 1));
+        m_progress->Begin(std::max(0, m_last - m_first + 1));
     return true;
 }
 
 bool ReportPrintJob::InRange(int page) const
 {
-    const bool ranged = m_printer.printRange() == QPrinter::PageRange && m_printer.fromPage() > 0;
-    return (!ranged || page >= m_printer.fromPage()) && (m_last <= 0 || page <= m_last);
+    return page >= m_first && (m_last <= 0 || page <= m_last);
 }
 
 QPainter* ReportPrintJob::NextPage()

@@ -65,6 +65,7 @@ private:
     PageText m_texts;
     std::optional<ReportPainter> m_report; // of the font of the last report added
     JobProgress* m_progress = nullptr;
+    int m_first = 1; // the first page of the range
     int m_last = 0; // the last page of the range; 0: to the end of the job
     int m_pages = 0;
     bool m_failed = false;

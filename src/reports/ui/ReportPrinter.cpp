@@ -1,12 +1,9 @@
 #include "reports/ui/ReportPrinter.h"
 
-#include "reports/ui/ReportPainter.h"
 #include "reports/ui/ReportPrintJob.h"
-#include "shell/PageText.h"
 
 #include <QGuiApplication>
 #include <QLocale>
-#include <QPainter>
 #include <QPrinter>
 #include <QScreen>
 
@@ -43,13 +40,6 @@ PageMetrics ReportPrinter::DefaultMetrics()
     return MetricsFor(printer);
 }
 
-void ReportPrinter::PaintPage(QPainter& painter, const ReportLayout& layout, const ReportFont& font, int page,
-    bool secondLanguage)
-{
-    PageText texts;
-    ReportPainter(painter, font, &texts).PaintPage(layout, page, secondLanguage);
-}
-
 bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,
     const PrintChoice& choice, bool secondLanguage)
 {
@@ -59,23 +49,14 @@ bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const R
 bool ReportPrinter::Print(QPrinter& printer, std::span<const ReportLayout> layouts, const ReportFont& font,
     const PrintChoice& choice, bool secondLanguage)
 {
-    std::vector<ReportInJob> reports;
-    reports.reserve(layouts.size());
-    for (const ReportLayout& layout : layouts)
-        reports.push_back({&layout, &font, secondLanguage});
-    return Print(printer, reports, choice);
-}
-
-bool ReportPrinter::Print(QPrinter& printer, const std::vector<ReportInJob>& reports, const PrintChoice& choice)
-{
     int pages = 0;
-    for (const ReportInJob& report : reports)
-        pages += report.layout->PageCount();
+    for (const ReportLayout& layout : layouts)
+        pages += layout.PageCount();
     ReportPrintJob job(printer);
     if (!job.Begin(choice, pages))
         return false;
-    for (const ReportInJob& report : reports) {
-        if (!job.Add(*report.layout, *report.font, report.secondLanguage))
+    for (const ReportLayout& layout : layouts) {
+        if (!job.Add(layout, font, secondLanguage))
             return false;
     }
     return job.End();

@@ -9,7 +9,6 @@
 #include <vector>
 
 class JobProgress;
-class QPainter;
 class QPrinter;
 class QWidget;
 
@@ -19,13 +18,6 @@ struct PrintChoice {
     bool printDirect = false; // the later prints of a run: no print dialog
     QWidget* parent = nullptr; // owner of the print dialog
     JobProgress* progress = nullptr; // steps once per printed page; a stop abandons the job
-};
-
-// One report of a job of several, in its own font and language.
-struct ReportInJob {
-    const ReportLayout* layout = nullptr;
-    const ReportFont* font = nullptr;
-    bool secondLanguage = false;
 };
 
 // Prints laid-out reports on a QPrinter: page 1 carries the header items, each page the
@@ -57,9 +49,4 @@ public:
     // each report from a new page, a page range counting the pages of the whole job.
     static bool Print(QPrinter& printer, std::span<const ReportLayout> layouts, const ReportFont& font,
         const PrintChoice& choice, bool secondLanguage = false);
-    // Reports of different kinds as one job (collated reports), each in its own font.
-    static bool Print(QPrinter& printer, const std::vector<ReportInJob>& reports, const PrintChoice& choice);
-    // One page (1-based) on a painter that is already scaled to screen pixels.
-    static void PaintPage(QPainter& painter, const ReportLayout& layout, const ReportFont& font, int page,
-        bool secondLanguage = false);
 };
