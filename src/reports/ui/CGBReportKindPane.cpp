@@ -46,7 +46,7 @@ void CGBReportKindPane::Relayout()
 
 CGBReportKindPane::Reads CGBReportKindPane::ReadsNow() const
 {
-    const Profile* profile = AppState::Global().profile;
+    const Profile* profile = m_request.profile;
     return {.classChanges = m_request.doc ? m_request.doc->Changes() : 0, .profileChanges = profile ? profile->Changes() : 0};
 }
 
