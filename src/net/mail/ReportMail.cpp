@@ -138,9 +138,7 @@ MailSteps::Results ReportMail::Send(MailSession& session, StudentReportRun& run,
         }
         piece.attachment = folder->filePath(fileName);
         piece.made = report.page->Save(piece.attachment);
-        piece.subject = QFileInfo(fileName).completeBaseName();
-        if (subject == Subject::FileName)
-            piece.subject = fileName;
+        piece.subject = subject == Subject::FileName ? fileName : QFileInfo(fileName).completeBaseName();
         piece.text = signedText;
         return piece;
     });

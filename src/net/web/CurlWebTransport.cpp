@@ -148,9 +148,9 @@ QJsonObject CurlWebTransport::Post(const QString& op, const QJsonObject& record)
         headers = library->slistAppend(headers, bearer.constData());
     const std::unique_ptr<curl_slist, decltype(library->slistFreeAll)> headerList(headers, library->slistFreeAll);
 
-    // Every option afresh for each request; the connection and the TLS session stay.
+    // Every option afresh for each request (the handle is new, or was reset after its last
+    // request); the connection and the TLS session stay.
     CURL* handle = m_handle;
-    library->easyReset(handle);
     library->easySetopt(handle, CURLOPT_URL, url.constData());
     library->easySetopt(handle, CURLOPT_PROTOCOLS_STR, "https");
     library->easySetopt(handle, CURLOPT_REDIR_PROTOCOLS_STR, "https");

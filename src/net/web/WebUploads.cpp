@@ -23,7 +23,6 @@
 
 #include <exception>
 
-
 namespace {
 
 // One report upload command: the upload its kinds name, and its texts.
@@ -185,13 +184,13 @@ WebUploads::RunEnd WebUploads::Run(StudentReportRun& run, const Upload& upload,
         m_doc.m_info.termName, upload.page, upload.title, QString()};
     WebReportPost posts(m_doc, *post, m_prompt, stamp, upload.listSuffix, page);
     const WebSteps::Results ran = run.Deliver(posts, progress.get());
-    if (ran.RunEnd() == WebSteps::Results::End::Ended)
+    if (ran.RunEnd() == RunEnd::Ended)
         return RunEnd::Ended;
     results.Append(ran);
     // The last failure's message is the one shown.
     if (!results.Unsuccessful().isEmpty())
         results.SetErrorText(ErrorText(results.LastProblem()));
-    return ran.RunEnd() == WebSteps::Results::End::Stopped ? RunEnd::Cancelled : RunEnd::Done;
+    return ran.RunEnd();
 }
 
 void WebUploads::Finish(const WebSteps::Results& results, bool invalidate)
@@ -278,7 +277,7 @@ void WebUploads::UploadSubjectReports()
         if (end == RunEnd::Ended)
             return;
         m_steps.ShowResults(results);
-        if (end == RunEnd::Cancelled)
+        if (end == RunEnd::Stopped)
             break;
     }
     m_doc.SetModified(true, true);
@@ -316,7 +315,7 @@ void WebUploads::UploadAssignmentInfo()
                 QStringLiteral(" [%1]").arg(name)};
             StudentReportRun run({}, students, request);
             const RunEnd end = Run(run, upload, KindPage(*kind, request), results);
-            cancelled = end == RunEnd::Cancelled;
+            cancelled = end == RunEnd::Stopped;
             return end == RunEnd::Done;
         });
     // A run the teacher cancelled shows what went so far; one that ended at a question, nothing.

@@ -61,7 +61,7 @@ private:
         QString progressCaption;
         QString listSuffix; // after each name in the results
     };
-    enum class RunEnd { Done, Cancelled, Ended };
+    using RunEnd = WebSteps::Results::End;
 
     // The student rows of the class, empty ones included.
     int Rows() const;
@@ -72,7 +72,7 @@ private:
     bool TakeAddresses(const WebSteps::Recipients& recipients);
     // One post per report of the run whose student has a web ID: the report's page, or
     // `page` for every student; the results are added to `results`. Ended: the teacher
-    // chose to stop at a student without web ID. Cancelled: the teacher cancelled, or the
+    // chose to stop at a student without web ID. Stopped: the teacher cancelled, or the
     // service stopped answering (told once); the students left are not attempted.
     RunEnd Run(StudentReportRun& run, const Upload& upload, const std::optional<WebReportPost::OnePage>& page,
         WebSteps::Results& results);
