@@ -76,7 +76,8 @@ WebCommands::WebCommands(ClassWindow& frame, WebSession& session)
         Set({.id = row.id,
             .run =
                 [this, kind] {
-                    const int subject = ReportRequest::SubjectIndex(*m_frame.Document(), m_frame.Document()->m_pCurrentSubject);
+                    const CGDoc* doc = m_frame.Document();
+                    const int subject = doc ? ReportRequest::SubjectIndex(*doc, doc->m_pCurrentSubject) : 0;
                     Run<WebUploads>([kind, subject](WebUploads& uploads) { uploads.UploadReports(kind, subject); });
                 },
             .enabled =
