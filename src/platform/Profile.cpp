@@ -83,7 +83,7 @@ void Profile::KeepFileToOwner()
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
-bool Profile::WriteInt(const QString& section, const QString& key, int value)
+bool Profile::Write(const QString& section, const QString& key, const QVariant& value)
 {
     KeepFileToOwner();
     ++m_changes;
@@ -91,12 +91,14 @@ bool Profile::WriteInt(const QString& section, const QString& key, int value)
     return m_settings->status() == QSettings::NoError;
 }
 
+bool Profile::WriteInt(const QString& section, const QString& key, int value)
+{
+    return Write(section, key, value);
+}
+
 bool Profile::WriteString(const QString& section, const QString& key, const QString& value)
 {
-    KeepFileToOwner();
-    ++m_changes;
-    m_settings->setValue(Path(section, key), value);
-    return m_settings->status() == QSettings::NoError;
+    return Write(section, key, value);
 }
 
 bool Profile::Contains(const QString& section, const QString& key) const

@@ -8,6 +8,7 @@
 #include <memory>
 
 class AtomicSettings;
+class QVariant;
 
 // The user's settings profile: sections of named integer and text values, kept by
 // QSettings under the organisation "QuorvelSoftware" and the application "G".
@@ -53,6 +54,8 @@ public:
 
 private:
     static QString Path(const QString& section, const QString& key);
+    // Sets one value and counts the change.
+    bool Write(const QString& section, const QString& key, const QVariant& value);
     // Before the first write: the file holds the start-up password, so only its owner may
     // read it. QSettings keeps the permissions of the file it replaces.
     void KeepFileToOwner();

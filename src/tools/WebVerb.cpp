@@ -21,34 +21,34 @@
 #include <QTextStream>
 
 #include <algorithm>
-
 #include <atomic>
 #include <cstdio>
 #include <functional>
+#include <memory>
 
 namespace {
 
-// Notes every request the service did not answer (no connection, no answer in time, an
-// answer that is not a reply): a command that met one did not do all it was asked.
+// Notes in `met` every request the service did not answer (no connection, no answer in
+// time, an answer that is not a reply): a command that met one did not do all it was asked.
 class UnansweredWatch : public WebTransport
 {
 public:
-    explicit UnansweredWatch(std::shared_ptr<WebTransport> inner)
+    UnansweredWatch(std::shared_ptr<WebTransport> inner, std::shared_ptr<std::atomic<bool>> met)
         : m_inner(std::move(inner))
+        , m_met(std::move(met))
     {
     }
     QJsonObject Post(const QString& op, const QJsonObject& record) override
     {
         QJsonObject reply = m_inner->Post(op, record);
         if (WebCodes::NotAnswered(WebProtocol::StatusFrom(reply).m_code))
-            s_met = true;
+            *m_met = true;
         return reply;
     }
-    static bool Met() { return s_met; }
 
 private:
     std::shared_ptr<WebTransport> m_inner;
-    static inline std::atomic<bool> s_met = false;
+    std::shared_ptr<std::atomic<bool>> m_met;
 };
 
 // An operation of the verb; false when it did not do all it was asked.
@@ -313,8 +313,9 @@ int Web(ToolRun& run)
     session.address = run.Option(QStringLiteral("address"), session.address);
     session.caFile = run.Option(QStringLiteral("ca"), session.caFile);
     session.timeoutMs = *timeout;
-    session.wrapTransport = [](std::shared_ptr<WebTransport> inner) -> std::shared_ptr<WebTransport> {
-        return std::make_shared<UnansweredWatch>(std::move(inner));
+    const auto unanswered = std::make_shared<std::atomic<bool>>(false);
+    session.wrapTransport = [unanswered](std::shared_ptr<WebTransport> inner) -> std::shared_ptr<WebTransport> {
+        return std::make_shared<UnansweredWatch>(std::move(inner), unanswered);
     };
     if (!run.Option(QStringLiteral("email")).isEmpty())
         app.webId = run.Option(QStringLiteral("email"));
@@ -367,7 +368,7 @@ int Web(ToolRun& run)
     if (refused != steps.results.rend() && !refused->ErrorText().isEmpty())
         QTextStream(stderr) << refused->ErrorText() << '\n';
     // The service's refusals and silences have been told on stderr as they came.
-    if (refused != steps.results.rend() || UnansweredWatch::Met() || !done)
+    if (refused != steps.results.rend() || *unanswered || !done)
         return ToolRun::Failed;
     return ToolRun::Done;
 }
