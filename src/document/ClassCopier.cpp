@@ -72,8 +72,7 @@ void ClassCopier::MakeWebClassKey(CGDoc& doc)
 {
     if (!doc.m_info.webClassKey.isEmpty())
         return;
-    const Clock* clock = AppState::Global().clock;
-    const std::int64_t now = clock ? clock->Now() : Clock::System().Now();
+    const std::int64_t now = AppState::Global().ClockInUse().Now();
     doc.m_info.webClassKey = doc.m_info.className + QString::number(now);
     doc.SetModified(true, false);
 }

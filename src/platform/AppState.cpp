@@ -21,9 +21,14 @@ void AppState::ReadProfile(const Profile& profile)
     gradebookColors = profile.Int(ProfileKey::GradebookColors) != 0;
 }
 
+const Clock& AppState::ClockInUse() const
+{
+    return clock ? *clock : Clock::System();
+}
+
 QString AppState::TodayLongDate() const
 {
-    return EnglishDate::LongDate(EnglishDate::LocalDate((clock ? *clock : Clock::System()).Now()));
+    return EnglishDate::LongDate(EnglishDate::LocalDate(ClockInUse().Now()));
 }
 
 bool AppState::OpenInBrowser(const QString& fileOrUrl) const

@@ -29,6 +29,8 @@ struct AppState {
     UrlOpener* urlOpener = nullptr;
 
     static AppState& Global();
+    // The application's clock, or the system's while none is installed.
+    const Clock& ClockInUse() const;
     // Today in the long form ("March 05, 2024") by the application's clock, or by the
     // system's while none is installed.
     QString TodayLongDate() const;

@@ -20,7 +20,7 @@ ReportHeader ReportHeader::FromClass(const CGDoc& doc, const CGBSubject* subject
     ReportHeader header;
     header.school = app.schoolName;
     header.teacher = app.teacherName;
-    header.date = FormatLongDate((app.clock ? *app.clock : Clock::System()).Now());
+    header.date = FormatLongDate(app.ClockInUse().Now());
     header.className = doc.m_info.className;
     header.termName = doc.m_info.termName;
     header.phone = doc.m_info.contactPhone;

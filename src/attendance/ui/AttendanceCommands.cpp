@@ -139,8 +139,7 @@ void AttendanceCommands::ShowAttendanceView(int id)
 
 QDate AttendanceCommands::Today() const
 {
-    const Clock* clock = AppState::Global().clock;
-    return EnglishDate::LocalDate((clock ? *clock : Clock::System()).Now());
+    return EnglishDate::LocalDate(AppState::Global().ClockInUse().Now());
 }
 
 void AttendanceCommands::BackToGrades()

@@ -8,7 +8,7 @@ MailContext MailContext::For(const AppState& app, PasswordStore& passwords)
         .passwords = passwords,
         .teacherName = app.teacherName,
         .prompt = app.prompt,
-        .clock = app.clock ? *app.clock : Clock::System()};
+        .clock = app.ClockInUse()};
 }
 
 QString MailContext::Signed(const QString& text) const

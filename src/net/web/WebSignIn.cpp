@@ -46,8 +46,7 @@ WebSignIn::WebSignIn(CGDoc& doc, WebSteps& steps, const WebContext& web)
 
 std::int64_t WebSignIn::Now() const
 {
-    const Clock* clock = m_web.app.clock;
-    return clock ? clock->Now() : Clock::System().Now();
+    return m_web.app.ClockInUse().Now();
 }
 
 QString WebSignIn::AccountInformation() const
