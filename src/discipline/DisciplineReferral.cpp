@@ -67,18 +67,21 @@ CGBTextCell ReferralFrame(const QStringList& lines, int x, int y, int width, int
     return cell;
 }
 
-// A word too wide for a line of its own, cut into pieces that fit, the last one carried on.
-QStringList CutWord(QString word, int width, const TextMeasurer& font, QString& rest)
+// A word too wide for a line of its own, cut into pieces that fit (a character at least),
+// the last one carried on. Each piece is measured by its own length, never the whole rest.
+QStringList CutWord(const QString word, int width, const TextMeasurer& font, QString& rest)
 {
     QStringList pieces;
-    while (word.size() > 1 && font.Width(word) > width) {
-        qsizetype fit = 1;
-        while (fit + 1 < word.size() && font.Width(word.left(fit + 1)) <= width)
-            ++fit;
-        pieces << word.left(fit);
-        word = word.mid(fit);
+    QStringView left(word);
+    while (left.size() > 1) {
+        const qsizetype fit = font.FittingLength(left, width);
+        if (fit >= left.size())
+            break;
+        const qsizetype piece = std::max<qsizetype>(fit, 1);
+        pieces << left.left(piece).toString();
+        left = left.mid(piece);
     }
-    rest = word;
+    rest = left.toString();
     return pieces;
 }
 

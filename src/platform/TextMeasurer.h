@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 
 // Widths of texts in the font that a grid or report uses. The UI measures with the
 // font's metrics; headless code counts characters times a fixed width.
@@ -10,6 +11,12 @@ public:
     virtual ~TextMeasurer() = default;
     virtual int Width(const QString& text) const = 0;
     virtual int Height() const = 0;
+
+    // The length of the longest start of `text` no wider than `width`. Starts are measured
+    // at doubling lengths until one is too wide, then the range between is halved, so the
+    // cost follows the length found, not the length of the text: a long text is cut piece
+    // by piece in time that grows with its length, not its square.
+    qsizetype FittingLength(QStringView text, int width) const;
 };
 
 // Every character is the same width: for tests, tools and benchmarks.

@@ -191,3 +191,46 @@ TEST(DisciplineReferral, FieldsWrapAtBlanksAndNeverReachTheNextLabel)
         }
     }
 }
+
+namespace {
+
+// A fixed-width font that counts the characters it measures.
+class CountingMeasurer : public FixedWidthMeasurer
+{
+public:
+    using FixedWidthMeasurer::FixedWidthMeasurer;
+    int Width(const QString& text) const override
+    {
+        measured += text.size();
+        return FixedWidthMeasurer::Width(text);
+    }
+    mutable qsizetype measured = 0;
+};
+
+} // namespace
+
+// A name that is one long word is cut into pieces as wide as the frame allows, every
+// character kept in order; the characters measured grow with the word's length, not its
+// square.
+TEST(DisciplineReferral, AHugeWordIsCutInTimeThatGrowsWithItsLength)
+{
+    for (const int length : {100, 16 * 1024}) {
+        ReferralForm form = FilledForm();
+        QString name;
+        for (int i = 0; i < length; ++i)
+            name += QChar(u'a' + i % 26);
+        form.name = name;
+        const CountingMeasurer font(7, 15);
+        const ReportLayout layout = DisciplineReferral::Layout(form, font);
+        const CGBTextCell* cut = nullptr;
+        for (const CGBTextCell& cell : layout.body)
+            cut = cell.lines.join(QString()) == name ? &cell : cut;
+        ASSERT_NE(cut, nullptr) << length;
+        const int inside = cut->width - 6;
+        for (qsizetype i = 0; i + 1 < cut->lines.size(); ++i) {
+            EXPECT_LE(font.FixedWidthMeasurer::Width(cut->lines[i]), inside) << i;
+            EXPECT_GT(font.FixedWidthMeasurer::Width(cut->lines[i] + QLatin1Char('x')), inside) << i;
+        }
+        EXPECT_LT(font.measured, 40 * length) << length;
+    }
+}

@@ -9,6 +9,7 @@
 #include "model/CategoryTotals.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
+#include "platform/TextMeasurer.h"
 
 #include <QFontInfo>
 #include <QFontMetrics>
@@ -23,27 +24,20 @@ int Extent(const QFont& font, const QString& text)
     return QFontMetrics(font).horizontalAdvance(text);
 }
 
-// The longest start of the text whose extent is within the width, cut plainly. A long text
-// is measured whole once, then only in starts up to twice the length that fits: doubling
-// finds a start too long, halving the range between narrows it to the longest that fits.
-QString FittingStart(const QFont& font, const QString& text, int width)
+// Widths in one font: a category name is cut to its column by the measurer's fitting start.
+class ExtentMeasurer : public TextMeasurer
 {
-    const auto fits = [&](qsizetype length) { return Extent(font, text.left(length)) <= width; };
-    if (fits(text.size()))
-        return text;
-    // The longest fitting length is at least `fitting`; once doubling stops, less than `tooLong`.
-    qsizetype fitting = 0;
-    qsizetype tooLong = 1;
-    while (tooLong < text.size() && fits(tooLong)) {
-        fitting = tooLong;
-        tooLong = std::min(2 * tooLong, text.size());
+public:
+    explicit ExtentMeasurer(const QFont& font)
+        : m_metrics(font)
+    {
     }
-    while (tooLong - fitting > 1) {
-        const qsizetype middle = fitting + (tooLong - fitting) / 2;
-        (fits(middle) ? fitting : tooLong) = middle;
-    }
-    return text.left(fitting);
-}
+    int Width(const QString& text) const override { return m_metrics.horizontalAdvance(text); }
+    int Height() const override { return m_metrics.height(); }
+
+private:
+    QFontMetrics m_metrics;
+};
 
 // The missing-work heading: "M/L" once the subject's last calculation found late marks.
 QString MissingLabel(const CGBSubject& subject)
@@ -141,7 +135,9 @@ void CGBSumPaneHeader::DrawLabels(QPainter& painter, const Rows& rows, int origi
         const int left = x - origin;
         painter.setPen(category->m_excluded ? QColor(128, 128, 128) : QColor(Qt::black));
         painter.setFont(m_labelFont);
-        DrawCentred(painter, left, g, rows.first, FittingStart(m_labelFont, category->GetName(), m_columnWidth - 2));
+        const QString name = category->GetName();
+        const qsizetype fitting = ExtentMeasurer(m_labelFont).FittingLength(name, m_columnWidth - 2);
+        DrawCentred(painter, left, g, rows.first, name.left(fitting));
         painter.setFont(m_smallFont);
         if (total) {
             DrawTop(painter, left + q / 2, rows.second,
