@@ -5,8 +5,11 @@
 #include "attendance/AttendanceRanges.h"
 #include "platform/TextMeasurer.h"
 #include "reports/ReportHeader.h"
+#include "reports/WrapText.h"
 
 namespace {
+
+const PageMetrics kPage; // ten inches
 
 struct JournalClass : AttendanceClass {
     JournalClass() { SetUp(QDate(2024, 9, 2), QDate(2024, 9, 30)); }
@@ -16,7 +19,7 @@ struct JournalClass : AttendanceClass {
     }
     ReportLayout Layout(int first, int last) const
     {
-        return DailyJournalReport::Layout(attendance, { 0, first, last}, FixedWidthMeasurer(8, 16));
+        return DailyJournalReport::Layout(attendance, { 0, first, last}, FixedWidthMeasurer(8, 16), kPage);
     }
 };
 
@@ -83,9 +86,9 @@ TEST(DailyJournalReport, SeveralMonthsAreOneReportEachMonthFromANewPage)
     header.className = QStringLiteral("Grade 5 Science");
     header.teacher = QStringLiteral("Ms. Rivera");
     header.date = QStringLiteral("December 14, 2026");
-    const ReportLayout september = DailyJournalReport::Layout(c.attendance, {0, 20, 20}, font);
+    const ReportLayout september = DailyJournalReport::Layout(c.attendance, {0, 20, 20}, font, kPage);
     const ReportLayout both
-        = DailyJournalReport::Layout(c.attendance, {{0, 20, 20}, {1, 0, 3}}, header, font);
+        = DailyJournalReport::Layout(c.attendance, {{0, 20, 20}, {1, 0, 3}}, header, font, kPage);
     ASSERT_EQ(both.PageCount(), 2);
     const std::vector<CGBTextCell> first = both.PageItems(1);
     const std::vector<CGBTextCell> second = both.PageItems(2);
@@ -116,14 +119,51 @@ TEST(DailyJournalReport, MonthsWithoutAnEntryInTheRangeLeaveNoPage)
     const FixedWidthMeasurer font(8, 16);
     const std::vector<AttendanceSpan> threeMonths = {{0, 0, 20}, {1, 0, 22}, {2, 0, 20}};
     // No entry at all: the first month's name tells the teacher so, on one page.
-    const ReportLayout empty = DailyJournalReport::Layout(c.attendance, threeMonths, ReportHeader(), font);
+    const ReportLayout empty
+        = DailyJournalReport::Layout(c.attendance, threeMonths, ReportHeader(), font, kPage);
     ASSERT_EQ(empty.PageCount(), 1);
     ASSERT_EQ(empty.body.size(), 1u);
     EXPECT_EQ(empty.body[0].text, QStringLiteral("September"));
     // Entries in October alone: October's page alone.
     AttendanceEditor(c.attendance).SetJournalEntry({1, 0, 4}, QStringLiteral("Field trip"));
-    const ReportLayout october = DailyJournalReport::Layout(c.attendance, threeMonths, ReportHeader(), font);
+    const ReportLayout october
+        = DailyJournalReport::Layout(c.attendance, threeMonths, ReportHeader(), font, kPage);
     ASSERT_EQ(october.PageCount(), 1);
     EXPECT_EQ(october.body.front().text, QStringLiteral("October"));
     EXPECT_EQ(october.body.back().text, QStringLiteral("Field trip"));
+}
+
+// A long entry whose row starts near the bottom of a page goes on at the top of the next
+// page, line by line: every line prints, in order, and nothing passes a page's end, on a
+// tall page and on a short one.
+TEST(DailyJournalReport, ALongEntryGoesOnAtTheTopOfTheNextPage)
+{
+    JournalClass c;
+    for (int column = 0; column < 20; ++column)
+        c.Write(column, QStringLiteral("Day %1").arg(column));
+    QStringList sentences;
+    for (int sentence = 1; sentence <= 90; ++sentence)
+        sentences << QStringLiteral("Sentence %1.").arg(sentence);
+    const QString text = sentences.join(QLatin1Char(' '));
+    c.Write(20, text);
+    const FixedWidthMeasurer font(8, 16);
+    for (const PageMetrics page : { kPage, PageMetrics::FromInches(7) }) {
+        const ReportLayout layout = DailyJournalReport::Layout(c.attendance, { 0, 0, 20 }, font, page);
+        QStringList printed;
+        std::vector<int> pieceTops;
+        for (int number = 1; number <= layout.PageCount(); ++number) {
+            for (const CGBTextCell& item : layout.PageItems(number)) {
+                EXPECT_LE(item.box.bottom, page.pageHeight) << item.text.toStdString() << ", page " << number;
+                if (item.text != text)
+                    continue;
+                printed << item.lines;
+                pieceTops.push_back(item.box.top);
+            }
+        }
+        EXPECT_EQ(printed, WrapText(text, 200, font, WrapRule::Words)) << page.pageHeight;
+        EXPECT_TRUE(printed.last().endsWith(QStringLiteral("Sentence 90.")));
+        ASSERT_GE(pieceTops.size(), 2u) << page.pageHeight;
+        for (std::size_t piece = 1; piece < pieceTops.size(); ++piece)
+            EXPECT_EQ(pieceTops[piece], 16) << "piece " << piece;
+    }
 }

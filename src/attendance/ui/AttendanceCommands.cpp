@@ -227,8 +227,10 @@ void AttendanceCommands::OnPrintDailyJournal()
     const ReportFont font = ReportFont::FromProfile(AppState::Global().profile);
     const CGDoc& doc = *m_frame.Document();
     const ReportHeader header = ReportHeader::FromClass(doc, doc.m_pCurrentSubject, AppState::Global());
-    const ReportLayout layout = DailyJournalReport::Layout(attendance, *spans, header, FontMeasurer(font.font));
-    ReportPrinter::Print(ProgramPrinter::Get(), layout, font, {.parent = &m_frame});
+    QPrinter& printer = ProgramPrinter::Get();
+    const ReportLayout layout = DailyJournalReport::Layout(
+        attendance, *spans, header, FontMeasurer(font.font), ReportPrinter::MetricsFor(printer));
+    ReportPrinter::Print(printer, layout, font, {.parent = &m_frame});
 }
 
 void AttendanceCommands::OnDailyReport()
