@@ -30,6 +30,9 @@ constexpr LabelRow kLabels[] = {
     {ReportLabels::ToTheParentsOf, "To the parents of ", "A los padres de "},
     {ReportLabels::ReportCard, "Report Card", "Boletin de Notas"},
     {ReportLabels::Attendance, "Attendance:  ", "Asistencia:  "},
+    {ReportLabels::ClassAverage, "Class Ave.", "Medio"},
+    {ReportLabels::ProficiencyLevel, "Proficiency Level", "Nivel de la habilidad"},
+    {ReportLabels::Average, "Average", "Medio"},
 };
 
 } // namespace

@@ -3,7 +3,8 @@
 #include <QString>
 
 // The labels of the reports, a table of numbered entries: English at 62000 + n, Spanish at
-// 62100 + n, chosen per report by the student's second-language flag.
+// 62100 + n, chosen per report by the student's second-language flag; the few labels
+// numbered from 100 on are in both languages without a string id.
 class ReportLabels
 {
 public:
@@ -30,6 +31,10 @@ public:
         ToTheParentsOf = 16,
         ReportCard = 19,
         Attendance = 22,
+        // The labels from here on have no string id.
+        ClassAverage = 100,
+        ProficiencyLevel = 101,
+        Average = 102,
     };
 
     // Label n in the first or the second language; empty for a number the table lacks.

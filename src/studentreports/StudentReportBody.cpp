@@ -16,14 +16,10 @@ namespace {
 
 constexpr int kScreenDpi = PageMetrics::kScreenDpi;
 
-QString CardProficiencyLabel(bool secondLanguage)
+// A label as the cards show it, a colon after it.
+QString CardLabel(ReportLabels::Label label, bool secondLanguage)
 {
-    return secondLanguage ? QStringLiteral("Nivel de la habilidad:") : QStringLiteral("Proficiency Level:");
-}
-
-QString CardAverageLabel(bool secondLanguage)
-{
-    return secondLanguage ? QStringLiteral("Medio:") : QStringLiteral("Average:");
+    return ReportLabels::Text(label, secondLanguage) + QLatin1Char(':');
 }
 
 const QString kCardNotIncluded = QStringLiteral("Not Included in average (no assignments).");
@@ -326,7 +322,7 @@ void StudentReportBody::LayStandards(ReportLayout& layout, PageCursor& cursor, O
         const auto average = [&](int x) {
             if (!averages)
                 return;
-            Add(layout, CardAverageLabel(m_secondLanguage), m_g.numberWidth, x, y, CellKind::Label);
+            Add(layout, CardLabel(ReportLabels::Average, m_secondLanguage), m_g.numberWidth, x, y, CellKind::Label);
             Add(layout, m_figures.Text(subject, 0), m_g.numberWidth, x + 40, y, CellKind::Value);
         };
         if (left) {
@@ -363,7 +359,8 @@ void StudentReportBody::LayStandardsSubject(ReportLayout& layout, int& y, const 
             + m_figures.Count(subject, StudentReportFigures::Columns::StandardsMissing(k));
         Add(layout, missingLine, m_font.Width(missingLine), block.indentX, y, CellKind::Label);
         y += lh;
-        Add(layout, CardProficiencyLabel(m_secondLanguage), m_g.numberWidth, block.indentX, y, CellKind::Label);
+        const QString level = CardLabel(ReportLabels::ProficiencyLevel, m_secondLanguage);
+        Add(layout, level, m_g.numberWidth, block.indentX, y, CellKind::Label);
         AddStarred(layout, m_figures.Text(subject, StudentReportFigures::Columns::Level(k)), block.maxPointsX, y, category->m_dropLowest != 0, outcome);
         if (left)
             y += lh;

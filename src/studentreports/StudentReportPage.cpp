@@ -109,8 +109,9 @@ void StudentReportPage::WritePointsBody(CGBHTMLFile& html) const
 void StudentReportPage::WriteStandardsBody(CGBHTMLFile& html) const
 {
     const StudentReportFigures figures(m_student);
-    const QString level = m_secondLanguage ? QStringLiteral("Nivel de la habilidad: ") : QStringLiteral("Proficiency Level: ");
-    const QString average = m_secondLanguage ? QStringLiteral("Medio:   ") : QStringLiteral("Average:   ");
+    const QString level
+        = ReportLabels::Text(ReportLabels::ProficiencyLevel, m_secondLanguage) + QStringLiteral(": ");
+    const QString average = ReportLabels::Text(ReportLabels::Average, m_secondLanguage) + QStringLiteral(":   ");
     bool footnote = false;
     for (std::size_t j = 0; j < m_doc.m_subjects.size(); ++j) {
         const CGBSubject& subject = *m_doc.m_subjects[j];

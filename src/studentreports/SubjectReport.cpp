@@ -39,17 +39,6 @@ constexpr int kScaleWidth = 450;
 constexpr int kMissingIndent = 25;
 constexpr int kLongValue = 15; // a value this long gets no dropped-score star
 
-QString ClassAverageHeading(bool secondLanguage)
-{
-    return secondLanguage ? QStringLiteral("Medio") : QStringLiteral("Class Ave.");
-}
-
-QString ProficiencyLabel(bool secondLanguage)
-{
-    return (secondLanguage ? QStringLiteral("Nivel de la habilidad") : QStringLiteral("Proficiency Level"))
-        + QStringLiteral(":  ");
-}
-
 int TitleLabel(Title title)
 {
     switch (title) {
@@ -450,7 +439,7 @@ public:
                 Heading(ReportLabels::Text(k - 1, m_second), k, headingY);
         }
         if (m_request.categoryAverages || m_request.assignmentAverages)
-            Heading(ClassAverageHeading(m_second), 4, headingY);
+            Heading(ReportLabels::Text(ReportLabels::ClassAverage, m_second), 4, headingY);
 
         m_cursor.y = (school ? 10 : 9) * lh;
         if (m_doc.m_standardsBased)
@@ -682,7 +671,7 @@ private:
             });
         if (m_doc.m_reports.showSubjectAverages) {
             m_cursor.y += m.lh;
-            Add(m_second ? QStringLiteral("Medio:") : QStringLiteral("Average:"), m.descriptionWidth,
+            Add(ReportLabels::Text(ReportLabels::Average, m_second) + QLatin1Char(':'), m.descriptionWidth,
                 kReportLeft, CellKind::CategoryName);
             if (m_rows.average)
                 Number(*m_rows.average, 1);
@@ -712,7 +701,8 @@ private:
             BreakCheck(3);
         }
         m_cursor.y += 3;
-        Add(ProficiencyLabel(m_second), m.numberWidth, m.descriptionX, CellKind::Label);
+        Add(ReportLabels::Line(ReportLabels::ProficiencyLevel, m_second), m.numberWidth, m.descriptionX,
+            CellKind::Label);
         Number(category.level, 1, CellKind::TotalPercent);
         if (m_request.categoryAverages)
             Number(category.used == 0 ? QString() : Decimals(sum / float(category.used), 1), 4);
@@ -730,7 +720,8 @@ private:
 
     void LevelLine(const Category& category)
     {
-        Add(ProficiencyLabel(m_second) + category.level, m.numberWidth, m.descriptionX, CellKind::Label);
+        Add(ReportLabels::Line(ReportLabels::ProficiencyLevel, m_second) + category.level, m.numberWidth,
+            m.descriptionX, CellKind::Label);
         if (m_request.categoryAverages)
             Number(category.levelAverage, 4);
     }
@@ -903,7 +894,7 @@ private:
         for (int label = ReportLabels::MaximumPoints; label <= ReportLabels::Percent; ++label)
             Right(ReportLabels::Text(label, m_second));
         if (ShowsClassAverages())
-            Right(ClassAverageHeading(m_second));
+            Right(ReportLabels::Text(ReportLabels::ClassAverage, m_second));
         m_html.EndRow();
         // A category without assignments keeps its rows here, as the teacher chose them.
         m_rows.Walk([this](int k) { LineBreakBefore(k); },
@@ -1040,7 +1031,7 @@ private:
         if (ShowsClassAverages()) {
             m_html.BeginRow(CGBHTMLFile::AlignRight);
             Left(QString(21, QLatin1Char(' ')));
-            Right(ClassAverageHeading(m_second));
+            Right(ReportLabels::Text(ReportLabels::ClassAverage, m_second));
             m_html.EndRow();
         }
         // A category without assignments shows its summary here.
@@ -1053,8 +1044,7 @@ private:
         RowOf(QString());
         if (m_doc.m_reports.showSubjectAverages) {
             m_html.BeginRow(CGBHTMLFile::AlignLeft);
-            Right((m_second ? QStringLiteral("Medio:  ") : QStringLiteral("Average:  "))
-                + m_rows.average.value_or(QString()));
+            Right(ReportLabels::Line(ReportLabels::Average, m_second) + m_rows.average.value_or(QString()));
             m_html.EndRow();
         }
         RowOf(QString());
@@ -1068,7 +1058,7 @@ private:
     void LevelRow(const Category& category)
     {
         m_html.BeginRow(CGBHTMLFile::AlignLeft);
-        Left(ProficiencyLabel(m_second));
+        Left(ReportLabels::Line(ReportLabels::ProficiencyLevel, m_second));
         Right(category.level);
         if (m_request.categoryAverages)
             Right(category.classAverage);
@@ -1080,7 +1070,7 @@ private:
         if (category.dropLowest && Decimals(category.possible, 0).size() < kLongValue)
             m_footnote = true;
         m_html.BeginRow(CGBHTMLFile::AlignLeft);
-        Left(ProficiencyLabel(m_second) + category.level);
+        Left(ReportLabels::Line(ReportLabels::ProficiencyLevel, m_second) + category.level);
         if (m_request.categoryAverages)
             Right(category.levelAverage);
         m_html.EndRow();
