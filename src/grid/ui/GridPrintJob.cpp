@@ -2,6 +2,7 @@
 
 #include "platform/JobProgress.h"
 #include "shell/DialogRunner.h"
+#include "shell/PrintRange.h"
 
 #include <QPainter>
 #include <QPrintDialog>
@@ -67,19 +68,14 @@ void GridPrintJob::Abandon()
     m_document.Abandon();
 }
 
-bool GridPrintJob::InRange(int page) const
-{
-    if (m_printer.printRange() != QPrinter::PageRange || m_printer.fromPage() <= 0)
-        return true;
-    return page >= m_printer.fromPage() && (m_printer.toPage() <= 0 || page <= m_printer.toPage());
-}
-
 QPainter* GridPrintJob::NextPage()
 {
     if (m_failed || m_ended)
         return nullptr;
     ++m_pages;
-    if (!InRange(m_pages))
+    // The later grids of a command add pages that nobody has counted: a range left open
+    // runs to the end of the document.
+    if (!PrintRange::Of(m_printer).Contains(m_pages))
         return nullptr;
     QPainter* painter = m_document.NewPage();
     m_failed = painter == nullptr;

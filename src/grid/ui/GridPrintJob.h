@@ -44,7 +44,6 @@ public:
     bool End();
 
 private:
-    bool InRange(int page) const;
     // Steps the progress, beginning it first; false, the job abandoned, once it stopped.
     bool StepProgress();
     // Ends the job without a document: its file never takes the place of the one it was

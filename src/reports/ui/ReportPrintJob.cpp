@@ -63,26 +63,17 @@ bool ReportPrintJob::Begin(const PrintChoice& choice, int pages)
             return false;
         }
     }
-    const bool ranged = m_printer.printRange() == QPrinter::PageRange && m_printer.fromPage() > 0;
-    m_first = ranged ? m_printer.fromPage() : 1;
-    m_last = ranged && m_printer.toPage() > 0 ? m_printer.toPage() : pages;
-    if (pages > 0)
-        m_last = std::min(m_last, pages);
+    m_range = PrintRange::Of(m_printer, pages);
     m_progress = choice.progress;
     if (m_progress && pages > 0)
-        m_progress->Begin(std::max(0, m_last - m_first + 1));
+        m_progress->Begin(std::max(0, m_range.last - m_range.first + 1));
     return true;
-}
-
-bool ReportPrintJob::InRange(int page) const
-{
-    return page >= m_first && (m_last <= 0 || page <= m_last);
 }
 
 QPainter* ReportPrintJob::NextPage()
 {
     ++m_pages;
-    if (!InRange(m_pages))
+    if (!m_range.Contains(m_pages))
         return nullptr;
     if (m_progress && !m_progress->Step()) {
         Abandon();

@@ -3,6 +3,7 @@
 #include "reports/ui/ReportPainter.h"
 #include "shell/PageText.h"
 #include "shell/PrintJobPages.h"
+#include "shell/PrintRange.h"
 
 #include <optional>
 
@@ -39,7 +40,7 @@ public:
     bool Failed() const { return m_failed || m_document.Failed(); }
     // Whether the job has counted the last page of its range: a report added now prints
     // nothing.
-    bool PastRange() const { return m_last > 0 && m_pages >= m_last; }
+    bool PastRange() const { return m_range.last > 0 && m_pages >= m_range.last; }
     // The pages of the job so far, those outside the range included.
     int Pages() const { return m_pages; }
     // Ends the job: true when a whole document was printed; false when no page was, or the
@@ -53,7 +54,6 @@ private:
     // The painter of the next page of the job, scaled to screen pixels; null when the
     // page is outside the range or the job cannot print.
     QPainter* NextPage();
-    bool InRange(int page) const;
 
     // A text is shaped once for the whole job (the labels of every student's report) while
     // the job keeps no more than this many texts; past that, the texts of the last page stay
@@ -65,8 +65,7 @@ private:
     PageText m_texts;
     std::optional<ReportPainter> m_report; // of the font of the last report added
     JobProgress* m_progress = nullptr;
-    int m_first = 1; // the first page of the range
-    int m_last = 0; // the last page of the range; 0: to the end of the job
+    PrintRange m_range; // capped at the job's pages when they are known
     int m_pages = 0;
     bool m_failed = false;
     bool m_ended = false;
