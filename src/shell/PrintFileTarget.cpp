@@ -80,8 +80,10 @@ PrintFileTarget::PrintFileTarget(QPrinter& printer)
     const QString suffix = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
     m_temp = std::make_unique<QTemporaryFile>(
         target.dir().filePath(QStringLiteral(".%1-XXXXXX%2").arg(target.completeBaseName(), suffix)));
-    if (m_temp->open())
-        m_job = JobPrinterFrom(m_printer, m_temp->fileName());
+    if (!m_temp->open())
+        return;
+    m_cleanup.emplace(m_temp->fileName());
+    m_job = JobPrinterFrom(m_printer, m_temp->fileName());
 }
 
 PrintFileTarget::~PrintFileTarget() = default;
@@ -113,6 +115,7 @@ QString PrintFileTarget::MoveIntoPlace()
     if (std::rename(QFile::encodeName(m_temp->fileName()).constData(), QFile::encodeName(m_path).constData()) != 0)
         return qt_error_string(errno);
     m_temp->setAutoRemove(false);
+    m_cleanup.reset();
     return {};
 }
 

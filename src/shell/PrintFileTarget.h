@@ -1,9 +1,12 @@
 #pragma once
 
+#include "platform/SignalCleanup.h"
+
 #include <QPrinter>
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class QTemporaryFile;
 
@@ -11,7 +14,8 @@ class QTemporaryFile;
 // made with the settings of the teacher's printer, which writes a temporary file beside
 // the file; that replaces the file only when the printer ended the whole document: a job
 // that fails or stops half-way (a full disk, a cancel) leaves the earlier file as it was
-// and no part of a document behind. A printer that failed to write stays broken (it writes
+// and no part of a document behind, and so does a program ended by a signal (Ctrl-C, a
+// kill) half-way through. A printer that failed to write stays broken (it writes
 // nothing more), so the teacher's printer, which keeps the settings from one job to the
 // next, never prints a file itself. A job that prints on paper paints on the teacher's
 // printer.
@@ -46,6 +50,7 @@ private:
     QPrinter& m_printer;
     QString m_path; // the file the job prints to; empty when it prints on paper
     QPrinter::OutputFormat m_format;
-    std::unique_ptr<QTemporaryFile> m_temp;
+    std::optional<SignalCleanup> m_cleanup; // the temporary file, until it is moved into place
+    std::unique_ptr<QTemporaryFile> m_temp; // goes before its cleanup does
     std::unique_ptr<QPrinter> m_job; // the printer of a job that prints to a file
 };

@@ -5,7 +5,9 @@
 #include <QStringList>
 
 #include <functional>
+#include <memory>
 
+class QProcess;
 class QProcessEnvironment;
 
 // What a program of this build did: exit code, standard output and standard error.
@@ -21,3 +23,8 @@ struct ProgramRun {
 // the program gets.
 ProgramRun RunBuiltProgram(const QString& relativePath, const QStringList& arguments, const QString& home,
     const std::function<void(QProcessEnvironment&)>& adjust = {});
+
+// Starts a program of this build as RunBuiltProgram runs it, for a test that acts while it
+// runs; the process is started, or failed to start.
+std::unique_ptr<QProcess> StartBuiltProgram(const QString& relativePath, const QStringList& arguments,
+    const QString& home, const std::function<void(QProcessEnvironment&)>& adjust = {});

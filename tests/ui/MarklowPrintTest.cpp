@@ -14,9 +14,13 @@
 
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
+#include <QThread>
 
+#include <csignal>
 #include <map>
 
 #include <gtest/gtest.h>
@@ -389,6 +393,43 @@ TEST_F(MarklowPrintTest, PrintsTheCardsOfEveryStudent)
 
 // The notices of every student name the students left out for having nothing graded, as
 // refused students are named, and stop there (exit 3) once the others are printed.
+// A whole-class print ended by a signal half-way, Ctrl-C or a kill, leaves no part of its
+// document beside the file it was to replace, and that file as it was.
+TEST_F(MarklowPrintTest, APrintEndedByASignalLeavesNoPartOfItsDocument)
+{
+    const QString in = SavedClass(3000);
+    const QString out = Path(QStringLiteral("r.pdf"));
+    {
+        QFile earlier(out);
+        ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
+    }
+    const QDir home(env.dir());
+    const QStringList partial = {QStringLiteral(".r-*")};
+    for (const int signal : {SIGTERM, SIGINT}) {
+        const std::unique_ptr<QProcess> print = StartBuiltProgram(QStringLiteral("../src/tools/ui/marklow-print"),
+            {QStringLiteral("subject"), in, out, QStringLiteral("--students"), QStringLiteral("all")}, env.dir());
+        ASSERT_TRUE(print->waitForStarted()) << signal;
+        // Once the document has pages, and long before its last.
+        QElapsedTimer waited;
+        waited.start();
+        while (print->state() == QProcess::Running && waited.elapsed() < 60000) {
+            const QFileInfoList started = home.entryInfoList(partial, QDir::Files | QDir::Hidden);
+            if (!started.isEmpty() && started.front().size() > 0)
+                break;
+            QThread::msleep(2);
+        }
+        ASSERT_EQ(print->state(), QProcess::Running) << signal << ": the print ended before it was stopped";
+        ASSERT_FALSE(home.entryList(partial, QDir::Files | QDir::Hidden).isEmpty()) << signal;
+        ASSERT_EQ(::kill(pid_t(print->processId()), signal), 0);
+        ASSERT_TRUE(print->waitForFinished(30000)) << signal;
+        EXPECT_EQ(print->exitStatus(), QProcess::CrashExit) << signal;
+        EXPECT_EQ(home.entryList(partial, QDir::Files | QDir::Hidden), QStringList()) << signal;
+        QFile earlier(out);
+        ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+        EXPECT_EQ(earlier.readAll(), QByteArray("earlier")) << signal;
+    }
+}
+
 TEST_F(MarklowPrintTest, NoticesOfEveryStudentNameTheStudentsWithoutAnAverage)
 {
     auto doc = ClassBuilder().Students(3).Categories(1).Assignments(2).NoScores()
