@@ -14,6 +14,7 @@
 #include "studentreports/ParentLetter.h"
 #include "studentreports/ReportCard1.h"
 #include "studentreports/ReportCard2.h"
+#include "studentreports/SubjectReport.h"
 #include "studentreports/StudentReportCard.h"
 #include "studentreports/StudentReportRun.h"
 
@@ -23,7 +24,7 @@
 
 namespace {
 
-enum StudentKind { Student, Letter, Card1, Card2 };
+enum StudentKind { Student, Letter, Card1, Card2, Subject, Deficiency };
 
 const ReportKind& StudentKindOf(std::int64_t kind)
 {
@@ -34,24 +35,33 @@ const ReportKind& StudentKindOf(std::int64_t kind)
         return ReportCard1::Kind();
     case Card2:
         return ReportCard2::Kind();
+    case Subject:
+        return SubjectReport::Kind(SubjectReport::Title::StudentReport);
+    case Deficiency:
+        return SubjectReport::Kind(SubjectReport::Title::Deficiency);
     default:
         return StudentReportCard::Kind();
     }
 }
 
 // Prints one kind's report of every student of a class of the given shape to a PDF and
-// returns the pages.
+// returns the pages; a report of one subject reports the first one.
 int PrintEveryStudent(benchmark::State& state, const ClassShape& shape, const ReportKind& kind)
 {
     auto doc = ClassGenerator::Generate(shape);
     const ReportFont font = ReportFont::FromProfile(nullptr);
-    const ReportRequest request = ReportRequest::For(*doc, ReportRequest::kAllSubjects, AppState::Global());
+    const int subject = kind.allSubjects ? ReportRequest::kAllSubjects : 0;
+    // A notice goes to the students whose average the subject's calculation gave.
+    if (subject == 0)
+        doc->CalculateGrades(false);
+    const ReportRequest request = ReportRequest::For(*doc, subject, AppState::Global());
     QTemporaryDir dir;
     int pages = 0;
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
         PdfJob::SetUp(printer, dir, QStringLiteral("students.pdf"));
         StudentReportRun run({&kind}, std::vector<bool>(std::size_t(shape.students), true), request);
+        run.SetCutoff(101); // a deficiency notice goes to every student
         run.Decide(nullptr);
         StudentReportPrint print(printer, font);
         print.Print(run, {.batchMode = true}, nullptr);
@@ -88,6 +98,8 @@ void BM_PrintStudentReportsWeighted(benchmark::State& state)
 BENCHMARK(BM_PrintStudentReportsWeighted)
     ->Args({100, Student})->Args({1000, Student})->Args({2000, Student})
     ->Args({100, Letter})->Args({1000, Letter})->Args({2000, Letter})
+    ->Args({100, Subject})->Args({1000, Subject})->Args({2000, Subject})
+    ->Args({100, Deficiency})->Args({1000, Deficiency})->Args({2000, Deficiency})
     ->Unit(benchmark::kMillisecond);
 
 } // namespace
