@@ -518,3 +518,27 @@ TEST_F(MailRunTest, EveryMessageIsSevenBitMimeWithItsCharsetDeclared)
     }
 }
 
+// Each student not mailed is listed with why: no parent address, no average, the other side
+// of the cut-off, or left unticked.
+TEST_F(MailRunTest, EveryStudentNotMailedIsListedWithWhy)
+{
+    // Averages 55, none, 70, 40 and 90; Cy has no usable address.
+    doc = GradedMailTestClass({QStringLiteral("55"), QString(), QStringLiteral("70"), QStringLiteral("40"), QStringLiteral("90")});
+    const ReportKind& deficiency = SubjectReport::Kind(SubjectReport::Title::Deficiency);
+    kinds.push_back(&deficiency);
+    steps.reportTitle = QStringLiteral("Deficiency Report");
+    steps.cutoff = 60;
+    env.prompt().QueueAnswer(Prompt::Answer::No); // no teacher's copy
+    Reports().MailStudentReports(Requests());
+    // E-Mail Class ticks from the cut-off; the teacher unticks Ann, who is under it.
+    steps.uncheckedStudents = {0};
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    Reports().MailClass(deficiency, Request());
+
+    ASSERT_EQ(steps.results.size(), 2u);
+    const QStringList others = {QStringLiteral("Ana Lopez (no average)"), QStringLiteral("Bob Brown (above the cut-off of 60%)"),
+        QStringLiteral("Cy Green (no parent address)"), QStringLiteral("Di White (above the cut-off of 60%)")};
+    EXPECT_EQ(steps.results[0].Successful(), QStringList({QStringLiteral("Ann Smith")}));
+    EXPECT_EQ(steps.results[0].NotAttemptedWithReasons(), others);
+    EXPECT_EQ(steps.results[1].NotAttemptedWithReasons(), QStringList({QStringLiteral("Ann Smith (not ticked)")}) + others);
+}

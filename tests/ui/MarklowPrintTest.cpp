@@ -388,7 +388,8 @@ TEST_F(MarklowPrintTest, PrintsTheCardsOfEveryStudent)
 }
 
 // The notices of every student name the students left out for having nothing graded, as
-// refused students are named, and stop there (exit 3) once the others are printed.
+// refused students are named, and stop there (exit 3) once the others are printed; a
+// cut-off that no average reaches is said in words.
 TEST_F(MarklowPrintTest, NoticesOfEveryStudentNameTheStudentsWithoutAnAverage)
 {
     auto doc = ClassBuilder().Students(3).Categories(1).Assignments(2).NoScores()
@@ -410,6 +411,8 @@ TEST_F(MarklowPrintTest, NoticesOfEveryStudentNameTheStudentsWithoutAnAverage)
             << c.kind << run.err.constData();
         EXPECT_FALSE(run.err.contains("Student001") || run.err.contains("Student002")) << c.kind << run.err.constData();
         EXPECT_EQ(QFile::exists(out) ? PdfPageCount(out) : 0, c.pages) << c.kind << c.cutoff;
+        EXPECT_EQ(run.err.contains("No student reached the cut-off: no average is at or below 0%."), c.pages == 0)
+            << c.kind << run.err.constData();
     }
 }
 
