@@ -152,6 +152,11 @@ TEST_F(MailCommandsWindowTest, ConfigureEmailKeepsTheSettingsAndThePasswordApart
         MailChild<QComboBox>(dialog, "1018")->setCurrentIndex(0);
         EXPECT_FALSE(MailChild<QLineEdit>(dialog, "1014")->isEnabled());
         MailChild<QComboBox>(dialog, "1018")->setCurrentIndex(2);
+        QStringList labels;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(QStringLiteral("A password is only sent over an encrypted connection (SSL or STARTTLS).")))
+            << labels.join(QLatin1Char('|')).toStdString();
         // OK with fields missing keeps the dialog open at the first of them.
         dialog->accept();
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
