@@ -177,6 +177,9 @@ TEST_F(MailCommandsWindowTest, ConfigureEmailKeepsTheSettingsAndThePasswordApart
     EXPECT_TRUE(kept.ssl && kept.dsn);
     EXPECT_EQ(kept.password, QStringLiteral("s3cret-typed"));
     EXPECT_FALSE(window->Env().profile().Contains(QStringLiteral("Settings"), QStringLiteral("Password")));
+    // No keyring here: the teacher was told where the password went.
+    EXPECT_TRUE(window->Env().prompt().Messages().back().text.contains(window->Env().profile().FileName() + QStringLiteral(".secrets")))
+        << window->Env().prompt().Messages().back().text.toStdString();
 }
 
 TEST_F(MailCommandsWindowTest, EMailClassMailsTheReportInFrontToTheTickedStudents)
