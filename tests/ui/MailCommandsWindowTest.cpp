@@ -422,11 +422,15 @@ TEST_F(MailCommandsWindowTest, ConfigureEmailNamesTheSchoolsCertificateAuthority
     EXPECT_TRUE(window->Env().prompt().Messages().back().text.contains(QStringLiteral("unable to get local issuer certificate")))
         << window->Env().prompt().Messages().back().text.toStdString();
 
-    dialogs.Answer(LookAtMailDialog(QStringLiteral("mail-configure-ca.png"), [](QDialog* dialog) {
+    dialogs.Answer(LookAtMailDialog(QStringLiteral("mail-configure-ca.png"), [this](QDialog* dialog) {
         QLineEdit* caFile = MailChild<QLineEdit>(dialog, "1036");
         EXPECT_TRUE(caFile->text().isEmpty());
-        EXPECT_EQ(MailChild<QPushButton>(dialog, "1037")->text(), QStringLiteral("Browse..."));
-        caFile->setText(TestCertificates::CaFile());
+        // Browse asks through the prompt, which a test answers.
+        window->Env().prompt().QueueFileName(TestCertificates::CaFile());
+        MailChild<QPushButton>(dialog, "1037")->click();
+        EXPECT_EQ(caFile->text(), TestCertificates::CaFile());
+        ASSERT_FALSE(window->Env().prompt().FileRequests().empty());
+        EXPECT_EQ(window->Env().prompt().FileRequests().back().title, QStringLiteral("Certificate Authority"));
     }));
     window->Command(ID_CONFIGURE_EMAIL);
     EXPECT_EQ(window->Env().profile().GetString(QStringLiteral("Settings"), QStringLiteral("MailCA")), TestCertificates::CaFile());
