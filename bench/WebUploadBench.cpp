@@ -1,3 +1,4 @@
+#include "BenchStudentPage.h"
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "net/secrets/PasswordStore.h"
@@ -17,20 +18,6 @@
 #include <benchmark/benchmark.h>
 
 namespace {
-
-// A student report page of about 4 KB: the student's name over a table of 40 rows.
-void WriteBenchStudentPage(CGBHTMLFile& html, const ReportRequest& request)
-{
-    html.WriteLines(request.doc->m_students[std::size_t(request.student)]->GetName());
-    html.BeginTable(600, CGBHTMLFile::AlignLeft, 1, 2);
-    for (int row = 0; row < 40; ++row) {
-        html.BeginRow(CGBHTMLFile::AlignLeft);
-        html.WriteCell(QStringLiteral("Assignment %1").arg(row), CGBHTMLFile::AlignLeft, 0, 2);
-        html.WriteCell(QString::number(request.student * 7 % 100), CGBHTMLFile::AlignRight, 0, 2);
-        html.EndRow();
-    }
-    html.EndTable();
-}
 
 const std::vector<const ReportKind*>& BenchStudentKinds()
 {

@@ -47,8 +47,8 @@ int main(int argc, char* argv[])
     // that cannot be written only leaves them out.
     SampleClasses::InstallAtStart(*AppState::Global().profile);
     // The features' web session reaches the web service as the teacher last chose it, and
-    // keeps the web password where the program keeps it.
-    WebClientStart web(features.Web(), *AppState::Global().profile);
+    // keeps the web password where the program keeps it, telling the teacher where.
+    WebClientStart web(features.Web(), *AppState::Global().profile, AppState::Global().prompt);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     if (!gradebook.InitInstance(arguments))

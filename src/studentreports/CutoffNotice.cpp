@@ -58,9 +58,29 @@ bool CutoffNotice::StudentAverage(const ReportRequest& request, double& average)
 bool CutoffNotice::Receives(const ReportRequest& request, float cutoff) const
 {
     double average = 0;
-    if (!StudentAverage(request, average))
-        return false;
+    return StudentAverage(request, average) && Reaches(average, cutoff);
+}
+
+bool CutoffNotice::Reaches(double average, float cutoff) const
+{
     return m_proficiency ? average >= double(cutoff) : average <= double(cutoff);
+}
+
+QString CutoffNotice::LeftOutReason(const ReportRequest& request, float cutoff) const
+{
+    double average = 0;
+    if (!StudentAverage(request, average))
+        return QStringLiteral("no average");
+    if (Reaches(average, cutoff))
+        return QString();
+    return QStringLiteral("%1 the cut-off of %2%").arg(m_proficiency ? QStringLiteral("below") : QStringLiteral("above"),
+        QString::number(double(cutoff)));
+}
+
+QString CutoffNotice::NobodyReachedMessage(float cutoff) const
+{
+    return QStringLiteral("No student reached the cut-off: no average is at or %1 %2%.")
+        .arg(m_proficiency ? QStringLiteral("above") : QStringLiteral("below"), QString::number(double(cutoff)));
 }
 
 QString CutoffNotice::WithoutAverageMessage(const QStringList& names)

@@ -30,14 +30,22 @@ public:
     static bool StudentAverage(const ReportRequest& request, double& average);
     // Whether the request's student gets a notice at the cut-off.
     bool Receives(const ReportRequest& request, float cutoff) const;
+    // Why the request's student gets no notice at the cut-off, as a results list gives it
+    // beside the name: no average, or an average on the other side; empty when one goes.
+    QString LeftOutReason(const ReportRequest& request, float cutoff) const;
     // The message naming the students a run of notices skipped for having no average yet.
     static QString WithoutAverageMessage(const QStringList& names);
+    // The message of a run of notices that no student's average reached.
+    QString NobodyReachedMessage(float cutoff) const;
 
 private:
     explicit CutoffNotice(bool proficiency)
         : m_proficiency(proficiency)
     {
     }
+
+    // Whether an average is on the notice's side of the cut-off.
+    bool Reaches(double average, float cutoff) const;
 
     bool m_proficiency;
 };

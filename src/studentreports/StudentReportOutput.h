@@ -47,6 +47,9 @@ public:
     // without results).
     enum class Admission { Attempt, NotAttempted, EndRun };
     virtual Admission Admit(const CGBStudentRecord&, int /*row*/) { return Admission::Attempt; }
+    // Why the output has nothing to send the student's report to (no address), as the
+    // results give it beside the name; empty when it has.
+    virtual QString Unreachable(const CGBStudentRecord&) const { return QString(); }
 
     // What became of one report: sent or failed, with the failure's message; the addresses
     // it went to, and the parts that failed though it went, listed as unsuccessful.

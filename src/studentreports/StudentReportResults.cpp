@@ -18,6 +18,17 @@ QStringList StudentReportResults::Names(std::initializer_list<Outcome> outcomes)
     return names;
 }
 
+QStringList StudentReportResults::NotAttemptedWithReasons() const
+{
+    QStringList names;
+    for (const Entry& entry : m_entries) {
+        if (entry.outcome != Outcome::Skipped && entry.outcome != Outcome::NotAttempted)
+            continue;
+        names << (entry.detail.isEmpty() ? entry.name : QStringLiteral("%1 (%2)").arg(entry.name, entry.detail));
+    }
+    return names;
+}
+
 QStringList StudentReportResults::WithoutAverage() const
 {
     QStringList names;

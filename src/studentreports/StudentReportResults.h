@@ -19,7 +19,7 @@ public:
     struct Entry {
         QString name; // as the results list it
         Outcome outcome = Outcome::Sent;
-        QString detail{}; // a refusal's reason, a failure's message
+        QString detail{}; // a refusal's reason, a failure's message, why it was not attempted
         bool withoutAverage = false; // skipped by a notice for having no average yet
     };
     // How the run ended: through every student; stopped by the teacher or an output that
@@ -37,6 +37,8 @@ public:
     QStringList Successful() const { return Names({Outcome::Sent}); }
     QStringList Unsuccessful() const { return Names({Outcome::Refused, Outcome::Failed}); }
     QStringList NotAttempted() const { return Names({Outcome::Skipped, Outcome::NotAttempted}); }
+    // The same, each name followed by why in brackets where the run knows why.
+    QStringList NotAttemptedWithReasons() const;
     // The students a notice skipped for having no average yet.
     QStringList WithoutAverage() const;
     // Each refused report as "name: reason", one a line, under a heading; empty when none.

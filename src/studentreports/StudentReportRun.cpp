@@ -42,12 +42,48 @@ StudentReportRun::Decision StudentReportRun::DecisionOf(const ReportKind& kind, 
         return decision;
     }
     const CutoffNotice* notice = m_applyCutoff ? CutoffNotice::Of(kind) : nullptr;
-    if (!notice || notice->Receives(request, m_cutoff.value_or(notice->Cutoff(*request.doc))))
+    if (!notice)
+        return decision;
+    decision.reason = notice->LeftOutReason(request, CutoffOf(*notice));
+    if (decision.reason.isEmpty())
         return decision;
     double average = 0;
     decision.outcome = Outcome::Skipped;
     decision.withoutAverage = !CutoffNotice::StudentAverage(request, average);
     return decision;
+}
+
+float StudentReportRun::CutoffOf(const CutoffNotice& notice) const
+{
+    return m_cutoff.value_or(notice.Cutoff(*m_base.doc));
+}
+
+QString StudentReportRun::NotChosenReason(const StudentReportOutput& output, const CGBStudentRecord& student, int row) const
+{
+    if (const QString unreachable = output.Unreachable(student); !unreachable.isEmpty())
+        return unreachable;
+    // Ticks that started from a notice's cut-off: a student left unticked is most often on
+    // the other side of it.
+    for (const ReportKind* kind : m_kinds) {
+        const CutoffNotice* notice = m_applyCutoff ? nullptr : CutoffNotice::Of(*kind);
+        const QString reason = notice ? notice->LeftOutReason(RequestFor(kind, row), CutoffOf(*notice)) : QString();
+        if (!reason.isEmpty())
+            return reason;
+    }
+    return QStringLiteral("not ticked");
+}
+
+QString StudentReportRun::NobodyReachedMessage() const
+{
+    if (!m_decisions || Receiving() > 0)
+        return QString();
+    for (const Decision& decision : *m_decisions) {
+        if (decision.outcome == Outcome::Skipped && !decision.withoutAverage) {
+            const CutoffNotice& notice = *CutoffNotice::Of(*decision.kind);
+            return notice.NobodyReachedMessage(CutoffOf(notice));
+        }
+    }
+    return QString();
 }
 
 bool StudentReportRun::Decide(JobProgress* progress)
@@ -144,8 +180,12 @@ StudentReportResults StudentReportRun::Deliver(StudentReportOutput& output, JobP
             ++decision;
         stopped = stopped || output.Closed() || (progress && !progress->Step());
         const QString listed = output.Listed(*student);
-        if (stopped || !Chosen(row)) {
-            results.Add(listed, Outcome::NotAttempted);
+        if (stopped) {
+            results.Add(listed, Outcome::NotAttempted, QStringLiteral("stopped"));
+            continue;
+        }
+        if (!Chosen(row)) {
+            results.Add(listed, Outcome::NotAttempted, NotChosenReason(output, *student, int(row)));
             continue;
         }
         const StudentReportOutput::Admission admission = output.Admit(*student, int(row));
@@ -154,7 +194,7 @@ StudentReportResults StudentReportRun::Deliver(StudentReportOutput& output, JobP
             return results;
         }
         if (admission == StudentReportOutput::Admission::NotAttempted) {
-            results.Add(listed, Outcome::NotAttempted);
+            results.Add(listed, Outcome::NotAttempted, output.Unreachable(*student));
             continue;
         }
         if (m_kinds.empty())

@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class CutoffNotice;
 class JobProgress;
 struct ReportKind;
 
@@ -18,7 +19,7 @@ struct ReportKind;
 // cut-off, and a student it leaves out for having no average yet is named. It then goes
 // through the students in roster order, lays each report out once in the form its output
 // takes and hands it on, so that only the report at hand is held; the output says what
-// became of it. The results list every student of the class.
+// became of it. The results list every student of the class, each one left out with why.
 class StudentReportRun
 {
 public:
@@ -43,6 +44,9 @@ public:
     // the refused ones with their reasons, the skipped ones (named without average when
     // that is why).
     StudentReportResults Decided() const;
+    // Once decided, for notices of which no student receives one though some have an
+    // average: the message that nobody reached the cut-off; empty otherwise.
+    QString NobodyReachedMessage() const;
 
     // Hands each report decided to go out to the output, laid out, a progress step a
     // student. A stop (the progress, or an output that closed) leaves the students after
@@ -62,6 +66,11 @@ private:
     bool Chosen(std::size_t student) const { return student < m_chosen.size() && m_chosen[student]; }
     ReportRequest RequestFor(const ReportKind* kind, int student) const;
     Decision DecisionOf(const ReportKind& kind, int student) const;
+    // The cut-off a notice is decided at: the run's own, else the class's.
+    float CutoffOf(const CutoffNotice& notice) const;
+    // Why a student who was not chosen was not: nothing to send to, a notice's cut-off the
+    // ticks started from, or the teacher's tick.
+    QString NotChosenReason(const StudentReportOutput& output, const CGBStudentRecord& student, int row) const;
     // Lays the report out for the output and hands it on.
     static StudentReportOutput::Delivery Hand(StudentReportOutput& output, const ReportKind* kind,
         const ReportRequest& request, const CGBStudentRecord& student);

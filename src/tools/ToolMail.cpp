@@ -113,7 +113,7 @@ int PrintResults(const MailSession& session, const MailSteps::Results& results)
     QTextStream out(stdout);
     for (const QString& name : results.Unsuccessful())
         out << "not sent: " << name << '\n';
-    for (const QString& name : results.NotAttempted())
+    for (const QString& name : results.NotAttemptedWithReasons())
         out << "not attempted: " << name << '\n';
     out.flush();
     const int sent = PrintSent(session);

@@ -4,8 +4,8 @@
 
 class QLineEdit;
 
-// "Browse..." beside the edit of a certificate authority file: the file chosen in an open
-// dialog replaces the edit's path. The web and the mail settings name such a file for a
+// "Browse..." beside the edit of a certificate authority file: the file the teacher chooses
+// when the prompt asks for one replaces the edit's path. The web and the mail settings name such a file for a
 // school whose own authority signed its servers' certificates.
 class CertificateFileButton : public QPushButton
 {

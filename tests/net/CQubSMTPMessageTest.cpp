@@ -77,11 +77,18 @@ TEST_F(CQubSMTPMessageTest, AMimeMessageWithTextAndAttachmentByteForByte)
                     "\r\n--ROOT--");
 }
 
-TEST_F(CQubSMTPMessageTest, APlainMessageSendsItsTextDotStuffed)
+// A message of one text is MIME all the same: its 8-bit letters go quoted-printable under
+// the declared character set, and the body is dot-stuffed.
+TEST_F(CQubSMTPMessageTest, APlainMessageDeclaresItsCharsetAndTransferEncoding)
 {
-    message.SetTextBody(QStringLiteral(".first\r.\nlast"));
-    EXPECT_EQ(message.GetData(), fixedHeader + "Content-Type: text/plain;\r\n\tcharset=iso-8859-1\r\n" + dateLine
-                                     + "\r\n..first\r\n..\r\nlast");
+    message.SetTextBody(QStringLiteral(".first\r.\nM\u00fcller"));
+    EXPECT_EQ(message.GetData(), fixedHeader
+                                     + "MIME-Version: 1.0\r\nContent-Type: text/plain;\r\n\tcharset=iso-8859-1\r\n"
+                                       "Content-Transfer-Encoding: quoted-printable\r\n"
+                                     + dateLine + "\r\n..first=0D=0A.=0D=0AM=FCller");
+    message.SetTextBody(QStringLiteral("\u0141\u00f3d\u017a"));
+    EXPECT_TRUE(message.GetData().contains("charset=utf-8\r\nContent-Transfer-Encoding: quoted-printable\r\n"));
+    EXPECT_TRUE(message.GetData().endsWith(dateLine + "\r\n=C5=81=C3=B3d=C5=BA"));
     message.SetTextBody(QString());
     EXPECT_TRUE(message.GetData().endsWith(dateLine + "\r\n"));
 }
@@ -105,7 +112,7 @@ TEST_F(CQubSMTPMessageTest, HeaderLines)
 
     CQubSMTPMessage bare;
     bare.m_mailer.clear();
-    EXPECT_TRUE(bare.GetHeader().startsWith("From: \r\nTo: \r\nSubject: =?iso-8859-1?Q?" "?=\r\nContent-Type:"));
+    EXPECT_TRUE(bare.GetHeader().startsWith("From: \r\nTo: \r\nSubject: =?iso-8859-1?Q?" "?=\r\nMIME-Version: 1.0\r\nContent-Type:"));
 }
 
 TEST_F(CQubSMTPMessageTest, ALongSubjectIsCutIntoEncodedWordsOfFiftyTwoAndFiftyOneCharacters)

@@ -23,6 +23,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -146,7 +147,7 @@ protected:
     {
         return MailContext{.profile = env.profile(),
             .passwords = *passwords,
-            .teacherName = QStringLiteral("Ms Teacher"),
+            .teacherName = teacherName,
             .prompt = prompt,
             .clock = env.clock()};
     }
@@ -197,6 +198,7 @@ protected:
     std::vector<const ReportKind*> kinds;
     std::unique_ptr<PasswordStore> passwords;
     ProgressSteps steps;
+    QString teacherName = QStringLiteral("Ms Teacher");
     QByteArray m_oldTmp;
 };
 
@@ -490,4 +492,53 @@ TEST_F(MailRunTest, WithoutAPromptTheCommandsShowNothingAndMailOnlyWhatWasAskedF
     EXPECT_EQ(sent[0].to, QStringLiteral("office@school.test"));
     EXPECT_EQ(sent[0].attachment, QStringLiteral("class bytes"));
     EXPECT_EQ(env.prompt().Messages().size(), 2u);
+}
+
+// Whatever it carries, a message goes out 7-bit: MIME, its character set declared, its
+// text quoted-printable; the teacher's copy of a run as well as the parents' messages.
+TEST_F(MailRunTest, EveryMessageIsSevenBitMimeWithItsCharsetDeclared)
+{
+    teacherName = QStringLiteral("Ana M\u00fcller");
+    steps.reportText = QStringLiteral("Gr\u00fc\u00dfe");
+    steps.uncheckedStudents = {0, 2, 3, 4}; // Ana Lopez only
+    env.prompt().QueueAnswer(Prompt::Answer::Yes); // the teacher's copy
+    Reports().MailClass(MailTestReport(), Request());
+
+    const QList<QJsonObject> messages = server.Messages();
+    ASSERT_EQ(messages.size(), 2u);
+    for (const QJsonObject& message : messages) {
+        const QByteArray data = QByteArray::fromBase64(message.value(QStringLiteral("data")).toString().toLatin1());
+        const auto eightBit = std::find_if(data.begin(), data.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        EXPECT_EQ(eightBit, data.end()) << "8-bit byte at " << (eightBit - data.begin()) << " of\n" << data.constData();
+        EXPECT_TRUE(data.contains("\r\nMIME-Version: 1.0\r\n")) << data.constData();
+        EXPECT_TRUE(data.contains("charset=iso-8859-1\r\nContent-Transfer-Encoding: quoted-printable\r\n")) << data.constData();
+        const QJsonObject text = message.value(QStringLiteral("parts")).toArray()[0].toObject();
+        EXPECT_TRUE(MailPartPayload(text).contains(QStringLiteral("Gr\u00fc\u00dfe"))) << data.constData();
+        EXPECT_TRUE(MailPartPayload(text).contains(teacherName)) << data.constData();
+    }
+}
+
+// Each student not mailed is listed with why: no parent address, no average, the other side
+// of the cut-off, or left unticked.
+TEST_F(MailRunTest, EveryStudentNotMailedIsListedWithWhy)
+{
+    // Averages 55, none, 70, 40 and 90; Cy has no usable address.
+    doc = GradedMailTestClass({QStringLiteral("55"), QString(), QStringLiteral("70"), QStringLiteral("40"), QStringLiteral("90")});
+    const ReportKind& deficiency = SubjectReport::Kind(SubjectReport::Title::Deficiency);
+    kinds.push_back(&deficiency);
+    steps.reportTitle = QStringLiteral("Deficiency Report");
+    steps.cutoff = 60;
+    env.prompt().QueueAnswer(Prompt::Answer::No); // no teacher's copy
+    Reports().MailStudentReports(Requests());
+    // E-Mail Class ticks from the cut-off; the teacher unticks Ann, who is under it.
+    steps.uncheckedStudents = {0};
+    env.prompt().QueueAnswer(Prompt::Answer::No);
+    Reports().MailClass(deficiency, Request());
+
+    ASSERT_EQ(steps.results.size(), 2u);
+    const QStringList others = {QStringLiteral("Ana Lopez (no average)"), QStringLiteral("Bob Brown (above the cut-off of 60%)"),
+        QStringLiteral("Cy Green (no parent address)"), QStringLiteral("Di White (above the cut-off of 60%)")};
+    EXPECT_EQ(steps.results[0].Successful(), QStringList({QStringLiteral("Ann Smith")}));
+    EXPECT_EQ(steps.results[0].NotAttemptedWithReasons(), others);
+    EXPECT_EQ(steps.results[1].NotAttemptedWithReasons(), QStringList({QStringLiteral("Ann Smith (not ticked)")}) + others);
 }

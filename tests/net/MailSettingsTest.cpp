@@ -77,6 +77,27 @@ TEST_F(MailSettingsTest, ThePasswordIsKeptOwnerOnlyAndNeverInTheProfile)
     EXPECT_EQ(MailSettings::Read(env.profile(), *passwords, &env.prompt()).password, QStringLiteral("n3w-s3cret"));
 }
 
+// Without a keyring the teacher is told once, when the first password goes to the file,
+// where it is kept; a store without a prompt says nothing.
+TEST_F(MailSettingsTest, TheTeacherIsToldOnceWhereThePasswordFileIs)
+{
+    const std::unique_ptr<PasswordStore> store = PasswordStore::ForProfile(env.profile(), &env.prompt());
+    MailSettings settings = Typed(2525);
+    ASSERT_TRUE(settings.Write(env.profile(), *store));
+    settings.password = QStringLiteral("an0ther");
+    ASSERT_TRUE(settings.Write(env.profile(), *store));
+    ASSERT_TRUE(store->Write(QStringLiteral("web"), QStringLiteral("w3b")));
+    ASSERT_EQ(env.prompt().Messages().size(), 1u);
+    const QString file = env.profile().FileName() + QStringLiteral(".secrets");
+    EXPECT_EQ(env.prompt().Messages()[0].text,
+        QStringLiteral("No desktop keyring is available, so the password is kept in the file %1, which only you can read.")
+            .arg(file));
+
+    QFile::remove(file);
+    ASSERT_TRUE(settings.Write(env.profile(), *passwords));
+    EXPECT_EQ(env.prompt().Messages().size(), 1u);
+}
+
 // A config folder that fills up while an earlier version's password moves into the store:
 // the profile and the password file stay as they were, the old password still serves, and
 // the teacher is told.

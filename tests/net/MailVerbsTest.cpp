@@ -90,7 +90,8 @@ TEST_F(MailVerbsTest, EmailReportsSendsANoticeOnlyToTheStudentsOnTheirSideOfCuto
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_EQ(Recipients(), QStringList({QStringLiteral("ann.mom@home.test"), QStringLiteral("ann.dad@home.test"),
                                 QStringLiteral("ana.parent@home.test")}));
-    EXPECT_TRUE(run.out.contains("not attempted: Bob Brown\n")) << run.out.constData();
+    EXPECT_TRUE(run.out.contains("not attempted: Bob Brown (above the cut-off of 60%)\n")) << run.out.constData();
+    EXPECT_TRUE(run.out.contains("not attempted: Cy Green (no parent address)\n")) << run.out.constData();
     for (const char* malformed : {"201", "-1", "sixty"})
         EXPECT_EQ(notice(QLatin1String(malformed)).exitCode, 2) << malformed;
 }

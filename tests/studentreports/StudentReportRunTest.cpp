@@ -151,26 +151,29 @@ TEST(StudentReportRun, DecidesOnceAndListsEveryStudentInOrder)
         // 90% and 80% are above the class's 60, the third has no average; the fourth is
         // refused before its notice is weighed.
         {"a notice at the class's cut-off", {&Deficiency()}, all, std::nullopt, false, -1, -1, -1,
-            {"0 skipped", "1 sent", "2 skipped (no average)", refused, "4 skipped"},
+            {"0 skipped above the cut-off of 60%", "1 sent", "2 skipped no average (no average)", refused,
+                "4 skipped above the cut-off of 60%"},
             {"layout 1", "take 1 deficiency"}},
         {"a notice at a cut-off typed", {&Deficiency()}, all, 85.0f, false, -1, -1, -1,
-            {"0 skipped", "1 sent", "2 skipped (no average)", refused, "4 sent"},
+            {"0 skipped above the cut-off of 85%", "1 sent", "2 skipped no average (no average)", refused, "4 sent"},
             {"layout 1", "take 1 deficiency", "layout 4", "take 4 deficiency"}},
         {"a notice to the students ticked from its cut-off", {&Deficiency()}, {false, true, true, true, false},
-            std::nullopt, true, -1, -1, -1, {"0 not attempted", "1 sent", "2 sent", refused, "4 not attempted"},
+            std::nullopt, true, -1, -1, -1,
+            {"0 not attempted above the cut-off of 60%", "1 sent", "2 sent", refused, "4 not attempted above the cut-off of 60%"},
             {"layout 1", "take 1 deficiency", "layout 2", "take 2 deficiency"}},
         {"students not chosen", {&Note()}, {true, false, true, false, true}, std::nullopt, false, -1, -1, -1,
-            {"0 sent", "1 not attempted", "2 sent", "3 not attempted", "4 sent"},
+            {"0 sent", "1 not attempted not ticked", "2 sent", "3 not attempted not ticked", "4 sent"},
             {"layout 0", "take 0 note", "layout 2", "take 2 note", "layout 4", "take 4 note"}},
         {"an output that fails one student and cannot reach another", {&Note()}, all, std::nullopt, false, 1, 2, -1,
             {"0 sent", "1 failed The printer jammed.", "2 not attempted", refused, "4 sent"},
             {"layout 0", "take 0 note", "layout 1", "take 1 note", "layout 4", "take 4 note"}},
         {"stopped at the third student", {&Note()}, all, std::nullopt, false, -1, -1, 2,
-            {"0 sent", "1 sent", "2 not attempted", "3 not attempted", "4 not attempted"},
+            {"0 sent", "1 sent", "2 not attempted stopped", "3 not attempted stopped", "4 not attempted stopped"},
             {"layout 0", "take 0 note", "layout 1", "take 1 note"}},
         {"each student's collated reports together", {&Note(), &Deficiency()}, {true, true, false, true, false},
             std::nullopt, false, -1, -1, -1,
-            {"0 sent", "0 skipped", "1 sent", "1 sent", "2 not attempted", refused, refused, "4 not attempted"},
+            {"0 sent", "0 skipped above the cut-off of 60%", "1 sent", "1 sent", "2 not attempted not ticked", refused, refused,
+                "4 not attempted not ticked"},
             {"layout 0", "take 0 note", "layout 1", "take 1 note", "layout 1", "take 1 deficiency"}},
     };
     for (const auto& c : cases) {
@@ -240,7 +243,7 @@ TEST(StudentReportRun, PagesAndRunsWithoutKinds)
         = StudentReportRun({&Note()}, {true, true, true}, RequestOf(*doc)).Deliver(pages, nullptr);
     g_throwingRow = -1;
     EXPECT_EQ(Listed(written),
-        (QStringList{"0 sent", "1 failed The page is too large.", "2 sent", "3 not attempted", "4 not attempted"}));
+        (QStringList{"0 sent", "1 failed The page is too large.", "2 sent", "3 not attempted not ticked", "4 not attempted not ticked"}));
     EXPECT_EQ(g_log, (QStringList{"page 0", "take 0 note", "page 2", "take 2 note"}));
 
     g_log.clear();

@@ -152,6 +152,11 @@ TEST_F(MailCommandsWindowTest, ConfigureEmailKeepsTheSettingsAndThePasswordApart
         MailChild<QComboBox>(dialog, "1018")->setCurrentIndex(0);
         EXPECT_FALSE(MailChild<QLineEdit>(dialog, "1014")->isEnabled());
         MailChild<QComboBox>(dialog, "1018")->setCurrentIndex(2);
+        QStringList labels;
+        for (const QLabel* label : dialog->findChildren<QLabel*>())
+            labels << label->text();
+        EXPECT_TRUE(labels.contains(QStringLiteral("A password is only sent over an encrypted connection (SSL or STARTTLS).")))
+            << labels.join(QLatin1Char('|')).toStdString();
         // OK with fields missing keeps the dialog open at the first of them.
         dialog->accept();
         EXPECT_EQ(dialog->result(), QDialog::Rejected);
@@ -172,6 +177,9 @@ TEST_F(MailCommandsWindowTest, ConfigureEmailKeepsTheSettingsAndThePasswordApart
     EXPECT_TRUE(kept.ssl && kept.dsn);
     EXPECT_EQ(kept.password, QStringLiteral("s3cret-typed"));
     EXPECT_FALSE(window->Env().profile().Contains(QStringLiteral("Settings"), QStringLiteral("Password")));
+    // No keyring here: the teacher was told where the password went.
+    EXPECT_TRUE(window->Env().prompt().Messages().back().text.contains(window->Env().profile().FileName() + QStringLiteral(".secrets")))
+        << window->Env().prompt().Messages().back().text.toStdString();
 }
 
 TEST_F(MailCommandsWindowTest, EMailClassMailsTheReportInFrontToTheTickedStudents)
@@ -414,11 +422,15 @@ TEST_F(MailCommandsWindowTest, ConfigureEmailNamesTheSchoolsCertificateAuthority
     EXPECT_TRUE(window->Env().prompt().Messages().back().text.contains(QStringLiteral("unable to get local issuer certificate")))
         << window->Env().prompt().Messages().back().text.toStdString();
 
-    dialogs.Answer(LookAtMailDialog(QStringLiteral("mail-configure-ca.png"), [](QDialog* dialog) {
+    dialogs.Answer(LookAtMailDialog(QStringLiteral("mail-configure-ca.png"), [this](QDialog* dialog) {
         QLineEdit* caFile = MailChild<QLineEdit>(dialog, "1036");
         EXPECT_TRUE(caFile->text().isEmpty());
-        EXPECT_EQ(MailChild<QPushButton>(dialog, "1037")->text(), QStringLiteral("Browse..."));
-        caFile->setText(TestCertificates::CaFile());
+        // Browse asks through the prompt, which a test answers.
+        window->Env().prompt().QueueFileName(TestCertificates::CaFile());
+        MailChild<QPushButton>(dialog, "1037")->click();
+        EXPECT_EQ(caFile->text(), TestCertificates::CaFile());
+        ASSERT_FALSE(window->Env().prompt().FileRequests().empty());
+        EXPECT_EQ(window->Env().prompt().FileRequests().back().title, QStringLiteral("Certificate Authority"));
     }));
     window->Command(ID_CONFIGURE_EMAIL);
     EXPECT_EQ(window->Env().profile().GetString(QStringLiteral("Settings"), QStringLiteral("MailCA")), TestCertificates::CaFile());

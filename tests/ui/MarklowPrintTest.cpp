@@ -391,8 +391,6 @@ TEST_F(MarklowPrintTest, PrintsTheCardsOfEveryStudent)
                   QStringLiteral("all")}).exitCode, 2);
 }
 
-// The notices of every student name the students left out for having nothing graded, as
-// refused students are named, and stop there (exit 3) once the others are printed.
 // A whole-class print ended by a signal half-way, Ctrl-C or a kill, leaves no part of its
 // document beside the file it was to replace, and that file as it was.
 TEST_F(MarklowPrintTest, APrintEndedByASignalLeavesNoPartOfItsDocument)
@@ -430,6 +428,9 @@ TEST_F(MarklowPrintTest, APrintEndedByASignalLeavesNoPartOfItsDocument)
     }
 }
 
+// The notices of every student name the students left out for having nothing graded, as
+// refused students are named, and stop there (exit 3) once the others are printed; a
+// cut-off that no average reaches is said in words.
 TEST_F(MarklowPrintTest, NoticesOfEveryStudentNameTheStudentsWithoutAnAverage)
 {
     auto doc = ClassBuilder().Students(3).Categories(1).Assignments(2).NoScores()
@@ -451,6 +452,8 @@ TEST_F(MarklowPrintTest, NoticesOfEveryStudentNameTheStudentsWithoutAnAverage)
             << c.kind << run.err.constData();
         EXPECT_FALSE(run.err.contains("Student001") || run.err.contains("Student002")) << c.kind << run.err.constData();
         EXPECT_EQ(QFile::exists(out) ? PdfPageCount(out) : 0, c.pages) << c.kind << c.cutoff;
+        EXPECT_EQ(run.err.contains("No student reached the cut-off: no average is at or below 0%."), c.pages == 0)
+            << c.kind << run.err.constData();
     }
 }
 

@@ -202,6 +202,19 @@ TEST(SubjectReportWindow, PrintClassOfNoticesAsksTheCutoffAndSkipsStudentsWithou
     for (int page = 1; page <= 3; ++page)
         EXPECT_FALSE(PdfPageText(pdf, page).contains(QStringLiteral("Student004"))) << page;
     EXPECT_EQ(window->Messages(), 1) << "the student without an average is named";
+
+    // A cut-off no average reaches: said in words after the student without one, and
+    // nothing printed.
+    ScriptedDialogs none;
+    none.Answer([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("1052"))->setText(QStringLiteral("0"));
+        dialog->accept();
+    });
+    none.Answer([](QDialog* dialog) { dialog->accept(); });
+    window->Command(IDC_PRINT_CLASS);
+    ASSERT_EQ(window->Messages(), 3);
+    EXPECT_TRUE(window->Env().prompt().Messages()[1].text.contains(QStringLiteral("Student004")));
+    EXPECT_EQ(window->Env().prompt().Messages()[2].text, QStringLiteral("No student reached the cut-off: no average is at or below 0%."));
 }
 
 // A chosen student whose report is refused is left out of the job and named, with the
@@ -263,7 +276,8 @@ TEST(SubjectReportWindow, DeveloperProgramsWriteThePageAndPrintTheClass)
     EXPECT_EQ(tool.readAll(), command.readAll());
     EXPECT_EQ(RunReportTool(&ReportPage::Run, { QStringLiteral("subject"), in, page }), ToolRun::Stopped);
 
-    // Every student, one page set each; the deficiency notices at a cut-off of 0 none.
+    // Every student, one page set each; the deficiency notices at a cut-off of 0 none, which
+    // stops at the message that no student reached it.
     const QString pdf = dir.filePath(QStringLiteral("class.pdf"));
     ASSERT_EQ(
         RunReportTool(&ReportPrint::Run,
@@ -274,7 +288,7 @@ TEST(SubjectReportWindow, DeveloperProgramsWriteThePageAndPrintTheClass)
     EXPECT_EQ(RunReportTool(&ReportPrint::Run,
                   { QStringLiteral("deficiency"), in, pdf, QStringLiteral("--students"),
                       QStringLiteral("all"), QStringLiteral("--cutoff"), QStringLiteral("0") }),
-        ToolRun::Failed);
+        ToolRun::Stopped);
     EXPECT_EQ(RunReportTool(&ReportPrint::Run,
                   { QStringLiteral("deficiency"), in, pdf, QStringLiteral("--students"),
                       QStringLiteral("all"), QStringLiteral("--cutoff"), QStringLiteral("201") }),

@@ -139,11 +139,7 @@ QByteArray CQubSMTPBodyPart::GetHeader() const
                  + MailHeaderText::Parameter("filename", m_title) + "\r\n";
     } else {
         header = "\r\n--" + parentBoundary + "\r\nContent-Type: " + type + "; charset=" + EffectiveCharset()
-                 + ownBoundary + "\r\n";
-        if (m_base64)
-            header += "Content-Transfer-Encoding: base64\r\n";
-        else if (m_quotedPrintable)
-            header += "Content-Transfer-Encoding: quoted-printable\r\n";
+                 + ownBoundary + "\r\n" + TransferEncodingLine();
     }
     if (!m_contentBase.isEmpty())
         header += "Content-Base: " + MailHeaderText::SingleLine(m_contentBase, "Content-Base") + "\r\n";
@@ -152,6 +148,15 @@ QByteArray CQubSMTPBodyPart::GetHeader() const
     if (!m_contentLocation.isEmpty())
         header += "Content-Location: " + MailHeaderText::SingleLine(m_contentLocation, "Content-Location") + "\r\n";
     return header + "\r\n";
+}
+
+QByteArray CQubSMTPBodyPart::TransferEncodingLine() const
+{
+    if (m_base64)
+        return "Content-Transfer-Encoding: base64\r\n";
+    if (m_quotedPrintable)
+        return "Content-Transfer-Encoding: quoted-printable\r\n";
+    return QByteArray();
 }
 
 QByteArray CQubSMTPBodyPart::EncodedText() const

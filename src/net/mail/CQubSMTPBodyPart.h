@@ -43,9 +43,8 @@ public:
     // The encoded body. An attachment is read in full; a file that cannot be opened or
     // read throws CQubSMTPException (facility 7 with the system error; 522 at 4 GB).
     QByteArray GetBody(bool dotStuff) const;
-    // The text in its character set, not transfer-encoded, dot-stuffed: the body of a
-    // message sent without MIME.
-    QByteArray GetUnencodedBody() const { return StuffDots(EncodedText()); }
+    // The Content-Transfer-Encoding line of a text part; empty for a text sent as it is.
+    QByteArray TransferEncodingLine() const;
     // The closing boundary of a part with children.
     QByteArray GetFooter() const;
     // The whole part as it goes out: header (unless root), body, children and footer.

@@ -51,6 +51,22 @@ constexpr CodeText kCodeTexts[] = {
     {CQubSMTPException::NotConnected, "There is no connection to the server"},
 };
 
+// What the teacher can do about a protocol error, in words, where there is something to do.
+const QString kEncryptedOnly = QStringLiteral(
+    "The password is only sent over an encrypted connection. Tick SSL in Configure Email (its port becomes 465), "
+    "or ask the school which port its mail server offers for encrypted connections.");
+
+QString AdviceFor(std::uint32_t code)
+{
+    switch (code) {
+    case CQubSMTPException::StartTlsRefused:
+    case CQubSMTPException::CredentialsInClear:
+        return kEncryptedOnly;
+    default:
+        return QString();
+    }
+}
+
 QString CodeDescription(std::uint32_t code)
 {
     for (const CodeText& entry : kCodeTexts) {
@@ -104,8 +120,11 @@ QString CQubSMTPException::GetErrorText() const
 QString CQubSMTPException::UserMessage() const
 {
     const QString hr = QStringLiteral("%1").arg(std::uint32_t(m_hr), 8, 16, QLatin1Char('0')).toUpper();
-    if (IsProtocolError())
-        return QStringLiteral("An error occured sending the message, Error:%1\nDescription:%2").arg(hr, GetErrorText());
+    if (IsProtocolError()) {
+        const QString advice = AdviceFor(CodeValue());
+        return QStringLiteral("An error occured sending the message, Error:%1\nDescription:%2").arg(hr, GetErrorText())
+               + (advice.isEmpty() ? QString() : QStringLiteral("\n\n") + advice);
+    }
     return QStringLiteral("An error occured sending the message, Error:%1\nDescription:%2, Response:%3")
         .arg(hr, GetErrorText(), m_lastResponse);
 }

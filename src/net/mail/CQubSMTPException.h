@@ -74,7 +74,8 @@ public:
     // What went wrong: for a protocol error the step that failed and the server's reply,
     // for a system error the system's text.
     QString GetErrorText() const;
-    // The message the teacher sees.
+    // The message the teacher sees: the code and its description, then what to do where
+    // the teacher can do something.
     QString UserMessage() const;
 
 private:

@@ -138,8 +138,11 @@ QByteArray CQubSMTPMessage::FoldHeader(const QByteArray& text)
 QByteArray CQubSMTPMessage::ContentLines() const
 {
     const QByteArray type = MailHeaderText::SingleLine(m_rootPart.GetContentType(), "content type");
+    // A single text: still declared MIME, so that its character set and transfer encoding
+    // hold for the text's 8-bit letters.
     if (!m_mime)
-        return "Content-Type: " + type + ";\r\n\tcharset=" + m_rootPart.EffectiveCharset() + "\r\n";
+        return "MIME-Version: 1.0\r\nContent-Type: " + type + ";\r\n\tcharset=" + m_rootPart.EffectiveCharset() + "\r\n"
+               + m_rootPart.TransferEncodingLine();
     if (m_rootPart.GetNumberOfChildBodyParts() > 0)
         return "MIME-Version: 1.0\r\nContent-Type: " + type + "; boundary=\"" + m_rootPart.GetBoundary().toLatin1() + "\"\r\n";
     return "MIME-Version: 1.0\r\nContent-Type: " + type + "\r\n";
@@ -194,12 +197,7 @@ QByteArray CQubSMTPMessage::GetDateHeader() const
 
 QByteArray CQubSMTPMessage::GetData() const
 {
-    QByteArray data = GetHeader() + "\r\n";
-    if (m_mime || m_rootPart.GetNumberOfChildBodyParts() > 0)
-        data += m_rootPart.Render(true);
-    else
-        data += m_rootPart.GetUnencodedBody();
-    return data;
+    return GetHeader() + "\r\n" + m_rootPart.Render(true);
 }
 
 void CQubSMTPMessage::CheckAddresses() const

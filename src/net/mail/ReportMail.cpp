@@ -40,6 +40,19 @@ std::unique_ptr<QTemporaryDir> MakePageFolder()
     return folder->isValid() ? std::move(folder) : nullptr;
 }
 
+// Writes a page that lives only until it is attached: not synced to disk, as nothing is
+// lost if the machine stops meanwhile, but every byte checked, so that only a whole page
+// is ever attached.
+bool WritePageToAttach(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        return false;
+    const bool whole = file.write(bytes) == bytes.size();
+    file.close();
+    return whole && file.error() == QFileDevice::NoError;
+}
+
 } // namespace
 
 ReportMail::ReportMail(CGDoc& doc, MailSteps& steps, const MailContext& context)
@@ -137,7 +150,7 @@ MailSteps::Results ReportMail::Send(MailSession& session, StudentReportRun& run,
             return piece;
         }
         piece.attachment = folder->filePath(fileName);
-        piece.made = report.page->Save(piece.attachment);
+        piece.made = WritePageToAttach(piece.attachment, report.page->FileBytes());
         piece.subject = subject == Subject::FileName ? fileName : QFileInfo(fileName).completeBaseName();
         piece.text = signedText;
         return piece;

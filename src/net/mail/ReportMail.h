@@ -20,7 +20,7 @@ struct ReportKind;
 // (the report shown, to the students the teacher ticks) and Email Student Reports (a
 // report chosen in its dialog). Each page is written into a private folder that only the
 // teacher can read, attached, and removed with the folder when the run ends, whichever
-// way it ends. A page that cannot be written is not mailed.
+// way it ends. A page that cannot be written whole is not mailed.
 class ReportMail
 {
 public:

@@ -21,7 +21,12 @@ QString StudentMailRun::Listed(const CGBStudentRecord& student) const
 
 StudentReportOutput::Admission StudentMailRun::Admit(const CGBStudentRecord& student, int)
 {
-    return MailRecipients::Addresses(student).isEmpty() ? Admission::NotAttempted : Admission::Attempt;
+    return Unreachable(student).isEmpty() ? Admission::Attempt : Admission::NotAttempted;
+}
+
+QString StudentMailRun::Unreachable(const CGBStudentRecord& student) const
+{
+    return MailRecipients::Addresses(student).isEmpty() ? QStringLiteral("no parent address") : QString();
 }
 
 StudentReportOutput::Delivery StudentMailRun::Take(const StudentReport& report)

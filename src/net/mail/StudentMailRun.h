@@ -31,6 +31,7 @@ public:
     Form Takes() const override { return Form::Page; }
     QString Listed(const CGBStudentRecord& student) const override;
     Admission Admit(const CGBStudentRecord& student, int row) override;
+    QString Unreachable(const CGBStudentRecord& student) const override;
     Delivery Take(const StudentReport& report) override;
 
     // Asks whether the teacher wants a copy of the message with the list of who got it,

@@ -14,6 +14,7 @@ public:
     std::optional<QString> Read(const QString& name, Result& result) override;
     Result Write(const QString& name, const QString& secret) override;
     Result Remove(const QString& name) override;
+    QString FilePath() const override { return m_path; }
 
 private:
     QJsonObject Load() const;

@@ -3,19 +3,25 @@
 #include "net/secrets/KeyringSecrets.h"
 #include "net/secrets/OwnerOnlyFileSecrets.h"
 #include "platform/Profile.h"
+#include "platform/ProgramName.h"
+#include "platform/Prompt.h"
+
+#include <QDir>
+#include <QFileInfo>
 
 using Result = SecretBackend::Result;
 
-PasswordStore::PasswordStore(std::unique_ptr<SecretBackend> keyring, std::unique_ptr<SecretBackend> fallback)
+PasswordStore::PasswordStore(std::unique_ptr<SecretBackend> keyring, std::unique_ptr<SecretBackend> fallback, Prompt* prompt)
     : m_keyring(std::move(keyring))
     , m_fallback(std::move(fallback))
+    , m_prompt(prompt)
 {
 }
 
-std::unique_ptr<PasswordStore> PasswordStore::ForProfile(const Profile& profile)
+std::unique_ptr<PasswordStore> PasswordStore::ForProfile(const Profile& profile, Prompt* prompt)
 {
     return std::make_unique<PasswordStore>(std::make_unique<KeyringSecrets>(QStringLiteral("Marklow")),
-        std::make_unique<OwnerOnlyFileSecrets>(profile.FileName() + QStringLiteral(".secrets")));
+        std::make_unique<OwnerOnlyFileSecrets>(profile.FileName() + QStringLiteral(".secrets")), prompt);
 }
 
 std::optional<QString> PasswordStore::Read(const QString& name)
@@ -32,7 +38,16 @@ bool PasswordStore::Write(const QString& name, const QString& password)
         m_fallback->Remove(name);
         return true;
     }
-    return m_fallback->Write(name, password) == Result::Done;
+    // The file is made by the first password it keeps: that is when the teacher is told.
+    const QString file = m_fallback->FilePath();
+    const bool first = !file.isEmpty() && !QFileInfo::exists(file);
+    if (m_fallback->Write(name, password) != Result::Done)
+        return false;
+    if (first && m_prompt)
+        m_prompt->Inform(ProgramName::kTitle,
+            QStringLiteral("No desktop keyring is available, so the password is kept in the file %1, which only you can read.")
+                .arg(QDir::toNativeSeparators(file)));
+    return true;
 }
 
 void PasswordStore::Forget(const QString& name)

@@ -16,4 +16,7 @@ public:
     virtual std::optional<QString> Read(const QString& name, Result& result) = 0;
     virtual Result Write(const QString& name, const QString& secret) = 0;
     virtual Result Remove(const QString& name) = 0;
+    // The file the secrets are kept in, for the teacher to be told; empty for a place
+    // that is not a file.
+    virtual QString FilePath() const { return QString(); }
 };

@@ -348,6 +348,8 @@ void ReportCommands::OnPrintClass()
     const StudentReportResults decided = run.Decided();
     if (!decided.WithoutAverage().isEmpty())
         Warn(CutoffNotice::WithoutAverageMessage(decided.WithoutAverage()));
+    if (const QString nobody = run.NobodyReachedMessage(); !nobody.isEmpty())
+        Warn(nobody);
     StudentReportPrint(ProgramPrinter::Get(), pane->Font()).Print(run, {.parent = &m_frame}, &progress);
     if (!decided.RefusalMessage().isEmpty())
         Warn(decided.RefusalMessage());

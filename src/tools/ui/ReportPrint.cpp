@@ -344,6 +344,8 @@ int PrintClass(ToolRun& run, const ReportKind& kind, const CGDoc& doc, const Rep
     QStringList leftOut;
     if (!decided.WithoutAverage().isEmpty())
         leftOut << CutoffNotice::WithoutAverageMessage(decided.WithoutAverage());
+    if (const QString nobody = students.NobodyReachedMessage(); !nobody.isEmpty())
+        leftOut << nobody;
     if (!decided.RefusalMessage().isEmpty())
         leftOut << decided.RefusalMessage();
     if (students.Receiving() == 0 && leftOut.isEmpty())

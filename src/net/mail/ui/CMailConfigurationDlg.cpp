@@ -97,6 +97,7 @@ CMailConfigurationDlg::CMailConfigurationDlg(const MailSettings& settings, QWidg
     senderForm->addRow(QStringLiteral("Authentication:"), m_auth);
     senderForm->addRow(m_userLabel, m_username);
     senderForm->addRow(m_passwordLabel, m_password);
+    senderForm->addRow(new QLabel(QStringLiteral("A password is only sent over an encrypted connection (SSL or STARTTLS)."), sender));
     layout->addWidget(sender);
 
     auto* server = new QGroupBox(QStringLiteral("Server"), this);

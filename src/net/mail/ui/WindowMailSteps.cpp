@@ -102,7 +102,7 @@ std::optional<int> WindowMailSteps::AskCutoff(const CutoffNotice& notice, int pe
 
 void WindowMailSteps::ShowResults(const Results& results)
 {
-    RunResultsDialog dialog({results.Successful(), results.Unsuccessful(), results.NotAttempted(), QString()}, m_parent);
+    RunResultsDialog dialog({results.Successful(), results.Unsuccessful(), results.NotAttemptedWithReasons(), QString()}, m_parent);
     DialogRunner::Exec(dialog);
 }
 

@@ -4,6 +4,7 @@
 
 class PasswordStore;
 class Profile;
+class Prompt;
 class WebSession;
 
 // Sets the program's web session up for the run and takes it down at the end: the data
@@ -13,7 +14,7 @@ class WebSession;
 class WebClientStart
 {
 public:
-    WebClientStart(WebSession& session, const Profile& profile);
+    WebClientStart(WebSession& session, const Profile& profile, Prompt* prompt);
     ~WebClientStart();
     WebClientStart(const WebClientStart&) = delete;
     WebClientStart& operator=(const WebClientStart&) = delete;
