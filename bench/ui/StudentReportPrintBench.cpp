@@ -51,7 +51,7 @@ int PrintEveryStudent(benchmark::State& state, const ClassShape& shape, const Re
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
         PdfJob::SetUp(printer, dir, QStringLiteral("students.pdf"));
-        StudentReportRun run({&kind}, std::vector<bool>(std::size_t(shape.students), true), request);
+        StudentReportRun run(*doc, {&kind}, std::vector<bool>(std::size_t(shape.students), true), request);
         run.Decide(nullptr);
         StudentReportPrint print(printer, font);
         print.Print(run, {.batchMode = true}, nullptr);

@@ -46,7 +46,7 @@ struct StudentReportBody::Block {
     }
 };
 
-StudentReportBody::StudentReportBody(CGDoc& doc, int student, const TextMeasurer& font, const PageMetrics& page)
+StudentReportBody::StudentReportBody(const CGDoc& doc, int student, const TextMeasurer& font, const PageMetrics& page)
     : m_doc(doc)
     , m_font(font)
     , m_g(StudentReportGeometry::Of(font))

@@ -35,7 +35,7 @@ public:
         bool lowestDropped = false;
     };
 
-    StudentReportBody(CGDoc& doc, int student, const TextMeasurer& font, const PageMetrics& page);
+    StudentReportBody(const CGDoc& doc, int student, const TextMeasurer& font, const PageMetrics& page);
 
     const StudentReportGeometry& Geometry() const { return m_g; }
     // Whether every subject's block fits on a printed page, at the roomy line step or at
@@ -74,7 +74,7 @@ private:
     void Add(ReportLayout& layout, const QString& text, int width, int x, int y, std::uint32_t kind) const;
     void AddStarred(ReportLayout& layout, QString text, int x, int y, bool dropsLowest, Outcome& outcome) const;
 
-    CGDoc& m_doc;
+    const CGDoc& m_doc;
     const TextMeasurer& m_font;
     StudentReportGeometry m_g;
     PageMetrics m_page;

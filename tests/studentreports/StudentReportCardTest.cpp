@@ -7,6 +7,7 @@
 #include "model/CGBSubject.h"
 #include "platform/TextMeasurer.h"
 #include "reports/CGBHTMLFile.h"
+#include "reports/ReportGrades.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
 #include "reports/TextCellDrawing.h"
@@ -36,10 +37,13 @@ std::unique_ptr<CGDoc> MakeClass(int subjects, int categories, bool weighted = f
     return doc;
 }
 
-ReportRequest RequestFor(const CGDoc& doc, int student)
+// The report of a student, the class's grades calculated first as the window and the runs
+// over the students calculate them.
+ReportRequest RequestFor(CGDoc& doc, int student)
 {
     ReportRequest request = ReportRequest::For(doc, ReportRequest::kAllSubjects, AppState::Global());
     request.student = student;
+    ReportGrades::CalculateFor(doc, StudentReportCard::Kind(), request.excuseMissing);
     return request;
 }
 
@@ -329,7 +333,7 @@ TEST(ParentLetter, MissingGradesRefuseTheLetterNamingTheStudent)
     doc->m_students[3]->EndEdit();
     // The Summary of the second subject lost the student's row.
     CGBCategory& summary = *doc->m_subjects[1]->Category(0);
-    ParentLetter::Kind().layout(RequestFor(*doc, 0), kNarrow, kPage);
+    RequestFor(*doc, 0);
     ASSERT_TRUE(summary.DeleteStudentRows(3, 1));
     const QString refusal = ParentLetter::Kind().RefusalOf(RequestFor(*doc, 3));
     EXPECT_TRUE(refusal.contains(QStringLiteral("Ana Lopez"))) << refusal.toStdString();
