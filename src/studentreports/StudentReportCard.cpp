@@ -71,14 +71,12 @@ ReportLayout StudentReportCard::Layout(const TextMeasurer& font, const PageMetri
 
     PageCursor cursor(layout, page, StudentReportBody::FirstLine(lh, schoolLine));
     const StudentReportBody::Outcome outcome = body.Lay(form, layout, cursor);
-    if (outcome.complete) {
-        StudentReportPart::PlaceClosing(cursor, font, *m_doc, *m_student,
-            {.footnote = false, .attendance = StudentReportPart::AttendanceShown::WhenNotEmpty});
-        if (m_doc->m_standardsBased)
-            PlaceGradingScale(cursor, font);
-        if (m_variant == Variant::Letter)
-            PlaceLetterClosing(layout, cursor, font, outcome.lowestDropped);
-    }
+    StudentReportPart::PlaceClosing(cursor, font, *m_doc, *m_student,
+        {.footnote = false, .attendance = StudentReportPart::AttendanceShown::WhenNotEmpty});
+    if (m_doc->m_standardsBased)
+        PlaceGradingScale(cursor, font);
+    if (m_variant == Variant::Letter)
+        PlaceLetterClosing(layout, cursor, font, outcome.lowestDropped);
     layout.contentHeight = cursor.y;
     return layout;
 }

@@ -342,6 +342,34 @@ TEST(ParentLetter, MissingGradesRefuseTheLetterNamingTheStudent)
     EXPECT_EQ(ParentLetter::Kind().RefusalOf(RequestFor(*doc, 9)), QStringLiteral("Please select a student."));
 }
 
+// A student missing from the first subject's Summary (a damaged class) still gets the
+// whole report, on paper as on the page: the other subject with its figures, then the
+// comment, in either points form and in a standards-based class.
+TEST(StudentReport, AStudentMissingFromASummaryStillGetsTheWholeReportOnPageAndPaper)
+{
+    TestEnvironment env;
+    const struct {
+        const char* name;
+        bool standards;
+        const FixedWidthMeasurer* font;
+    } cases[] = {{"two columns", false, &kNarrow}, {"one column", false, &kWide}, {"standards", true, &kNarrow}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = MakeClass(2, 1, false, c.standards);
+        doc->m_students[3]->m_reportComments = QStringLiteral("Reads every evening.");
+        const ReportRequest request = RequestFor(*doc, 3);
+        ASSERT_TRUE(doc->m_subjects[0]->Category(0)->DeleteStudentRows(3, 1));
+        const StudentReportCard card(request);
+        const ReportLayout paper = card.Layout(*c.font, kPage);
+        CGBHTMLFile html;
+        card.WriteHtml(html);
+        for (const QString& shown : {QStringLiteral("Subject 1"), QStringLiteral("Subject 2"), QStringLiteral("Reads every evening.")}) {
+            EXPECT_NE(Find(paper, shown), nullptr) << shown.toStdString();
+            EXPECT_TRUE(html.GetHtml().contains(shown)) << shown.toStdString();
+        }
+    }
+}
+
 } // namespace
 
 namespace {
