@@ -6,6 +6,10 @@
 #include "model/CGBSubject.h"
 #include "model/GradeCalculator.h"
 
+#include <QTemporaryDir>
+
+#include <memory>
+
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -57,17 +61,24 @@ void CalculationSizes(benchmark::internal::Benchmark* bench)
     }
 }
 
-// An edit of one cell of the first category of a weighted subject and the calculation that
-// follows it: a score, which its category reads again alone, or a column's maximum points,
-// whose column alone is read again. Arguments: students, assignments of the subject and
-// 0 for a score, 1 for a maximum.
-void BM_EditAndCalculate(benchmark::State& state)
+// A weighted subject of five categories: arguments students and assignments in all.
+ClassShape WeightedShape(const benchmark::State& state)
 {
     ClassShape shape;
     shape.students = int(state.range(0));
     shape.categories = kCategories;
     shape.assignments = int(state.range(1)) / kCategories;
     shape.weighted = true;
+    return shape;
+}
+
+// An edit of one cell of the first category of a weighted subject and the calculation that
+// follows it: a score, which its category reads again alone, or a column's maximum points,
+// whose column alone is read again. Arguments: students, assignments of the subject and
+// 0 for a score, 1 for a maximum.
+void BM_EditAndCalculate(benchmark::State& state)
+{
+    ClassShape shape = WeightedShape(state);
     shape.attendanceMarks = 0;
     auto doc = ClassGenerator::Generate(shape);
     CGBSubject& subject = *doc->m_pCurrentSubject;
@@ -84,6 +95,40 @@ void BM_EditAndCalculate(benchmark::State& state)
     }
 }
 BENCHMARK(BM_EditAndCalculate)->Args({1000, 500, 0})->Args({1000, 500, 1})->Unit(benchmark::kMillisecond);
+
+// The first calculation of a class just read from its file (nothing calculated since, as
+// with Auto Calculate off), against a later one that reads every cell again (the grades
+// and the cells' tables invalidated). Arguments: students, assignments (five categories),
+// 0 for the first, 1 for the later.
+void BM_CalculateOpenedClass(benchmark::State& state)
+{
+    const ClassShape shape = WeightedShape(state);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("class.mkb"));
+    ClassGenerator::Generate(shape)->OnSaveDocument(path);
+    GradeOptions options;
+    options.askQuestions = false;
+    const bool later = state.range(2) != 0;
+    std::unique_ptr<CGDoc> doc;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!doc || !later) {
+            doc.reset();
+            doc = std::make_unique<CGDoc>();
+            if (!doc->OnOpenDocument(path)) {
+                state.SkipWithError("the class did not open");
+                break;
+            }
+            if (later)
+                GradeCalculator::CalculateAll(*doc, options);
+        }
+        doc->InvalidateGrades();
+        state.ResumeTiming();
+        for (const auto& subject : doc->m_subjects)
+            GradeCalculator::Calculate(*doc, *subject, options, false);
+    }
+}
+BENCHMARK(BM_CalculateOpenedClass)->Args({1000, 500, 0})->Args({1000, 500, 1})->Iterations(10)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -160,7 +160,7 @@ static void BM_ReportMailStudentReports(benchmark::State& state)
         const std::unique_ptr<MailSession> session = MailSession::Connect(settings, context);
         if (!session)
             break;
-        StudentReportRun run({&MailBenchKind()}, std::vector<bool>(std::size_t(students), true), request);
+        StudentReportRun run(*doc, {&MailBenchKind()}, std::vector<bool>(std::size_t(students), true), request);
         sent = int(ReportMail::Send(*session, run, QStringLiteral("A report is attached."), nullptr).Successful().size());
     }
     qputenv("TMPDIR", oldTemp);
@@ -190,7 +190,7 @@ static void BM_ReportMailPagesOnly(benchmark::State& state)
     ReportRequest request;
     request.doc = doc.get();
     for (auto _ : state) {
-        StudentReportRun run({&MailBenchKind()}, std::vector<bool>(std::size_t(students), true), request);
+        StudentReportRun run(*doc, {&MailBenchKind()}, std::vector<bool>(std::size_t(students), true), request);
         PageBytes output;
         run.Deliver(output, nullptr);
     }

@@ -94,5 +94,6 @@ report_tabs() { # LABEL NAME-BEFORE-TAB NAME-AFTER-TAB
   printf '| switch to Report Card #1 / Student Report / Subject Report / Proficiency / Deficiency, %s | %s |\n' "$1" "$tabs"
 }
 report_tabs 'first time' BM_SwitchToReportTab/1000/500 /iterations:10
+report_tabs 'first time after the open, nothing calculated' BM_FirstSwitchToReportTabAfterOpen/1000/500 /iterations:10
 report_tabs 'again, unchanged' BM_SwitchToKeptReportTab/1000/500 ''
 report_tabs 'again, after a score edit' BM_SwitchToReportTabAfterEdit/1000/500 ''

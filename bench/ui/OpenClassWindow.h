@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QTabBar>
 
+#include <memory>
+
 // A generated class open in a class window of a shown main window, offscreen, with the
 // first category in front and a score cell of its grid selected.
 struct OpenClassWindow {
@@ -18,10 +20,16 @@ struct OpenClassWindow {
     CChildFrame* frame = nullptr;
 
     explicit OpenClassWindow(const ClassShape& shape)
+        : OpenClassWindow(ClassGenerator::Generate(shape))
+    {
+    }
+
+    // A class as it was read from its file.
+    explicit OpenClassWindow(std::unique_ptr<CGDoc> doc)
     {
         main.resize(1280, 900);
         main.show();
-        frame = CChildFrame::Open(main, ClassGenerator::Generate(shape));
+        frame = CChildFrame::Open(main, std::move(doc));
         frame->CategoryTabs()->setCurrentIndex(1);
         QApplication::processEvents();
         CGBCellPane* body = frame->Split()->Body();

@@ -42,13 +42,13 @@ private:
     PageMetrics m_page;
 };
 
-StudentReportRun ClassRun(const CGDoc& doc)
+StudentReportRun ClassRun(CGDoc& doc)
 {
-    return StudentReportRun({&SubjectReport::Kind()}, std::vector<bool>(doc.m_students.size(), true),
+    return StudentReportRun(doc, {&SubjectReport::Kind()}, std::vector<bool>(doc.m_students.size(), true),
         ReportRequest::For(doc, 0, AppState::Global()));
 }
 
-int LayOutClass(const CGDoc& doc, const FontMeasurer& measurer, const PageMetrics& page)
+int LayOutClass(CGDoc& doc, const FontMeasurer& measurer, const PageMetrics& page)
 {
     LayoutPages output(measurer, page);
     StudentReportRun run = ClassRun(doc);

@@ -60,7 +60,7 @@ int PrintEveryStudent(benchmark::State& state, const ClassShape& shape, const Re
     for (auto _ : state) {
         QPrinter printer(QPrinter::HighResolution);
         PdfJob::SetUp(printer, dir, QStringLiteral("students.pdf"));
-        StudentReportRun run({&kind}, std::vector<bool>(std::size_t(shape.students), true), request);
+        StudentReportRun run(*doc, {&kind}, std::vector<bool>(std::size_t(shape.students), true), request);
         run.SetCutoff(101); // a deficiency notice goes to every student
         run.Decide(nullptr);
         StudentReportPrint print(printer, font);

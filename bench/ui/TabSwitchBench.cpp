@@ -1,13 +1,18 @@
 // Switching the tabs of a class window of a large class, offscreen, each switch painted:
 // the Grade Summary (its averages up to date) and a category of 100 assignment columns
-// must each come up within one frame, and so must each report tab: the first time, shown
+// must each come up within one frame, and so must each report tab: the first time (the
+// grades calculated before, or the class just opened with nothing calculated), shown
 // again unchanged, and shown again after a score edit.
 
 #include "bench/ui/OpenClassWindow.h"
+#include "platform/AppState.h"
 #include "shell/DialogRunner.h"
 
 #include <QDialog>
+#include <QEventLoop>
 #include <QKeyEvent>
+#include <QTemporaryDir>
+#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -133,6 +138,44 @@ void BM_SwitchToReportTab(benchmark::State& state)
     }
 }
 BENCHMARK(BM_SwitchToReportTab)
+    ->ArgsProduct({{1000}, {500}, {0, 1, 2, 3, 4}})
+    ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+// The first switch to a report tab after the class was opened from its file, Auto
+// Calculate off as the class was stored: nothing calculated the grades since the open, so
+// the switch calculates what the report reads. Each switch is timed in a window opened
+// anew and left idle a moment (not timed).
+void BM_FirstSwitchToReportTabAfterOpen(benchmark::State& state)
+{
+    const DeclineDialogs decline;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("class.mkb"));
+    ClassGenerator::Generate(FiveCategories(state))->OnSaveDocument(path);
+    AppState::Global().autoCalculate = false;
+    std::unique_ptr<OpenClassWindow> open;
+    for (auto _ : state) {
+        state.PauseTiming();
+        open.reset();
+        auto doc = std::make_unique<CGDoc>();
+        if (!doc->OnOpenDocument(path)) {
+            state.SkipWithError("the class did not open");
+            break;
+        }
+        open = std::make_unique<OpenClassWindow>(std::move(doc));
+        // The teacher looks at the class a moment before choosing the tab: what the window
+        // does while idle is done.
+        QEventLoop moment;
+        QTimer::singleShot(300, &moment, &QEventLoop::quit);
+        moment.exec();
+        const int report = ReportTab(state, *open);
+        state.ResumeTiming();
+        if (report < 0)
+            break;
+        ShowTab(*open, report);
+    }
+}
+BENCHMARK(BM_FirstSwitchToReportTabAfterOpen)
     ->ArgsProduct({{1000}, {500}, {0, 1, 2, 3, 4}})
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);

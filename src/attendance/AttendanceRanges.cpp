@@ -1,6 +1,6 @@
 #include "attendance/AttendanceRanges.h"
 
-#include "attendance/ClassAttendance.h"
+#include "attendance/ClassAttendanceView.h"
 #include "platform/EnglishDate.h"
 #include "records/CGBAttendanceCategory.h"
 
@@ -8,7 +8,7 @@
 
 namespace {
 
-int DayCount(const ClassAttendance& attendance, int month)
+int DayCount(const ClassAttendanceView& attendance, int month)
 {
     const CGBAttendanceCategory* category = attendance.Month(month);
     return category ? category->m_columnCount : 0;
@@ -21,7 +21,7 @@ const QString AttendanceRanges::kWeekDateMessage =
 const QString AttendanceRanges::kJournalDatesMessage =
     QStringLiteral("The dates selected are not within this grading period.");
 
-std::optional<AttendanceDay> AttendanceRanges::FindDay(const ClassAttendance& attendance, const QDate& date)
+std::optional<AttendanceDay> AttendanceRanges::FindDay(const ClassAttendanceView& attendance, const QDate& date)
 {
     if (!date.isValid())
         return std::nullopt;
@@ -36,7 +36,7 @@ std::optional<AttendanceDay> AttendanceRanges::FindDay(const ClassAttendance& at
     return found;
 }
 
-std::optional<std::vector<AttendanceSpan>> AttendanceRanges::Week(const ClassAttendance& attendance,
+std::optional<std::vector<AttendanceSpan>> AttendanceRanges::Week(const ClassAttendanceView& attendance,
     const QDate& date)
 {
     const std::optional<AttendanceDay> day = FindDay(attendance, date);
@@ -53,7 +53,7 @@ std::optional<std::vector<AttendanceSpan>> AttendanceRanges::Week(const ClassAtt
     return spans;
 }
 
-std::optional<std::vector<AttendanceSpan>> AttendanceRanges::Journal(const ClassAttendance& attendance,
+std::optional<std::vector<AttendanceSpan>> AttendanceRanges::Journal(const ClassAttendanceView& attendance,
     const QDate& start, const QDate& end)
 {
     const std::optional<AttendanceDay> first = FindDay(attendance, start);
@@ -72,7 +72,7 @@ std::optional<std::vector<AttendanceSpan>> AttendanceRanges::Journal(const Class
     return spans;
 }
 
-std::vector<JournalLine> AttendanceRanges::JournalLines(const ClassAttendance& attendance,
+std::vector<JournalLine> AttendanceRanges::JournalLines(const ClassAttendanceView& attendance,
     const std::vector<AttendanceSpan>& spans)
 {
     std::vector<JournalLine> lines;

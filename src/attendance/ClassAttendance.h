@@ -1,11 +1,6 @@
 #pragma once
 
-#include "attendance/AttendanceCalendar.h"
-
-#include <QStringList>
-
-#include <memory>
-#include <vector>
+#include "attendance/ClassAttendanceView.h"
 
 class CGBAttendanceCategory;
 class CGBStudentRecord;
@@ -13,25 +8,17 @@ class CGDoc;
 
 // The attendance of one class as the attendance operations see it: its months, month
 // names, meeting days, codes and students, and the class's modified marker. Every
-// attendance operation reaches the class document through this one view of it.
-class ClassAttendance
+// attendance operation reaches the class document through this one view of it; the
+// reports read it through ClassAttendanceView.
+class ClassAttendance : public ClassAttendanceView
 {
 public:
-    using Months = std::vector<std::unique_ptr<CGBAttendanceCategory>>;
-
     explicit ClassAttendance(CGDoc& doc);
 
     CGDoc& Document() const { return m_doc; }
-    const Months& MonthList() const;
-    int MonthCount() const;
-    // The month of an index; null outside the list or when missing.
+    // The month of an index, to change; null outside the list or when missing.
     CGBAttendanceCategory* Month(int index) const;
-    // The stored meeting days; Monday to Friday while the class has none stored.
-    MeetingDays StoredMeetingDays() const;
-    const QStringList& Codes() const;
-    const std::vector<std::unique_ptr<CGBStudentRecord>>& Students() const;
-    int StudentCount() const;
-    // The student of a row; null outside the class or when missing.
+    // The student of a row, to change; null outside the class or when missing.
     CGBStudentRecord* Student(int row) const;
 
     // The days the months built next are made of.

@@ -1,7 +1,7 @@
 #include "attendance/DailyJournalReport.h"
 
 #include "attendance/AttendanceRanges.h"
-#include "attendance/ClassAttendance.h"
+#include "attendance/ClassAttendanceView.h"
 #include "document/CGDoc.h"
 #include "platform/TextMeasurer.h"
 #include "records/CGBAttendanceCategory.h"
@@ -145,7 +145,7 @@ private:
 
 } // namespace
 
-ReportLayout DailyJournalReport::Layout(const ClassAttendance& attendance, const AttendanceSpan& span,
+ReportLayout DailyJournalReport::Layout(const ClassAttendanceView& attendance, const AttendanceSpan& span,
     const TextMeasurer& font, const PageMetrics& page)
 {
     ReportLayout layout;
@@ -179,7 +179,7 @@ ReportLayout DailyJournalReport::Layout(const ClassAttendance& attendance, const
     return layout;
 }
 
-ReportLayout DailyJournalReport::Layout(const ClassAttendance& attendance, const std::vector<AttendanceSpan>& spans,
+ReportLayout DailyJournalReport::Layout(const ClassAttendanceView& attendance, const std::vector<AttendanceSpan>& spans,
     const ReportHeader& header, const TextMeasurer& font, const PageMetrics& page)
 {
     // The months with an entry in the range; when none has one, the first month's name
@@ -212,7 +212,7 @@ namespace {
 
 // The months of the request's days; none when the days are no span of the class's
 // attendance. The attendance is only read.
-std::optional<std::vector<AttendanceSpan>> RequestedSpans(const ReportRequest& request, const ClassAttendance& attendance)
+std::optional<std::vector<AttendanceSpan>> RequestedSpans(const ReportRequest& request, const ClassAttendanceView& attendance)
 {
     return AttendanceRanges::Journal(attendance, request.firstDay, request.lastDay);
 }
@@ -228,12 +228,12 @@ const ReportKind& DailyJournalReport::Kind()
         .view = false,
         .options = ReportKind::kDays,
         .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics& page) {
-            const ClassAttendance attendance(const_cast<CGDoc&>(*request.doc));
+            const ClassAttendanceView attendance(*request.doc);
             const auto spans = RequestedSpans(request, attendance);
             return spans ? Layout(attendance, *spans, request.header, font, page) : ReportLayout();
         },
         .refusal = [](const ReportRequest& request) {
-            const ClassAttendance attendance(const_cast<CGDoc&>(*request.doc));
+            const ClassAttendanceView attendance(*request.doc);
             return RequestedSpans(request, attendance) ? QString() : AttendanceRanges::kJournalDatesMessage;
         },
     };

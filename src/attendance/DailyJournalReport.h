@@ -4,7 +4,7 @@
 
 #include <vector>
 
-class ClassAttendance;
+class ClassAttendanceView;
 class TextMeasurer;
 struct ReportHeader;
 struct ReportKind;
@@ -19,12 +19,12 @@ class DailyJournalReport
 {
 public:
     // The body of one month.
-    static ReportLayout Layout(const ClassAttendance& attendance, const AttendanceSpan& span,
+    static ReportLayout Layout(const ClassAttendanceView& attendance, const AttendanceSpan& span,
         const TextMeasurer& font, const PageMetrics& page);
     // The journal of several months as one report, the date and the header lines on page 1:
     // each month with an entry in the range starts a new page (a range without any entry
     // prints its first month's name alone).
-    static ReportLayout Layout(const ClassAttendance& attendance, const std::vector<AttendanceSpan>& spans,
+    static ReportLayout Layout(const ClassAttendanceView& attendance, const std::vector<AttendanceSpan>& spans,
         const ReportHeader& header, const TextMeasurer& font, const PageMetrics& page);
     // The report's descriptor: the journal from the request's first day to its last,
     // printed by its command.

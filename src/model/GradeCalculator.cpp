@@ -99,6 +99,13 @@ bool GradeCalculator::UpToDate(const ClassRecords& doc, const CGBSubject& subjec
             && subject.m_gradesDecimalPlaces == doc.m_decimalPlaces);
 }
 
+void GradeCalculator::ReadScoresAhead(CGBSubject& subject, int k, bool excuseMissing)
+{
+    if (!Calculable(&subject) || k < 1 || std::size_t(k) >= subject.m_categories.size())
+        return;
+    subject.m_categories[std::size_t(k)]->KeptScores(&subject, excuseMissing);
+}
+
 void GradeCalculator::Expire(CGBSubject& subject)
 {
     if (!subject.m_gradesStopped)

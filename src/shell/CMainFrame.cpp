@@ -73,6 +73,11 @@ CMainFrame::CMainFrame(QWidget* parent)
                     ShowNoClass();
             }, Qt::QueuedConnection);
     });
+    // Whatever a command changed, the class window in front hears of it.
+    connect(m_actions, &CommandActions::Ran, this, [this] {
+        if (ClassWindow* window = ActiveClassWindow())
+            Q_EMIT window->CommandDone();
+    });
     // The actions start out enabled; until the first idle refresh they show the router's state.
     m_actions->RefreshAll();
     resize(1024, 720);

@@ -141,4 +141,7 @@ Q_SIGNALS:
     // A class setting that reports show changed (Display Subject Averages): the report in
     // front lays itself out again.
     void ReportSettingsChanged();
+    // A command ran while the window was in front (from a menu, a bar or a key): a kept
+    // view in front that shows what the class or the profile holds shows it as it is now.
+    void CommandDone();
 };

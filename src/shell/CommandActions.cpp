@@ -231,6 +231,8 @@ void CommandActions::Apply(QAction* action, const CommandState& state)
 bool CommandActions::Run(int id)
 {
     const bool ran = m_router.Run(id);
+    if (ran)
+        Q_EMIT Ran(id);
     RefreshAll();
     return ran;
 }

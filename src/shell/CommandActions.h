@@ -55,6 +55,8 @@ public:
 Q_SIGNALS:
     // Every action shows the router's state again; buttons outside the table follow.
     void Refreshed();
+    // A command was sent through the router and has run.
+    void Ran(int id);
 
 private:
     QMenu* Submenu(QWidget* root, std::map<QString, QMenu*>& made, const QString& path);

@@ -39,6 +39,7 @@ const ReportKind& ParentLetter::Kind()
         .options = ReportKind::kStudent,
         .scope = ReportKind::Scope::Student,
         .allSubjects = true,
+        .readsGrades = true,
         .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics& page) {
             return LetterCard(request).Layout(font, page);
         },

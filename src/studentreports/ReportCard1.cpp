@@ -101,7 +101,6 @@ struct ReportCard1::SubjectRows {
     std::size_t position = 0; // in the class's list of subjects
     bool last = false; // the class's last subject
     bool located = false; // the Summary holds the student's row
-    bool letterLocated = false; // and the letter's column
     // The running period alone or, when earlier periods show, each period in turn up to
     // the first without a weight.
     std::vector<Grade> periods;
@@ -111,7 +110,6 @@ struct ReportCard1::SubjectRows {
 
 std::vector<ReportCard1::SubjectRows> ReportCard1::Rows() const
 {
-    ReportCardGrades::CalculateAll(m_request);
     const CGDoc& doc = *m_request.doc;
     const auto& subjects = doc.m_subjects;
     std::vector<SubjectRows> rows;
@@ -123,7 +121,6 @@ std::vector<ReportCard1::SubjectRows> ReportCard1::Rows() const
             .position = i,
             .last = i + 1 == subjects.size(),
             .located = grades.Located(),
-            .letterLocated = grades.LetterLocated(),
             .periods = {},
             .combined = std::nullopt };
         if (!ShowsPeriods()) {
@@ -148,7 +145,7 @@ std::vector<ReportCard1::SubjectRows> ReportCard1::Rows() const
     return rows;
 }
 
-bool ReportCard1::PlaceSubject(
+void ReportCard1::PlaceSubject(
     ReportLayout& layout, PageCursor& cursor, const Measures& m, const SubjectRows& subject) const
 {
     int& y = cursor.y;
@@ -171,20 +168,16 @@ bool ReportCard1::PlaceSubject(
         const Grade& running = subject.periods.front();
         label(running.label);
         if (!subject.located)
-            return true;
+            return;
         value(running.percent, m.percentX);
         y += m.lh;
         label(letterLabel);
-        if (!subject.letterLocated)
-            return false;
         value(running.letter, m.letterX);
         y += 3 * m.lh;
         if (!subject.last)
             cursor.BreakUnlessFits(5 * m.lh + 2);
-        return true;
+        return;
     }
-    if (!subject.located)
-        return false;
     for (const Grade& period : subject.periods) {
         grade(period);
         if (period.earlier)
@@ -195,7 +188,6 @@ bool ReportCard1::PlaceSubject(
         cursor.BreakUnlessFits(5 * m.lh + 2);
     grade(*subject.combined);
     y += m.lh;
-    return true;
 }
 
 ReportLayout ReportCard1::Layout(const TextMeasurer& font, const PageMetrics& page) const
@@ -219,10 +211,7 @@ ReportLayout ReportCard1::Layout(const TextMeasurer& font, const PageMetrics& pa
         layout.body.push_back(CardRule(ruleLeft, cursor.y - 2, ruleRight, cursor.y - 2));
         layout.body.push_back(CardRule(ruleLeft, cursor.y + m.lh + 2, ruleRight, cursor.y + m.lh + 2));
         cursor.y += m.lh * 3 / 2;
-        if (!PlaceSubject(layout, cursor, m, subject)) {
-            layout.contentHeight = cursor.y + 2 * m.lh;
-            return layout;
-        }
+        PlaceSubject(layout, cursor, m, subject);
     }
     if (ShowsPeriods())
         cursor.y += 3 * m.lh;
@@ -232,7 +221,7 @@ ReportLayout ReportCard1::Layout(const TextMeasurer& font, const PageMetrics& pa
     return layout;
 }
 
-bool ReportCard1::WriteSubject(CGBHTMLFile& html, const SubjectRows& subject) const
+void ReportCard1::WriteSubject(CGBHTMLFile& html, const SubjectRows& subject) const
 {
     const auto row = [&](const QString& label, const std::optional<QString>& value) {
         html.BeginRow(CGBHTMLFile::AlignLeft);
@@ -247,20 +236,15 @@ bool ReportCard1::WriteSubject(CGBHTMLFile& html, const SubjectRows& subject) co
         row(letterLabel, shown.letter);
     };
     if (!subject.combined) {
-        // The page ends the card at a subject without the student's row.
-        if (!subject.located)
-            return false;
         const Grade& running = subject.periods.front();
         row(running.label, running.percent);
-        if (!subject.letterLocated)
-            return false;
-        row(letterLabel, running.letter);
-        return true;
+        if (subject.located)
+            row(letterLabel, running.letter);
+        return;
     }
     for (const Grade& period : subject.periods)
         grade(period);
     grade(*subject.combined);
-    return true;
 }
 
 void ReportCard1::WriteHtml(CGBHTMLFile& html) const
@@ -274,21 +258,16 @@ void ReportCard1::WriteHtml(CGBHTMLFile& html) const
     }
     const std::vector<SubjectRows> rows = Rows();
     html.WriteLines(Title());
-    bool whole = true;
     for (const SubjectRows& subject : rows) {
         html.WriteRaw(kCard1Rule);
         html.WriteLines(subject.name);
         html.WriteRaw(kCard1Rule);
         html.BeginTable(kCard1TableWidth, CGBHTMLFile::AlignNone, 0, 0);
-        whole = WriteSubject(html, subject);
+        WriteSubject(html, subject);
         html.EndTable();
-        if (!whole)
-            break;
     }
-    if (whole) {
-        html.WriteLineBreak();
-        StudentReportPart::WriteClosing(html, *m_request.doc, *m_student, false);
-    }
+    html.WriteLineBreak();
+    StudentReportPart::WriteClosing(html, *m_request.doc, *m_student, false);
     html.EndStyle();
 }
 
@@ -307,6 +286,7 @@ ReportKind Card1Kind(const char* name, const char* description, const char* tab,
         .options = ReportKind::kStudent,
         .scope = ReportKind::Scope::Student,
         .allSubjects = true,
+        .readsGrades = true,
         .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics& page) {
             return ReportCard1(request).Layout(font, page);
         },

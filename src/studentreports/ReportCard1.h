@@ -47,11 +47,12 @@ private:
     // The rows of every subject with categories, read once from the class after its
     // subjects are calculated; the laid-out page and the web page render them.
     std::vector<SubjectRows> Rows() const;
-    // A subject's lines at the cursor; false when the student's row has no letter cell,
-    // which ends the card.
-    bool PlaceSubject(ReportLayout& layout, PageCursor& cursor, const Measures& m, const SubjectRows& subject) const;
-    // A subject's rows; false when the card ends with it.
-    bool WriteSubject(CGBHTMLFile& html, const SubjectRows& subject) const;
+    // A subject's lines at the cursor, and its rows on the page. A figure the Summary does
+    // not hold for the student (a damaged class) leaves its label without it, and the card
+    // goes on to the next subject and the closing, on the page as on paper; without the
+    // student's row the running period shows only its percent label.
+    void PlaceSubject(ReportLayout& layout, PageCursor& cursor, const Measures& m, const SubjectRows& subject) const;
+    void WriteSubject(CGBHTMLFile& html, const SubjectRows& subject) const;
     QString PeriodLabel(int period, int weight) const;
     QString Title() const;
 

@@ -279,7 +279,6 @@ ReportLayout ReportCard2::Layout(const TextMeasurer& font, const PageMetrics&) c
     layout.dateOnEveryPage = false;
     if (!IsValid())
         return layout;
-    ReportCardGrades::CalculateAll(m_request);
     const CGDoc& doc = *m_request.doc;
     Geometry g;
     g.lh = lh;
@@ -347,6 +346,7 @@ const ReportKind& ReportCard2::Kind()
         .options = ReportKind::kStudent,
         .scope = ReportKind::Scope::Student,
         .allSubjects = true,
+        .readsGrades = true,
         .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics& page) {
             return ReportCard2(request).Layout(font, page);
         },

@@ -4,8 +4,6 @@
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"
-#include "model/GradeCalculator.h"
-#include "reports/ReportRequest.h"
 
 #include <algorithm>
 
@@ -16,22 +14,6 @@ ReportCardGrades::ReportCardGrades(const CGDoc& doc, const CGBSubject& subject, 
     , m_previousTerms(std::max(0, doc.m_previousTermCount))
     , m_standardsBased(doc.m_standardsBased)
 {
-}
-
-void ReportCardGrades::CalculateAll(const ReportRequest& request)
-{
-    if (!request.doc)
-        return;
-    GradeOptions options;
-    options.excuseMissingAssignments = request.excuseMissing;
-    options.askQuestions = false;
-    // The calculation only refreshes the Summary texts every report reads; it changes
-    // nothing the teacher entered.
-    auto& doc = const_cast<CGDoc&>(*request.doc);
-    for (const auto& subject : doc.m_subjects) {
-        if (subject && subject->m_categoryCount > 0)
-            GradeCalculator::Calculate(doc, *subject, options, false);
-    }
 }
 
 std::optional<QString> ReportCardGrades::SummaryText(int column) const
@@ -50,11 +32,6 @@ int ReportCardGrades::AverageColumn() const
 bool ReportCardGrades::Located() const
 {
     return m_summary && m_summary->GetCellIndex({AverageColumn(), m_student}, false) != 0;
-}
-
-bool ReportCardGrades::LetterLocated() const
-{
-    return m_summary && m_summary->GetCellIndex({AverageColumn() + 1, m_student}, false) != 0;
 }
 
 std::optional<QString> ReportCardGrades::Average() const

@@ -7,7 +7,6 @@
 class CGBCategory;
 class CGBSubject;
 class CGDoc;
-struct ReportRequest;
 
 // One student's grades in one subject as the report cards read them from the subject's
 // Summary: the running period's average and letter, and each earlier period's and the
@@ -19,14 +18,8 @@ class ReportCardGrades
 public:
     ReportCardGrades(const CGDoc& doc, const CGBSubject& subject, int student);
 
-    // Calculates every subject of the request's class that is not up to date, asking
-    // nothing, so that the Summary texts the cards read are current.
-    static void CalculateAll(const ReportRequest& request);
-
     // Whether the student's row lies in the Summary (the running period can be read).
     bool Located() const;
-    // Whether the letter's column lies in the Summary too.
-    bool LetterLocated() const;
     std::optional<QString> Average() const;
     std::optional<QString> Letter() const;
     // Period 0 .. P - 1, or P for the combined average.

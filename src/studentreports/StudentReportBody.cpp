@@ -42,7 +42,7 @@ struct StudentReportBody::Block {
     }
 };
 
-StudentReportBody::StudentReportBody(CGDoc& doc, int student, const TextMeasurer& font, const PageMetrics& page)
+StudentReportBody::StudentReportBody(const CGDoc& doc, int student, const TextMeasurer& font, const PageMetrics& page)
     : m_doc(doc)
     , m_font(font)
     , m_g(StudentReportGeometry::Of(font))
@@ -163,10 +163,7 @@ void StudentReportBody::LayTwoColumns(ReportLayout& layout, PageCursor& cursor, 
         }
         y = rowTop;
         cursor.y = y;
-        if (!LayPointsSubject(layout, cursor, int(j), left ? Block::Left(m_g) : Block::Right(m_g), true, outcome)) {
-            outcome.complete = false;
-            return;
-        }
+        LayPointsSubject(layout, cursor, int(j), left ? Block::Left(m_g) : Block::Right(m_g), true, outcome);
         y = cursor.y;
         if (left) {
             y += lh;
@@ -191,20 +188,15 @@ void StudentReportBody::LayOneColumn(ReportLayout& layout, PageCursor& cursor, O
         const int height = PointsHeight(subject, 0, false);
         if (height <= m_page.pageHeight - ReportLayout::kContinuationTop)
             cursor.BreakUnlessFits(height);
-        if (!LayPointsSubject(layout, cursor, int(j), Block::Left(m_g), false, outcome)) {
-            outcome.complete = false;
-            return;
-        }
+        LayPointsSubject(layout, cursor, int(j), Block::Left(m_g), false, outcome);
         cursor.y += 3 * m_g.lh;
     }
 }
 
-bool StudentReportBody::LayPointsSubject(ReportLayout& layout, PageCursor& cursor, int index, const Block& block,
+void StudentReportBody::LayPointsSubject(ReportLayout& layout, PageCursor& cursor, int index, const Block& block,
     bool twoColumns, Outcome& outcome)
 {
     const CGBSubject& subject = *m_doc.m_subjects[std::size_t(index)];
-    if (!m_figures.HasRow(subject))
-        return false;
     // Only the one-column layout breaks inside a subject: one taller than a page. The
     // two-column layout leaves the left block's excluded categories out and shows its
     // excused empty ones without figures.
@@ -248,7 +240,6 @@ bool StudentReportBody::LayPointsSubject(ReportLayout& layout, PageCursor& curso
         CellKind::Label);
     value(columns.letter, block.percentX - m_font.Width(QStringLiteral(".0%")));
     cursor.y = y;
-    return true;
 }
 
 void StudentReportBody::LayPointsCategory(ReportLayout& layout, int& y, const CGBSubject& subject, int k,
@@ -312,11 +303,6 @@ void StudentReportBody::LayStandards(ReportLayout& layout, PageCursor& cursor, O
             cursor.BreakUnlessFits(height);
         }
         y = rowTop;
-        if (!m_figures.HasRow(subject)) {
-            outcome.complete = false;
-            cursor.y = y;
-            return;
-        }
         const Block block = left ? Block::Left(m_g) : Block::Right(m_g);
         LayStandardsSubject(layout, y, subject, block, left, outcome);
         const auto average = [&](int x) {

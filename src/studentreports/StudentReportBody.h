@@ -26,16 +26,14 @@ class StudentReportBody
 public:
     enum class Form { TwoColumns, OneColumn, Standards };
 
-    // What the layout met.
+    // What the layout met. A subject whose "Summary" has no row for the student (a damaged
+    // class) shows its labels without figures, and the report goes on, as its page does.
     struct Outcome {
-        // False when a subject's "Summary" has no row for the student (its grades were not
-        // calculated): the layout stopped there.
-        bool complete = true;
         // A listed category drops its lowest scores: the footnote belongs on the report.
         bool lowestDropped = false;
     };
 
-    StudentReportBody(CGDoc& doc, int student, const TextMeasurer& font, const PageMetrics& page);
+    StudentReportBody(const CGDoc& doc, int student, const TextMeasurer& font, const PageMetrics& page);
 
     const StudentReportGeometry& Geometry() const { return m_g; }
     // Whether every subject's block fits on a printed page, at the roomy line step or at
@@ -60,8 +58,8 @@ private:
     void LayTwoColumns(ReportLayout& layout, PageCursor& cursor, Outcome& outcome);
     void LayOneColumn(ReportLayout& layout, PageCursor& cursor, Outcome& outcome);
     void LayStandards(ReportLayout& layout, PageCursor& cursor, Outcome& outcome);
-    // One subject's points block at the cursor; false when its Summary lacks the row.
-    bool LayPointsSubject(ReportLayout& layout, PageCursor& cursor, int subject, const Block& block, bool twoColumns,
+    // One subject's points block at the cursor.
+    void LayPointsSubject(ReportLayout& layout, PageCursor& cursor, int subject, const Block& block, bool twoColumns,
         Outcome& outcome);
     void LayPointsCategory(ReportLayout& layout, int& y, const CGBSubject& subject, int k, const Block& block,
         bool blankFigures, Outcome& outcome);
@@ -74,7 +72,7 @@ private:
     void Add(ReportLayout& layout, const QString& text, int width, int x, int y, std::uint32_t kind) const;
     void AddStarred(ReportLayout& layout, QString text, int x, int y, bool dropsLowest, Outcome& outcome) const;
 
-    CGDoc& m_doc;
+    const CGDoc& m_doc;
     const TextMeasurer& m_font;
     StudentReportGeometry m_g;
     PageMetrics m_page;

@@ -3,7 +3,6 @@
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
-#include "model/GradeCalculator.h"
 #include "model/GradeScales.h"
 #include "platform/TextMeasurer.h"
 #include "reports/CGBHTMLFile.h"
@@ -22,24 +21,6 @@ namespace {
 const QString kCardSelectStudent = QStringLiteral("Please select a student.");
 constexpr int kCardTeacherX = 300;
 
-// Every subject of the class calculated as the report reads it. The report reads the
-// class through its request, but its figures are the Summary's, which the calculation
-// keeps up to date: a subject already calculated is left as it is.
-CGDoc* CalculatedCardClass(const ReportRequest& request)
-{
-    if (!request.doc)
-        return nullptr;
-    auto* doc = const_cast<CGDoc*>(request.doc);
-    GradeOptions options;
-    options.excuseMissingAssignments = request.excuseMissing;
-    options.askQuestions = false;
-    for (const auto& subject : doc->m_subjects) {
-        if (subject)
-            GradeCalculator::Calculate(*doc, *subject, options, false);
-    }
-    return doc;
-}
-
 } // namespace
 
 StudentReportCard::StudentReportCard(const ReportRequest& request, Variant variant)
@@ -49,7 +30,7 @@ StudentReportCard::StudentReportCard(const ReportRequest& request, Variant varia
 {
     if (!m_student)
         return;
-    m_doc = CalculatedCardClass(request);
+    m_doc = request.doc;
     m_secondLanguage = m_student->m_secondLanguage != 0;
 }
 
@@ -90,14 +71,12 @@ ReportLayout StudentReportCard::Layout(const TextMeasurer& font, const PageMetri
 
     PageCursor cursor(layout, page, StudentReportBody::FirstLine(lh, schoolLine));
     const StudentReportBody::Outcome outcome = body.Lay(form, layout, cursor);
-    if (outcome.complete) {
-        StudentReportPart::PlaceClosing(cursor, font, *m_doc, *m_student,
-            {.footnote = false, .attendance = StudentReportPart::AttendanceShown::WhenNotEmpty});
-        if (m_doc->m_standardsBased)
-            PlaceGradingScale(cursor, font);
-        if (m_variant == Variant::Letter)
-            PlaceLetterClosing(layout, cursor, font, outcome.lowestDropped);
-    }
+    StudentReportPart::PlaceClosing(cursor, font, *m_doc, *m_student,
+        {.footnote = false, .attendance = StudentReportPart::AttendanceShown::WhenNotEmpty});
+    if (m_doc->m_standardsBased)
+        PlaceGradingScale(cursor, font);
+    if (m_variant == Variant::Letter)
+        PlaceLetterClosing(layout, cursor, font, outcome.lowestDropped);
     layout.contentHeight = cursor.y;
     return layout;
 }
@@ -203,6 +182,7 @@ const ReportKind& StudentReportCard::Kind()
         .options = ReportKind::kStudent,
         .scope = ReportKind::Scope::Student,
         .allSubjects = true,
+        .readsGrades = true,
         .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics& page) {
             return StudentReportCard(request).Layout(font, page);
         },

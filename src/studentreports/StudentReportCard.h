@@ -17,7 +17,7 @@ class PageCursor;
 // the attendance line and the comments; the letter opens "To the parents of" and closes
 // with the lowest-score footnote, the teacher's name and phone and the two signature
 // lines. The report is laid out from its request alone, for the request's student; each
-// subject's grades come from the calculation query, without questions.
+// subject's grades are its Summary's, calculated before the layout (ReportGrades).
 class StudentReportCard
 {
 public:
@@ -53,7 +53,7 @@ private:
 
     ReportRequest m_request;
     Variant m_variant;
-    CGDoc* m_doc = nullptr;
+    const CGDoc* m_doc = nullptr;
     const CGBStudentRecord* m_student = nullptr;
     bool m_secondLanguage = false;
 };

@@ -26,7 +26,7 @@ void CardOneCellRow(CGBHTMLFile& html, const QString& text)
 
 } // namespace
 
-StudentReportPage::StudentReportPage(CGDoc& doc, int student)
+StudentReportPage::StudentReportPage(const CGDoc& doc, int student)
     : m_doc(doc)
     , m_student(student)
 {

@@ -9,7 +9,7 @@ class CGDoc;
 class StudentReportPage
 {
 public:
-    StudentReportPage(CGDoc& doc, int student);
+    StudentReportPage(const CGDoc& doc, int student);
 
     // A traditional class: the subjects chosen for reports, with maximum points, points
     // earned and percent of each category.
@@ -26,7 +26,7 @@ private:
     // A line break, then the attendance line, the comments and the footnote.
     void WriteClosing(CGBHTMLFile& html, bool footnote) const;
 
-    CGDoc& m_doc;
+    const CGDoc& m_doc;
     int m_student;
     bool m_secondLanguage = false;
 };

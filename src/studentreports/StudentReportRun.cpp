@@ -5,6 +5,7 @@
 #include "model/FormatHelpers.h"
 #include "platform/JobProgress.h"
 #include "reports/CGBHTMLFile.h"
+#include "reports/ReportGrades.h"
 #include "reports/ReportKind.h"
 #include "studentreports/CutoffNotice.h"
 
@@ -13,12 +14,20 @@
 
 using Outcome = StudentReportResults::Outcome;
 
-StudentReportRun::StudentReportRun(std::vector<const ReportKind*> kinds, std::vector<bool> chosen, const ReportRequest& base)
+StudentReportRun::StudentReportRun(
+    CGDoc& doc, std::vector<const ReportKind*> kinds, std::vector<bool> chosen, const ReportRequest& base)
     : m_kinds(std::move(kinds))
     , m_chosen(std::move(chosen))
     , m_base(base)
 {
     std::erase(m_kinds, nullptr);
+    ReportGrades::CalculateFor(doc, m_kinds, m_base.excuseMissing);
+}
+
+StudentReportRun::StudentReportRun(std::vector<bool> chosen, const ReportRequest& base)
+    : m_chosen(std::move(chosen))
+    , m_base(base)
+{
 }
 
 ReportRequest StudentReportRun::RequestFor(const ReportKind* kind, int student) const

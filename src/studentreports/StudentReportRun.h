@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+class CGDoc;
 class CutoffNotice;
 class JobProgress;
 struct ReportKind;
@@ -24,10 +25,13 @@ class StudentReportRun
 {
 public:
     // `kinds`: one kind, or the collated kinds in their order, each chosen student's
-    // reports together; none: the output sends the same thing to every student. `chosen`
-    // holds one entry per student row; rows beyond it are not chosen. The run sets the
-    // request's student, and every subject for a kind over all subjects.
-    StudentReportRun(std::vector<const ReportKind*> kinds, std::vector<bool> chosen, const ReportRequest& base);
+    // reports together. `chosen` holds one entry per student row; rows beyond it are not
+    // chosen. The run sets the request's student, and every subject for a kind over all
+    // subjects. `base` is a request of `doc`, whose grades the run calculates first where
+    // its kinds read them.
+    StudentReportRun(CGDoc& doc, std::vector<const ReportKind*> kinds, std::vector<bool> chosen, const ReportRequest& base);
+    // A run without kinds: the output sends the same thing to every chosen student.
+    StudentReportRun(std::vector<bool> chosen, const ReportRequest& base);
 
     // The notices' cut-off in percent instead of the class's own.
     void SetCutoff(float cutoff) { m_cutoff = cutoff; }

@@ -2,6 +2,7 @@
 
 #include "document/CGDoc.h"
 #include "reports/CGBHTMLFile.h"
+#include "reports/ReportGrades.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
@@ -61,6 +62,7 @@ int ReportPage::Run(ToolRun& run)
     const auto doc = ReportToolOptions::Open(run, run.Positional()[1], request, failure);
     if (!doc)
         return failure;
+    ReportGrades::CalculateFor(*doc, *kind, request.excuseMissing);
     if (const QString refusal = kind->RefusalOf(request); !refusal.isEmpty())
         return StopAt(run, refusal);
     CGBHTMLFile html;

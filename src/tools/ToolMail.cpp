@@ -174,7 +174,7 @@ int ToolMail::EmailReports(ToolRun& run)
     const MailContext& context = session->Context();
     const QString text = context.Signed(ReportMail::SavedText(context.profile, *doc));
     // The students were chosen from the notice's cut-off.
-    StudentReportRun students({kind}, *chosen, request);
+    StudentReportRun students(*doc, {kind}, *chosen, request);
     students.LeaveCutoffToChoice();
     const MailSteps::Results results = ReportMail::Send(*session, students, text, nullptr);
     if (run.Flag(QStringLiteral("teacher-copy")))

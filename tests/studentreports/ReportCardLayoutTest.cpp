@@ -1,6 +1,8 @@
 #include "support/ClassBuilder.h"
 #include "support/ReportRequests.h"
 #include "document/CGDoc.h"
+#include "studentreports/ReportCardGrades.h"
+#include "bench/ClassGenerator.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
@@ -8,6 +10,7 @@
 #include "platform/Profile.h"
 #include "platform/TextMeasurer.h"
 #include "reports/CGBHTMLFile.h"
+#include "reports/ReportGrades.h"
 #include "reports/ReportKind.h"
 #include "samples/SampleClasses.h"
 #include "studentreports/ReportCard1.h"
@@ -21,11 +24,14 @@ namespace {
 
 const FixedWidthMeasurer kFont;
 
-ReportRequest StudentRequest(const CGDoc& doc, int student)
+// The request of a card for a student, the class's grades calculated first as the window
+// and the runs over the students calculate them.
+ReportRequest StudentRequest(CGDoc& doc, int student)
 {
     ReportRequest request = RequestOf(doc);
     request.subject = ReportRequest::kAllSubjects;
     request.student = student;
+    ReportGrades::CalculateFor(doc, ReportCard1::Kind(), request.excuseMissing);
     return request;
 }
 
@@ -125,6 +131,41 @@ TEST(ReportCard1, PageHasOneTablePerSubjectAndNoGradingScale)
     EXPECT_TRUE(page.contains(QStringLiteral("84.0%")));
     EXPECT_FALSE(page.contains(QStringLiteral("Grading Scale")));
     EXPECT_EQ(ReportCard1::Kind().pageName(StudentRequest(*doc, 0)), QStringLiteral("Pupil_Student001_Report.html"));
+}
+
+// A student missing from one subject's Summary (a damaged class) gets that subject's
+// labels without figures, and the card goes on to the next subject and the closing: on
+// the page as on paper, with or without the earlier periods.
+TEST(ReportCard1, AStudentMissingFromASummaryStillGetsTheWholeCardOnPageAndPaper)
+{
+    TestEnvironment env;
+    for (const bool periods : {false, true}) {
+        SCOPED_TRACE(periods ? "periods" : "single");
+        env.profile().Set(ProfileKey::ReportCardPreviousTerms, periods ? 1 : 0);
+        auto doc = ClassGenerator::Generate({.students = 3, .subjects = 2, .categories = 1, .assignments = 2});
+        AddEarlierPeriod(*doc);
+        doc->m_subjects[1]->m_termWeights = {40, 60};
+        doc->m_students[2]->m_reportComments = QStringLiteral("Reads every evening.");
+        const ReportRequest request = StudentRequest(*doc, 2);
+        ASSERT_TRUE(doc->m_subjects[0]->Category(0)->DeleteStudentRows(2, 1));
+        const ReportCard1 card(request);
+        ASSERT_EQ(card.ShowsPeriods(), periods);
+
+        const QStringList paper = Texts(card.Layout(kFont, PageMetrics()));
+        CGBHTMLFile html;
+        card.WriteHtml(html);
+        const QString page = html.Written();
+        for (const QString& shown : {doc->m_subjects[0]->m_name, doc->m_subjects[1]->m_name, QStringLiteral("Reads every evening.")}) {
+            EXPECT_TRUE(paper.contains(shown)) << shown.toStdString() << " | " << paper.join('|').toStdString();
+            EXPECT_TRUE(page.contains(shown)) << shown.toStdString();
+        }
+        // The second subject's figures stand on both.
+        const ReportCardGrades grades(*doc, *doc->m_subjects[1], 2);
+        ASSERT_TRUE(grades.Average().has_value());
+        EXPECT_TRUE(paper.contains(*grades.Average()));
+        EXPECT_TRUE(page.contains(*grades.Average()));
+        EXPECT_EQ(paper.count(QStringLiteral("Letter Grade:  ")), page.count(QStringLiteral("Letter Grade:  ")));
+    }
 }
 
 TEST(ReportCard1, RefusesWithoutAStudent)

@@ -7,6 +7,7 @@
 #include "model/CGBSubject.h"
 #include "platform/TextMeasurer.h"
 #include "reports/CGBHTMLFile.h"
+#include "reports/ReportGrades.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
 #include "reports/TextCellDrawing.h"
@@ -36,10 +37,13 @@ std::unique_ptr<CGDoc> MakeClass(int subjects, int categories, bool weighted = f
     return doc;
 }
 
-ReportRequest RequestFor(const CGDoc& doc, int student)
+// The report of a student, the class's grades calculated first as the window and the runs
+// over the students calculate them.
+ReportRequest RequestFor(CGDoc& doc, int student)
 {
     ReportRequest request = ReportRequest::For(doc, ReportRequest::kAllSubjects, AppState::Global());
     request.student = student;
+    ReportGrades::CalculateFor(doc, StudentReportCard::Kind(), request.excuseMissing);
     return request;
 }
 
@@ -329,13 +333,41 @@ TEST(ParentLetter, MissingGradesRefuseTheLetterNamingTheStudent)
     doc->m_students[3]->EndEdit();
     // The Summary of the second subject lost the student's row.
     CGBCategory& summary = *doc->m_subjects[1]->Category(0);
-    ParentLetter::Kind().layout(RequestFor(*doc, 0), kNarrow, kPage);
+    RequestFor(*doc, 0);
     ASSERT_TRUE(summary.DeleteStudentRows(3, 1));
     const QString refusal = ParentLetter::Kind().RefusalOf(RequestFor(*doc, 3));
     EXPECT_TRUE(refusal.contains(QStringLiteral("Ana Lopez"))) << refusal.toStdString();
     EXPECT_TRUE(refusal.contains(QStringLiteral("Subject 2")));
     EXPECT_TRUE(ParentLetter::Kind().RefusalOf(RequestFor(*doc, 0)).isEmpty());
     EXPECT_EQ(ParentLetter::Kind().RefusalOf(RequestFor(*doc, 9)), QStringLiteral("Please select a student."));
+}
+
+// A student missing from the first subject's Summary (a damaged class) still gets the
+// whole report, on paper as on the page: the other subject with its figures, then the
+// comment, in either points form and in a standards-based class.
+TEST(StudentReport, AStudentMissingFromASummaryStillGetsTheWholeReportOnPageAndPaper)
+{
+    TestEnvironment env;
+    const struct {
+        const char* name;
+        bool standards;
+        const FixedWidthMeasurer* font;
+    } cases[] = {{"two columns", false, &kNarrow}, {"one column", false, &kWide}, {"standards", true, &kNarrow}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto doc = MakeClass(2, 1, false, c.standards);
+        doc->m_students[3]->m_reportComments = QStringLiteral("Reads every evening.");
+        const ReportRequest request = RequestFor(*doc, 3);
+        ASSERT_TRUE(doc->m_subjects[0]->Category(0)->DeleteStudentRows(3, 1));
+        const StudentReportCard card(request);
+        const ReportLayout paper = card.Layout(*c.font, kPage);
+        CGBHTMLFile html;
+        card.WriteHtml(html);
+        for (const QString& shown : {QStringLiteral("Subject 1"), QStringLiteral("Subject 2"), QStringLiteral("Reads every evening.")}) {
+            EXPECT_NE(Find(paper, shown), nullptr) << shown.toStdString();
+            EXPECT_TRUE(html.GetHtml().contains(shown)) << shown.toStdString();
+        }
+    }
 }
 
 } // namespace

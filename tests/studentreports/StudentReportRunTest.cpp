@@ -178,7 +178,7 @@ TEST(StudentReportRun, DecidesOnceAndListsEveryStudentInOrder)
     };
     for (const auto& c : cases) {
         g_log.clear();
-        StudentReportRun run(c.kinds, c.chosen, RequestOf(*doc));
+        StudentReportRun run(*doc, c.kinds, c.chosen, RequestOf(*doc));
         if (c.cutoff)
             run.SetCutoff(*c.cutoff);
         if (c.cutoffByChoice)
@@ -203,7 +203,7 @@ TEST(StudentReportRun, ListsAndDecisionsForTheResultsAndTheWarnings)
 {
     TestEnvironment env;
     const auto doc = FiveStudents();
-    StudentReportRun run({&Deficiency()}, std::vector<bool>(5, true), RequestOf(*doc));
+    StudentReportRun run(*doc, {&Deficiency()}, std::vector<bool>(5, true), RequestOf(*doc));
     run.SetCutoff(100);
     ASSERT_TRUE(run.Decide(nullptr));
     EXPECT_EQ(run.Receiving(), 3);
@@ -222,7 +222,7 @@ TEST(StudentReportRun, ListsAndDecisionsForTheResultsAndTheWarnings)
     EXPECT_EQ(results.LastProblem(), QStringLiteral("No note for this one."));
 
     // Stopped while deciding: nothing is decided.
-    StudentReportRun stopped({&Note()}, std::vector<bool>(5, true), RequestOf(*doc));
+    StudentReportRun stopped(*doc, {&Note()}, std::vector<bool>(5, true), RequestOf(*doc));
     StoppingProgress progress(2);
     EXPECT_FALSE(stopped.Decide(&progress));
     EXPECT_EQ(stopped.Receiving(), 0);
@@ -240,7 +240,7 @@ TEST(StudentReportRun, PagesAndRunsWithoutKinds)
     RecordingOutput pages;
     pages.form = StudentReportOutput::Form::Page;
     const StudentReportResults written
-        = StudentReportRun({&Note()}, {true, true, true}, RequestOf(*doc)).Deliver(pages, nullptr);
+        = StudentReportRun(*doc, {&Note()}, {true, true, true}, RequestOf(*doc)).Deliver(pages, nullptr);
     g_throwingRow = -1;
     EXPECT_EQ(Listed(written),
         (QStringList{"0 sent", "1 failed The page is too large.", "2 sent", "3 not attempted not ticked", "4 not attempted not ticked"}));
@@ -250,7 +250,7 @@ TEST(StudentReportRun, PagesAndRunsWithoutKinds)
     RecordingOutput message;
     message.unreachableRow = 0;
     const StudentReportResults sent
-        = StudentReportRun({}, std::vector<bool>(5, true), RequestOf(*doc)).Deliver(message, nullptr);
+        = StudentReportRun(std::vector<bool>(5, true), RequestOf(*doc)).Deliver(message, nullptr);
     EXPECT_EQ(Listed(sent), (QStringList{"0 not attempted", "1 sent", "2 sent", "3 sent", "4 sent"}));
     EXPECT_EQ(g_log, (QStringList{"take 1 -", "take 2 -", "take 3 -", "take 4 -"}));
 }

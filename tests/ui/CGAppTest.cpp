@@ -8,6 +8,10 @@
 #include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "resources/CommandIds.h"
+#include "platform/ProfileKeys.h"
+#include "support/ClassBuilder.h"
+#include "shell/ClassWindow.h"
+#include "reports/ui/CGBReportKindPane.h"
 #include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CMainToolBar.h"
@@ -31,12 +35,15 @@
 #include <QMenu>
 #include <QPrinter>
 #include <QRadioButton>
+#include <QTabBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <utility>
 
 namespace {
 
@@ -410,6 +417,58 @@ TEST_F(AppTest, FileTeacherAndSchoolChangesTheNamesTheReportsCarry)
     EXPECT_EQ(profile().GetString("TeacherName", "Name"), QStringLiteral("Mr. Lee"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), stored);
+}
+
+// A report in front shows the names File > Teacher and School just set, as a switch back
+// to its tab would: the first names given bring the school line, later ones replace them.
+TEST_F(AppTest, AReportInFrontShowsTheTeacherAndSchoolJustSet)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("algebra.mkb"));
+    auto saved = ClassBuilder().Students(3).Categories(1).Assignments(2).Build();
+    saved->m_file.offerShortcut = 0;
+    ASSERT_TRUE(saved->DoSave(path));
+    profile().Set(ProfileKey::DontAskCustomizeReport, 1);
+    ClassWindowManager documents([this] { return App().MainFrame(); });
+    App().SetDocumentManager(&documents);
+    ASSERT_TRUE(Start({path}));
+    ClassWindow* frame = App().MainFrame()->ActiveClassWindow();
+    ASSERT_NE(frame, nullptr);
+    frame->Document()->m_currentStudent = 0;
+    for (const char* tab : {"Student Report", "Subject Report"}) {
+        SCOPED_TRACE(tab);
+        QTabBar& tabs = *frame->CategoryTabs();
+        int index = 0;
+        while (index < tabs.count() && tabs.tabText(index) != QLatin1String(tab))
+            ++index;
+        ASSERT_LT(index, tabs.count());
+        tabs.setCurrentIndex(index);
+        QApplication::processEvents();
+        const auto* pane = dynamic_cast<const CGBReportKindPane*>(frame->View(VIEW_OTHER));
+        ASSERT_NE(pane, nullptr);
+        for (const auto& [teacher, school] : {std::pair{"Mr. Lee", "Elm School"}, std::pair{"Ms. Ortiz", "Oak School"}}) {
+            dialogs.Answer([teacher, school](QDialog* dialog) {
+                dialog->findChild<QLineEdit*>(QStringLiteral("TeacherName"))->setText(QString::fromLatin1(teacher));
+                dialog->findChild<QLineEdit*>(QStringLiteral("SchoolName"))->setText(QString::fromLatin1(school));
+                dialog->accept();
+            });
+            App().MainFrame()->Actions().Action(ID_FILE_TEACHER_NAMES)->trigger();
+            QStringList header;
+            for (const CGBTextCell& item : pane->Layout().header)
+                header << item.text;
+            EXPECT_EQ(header.first(), QLatin1String(school)) << header.join(QLatin1Char('|')).toStdString();
+            EXPECT_TRUE(header.join(QLatin1Char('|')).contains(QLatin1String(teacher)));
+            EXPECT_EQ(pane->Request().header.school, QLatin1String(school));
+        }
+        // No names again: the next report starts without a school line.
+        dialogs.Answer([](QDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("TeacherName"))->setText(QString());
+            dialog->findChild<QLineEdit*>(QStringLiteral("SchoolName"))->setText(QString());
+            dialog->accept();
+        });
+        App().MainFrame()->Actions().Action(ID_FILE_TEACHER_NAMES)->trigger();
+        EXPECT_TRUE(pane->Request().header.school.isEmpty());
+    }
 }
 
 TEST_F(AppTest, FileOpenStartsInTheClassesFolderAndNamesTheFilesAsEveryDialogDoes)

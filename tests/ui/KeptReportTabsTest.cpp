@@ -1,9 +1,14 @@
 #include "ReportClass.h"
+#include "ScriptedDialogs.h"
 #include "model/CGBStudentRecord.h"
 #include "reports/ReportKind.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "reports/ui/ReportPrinter.h"
+#include "resources/CommandIds.h"
 
+#include <QDialog>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -151,5 +156,25 @@ TEST(KeptReportTabs, NumbersChosenInAKeptPaneStayWhenItIsLaidOutAgain)
     TypeScore(*window, QStringLiteral("3"));
     EXPECT_EQ(ShowKeptReport(*window, QStringLiteral("Subject Report")), pane);
     EXPECT_TRUE(pane->Request().showNumbers);
+    EXPECT_EQ(PageTexts(pane->Layout()), FreshTexts(*pane));
+}
+
+// What a command in front of a report changes shows on it when the command is done: an
+// individual comment typed for the student shown.
+TEST(KeptReportTabs, TheReportInFrontShowsWhatACommandChanged)
+{
+    auto window = ReportClass();
+    window->Doc().m_currentStudent = 1;
+    CGBReportKindPane* pane = ShowKeptReport(*window, QStringLiteral("Student Report"));
+    ASSERT_NE(pane, nullptr);
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* d) { d->findChild<QPushButton*>(QStringLiteral("2"))->click(); });
+    dialogs.Answer([](QDialog* d) {
+        d->findChild<QPlainTextEdit*>(QStringLiteral("1028"))->setPlainText(QStringLiteral("Reads every evening."));
+        d->accept();
+    });
+    window->Command(ID_GRADING_REPORT_COMMENTS);
+    EXPECT_EQ(window->Doc().m_students[1]->m_reportComments, QStringLiteral("Reads every evening."));
+    EXPECT_TRUE(PageTexts(pane->Layout()).join(QLatin1Char('|')).contains(QStringLiteral("Reads every evening.")));
     EXPECT_EQ(PageTexts(pane->Layout()), FreshTexts(*pane));
 }

@@ -82,9 +82,9 @@ QString ShotPath(const QString& name)
 
 // The Student Report of every student of the class printed as Print Class prints it, each
 // report as it is laid out; whether anything was printed.
-bool PrintEveryStudent(const CGDoc& doc, QPrinter& printer, JobProgress* progress = nullptr)
+bool PrintEveryStudent(CGDoc& doc, QPrinter& printer, JobProgress* progress = nullptr)
 {
-    StudentReportRun run({&SubjectReport::Kind()}, std::vector<bool>(doc.m_students.size(), true), RequestOf(doc));
+    StudentReportRun run(doc, {&SubjectReport::Kind()}, std::vector<bool>(doc.m_students.size(), true), RequestOf(doc));
     if (!run.Decide(nullptr))
         return false;
     return StudentReportPrint(printer, ReportFont::FromProfile(nullptr)).Print(run, {.batchMode = true}, progress);

@@ -10,7 +10,7 @@
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "reports/ReportKind.h"
-#include "reports/ui/CGBReportKindPane.h"
+#include "reports/ui/ReportCommands.h"
 #include "resources/CommandIds.h"
 #include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
@@ -41,10 +41,9 @@ void CommentsCommands::OnReportComments()
 
 int CommentsCommands::StudentShown() const
 {
-    const auto* pane = dynamic_cast<const CGBReportKindPane*>(m_frame.View(VIEW_OTHER));
-    if (m_frame.CurrentView() == VIEW_OTHER && pane && pane->Kind().scope == ReportKind::Scope::Student
-        && pane->Request().student >= 0)
-        return pane->Request().student;
+    const std::optional<ReportCommands::Shown> shown = ReportCommands::ReportShown(m_frame);
+    if (shown && shown->kind->scope == ReportKind::Scope::Student && shown->request.student >= 0)
+        return shown->request.student;
     return m_frame.Document()->m_currentStudent;
 }
 
@@ -62,10 +61,7 @@ bool CommentsCommands::EditIndividualComment()
     CGBDialogIndividualComments dialog(record.m_name, record.m_reportComments, &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return true;
+    // The report in front shows the comment once the command is done: the class changed.
     ReportComments::SetIndividual(doc, student, dialog.Comment());
-    // The report in front shows the comment at once.
-    auto* pane = dynamic_cast<CGBReportKindPane*>(m_frame.View(VIEW_OTHER));
-    if (m_frame.CurrentView() == VIEW_OTHER && pane)
-        pane->Relayout();
     return true;
 }

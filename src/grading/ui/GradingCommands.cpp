@@ -10,6 +10,7 @@
 #include "grading/ui/CGBDialogDecimalPlaces.h"
 #include "grading/ui/CGBDialogSetTermWeights.h"
 #include "grading/ui/CGBExcuseCategories.h"
+#include "grading/ui/ScoresReadAhead.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
@@ -98,6 +99,8 @@ GradingCommands::GradingCommands(ClassWindow& frame)
             .checked = [&frame] { return frame.Document() && SubjectAveragesSwitch::Shown(*frame.Document()); },
             .visible = [&frame] { return frame.Document() && frame.Document()->m_standardsBased; }},
     });
+    // The class's cells are read for its calculation while the window is idle.
+    ScoresReadAhead::Start(frame);
 }
 
 void GradingCommands::OnCalculateGrades()

@@ -457,17 +457,21 @@ void CChildFrame::RefreshBarButtons(int index)
 void CChildFrame::RouteCommand(int id)
 {
     if (m_windowCommands->Handles(id)) {
-        if (m_windowCommands->State(id).enabled)
+        if (m_windowCommands->State(id).enabled) {
             m_windowCommands->Run(id);
+            Q_EMIT CommandDone();
+        }
         return;
     }
     if (m_mainFrame) {
-        m_mainFrame->Actions().Run(id);
+        m_mainFrame->Actions().Run(id); // the main window tells the window in front
         return;
     }
     CGBCellPane* pane = m_split ? m_split->ActivePane() : nullptr;
-    if (pane && pane->Handles(id) && pane->State(id).enabled)
+    if (pane && pane->Handles(id) && pane->State(id).enabled) {
         pane->Run(id);
+        Q_EMIT CommandDone();
+    }
 }
 
 // ---- views and panes

@@ -37,7 +37,7 @@ MailSteps::Results MessageMail::SendMessage(MailSession& session, const CGDoc& d
     });
     ReportRequest request;
     request.doc = &doc;
-    return StudentReportRun({}, chosen, request).Deliver(mail, progress);
+    return StudentReportRun(chosen, request).Deliver(mail, progress);
 }
 
 void MessageMail::MailMessage()

@@ -188,7 +188,7 @@ void ReportMail::MailStudent(const ReportKind& kind, ReportRequest request)
         return;
     std::vector<bool> chosen(m_doc.m_students.size(), false);
     chosen[std::size_t(request.student)] = true;
-    StudentReportRun run({&kind}, chosen, request);
+    StudentReportRun run(m_doc, {&kind}, chosen, request);
     run.LeaveCutoffToChoice();
     const MailSteps::Results results = Send(*session, run, *text, nullptr, Subject::FileName);
     // Unsuccessful without a message sent: the page could not be written.
@@ -215,7 +215,7 @@ void ReportMail::MailClass(const ReportKind& kind, const ReportRequest& request)
     if (!text)
         return;
     // The ticks started from the notice's cut-off and the teacher's stand.
-    StudentReportRun run({&kind}, ChosenStudents(rows, *checked), request);
+    StudentReportRun run(m_doc, {&kind}, ChosenStudents(rows, *checked), request);
     run.LeaveCutoffToChoice();
     Run(run, *text, *session);
 }
@@ -242,6 +242,6 @@ void ReportMail::MailStudentReports(const RequestFor& requestFor)
     // ticked on its side of the cut-off confirmed now.
     const ReportKind& kind = *offered[std::size_t(choice->kind)].kind;
     AskCutoff(kind);
-    StudentReportRun run({&kind}, ChosenStudents(rows, choice->checked), requestFor(kind));
+    StudentReportRun run(m_doc, {&kind}, ChosenStudents(rows, choice->checked), requestFor(kind));
     Run(run, *text, *session);
 }

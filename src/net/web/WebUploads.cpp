@@ -220,7 +220,7 @@ void WebUploads::UploadReports(Reports which, int subject)
     ReportRequest request = RequestFor(kind->allSubjects ? ReportRequest::kAllSubjects : subject);
     request.firstDay = days.first;
     request.lastDay = days.last;
-    StudentReportRun run({kind}, recipients->selected, request);
+    StudentReportRun run(m_doc, {kind}, recipients->selected, request);
     WebSteps::Results results;
     const Upload upload{posted.post->title, posted.post->page, QString::fromLatin1(command.progress), QString()};
     if (Run(run, upload, std::nullopt, results) != RunEnd::Ended)
@@ -245,7 +245,7 @@ void WebUploads::UploadSubjectReports()
         if (!ChooseMissingSubjects())
             return;
         const QString& title = posted.post->title;
-        StudentReportRun run({kind}, choice->selected, RequestFor(ReportRequest::kAllSubjects));
+        StudentReportRun run(m_doc, {kind}, choice->selected, RequestFor(ReportRequest::kAllSubjects));
         WebSteps::Results results;
         if (Run(run, {title, posted.post->page, QStringLiteral("Uploading ") + title, QString()}, std::nullopt, results)
             != RunEnd::Ended)
@@ -270,7 +270,7 @@ void WebUploads::UploadSubjectReports()
                 notice->SetCutoff(m_doc, *percent);
             GradeCalculation::Run(m_doc, subject, false);
         }
-        StudentReportRun run({kind}, choice->selected, RequestFor(int(s)));
+        StudentReportRun run(m_doc, {kind}, choice->selected, RequestFor(int(s)));
         WebSteps::Results results;
         const RunEnd end
             = Run(run, {title, posted.post->page, QStringLiteral("Uploading ") + title, QString()}, std::nullopt, results);
@@ -313,7 +313,7 @@ void WebUploads::UploadAssignmentInfo()
             request.items = *items;
             const Upload upload{NamedTitle(*posted.post, name), posted.post->page, QStringLiteral("Uploading ") + name,
                 QStringLiteral(" [%1]").arg(name)};
-            StudentReportRun run({}, students, request);
+            StudentReportRun run(students, request);
             const RunEnd end = Run(run, upload, KindPage(*kind, request), results);
             cancelled = end == RunEnd::Stopped;
             return end == RunEnd::Done;
@@ -337,7 +337,7 @@ void WebUploads::UploadMessage()
         return;
     const Upload upload{WebReportTitles::Message(message->page), WebReportTitles::MessagePage(message->page),
         QStringLiteral("Uploading Message"), QString()};
-    StudentReportRun run({}, recipients->selected, RequestFor(ReportRequest::kAllSubjects));
+    StudentReportRun run(recipients->selected, RequestFor(ReportRequest::kAllSubjects));
     WebSteps::Results results;
     if (Run(run, upload, WebReportPost::OnePage{true, MessageBody(message->text, teacher), QString()}, results)
         != RunEnd::Ended)

@@ -39,9 +39,13 @@ void CGBReportKindPane::ShowAgain(ReportRequest request)
 
 void CGBReportKindPane::Relayout()
 {
-    CGBReportPane::Relayout();
-    // Read after the layout: a calculation that the layout ran itself is what it shows.
     m_laidOut = ReadsNow();
+    CGBReportPane::Relayout();
+}
+
+bool CGBReportKindPane::Stale() const
+{
+    return ReadsNow() != m_laidOut || FontFor(m_kind) != Font();
 }
 
 CGBReportKindPane::Reads CGBReportKindPane::ReadsNow() const
@@ -64,11 +68,18 @@ void CGBReportKindPane::Reset(ReportRequest request)
     Relayout();
 }
 
-CGBReportKindPane* CGBReportKindPane::Following(CGBReportKindPane* pane, ClassWindow& frame)
+CGBReportKindPane* CGBReportKindPane::Following(CGBReportKindPane* pane, ClassWindow& frame, WindowRequest request)
 {
-    QObject::connect(&frame, &ClassWindow::ReportSettingsChanged, pane, [pane, &frame] {
-        if (frame.CurrentView() == VIEW_OTHER && frame.View(VIEW_OTHER) == pane)
+    const auto inFront = [pane, &frame] {
+        return frame.Document() && frame.CurrentView() == VIEW_OTHER && frame.View(VIEW_OTHER) == pane;
+    };
+    QObject::connect(&frame, &ClassWindow::ReportSettingsChanged, pane, [pane, inFront] {
+        if (inFront())
             pane->Relayout();
+    });
+    QObject::connect(&frame, &ClassWindow::CommandDone, pane, [pane, inFront, request = std::move(request)] {
+        if (inFront() && pane->Stale())
+            pane->ShowAgain(request());
     });
     return pane;
 }

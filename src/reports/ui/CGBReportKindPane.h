@@ -4,6 +4,7 @@
 #include "reports/ui/CGBReportPane.h"
 
 #include <cstdint>
+#include <functional>
 
 class ClassWindow;
 struct ReportKind;
@@ -25,9 +26,13 @@ public:
     virtual void ShowAgain(ReportRequest request);
     void Relayout() override;
 
-    // A pane the class window shows lays its report out again when a class setting that
-    // reports show changes while it is in front.
-    static CGBReportKindPane* Following(CGBReportKindPane* pane, ClassWindow& frame);
+    // The request the window makes for the pane now.
+    using WindowRequest = std::function<ReportRequest()>;
+    // A pane the class window shows follows it while in front: it lays its report out again
+    // when a class setting that reports show changes, and after every command that changed
+    // what it shows (the class, the profile, the report font) it is shown again for the
+    // request the window makes then, as a switch back to its tab would show it.
+    static CGBReportKindPane* Following(CGBReportKindPane* pane, ClassWindow& frame, WindowRequest request);
 
     // The font a kind is drawn in: the report font of the profile, or the grid's.
     static ReportFont FontFor(const ReportKind& kind);
@@ -62,6 +67,9 @@ private:
         bool operator==(const Reads&) const = default;
     };
     Reads ReadsNow() const;
+    // What the report shows changed since its last layout: the class, the profile or the
+    // report font.
+    bool Stale() const;
 
     const ReportKind& m_kind;
     ReportRequest m_request;

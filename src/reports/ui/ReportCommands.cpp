@@ -16,6 +16,7 @@
 #include "reports/CollatedReports.h"
 #include "reports/CustomizeReportChoice.h"
 #include "reports/PrintCategoriesChoice.h"
+#include "reports/ReportGrades.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/StudentInfoSheet.h"
@@ -133,10 +134,11 @@ ReportCommands::ReportCommands(ClassWindow& frame)
 
 ReportRequest ReportCommands::WindowRequest(const ClassWindow& frame, const ReportKind& kind)
 {
-    const CGDoc& doc = *frame.Document();
+    CGDoc& doc = *frame.Document();
     const int subject
         = kind.allSubjects ? ReportRequest::kAllSubjects : ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject);
     ReportRequest request = ReportRequest::For(doc, subject, AppState::Global());
+    ReportGrades::CalculateFor(doc, kind, request.excuseMissing);
     if (kind.Takes(ReportKind::kStudent) || kind.scope == ReportKind::Scope::Student)
         request.student = doc.m_currentStudent;
     request.category = doc.m_currentCategory - 1;
@@ -203,11 +205,19 @@ void ReportCommands::ShowView(ClassWindow& frame, int command)
     frame.ShowClassView(*view);
 }
 
-CGBReportKindPane* ReportCommands::ReportInFront() const
+CGBReportKindPane* ReportCommands::ReportInFront(const ClassWindow& frame)
 {
-    if (m_frame.CurrentView() != VIEW_OTHER)
+    if (!frame.Document() || frame.CurrentView() != VIEW_OTHER)
         return nullptr;
-    return dynamic_cast<CGBReportKindPane*>(m_frame.View(VIEW_OTHER));
+    return dynamic_cast<CGBReportKindPane*>(frame.View(VIEW_OTHER));
+}
+
+std::optional<ReportCommands::Shown> ReportCommands::ReportShown(const ClassWindow& frame)
+{
+    const CGBReportKindPane* pane = ReportInFront(frame);
+    if (!pane)
+        return std::nullopt;
+    return Shown{&pane->Kind(), pane->Request()};
 }
 
 void ReportCommands::PrintBody()
@@ -341,7 +351,7 @@ void ReportCommands::OnPrintClass()
     // Who receives the report is decided first, under the progress window; the reports are
     // then laid out and printed one by one as the printer takes them.
     CancelableProgress progress(kPrintingReports);
-    StudentReportRun run({&pane->Kind()}, *chosen, pane->Request());
+    StudentReportRun run(*m_frame.Document(), {&pane->Kind()}, *chosen, pane->Request());
     if (!run.Decide(&progress))
         return;
     progress.Hide(); // the print dialog comes before the pages
@@ -434,7 +444,7 @@ void ReportCommands::OnPrintCollatedReports()
         return;
     doc.CalculateAllSubjects();
     CancelableProgress progress(kPrintingReports);
-    StudentReportRun run(kinds, *students,
+    StudentReportRun run(doc, kinds, *students,
         ReportRequest::For(doc, ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject), AppState::Global()));
     if (!run.Decide(&progress))
         return;

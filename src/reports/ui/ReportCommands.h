@@ -22,9 +22,19 @@ public:
     // A kind's request for what the window shows: the current subject and student, the
     // category shown and the column of the grid's current cell (the first column when no
     // grid pane is active). The day of a kind of one day comes with its view (ReportViews).
+    // The grades the kind reads are calculated first (ReportGrades): the request is ready
+    // to be laid out.
     static ReportRequest WindowRequest(const ClassWindow& frame, const ReportKind& kind);
     // Shows the view of a command in the window, its tab chosen when it has one.
     static void ShowView(ClassWindow& frame, int command);
+    // The report in front of the window: its kind and the request it is laid out for, the
+    // pane's own choices included.
+    struct Shown {
+        const ReportKind* kind = nullptr;
+        ReportRequest request;
+    };
+    // None while no report is in front.
+    static std::optional<Shown> ReportShown(const ClassWindow& frame);
 
 private:
     // Shows a kind's view unless its request is refused (with the kind's message; a
@@ -36,7 +46,8 @@ private:
     // teacher chose not to see it.
     void OfferCustomizeReport();
     bool GridShowsAssignment() const;
-    CGBReportKindPane* ReportInFront() const;
+    static CGBReportKindPane* ReportInFront(const ClassWindow& frame);
+    CGBReportKindPane* ReportInFront() const { return ReportInFront(m_frame); }
     // Print Class: the report in front, one for each student the teacher chooses, laid out
     // and printed as one job under a progress window with Cancel.
     void OnPrintClass();

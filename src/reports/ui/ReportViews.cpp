@@ -82,9 +82,10 @@ ReportRequest RequestFor(const ReportKind& kind, const ReportViews::Parts& parts
 // The pane of a kind for what the window shows, following the class's report settings.
 CGBReportKindPane* ReportViewPane(const ReportKind& kind, const ReportViews::Parts& parts, ClassWindow& frame)
 {
+    const auto request = [&kind, parts, &frame] { return RequestFor(kind, parts, frame); };
     if (kind.scope == ReportKind::Scope::Student && parts.studentPane)
-        return CGBReportKindPane::Following(parts.studentPane(kind, frame), frame);
-    return CGBReportKindPane::Following(new CGBReportKindPane(kind, RequestFor(kind, parts, frame)), frame);
+        return CGBReportKindPane::Following(parts.studentPane(kind, frame), frame, request);
+    return CGBReportKindPane::Following(new CGBReportKindPane(kind, request()), frame, request);
 }
 
 } // namespace

@@ -26,6 +26,8 @@
 #include "studentreports/ui/ReportCard2DialogSteps.h"
 #include "widgets/CGBDialogCalendar.h"
 
+#include <algorithm>
+
 namespace {
 
 // Flips a switch of the profile.
@@ -88,18 +90,13 @@ StudentCardCommands::StudentCardCommands(ClassWindow& frame)
     });
 }
 
-const CGBReportKindPane* StudentCardCommands::InFront(std::initializer_list<const ReportKind*> kinds) const
+const ReportKind* StudentCardCommands::InFront(std::initializer_list<const ReportKind*> kinds) const
 {
-    if (m_frame.CurrentView() != VIEW_OTHER)
+    const std::optional<ReportCommands::Shown> shown = ReportCommands::ReportShown(m_frame);
+    if (!shown)
         return nullptr;
-    const auto* pane = dynamic_cast<const CGBReportKindPane*>(m_frame.View(VIEW_OTHER));
-    if (!pane)
-        return nullptr;
-    for (const ReportKind* kind : kinds) {
-        if (&pane->Kind() == kind)
-            return pane;
-    }
-    return nullptr;
+    const auto found = std::find(kinds.begin(), kinds.end(), shown->kind);
+    return found != kinds.end() ? *found : nullptr;
 }
 
 bool StudentCardCommands::Refused(const ReportKind& kind) const
@@ -135,11 +132,11 @@ void StudentCardCommands::OnConfigureReportCard2()
 
 void StudentCardCommands::OnDisplayTerms()
 {
-    const CGBReportKindPane* pane = InFront({&ReportCard1::Kind(), &ReportCard1::StandardsKind()});
-    if (!pane)
+    const ReportKind* card = InFront({&ReportCard1::Kind(), &ReportCard1::StandardsKind()});
+    if (!card)
         return;
     FlipCardSwitch(ProfileKey::ReportCardPreviousTerms);
-    ReportCommands::ShowView(m_frame, pane->Kind().command);
+    ReportCommands::ShowView(m_frame, card->command);
 }
 
 void StudentCardCommands::OnMissingAssignments()
@@ -199,7 +196,13 @@ void StudentCardCommands::OnStudentAttendanceReport()
     // The view of the days chosen: the registry's view with the range in its request.
     ClassView view = *registered;
     view.makeWidget = [&kind, request](ClassWindow& frame) -> QWidget* {
-        return CGBReportKindPane::Following(new CGBReportKindPane(kind, request), frame);
+        const auto now = [&kind, request, &frame] {
+            ReportRequest days = ReportCommands::WindowRequest(frame, kind);
+            days.firstDay = request.firstDay;
+            days.lastDay = request.lastDay;
+            return days;
+        };
+        return CGBReportKindPane::Following(new CGBReportKindPane(kind, request), frame, now);
     };
     m_frame.ShowClassView(view);
 }

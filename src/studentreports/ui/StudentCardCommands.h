@@ -3,7 +3,6 @@
 #include "shell/CommandSet.h"
 
 class ClassWindow;
-class CGBReportKindPane;
 struct ReportKind;
 
 // The commands of the report cards, the missing-assignment report and the student
@@ -18,7 +17,7 @@ public:
 
 private:
     // The report in front when it is of one of these kinds.
-    const CGBReportKindPane* InFront(std::initializer_list<const ReportKind*> kinds) const;
+    const ReportKind* InFront(std::initializer_list<const ReportKind*> kinds) const;
     // The kind's message when the window has no student to report, the tab strip back on
     // the category shown; false when the report can show.
     bool Refused(const ReportKind& kind) const;

@@ -5,7 +5,7 @@
 #include "model/CGBSubject.h"
 #include "reports/ReportKind.h"
 #include "reports/ui/CGBDialogSelectSubjects.h"
-#include "reports/ui/CGBReportKindPane.h"
+#include "reports/ui/ReportCommands.h"
 #include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 #include "studentreports/SubjectSelection.h"
@@ -14,18 +14,14 @@ StudentReportCommands::StudentReportCommands(ClassWindow& frame)
     : m_frame(frame)
 {
     SetRows({
-        {.id = IDC_SELECT_SUBJECTS, .run = [this] { OnSelectSubjects(); }, .enabled = [this] { return CardInFront() != nullptr; }},
+        {.id = IDC_SELECT_SUBJECTS, .run = [this] { OnSelectSubjects(); }, .enabled = [this] { return CardInFront(); }},
     });
 }
 
-CGBReportKindPane* StudentReportCommands::CardInFront() const
+bool StudentReportCommands::CardInFront() const
 {
-    if (!m_frame.Document() || m_frame.CurrentView() != VIEW_OTHER)
-        return nullptr;
-    auto* pane = dynamic_cast<CGBReportKindPane*>(m_frame.View(VIEW_OTHER));
-    if (!pane || !pane->Kind().chosenSubjects)
-        return nullptr;
-    return pane;
+    const std::optional<ReportCommands::Shown> shown = ReportCommands::ReportShown(m_frame);
+    return shown && shown->kind->chosenSubjects;
 }
 
 void StudentReportCommands::OnSelectSubjects()
@@ -37,7 +33,6 @@ void StudentReportCommands::OnSelectSubjects()
     CGBDialogSelectSubjects dialog(names, SubjectSelection::Of(doc), &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
+    // The report in front shows the subjects chosen once the command is done.
     SubjectSelection::Apply(doc, dialog.Selected());
-    if (CGBReportKindPane* pane = CardInFront())
-        pane->Relayout();
 }

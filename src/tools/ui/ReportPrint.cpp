@@ -7,6 +7,7 @@
 #include "grid/ui/GridPrintJob.h"
 #include "model/CGBSubject.h"
 #include "reports/CollatedReports.h"
+#include "reports/ReportGrades.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
@@ -240,7 +241,7 @@ int PrintCollated(ToolRun& run, CGDoc& doc, const ReportRequest& request, QPrint
         return run.Usage();
     for (std::size_t subject = 0; subject < doc.m_subjects.size(); ++subject)
         CalculateSubjectGrades(doc, int(subject));
-    StudentReportRun collated(kinds, *students, request);
+    StudentReportRun collated(doc, kinds, *students, request);
     collated.Decide(nullptr);
     const QString refusals = collated.Decided().RefusalMessage();
     if ((collated.Receiving() > 0 || refusals.isEmpty())
@@ -326,7 +327,7 @@ bool SetUpPrinter(QPrinter& printer, const ToolRun& run, const QString& path)
 
 // A report of one student for every student of the class, as Print Class prints them: one
 // job, the notices only for the students on their side of the cut-off.
-int PrintClass(ToolRun& run, const ReportKind& kind, const CGDoc& doc, const ReportRequest& request, QPrinter& printer)
+int PrintClass(ToolRun& run, const ReportKind& kind, CGDoc& doc, const ReportRequest& request, QPrinter& printer)
 {
     const CutoffNotice* notice = CutoffNotice::Of(kind);
     float cutoff = 0;
@@ -334,7 +335,7 @@ int PrintClass(ToolRun& run, const ReportKind& kind, const CGDoc& doc, const Rep
         return run.Usage();
     if (notice && !ReportToolOptions::Cutoff(run, *notice, doc, cutoff))
         return ToolRun::UsageError;
-    StudentReportRun students({&kind}, std::vector<bool>(doc.m_students.size(), true), request);
+    StudentReportRun students(doc, {&kind}, std::vector<bool>(doc.m_students.size(), true), request);
     if (notice)
         students.SetCutoff(cutoff);
     students.Decide(nullptr);
@@ -384,6 +385,7 @@ int ReportPrint::Run(ToolRun& run)
     if (!students.isEmpty())
         return PrintClass(run, *kind, *doc, request, printer);
     // The report is laid out in the pane, as its command shows it, for the printer's page.
+    ReportGrades::CalculateFor(*doc, *kind, request.excuseMissing);
     if (const QString refusal = kind->RefusalOf(request); !refusal.isEmpty())
         return StopAt(run, refusal);
     CGBReportPane pane(CGBReportKindPane::FontFor(*kind));

@@ -11,7 +11,6 @@
 #include "net/secrets/PasswordStore.h"
 #include "platform/AppState.h"
 #include "reports/ReportKind.h"
-#include "reports/ui/CGBReportKindPane.h"
 #include "reports/ui/ReportCommands.h"
 #include "resources/CommandIds.h"
 #include "shell/CGApp.h"
@@ -21,7 +20,7 @@ MailCommands::MailCommands(ClassWindow& frame)
     : m_frame(frame)
 {
     const auto open = ClassCommandRules::ClassOpen(frame);
-    const auto report = [this] { return MailableReport() != nullptr; };
+    const auto report = [this] { return MailableReport().has_value(); };
     SetRows({
         {.id = ID_CONFIGURE_EMAIL, .run = [this] { OnConfigureEmail(); }, .enabled = open},
         {.id = ID_EMAIL_STUDENT_REPORTS,
@@ -57,13 +56,13 @@ MailCommands::MailCommands(ClassWindow& frame)
         {.id = IDC_EMAIL_STUDENT,
             .run =
                 [this] {
-                    const CGBReportKindPane* pane = MailableReport();
-                    if (!pane)
+                    const std::optional<ReportCommands::Shown> shown = MailableReport();
+                    if (!shown)
                         return;
-                    ReportRequest request = pane->Request();
+                    ReportRequest request = shown->request;
                     if (request.student < 0)
                         request.student = m_frame.Document()->m_currentStudent;
-                    const ReportKind& kind = pane->Kind();
+                    const ReportKind& kind = *shown->kind;
                     RunMail([&kind, request](CGDoc& doc, MailSteps& steps, const MailContext& context) {
                         ReportMail(doc, steps, context).MailStudent(kind, request);
                     });
@@ -72,11 +71,11 @@ MailCommands::MailCommands(ClassWindow& frame)
         {.id = IDC_EMAIL_CLASS,
             .run =
                 [this] {
-                    const CGBReportKindPane* pane = MailableReport();
-                    if (!pane)
+                    const std::optional<ReportCommands::Shown> shown = MailableReport();
+                    if (!shown)
                         return;
-                    const ReportRequest request = pane->Request();
-                    const ReportKind& kind = pane->Kind();
+                    const ReportRequest request = shown->request;
+                    const ReportKind& kind = *shown->kind;
                     RunMail([&kind, &request](CGDoc& doc, MailSteps& steps, const MailContext& context) {
                         ReportMail(doc, steps, context).MailClass(kind, request);
                     });
@@ -105,10 +104,8 @@ void MailCommands::OnConfigureEmail()
     });
 }
 
-const CGBReportKindPane* MailCommands::MailableReport() const
+std::optional<ReportCommands::Shown> MailCommands::MailableReport() const
 {
-    if (!m_frame.Document() || m_frame.CurrentView() != VIEW_OTHER)
-        return nullptr;
-    const auto* pane = dynamic_cast<const CGBReportKindPane*>(m_frame.View(VIEW_OTHER));
-    return pane && ReportMail::Mailable(pane->Kind()) ? pane : nullptr;
+    std::optional<ReportCommands::Shown> shown = ReportCommands::ReportShown(m_frame);
+    return shown && ReportMail::Mailable(*shown->kind) ? shown : std::nullopt;
 }

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "reports/ui/ReportCommands.h"
 #include "shell/CommandSet.h"
 
 #include <functional>
+#include <optional>
 
 class ClassWindow;
-class CGBReportKindPane;
 class CGDoc;
 class MailSteps;
 struct MailContext;
@@ -26,7 +27,7 @@ private:
     void RunMail(const std::function<void(CGDoc&, MailSteps&, const MailContext&)>& operation);
     void OnConfigureEmail();
     // The report in front when its pages can be mailed.
-    const CGBReportKindPane* MailableReport() const;
+    std::optional<ReportCommands::Shown> MailableReport() const;
 
     ClassWindow& m_frame;
 };

@@ -1,0 +1,38 @@
+#include "grading/ui/ScoresReadAhead.h"
+
+#include "document/CGDoc.h"
+#include "model/CGBSubject.h"
+#include "model/GradeCalculator.h"
+#include "platform/AppState.h"
+#include "shell/ClassWindow.h"
+
+#include <QTimer>
+
+ScoresReadAhead::ScoresReadAhead(ClassWindow& frame)
+    : QObject(&frame)
+    , m_frame(frame)
+{
+    QTimer::singleShot(0, this, &ScoresReadAhead::ReadNext);
+}
+
+void ScoresReadAhead::Start(ClassWindow& frame)
+{
+    new ScoresReadAhead(frame);
+}
+
+void ScoresReadAhead::ReadNext()
+{
+    CGDoc* doc = m_frame.Document();
+    while (doc && m_subject < doc->m_subjects.size()) {
+        CGBSubject* subject = doc->m_subjects[m_subject].get();
+        if (!subject || m_category >= int(subject->m_categories.size())) {
+            ++m_subject;
+            m_category = 1;
+            continue;
+        }
+        GradeCalculator::ReadScoresAhead(*subject, m_category++, AppState::Global().excuseMissingAssignments);
+        QTimer::singleShot(0, this, &ScoresReadAhead::ReadNext);
+        return;
+    }
+    deleteLater();
+}

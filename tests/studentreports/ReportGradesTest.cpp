@@ -1,0 +1,133 @@
+#include "bench/ClassGenerator.h"
+#include "document/CGDoc.h"
+#include "model/CGBCategory.h"
+#include "model/CGBSubject.h"
+#include "model/GradeCalculator.h"
+#include "platform/TextMeasurer.h"
+#include "reports/CGBHTMLFile.h"
+#include "reports/ReportGrades.h"
+#include "reports/ReportKind.h"
+#include "samples/SampleClasses.h"
+#include "studentreports/MissingAssignmentReport.h"
+#include "studentreports/ParentLetter.h"
+#include "studentreports/ReportCard1.h"
+#include "studentreports/ReportCard2.h"
+#include "studentreports/StudentReportCard.h"
+#include "studentreports/StudentReportRun.h"
+#include "support/ReportRequests.h"
+#include "support/TestEnvironment.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<bool> UpToDate(const CGDoc& doc)
+{
+    std::vector<bool> flags;
+    for (const auto& subject : doc.m_subjects)
+        flags.push_back(subject->m_gradesUpToDate != 0);
+    return flags;
+}
+
+ReportRequest CardRequest(const CGDoc& doc, int student)
+{
+    ReportRequest request = RequestOf(doc);
+    request.subject = ReportRequest::kAllSubjects;
+    request.student = student;
+    return request;
+}
+
+} // namespace
+
+// A report that reads every subject's grades only reads them: its layout and its page
+// leave a class whose grades are due as it was. Whoever lays it out calculates first: the
+// run over the students does, once, and a kind that reads no grades calculates nothing.
+TEST(ReportGrades, LayoutsOnlyReadWhatTheRunCalculatedBefore)
+{
+    TestEnvironment env;
+    auto doc = ClassGenerator::Generate({.students = 3, .subjects = 2, .categories = 2, .assignments = 3});
+    doc->InvalidateGrades();
+    const std::uint64_t changes = doc->Changes();
+    const FixedWidthMeasurer font;
+    const ReportKind* readers[]
+        = {&StudentReportCard::Kind(), &ParentLetter::Kind(), &ReportCard1::Kind(), &ReportCard2::Kind()};
+    for (const ReportKind* kind : readers) {
+        SCOPED_TRACE(kind->name.toStdString());
+        EXPECT_TRUE(kind->readsGrades);
+        kind->layout(CardRequest(*doc, 1), font, PageMetrics());
+        CGBHTMLFile page;
+        kind->WritePage(page, CardRequest(*doc, 1));
+        EXPECT_EQ(doc->Changes(), changes);
+        EXPECT_EQ(UpToDate(*doc), std::vector<bool>(2, false));
+    }
+
+    ReportGrades::CalculateFor(*doc, MissingAssignmentReport::Kind(), false);
+    EXPECT_EQ(UpToDate(*doc), std::vector<bool>(2, false)) << "a kind that reads no grades";
+
+    StudentReportRun run(*doc, {&StudentReportCard::Kind()}, std::vector<bool>(3, true), CardRequest(*doc, 0));
+    EXPECT_EQ(UpToDate(*doc), std::vector<bool>(2, true));
+    const std::uint64_t calculated = doc->Changes();
+    EXPECT_GT(calculated, changes);
+    StudentReportRun again(*doc, {&ReportCard1::Kind()}, std::vector<bool>(3, true), CardRequest(*doc, 0));
+    EXPECT_EQ(doc->Changes(), calculated) << "grades up to date are not calculated again";
+}
+
+namespace {
+
+// A class of each grading system, and one whose categories drop their two lowest scores.
+std::unique_ptr<CGDoc> GradedClass(int shape)
+{
+    if (shape < 3)
+        return SampleClasses::Make(SampleClasses::Kind(shape));
+    auto doc = ClassGenerator::Generate({.students = 40, .subjects = 2, .categories = 3, .assignments = 8,
+        .weighted = shape == 4});
+    for (const auto& subject : doc->m_subjects) {
+        for (const auto& category : subject->m_categories) {
+            category->m_dropLowest = 1;
+            category->m_dropCount = 2;
+        }
+    }
+    return doc;
+}
+
+QByteArray Saved(CGDoc& doc, const QString& path)
+{
+    EXPECT_TRUE(doc.DoSave(path));
+    QFile file(path);
+    EXPECT_TRUE(file.open(QIODevice::ReadOnly));
+    return file.readAll();
+}
+
+} // namespace
+
+// The cells read ahead of the first calculation (as a class window does while idle after
+// the class opened) give it exactly the grades it gives without: the class files written
+// after either are the same, byte for byte, in every grading system, with drops, and with
+// missing work excused or not.
+TEST(ReportGrades, CellsReadAheadGiveTheFirstCalculationTheSameGrades)
+{
+    TestEnvironment env;
+    QTemporaryDir dir;
+    for (int shape = 0; shape < 5; ++shape) {
+        for (const bool excuse : {false, true}) {
+            SCOPED_TRACE(shape * 2 + int(excuse));
+            auto plain = GradedClass(shape);
+            auto ahead = GradedClass(shape);
+            plain->InvalidateGrades();
+            ahead->InvalidateGrades();
+            for (const auto& subject : ahead->m_subjects) {
+                for (int k = 1; k < int(subject->m_categories.size()); ++k)
+                    GradeCalculator::ReadScoresAhead(*subject, k, !excuse);
+            }
+            EXPECT_EQ(UpToDate(*ahead), std::vector<bool>(ahead->m_subjects.size(), false)) << "read, not calculated";
+            ReportGrades::CalculateFor(*plain, StudentReportCard::Kind(), excuse);
+            ReportGrades::CalculateFor(*ahead, StudentReportCard::Kind(), excuse);
+            EXPECT_EQ(UpToDate(*ahead), std::vector<bool>(ahead->m_subjects.size(), true));
+            EXPECT_EQ(Saved(*ahead, dir.filePath(QStringLiteral("ahead.mkb"))),
+                Saved(*plain, dir.filePath(QStringLiteral("plain.mkb"))));
+        }
+    }
+}
