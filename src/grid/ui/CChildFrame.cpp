@@ -306,7 +306,9 @@ void CChildFrame::SyncCategoryTabs()
     if (count == 0)
         return;
     // A view without a tab of its own is named by a hidden last tab, so that no tab the
-    // teacher sees is marked current while it is shown.
+    // teacher sees is marked current while it is shown. The name is the tab's data, not its
+    // text: the strip draws its current tab's text even when the tab is hidden, as a few
+    // stray pixels at its left edge.
     const int last = count - 1;
     const bool unnamed = !m_categoryTabs->isTabVisible(last);
     const int tab = ShownTab();
@@ -321,7 +323,7 @@ void CChildFrame::SyncCategoryTabs()
         hidden = m_categoryTabs->addTab(QString());
         m_categoryTabs->setTabVisible(hidden, false);
     }
-    m_categoryTabs->setTabText(hidden, ShownViewName());
+    m_categoryTabs->setTabData(hidden, ShownViewName());
     m_categoryTabs->setCurrentIndex(hidden);
 }
 
