@@ -27,6 +27,7 @@
 #include "shell/ShellDocument.h"
 #include "shell/ShellTexts.h"
 #include "widgets/DialogTitleWidth.h"
+#include "widgets/PlainText.h"
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
@@ -140,6 +141,7 @@ void CGApp::InstallServices(const Services& services)
 bool CGApp::InitInstance(const QStringList& arguments)
 {
     DialogTitleWidth::Install(*this);
+    PlainText::Install(*this);
     // OpenSSL 3 locks for itself; what remains is loading the error texts.
     if (OPENSSL_init_ssl(OPENSSL_INIT_LOAD_SSL_STRINGS | OPENSSL_INIT_LOAD_CRYPTO_STRINGS, nullptr) != 1) {
         AppState::Global().prompt->Inform(ShellTexts::kApplicationTitle,

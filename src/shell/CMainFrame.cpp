@@ -9,6 +9,7 @@
 #include "shell/ContextBarTable.h"
 #include "shell/ShellTexts.h"
 #include "shell/RebarState.h"
+#include "widgets/PlainText.h"
 
 #include <QClipboard>
 #include <QCloseEvent>
@@ -252,7 +253,7 @@ void CMainFrame::UpdateFrameTitle(const QString& documentName, int windowNumber)
 {
     QString title = ShellTexts::kFrameTitle;
     if (!documentName.isEmpty()) {
-        title += QStringLiteral(" - ") + documentName;
+        title += QStringLiteral(" - ") + PlainText::ForWindowTitle(documentName);
         if (windowNumber > 0)
             title += QLatin1Char(':') + QString::number(windowNumber);
     }

@@ -95,6 +95,8 @@ QWidget* MessageBoxPrompt::Owner()
 Prompt::Answer MessageBoxPrompt::Ask(const QString& title, const QString& text, Icon icon, Buttons buttons)
 {
     QMessageBox box(ToQt(icon), DisplayTitle(title), DisplayText(text), ToQt(buttons), Owner());
+    // A message often quotes a name from a class or a file: shown as typed, never as markup.
+    box.setTextFormat(Qt::PlainText);
     // A box of its own stands above the splash, which waits for its answer.
     if (!box.parentWidget() && CSplashWnd::Instance())
         box.setWindowFlag(Qt::WindowStaysOnTopHint);

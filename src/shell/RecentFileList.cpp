@@ -1,6 +1,7 @@
 #include "shell/RecentFileList.h"
 
 #include "platform/Profile.h"
+#include "widgets/PlainText.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -70,8 +71,7 @@ void RecentFileList::Remove(int index)
 
 QString RecentFileList::MenuText(int index) const
 {
-    QString name = Abbreviate(m_files.value(index));
-    return QStringLiteral("&%1 %2").arg(index + 1).arg(name.replace(QLatin1Char('&'), QStringLiteral("&&")));
+    return QStringLiteral("&%1 %2").arg(index + 1).arg(PlainText::ForMnemonics(Abbreviate(m_files.value(index))));
 }
 
 void RecentFileList::Write()

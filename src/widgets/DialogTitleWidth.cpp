@@ -9,12 +9,16 @@
 #include <QTimer>
 
 #include <algorithm>
+#include <cmath>
 
 namespace {
 
 // The icon and the buttons of a title bar (help or close, and the window manager's own),
 // each about as wide as the bar is high.
 constexpr int kTitleBarButtons = 4;
+// The window manager draws the title in a font of its own, often larger than the
+// program's: the title is measured a fifth wider.
+constexpr double kTitleFontMargin = 1.2;
 
 } // namespace
 
@@ -24,12 +28,24 @@ void DialogTitleWidth::Install(QObject& owner)
         app->installEventFilter(new DialogTitleWidth(&owner));
 }
 
+QString DialogTitleWidth::ShownTitle(const QWidget& window)
+{
+    // The platform appends the application's display name to every window's title, as the
+    // title bar shows it.
+    const QString title = window.windowTitle();
+    const QString program = QGuiApplication::applicationDisplayName();
+    if (program.isEmpty() || title.endsWith(program))
+        return title;
+    return title.isEmpty() ? program : title + QStringLiteral(" \u2014 ") + program;
+}
+
 int DialogTitleWidth::TitleWidth(const QWidget& window)
 {
     QFont font = window.font();
     font.setBold(true);
     const int barHeight = window.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &window);
-    return QFontMetrics(font).horizontalAdvance(window.windowTitle()) + kTitleBarButtons * barHeight;
+    const int text = QFontMetrics(font).horizontalAdvance(ShownTitle(window));
+    return int(std::ceil(text * kTitleFontMargin)) + kTitleBarButtons * barHeight;
 }
 
 void DialogTitleWidth::Fit(QWidget& dialog)

@@ -5,8 +5,9 @@
 class QWidget;
 
 // Keeps every dialog at least as wide as its title, so that the title bar shows the whole
-// title: as a dialog is shown, or its title changes while shown, it is widened to the
-// title's width in the title bar's bold font plus room for the window's icon and buttons.
+// title: as a dialog is shown, or its title changes while shown, it is widened to the width
+// of the title bar's text (the title and the program's name) in a bold font, with a margin
+// for the window manager's own font, plus room for the window's icon and buttons.
 // One filter on the application serves every dialog, message box and wizard page.
 class DialogTitleWidth : public QObject
 {
@@ -14,7 +15,10 @@ class DialogTitleWidth : public QObject
 public:
     // Watches the application's dialogs while `owner` lives.
     static void Install(QObject& owner);
-    // The least width that shows the window's title whole.
+    // The title as the title bar shows it: the window's title and the program's name.
+    static QString ShownTitle(const QWidget& window);
+    // The least width that shows that title whole, with room to spare for the window
+    // manager's font.
     static int TitleWidth(const QWidget& window);
     // Widens the dialog to TitleWidth; nothing for a dialog wide enough.
     static void Fit(QWidget& dialog);

@@ -3,6 +3,7 @@
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "resources/CommandIds.h"
+#include "widgets/PlainText.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -35,7 +36,8 @@ void PopupMenuItems::AddCategories(QMenu& menu, const CGBSubject* subject)
     const auto& categories = subject->m_categories;
     const int count = std::min<int>(int(categories.size()), kMaxCategoryItems);
     for (int i = 0; i < count; ++i)
-        menu.addAction(categories[std::size_t(i)]->GetName())->setData(ID_SHOW_CATEGORY_FIRST + 1 + i);
+        menu.addAction(PlainText::ForMnemonics(categories[std::size_t(i)]->GetName()))
+            ->setData(ID_SHOW_CATEGORY_FIRST + 1 + i);
 }
 
 std::optional<int> PopupMenuItems::Exec(QMenu& menu, QPoint globalPoint)

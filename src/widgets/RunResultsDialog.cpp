@@ -1,6 +1,7 @@
 #include "widgets/RunResultsDialog.h"
 
 #include "widgets/DialogButtons.h"
+#include "widgets/PlainText.h"
 #include "widgets/ScrollingRows.h"
 
 #include <QDialogButtonBox>
@@ -29,7 +30,7 @@ RunResultsDialog::RunResultsDialog(const Lists& results, QWidget* parent)
     int id = 6000;
     for (int column = 0; column < 3; ++column) {
         grid->setColumnMinimumWidth(column, 200);
-        grid->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(headings[column]), page), 0, column);
+        grid->addWidget(PlainText::Heading(headings[column], page), 0, column);
         for (int row = 0; row < columns[column]->size(); ++row) {
             auto* name = new QLabel(columns[column]->at(row), page);
             name->setObjectName(QString::number(id++));

@@ -9,8 +9,10 @@
 #include "support/ClassBuilder.h"
 
 #include <QApplication>
+#include <QImage>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QRegion>
 #include <QTabBar>
 
 #include <gtest/gtest.h>
@@ -40,7 +42,8 @@ void SetUpAttendance(GridWindow& window)
     window.Frame().FillTabs();
 }
 
-// The tab the strip marks, and whether the teacher sees it.
+// The tab the strip marks, and whether the teacher sees it. A hidden tab carries the name
+// of the view shown as its data and draws no text.
 struct Marked {
     QString text;
     bool visible = false;
@@ -50,7 +53,11 @@ Marked MarkedTab(const CChildFrame& frame)
 {
     const QTabBar& tabs = *frame.CategoryTabs();
     const int current = tabs.currentIndex();
-    return {tabs.tabText(current), current >= 0 && tabs.isTabVisible(current)};
+    const bool visible = current >= 0 && tabs.isTabVisible(current);
+    if (!visible) {
+        EXPECT_TRUE(tabs.tabText(current).isEmpty()) << tabs.tabText(current).toStdString();
+    }
+    return {visible ? tabs.tabText(current) : tabs.tabData(current).toString(), visible};
 }
 
 int VisibleTabs(const CChildFrame& frame)
@@ -139,6 +146,39 @@ TEST(CategoryTabStrip, AViewWithoutATabLeavesNoTabTheTeacherSeesMarked)
     // Drawn: with the seating chart in front no tab of the strip is drawn as chosen.
     window.Command(ID_CLASS_SEATING_CHART);
     Screenshot(window.Main(), QStringLiteral("category-tabs-none-marked.png"));
+}
+
+// The strip draws text only inside the tabs the teacher sees, away from their edges: no stray
+// pixels of the hidden tab's text at its left edge while a view without a tab is shown.
+TEST(CategoryTabStrip, AViewWithoutATabDrawsNoStrayText)
+{
+    GridWindow window(TabClass(QStringLiteral("A")));
+    SetUpAttendance(window);
+    window.Main().resize(900, 600);
+    QTabBar& tabs = *window.Frame().CategoryTabs();
+    for (const ToolView& view : kToolViews) {
+        SCOPED_TRACE(view.name);
+        window.ShowTab(2);
+        Show(window, view);
+        QApplication::processEvents();
+        QRegion drawn;
+        for (int i = 0; i < tabs.count(); ++i) {
+            if (tabs.isTabVisible(i))
+                drawn += tabs.tabRect(i).adjusted(4, 4, -4, -4);
+        }
+        for (const QWidget* child : tabs.findChildren<QWidget*>()) {
+            if (child->isVisible())
+                drawn += child->geometry();
+        }
+        const QImage image = tabs.grab().toImage();
+        int stray = 0;
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x)
+                stray += qGray(image.pixel(x, y)) < 128 && !drawn.contains(QPoint(x, y)) ? 1 : 0;
+        }
+        EXPECT_EQ(stray, 0);
+    }
+    Screenshot(window.Main(), QStringLiteral("category-tabs-tool-view.png"));
 }
 
 TEST(CategoryTabStrip, TheStripNamesTheViewShownWhenItsClassComesBackToTheFront)

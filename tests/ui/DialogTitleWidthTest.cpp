@@ -7,8 +7,10 @@
 #include "widgets/DialogTitleWidth.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QMessageBox>
+#include <QStyle>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -74,4 +76,30 @@ TEST(DialogTitleWidth, ASmallDialogIsNarrowerThanItsTitleByItself)
     dialog->show();
     QApplication::processEvents();
     EXPECT_LT(dialog->width(), DialogTitleWidth::TitleWidth(*dialog));
+}
+
+// The title bar shows a dialog's title with the program's name after it: the dialog is wide
+// enough for both in the bar's bold font, with the bar's icon and buttons beside them.
+TEST(DialogTitleWidth, TheProgramsNameAfterTheTitleFitsToo)
+{
+    const QString before = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Marklow Rudodiruv"));
+    QObject owner;
+    DialogTitleWidth::Install(owner);
+    for (const QString& title : {QStringLiteral("Grading Periods"), QStringLiteral("Teacher and School"),
+             QStringLiteral("Set Deficiency Cut-off"), QStringLiteral("Select Students")}) {
+        const std::unique_ptr<QDialog> dialog = SmallDialog(title);
+        dialog->show();
+        QApplication::processEvents();
+        const QString shown = title + QStringLiteral(" \u2014 Marklow Rudodiruv");
+        EXPECT_EQ(DialogTitleWidth::ShownTitle(*dialog), shown);
+        QFont bold = dialog->font();
+        bold.setBold(true);
+        const int bar = dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog.get());
+        EXPECT_GE(dialog->width(), QFontMetrics(bold).horizontalAdvance(shown) + 4 * bar) << title.toStdString();
+    }
+    // A title that already ends with the program's name gets it once.
+    const std::unique_ptr<QDialog> named = SmallDialog(QStringLiteral("Marklow Rudodiruv"));
+    EXPECT_EQ(DialogTitleWidth::ShownTitle(*named), QStringLiteral("Marklow Rudodiruv"));
+    QGuiApplication::setApplicationDisplayName(before);
 }

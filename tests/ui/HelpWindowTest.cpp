@@ -8,6 +8,7 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -101,4 +102,30 @@ TEST(HelpWindow, HelpTopicsShowsTheGuideInsideTheProgram)
     // F1 again brings the same window forward.
     ASSERT_TRUE(app.MainFrame()->Router().Run(ID_HELP_TOPICS));
     EXPECT_EQ(app.MainFrame()->findChildren<HelpWindow*>().size(), 1);
+}
+
+// The viewer draws no spacing from the style sheet: each page's navigation bar shows its
+// links apart from one another, not run together.
+TEST(HelpWindow, TheNavigationBarShowsItsLinksApart)
+{
+    const QDir guide(QStringLiteral(MARKLOW_GUIDE_DIR));
+    const QStringList pages = guide.entryList({QStringLiteral("*.html")});
+    ASSERT_FALSE(pages.isEmpty());
+    HelpWindow window(guide.filePath(QStringLiteral("index.html")));
+    auto* contents = window.findChild<QListWidget*>(QStringLiteral("Contents"));
+    ASSERT_NE(contents, nullptr);
+    ASSERT_GE(contents->count(), 2);
+    for (const QString& page : pages) {
+        window.Browser()->setSource(QUrl::fromLocalFile(guide.filePath(page)));
+        const QString bar = window.Browser()->toPlainText().section(QLatin1Char('\n'), 0, 0);
+        for (int row = 1; row < contents->count(); ++row) {
+            const QString before = contents->item(row - 1)->text();
+            const QString after = contents->item(row)->text();
+            const qsizetype end = bar.indexOf(before) + before.size();
+            const qsizetype next = bar.indexOf(after, end);
+            ASSERT_GE(next, end) << page.toStdString() << ": " << after.toStdString();
+            EXPECT_TRUE(bar.mid(end, next - end).contains(QLatin1Char(' ')))
+                << page.toStdString() << ": " << bar.toStdString();
+        }
+    }
 }

@@ -198,6 +198,28 @@ TEST(AssignmentInformation, ADoubleClickOnAScoreEditsItsColumnWithItsStatistics)
     EXPECT_EQ(category.AssignRecord(1)->m_reportText, QStringLiteral("Open book"));
 }
 
+// An ID longer than the column widens the column as the dialog closes, as wide as the
+// column is when its tab is shown again.
+TEST(AssignmentInformation, ALongerIdWidensItsColumnAtOnce)
+{
+    GridWindow window(ClassBuilder().Students(3).Categories(1).Assignments(2).Build());
+    window.ShowTab(1);
+    const int before = window.Header().ColumnWidth();
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* d) {
+        Line(d, 1012)->setText(QStringLiteral("WWMMWWMMWW"));
+        Press(d, 1);
+    });
+    DoubleClick(window, window.Body(), 1);
+    ASSERT_EQ(window.Category(1).HeaderCell(0, 0)->m_text, QStringLiteral("WWMMWWMMWW"));
+    const int shown = window.Header().ColumnWidth();
+    EXPECT_GT(shown, before);
+    window.ShowTab(0);
+    window.ShowTab(1);
+    EXPECT_EQ(shown, window.Header().ColumnWidth());
+    EXPECT_EQ(window.Body().ColumnWidth(), shown);
+}
+
 TEST(AssignmentInformation, ANewMaximumInACategoryShownAsPercentsAsksToShowPoints)
 {
     for (const Prompt::Answer answer : {Prompt::Answer::No, Prompt::Answer::Yes}) {

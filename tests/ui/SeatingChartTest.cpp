@@ -135,7 +135,8 @@ TEST_F(SeatingChartTest, TheClassMenuOpensTheClassroomWithTheSeatingBarAndTheTab
     // The chart has no tab: none is marked, and a category's tab shows the grid again.
     QTabBar& tabs = *window->Frame().CategoryTabs();
     EXPECT_FALSE(tabs.isTabVisible(tabs.currentIndex()));
-    EXPECT_EQ(tabs.tabText(tabs.currentIndex()), QStringLiteral("Seating Chart"));
+    EXPECT_EQ(tabs.tabData(tabs.currentIndex()).toString(), QStringLiteral("Seating Chart"));
+    EXPECT_TRUE(tabs.tabText(tabs.currentIndex()).isEmpty());
     tabs.setCurrentIndex(0);
     EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID);
     EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_GRID);

@@ -133,6 +133,9 @@ protected:
     void SignUp()
     {
         m_dialogs.Answer(Look(QStringLiteral("web-teacher-information.png"), [](QDialog* dialog) {
+            // Every box of a new account's dialog is one to type in: no empty read-only one.
+            for (const QLineEdit* edit : dialog->findChildren<QLineEdit*>())
+                EXPECT_FALSE(edit->isReadOnly()) << edit->objectName().toStdString();
             Type(dialog, "1218", kEmail);
             Type(dialog, "1216", kPassword);
             Type(dialog, "1217", kPassword);

@@ -9,6 +9,7 @@
 #include "records/CGBAttendanceCategory.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
+#include "widgets/PlainText.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -219,7 +220,7 @@ void CGBAttendanceGradePane::FillCodeMenu(QMenu& menu) const
     AddCommandItems(menu, MENU_ATTENDANCE_POPUP);
     const QStringList codes = m_doc ? ClassAttendance(*m_doc).Codes() : QStringList();
     for (int i = 0; i < std::min<int>(int(codes.size()), kMaxCodeItems); ++i)
-        menu.addAction(codes[i])->setData(ID_ATTENDANCE_CODE_FIRST + i);
+        menu.addAction(PlainText::ForMnemonics(codes[i]))->setData(ID_ATTENDANCE_CODE_FIRST + i);
     menu.addAction(kDeleteCode)->setData(int(ID_ATTENDANCE_DELETE_CODE));
 }
 

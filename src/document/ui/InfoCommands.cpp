@@ -83,5 +83,7 @@ void InfoCommands::ShowAssignmentInformation(ClassWindow& frame)
     CGBAssignmentInfoPane dialog(info, doc.m_standardsBased, &frame);
     DialogRunner::Exec(dialog);
     AssignmentInfoEditor::Write(doc, *category, column, info, dialog.Info());
+    // A new ID or maximum may need a wider column: the grid measures it again at once.
+    frame.RefreshGridGeometry();
     doc.Observer().Repaint();
 }

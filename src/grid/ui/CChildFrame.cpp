@@ -20,6 +20,7 @@
 #include "shell/CommandSetList.h"
 #include "shell/ShellTexts.h"
 #include "widgets/ButtonRowLayout.h"
+#include "widgets/PlainText.h"
 
 #include <QCloseEvent>
 #include <QMdiArea>
@@ -258,7 +259,7 @@ void CChildFrame::FillTabs()
     Q_EMIT ClassRefreshed();
     int currentSubject = 0;
     for (std::size_t i = 0; i < m_doc->m_subjects.size(); ++i) {
-        m_subjectTabs->addTab(m_doc->m_subjects[i]->m_name);
+        m_subjectTabs->addTab(PlainText::ForMnemonics(m_doc->m_subjects[i]->m_name));
         if (m_doc->m_subjects[i].get() == m_doc->m_pCurrentSubject)
             currentSubject = int(i);
     }
@@ -269,7 +270,7 @@ void CChildFrame::FillTabs()
     const ClassView* summary = Views().Summary(*m_doc);
     m_categoryTabs->addTab(summary ? summary->tab : QString());
     for (int k = 1; k <= RealCategoryCount(m_doc.get()); ++k)
-        m_categoryTabs->addTab(subject->m_categories[std::size_t(k)]->GetName());
+        m_categoryTabs->addTab(PlainText::ForMnemonics(subject->m_categories[std::size_t(k)]->GetName()));
     for (const ClassView* report : Views().ReportTabs(*m_doc))
         m_categoryTabs->setTabEnabled(m_categoryTabs->addTab(report->tab), report->Built());
     SyncCategoryTabs();
@@ -305,7 +306,9 @@ void CChildFrame::SyncCategoryTabs()
     if (count == 0)
         return;
     // A view without a tab of its own is named by a hidden last tab, so that no tab the
-    // teacher sees is marked current while it is shown.
+    // teacher sees is marked current while it is shown. The name is the tab's data, not its
+    // text: the strip draws its current tab's text even when the tab is hidden, as a few
+    // stray pixels at its left edge.
     const int last = count - 1;
     const bool unnamed = !m_categoryTabs->isTabVisible(last);
     const int tab = ShownTab();
@@ -320,7 +323,7 @@ void CChildFrame::SyncCategoryTabs()
         hidden = m_categoryTabs->addTab(QString());
         m_categoryTabs->setTabVisible(hidden, false);
     }
-    m_categoryTabs->setTabText(hidden, ShownViewName());
+    m_categoryTabs->setTabData(hidden, ShownViewName());
     m_categoryTabs->setCurrentIndex(hidden);
 }
 
@@ -813,7 +816,8 @@ void CChildFrame::UpdateFrameTitle()
     QWidget* window = parentWidget();
     if (!window || !m_doc)
         return;
-    const QString title = m_doc->GetTitle().isEmpty() ? m_doc->m_info.className : m_doc->GetTitle();
+    const QString name = m_doc->GetTitle().isEmpty() ? m_doc->m_info.className : m_doc->GetTitle();
+    const QString title = PlainText::ForWindowTitle(name);
     if (window->windowTitle() != title)
         window->setWindowTitle(title);
 }

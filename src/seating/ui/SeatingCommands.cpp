@@ -16,6 +16,7 @@
 #include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
 #include "shell/DialogRunner.h"
+#include "widgets/PlainText.h"
 
 namespace {
 
@@ -95,12 +96,14 @@ SeatingCommands::SeatingCommands(ClassWindow& frame, AssignmentEditor editAssign
         Set({.id = ID_SEATS_ARRANGEMENT_FIRST + i,
             .run = [&frame, i] { Classroom(frame)->SelectArrangement(i); },
             .enabled = open,
-            .text = [&frame, index] { return ArrangementName(frame, index).value_or(QString()); },
+            .text =
+                [&frame, index] { return PlainText::ForMnemonics(ArrangementName(frame, index).value_or(QString())); },
             .visible = [&frame, index] { return ArrangementName(frame, index).has_value(); }});
         Set({.id = ID_SEATS_CATEGORY_FIRST + i,
             .run = [this, i] { OnDisplayAssignment(i); },
             .enabled = open,
-            .text = [&frame, index] { return CategoryName(frame, index).value_or(QString()); },
+            .text =
+                [&frame, index] { return PlainText::ForMnemonics(CategoryName(frame, index).value_or(QString())); },
             .visible = [&frame, index] { return CategoryName(frame, index).has_value(); }});
     }
 }

@@ -3,6 +3,7 @@
 #include "platform/ProgramName.h"
 #include "widgets/ChoiceButtons.h"
 #include "widgets/DialogForm.h"
+#include "widgets/PlainText.h"
 #include "widgets/ScrollingRows.h"
 
 #include <QCheckBox>
@@ -17,11 +18,6 @@ namespace {
 
 const QString kRemoveChecks = QStringLiteral("Remove Checks");
 const QString kCheckAll = QStringLiteral("Check All");
-
-QLabel* Heading(const QString& text, QWidget* parent)
-{
-    return new QLabel(QStringLiteral("<b>%1</b>").arg(text.toHtmlEscaped()), parent);
-}
 
 } // namespace
 
@@ -77,9 +73,9 @@ MailStudentsDialog::MailStudentsDialog(const Design& design, const std::vector<M
     auto* grid = new QGridLayout(page);
     grid->setColumnMinimumWidth(0, 180);
     grid->setColumnMinimumWidth(1, 220);
-    grid->addWidget(Heading(QStringLiteral("Student"), page), 0, 0);
-    grid->addWidget(Heading(design.addressHeading, page), 0, 1);
-    auto* checkHeading = Heading(design.checkHeading, page);
+    grid->addWidget(PlainText::Heading(QStringLiteral("Student"), page), 0, 0);
+    grid->addWidget(PlainText::Heading(design.addressHeading, page), 0, 1);
+    auto* checkHeading = PlainText::Heading(design.checkHeading, page);
     checkHeading->setObjectName(QStringLiteral("1123"));
     grid->addWidget(checkHeading, 0, 2);
     for (int row = 0; row < int(rows.size()); ++row) {

@@ -9,7 +9,9 @@ CGBDialogTeacherWebSignUp::CGBDialogTeacherWebSignUp(const QString& heading, con
 {
     setWindowTitle(QStringLiteral("Teacher Information"));
     DialogForm form(this);
-    form.Shown(1136, heading);
+    // A new account has no heading: no empty box stands above its fields.
+    if (!heading.isEmpty())
+        form.Shown(1136, heading);
     m_email = form.Edit(QStringLiteral("Enter your email address."), 1218, email);
     m_password = form.Edit(QStringLiteral("Enter a password"), 1216, QString(), true);
     m_passwordAgain = form.Edit(QStringLiteral("Re-enter your password."), 1217, QString(), true);

@@ -3,6 +3,7 @@
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "widgets/DialogForm.h"
+#include "widgets/PlainText.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -14,7 +15,7 @@ CGBDialogWebDelete::CGBDialogWebDelete(const QString& caption, const CGDoc& doc,
     setWindowTitle(QStringLiteral("Delete From Web"));
     DialogForm form(this);
     form.Shown(1028, caption);
-    auto* heading = new QLabel(QStringLiteral("<b>Delete Report</b>"));
+    auto* heading = PlainText::Heading(QStringLiteral("Delete Report"));
     heading->setObjectName(QStringLiteral("1123"));
     m_rows = std::make_unique<WebCheckRows>(this, QStringLiteral("Student"), heading, StudentNames(doc), true);
     form.Layout()->addWidget(m_rows->Area(), 1);

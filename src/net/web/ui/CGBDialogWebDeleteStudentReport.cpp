@@ -2,6 +2,7 @@
 
 #include "net/web/ui/CGBDialogWebDelete.h"
 #include "widgets/DialogForm.h"
+#include "widgets/PlainText.h"
 
 #include <QLabel>
 #include <QScrollArea>
@@ -17,7 +18,7 @@ CGBDialogWebDeleteStudentReport::CGBDialogWebDeleteStudentReport(const CGDoc& do
         QStringList{QStringLiteral("Student Report"), QStringLiteral("Missing Assignments"),
                     QStringLiteral("Deficiency Report"), QStringLiteral("Proficiency Report")},
         QList<int>{1125, 1129, 1127, 1128});
-    auto* heading = new QLabel(QStringLiteral("<b>Delete Report</b>"));
+    auto* heading = PlainText::Heading(QStringLiteral("Delete Report"));
     heading->setObjectName(QStringLiteral("1123"));
     m_rows = std::make_unique<WebCheckRows>(
         this, QStringLiteral("Student"), heading, CGBDialogWebDelete::StudentNames(doc), true);

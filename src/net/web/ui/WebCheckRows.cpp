@@ -1,5 +1,6 @@
 #include "net/web/ui/WebCheckRows.h"
 
+#include "widgets/PlainText.h"
 #include "widgets/ScrollingRows.h"
 
 #include <QCheckBox>
@@ -14,7 +15,7 @@ WebCheckRows::WebCheckRows(QDialog* dialog, const QString& nameHeading, QWidget*
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);
     grid->setColumnMinimumWidth(0, 200);
-    grid->addWidget(new QLabel(QStringLiteral("<b>%1</b>").arg(nameHeading.toHtmlEscaped()), page), 0, 0);
+    grid->addWidget(PlainText::Heading(nameHeading, page), 0, 0);
     grid->addWidget(checkHeading, 0, 1);
     int shown = 0;
     for (int row = 0; row < names.size(); ++row) {

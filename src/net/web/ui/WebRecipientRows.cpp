@@ -2,6 +2,7 @@
 
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
+#include "widgets/PlainText.h"
 #include "widgets/ScrollingRows.h"
 
 #include <QCheckBox>
@@ -19,9 +20,9 @@ WebRecipientRows::WebRecipientRows(QDialog* dialog, QVBoxLayout* layout, const Q
     auto* grid = new QGridLayout(page);
     grid->setColumnMinimumWidth(0, 160);
     grid->setColumnMinimumWidth(1, 220);
-    grid->addWidget(new QLabel(QStringLiteral("<b>Student</b>"), page), 0, 0);
-    grid->addWidget(new QLabel(QStringLiteral("<b>Student Email or ID Number</b>"), page), 0, 1);
-    auto* heading = new QLabel(QStringLiteral("<b>%1</b>").arg(checkHeading.toHtmlEscaped()), page);
+    grid->addWidget(PlainText::Heading(QStringLiteral("Student"), page), 0, 0);
+    grid->addWidget(PlainText::Heading(QStringLiteral("Student Email or ID Number"), page), 0, 1);
+    auto* heading = PlainText::Heading(checkHeading, page);
     heading->setObjectName(QStringLiteral("1123"));
     grid->addWidget(heading, 0, 2);
     int shown = 0;
