@@ -4,8 +4,11 @@
 #include "shell/ShellTexts.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLinearGradient>
+#include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
 
@@ -24,6 +27,16 @@ bool ClosesSplash(QEvent::Type type)
 {
     return type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
         || type == QEvent::NonClientAreaMouseButtonPress;
+}
+
+// A class window or a dialog that the teacher works in (the first-start wizard's pages) takes
+// the splash's place. A message is no such window: the splash waits for its answer.
+bool TakesTheSplashsPlace(const QObject* watched)
+{
+    if (qobject_cast<const QMdiSubWindow*>(watched))
+        return true;
+    const auto* dialog = qobject_cast<const QDialog*>(watched);
+    return dialog && dialog->isWindow() && !qobject_cast<const QMessageBox*>(dialog);
 }
 
 } // namespace
@@ -143,6 +156,10 @@ void CSplashWnd::CloseWhenAnswered()
 
 bool CSplashWnd::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show && TakesTheSplashsPlace(watched)) {
+        CloseSplash();
+        return false;
+    }
     if (ClosesSplash(event->type()) && watched->isWidgetType() && !Asking()) {
         QTimer::singleShot(0, this, &CSplashWnd::CloseWhenAnswered);
         return true;

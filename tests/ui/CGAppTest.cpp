@@ -13,6 +13,7 @@
 #include "shell/CMainToolBar.h"
 #include "shell/CommandActions.h"
 #include "shell/CSplashWnd.h"
+#include "shell/ClassWindow.h"
 #include "platform/ProfileScramble.h"
 #include "shell/RecentFileList.h"
 #include "support/FileSizeLimit.h"
@@ -28,6 +29,8 @@
 #include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
 #include <QRadioButton>
@@ -37,6 +40,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <optional>
 
 namespace {
 
@@ -276,6 +281,47 @@ TEST(AppStartTest, AMessageAtStartUpOutlivesTheSplashAndTheSplashWaitsForItsAnsw
         EXPECT_FALSE(seen.ownedBySplash);
         EXPECT_TRUE(seen.splashOutlivedItsTimer);
         EXPECT_EQ(started, c.started);
+    }
+}
+
+// The first start opens the new-class wizard: its first page takes the splash's place, and
+// a class opened from the command line does the same once it is up.
+TEST(AppStartTest, TheFirstDialogOrClassWindowClosesTheSplash)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("math.mkb"));
+    ASSERT_TRUE(ClassGenerator::Generate({.students = 3, .categories = 1, .assignments = 2})->DoSave(path));
+    for (const QStringList& arguments : {QStringList(), QStringList{path}}) {
+        SCOPED_TRACE(arguments.join(QString()).toStdString());
+        TestEnvironment env;
+        RecordingUrlOpener urls;
+        RushingClock clock;
+        CGApp app(CGApp::Services{&env.profile(), &env.prompt(), &clock, &urls});
+        ClassWindowManager documents([&app] { return app.MainFrame(); });
+        app.SetDocumentManager(&documents);
+        // Every dialog is cancelled; whether the splash was up under the first is kept.
+        std::optional<bool> splashUnderFirstDialog;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (!splashUnderFirstDialog)
+                splashUnderFirstDialog = CSplashWnd::Instance() != nullptr;
+            dialog->reject();
+        });
+        watch.start(20);
+        app.InitInstance(arguments);
+        watch.stop();
+        if (arguments.isEmpty()) {
+            ASSERT_TRUE(splashUnderFirstDialog.has_value());
+            EXPECT_FALSE(*splashUnderFirstDialog);
+        } else {
+            ASSERT_EQ(app.MainFrame()->MdiArea()->subWindowList().size(), 1);
+            EXPECT_EQ(CSplashWnd::Instance(), nullptr);
+        }
+        CSplashWnd::CloseSplash();
+        CSplashWnd::EnableSplash(false);
     }
 }
 
