@@ -40,6 +40,8 @@ private:
     void CloseWhenAnswered();
 
     QTimer* m_timer;
+    // The time is up and a message is open: the splash closes once it goes.
+    bool m_waitingForAnswer = false;
 
     static bool s_enabled;
     static CSplashWnd* s_instance;

@@ -627,3 +627,88 @@ TEST_F(AppTest, LandscapeIsOfferedOncePerPrintRun)
     App().ResetPrintOrientation();
     EXPECT_EQ(App().Printer().pageLayout().orientation(), QPageLayout::Portrait);
 }
+
+namespace {
+
+// Records the timers that fire while the event loop runs, by their interval and owner.
+class TimerEventCounter : public QObject
+{
+public:
+    TimerEventCounter() { qApp->installEventFilter(this); }
+    ~TimerEventCounter() override { qApp->removeEventFilter(this); }
+    TimerEventCounter(const TimerEventCounter&) = delete;
+    TimerEventCounter& operator=(const TimerEventCounter&) = delete;
+
+    // Runs the event loop for `ms` and returns the timers that fired meanwhile.
+    QStringList Wait(int ms)
+    {
+        m_fired.clear();
+        QEventLoop loop;
+        QTimer end;
+        end.setSingleShot(true);
+        m_ignored = &end;
+        QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+        end.start(ms);
+        loop.exec();
+        m_ignored = nullptr;
+        return m_fired;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Timer || watched == m_ignored)
+            return false;
+        const auto* timer = qobject_cast<const QTimer*>(watched);
+        const QObject* owner = timer ? timer->parent() : watched;
+        m_fired << QStringLiteral("%1 ms of %2").arg(timer ? timer->interval() : 0)
+                       .arg(QString::fromLatin1(owner ? owner->metaObject()->className() : "nobody"));
+        return false;
+    }
+
+private:
+    QStringList m_fired;
+    const QObject* m_ignored = nullptr;
+};
+
+} // namespace
+
+// Waiting for the teacher, the program sleeps: no timer wakes it while the first start's
+// welcome is up over no class (the splash gone), once it is cancelled, or with a class open.
+TEST(AppIdle, WaitingForTheTeacherTheProgramDoesNotWakeWithOrWithoutAClass)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("math.mkb"));
+    ASSERT_TRUE(ClassGenerator::Generate({.students = 3, .categories = 1, .assignments = 2})->DoSave(path));
+    TestEnvironment env;
+    RecordingUrlOpener urls;
+    RushingClock clock;
+    CGApp app(CGApp::Services{&env.profile(), &env.prompt(), &clock, &urls});
+    ClassWindowManager documents([&app] { return app.MainFrame(); });
+    app.SetDocumentManager(&documents);
+    TimerEventCounter timers;
+    // The welcome, once the splash's time would be up; then every page is cancelled.
+    std::optional<QStringList> underTheWelcome;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [] {
+        if (auto* page = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            page->reject();
+    });
+    QTimer::singleShot(CSplashWnd::kTimeoutMs + 500, [&] {
+        if (qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            underTheWelcome = timers.Wait(1000);
+        cancel.start(20);
+    });
+    app.InitInstance({});
+    cancel.stop();
+    CSplashWnd::EnableSplash(false);
+    ASSERT_TRUE(underTheWelcome.has_value());
+    EXPECT_EQ(*underTheWelcome, QStringList()) << "the welcome";
+    ASSERT_TRUE(app.MainFrame()->MdiArea()->subWindowList().isEmpty());
+    timers.Wait(300); // what start-up left to do
+    EXPECT_EQ(timers.Wait(1000), QStringList()) << "no class open";
+
+    ASSERT_TRUE(documents.OpenDocumentFile(path));
+    timers.Wait(300);
+    EXPECT_EQ(timers.Wait(1000), QStringList()) << "a class open";
+}
