@@ -204,6 +204,24 @@ private:
     mutable std::int64_t m_read = 0;
 };
 
+// The program as it starts, with class windows, a scripted prompt and a clock whose wait
+// for the splash ends at once; a class file of three students at `path`.
+struct StartingProgram {
+    StartingProgram()
+    {
+        EXPECT_TRUE(ClassGenerator::Generate({.students = 3, .categories = 1, .assignments = 2})->DoSave(path));
+        app.SetDocumentManager(&documents);
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("math.mkb"));
+    TestEnvironment env;
+    RecordingUrlOpener urls;
+    RushingClock clock;
+    CGApp app {CGApp::Services {&env.profile(), &env.prompt(), &clock, &urls}};
+    ClassWindowManager documents {[this] { return app.MainFrame(); }};
+};
+
 // What the teacher saw of the one message of a start-up with the splash up.
 struct StartupMessage {
     QString text;
@@ -288,17 +306,11 @@ TEST(AppStartTest, AMessageAtStartUpOutlivesTheSplashAndTheSplashWaitsForItsAnsw
 // a class opened from the command line does the same once it is up.
 TEST(AppStartTest, TheFirstDialogOrClassWindowClosesTheSplash)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("math.mkb"));
-    ASSERT_TRUE(ClassGenerator::Generate({.students = 3, .categories = 1, .assignments = 2})->DoSave(path));
-    for (const QStringList& arguments : {QStringList(), QStringList{path}}) {
-        SCOPED_TRACE(arguments.join(QString()).toStdString());
-        TestEnvironment env;
-        RecordingUrlOpener urls;
-        RushingClock clock;
-        CGApp app(CGApp::Services{&env.profile(), &env.prompt(), &clock, &urls});
-        ClassWindowManager documents([&app] { return app.MainFrame(); });
-        app.SetDocumentManager(&documents);
+    for (const bool withClass : {false, true}) {
+        SCOPED_TRACE(withClass ? "a class on the command line" : "the first start");
+        StartingProgram program;
+        CGApp& app = program.app;
+        const QStringList arguments = withClass ? QStringList{program.path} : QStringList();
         // Every dialog is cancelled; whether the splash was up under the first is kept.
         std::optional<bool> splashUnderFirstDialog;
         QTimer watch;
@@ -677,15 +689,8 @@ private:
 // welcome is up over no class (the splash gone), once it is cancelled, or with a class open.
 TEST(AppIdle, WaitingForTheTeacherTheProgramDoesNotWakeWithOrWithoutAClass)
 {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("math.mkb"));
-    ASSERT_TRUE(ClassGenerator::Generate({.students = 3, .categories = 1, .assignments = 2})->DoSave(path));
-    TestEnvironment env;
-    RecordingUrlOpener urls;
-    RushingClock clock;
-    CGApp app(CGApp::Services{&env.profile(), &env.prompt(), &clock, &urls});
-    ClassWindowManager documents([&app] { return app.MainFrame(); });
-    app.SetDocumentManager(&documents);
+    StartingProgram program;
+    CGApp& app = program.app;
     TimerEventCounter timers;
     // The welcome, once the splash's time would be up; then every page is cancelled.
     std::optional<QStringList> underTheWelcome;
@@ -708,7 +713,7 @@ TEST(AppIdle, WaitingForTheTeacherTheProgramDoesNotWakeWithOrWithoutAClass)
     timers.Wait(300); // what start-up left to do
     EXPECT_EQ(timers.Wait(1000), QStringList()) << "no class open";
 
-    ASSERT_TRUE(documents.OpenDocumentFile(path));
+    ASSERT_TRUE(program.documents.OpenDocumentFile(program.path));
     timers.Wait(300);
     EXPECT_EQ(timers.Wait(1000), QStringList()) << "a class open";
 }
