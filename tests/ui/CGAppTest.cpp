@@ -13,7 +13,6 @@
 #include "shell/CMainToolBar.h"
 #include "shell/CommandActions.h"
 #include "shell/CSplashWnd.h"
-#include "shell/ClassWindow.h"
 #include "platform/ProfileScramble.h"
 #include "shell/RecentFileList.h"
 #include "support/FileSizeLimit.h"
@@ -30,7 +29,6 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QPrinter>
 #include <QRadioButton>
