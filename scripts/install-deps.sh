@@ -4,8 +4,50 @@ set -euo pipefail
 SUDO=""
 if [ "$(id -u)" -ne 0 ]; then SUDO="sudo"; fi
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update -qq
-$SUDO apt-get install -y -qq --no-install-recommends \
+
+# Another package manager (a background update, a software centre) holds these locks while
+# it works; apt-get would fail at once. The packages wait for it, for up to LOCK_WAIT seconds.
+LOCK_WAIT=900
+LOCKS=(/var/lib/dpkg/lock-frontend /var/lib/dpkg/lock /var/lib/apt/lists/lock /var/cache/apt/archives/lock)
+
+# The process that holds one of the locks, read from the kernel's list of file locks; nothing
+# when none is held.
+lock_holder() {
+  local lock dev id pid
+  for lock in "${LOCKS[@]}"; do
+    [ -e "$lock" ] || continue
+    dev=$(stat -c %d "$lock")
+    id=$(printf '%02x:%02x:%s' $(((dev >> 8) & 0xfff)) $(((dev & 0xff) | ((dev >> 12) & 0xfff00))) "$(stat -c %i "$lock")")
+    pid=$(awk -v id="$id" '$2 != "->" && $6 == id { print $5; exit }' /proc/locks)
+    if [ -n "$pid" ]; then
+      echo "$pid ($(cat "/proc/$pid/comm" 2>/dev/null || echo unknown))"
+      return
+    fi
+  done
+}
+
+wait_for_package_manager() {
+  local holder waited=0
+  while holder=$(lock_holder) && [ -n "$holder" ]; do
+    if [ "$waited" -ge "$LOCK_WAIT" ]; then
+      echo "install-deps: another package manager, process $holder, still holds the package lock after ${LOCK_WAIT} s; try again when it has finished." >&2
+      exit 1
+    fi
+    if [ "$waited" -eq 0 ]; then
+      echo "install-deps: waiting for another package manager, process $holder, to finish (up to ${LOCK_WAIT} s)..." >&2
+    fi
+    sleep 5
+    waited=$((waited + 5))
+  done
+}
+
+# apt-get itself also waits for the dpkg lock, for a package manager that starts in between.
+APT_GET=(apt-get -o "DPkg::Lock::Timeout=$LOCK_WAIT")
+
+wait_for_package_manager
+$SUDO "${APT_GET[@]}" update -qq
+wait_for_package_manager
+$SUDO "${APT_GET[@]}" install -y -qq --no-install-recommends \
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config mold \
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev \
   libssl-dev libgtest-dev libgmock-dev libbenchmark-dev \

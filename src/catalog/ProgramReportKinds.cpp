@@ -15,7 +15,8 @@
 #include "studentreports/StudentReportCard.h"
 #include "studentreports/SubjectReport.h"
 
-// The report kinds of the program, in the order of their tabs. They are listed here, above
+// The report kinds of the program. The report tabs stand at the places their descriptors give
+// them; the other views follow in this order. They are listed here, above
 // the folders that define them, so that reports/ (which every report includes) includes none
 // of them back.
 const std::vector<const ReportKind*>& ReportKinds::ProgramKinds()

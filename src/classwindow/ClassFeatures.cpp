@@ -80,7 +80,7 @@ std::unique_ptr<CommandSet> MakeSeatingCommands(ClassWindow& window)
 
 ClassFeatures::ClassFeatures()
     : m_before(&ClassWindowFeatures::Installed())
-    , m_features(CommandSets(m_web), Views())
+    , m_features(CommandSets(m_web), Views(), Bars())
 {
     ClassWindowFeatures::Install(&m_features);
 }
@@ -125,4 +125,13 @@ std::vector<ClassView> ClassFeatures::Views()
             GraphViews::Entries(), CommentsViews::Entries()})
         views.insert(views.end(), feature.begin(), feature.end());
     return views;
+}
+
+std::vector<ContextBarDef> ClassFeatures::Bars()
+{
+    std::vector<ContextBarDef> bars;
+    for (std::vector<ContextBarDef> feature :
+        {GridViews::Bars(), ReportViews::Bars(), SeatingViews::Bars(), AttendanceViews::Bars(), GraphViews::Bars()})
+        bars.insert(bars.end(), feature.begin(), feature.end());
+    return bars;
 }

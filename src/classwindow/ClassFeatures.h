@@ -6,7 +6,7 @@
 #include <vector>
 
 // The program's features, each listed here once: the command set it gives every class
-// window and the views its tabs show. The program, marklow-print and the window tests hold
+// window, the views its tabs show and the context bars of those views. The program, marklow-print and the window tests hold
 // one while class windows open; it installs the features and takes them out when it goes.
 // It owns the web session that the windows' web commands and Delete Selected Student use,
 // which the program sets up for its run (WebClientStart).
@@ -22,6 +22,8 @@ public:
     static std::vector<ClassWindowFeatures::CommandSetMaker> CommandSets(WebSession& web);
     // The views of the features, the report tabs of the report kinds installed now.
     static std::vector<ClassView> Views();
+    // The context bars of the features' views.
+    static std::vector<ContextBarDef> Bars();
 
     WebSession& Web() { return m_web; }
 

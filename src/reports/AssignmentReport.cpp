@@ -347,6 +347,7 @@ const ReportKind& AssignmentReport::Kind()
         .name = QStringLiteral("assignment"),
         .description = QStringLiteral("the Assignment Report of one assignment"),
         .tab = QStringLiteral("Assignment Report"),
+        .tabPlace = 8,
         .command = ID_ASSIGNMENT_REPORT,
         .contextBar = CONTEXT_BAR_ASSIGNMENT_REPORT,
         .options = ReportKind::kSubject | ReportKind::kAssignment | ReportKind::kOrder | ReportKind::kNumbers,

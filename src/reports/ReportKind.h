@@ -47,6 +47,9 @@ struct ReportKind {
     QString name{};      // KIND of `marklow-tool page` and `marklow-print`
     QString description{}; // their help's line
     QString tab{};       // the tab's title; empty: no tab (the command alone shows it)
+    // The tab's place among the report tabs of the category strip (from 1; tabs are in the
+    // order of their places). 0: after them, in the order of the program's list of kinds.
+    int tabPlace = 0;
     Grading grading = Grading::All;
     int command = 0;     // the command that shows the report; 0: its tab alone
     int contextBar = 0;  // the context bar shown with it

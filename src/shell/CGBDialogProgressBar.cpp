@@ -1,5 +1,7 @@
 #include "shell/CGBDialogProgressBar.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -27,6 +29,7 @@ CGBDialogProgressBar::CGBDialogProgressBar(const QString& text, QWidget* parent)
     layout->addWidget(m_progress);
     setStyleSheet(QStringLiteral("CGBDialogProgressBar { border: 1px solid palette(dark); }"));
     resize(282, 146);
+    qApp->installEventFilter(this);
     show();
     repaint();
 }
@@ -50,6 +53,29 @@ void CGBDialogProgressBar::StepIt()
 void CGBDialogProgressBar::OnCancel()
 {
     close();
+}
+
+void CGBDialogProgressBar::Resume()
+{
+    if (!m_steppedAside)
+        return;
+    m_steppedAside = false;
+    show();
+    repaint();
+}
+
+bool CGBDialogProgressBar::eventFilter(QObject* watched, QEvent* event)
+{
+    // Another modal window coming up means the job waits for the teacher (or has ended and
+    // shows its results): a window of a job at work would only stand in front of it.
+    if (event->type() == QEvent::Show && watched != this && watched->isWidgetType()) {
+        const auto* widget = static_cast<const QWidget*>(watched);
+        if (widget->isWindow() && widget->isModal() && isVisible()) {
+            hide();
+            m_steppedAside = true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
 }
 
 void CGBDialogProgressBar::OfferCancel()

@@ -8,7 +8,10 @@ class QPushButton;
 
 // The small window that a long mail or web job shows while it works through the students
 // of a class: a line of text over a bar of 0 to 100. It has no buttons and no cancel; it
-// is on the screen as soon as it exists, and the job closes it with OnCancel.
+// is on the screen as soon as it exists, and the job closes it with OnCancel. A job works
+// only while no other window waits for the teacher: when a dialog or message comes up (the
+// results of the run, a question after it) the window steps aside, and Resume brings it
+// back once the job works again.
 class CGBDialogProgressBar : public QDialog
 {
     Q_OBJECT
@@ -25,6 +28,8 @@ public:
     void StepIt();
     // Closes the window; the job is done.
     void OnCancel();
+    // Shows the window again when it stepped aside for another dialog.
+    void Resume();
 
     // For a job the teacher may stop: a Cancel button (Escape does the same), and the
     // window keeps the rest of the program from input while it is up.
@@ -33,6 +38,7 @@ public:
 
 protected:
     void reject() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QLineEdit* m_text;
@@ -40,4 +46,5 @@ private:
     QPushButton* m_cancel = nullptr;
     int m_step = 10;
     bool m_cancelled = false;
+    bool m_steppedAside = false;
 };

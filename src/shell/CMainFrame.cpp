@@ -11,6 +11,7 @@
 #include "shell/RebarState.h"
 #include "widgets/PlainText.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
 #include <QContextMenuEvent>
@@ -167,14 +168,22 @@ void CMainFrame::CreateStatusBar()
 void CMainFrame::CreateWindowKeys()
 {
     // The keys work wherever the keyboard is in the main window, ahead of the grid's own
-    // use of Tab.
+    // use of Tab. The MDI area's own Ctrl+Tab watches every key of the program, also those
+    // typed in a dialog that a class window opened: these shortcuts take its place.
+    qApp->removeEventFilter(m_mdiArea);
     for (const WindowKey& key : kWindowKeys) {
         auto* shortcut = new QShortcut(key.keys, this);
         shortcut->setContext(Qt::WindowShortcut);
-        if (key.forward)
-            connect(shortcut, &QShortcut::activated, m_mdiArea, &QMdiArea::activateNextSubWindow);
-        else
-            connect(shortcut, &QShortcut::activated, m_mdiArea, &QMdiArea::activatePreviousSubWindow);
+        connect(shortcut, &QShortcut::activated, this, [this, forward = key.forward] {
+            // While a dialog or message is open the class in front stays: the dialog belongs
+            // to it, and the command that opened it goes on in it once it is answered.
+            if (QApplication::activeModalWidget())
+                return;
+            if (forward)
+                m_mdiArea->activateNextSubWindow();
+            else
+                m_mdiArea->activatePreviousSubWindow();
+        });
     }
 }
 
@@ -218,13 +227,11 @@ void CMainFrame::SetDisplayMode(int mode)
     QObject* view = window ? window->View(mode) : nullptr;
     if (!view)
         return;
-    const int previous = m_contextBar;
     if (const std::optional<int> bar = ContextBarTable::ForView(view))
         m_contextBar = *bar;
-    if (previous != CONTEXT_BAR_NONE)
-        window->SetContextBarShown(previous, false);
-    if (m_contextBar != CONTEXT_BAR_NONE)
-        window->SetContextBarShown(m_contextBar, true);
+    // The window shows the bar of the view in front and no other: a bar of a view it showed
+    // before stays with nobody to take it away.
+    window->ShowContextBar(m_contextBar);
     if (m_displayMode == VIEW_GRID)
         m_gradebookToolBar->hide();
     if (mode == VIEW_GRID)

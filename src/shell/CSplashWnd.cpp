@@ -4,8 +4,11 @@
 #include "shell/ShellTexts.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QEvent>
 #include <QLinearGradient>
+#include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPainter>
 #include <QTimer>
 
@@ -16,14 +19,22 @@ namespace {
 
 constexpr int kPictureWidth = 420;
 constexpr int kPictureHeight = 240;
-// How often the splash looks again whether the message it waits for is answered.
-constexpr int kAnswerPollMs = 100;
 const QColor kVersionColour(0, 0, 125);
 
 bool ClosesSplash(QEvent::Type type)
 {
     return type == QEvent::KeyPress || type == QEvent::MouseButtonPress || type == QEvent::MouseButtonDblClick
         || type == QEvent::NonClientAreaMouseButtonPress;
+}
+
+// A class window or a dialog that the teacher works in (the first-start wizard's pages) takes
+// the splash's place. A message is no such window: the splash waits for its answer.
+bool TakesTheSplashsPlace(const QObject* watched)
+{
+    if (qobject_cast<const QMdiSubWindow*>(watched))
+        return true;
+    const auto* dialog = qobject_cast<const QDialog*>(watched);
+    return dialog && dialog->isWindow() && !qobject_cast<const QMessageBox*>(dialog);
 }
 
 } // namespace
@@ -58,6 +69,8 @@ void CSplashWnd::CloseSplash()
     CSplashWnd* splash = s_instance;
     s_instance = nullptr;
     qApp->removeEventFilter(splash);
+    // Deleted only once the dialog it closed for is gone: until then its time runs no more.
+    splash->m_timer->stop();
     QWidget* owner = splash->parentWidget();
     splash->close();
     splash->deleteLater();
@@ -133,16 +146,24 @@ bool CSplashWnd::Asking() const
 void CSplashWnd::CloseWhenAnswered()
 {
     // Closing the splash under an open message would take a window away from the teacher
-    // in the middle of a question; it waits for the answer.
-    if (Asking()) {
-        m_timer->start(kAnswerPollMs);
-        return;
-    }
-    CloseSplash();
+    // in the middle of a question; it waits for the answer: the message going away.
+    m_waitingForAnswer = Asking();
+    if (!m_waitingForAnswer)
+        CloseSplash();
 }
 
 bool CSplashWnd::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Show && TakesTheSplashsPlace(watched)) {
+        CloseSplash();
+        return false;
+    }
+    // The message may be gone once the window hidden now has left the screen.
+    if (m_waitingForAnswer && event->type() == QEvent::Hide && watched->isWidgetType()
+        && static_cast<QWidget*>(watched)->isWindow()) {
+        QTimer::singleShot(0, this, &CSplashWnd::CloseWhenAnswered);
+        return false;
+    }
     if (ClosesSplash(event->type()) && watched->isWidgetType() && !Asking()) {
         QTimer::singleShot(0, this, &CSplashWnd::CloseWhenAnswered);
         return true;

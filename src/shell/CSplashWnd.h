@@ -6,8 +6,9 @@ class QTimer;
 
 // The window with the program's picture and version shown while the main window is made.
 // It closes after 3000 ms or at the first key or mouse button anywhere in the program;
-// that key or click goes no further. While a message or dialog is open it stays: keys and
-// clicks go to that window, and the splash closes once it is answered.
+// that key or click goes no further. It also closes when the first class window or dialog
+// comes up (the first-start wizard). While a message is open it stays: keys and clicks go to
+// the message, and the splash closes once it is answered.
 class CSplashWnd : public QSplashScreen
 {
     Q_OBJECT
@@ -39,6 +40,8 @@ private:
     void CloseWhenAnswered();
 
     QTimer* m_timer;
+    // The time is up and a message is open: the splash closes once it goes.
+    bool m_waitingForAnswer = false;
 
     static bool s_enabled;
     static CSplashWnd* s_instance;

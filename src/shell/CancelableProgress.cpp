@@ -42,6 +42,7 @@ bool CancelableProgress::Step()
     QCoreApplication::processEvents();
     if (m_window->Cancelled())
         return false;
+    m_window->Resume();
     QProgressBar* bar = m_window->Progress();
     bar->setValue(std::min(bar->maximum(), bar->value() + 1));
     return true;

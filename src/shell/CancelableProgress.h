@@ -10,8 +10,10 @@ class CGBDialogProgressBar;
 
 // The progress of a job the teacher may stop, shown in the program's progress window with
 // a Cancel button: the window comes up when the job begins its steps, its bar runs from 0
-// to the number of steps, and it goes when this object does. Each step lets the window
-// hear the Cancel button.
+// to the number of steps, and it goes when this object does, or as soon as another dialog
+// or message comes up (the run's results, a question after it). Each step lets the window
+// hear the Cancel button and brings it back when a dialog in the middle of the job took it
+// away.
 class CancelableProgress : public JobProgress
 {
 public:

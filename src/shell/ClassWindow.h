@@ -66,8 +66,9 @@ public:
     virtual void ShowGridView(const ClassView& view) = 0;
     // The view of its own that the grid shows (an attendance month), null for a category.
     virtual const ClassView* GridView() const = 0;
-    // Shows and enables, or hides and disables, one of the context bars.
-    virtual void SetContextBarShown(int bar, bool shown) = 0;
+    // Shows and enables one of the context bars and hides and disables every other one;
+    // CONTEXT_BAR_NONE hides them all.
+    virtual void ShowContextBar(int bar) = 0;
 
     // The tab strip of the categories and report tabs. The window marks the tab of the view
     // it shows (none for a view without a tab) whenever the view changes: features read the

@@ -236,6 +236,7 @@ const ReportKind& MissingAssignmentReport::Kind()
         .name = QStringLiteral("missing"),
         .description = QStringLiteral("the missing (and late and incomplete) assignments of one student"),
         .tab = QStringLiteral("Missing Assignments"),
+        .tabPlace = 9,
         .command = ID_MISSING_ASSIGNMENTS_REPORT,
         .contextBar = CONTEXT_BAR_MISSING,
         .options = ReportKind::kStudent,

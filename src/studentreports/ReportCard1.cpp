@@ -273,13 +273,14 @@ void ReportCard1::WriteHtml(CGBHTMLFile& html) const
 
 namespace {
 
-ReportKind Card1Kind(const char* name, const char* description, const char* tab, ReportKind::Grading grading,
+ReportKind Card1Kind(const char* name, const char* description, const char* tab, int tabPlace, ReportKind::Grading grading,
     int command, ReportKind::Listing collate, std::vector<ReportKind::WebPost> posts)
 {
     return {
         .name = QString::fromLatin1(name),
         .description = QString::fromLatin1(description),
         .tab = QString::fromLatin1(tab),
+        .tabPlace = tabPlace,
         .grading = grading,
         .command = command,
         .contextBar = CONTEXT_BAR_REPORT_CARD1,
@@ -305,7 +306,7 @@ ReportKind Card1Kind(const char* name, const char* description, const char* tab,
 const ReportKind& ReportCard1::Kind()
 {
     static const ReportKind kind = Card1Kind("card1", "report card #1 of one student, by grading period",
-        "Report Card #1", ReportKind::Grading::Traditional, ID_REPORT_CARD1,
+        "Report Card #1", 1, ReportKind::Grading::Traditional, ID_REPORT_CARD1,
         {.place = 1, .title = QStringLiteral("Report Card 1")},
         {{.upload = ReportKind::Upload::ReportCards, .title = QStringLiteral("Report Card"), .page = 2}});
     return kind;
@@ -314,6 +315,6 @@ const ReportKind& ReportCard1::Kind()
 const ReportKind& ReportCard1::StandardsKind()
 {
     static const ReportKind kind = Card1Kind("card", "the Report Card of one student of a standards-based class",
-        "Report Card", ReportKind::Grading::StandardsBased, ID_REPORT_CARD_STANDARDS, {}, {});
+        "Report Card", 3, ReportKind::Grading::StandardsBased, ID_REPORT_CARD_STANDARDS, {}, {});
     return kind;
 }

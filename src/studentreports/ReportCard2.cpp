@@ -340,6 +340,7 @@ const ReportKind& ReportCard2::Kind()
         .name = QStringLiteral("card2"),
         .description = QStringLiteral("report card #2 of one student, the school's card of the year"),
         .tab = QStringLiteral("Report Card #2"),
+        .tabPlace = 2,
         .grading = ReportKind::Grading::Traditional,
         .command = ID_REPORT_CARD2,
         .contextBar = CONTEXT_BAR_REPORT_CARD2,

@@ -178,6 +178,7 @@ const ReportKind& StudentReportCard::Kind()
         .name = QStringLiteral("student"),
         .description = QStringLiteral("the Student Report of one student over every subject chosen for reports"),
         .tab = QStringLiteral("Student Report"),
+        .tabPlace = 4,
         .contextBar = CONTEXT_BAR_STUDENT_CARD,
         .options = ReportKind::kStudent,
         .scope = ReportKind::Scope::Student,

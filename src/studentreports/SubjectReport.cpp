@@ -1186,13 +1186,14 @@ QString SubjectReport::StudentAverageText() const
 namespace {
 
 template <Title T>
-ReportKind SubjectKind(const char* name, const char* description, const char* tab, int command, int bar,
+ReportKind SubjectKind(const char* name, const char* description, const char* tab, int tabPlace, int command, int bar,
     ReportKind::Listing mail, ReportKind::WebPost post)
 {
     return ReportKind {
         .name = QString::fromLatin1(name),
         .description = QString::fromLatin1(description),
         .tab = QString::fromLatin1(tab),
+        .tabPlace = tabPlace,
         .command = command,
         .contextBar = bar,
         .options = ReportKind::kSubject | ReportKind::kStudent,
@@ -1217,16 +1218,16 @@ ReportKind SubjectKind(const char* name, const char* description, const char* ta
 const ReportKind& SubjectReport::Kind(Title title)
 {
     static const ReportKind subject = SubjectKind<Title::StudentReport>("subject",
-        "the Subject Report of one student (--student) in one subject", "Subject Report", ID_SUBJECT_REPORT,
+        "the Subject Report of one student (--student) in one subject", "Subject Report", 5, ID_SUBJECT_REPORT,
         CONTEXT_BAR_STUDENT_REPORT, {},
         {.upload = ReportKind::Upload::SubjectReports, .choice = 0, .title = QStringLiteral("Subject Report"), .page = 2});
     static const ReportKind proficiency = SubjectKind<Title::Proficiency>("proficiency",
-        "the proficiency notice of one student (--student) in one subject", "Proficiency",
+        "the proficiency notice of one student (--student) in one subject", "Proficiency", 6,
         ID_PROFICIENCY_REPORT, CONTEXT_BAR_CUTOFF_REPORT, {.place = 5, .title = QStringLiteral("Proficiency Report")},
         {.upload = ReportKind::Upload::SubjectReports, .choice = 3, .title = QStringLiteral("Proficiency Report"),
             .page = 2});
     static const ReportKind deficiency = SubjectKind<Title::Deficiency>("deficiency",
-        "the deficiency notice of one student (--student) in one subject", "Deficiency", ID_DEFICIENCY_REPORT,
+        "the deficiency notice of one student (--student) in one subject", "Deficiency", 7, ID_DEFICIENCY_REPORT,
         CONTEXT_BAR_CUTOFF_REPORT, {.place = 4, .title = QStringLiteral("Deficiency Report")},
         {.upload = ReportKind::Upload::SubjectReports, .choice = 2, .title = QStringLiteral("Deficiency Report"),
             .page = 2});

@@ -32,6 +32,7 @@
 #include <QPushButton>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QMenu>
 #include <QPrinter>
 #include <QRadioButton>
@@ -43,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <utility>
 
 namespace {
@@ -206,6 +208,24 @@ private:
     mutable std::int64_t m_read = 0;
 };
 
+// The program as it starts, with class windows, a scripted prompt and a clock whose wait
+// for the splash ends at once; a class file of three students at `path`.
+struct StartingProgram {
+    StartingProgram()
+    {
+        EXPECT_TRUE(ClassGenerator::Generate({.students = 3, .categories = 1, .assignments = 2})->DoSave(path));
+        app.SetDocumentManager(&documents);
+    }
+
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("math.mkb"));
+    TestEnvironment env;
+    RecordingUrlOpener urls;
+    RushingClock clock;
+    CGApp app {CGApp::Services {&env.profile(), &env.prompt(), &clock, &urls}};
+    ClassWindowManager documents {[this] { return app.MainFrame(); }};
+};
+
 // What the teacher saw of the one message of a start-up with the splash up.
 struct StartupMessage {
     QString text;
@@ -283,6 +303,41 @@ TEST(AppStartTest, AMessageAtStartUpOutlivesTheSplashAndTheSplashWaitsForItsAnsw
         EXPECT_FALSE(seen.ownedBySplash);
         EXPECT_TRUE(seen.splashOutlivedItsTimer);
         EXPECT_EQ(started, c.started);
+    }
+}
+
+// The first start opens the new-class wizard: its first page takes the splash's place, and
+// a class opened from the command line does the same once it is up.
+TEST(AppStartTest, TheFirstDialogOrClassWindowClosesTheSplash)
+{
+    for (const bool withClass : {false, true}) {
+        SCOPED_TRACE(withClass ? "a class on the command line" : "the first start");
+        StartingProgram program;
+        CGApp& app = program.app;
+        const QStringList arguments = withClass ? QStringList{program.path} : QStringList();
+        // Every dialog is cancelled; whether the splash was up under the first is kept.
+        std::optional<bool> splashUnderFirstDialog;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (!splashUnderFirstDialog)
+                splashUnderFirstDialog = CSplashWnd::Instance() != nullptr;
+            dialog->reject();
+        });
+        watch.start(20);
+        app.InitInstance(arguments);
+        watch.stop();
+        if (arguments.isEmpty()) {
+            ASSERT_TRUE(splashUnderFirstDialog.has_value());
+            EXPECT_FALSE(*splashUnderFirstDialog);
+        } else {
+            ASSERT_EQ(app.MainFrame()->MdiArea()->subWindowList().size(), 1);
+            EXPECT_EQ(CSplashWnd::Instance(), nullptr);
+        }
+        CSplashWnd::CloseSplash();
+        CSplashWnd::EnableSplash(false);
     }
 }
 
@@ -639,4 +694,82 @@ TEST_F(AppTest, LandscapeIsOfferedOncePerPrintRun)
     EXPECT_EQ(App().Printer().pageLayout().orientation(), QPageLayout::Landscape);
     App().ResetPrintOrientation();
     EXPECT_EQ(App().Printer().pageLayout().orientation(), QPageLayout::Portrait);
+}
+
+namespace {
+
+// Records the timers that fire while the event loop runs, by their interval and owner.
+class TimerEventCounter : public QObject
+{
+public:
+    TimerEventCounter() { qApp->installEventFilter(this); }
+    ~TimerEventCounter() override { qApp->removeEventFilter(this); }
+    TimerEventCounter(const TimerEventCounter&) = delete;
+    TimerEventCounter& operator=(const TimerEventCounter&) = delete;
+
+    // Runs the event loop for `ms` and returns the timers that fired meanwhile.
+    QStringList Wait(int ms)
+    {
+        m_fired.clear();
+        QEventLoop loop;
+        QTimer end;
+        end.setSingleShot(true);
+        m_ignored = &end;
+        QObject::connect(&end, &QTimer::timeout, &loop, &QEventLoop::quit);
+        end.start(ms);
+        loop.exec();
+        m_ignored = nullptr;
+        return m_fired;
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() != QEvent::Timer || watched == m_ignored)
+            return false;
+        const auto* timer = qobject_cast<const QTimer*>(watched);
+        const QObject* owner = timer ? timer->parent() : watched;
+        m_fired << QStringLiteral("%1 ms of %2").arg(timer ? timer->interval() : 0)
+                       .arg(QString::fromLatin1(owner ? owner->metaObject()->className() : "nobody"));
+        return false;
+    }
+
+private:
+    QStringList m_fired;
+    const QObject* m_ignored = nullptr;
+};
+
+} // namespace
+
+// Waiting for the teacher, the program sleeps: no timer wakes it while the first start's
+// welcome is up over no class (the splash gone), once it is cancelled, or with a class open.
+TEST(AppIdle, WaitingForTheTeacherTheProgramDoesNotWakeWithOrWithoutAClass)
+{
+    StartingProgram program;
+    CGApp& app = program.app;
+    TimerEventCounter timers;
+    // The welcome, once the splash's time would be up; then every page is cancelled.
+    std::optional<QStringList> underTheWelcome;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [] {
+        if (auto* page = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            page->reject();
+    });
+    QTimer::singleShot(CSplashWnd::kTimeoutMs + 500, [&] {
+        if (qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            underTheWelcome = timers.Wait(1000);
+        cancel.start(20);
+    });
+    app.InitInstance({});
+    cancel.stop();
+    CSplashWnd::EnableSplash(false);
+    ASSERT_TRUE(underTheWelcome.has_value());
+    EXPECT_EQ(*underTheWelcome, QStringList()) << "the welcome";
+    ASSERT_TRUE(app.MainFrame()->MdiArea()->subWindowList().isEmpty());
+    timers.Wait(300); // what start-up left to do
+    EXPECT_EQ(timers.Wait(1000), QStringList()) << "no class open";
+
+    ASSERT_TRUE(program.documents.OpenDocumentFile(program.path));
+    timers.Wait(300);
+    EXPECT_EQ(timers.Wait(1000), QStringList()) << "a class open";
 }

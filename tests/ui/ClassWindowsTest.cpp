@@ -2,6 +2,8 @@
 #include "PrintAnswers.h"
 #include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
+#include "grid/ui/ClassViewRegistry.h"
+#include "grid/ui/ContextBarButtons.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBSubject.h"
 #include "resources/CommandIds.h"
@@ -54,6 +56,17 @@ public:
 private:
     GridWindow m_window;
 };
+
+// The context bars a class window shows.
+QList<int> ShownBars(const CChildFrame& frame)
+{
+    QList<int> shown;
+    for (int bar = 0; const QWidget* widget = frame.Bar(bar); ++bar) {
+        if (!widget->isHidden())
+            shown << bar;
+    }
+    return shown;
+}
 
 } // namespace
 
@@ -116,6 +129,66 @@ TEST(ClassWindows, CtrlF6AndCtrlTabCycleTheClassWindowsFromAnywhere)
                     << place << ", " << QKeySequence(keys.key | keys.modifiers).toString().toStdString();
             }
         }
+    }
+}
+
+// Under a dialog of the class in front (Customize Report of its Subject Report), no window key
+// brings another class to the front; each class then shows exactly the bar of its view in
+// front, also after the keys cycle the windows.
+TEST(ClassWindows, NoWindowKeyActsUnderADialogAndEachClassShowsTheBarOfItsView)
+{
+    GridWindow window(NamedClass(QStringLiteral("A")));
+    CMainFrame& main = window.Main();
+    CChildFrame& a = window.Frame();
+    CChildFrame& b = *CChildFrame::Open(main, NamedClass(QStringLiteral("B")));
+    main.MdiArea()->setActiveSubWindow(main.MdiArea()->subWindowList().first());
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QMdiArea& area = *main.MdiArea();
+    const auto front = [&area] { return area.activeSubWindow()->windowTitle().toStdString(); };
+    ASSERT_EQ(front(), "A");
+    a.Document()->m_currentStudent = 0;
+    a.ShowClassView(*ClassViewRegistry::Installed().ForCommand(ID_ASSIGNMENT_INFO)); // Class Statistics
+    ASSERT_EQ(ShownBars(a), QList<int>{CONTEXT_BAR_STATISTICS});
+
+    std::string frontUnderDialog;
+    bool dialogShown = false;
+    QTimer::singleShot(100, [&] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        dialogShown = dialog != nullptr;
+        if (!dialog)
+            return;
+        // Where the keys may land: the dialog, or the main window the window manager gave them to.
+        for (QWidget* target : {dialog, static_cast<QWidget*>(&main)}) {
+            QTest::keyClick(target, Qt::Key_Tab, Qt::ControlModifier);
+            QTest::keyClick(target, Qt::Key_F6, Qt::ControlModifier);
+        }
+        frontUnderDialog = front();
+        qobject_cast<QDialog*>(dialog)->accept();
+    });
+    window.Command(ID_SUBJECT_REPORT);
+    ASSERT_TRUE(dialogShown);
+    EXPECT_EQ(frontUnderDialog, "A");
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QApplication::processEvents();
+    EXPECT_EQ(front(), "A");
+    EXPECT_EQ(ShownBars(a), QList<int>{CONTEXT_BAR_STUDENT_REPORT});
+
+    // Cycling the windows: each shows its own bar alone, the grid's with its toolbar and status bar.
+    for (int round = 0; round < 2; ++round) {
+        a.Split()->setFocus();
+        QTest::keyClick(&main, Qt::Key_Tab, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(front(), "B");
+        EXPECT_EQ(ShownBars(b), QList<int>{CONTEXT_BAR_GRID});
+        EXPECT_EQ(main.ContextBar(), CONTEXT_BAR_GRID);
+        EXPECT_TRUE(main.GradebookToolBar()->isVisible());
+        QTest::keyClick(&main, Qt::Key_Tab, Qt::ControlModifier);
+        QApplication::processEvents();
+        EXPECT_EQ(front(), "A");
+        EXPECT_EQ(ShownBars(a), QList<int>{CONTEXT_BAR_STUDENT_REPORT});
+        EXPECT_EQ(main.ContextBar(), CONTEXT_BAR_STUDENT_REPORT);
     }
 }
 

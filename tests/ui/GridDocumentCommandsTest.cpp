@@ -1,5 +1,6 @@
 #include "GridWindow.h"
 #include "document/CGDoc.h"
+#include "document/ClassFolder.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
@@ -12,6 +13,7 @@
 #include "shell/CommandRouter.h"
 #include "support/ClassBuilder.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -65,6 +67,28 @@ TEST(GridDocumentCommands, SaveAsAsksForAFileAndSaveThenWritesInPlace)
     EXPECT_EQ(window.Env().prompt().FileRequests().size(), 2u);
     EXPECT_FALSE(window.Doc().IsModified());
     EXPECT_EQ(Reopened(path)->m_pCurrentSubject->Category(1)->Cell(0, 0)->m_text, "7");
+}
+
+// The first save of a new class, by Save or Save As, starts in the classes folder as File >
+// Open does (the folder of the class opened last, else the program's own), not in the folder
+// the program was started from.
+TEST(GridDocumentCommands, TheFirstSaveOfANewClassStartsInTheClassesFolder)
+{
+    GridWindow window(ClassBuilder().Students(2).Categories(1).Build());
+    window.Doc().SetTitle(QStringLiteral("Math(Term1)"));
+    QTemporaryDir last;
+    for (const QString& stored : {QString(), last.path()}) {
+        window.Env().profile().WriteString("Settings", "MRUD", stored);
+        const QString classes = stored.isEmpty() ? ClassFolder::DefaultPath() : stored;
+        for (int id : {ID_FILE_SAVE, ID_FILE_SAVE_AS}) {
+            window.Env().prompt().QueueFileName(std::nullopt);
+            window.Command(id);
+            const QFileInfo suggested(window.Env().prompt().FileRequests().back().defaultName);
+            EXPECT_EQ(suggested.path().toStdString(), QDir(classes).path().toStdString()) << id;
+            EXPECT_EQ(suggested.fileName().toStdString(), window.Doc().GetTitle().toStdString()) << id;
+            EXPECT_FALSE(suggested.fileName().isEmpty()) << id;
+        }
+    }
 }
 
 TEST(GridDocumentCommands, AFailedSaveIsReportedAndTheClassStaysModified)

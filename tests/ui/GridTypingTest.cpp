@@ -102,6 +102,33 @@ TEST(GridTyping, ARefusedCharacterBeepsWarnsAndLeavesTheCell)
     EXPECT_EQ(window.Score(1, 1, 1)->m_text, "9");
 }
 
+// Escape in a selected cell with nothing typed is no character: no sound, no message, no change.
+TEST(GridTyping, EscapeInASelectedCellChangesNothingAndSaysNothing)
+{
+    GridWindow window(SmallClass());
+    window.ShowTab(1);
+    window.Doc().SetModified(false, false);
+    const struct {
+        const char* place;
+        CGBCellPane& pane;
+        int cell;
+    } places[] = {
+        {"score", window.Body(), 6},
+        {"maximum points", window.Header(), 4 + 3},
+        {"name", window.Names(), 2},
+    };
+    for (const auto& place : places) {
+        window.Click(place.pane, place.cell);
+        const int beeps = window.Beeps();
+        window.Key(Qt::Key_Escape);
+        EXPECT_EQ(window.Beeps(), beeps) << place.place;
+        EXPECT_EQ(window.Messages(), 0) << place.place;
+    }
+    EXPECT_EQ(window.Score(1, 1, 1)->m_text, "75");
+    EXPECT_EQ(window.Category(1).HeaderCell(1, 2)->m_text, "100");
+    EXPECT_FALSE(window.Doc().IsModified());
+}
+
 TEST(GridTyping, ArchivedStudentsAndTheMaximumRowRefuseWhatTheyMust)
 {
     GridWindow window(SmallClass());

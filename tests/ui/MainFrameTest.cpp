@@ -50,7 +50,12 @@ class FakeClassWindow : public ClassWindow
 {
 public:
     QObject* View(int index) const override { return views.count(index) ? views.at(index) : nullptr; }
-    void SetContextBarShown(int bar, bool shown) override { barsShown[bar] = shown; }
+    void ShowContextBar(int bar) override
+    {
+        for (auto& [index, shown] : barsShown)
+            shown = false;
+        barsShown[bar] = true;
+    }
 
     CGDoc* Document() const override { return nullptr; }
     int CurrentView() const override { return VIEW_GRID; }

@@ -181,9 +181,9 @@ TEST_F(ReportKindsTest, OneDescriptorMakesATabAPrintAPageAndAPrintKind)
     EXPECT_TRUE(ReportPrint::Help().contains(QStringLiteral("a report of the test")));
 }
 
-// A tab of the strip whose report has no descriptor is there, disabled: a click on it
-// cannot leave the teacher wondering why the grid came back.
-TEST_F(ReportKindsTest, TabsWithoutADescriptorAreDisabled)
+// The report tabs come from the installed kinds alone, in the places their descriptors give
+// them: a kind that is not installed has no tab, and the others keep their order.
+TEST_F(ReportKindsTest, TheReportTabsAreTheInstalledKindsInTheirPlaces)
 {
     std::vector<const ReportKind*> withoutCards;
     std::copy_if(m_kinds.begin(), m_kinds.end(), std::back_inserter(withoutCards),
@@ -194,13 +194,16 @@ TEST_F(ReportKindsTest, TabsWithoutADescriptorAreDisabled)
     {
         GridWindow window(Class());
         const QTabBar& tabs = *window.Frame().CategoryTabs();
-        for (const char* unbuilt : {"Report Card #1", "Report Card #2"}) {
-            const int tab = TabOf(tabs, QString::fromLatin1(unbuilt));
-            ASSERT_GE(tab, 0) << unbuilt;
-            EXPECT_FALSE(tabs.isTabEnabled(tab)) << unbuilt;
+        for (const char* missing : {"Report Card #1", "Report Card #2"})
+            EXPECT_EQ(TabOf(tabs, QString::fromLatin1(missing)), -1) << missing;
+        int previous = -1;
+        for (const char* built : {"Student Report", "Subject Report", "Proficiency", "Deficiency", "Assignment Report",
+                 "Missing Assignments", "Throwaway"}) {
+            const int tab = TabOf(tabs, QString::fromLatin1(built));
+            EXPECT_GT(tab, previous) << built;
+            EXPECT_TRUE(tabs.isTabEnabled(tab)) << built;
+            previous = tab;
         }
-        for (const char* built : {"Assignment Report", "Student Report", "Subject Report", "Missing Assignments", "Throwaway"})
-            EXPECT_TRUE(tabs.isTabEnabled(TabOf(tabs, QString::fromLatin1(built)))) << built;
     }
     ClassViewRegistry::Install(&*m_views);
     ReportKinds::Install(&m_kinds);

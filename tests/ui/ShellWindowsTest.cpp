@@ -1,19 +1,24 @@
+#include "ProgressWindows.h"
 #include "platform/AppState.h"
 #include "shell/CAboutDialog.h"
 #include "shell/CGBDialogProgressBar.h"
 #include "shell/CHyperLink.h"
 #include "shell/CSplashWnd.h"
 #include "shell/CancelableProgress.h"
+#include "shell/DialogRunner.h"
 #include "shell/ShellTexts.h"
 #include "support/RecordingUrlOpener.h"
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QTest>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -172,4 +177,40 @@ TEST(ProgressDialog, AJobTheTeacherMayStopRunsTheBarOverItsStepsUntilCancel)
         EXPECT_TRUE(window->isVisible()); // until the job ends
     }
     EXPECT_EQ(shown(), nullptr);
+}
+
+// When a run's steps are done and its results or a question after it come up, its progress
+// window is off the screen; a dialog in the middle of a job takes it away until the next step.
+TEST(ProgressDialog, AJobsWindowStepsAsideForTheDialogsAndMessagesThatComeUp)
+{
+    const struct {
+        const char* what;
+        std::function<void()> show; // shows a modal window and waits for it to close
+    } modals[] = {
+        {"results dialog", [] {
+             QDialog results;
+             results.setWindowTitle(QStringLiteral("Results"));
+             DialogRunner::Exec(results);
+         }},
+        {"question", [] {
+             QMessageBox::question(nullptr, QStringLiteral("Marklow"), QStringLiteral("Would you like to receive a copy?"));
+         }},
+    };
+    for (const auto& modal : modals) {
+        CancelableProgress job(QStringLiteral("Emailing Reports"));
+        job.Begin(3);
+        for (int step = 0; step < 3; ++step)
+            ASSERT_TRUE(job.Step());
+        bool progressShown = true;
+        QTimer::singleShot(0, [&progressShown] {
+            progressShown = ProgressWindowShown() != nullptr;
+            QApplication::activeModalWidget()->close();
+        });
+        modal.show();
+        EXPECT_FALSE(progressShown) << modal.what;
+        // A job that goes on after the dialog shows its window again.
+        ASSERT_TRUE(job.Step());
+        EXPECT_NE(ProgressWindowShown(), nullptr) << modal.what;
+    }
+    EXPECT_EQ(ProgressWindowShown(), nullptr);
 }

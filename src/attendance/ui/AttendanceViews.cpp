@@ -40,3 +40,14 @@ std::vector<ClassView> AttendanceViews::Entries()
     }
     return views;
 }
+
+std::vector<ContextBarDef> AttendanceViews::Bars()
+{
+    return {
+        {CONTEXT_BAR_ATTENDANCE, 296,
+            {{QStringLiteral("Student Information"), ID_STUDENT_INFO}, {QStringLiteral("Daily Journal"), IDC_DAILY_JOURNAL},
+                {QStringLiteral("Print\nSummary"), ID_PRINT_ATTENDANCE_SUMMARY},
+                {QStringLiteral("Print\nWeek"), ID_PRINT_WEEKLY_ATTENDANCE},
+                {QStringLiteral("Print\nMonth"), ID_PRINT_MONTHLY_ATTENDANCE}}},
+    };
+}

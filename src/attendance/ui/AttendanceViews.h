@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/ui/ClassView.h"
+#include "grid/ui/ContextBarButtons.h"
 
 #include <vector>
 
@@ -11,4 +12,6 @@ class AttendanceViews
 {
 public:
     static std::vector<ClassView> Entries();
+    // The attendance months' bar.
+    static std::vector<ContextBarDef> Bars();
 };

@@ -48,3 +48,15 @@ std::vector<ClassView> GraphViews::Entries()
     views.push_back(curve);
     return views;
 }
+
+std::vector<ContextBarDef> GraphViews::Bars()
+{
+    return {
+        {CONTEXT_BAR_GRAPH, 4190, {{QStringLiteral("Print"), ID_FILE_PRINT}}},
+        {CONTEXT_BAR_CURVE, 4196,
+            {{QStringLiteral("Display Curve"), IDC_DISPLAY_CURVE}, {QStringLiteral("Curve Assignment"), IDC_CURVE_APPLY},
+                {QStringLiteral("Restore Assignment"), IDC_RESTORE_ASSIGNMENT},
+                {QStringLiteral("Round To Wholes"), IDC_ROUND_TO_WHOLES},
+                {QStringLiteral("Done"), IDC_CURVE_DONE}}},
+    };
+}

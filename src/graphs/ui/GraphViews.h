@@ -2,6 +2,7 @@
 
 #include "graphs/ClassGraphs.h"
 #include "grid/ui/ClassView.h"
+#include "grid/ui/ContextBarButtons.h"
 
 #include <vector>
 
@@ -19,6 +20,8 @@ public:
     };
     static const std::vector<GraphEntry>& Graphs();
     static std::vector<ClassView> Entries();
+    // The graphs' bar and the curving tool's.
+    static std::vector<ContextBarDef> Bars();
 
     // The assignment column, category and student the grid in front has chosen.
     static ClassGraphs::Choice ChoiceOf(const ClassWindow& frame);

@@ -1,6 +1,7 @@
 #include "grid/ui/CChildFrame.h"
 
 #include "document/CGDoc.h"
+#include "document/ClassFolder.h"
 #include "grading/GradingOptions.h"
 #include "grid/ui/CGBNamePane.h"
 #include "grid/ui/CGBSplit.h"
@@ -23,6 +24,7 @@
 #include "widgets/PlainText.h"
 
 #include <QCloseEvent>
+#include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -97,7 +99,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
     layout->addWidget(m_subjectTabs);
     layout->addWidget(m_categoryTabs);
     CreateBars();
-    for (QWidget* bar : m_bars)
+    for (const auto& [index, bar] : m_bars)
         layout->addWidget(bar);
 
     m_split = new CGBSplit(m_doc.get(), this);
@@ -125,7 +127,7 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
     // to it when the window is shown.
     if (CGBCellPane* names = m_split->NamePane())
         m_split->SetActivePane(names);
-    SetContextBarShown(CONTEXT_BAR_GRID, true);
+    ShowContextBar(CONTEXT_BAR_GRID);
 
     connect(m_categoryTabs, &QTabBar::currentChanged, this, &CChildFrame::OnSelchangeCategoryTab);
     connect(m_subjectTabs, &QTabBar::currentChanged, this, &CChildFrame::OnSelchangeSubjectTab);
@@ -175,7 +177,7 @@ CChildFrame* CChildFrame::Open(CMainFrame& mainFrame, std::unique_ptr<CGDoc> doc
 
 void CChildFrame::CreateBars()
 {
-    for (const ContextBarDef& def : ContextBarButtonTable()) {
+    for (const ContextBarDef& def : ClassWindowFeatures::Installed().Bars()) {
         auto* bar = new QWidget(this);
         bar->setObjectName(QString::number(def.templateId));
         // A bar wider than the window wraps its buttons onto a second row.
@@ -197,13 +199,14 @@ void CChildFrame::CreateBars()
         }
         bar->hide();
         bar->setEnabled(false);
-        m_bars[std::size_t(def.index)] = bar;
+        m_bars[def.index] = bar;
     }
 }
 
 QWidget* CChildFrame::Bar(int index) const
 {
-    return index >= 0 && index < CONTEXT_BAR_COUNT ? m_bars[std::size_t(index)] : nullptr;
+    const auto bar = m_bars.find(index);
+    return bar == m_bars.end() ? nullptr : bar->second;
 }
 
 QPushButton* CChildFrame::BarButton(int bar, int id) const
@@ -224,14 +227,26 @@ QObject* CChildFrame::View(int index) const
     }
 }
 
-void CChildFrame::SetContextBarShown(int bar, bool shown)
+void CChildFrame::ShowContextBar(int bar)
 {
-    if (QWidget* widget = Bar(bar)) {
-        widget->setVisible(shown);
-        widget->setEnabled(shown);
+    for (const auto& [index, widget] : m_bars) {
+        widget->setVisible(index == bar);
+        widget->setEnabled(index == bar);
     }
-    if (shown)
-        RefreshBarButtons(bar);
+    RefreshBarButtons(bar);
+}
+
+bool CChildFrame::InFront() const
+{
+    return m_mainFrame && parentWidget() && m_mainFrame->MdiArea()->currentSubWindow() == parentWidget();
+}
+
+void CChildFrame::FollowInMainFrame(int view)
+{
+    // The main window's bars are those of the class in front. A window behind (its command
+    // ended while another class came to the front) takes them when it comes to the front.
+    if (InFront())
+        m_mainFrame->SetDisplayMode(view);
 }
 
 // ---- tab strips
@@ -513,7 +528,7 @@ void CChildFrame::ShowPanes(int category)
     // The grid may have shown a view of another bar (an attendance month).
     m_split->setProperty(ContextBarTable::kViewProperty, view->contextBar);
     if (m_mainFrame && m_mainFrame->DisplayMode() == VIEW_GRID && m_mainFrame->ContextBar() != view->contextBar)
-        m_mainFrame->SetDisplayMode(VIEW_GRID);
+        FollowInMainFrame(VIEW_GRID);
     UpdateGridBar(summary);
     SyncCategoryTabs();
 }
@@ -567,8 +582,7 @@ void CChildFrame::ShowClassView(const ClassView& view)
             old->deleteLater();
     }
     m_currentView = VIEW_OTHER;
-    if (m_mainFrame)
-        m_mainFrame->SetDisplayMode(VIEW_OTHER);
+    FollowInMainFrame(VIEW_OTHER);
     RouteFrontPane();
     SyncCategoryTabs();
 }
@@ -603,8 +617,7 @@ void CChildFrame::ShowGridView(const ClassView& view)
     // The category of the tabs is built again when it is chosen next.
     m_doc->m_rebuildPanes = 1;
     m_split->setProperty(ContextBarTable::kViewProperty, view.contextBar);
-    if (m_mainFrame)
-        m_mainFrame->SetDisplayMode(VIEW_GRID);
+    FollowInMainFrame(VIEW_GRID);
     ActivateNames();
     SyncCategoryTabs();
 }
@@ -614,8 +627,7 @@ void CChildFrame::ShowView(int view)
     if (view == m_views->currentIndex() && (!m_mainFrame || view == m_mainFrame->DisplayMode()))
         return;
     m_views->setCurrentIndex(view);
-    if (m_mainFrame)
-        m_mainFrame->SetDisplayMode(view);
+    FollowInMainFrame(view);
     m_currentView = view;
     RouteFrontPane();
     SyncCategoryTabs();
@@ -878,7 +890,13 @@ bool CChildFrame::SaveAs()
     request.save = true;
     request.title = QStringLiteral("Save As");
     request.filter = QStringLiteral("Marklow files (*.mkb)");
-    request.defaultName = m_doc->GetPathName().isEmpty() ? m_doc->GetTitle() : m_doc->GetPathName();
+    // A class never saved starts where File > Open does: in the classes folder.
+    request.defaultName = m_doc->GetPathName();
+    if (request.defaultName.isEmpty()) {
+        const Profile* profile = AppState::Global().profile;
+        const QString folder = profile ? ClassFolder::Made(*profile) : ClassFolder::DefaultPath();
+        request.defaultName = QDir(folder).filePath(m_doc->GetTitle());
+    }
     request.defaultSuffix = QStringLiteral("mkb");
     const std::optional<QString> chosen = prompt ? prompt->AskFileName(request) : std::nullopt;
     if (!chosen)

@@ -7,7 +7,6 @@
 
 #include <QPointer>
 
-#include <array>
 #include <map>
 #include <memory>
 
@@ -51,7 +50,7 @@ public:
     int DisplayMode() const override;
     QWidget* DialogParent() override;
     const ClassView* GridView() const override { return m_gridView; }
-    void SetContextBarShown(int bar, bool shown) override;
+    void ShowContextBar(int bar) override;
     QTabBar* CategoryTabs() const override { return m_categoryTabs; }
     CGBSplit* Split() const override { return m_split; }
     GridCursor Cursor() const override;
@@ -155,6 +154,11 @@ private:
     // Each button of the shown context bar is enabled only while its command can run.
     void UpdateBarButtons();
     void RefreshBarButtons(int index);
+    // This window is the main window's class window in front.
+    bool InFront() const;
+    // The main window shows the toolbars and bar of the view in slot `view`, when this
+    // window is in front.
+    void FollowInMainFrame(int view);
     void ActivateNames();
     CGBCellPane* GridPane(GridCursor::Pane slot) const;
     // The widget of an entry for the second slot: the kept one brought up to date, or a new
@@ -169,7 +173,8 @@ private:
     CMainFrame* m_mainFrame;
     QTabBar* m_subjectTabs;
     QTabBar* m_categoryTabs;
-    std::array<QWidget*, CONTEXT_BAR_COUNT> m_bars {};
+    // The context bars by index.
+    std::map<int, QWidget*> m_bars;
     QStackedWidget* m_views;
     CGBSplit* m_split;
     QPointer<QWidget> m_otherView;

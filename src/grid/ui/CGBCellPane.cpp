@@ -579,6 +579,9 @@ void CGBCellPane::HandleKey(QKeyEvent* event)
     case Qt::Key_Backspace:
         OnChar(QChar(8));
         return;
+    case Qt::Key_Escape:
+        // Escape types nothing into a cell: the cell stays as it is, without a word.
+        return;
     default:
         break;
     }

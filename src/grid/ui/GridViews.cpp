@@ -8,6 +8,7 @@
 #include "grid/ui/CGBSumPaneHeader.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
+#include "resources/CommandIds.h"
 #include "shell/ContextBarTable.h"
 
 namespace {
@@ -53,5 +54,22 @@ std::vector<ClassView> GridViews::Entries()
         Summary(SummaryLayout::System::TotalPoints,
             [](const CGDoc& doc) { return !doc.m_standardsBased && !Weighted(doc); }),
         category,
+    };
+}
+
+std::vector<ContextBarDef> GridViews::Bars()
+{
+    return {
+        {CONTEXT_BAR_GRID, 4104,
+            {{QStringLiteral("Student Information"), ID_STUDENT_INFO},
+                {QStringLiteral("Assignment Information"), ID_ASSIGNMENT_INFO},
+                {QStringLiteral("What If?"), IDC_WHAT_IF},
+                {QStringLiteral("Display\nStudent ID's"), IDC_DISPLAY_STUDENT_IDS},
+                {QStringLiteral("Percents"), IDC_DISPLAY_PERCENTS},
+                {QStringLiteral("Letters"), IDC_DISPLAY_LETTERS},
+                {QStringLiteral("Points/Percents"), IDC_DISPLAY_POINTS_PERCENTS},
+                {QStringLiteral("Points/Letters"), IDC_DISPLAY_POINTS_LETTERS},
+                {QStringLiteral("Points"), IDC_DISPLAY_POINTS},
+                {QStringLiteral("Color Grades"), ID_GRADING_COLOR_CODE_GRADES}}},
     };
 }

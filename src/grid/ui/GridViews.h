@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/ui/ClassView.h"
+#include "grid/ui/ContextBarButtons.h"
 
 #include <vector>
 
@@ -10,4 +11,6 @@ class GridViews
 {
 public:
     static std::vector<ClassView> Entries();
+    // The grid's bar.
+    static std::vector<ContextBarDef> Bars();
 };

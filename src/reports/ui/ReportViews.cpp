@@ -6,35 +6,51 @@
 #include "reports/ui/CGBReportKindPane.h"
 #include "reports/ui/ReportCommands.h"
 #include "resources/CommandIds.h"
-#include "resources/ContextBarIds.h"
 #include "shell/ClassWindow.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
 using Grading = ReportKind::Grading;
+using Buttons = std::vector<ContextBarButtonDef>;
 
-// The report tabs of the strip in their order, with the classes that have each and, for a
-// tab whose report is not built yet, the bar and command it will have.
-struct StripTab {
-    const char* title;
-    Grading grading;
-    int contextBar;
-    int command;
-};
+Buttons Join(Buttons a, const Buttons& b)
+{
+    a.insert(a.end(), b.begin(), b.end());
+    return a;
+}
 
-const StripTab kStrip[] = {
-    {"Report Card #1", Grading::Traditional, CONTEXT_BAR_REPORT_CARD1, 0},
-    {"Report Card #2", Grading::Traditional, CONTEXT_BAR_REPORT_CARD2, 0},
-    {"Report Card", Grading::StandardsBased, CONTEXT_BAR_REPORT_CARD1, 0},
-    {"Student Report", Grading::All, CONTEXT_BAR_STUDENT_CARD, 0},
-    {"Subject Report", Grading::All, CONTEXT_BAR_STUDENT_REPORT, ID_SUBJECT_REPORT},
-    {"Proficiency", Grading::All, CONTEXT_BAR_CUTOFF_REPORT, ID_PROFICIENCY_REPORT},
-    {"Deficiency", Grading::All, CONTEXT_BAR_CUTOFF_REPORT, ID_DEFICIENCY_REPORT},
-    {"Assignment Report", Grading::All, CONTEXT_BAR_ASSIGNMENT_REPORT, ID_ASSIGNMENT_REPORT},
-    {"Missing Assignments", Grading::All, CONTEXT_BAR_MISSING, 0},
-};
+Buttons Without(Buttons buttons, std::initializer_list<const char*> captions)
+{
+    for (const char* caption : captions)
+        std::erase_if(
+            buttons, [caption](const ContextBarButtonDef& b) { return b.caption == QLatin1String(caption); });
+    return buttons;
+}
+
+const Buttons& StudentReportButtons()
+{
+    static const Buttons buttons = {
+        {QStringLiteral("Print Student"), ID_FILE_PRINT},
+        {QStringLiteral("Print Class"), IDC_PRINT_CLASS},
+        {QStringLiteral("Customize Report"), IDC_CUSTOMIZE_REPORT},
+        {QStringLiteral("Web Page"), IDC_WEB_PAGE},
+        {QStringLiteral("E-Mail Student"), IDC_EMAIL_STUDENT},
+        {QStringLiteral("E-Mail Class"), IDC_EMAIL_CLASS},
+        {QStringLiteral("Add Comments"), ID_GRADING_REPORT_COMMENTS},
+        {QStringLiteral("Show IDs"), IDC_SHOW_IDS},
+        {QStringLiteral("Font"), IDC_REPORT_FONT},
+    };
+    return buttons;
+}
+
+Buttons ReportCard1Buttons()
+{
+    return Join(Without(StudentReportButtons(), {"Customize Report"}),
+        {{QStringLiteral("Display Terms"), IDC_DISPLAY_TERMS}, {QStringLiteral("Select Subjects"), IDC_SELECT_SUBJECTS}});
+}
 
 void Offer(ClassView& view, Grading grading)
 {
@@ -42,31 +58,11 @@ void Offer(ClassView& view, Grading grading)
         view.offered = [grading](const CGDoc& doc) { return (doc.m_standardsBased != 0) == (grading == Grading::StandardsBased); };
 }
 
-// A tab whose report is not built: shown, disabled, showing nothing.
-ClassView Unbuilt(const StripTab& tab)
+// Where a kind's view goes: the tabs with a place in the order of their places, then the
+// other kinds.
+int Place(const ReportKind& kind)
 {
-    ClassView view;
-    view.tab = QString::fromLatin1(tab.title);
-    view.contextBar = tab.contextBar;
-    view.command = tab.command;
-    Offer(view, tab.grading);
-    return view;
-}
-
-const ReportKind* KindWithTab(const QString& title, Grading grading)
-{
-    for (const ReportKind* kind : ReportKinds::All()) {
-        if (kind->view && kind->tab == title && kind->grading == grading)
-            return kind;
-    }
-    return nullptr;
-}
-
-bool InStrip(const ReportKind& kind)
-{
-    return std::any_of(std::begin(kStrip), std::end(kStrip), [&kind](const StripTab& tab) {
-        return kind.tab == QLatin1String(tab.title) && kind.grading == tab.grading;
-    });
+    return kind.tabPlace > 0 ? kind.tabPlace : std::numeric_limits<int>::max();
 }
 
 // The request of a kind for what the window shows; a report of one day takes the day the
@@ -109,14 +105,40 @@ ClassView ReportViews::ViewOf(const ReportKind& kind, const Parts& parts)
 
 std::vector<ClassView> ReportViews::Entries(const Parts& parts)
 {
-    std::vector<ClassView> views;
-    for (const StripTab& tab : kStrip) {
-        const ReportKind* kind = KindWithTab(QString::fromLatin1(tab.title), tab.grading);
-        views.push_back(kind ? ViewOf(*kind, parts) : Unbuilt(tab));
-    }
+    std::vector<const ReportKind*> kinds;
     for (const ReportKind* kind : ReportKinds::All()) {
-        if (kind->view && !InStrip(*kind))
-            views.push_back(ViewOf(*kind, parts));
+        if (kind->view)
+            kinds.push_back(kind);
     }
+    std::stable_sort(kinds.begin(), kinds.end(), [](const ReportKind* a, const ReportKind* b) { return Place(*a) < Place(*b); });
+    std::vector<ClassView> views;
+    for (const ReportKind* kind : kinds)
+        views.push_back(ViewOf(*kind, parts));
     return views;
+}
+
+std::vector<ContextBarDef> ReportViews::Bars()
+{
+    const Buttons print = {{QStringLiteral("Print"), ID_FILE_PRINT}};
+    return {
+        {CONTEXT_BAR_STUDENT_REPORT, 4106, StudentReportButtons()},
+        {CONTEXT_BAR_ASSIGNMENT_REPORT, 4189,
+            {{QStringLiteral("Print Report"), ID_FILE_PRINT},
+                {QStringLiteral("Use Student Numbers"), IDC_USE_STUDENT_NUMBERS},
+                {QStringLiteral("Sort"), IDC_SORT_REPORT}, {QStringLiteral("Rank"), IDC_RANK_REPORT},
+                {QStringLiteral("Web Page"), IDC_WEB_PAGE}, {QStringLiteral("Font"), IDC_REPORT_FONT}}},
+        {CONTEXT_BAR_CUTOFF_REPORT, 216,
+            Join(StudentReportButtons(), {{QStringLiteral("Set Cutoff"), IDC_SET_CUTOFF}})},
+        {CONTEXT_BAR_PRINT, 4191, print},
+        {CONTEXT_BAR_REPORT_CARD1, 281, ReportCard1Buttons()},
+        {CONTEXT_BAR_MISSING, 290,
+            Join(Without(ReportCard1Buttons(), {"Add Comments", "Display Terms", "Select Subjects"}),
+                {{QStringLiteral("Display Late and Incomplete Assignments"), IDC_DISPLAY_LATE_INCOMPLETE}})},
+        {CONTEXT_BAR_STATISTICS, 363, print},
+        {CONTEXT_BAR_STUDENT_CARD, 365, Without(ReportCard1Buttons(), {"Display Terms"})},
+        {CONTEXT_BAR_REPORT_CARD2, 103,
+            {{QStringLiteral("Print Student"), ID_FILE_PRINT},
+                {QStringLiteral("Print Class"), IDC_PRINT_CLASS},
+                {QStringLiteral("Configure"), IDC_CONFIGURE_REPORT_CARD2}}},
+    };
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/ui/ClassView.h"
+#include "grid/ui/ContextBarButtons.h"
 
 #include <QString>
 
@@ -11,11 +12,11 @@ class CGBReportKindPane;
 struct ReportKind;
 
 // The report views of a class window, made from the report kinds' descriptors: the report
-// tabs of the category strip, after the categories, in the strip's order (the report
-// cards, the student and subject reports, the notices, the assignment and
-// missing-assignment reports, then any other kind with a tab), and the views that only a
-// command shows (the class statistics, the daily attendance report). A tab of the strip
-// whose report has no descriptor yet is there, disabled.
+// tabs of the category strip, after the categories, in the order of the places their
+// descriptors give them (the report cards, the student and subject reports, the notices,
+// the assignment and missing-assignment reports), then the other kinds with a tab and the
+// views that only a command shows (the class statistics, the daily attendance report), in
+// the order of the program's list of kinds.
 class ReportViews
 {
 public:
@@ -31,6 +32,9 @@ public:
     };
 
     static std::vector<ClassView> Entries(const Parts& parts);
+    // The bars the report kinds name: the student reports', the notices', the report cards',
+    // the assignment and missing-assignment reports' and the plain Print bar.
+    static std::vector<ContextBarDef> Bars();
     // The view of one kind: its tab or command, its bar, and a pane of its report for
     // what the window shows.
     static ClassView ViewOf(const ReportKind& kind, const Parts& parts);

@@ -1,6 +1,7 @@
 #include "seating/ui/SeatingViews.h"
 
 #include "resources/CommandIds.h"
+#include "resources/CommandTable.h"
 #include "seating/SeatRandom.h"
 #include "seating/ui/CGBClassroomPane.h"
 #include "seating/ui/ClassroomLook.h"
@@ -52,4 +53,22 @@ unsigned SeatingViews::ClockSeed()
 {
     const auto ticks = std::chrono::system_clock::now().time_since_epoch().count();
     return unsigned(std::uint64_t(ticks) ^ (std::uint64_t(ticks) >> 32));
+}
+
+std::vector<ContextBarDef> SeatingViews::Bars()
+{
+    // Its three drop-downs open the menus of the same numbers.
+    return {
+        {CONTEXT_BAR_SEATING, 59393,
+            {{QStringLiteral("Alphabetize"), ID_SEATS_ALPHABETIZE},
+                {QStringLiteral("Ability Group"), ID_SEATS_ABILITY_GROUP},
+                {QStringLiteral("Randomize"), ID_SEATS_RANDOMIZE},
+                {QStringLiteral("Arrangement"), MENU_SEATS_ARRANGEMENT, MENU_SEATS_ARRANGEMENT},
+                {QStringLiteral("Display Assignment"), MENU_SEATS_ASSIGNMENT, MENU_SEATS_ASSIGNMENT},
+                {QStringLiteral("Attendance"), MENU_SEATS_ATTENDANCE, MENU_SEATS_ATTENDANCE},
+                {QStringLiteral("Show/Hide Grades"), ID_SEATS_SHOW_HIDE_GRADES},
+                {QStringLiteral("Small/Large Seats"), ID_SEATS_SMALL_LARGE},
+                {QStringLiteral("Add Students"), ID_CLASS_ADD_STUDENTS},
+                {QStringLiteral("Delete Student"), ID_CLASS_DELETE_STUDENT}}},
+    };
 }

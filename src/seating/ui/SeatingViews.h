@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/ui/ClassView.h"
+#include "grid/ui/ContextBarButtons.h"
 
 #include <vector>
 
@@ -13,6 +14,8 @@ class SeatingViews
 {
 public:
     static std::vector<ClassView> Entries();
+    // The seating chart's bar.
+    static std::vector<ContextBarDef> Bars();
 
     // The generator of every classroom made from now on; null goes back to one of the
     // views' own, seeded from the clock the first time it is needed.
