@@ -10,6 +10,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
 TEST(Profile, MissingValuesReadAsTheDefault)
 {
     QTemporaryDir dir;
@@ -151,4 +157,77 @@ TEST(Profile, AWriteTheDiskCannotHoldKeepsTheEarlierFileWhole)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("p.ini")});
     Profile again(path);
     EXPECT_EQ(again.GetString(QStringLiteral("comments"), QStringLiteral("0")), comment);
+}
+
+namespace {
+
+// One program writing its own settings into the profile one at a time, each written at
+// once; the exit code counts the writes reported failed.
+int WriteSettingsOneByOne(const QString& path, int writer, int count)
+{
+    Profile p(path);
+    int failed = 0;
+    for (int i = 0; i < count; ++i) {
+        p.WriteInt(QStringLiteral("Writer%1").arg(writer), QString::number(i), i);
+        failed += p.Sync() ? 0 : 1;
+    }
+    return std::min(failed, 100);
+}
+
+} // namespace
+
+// Programs that write the same profile at the same time (the program and the tool, or two
+// tools): every setting each of them was told is saved is in the file afterwards.
+TEST(Profile, WritesOfProgramsAtTheSameTimeAreAllKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    constexpr int kWriters = 3;
+    constexpr int kWrites = 60;
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            _exit(WriteSettingsOneByOne(path, writer, kWrites));
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "writes reported failed";
+    }
+    const Profile written(path);
+    for (int writer = 0; writer < kWriters; ++writer) {
+        for (int i = 0; i < kWrites; ++i)
+            EXPECT_EQ(written.GetInt(QStringLiteral("Writer%1").arg(writer), QString::number(i), -1), i)
+                << "writer " << writer << ", setting " << i;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("p.ini")});
+}
+
+// A write killed or failed halfway leaves the earlier file under a second name and the
+// names the new one was read back under; the next write clears them away.
+TEST(Profile, AWriteClearsWhatKilledWritesLeftBeside)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    const QStringList leftovers = {QStringLiteral("p.ini.kept"), QStringLiteral("p.ini.check-4242-1"),
+        QStringLiteral("p.ini.check-4242-2")};
+    for (const QString& name : leftovers) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Settings]\nMRUD=1\n");
+    }
+    // Another program's file beside it stays.
+    QFile other(dir.filePath(QStringLiteral("other.ini.kept")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    Profile p(path);
+    p.WriteInt(QStringLiteral("Settings"), QStringLiteral("MRUD"), 2);
+    ASSERT_TRUE(p.Sync());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        (QStringList{QStringLiteral("other.ini.kept"), QStringLiteral("p.ini")}));
 }
