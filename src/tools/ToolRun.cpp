@@ -38,10 +38,8 @@ namespace {
 // character that a class file cannot hold; empty when every text fits.
 QString UnstorableText(const QString& key, const QJsonValue& value)
 {
-    if (value.isString()) {
-        const QString character = AnsiCodec::FirstUnencodable(value.toString());
-        return character.isEmpty() ? QString() : AnsiCodec::UnencodableText(character, QStringLiteral("\"%1\"").arg(key));
-    }
+    if (value.isString())
+        return AnsiCodec::Refusal(value.toString(), QStringLiteral("\"%1\"").arg(key));
     if (value.isArray()) {
         for (const QJsonValue& item : value.toArray()) {
             if (const QString why = UnstorableText(key, item); !why.isEmpty())
@@ -130,10 +128,10 @@ std::optional<int> ToolRun::NumberOf(const QString& name, const QString& text, c
 
 bool ToolRun::Storable(const QString& text, const QString& where)
 {
-    const QString character = AnsiCodec::FirstUnencodable(text);
-    if (!character.isEmpty())
-        ToolFail(AnsiCodec::UnencodableText(character, where), Stopped);
-    return character.isEmpty();
+    const QString why = AnsiCodec::Refusal(text, where);
+    if (!why.isEmpty())
+        ToolFail(why, Stopped);
+    return why.isEmpty();
 }
 
 bool ToolRun::Storable(const QJsonValue& value, const QString& where)
