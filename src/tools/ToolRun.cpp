@@ -5,20 +5,21 @@
 #include "platform/AppState.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
+#include "platform/Profile.h"
 #include "platform/TextMeasurer.h"
+#include "tools/ToolOutput.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include <cstdio>
 
 int ToolFail(const QString& what, int exitCode)
 {
     QString line = what;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(line.simplified()));
+    ToolOutput::Err(QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), line.simplified()));
     return exitCode;
 }
 
@@ -205,6 +206,13 @@ int ToolRun::Write(const QString& path, const QByteArray& bytes)
 int ToolRun::Fail(const QString& what)
 {
     return ToolFail(what, Failed);
+}
+
+int ToolRun::SaveProfile(Profile& profile, const QString& lost)
+{
+    if (profile.Sync())
+        return Done;
+    return ToolFail(QStringLiteral("the profile %1 cannot be written; %2").arg(profile.FileName(), lost), Failed);
 }
 
 int ToolRun::Usage() const
