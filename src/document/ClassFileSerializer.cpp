@@ -231,11 +231,15 @@ void ClassFileSerializer::WriteGatheredMarks(std::uint8_t CGBCellRecord::*mark)
     const qsizetype count = m_gathered.runs[marks.run++];
     std::copy_n(marks.bytes.constData() + marks.at, count, m_ar.WriteRun(count));
     marks.at += count;
+    if (marks.run == m_gathered.runs.size())
+        marks.bytes = QByteArray();
 }
 
-void ClassFileSerializer::WriteGathered(const QByteArray& bytes)
+void ClassFileSerializer::WriteGathered(QByteArray& bytes)
 {
     std::copy_n(bytes.constData(), bytes.size(), m_ar.WriteRun(bytes.size()));
+    // Written once: its memory goes at once, not at the end of the save.
+    bytes = QByteArray();
 }
 
 void ClassFileSerializer::IoScoreCellMarks(std::uint8_t CGBCellRecord::*mark)

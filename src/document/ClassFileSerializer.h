@@ -90,7 +90,8 @@ private:
     void GatherCells(const CGBCategory& category, bool real, Archive& spareTexts, Archive& percentTexts);
     // Writes the next run of the mark gathered, that of the next real category.
     void WriteGatheredMarks(std::uint8_t CGBCellRecord::*mark);
-    void WriteGathered(const QByteArray& bytes);
+    // Writes the bytes gathered for one block and lets them go.
+    void WriteGathered(QByteArray& bytes);
     CellBlocks m_gathered;
 
     void Emails();                 // 600
