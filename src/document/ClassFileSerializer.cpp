@@ -10,7 +10,6 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
-#include "platform/AnsiCodec.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
 #include "records/AttendanceCodes.h"
@@ -387,8 +386,8 @@ void ClassFileSerializer::CellSpareTexts()
     // are left as they are.
     if (Loading()) {
         ForEachScoreCell([&](CGBCellRecord& cell) {
-            if (const QByteArrayView spare = m_ar.ReadTextBytes(); !spare.isEmpty())
-                cell.SetSpareText(AnsiCodec::Decode(spare.data(), spare.size()));
+            if (const QString spare = m_ar.ReadText(); !spare.isEmpty())
+                cell.SetSpareText(spare);
         });
         return;
     }
