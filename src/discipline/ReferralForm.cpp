@@ -21,14 +21,7 @@ const ProfileFlag kReferralIncludeKeys[] = {
 ReferralForm ReferralForm::Of(const CGBStudentRecord& student)
 {
     ReferralForm form;
-    form.name = student.m_name;
-    form.idNumber = student.m_idNumber;
-    form.parentName = student.m_parentName;
-    form.address = student.m_address;
-    form.phone = student.m_phone;
-    form.yearInSchool = student.m_yearInSchool;
-    form.email = student.m_email;
-    form.email2 = student.m_email2;
+    static_cast<StudentContact&>(form) = StudentContact::Of(student);
     form.infractions = student.m_infractions;
     return form;
 }
@@ -45,14 +38,6 @@ void ReferralForm::WriteIncludes(Profile& profile, unsigned includes)
 
 void ReferralForm::ApplyTo(CGBStudentRecord& student) const
 {
-    student.SetIdNumber(idNumber);
-    student.SetName(name);
-    student.EndEdit();
-    student.SetPhone(phone);
-    student.SetYearInSchool(yearInSchool);
-    student.m_email = email;
-    student.m_email2 = email2;
-    student.m_address = address;
-    student.m_parentName = parentName;
+    StudentContact::StoreInto(student);
     student.m_infractions = infractions;
 }

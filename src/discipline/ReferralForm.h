@@ -1,5 +1,7 @@
 #pragma once
 
+#include "model/StudentContact.h"
+
 #include <QString>
 
 class CGBStudentRecord;
@@ -7,7 +9,7 @@ class Profile;
 
 // The discipline referral of one student as the teacher fills it in: the contact fields,
 // the infractions and which contact fields the printed form shows.
-struct ReferralForm {
+struct ReferralForm : StudentContact {
     // The contact fields the printout may leave out.
     enum Field : unsigned {
         kName = 1,
@@ -21,14 +23,6 @@ struct ReferralForm {
     };
     static constexpr unsigned kAllFields = 255;
 
-    QString name;
-    QString idNumber;
-    QString parentName;
-    QString address; // lines separated by carriage return + line feed
-    QString phone;
-    QString yearInSchool;
-    QString email;
-    QString email2;
     QString infractions; // lines separated by carriage return + line feed
     unsigned includes = kAllFields;
 

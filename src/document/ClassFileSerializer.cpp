@@ -34,6 +34,11 @@ constexpr int kMaxPreviousTerms = 1000;
     Archive::Fail("damaged class: " + what);
 }
 
+// The marks of a score cell that travel in blocks of their own, in the order CellBlocks keeps
+// them.
+constexpr std::array<std::uint8_t CGBCellRecord::*, 4> kCellMarks = {
+    &CGBCellRecord::m_dropped, &CGBCellRecord::m_late, &CGBCellRecord::m_checkMark, &CGBCellRecord::m_incomplete};
+
 template <typename T>
 void RequireNoNulls(const std::vector<T>& list, const char* what)
 {
@@ -116,6 +121,8 @@ void ClassFileSerializer::Run()
     Records();
     Header();
     RepairRecords();
+    if (!Loading())
+        GatherCellBlocks();
     for (const Block& block : kBlocks) {
         if (!Loading() || m_version >= block.version)
             (this->*block.io)();
@@ -157,21 +164,81 @@ void ClassFileSerializer::ForEachScoreCell(F f)
 
 void ClassFileSerializer::IoCellMarks(CGBCategory& category, std::uint8_t CGBCellRecord::*mark)
 {
-    const auto& cells = category.m_cells;
-    const auto count = std::count_if(cells.begin(), cells.end(), [](const auto& cell) { return cell != nullptr; });
-    if (Loading()) {
-        const char* byte = m_ar.ReadBytes(qsizetype(count)).data();
-        for (const auto& cell : cells) {
-            if (cell)
-                (*cell).*mark = std::uint8_t(*byte++);
-        }
+    if (!Loading()) {
+        WriteGatheredMarks(mark);
         return;
     }
-    char* out = m_ar.WriteRun(qsizetype(count));
+    const auto& cells = category.m_cells;
+    const auto count = std::count_if(cells.begin(), cells.end(), [](const auto& cell) { return cell != nullptr; });
+    const char* byte = m_ar.ReadBytes(qsizetype(count)).data();
     for (const auto& cell : cells) {
         if (cell)
-            *out++ = char((*cell).*mark);
+            (*cell).*mark = std::uint8_t(*byte++);
     }
+}
+
+// The cells of every category in file order: a real category's cells that exist give their
+// spare texts and marks, and every cell and header cell, the summary's too, its percent text.
+void ClassFileSerializer::GatherCellBlocks()
+{
+    Archive spareTexts;
+    Archive percentTexts;
+    for (const auto& subject : m_doc.m_subjects) {
+        const auto& categories = subject->m_categories;
+        for (std::size_t k = 0; k < categories.size(); ++k)
+            GatherCells(*categories[k], k > 0, spareTexts, percentTexts);
+    }
+    m_gathered.spareTexts = spareTexts.TakeBytes();
+    m_gathered.percentTexts = percentTexts.TakeBytes();
+}
+
+void ClassFileSerializer::GatherCells(const CGBCategory& category, bool real, Archive& spareTexts, Archive& percentTexts)
+{
+    const auto& cells = category.m_cells;
+    std::array<char*, kCellMarks.size()> marks{};
+    for (std::size_t m = 0; real && m < kCellMarks.size(); ++m) {
+        QByteArray& bytes = m_gathered.marks[m].bytes;
+        const qsizetype start = bytes.size();
+        bytes.resize(start + qsizetype(cells.size()));
+        marks[m] = bytes.data() + start;
+    }
+    qsizetype count = 0;
+    for (const auto& cell : cells) {
+        if (real && cell) {
+            spareTexts.WriteText(cell->SpareText());
+            for (std::size_t m = 0; m < kCellMarks.size(); ++m)
+                marks[m][count] = char((*cell).*kCellMarks[m]);
+            ++count;
+        }
+        percentTexts.WritePackedText(cell->m_percentText);
+    }
+    for (const auto& header : category.m_headerCells) {
+        if (header)
+            percentTexts.WritePackedText(header->m_percentText);
+    }
+    if (!real)
+        return;
+    for (std::size_t m = 0; m < kCellMarks.size(); ++m)
+        m_gathered.marks[m].bytes.chop(qsizetype(cells.size()) - count);
+    m_gathered.runs.push_back(count);
+}
+
+void ClassFileSerializer::WriteGatheredMarks(std::uint8_t CGBCellRecord::*mark)
+{
+    const auto kind = std::find(kCellMarks.begin(), kCellMarks.end(), mark) - kCellMarks.begin();
+    CellBlocks::Marks& marks = m_gathered.marks[std::size_t(kind)];
+    const qsizetype count = m_gathered.runs[marks.run++];
+    std::copy_n(marks.bytes.constData() + marks.at, count, m_ar.WriteRun(count));
+    marks.at += count;
+    if (marks.run == m_gathered.runs.size())
+        marks.bytes = QByteArray();
+}
+
+void ClassFileSerializer::WriteGathered(QByteArray& bytes)
+{
+    std::copy_n(bytes.constData(), bytes.size(), m_ar.WriteRun(bytes.size()));
+    // Written once: its memory goes at once, not at the end of the save.
+    bytes = QByteArray();
 }
 
 void ClassFileSerializer::IoScoreCellMarks(std::uint8_t CGBCellRecord::*mark)
@@ -324,9 +391,7 @@ void ClassFileSerializer::CellSpareTexts()
         });
         return;
     }
-    ForEachScoreCell([&](CGBCellRecord& cell) {
-        m_ar.WriteText(cell.SpareText());
-    });
+    WriteGathered(m_gathered.spareTexts);
 }
 
 void ClassFileSerializer::PreviousTerms()
@@ -479,6 +544,10 @@ void ClassFileSerializer::LinkCells()
 
 void ClassFileSerializer::PercentTexts()
 {
+    if (!Loading()) {
+        WriteGathered(m_gathered.percentTexts);
+        return;
+    }
     ForEachCategory(true, [&](CGBCategory& category) {
         for (const auto& cell : category.m_cells)
             m_ar.Io(cell->m_percentText);

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <limits>
+#include <vector>
 
 class Archive;
 class CGBCategory;
@@ -64,6 +67,32 @@ private:
     // written as one run per category.
     void IoCellMarks(CGBCategory& category, std::uint8_t CGBCellRecord::*mark);
     void IoScoreCellMarks(std::uint8_t CGBCellRecord::*mark);
+
+    // What a save writes of the cells in the appended blocks (spare texts, marks, percent
+    // texts), gathered in one walk of the cells before the first of those blocks, as the
+    // blocks will write it: half a million cells are each visited once instead of once
+    // per block.
+    struct CellBlocks {
+        QByteArray spareTexts;
+        // The cells of each real category, in file order: the length of its run of marks.
+        std::vector<qsizetype> runs;
+        // Each mark (dropped, late, check, incomplete): the runs one after another, and the
+        // next one to write.
+        struct Marks {
+            QByteArray bytes;
+            std::size_t run = 0;
+            qsizetype at = 0;
+        };
+        std::array<Marks, 4> marks;
+        QByteArray percentTexts;
+    };
+    void GatherCellBlocks();
+    void GatherCells(const CGBCategory& category, bool real, Archive& spareTexts, Archive& percentTexts);
+    // Writes the next run of the mark gathered, that of the next real category.
+    void WriteGatheredMarks(std::uint8_t CGBCellRecord::*mark);
+    // Writes the bytes gathered for one block and lets them go.
+    void WriteGathered(QByteArray& bytes);
+    CellBlocks m_gathered;
 
     void Emails();                 // 600
     void ParentsAndAddresses();    // 606

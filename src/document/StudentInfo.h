@@ -1,23 +1,17 @@
 #pragma once
 
+#include "model/StudentContact.h"
+
 #include <QString>
 
 class CGBStudentRecord;
 
 // What the Student Information dialog shows and edits for one student: the archive and
 // report switches, the ID number, name, contact data and the comments.
-struct StudentInfo {
+struct StudentInfo : StudentContact {
     bool archived = false;
     QString privateComments;
-    QString idNumber;
     bool secondLanguage = false;
-    QString name;
-    QString phone;
-    QString yearInSchool;
-    QString parentName;
-    QString address;
-    QString email2;
-    QString email;
     bool markIncomplete = false;
     QString reportComments;
 

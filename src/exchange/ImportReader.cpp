@@ -115,9 +115,8 @@ private:
             return;
         }
         for (const QString& field : fields) {
-            const QString refused = AnsiCodec::FirstUnencodable(field);
-            if (!refused.isEmpty()) {
-                m_file.error = AnsiCodec::UnencodableText(refused, LineText(m_recordLine)) + kNothingImported;
+            if (const QString why = AnsiCodec::Refusal(field, LineText(m_recordLine)); !why.isEmpty()) {
+                m_file.error = why + kNothingImported;
                 return;
             }
         }

@@ -7,6 +7,9 @@
 #include "model/TransferText.h"
 #include "platform/Archive.h"
 
+#include <QtEndian>
+
+#include <bit>
 #include <mutex>
 #include <unordered_map>
 #include <utility>
@@ -145,7 +148,7 @@ void CGBCellRecord::DropAsideIfEmpty()
     m_aside = 0;
 }
 
-QString CGBCellRecord::SpareText() const
+QString CGBCellRecord::AsideSpareText() const
 {
     const Aside* aside = FindAside();
     return aside ? aside->spareText : QString();
@@ -171,11 +174,24 @@ CGBCellRecord::CGBCellRecord(ClassRecords*, CGBCategory* owner, int index)
 
 void CGBCellRecord::Serialize(Archive& ar)
 {
-    ar.Io(m_maxChars);
-    ar.Io(m_categoryNumber);
-    ar.Io(m_stored);
-    ar.Io(m_length);
-    ar.Io(m_value);
+    // The numbers, little-endian one after another, go as one run of bytes: a class file
+    // holds half a million cells.
+    constexpr qsizetype kNumberBytes = 2 + 2 + 1 + 2 + 4;
+    if (ar.IsStoring()) {
+        char* at = ar.WriteRun(kNumberBytes);
+        qToLittleEndian(m_maxChars, at);
+        qToLittleEndian(m_categoryNumber, at + 2);
+        at[4] = char(m_stored);
+        qToLittleEndian(m_length, at + 5);
+        qToLittleEndian(std::bit_cast<std::uint32_t>(m_value), at + 7);
+    } else {
+        const char* at = ar.ReadBytes(kNumberBytes).data();
+        m_maxChars = qFromLittleEndian<std::int16_t>(at);
+        m_categoryNumber = qFromLittleEndian<std::int16_t>(at + 2);
+        m_stored = std::uint8_t(at[4]);
+        m_length = qFromLittleEndian<std::int16_t>(at + 5);
+        m_value = std::bit_cast<float>(qFromLittleEndian<std::uint32_t>(at + 7));
+    }
     ar.Io(m_text);
     ar.Io(m_uncurvedText);
     m_maxChars = kStoredMaxChars;

@@ -106,8 +106,9 @@ public:
     CGBCellRecord* MaximumCell() const;
     ClassRecords* Document() const;
 
-    // A text the class file keeps beside the score, empty in nearly every cell.
-    QString SpareText() const;
+    // A text the class file keeps beside the score, empty in nearly every cell: read in line,
+    // as a save reads it of every cell.
+    QString SpareText() const { return m_aside ? AsideSpareText() : QString(); }
     void SetSpareText(const QString& text);
 
     // A class holds half a million cells, so a cell takes 64 bytes: its one-byte fields
@@ -174,5 +175,6 @@ private:
     static std::unordered_map<const CGBCellRecord*, Aside>& AsideTable();
     Aside* FindAside(bool make);
     const Aside* FindAside() const;
+    QString AsideSpareText() const;
     void DropAsideIfEmpty();
 };

@@ -85,6 +85,12 @@ QString AnsiCodec::FirstUnencodable(QStringView text)
     return {};
 }
 
+QString AnsiCodec::Refusal(QStringView text, const QString& where)
+{
+    const QString character = FirstUnencodable(text);
+    return character.isEmpty() ? QString() : UnencodableText(character, where);
+}
+
 QString AnsiCodec::UnencodableText(const QString& character, const QString& where)
 {
     const char32_t point = character.size() == 2 && character[0].isHighSurrogate()

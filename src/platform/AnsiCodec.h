@@ -21,6 +21,11 @@ public:
     // with two UTF-16 units comes whole), or an empty string when every character fits:
     // the check that a text may be stored before it reaches a class or an 8-bit file.
     static QString FirstUnencodable(QStringView text);
-    // The message that refuses such a character, naming it and, when given, where it stands.
-    static QString UnencodableText(const QString& character, const QString& where = QString());
+    // The message that refuses the text's first such character, naming it and, when given,
+    // where it stands; an empty string when every character fits. Every check of a text
+    // before it is stored (a field, an option, a record read) refuses it in these words.
+    static QString Refusal(QStringView text, const QString& where = QString());
+
+private:
+    static QString UnencodableText(const QString& character, const QString& where);
 };

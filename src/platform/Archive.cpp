@@ -69,15 +69,6 @@ void Archive::Io(QString& v)
         v = ReadText();
 }
 
-void Archive::Io(PackedText& v)
-{
-    if (!m_storing) {
-        ReadPackedText(v);
-        return;
-    }
-    WritePackedText(v);
-}
-
 // ---- writing
 
 const QByteArray& Archive::Bytes() const

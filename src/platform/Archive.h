@@ -367,6 +367,15 @@ inline void Archive::WritePackedText(const PackedText& text)
     m_pos -= PackedText::kMaxDigits - length;
 }
 
+// In line: a cell's texts are read and written through it, three per cell.
+inline void Archive::Io(PackedText& v)
+{
+    if (m_storing)
+        WritePackedText(v);
+    else
+        ReadPackedText(v);
+}
+
 inline void Archive::Io(std::uint8_t& v)
 {
     if (m_storing)

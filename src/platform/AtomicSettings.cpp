@@ -1,7 +1,10 @@
 #include "platform/AtomicSettings.h"
 
+#include <QDir>
 #include <QEvent>
 #include <QFile>
+#include <QFileInfo>
+#include <QLockFile>
 
 #include <atomic>
 #include <cerrno>
@@ -20,6 +23,21 @@ QByteArray LinkBeside(const QByteArray& target, const QByteArray& suffix, bool& 
     return linked ? link : QByteArray();
 }
 
+// What failed or killed writes of the file left beside it: the earlier file kept under a
+// second name, and the names the written file was read back under.
+void RemoveLeftovers(const QString& target)
+{
+    const QFileInfo file(target);
+    QDir folder = file.absoluteDir();
+    const QString name = file.fileName();
+    for (const QString& left : folder.entryList({name + QStringLiteral(".check-*"), name + QStringLiteral(".kept")},
+             QDir::Files | QDir::Hidden | QDir::System))
+        folder.remove(left);
+}
+
+// How long a write waits for another program's write of the same file to end.
+constexpr int kLockWaitMs = 10000;
+
 } // namespace
 
 AtomicSettings::~AtomicSettings()
@@ -37,6 +55,15 @@ bool AtomicSettings::event(QEvent* event)
 
 bool AtomicSettings::Save()
 {
+    // One writer of the file at a time, the program's and the tools' alike: QSettings reads
+    // the file, merges its changes and writes it back, and the new file is then read again.
+    // The lock spans all of it, so that no other writer's file comes in between and the
+    // earlier file put back after a failed write is the latest one. QSettings takes a lock
+    // of its own named ".lock" for the merge alone, so this one takes another name.
+    QLockFile lock(fileName() + QStringLiteral(".saving"));
+    if (!lock.tryLock(kLockWaitMs))
+        return false;
+    RemoveLeftovers(fileName());
     const QByteArray target = QFile::encodeName(fileName());
     bool existed = false;
     const QByteArray kept = LinkBeside(target, ".kept", existed);

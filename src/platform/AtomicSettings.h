@@ -7,7 +7,8 @@
 // disk (a full disk): it would put a cut-off file, often an empty one, in the old one's
 // place. Here the old file keeps a second name (a hard link: no byte copied, so it works
 // on a full disk) while QSettings writes; the new file is then read back, and when it does
-// not hold every setting the old one is put back.
+// not hold every setting the old one is put back. Writers of the same file in other
+// processes wait for each other (a lock file beside it), so a write reported done stays.
 class AtomicSettings : public QSettings
 {
 public:

@@ -78,8 +78,9 @@ void Profile::KeepFileToOwner()
         return;
     m_fileKept = true;
     QFile file(m_settings->fileName());
+    // Made only when missing: another program may write it meanwhile, and is not cut off.
     if (!file.exists() && QDir().mkpath(QFileInfo(file).absolutePath()))
-        file.open(QIODevice::WriteOnly);
+        file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
     file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 

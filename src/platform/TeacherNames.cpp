@@ -17,8 +17,8 @@ QString TeacherNames::Unstorable() const
 {
     const std::pair<QString, QString> fields[] = {{teacher, QStringLiteral("Teacher Name")}, {school, QStringLiteral("School Name")}};
     for (const auto& [text, field] : fields) {
-        if (const QString character = AnsiCodec::FirstUnencodable(text); !character.isEmpty())
-            return AnsiCodec::UnencodableText(character, field);
+        if (const QString why = AnsiCodec::Refusal(text, field); !why.isEmpty())
+            return why;
     }
     return {};
 }

@@ -135,12 +135,13 @@ void AnsiTextGuard::Refuse(QWidget& field, const QString& characters)
 bool AnsiTextGuard::Storable(QDialog& dialog)
 {
     for (QWidget* field : dialog.findChildren<QWidget*>()) {
-        const QString character = AnsiCodec::FirstUnencodable(EditableText(*field));
-        if (character.isEmpty() || !Guarded(*field))
+        if (!Guarded(*field))
+            continue;
+        const QString why = AnsiCodec::Refusal(EditableText(*field), LabelOf(dialog, *field));
+        if (why.isEmpty())
             continue;
         field->setFocus();
-        AppState::Global().prompt->Inform(ProgramName::kTitle, AnsiCodec::UnencodableText(character, LabelOf(dialog, *field)),
-            Prompt::Icon::Warning);
+        AppState::Global().prompt->Inform(ProgramName::kTitle, why, Prompt::Icon::Warning);
         return false;
     }
     return true;

@@ -11,13 +11,13 @@
 #include "platform/AppState.h"
 #include "platform/EnglishDate.h"
 #include "platform/ProgramName.h"
+#include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cstdio>
 
 namespace {
 
@@ -145,7 +145,7 @@ int EditMonthGrid(ToolRun& run, CGDoc& doc)
 int PrintJson(const QJsonObject& json)
 {
     const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Indented);
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    ToolOutput::Out(bytes);
     return ToolRun::Done;
 }
 
@@ -179,7 +179,7 @@ int Journal(ToolRun& run, CGDoc& doc)
         return run.Stop();
     }
     for (const JournalLine& line : AttendanceRanges::JournalLines(attendance, *spans))
-        std::printf("%s\n%s\n\n", qUtf8Printable(line.heading), qUtf8Printable(line.text));
+        ToolOutput::Out(line.heading + QLatin1Char('\n') + line.text + QStringLiteral("\n\n"));
     return ToolRun::Done;
 }
 

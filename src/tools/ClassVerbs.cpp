@@ -2,11 +2,11 @@
 
 #include "document/CGDoc.h"
 #include "tools/ClassJson.h"
+#include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
 
 #include <QJsonDocument>
 
-#include <cstdio>
 
 namespace {
 
@@ -40,7 +40,7 @@ int Dump(ToolRun& run)
     if (!doc)
         return ToolRun::Failed;
     const QByteArray json = QJsonDocument(ClassJson::ToJson(*doc)).toJson(QJsonDocument::Indented);
-    std::fwrite(json.constData(), 1, std::size_t(json.size()), stdout);
+    ToolOutput::Out(json);
     return ToolRun::Done;
 }
 

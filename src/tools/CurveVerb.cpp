@@ -6,10 +6,10 @@
 #include "model/FormatHelpers.h"
 #include "tools/GraphToolOptions.h"
 #include "tools/ReportToolOptions.h"
+#include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -18,7 +18,7 @@ constexpr double kLargestFactor = 99999;
 
 void PrintLine(const QString& line)
 {
-    std::printf("%s\n", qUtf8Printable(line));
+    ToolOutput::Out(line + QLatin1Char('\n'));
 }
 
 int Curve(ToolRun& run)

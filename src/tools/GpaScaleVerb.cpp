@@ -3,10 +3,10 @@
 #include "model/GpaScale.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
+#include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
 
 #include <cmath>
-#include <cstdio>
 
 namespace {
 
@@ -24,12 +24,12 @@ int SetGpaScale(ToolRun& run)
                 return run.Usage();
         }
         GpaScale::Store(profile, thresholds);
-        if (!profile.Sync())
-            return run.Fail(QStringLiteral("the profile %1 cannot be written; the scale is not stored").arg(profile.FileName()));
+        if (const int saved = ToolRun::SaveProfile(profile, QStringLiteral("the scale is not stored")); saved != ToolRun::Done)
+            return saved;
     }
     for (int points = 4; points >= 1; --points) {
         const QString stored = profile.Text(ProfileKey::GpaThreshold, QString::number(points));
-        std::fprintf(stdout, "GPA%d %s\n", points, stored.toLocal8Bit().constData());
+        ToolOutput::Out(QStringLiteral("GPA%1 %2\n").arg(points).arg(stored));
     }
     return ToolRun::Done;
 }

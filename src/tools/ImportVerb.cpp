@@ -140,9 +140,8 @@ Stop FillInfo(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const Impo
         const QStringList given = run.Options(QLatin1String(name));
         if (given.isEmpty())
             continue;
-        const QString refused = AnsiCodec::FirstUnencodable(given.back());
-        if (!refused.isEmpty()) {
-            ImportPrompt::Warn(AnsiCodec::UnencodableText(refused, QStringLiteral("--") + QLatin1String(name)));
+        if (const QString why = AnsiCodec::Refusal(given.back(), QStringLiteral("--") + QLatin1String(name)); !why.isEmpty()) {
+            ImportPrompt::Warn(why);
             return run.Stop();
         }
         (*options.info).*field = given.back();

@@ -1,11 +1,11 @@
 // The verb that writes the sample classes.
 
 #include "samples/SampleClasses.h"
+#include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
 
 #include <QDir>
 
-#include <cstdio>
 
 namespace {
 
@@ -15,7 +15,7 @@ int Samples(ToolRun& run)
         return run.Usage();
     const SampleClasses::Written written = SampleClasses::WriteMissing(run.Positional()[0]);
     for (const QString& file : written.files)
-        std::fprintf(stdout, "%s\n", QDir::toNativeSeparators(file).toLocal8Bit().constData());
+        ToolOutput::Out(QDir::toNativeSeparators(file) + QLatin1Char('\n'));
     return written.error.isEmpty() ? ToolRun::Done : run.Fail(written.error);
 }
 

@@ -9,13 +9,13 @@
 #include "seating/SeatOrders.h"
 #include "seating/SeatRandom.h"
 #include "seating/SeatingReset.h"
+#include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
 
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
 
-#include <cstdio>
 #include <optional>
 
 namespace {
@@ -101,7 +101,7 @@ int Show(ToolRun& run, CGDoc& doc)
         {QStringLiteral("columns"), classroom.Geometry().Columns()}, {QStringLiteral("grid"), classroom.GridOn()},
         {QStringLiteral("arrangements"), int(doc.m_seatArrangements.size())}, {QStringLiteral("seats"), seats}};
     const QByteArray bytes = QJsonDocument(json).toJson(QJsonDocument::Indented);
-    std::fwrite(bytes.constData(), 1, std::size_t(bytes.size()), stdout);
+    ToolOutput::Out(bytes);
     return ToolRun::Done;
 }
 

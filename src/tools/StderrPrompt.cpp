@@ -1,6 +1,6 @@
 #include "tools/StderrPrompt.h"
 
-#include <cstdio>
+#include "tools/ToolOutput.h"
 
 namespace {
 
@@ -68,12 +68,12 @@ Prompt::Answer StderrPrompt::Ask(const QString& title, const QString& text, Icon
     QString oneLine = text;
     oneLine.replace(QLatin1Char('\n'), QLatin1Char(' '));
     oneLine.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    std::fprintf(stderr, "%s: %s [%s]\n", qUtf8Printable(title), qUtf8Printable(oneLine), AnswerName(answer));
+    ToolOutput::Err(QStringLiteral("%1: %2 [%3]\n").arg(title, oneLine, QLatin1String(AnswerName(answer))));
     return answer;
 }
 
 std::optional<QString> StderrPrompt::AskFileName(const FileRequest& request)
 {
-    std::fprintf(stderr, "%s: no file chosen\n", qUtf8Printable(request.title));
+    ToolOutput::Err(request.title + QStringLiteral(": no file chosen\n"));
     return std::nullopt;
 }

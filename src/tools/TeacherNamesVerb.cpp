@@ -3,9 +3,9 @@
 #include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "platform/TeacherNames.h"
+#include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -25,11 +25,11 @@ int SetTeacherNames(ToolRun& run)
             return ToolFail(why, ToolRun::Stopped);
         Profile& profile = *AppState::Global().profile;
         names.Store(profile);
-        if (!profile.Sync())
-            return run.Fail(QStringLiteral("the profile %1 cannot be written; the names are not stored").arg(profile.FileName()));
+        if (const int saved = ToolRun::SaveProfile(profile, QStringLiteral("the names are not stored")); saved != ToolRun::Done)
+            return saved;
         names = TeacherNames::Current();
     }
-    std::fprintf(stdout, "teacher %s\nschool %s\n", names.teacher.toUtf8().constData(), names.school.toUtf8().constData());
+    ToolOutput::Out(QStringLiteral("teacher %1\nschool %2\n").arg(names.teacher, names.school));
     return ToolRun::Done;
 }
 

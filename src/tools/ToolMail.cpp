@@ -13,12 +13,11 @@
 #include "studentreports/CutoffNotice.h"
 #include "studentreports/StudentReportRun.h"
 #include "tools/ReportToolOptions.h"
+#include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
 
 #include <QFileInfo>
-#include <QTextStream>
 
-#include <cstdio>
 #include <functional>
 
 namespace {
@@ -99,23 +98,25 @@ std::optional<std::vector<bool>> ChosenRows(ToolRun& run, const CGDoc& doc,
 // One line per address; Failed when any was refused.
 int PrintSent(const MailSession& session)
 {
-    QTextStream out(stdout);
+    QString out;
     bool refused = false;
     for (const MailSession::Sent& sent : session.Log()) {
-        out << (sent.sent ? "sent " : "refused ") << sent.address << ": " << sent.reply << '\n';
+        out += (sent.sent ? QStringLiteral("sent ") : QStringLiteral("refused ")) + sent.address + QStringLiteral(": ")
+            + sent.reply + QLatin1Char('\n');
         refused = refused || !sent.sent;
     }
+    ToolOutput::Out(out);
     return refused ? ToolRun::Failed : ToolRun::Done;
 }
 
 int PrintResults(const MailSession& session, const MailSteps::Results& results)
 {
-    QTextStream out(stdout);
+    QString out;
     for (const QString& name : results.Unsuccessful())
-        out << "not sent: " << name << '\n';
+        out += QStringLiteral("not sent: ") + name + QLatin1Char('\n');
     for (const QString& name : results.NotAttemptedWithReasons())
-        out << "not attempted: " << name << '\n';
-    out.flush();
+        out += QStringLiteral("not attempted: ") + name + QLatin1Char('\n');
+    ToolOutput::Out(out);
     const int sent = PrintSent(session);
     return results.Unsuccessful().isEmpty() ? sent : ToolRun::Failed;
 }

@@ -25,10 +25,7 @@ std::optional<int> ToolNumber::Read(const QJsonValue& value) const
 
 QString ToolNumber::Rule() const
 {
-    QString rule = QStringLiteral("a whole number");
-    if (lowest != INT_MIN)
-        rule += QStringLiteral(" from %1").arg(lowest);
-    if (highest != INT_MAX)
-        rule += QStringLiteral(" to %1").arg(highest);
-    return rule;
+    // Both ends are named, the largest too: a value past it is refused as surely as one
+    // below the smallest.
+    return QStringLiteral("a whole number from %1 to %2").arg(lowest).arg(highest);
 }

@@ -25,6 +25,7 @@ struct ToolNumber {
     // A JSON number that is whole and within bounds; nothing for a text ("3"), a fraction,
     // null, a truth value, a list or an object.
     std::optional<int> Read(const QJsonValue& value) const;
-    // What the value should have been, for the usage line: "a whole number from 1".
+    // What the value should have been, for the usage line: "a whole number from 1 to
+    // 2147483647".
     QString Rule() const;
 };

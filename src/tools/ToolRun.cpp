@@ -5,20 +5,21 @@
 #include "platform/AppState.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
+#include "platform/Profile.h"
 #include "platform/TextMeasurer.h"
+#include "tools/ToolOutput.h"
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonObject>
 
-#include <cstdio>
 
 int ToolFail(const QString& what, int exitCode)
 {
     QString line = what;
     line.replace(QLatin1Char('\n'), QLatin1Char(' '));
-    std::fprintf(stderr, "%s: %s\n", qUtf8Printable(QCoreApplication::applicationName()), qUtf8Printable(line.simplified()));
+    ToolOutput::Err(QStringLiteral("%1: %2\n").arg(QCoreApplication::applicationName(), line.simplified()));
     return exitCode;
 }
 
@@ -38,10 +39,8 @@ namespace {
 // character that a class file cannot hold; empty when every text fits.
 QString UnstorableText(const QString& key, const QJsonValue& value)
 {
-    if (value.isString()) {
-        const QString character = AnsiCodec::FirstUnencodable(value.toString());
-        return character.isEmpty() ? QString() : AnsiCodec::UnencodableText(character, QStringLiteral("\"%1\"").arg(key));
-    }
+    if (value.isString())
+        return AnsiCodec::Refusal(value.toString(), QStringLiteral("\"%1\"").arg(key));
     if (value.isArray()) {
         for (const QJsonValue& item : value.toArray()) {
             if (const QString why = UnstorableText(key, item); !why.isEmpty())
@@ -130,10 +129,10 @@ std::optional<int> ToolRun::NumberOf(const QString& name, const QString& text, c
 
 bool ToolRun::Storable(const QString& text, const QString& where)
 {
-    const QString character = AnsiCodec::FirstUnencodable(text);
-    if (!character.isEmpty())
-        ToolFail(AnsiCodec::UnencodableText(character, where), Stopped);
-    return character.isEmpty();
+    const QString why = AnsiCodec::Refusal(text, where);
+    if (!why.isEmpty())
+        ToolFail(why, Stopped);
+    return why.isEmpty();
 }
 
 bool ToolRun::Storable(const QJsonValue& value, const QString& where)
@@ -207,6 +206,13 @@ int ToolRun::Write(const QString& path, const QByteArray& bytes)
 int ToolRun::Fail(const QString& what)
 {
     return ToolFail(what, Failed);
+}
+
+int ToolRun::SaveProfile(Profile& profile, const QString& lost)
+{
+    if (profile.Sync())
+        return Done;
+    return ToolFail(QStringLiteral("the profile %1 cannot be written; %2").arg(profile.FileName(), lost), Failed);
 }
 
 int ToolRun::Usage() const

@@ -73,6 +73,10 @@ public:
     int Write(const QString& path, const QByteArray& bytes);
 
     int Fail(const QString& what);
+    // Writes what the run changed in the profile: Done, or Failed after the line that names
+    // the profile and says what `lost` is ("the names are not stored"). Every verb's change
+    // of a setting is checked here, so none is reported done while the file keeps the old.
+    static int SaveProfile(Profile& profile, const QString& lost);
     int Usage() const;
     // A value that is not what `number` asks: one usage line naming it (an option
     // "--row", an operation's field), what it should be and what was given, as written.

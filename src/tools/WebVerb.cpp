@@ -15,10 +15,10 @@
 #include "reports/AssignmentInfoReport.h"
 #include "reports/ReportRequest.h"
 #include "studentreports/CutoffNotice.h"
+#include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
 
 #include <QDate>
-#include <QTextStream>
 
 #include <algorithm>
 #include <atomic>
@@ -253,15 +253,16 @@ const WebOp* Find(const QString& name)
 
 void PrintResults(const std::vector<WebSteps::Results>& results, const char* done)
 {
-    QTextStream out(stdout);
+    QString out;
     for (const WebSteps::Results& run : results) {
         for (const QString& name : run.Successful())
-            out << done << '\t' << name << '\n';
+            out += QLatin1String(done) + QLatin1Char('\t') + name + QLatin1Char('\n');
         for (const QString& name : run.Unsuccessful())
-            out << "refused\t" << name << '\n';
+            out += QStringLiteral("refused\t") + name + QLatin1Char('\n');
         for (const QString& name : run.NotAttempted())
-            out << "skipped\t" << name << '\n';
+            out += QStringLiteral("skipped\t") + name + QLatin1Char('\n');
     }
+    ToolOutput::Out(out);
 }
 
 int Web(ToolRun& run)
@@ -366,7 +367,7 @@ int Web(ToolRun& run)
     const auto refused = std::find_if(steps.results.rbegin(), steps.results.rend(),
         [](const WebSteps::Results& results) { return !results.Unsuccessful().isEmpty(); });
     if (refused != steps.results.rend() && !refused->ErrorText().isEmpty())
-        QTextStream(stderr) << refused->ErrorText() << '\n';
+        ToolOutput::Err(refused->ErrorText() + QLatin1Char('\n'));
     // The service's refusals and silences have been told on stderr as they came.
     if (refused != steps.results.rend() || *unanswered || !done)
         return ToolRun::Failed;

@@ -3,9 +3,9 @@
 #include "document/CGDoc.h"
 #include "grading/WhatIfQuestion.h"
 #include "model/CGBSubject.h"
+#include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
 
-#include <cstdio>
 
 namespace {
 
@@ -36,7 +36,7 @@ int WhatIf(ToolRun& run)
     }
     if (run.Prompt().Shown() != shownBefore)
         return run.Stop();
-    std::fprintf(stdout, "%s\n", answer.sentence.toLocal8Bit().constData());
+    ToolOutput::Out(answer.sentence + QLatin1Char('\n'));
     return ToolRun::Done;
 }
 

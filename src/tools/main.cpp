@@ -6,12 +6,12 @@
 #include "platform/HugePages.h"
 #include "platform/Profile.h"
 #include "tools/StderrPrompt.h"
+#include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
 #include "tools/ToolVerbTable.h"
 
 #include <QCoreApplication>
 
-#include <cstdio>
 
 namespace {
 
@@ -38,14 +38,13 @@ int Usage()
 int Help(const QStringList& args)
 {
     if (args.size() == 1) {
-        std::printf("usage:\n%s\n  marklow-tool help VERB\n\n%s\n", qUtf8Printable(VerbList()), kCounting);
+        ToolOutput::Out(QStringLiteral("usage:\n%1\n  marklow-tool help VERB\n\n%2\n").arg(VerbList(), QLatin1String(kCounting)));
         return ToolRun::Done;
     }
     const ToolVerb* verb = args.size() == 2 ? ToolVerbTable::Find(args[1]) : nullptr;
     if (!verb)
         return Usage();
-    std::printf("usage: marklow-tool %s %s\n\n%s\n", qUtf8Printable(verb->name), qUtf8Printable(verb->synopsis),
-                qUtf8Printable(verb->help));
+    ToolOutput::Out(QStringLiteral("usage: marklow-tool %1 %2\n\n%3\n").arg(verb->name, verb->synopsis, verb->help));
     return ToolRun::Done;
 }
 
@@ -72,5 +71,10 @@ int main(int argc, char** argv)
     ClassRecords::LeaveRecordsAtExit();
 
     ToolRun run(*verb, args.mid(1), prompt);
-    return verb->run(run);
+    const int code = verb->run(run);
+    // A verb that changed a setting (a scale kept as the default, a colour) is done only
+    // once the profile holds it.
+    if (code != ToolRun::Done || profile.Changes() == 0)
+        return code;
+    return ToolRun::SaveProfile(profile, QStringLiteral("the settings are not stored"));
 }

@@ -13,6 +13,8 @@
 #include "support/RecordingWindow.h"
 #include "support/TestEnvironment.h"
 
+#include <QCryptographicHash>
+
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -318,4 +320,50 @@ TEST_F(ClassFileTest, AClassWithAnExcludedCategoryReadsBackTheResultsItWasSavedW
     };
     ASSERT_TRUE(texts(*doc).join(QString()).contains(QLatin1Char('.')));
     EXPECT_EQ(texts(*Reread(bytes)), texts(*doc));
+}
+
+// The marks, spare texts and percent texts of the cells travel in blocks of their own, each
+// the run of every category of every subject in turn: a class of several subjects and
+// categories, its cells marked unevenly, writes the bytes that writing block by block gave
+// (their digest taken from that writer) and reads every cell's values back into the same cell.
+TEST_F(ClassFileTest, TheCellsOfEveryCategoryWriteTheirBlocksInFileOrder)
+{
+    auto doc = ClassGenerator::Generate(
+        {.students = 7, .subjects = 2, .categories = 3, .assignments = 4, .attendanceMarks = 2, .variant = 5});
+    struct Values {
+        std::uint8_t dropped, late, checkMark, incomplete;
+        QString spare, percent;
+        bool operator==(const Values&) const = default;
+    };
+    const auto cellValues = [](CGDoc& d) {
+        std::vector<Values> values;
+        for (const auto& subject : d.m_subjects) {
+            for (const auto& category : subject->m_categories) {
+                for (const auto& cell : category->m_cells)
+                    values.push_back({cell->m_dropped, cell->m_late, cell->m_checkMark, cell->m_incomplete,
+                        cell->SpareText(), cell->m_percentText.ToString()});
+            }
+        }
+        return values;
+    };
+    int i = 0;
+    for (const auto& subject : doc->m_subjects) {
+        for (std::size_t k = 1; k < subject->m_categories.size(); ++k) {
+            for (const auto& cell : subject->m_categories[k]->m_cells) {
+                cell->m_dropped = i % 5 == 0;
+                cell->m_late = i % 3 == 1;
+                cell->m_checkMark = i % 7 == 2;
+                cell->m_incomplete = i % 4 == 3;
+                if (i % 11 == 4)
+                    cell->SetSpareText(QStringLiteral("spare %1").arg(i));
+                ++i;
+            }
+        }
+    }
+    const int slot = doc->m_file.backupSlot;
+    const QByteArray bytes = SettledBytes(*doc);
+    EXPECT_EQ(QCryptographicHash::hash(bytes, QCryptographicHash::Sha256).toHex().toStdString(), "922435d5606d7706280b99188c7bb91bb3c4f0cff22facd7646c75b65d4d538d");
+    auto copy = Reread(bytes);
+    EXPECT_TRUE(cellValues(*copy) == cellValues(*doc));
+    ExpectSameBytesAgain(*copy, bytes, slot);
 }

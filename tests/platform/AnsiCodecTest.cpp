@@ -37,8 +37,9 @@ TEST(AnsiCodec, FirstUnencodableNamesTheWholeCharacter)
     };
     for (const Case& c : cases)
         EXPECT_EQ(AnsiCodec::FirstUnencodable(c.text), c.first) << c.text.toStdString();
-    EXPECT_EQ(AnsiCodec::UnencodableText(QStringLiteral("\U0001F600"), QStringLiteral("line 3")),
+    EXPECT_EQ(AnsiCodec::Refusal(QStringLiteral("ok \U0001F600 then \u03a9"), QStringLiteral("line 3")),
         QStringLiteral("The character \"\U0001F600\" (U+1F600) in line 3 cannot be stored in a class file."));
-    EXPECT_EQ(AnsiCodec::UnencodableText(QStringLiteral("\u03a9")),
+    EXPECT_EQ(AnsiCodec::Refusal(QStringLiteral("\u03a9mega")),
         QStringLiteral("The character \"\u03a9\" (U+03A9) cannot be stored in a class file."));
+    EXPECT_EQ(AnsiCodec::Refusal(QStringLiteral("M\u00fcller"), QStringLiteral("line 3")), QString());
 }

@@ -6,9 +6,17 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
+#include <QLockFile>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <vector>
+
+#include <sys/wait.h>
+#include <unistd.h>
 
 TEST(Profile, MissingValuesReadAsTheDefault)
 {
@@ -151,4 +159,118 @@ TEST(Profile, AWriteTheDiskCannotHoldKeepsTheEarlierFileWhole)
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("p.ini")});
     Profile again(path);
     EXPECT_EQ(again.GetString(QStringLiteral("comments"), QStringLiteral("0")), comment);
+}
+
+namespace {
+
+// One program writing its own settings into the profile again and again, each write synced
+// at once, every value as long as the one before; the exit code counts the writes reported
+// failed.
+int WriteSettingsInRounds(const QString& path, int writer, int keys, int rounds)
+{
+    Profile p(path);
+    int failed = 0;
+    for (int round = 0; round < rounds; ++round) {
+        for (int key = 0; key < keys; ++key) {
+            p.WriteString(QStringLiteral("Writer%1").arg(writer), QString::number(key),
+                QStringLiteral("%1").arg(round, 3, 10, QLatin1Char('0')));
+            failed += p.Sync() ? 0 : 1;
+        }
+    }
+    return std::min(failed, 100);
+}
+
+} // namespace
+
+// Programs that write the same profile at the same time (the program and the tool, or two
+// tools): every setting each of them was told is saved is in the file afterwards, as last
+// written.
+TEST(Profile, WritesOfProgramsAtTheSameTimeAreAllKept)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    constexpr int kWriters = 3;
+    constexpr int kKeys = 5;
+    constexpr int kRounds = 8;
+    std::vector<pid_t> children;
+    for (int writer = 0; writer < kWriters; ++writer) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0)
+            _exit(WriteSettingsInRounds(path, writer, kKeys, kRounds));
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = 0;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), 0) << "writes reported failed";
+    }
+    const Profile written(path);
+    for (int writer = 0; writer < kWriters; ++writer) {
+        for (int key = 0; key < kKeys; ++key)
+            EXPECT_EQ(written.GetInt(QStringLiteral("Writer%1").arg(writer), QString::number(key), -1), kRounds - 1)
+                << "writer " << writer << ", setting " << key;
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("p.ini")});
+}
+
+// A program that writes the profile while another one is writing it waits for that write to
+// end (the lock file beside the profile), so that neither puts back a file older than the
+// other's.
+TEST(Profile, AWriteWaitsWhileAnotherProgramWritesTheProfile)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    const auto fileText = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    {
+        Profile p(path);
+        p.WriteInt(QStringLiteral("Settings"), QStringLiteral("MRUD"), 1);
+        ASSERT_TRUE(p.Sync());
+    }
+    QLockFile other(path + QStringLiteral(".saving"));
+    ASSERT_TRUE(other.lock());
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Profile p(path);
+        p.WriteInt(QStringLiteral("Settings"), QStringLiteral("MRUD"), 2);
+        _exit(p.Sync() ? 0 : 1);
+    }
+    QThread::msleep(500);
+    EXPECT_TRUE(fileText().contains("MRUD=1")) << "written while another program was writing: " << fileText().constData();
+    other.unlock();
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_TRUE(fileText().contains("MRUD=2")) << fileText().constData();
+}
+
+// A write killed or failed halfway leaves the earlier file under a second name and the
+// names the new one was read back under; the next write clears them away.
+TEST(Profile, AWriteClearsWhatKilledWritesLeftBeside)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    const QStringList leftovers = {QStringLiteral("p.ini.kept"), QStringLiteral("p.ini.check-4242-1"),
+        QStringLiteral("p.ini.check-4242-2")};
+    for (const QString& name : leftovers) {
+        QFile file(dir.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Settings]\nMRUD=1\n");
+    }
+    // Another program's file beside it stays.
+    QFile other(dir.filePath(QStringLiteral("other.ini.kept")));
+    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+    other.close();
+
+    Profile p(path);
+    p.WriteInt(QStringLiteral("Settings"), QStringLiteral("MRUD"), 2);
+    ASSERT_TRUE(p.Sync());
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
+        (QStringList{QStringLiteral("other.ini.kept"), QStringLiteral("p.ini")}));
 }

@@ -205,7 +205,7 @@ TEST_F(MarklowToolTest, EditRefusesNumbersThatAreNotWholeOrCountFromZero)
             {"command": "ID_CLASS_DELETE_ASSIGNMENTS", "category": )") + value + R"(, "count": 1, "position": "end"}])";
         const Run run = Tool({QStringLiteral("edit"), in, WriteTestFile(QStringLiteral("ops.json"), json), out});
         EXPECT_EQ(run.exitCode, 2);
-        EXPECT_TRUE(run.err.contains("operation 2: \"category\" must be a whole number from 1, not " + QByteArray(written)))
+        EXPECT_TRUE(run.err.contains("operation 2: \"category\" must be a whole number from 1 to 2147483647, not " + QByteArray(written)))
             << run.err.constData();
         EXPECT_FALSE(QFile::exists(out));
     }

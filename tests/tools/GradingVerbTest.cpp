@@ -48,7 +48,7 @@ TEST_F(MarklowToolTest, GradingStopsAtRefusedWeights)
              Case{R"([{"command": "ID_GRADING_SHOW_DECIMAL_PLACES", "places": 3}])", 1, "operation 1"},
              Case{R"([{"command": "PREVIOUS_AVERAGE", "row": 1, "period": 1, "average": "90%"}])", 1, "operation 1"},
              Case{R"([{"command": "PREVIOUS_AVERAGE", "row": 1, "period": 0, "average": "90%"}])", 2,
-                 "operation 1: \"period\" must be a whole number from 1, not 0"},
+                 "operation 1: \"period\" must be a whole number from 1 to 2147483647, not 0"},
              Case{R"([{"command": "ID_GRADING_SHOW_DECIMAL_PLACES", "places": "2"}])", 2, "\"places\""},
              Case{R"([{"command": "ID_GRADING_PERIOD_WEIGHTS", "subjects": [[50, 50.5]]}])", 2, "\"subjects\""},
              Case{R"([{"command": "ID_GRADING_SCALE"}])", 1, "unknown command"},

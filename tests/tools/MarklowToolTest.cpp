@@ -2,6 +2,7 @@
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
+#include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "platform/Profile.h"
@@ -509,4 +510,84 @@ TEST_F(MarklowToolTest, NonsenseFactorsControlCharactersAndAnUnwritableProfileAr
     const Run names = Tool({QStringLiteral("names"), QStringLiteral("--teacher"), QStringLiteral("Ms. Ortiz")});
     EXPECT_EQ(names.exitCode, 1);
     EXPECT_TRUE(names.err.contains("cannot be written; the names are not stored")) << names.err.constData();
+    // Any verb that changes a setting on the way: the scale kept as the default.
+    const Run defaultScale = Tool({QStringLiteral("scale"), in, out, QStringLiteral("--save-default")});
+    EXPECT_EQ(defaultScale.exitCode, 1);
+    EXPECT_TRUE(defaultScale.err.contains("cannot be written; the settings are not stored")) << defaultScale.err.constData();
+    // A verb that only reads the profile does not write it.
+    EXPECT_EQ(Tool({QStringLiteral("gpa-scale")}).exitCode, 0);
+}
+
+// A number refused past the largest a value may be names that end, as one below the
+// smallest names the other.
+TEST_F(MarklowToolTest, ARefusedNumberNamesBothEndsOfItsRange)
+{
+    const QString in = SavedClass(QStringLiteral("in.mkb"));
+    const QString out = Path(QStringLiteral("out.mkb"));
+    const struct {
+        QStringList command;
+        const char* message;
+    } cases[] = {
+        {{QStringLiteral("seats"), QStringLiteral("order"), in, out, QStringLiteral("random"), QStringLiteral("--seed"),
+             QStringLiteral("2147483648")},
+            "--seed must be a whole number from 0 to 2147483647, not \"2147483648\""},
+        {{QStringLiteral("comments"), in, out, QStringLiteral("--set"), QStringLiteral("1"), QStringLiteral("--student"),
+             QStringLiteral("3000000000")},
+            "--student must be a whole number from 1 to 2147483647, not \"3000000000\""},
+        {{QStringLiteral("seats"), QStringLiteral("order"), in, out, QStringLiteral("random"), QStringLiteral("--seed"),
+             QStringLiteral("-1")},
+            "--seed must be a whole number from 0 to 2147483647, not \"-1\""},
+    };
+    for (const auto& c : cases) {
+        const Run run = Tool(c.command);
+        EXPECT_EQ(run.exitCode, 2) << c.command.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(run.err.contains(c.message)) << run.err.constData();
+        EXPECT_FALSE(QFile::exists(out));
+    }
+}
+
+namespace {
+
+// The first character of the output that a terminal takes as a command (C0 but line feed
+// and tab, DEL, C1), or an empty text when there is none.
+QString FirstControl(const QByteArray& output)
+{
+    for (const QChar c : QString::fromUtf8(output)) {
+        const char16_t u = c.unicode();
+        if ((u < 0x20 && u != u'\n' && u != u'\t') || (u >= 0x7F && u <= 0x9F))
+            return QStringLiteral("U+%1").arg(int(u), 4, 16, QLatin1Char('0'));
+    }
+    return {};
+}
+
+} // namespace
+
+// Names from a class file, the profile or the command line reach the terminal as text: an
+// escape in a name neither retitles the window nor clears the screen, and the JSON a verb
+// prints still reads back to the name as it is.
+TEST_F(MarklowToolTest, ControlCharactersOfNamesArePrintedEscaped)
+{
+    // An operating system command (ESC ] or its C1 form) and a clear screen.
+    const QString hostile = QStringLiteral("Ana \x1b]0;owned\x07 \u009d0;owned\x07 \x1b[2J.");
+    const Run names = Tool({QStringLiteral("names"), QStringLiteral("--teacher"), hostile});
+    EXPECT_EQ(names.exitCode, 0) << names.err.constData();
+    EXPECT_TRUE(names.out.contains("teacher Ana \\u001B]0;owned\\u0007 \\u009D0;owned\\u0007 \\u001B[2J.\n"))
+        << names.out.constData();
+    EXPECT_EQ(FirstControl(names.out), QString());
+
+    auto doc = ClassGenerator::Generate({.students = 2, .categories = 1, .assignments = 1});
+    doc->m_students[0]->m_name = hostile;
+    doc->m_subjects[0]->m_categories[1]->m_name = hostile;
+    const QString in = Path(QStringLiteral("hostile.mkb"));
+    ASSERT_TRUE(doc->DoSave(in));
+    const Run dump = Tool({QStringLiteral("dump"), in});
+    ASSERT_EQ(dump.exitCode, 0) << dump.err.constData();
+    EXPECT_EQ(FirstControl(dump.out), QString());
+    const QJsonObject json = QJsonDocument::fromJson(dump.out).object();
+    EXPECT_EQ(json[QStringLiteral("students")].toArray()[0].toObject()[QStringLiteral("name")].toString(), hostile);
+
+    const Run missing = Tool({QStringLiteral("resave"), Path(hostile + QStringLiteral(".mkb")), Path(QStringLiteral("out.mkb"))});
+    EXPECT_EQ(missing.exitCode, 1);
+    EXPECT_TRUE(missing.err.contains("\\u001B[2J")) << missing.err.constData();
+    EXPECT_EQ(FirstControl(missing.err), QString());
 }

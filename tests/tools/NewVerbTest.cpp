@@ -165,5 +165,5 @@ TEST_F(MarklowToolTest, AddSubjectAndScaleRefuseWhatTheDialogsCannotTake)
     EXPECT_FALSE(QFile::exists(out));
     const Run zero = Tool({QStringLiteral("scale"), in, out, QStringLiteral("--subject"), QStringLiteral("0")});
     EXPECT_EQ(zero.exitCode, 2);
-    EXPECT_TRUE(zero.err.contains("--subject must be a whole number from 1, not \"0\"")) << zero.err.toStdString();
+    EXPECT_TRUE(zero.err.contains("--subject must be a whole number from 1 to 2147483647, not \"0\"")) << zero.err.toStdString();
 }

@@ -249,7 +249,7 @@ TEST_F(MarklowPrintTest, EveryNumericOptionRefusesAnyValueOutOfItsRangeNamingIt)
     // Pages count forward, and a class without attendance has no month to print.
     const Run backwards = Print({QStringLiteral("assignment"), in, out, QStringLiteral("--pages"), QStringLiteral("3-1")});
     EXPECT_EQ(backwards.exitCode, 2);
-    EXPECT_TRUE(backwards.err.contains("--pages must be a whole number from 3, not \"1\"")) << backwards.err.constData();
+    EXPECT_TRUE(backwards.err.contains("--pages must be a whole number from 3 to 2147483647, not \"1\"")) << backwards.err.constData();
     const QString without = Path(QStringLiteral("without.mkb"));
     ASSERT_TRUE(ClassGenerator::Generate({.students = 3, .categories = 1, .assignments = 1, .attendanceMarks = 0})->DoSave(without));
     const Run noMonths = Print({QStringLiteral("attendance-month"), without, out, QStringLiteral("--month"), QStringLiteral("1")});

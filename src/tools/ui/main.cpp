@@ -8,6 +8,7 @@
 #include "platform/HugePages.h"
 #include "platform/Profile.h"
 #include "tools/StderrPrompt.h"
+#include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
 #include "tools/ui/GraphPrint.h"
 #include "tools/ui/ReportPrint.h"
@@ -17,7 +18,6 @@
 #include <QSettings>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <memory>
 
 namespace {
@@ -48,13 +48,13 @@ int main(int argc, char** argv)
     const ToolVerb& verb = !args.isEmpty() && GraphPrint::Claims(args.front()) ? GraphPrint::Verb() : reports;
     if (args.size() == 1 && args.front() == QLatin1String("help")) {
         for (const ToolVerb* shown : {&reports, &GraphPrint::Verb()})
-            std::printf("usage: marklow-print %s\n\n%s\n\n", qUtf8Printable(shown->synopsis), qUtf8Printable(shown->help));
+            ToolOutput::Out(QStringLiteral("usage: marklow-print %1\n\n%2\n\n").arg(shown->synopsis, shown->help));
         return ToolRun::Done;
     }
 
     QTemporaryDir scratch;
     if (!scratch.isValid()) {
-        std::fprintf(stderr, "marklow-print: no temporary folder: %s\n", qUtf8Printable(scratch.errorString()));
+        ToolOutput::Err(QStringLiteral("marklow-print: no temporary folder: %1\n").arg(scratch.errorString()));
         return ToolRun::Failed;
     }
     const std::unique_ptr<Profile> profile = ProfileCopy(scratch);
