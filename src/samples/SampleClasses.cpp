@@ -8,6 +8,7 @@
 #include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 
@@ -214,9 +215,9 @@ const SampleClass& StandardsSample()
     return sample;
 }
 
-std::unique_ptr<CGDoc> Build(const SampleClass& sample, unsigned seed)
+std::unique_ptr<CGDoc> Build(AppState& program, const SampleClass& sample, unsigned seed)
 {
-    auto doc = std::make_unique<CGDoc>();
+    auto doc = std::make_unique<CGDoc>(program);
     // Every category has assignments; a sample never stops to ask about empty ones.
     doc->m_excuseEmptyAsked = 1;
     AddStudents(*doc);
@@ -227,9 +228,9 @@ std::unique_ptr<CGDoc> Build(const SampleClass& sample, unsigned seed)
 
 // The first semester, closed with New Grading Period carrying names and averages (each
 // semester half of the year), then the second semester's scores.
-std::unique_ptr<CGDoc> BuildWeighted()
+std::unique_ptr<CGDoc> BuildWeighted(AppState& program)
 {
-    auto doc = Build(WeightedSample(), 2);
+    auto doc = Build(program, WeightedSample(), 2);
     QTemporaryDir scratch;
     BlankCopyChoice carry;
     carry.names = true;
@@ -255,18 +256,18 @@ const std::vector<SampleClasses::Sample>& SampleClasses::All()
     return samples;
 }
 
-std::unique_ptr<CGDoc> SampleClasses::Make(Kind kind)
+std::unique_ptr<CGDoc> SampleClasses::Make(AppState& program, Kind kind)
 {
     std::unique_ptr<CGDoc> doc;
     switch (kind) {
     case Kind::TotalPoints:
-        doc = Build(TotalPointsSample(), 1);
+        doc = Build(program, TotalPointsSample(), 1);
         break;
     case Kind::Weighted:
-        doc = BuildWeighted();
+        doc = BuildWeighted(program);
         break;
     case Kind::StandardsBased:
-        doc = Build(StandardsSample(), 4);
+        doc = Build(program, StandardsSample(), 4);
         // Mean levels tell more with a decimal: 3.3 rather than 3.
         doc->m_decimalPlaces = 1;
         break;
@@ -278,7 +279,7 @@ std::unique_ptr<CGDoc> SampleClasses::Make(Kind kind)
     return doc;
 }
 
-SampleClasses::Written SampleClasses::WriteMissing(const QString& folder)
+SampleClasses::Written SampleClasses::WriteMissing(AppState& program, const QString& folder)
 {
     Written written;
     if (!QDir().mkpath(folder)) {
@@ -289,7 +290,7 @@ SampleClasses::Written SampleClasses::WriteMissing(const QString& folder)
         const QString path = QDir(folder).filePath(sample.fileName);
         if (QFile::exists(path))
             continue;
-        const std::unique_ptr<CGDoc> doc = Make(sample.kind);
+        const std::unique_ptr<CGDoc> doc = Make(program, sample.kind);
         if (!doc) {
             written.error = QStringLiteral("cannot build ") + sample.fileName;
             return written;
@@ -303,9 +304,9 @@ SampleClasses::Written SampleClasses::WriteMissing(const QString& folder)
     return written;
 }
 
-SampleClasses::Written SampleClasses::InstallAtStart(const Profile& profile)
+SampleClasses::Written SampleClasses::InstallAtStart(AppState& program, const Profile& profile)
 {
     if (profile.Int(ProfileKey::DontOpenSample) != 0)
         return {};
-    return WriteMissing(ClassFolder::Path(profile));
+    return WriteMissing(program, ClassFolder::Path(profile));
 }

@@ -173,7 +173,7 @@ bool ToolRun::OpenInput(QFile& file)
 
 std::unique_ptr<CGDoc> ToolRun::Open(const QString& path)
 {
-    auto doc = std::make_unique<CGDoc>();
+    auto doc = std::make_unique<CGDoc>(AppState::Global());
     if (doc->OnOpenDocument(path)) {
         MeasureAsTheGrid(*doc);
         return doc;

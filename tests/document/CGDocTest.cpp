@@ -24,7 +24,7 @@ protected:
     std::vector<std::shared_ptr<CGBGradeConverter>>& Scale() { return doc.m_pCurrentSubject->m_gradeScale; }
 
     TestEnvironment env;
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
 };
 
 } // namespace
@@ -32,7 +32,7 @@ protected:
 TEST(CGDoc, ConstructorDefaults)
 {
     TestEnvironment env;
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     EXPECT_EQ(doc.m_currentCategory, 1);
     EXPECT_EQ(doc.m_info.nameMaxChars, 35);
     EXPECT_EQ(doc.m_view.nameColumnWidth, 125);
