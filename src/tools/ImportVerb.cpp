@@ -16,6 +16,7 @@
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "platform/AnsiCodec.h"
+#include "platform/AppState.h"
 #include "tools/ToolChoice.h"
 #include "tools/ToolRun.h"
 
@@ -142,7 +143,7 @@ Stop FillInfo(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const Impo
             continue;
         const QString refused = AnsiCodec::FirstUnencodable(given.back());
         if (!refused.isEmpty()) {
-            ImportPrompt::Warn(AnsiCodec::UnencodableText(refused, QStringLiteral("--") + QLatin1String(name)));
+            ImportPrompt(AppState::Global().prompt).Warn(AnsiCodec::UnencodableText(refused, QStringLiteral("--") + QLatin1String(name)));
             return run.Stop();
         }
         (*options.info).*field = given.back();
@@ -183,7 +184,7 @@ int Import(ToolRun& run)
         return ToolRun::Failed;
     const ImportReader::File read = ImportReader::Read(file, kind->format);
     if (!read.error.isEmpty()) {
-        ImportPrompt::Warn(read.error);
+        ImportPrompt(AppState::Global().prompt).Warn(read.error);
         return run.Stop();
     }
     const ImportRecords& records = read.records;
