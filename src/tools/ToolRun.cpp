@@ -1,11 +1,13 @@
 #include "tools/ToolRun.h"
 
+#include "catalog/ProgramReportKinds.h"
 #include "document/CGDoc.h"
 #include "platform/AnsiCodec.h"
 #include "platform/AppState.h"
 #include "platform/AtomicFile.h"
 #include "platform/Clock.h"
 #include "platform/TextMeasurer.h"
+#include "reports/ReportKinds.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -30,6 +32,7 @@ void InstallToolServices(Profile& profile, StderrPrompt& prompt)
     state.clock = &Clock::System();
     // The application's switches from the profile, as the program takes them at start-up.
     state.ReadProfile(profile);
+    ReportKinds::UseProgramKinds(ProgramReportKinds::All());
 }
 
 namespace {
