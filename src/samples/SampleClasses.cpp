@@ -154,13 +154,15 @@ QString Score(std::minstd_rand& random, double ability, int maximum)
     return QString::number(int(share * maximum + 0.5));
 }
 
-// The assignments' IDs and maxima and every student's scores, then the marks.
+// The assignments' IDs and maxima and every student's scores, then the marks, in the
+// sample's one subject.
 void FillScores(CGDoc& doc, const SampleClass& sample, unsigned seed)
 {
+    CGBSubject& subject = *doc.m_subjects.front();
     std::minstd_rand random(seed);
     for (std::size_t k = 0; k < sample.categories.size(); ++k) {
         const SampleCategory& sampleCategory = sample.categories[k];
-        CGBCategory& category = *doc.m_pCurrentSubject->Category(int(k) + 1);
+        CGBCategory& category = *subject.Category(int(k) + 1);
         for (int c = 0; c < category.m_columnCount; ++c) {
             const QString id = QString::fromLatin1(sampleCategory.ids[std::size_t(c)]);
             const int maximum = sampleCategory.maxima.empty() ? 0 : sampleCategory.maxima[std::size_t(c)];
@@ -174,7 +176,7 @@ void FillScores(CGDoc& doc, const SampleClass& sample, unsigned seed)
         }
     }
     for (const MarkedCell& marked : sample.marks) {
-        CGBCellRecord* cell = doc.m_pCurrentSubject->Category(marked.category)->Cell(marked.row, marked.column);
+        CGBCellRecord* cell = subject.Category(marked.category)->Cell(marked.row, marked.column);
         if (marked.mark == Mark::Late)
             cell->m_late = 1;
         else
