@@ -2,6 +2,7 @@
 
 #include "document/CGDoc.h"
 #include "model/CGBCellRecord.h"
+#include "platform/AppState.h"
 #include "platform/AtomicFile.h"
 #include "support/FileBytes.h"
 
@@ -75,7 +76,7 @@ void OpenClass(benchmark::State& state, const ClassShape& shape)
     double heap = 0;
     for (auto _ : state) {
         const double before = HeapBytes();
-        auto doc = std::make_unique<CGDoc>();
+        auto doc = std::make_unique<CGDoc>(AppState::Global());
         if (!doc->OnOpenDocument(f.path))
             state.SkipWithError("the class did not open");
         // Closing the class is not part of opening it.
@@ -117,7 +118,7 @@ void BM_SaveClass(benchmark::State& state)
 {
     ClassFileFixture f(Shape(state));
     f.doc.reset();
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     if (!doc.OnOpenDocument(f.path))
         state.SkipWithError("the class did not open");
     doc.CalculateGrades(false);

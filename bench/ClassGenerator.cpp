@@ -8,6 +8,7 @@
 #include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
 #include "platform/EnglishDate.h"
 #include "records/CGBAttendanceCategory.h"
 
@@ -39,7 +40,7 @@ public:
 
     std::unique_ptr<CGDoc> Make()
     {
-        m_doc = std::make_unique<CGDoc>();
+        m_doc = std::make_unique<CGDoc>(AppState::Global());
         CGDoc& doc = *m_doc;
         doc.m_info.className = QStringLiteral("Generated %1").arg(m_shape.variant);
         doc.m_info.termName = QStringLiteral("Fall");

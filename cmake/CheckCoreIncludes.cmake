@@ -3,14 +3,62 @@
 # (core, ui/, shell/, widgets/, classwindow/, tools/, app/) includes the folders below it one
 # way only. The core is every source under src/ outside ui/ folders, shell/, widgets/,
 # classwindow/, app/ and resources/.
+# It also fails the build when
+# - a core folder other than tools/ reads the program's state through AppState::Global()
+#   (only platform/AppState defines it): the core reads the program it is handed;
+# - a report layout (the core halves of reports/, studentreports/, attendance/) holds a
+#   const_cast: a layout only reads its request;
+# - a report kind's name, as its descriptor spells it (.name = QStringLiteral("...") or the
+#   first argument of a ...Kind("...", ...) factory), is compared with a name, looked up by
+#   Find or made the key of a table row of numbered choices ({"name", 2, ...}) anywhere but
+#   in the descriptor's file: everything about a kind is said in its descriptor.
 # Run with -DSRC=<folder of the sources>.
 cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
 file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
 set(bad "")
 set(folders "")
+
+# Files that still break a rule below while the change that mends them is on its way; each
+# entry goes once its file keeps the rule.
+set(layoutCastDebts
+  studentreports/StudentReportCard.cpp studentreports/ReportCardGrades.cpp attendance/DailyJournalReport.cpp)
+set(kindNameDebts tools/WebVerb.cpp)
+
+# The names of the report kinds, each with the file of its descriptor.
+set(kindNames "")
+foreach(f IN LISTS sources)
+  if(f MATCHES "(^|/)ui/")
+    continue()
+  endif()
+  file(STRINGS "${SRC}/${f}" spelled REGEX "(\\.name = QStringLiteral\\(\"[a-z0-9-]+\"\\)|Kind(<[^>]*>)?\\(\"[a-z0-9-]+\",)")
+  if(NOT spelled)
+    continue()
+  endif()
+  file(STRINGS "${SRC}/${f}" descriptors REGEX "ReportKind")
+  if(NOT descriptors)
+    continue()
+  endif()
+  foreach(line IN LISTS spelled)
+    string(REGEX MATCH "\"[a-z0-9-]+\"" name "${line}")
+    string(REPLACE "\"" "" name "${name}")
+    list(APPEND kindNames "${name}")
+    set("descriptor_${name}" "${f}")
+  endforeach()
+endforeach()
+
 foreach(f IN LISTS sources)
   get_filename_component(folder "${f}" DIRECTORY)
   list(APPEND folders "${folder}")
+  file(READ "${SRC}/${f}" text)
+  foreach(name IN LISTS kindNames)
+    if(f STREQUAL "${descriptor_${name}}")
+      continue()
+    endif()
+    if(text MATCHES "([Nn]ame *== *(QLatin1String|QStringLiteral)\\(\"${name}\"\\)|Find\\((QLatin1String|QStringLiteral)\\(\"${name}\"\\)|\\{ *\"${name}\", *-?[0-9])"
+       AND NOT f IN_LIST kindNameDebts)
+      list(APPEND bad "${f}: names the report kind \"${name}\" outside its descriptor (${descriptor_${name}})")
+    endif()
+  endforeach()
   file(STRINGS "${SRC}/${f}" includes REGEX "^#include \"[a-z/]+/[A-Za-z0-9_]+\\.h\"")
   foreach(line IN LISTS includes)
     string(REGEX REPLACE "^#include \"([a-z/]+)/[A-Za-z0-9_]+\\.h\".*" "\\1" included "${line}")
@@ -24,6 +72,12 @@ foreach(f IN LISTS sources)
   file(STRINGS "${SRC}/${f}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](QtGui|QtWidgets|QtPrintSupport|QtCharts|QWidget|QPainter|QFont|QColor|QImage|QPixmap|QApplication|QGuiApplication)")
   if(hits)
     list(APPEND bad "${f}: ${hits}")
+  endif()
+  if(NOT f MATCHES "^(tools/|platform/AppState\\.)" AND text MATCHES "AppState::Global\\(\\)")
+    list(APPEND bad "${f}: reads AppState::Global(); the core reads the program it is handed")
+  endif()
+  if(f MATCHES "^(reports|studentreports|attendance)/" AND text MATCHES "const_cast" AND NOT f IN_LIST layoutCastDebts)
+    list(APPEND bad "${f}: a const_cast in a report layout, which only reads its request")
   endif()
 endforeach()
 list(REMOVE_DUPLICATES folders)
@@ -75,5 +129,5 @@ endif()
 
 if(bad)
   string(REPLACE ";" "\n" bad "${bad}")
-  message(FATAL_ERROR "The sources break their include rules (no GUI header in the core; no folders including each other, directly or round a circle):\n${bad}")
+  message(FATAL_ERROR "The sources break their include rules (no GUI header in the core; no folders including each other, directly or round a circle; no global read in the core; no const_cast in a layout; a report kind named only in its descriptor):\n${bad}")
 endif()

@@ -35,10 +35,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     if (!doc.ReadClassFile(QByteArray(reinterpret_cast<const char*>(data), qsizetype(size))))
         return 0;
-    CGDoc again;
+    CGDoc again{AppState::Global()};
     if (!again.ReadClassFile(doc.WriteClassFile()))
         std::abort(); // a class that opened must open again once saved
     return 0;

@@ -45,7 +45,7 @@ int main(int argc, char* argv[])
     gradebook.SetDocumentManager(&documents);
     // The sample classes are in the class folder before the welcome offers them; a folder
     // that cannot be written only leaves them out.
-    SampleClasses::InstallAtStart(*AppState::Global().profile);
+    SampleClasses::InstallAtStart(AppState::Global(), *AppState::Global().profile);
     // The features' web session reaches the web service as the teacher last chose it, and
     // keeps the web password where the program keeps it, telling the teacher where.
     WebClientStart web(features.Web(), *AppState::Global().profile, AppState::Global().prompt);

@@ -1,4 +1,4 @@
-#include "reports/ReportKinds.h"
+#include "catalog/ProgramReportKinds.h"
 
 #include "attendance/AttendanceDailyReport.h"
 #include "attendance/DailyJournalReport.h"
@@ -15,11 +15,7 @@
 #include "studentreports/StudentReportCard.h"
 #include "studentreports/SubjectReport.h"
 
-// The report kinds of the program. The report tabs stand at the places their descriptors give
-// them; the other views follow in this order. They are listed here, above
-// the folders that define them, so that reports/ (which every report includes) includes none
-// of them back.
-const std::vector<const ReportKind*>& ReportKinds::ProgramKinds()
+const std::vector<const ReportKind*>& ProgramReportKinds::All()
 {
     static const std::vector<const ReportKind*> kinds = {
         &AssignmentReport::Kind(),

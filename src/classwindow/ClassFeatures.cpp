@@ -2,6 +2,7 @@
 
 #include "attendance/ui/AttendanceCommands.h"
 #include "attendance/ui/AttendanceViews.h"
+#include "catalog/ProgramReportKinds.h"
 #include "comments/ui/CommentsCommands.h"
 #include "comments/ui/CommentsViews.h"
 #include "discipline/ui/DisciplineCommands.h"
@@ -25,6 +26,7 @@
 #include "net/web/WebDeletes.h"
 #include "net/web/ui/WebCommands.h"
 #include "platform/AppState.h"
+#include "reports/ReportKinds.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/ReportViews.h"
 #include "seating/ui/SeatingCommands.h"
@@ -80,7 +82,7 @@ std::unique_ptr<CommandSet> MakeSeatingCommands(ClassWindow& window)
 
 ClassFeatures::ClassFeatures()
     : m_before(&ClassWindowFeatures::Installed())
-    , m_features(CommandSets(m_web), Views(), Bars())
+    , m_features(CommandSets(m_web), ProgramViews(), Bars())
 {
     ClassWindowFeatures::Install(&m_features);
 }
@@ -115,6 +117,12 @@ std::vector<ClassWindowFeatures::CommandSetMaker> ClassFeatures::CommandSets(Web
         &Make<StudentReportCommands>,
         &Make<DisciplineCommands>,
     };
+}
+
+std::vector<ClassView> ClassFeatures::ProgramViews()
+{
+    ReportKinds::UseProgramKinds(ProgramReportKinds::All());
+    return Views();
 }
 
 std::vector<ClassView> ClassFeatures::Views()

@@ -28,6 +28,9 @@ public:
     WebSession& Web() { return m_web; }
 
 private:
+    // The views, the program's report kinds handed to ReportKinds first.
+    static std::vector<ClassView> ProgramViews();
+
     const ClassWindowFeatures* m_before;
     WebSession m_web;
     ClassWindowFeatures m_features;

@@ -51,7 +51,7 @@ bool ClassWindowManager::OpenDocumentFile(const QString& path)
             return true;
         }
     }
-    auto document = std::make_unique<CGDoc>();
+    auto document = std::make_unique<CGDoc>(AppState::Global());
     if (!document->OnOpenDocument(path)) {
         if (!document->LastError().isEmpty() && AppState::Global().prompt)
             AppState::Global().prompt->Inform(ShellTexts::kApplicationTitle,

@@ -24,9 +24,8 @@ void SetHeaderText(CGBCategory& category, int headerRow, int column, const QStri
 }
 
 // True when the teacher agrees to show the category's scores as points.
-bool AgreeToShowPoints()
+bool AgreeToShowPoints(Prompt* prompt)
 {
-    Prompt* prompt = AppState::Global().prompt;
     return prompt
         && prompt->Ask(ProgramName::kTitle, AssignmentInfoEditor::kShowPointsQuestion,
                Prompt::Icon::Warning, Prompt::Buttons::YesNo)
@@ -71,7 +70,7 @@ void AssignmentInfoEditor::Write(CGDoc& doc, CGBCategory& category, int column, 
     SetHeaderText(category, 0, column, edited.id);
     QString maximum = edited.maxPoints;
     if (maximum != shown.maxPoints && category.m_displayMode != DISPLAY_POINTS) {
-        if (AgreeToShowPoints())
+        if (AgreeToShowPoints(doc.Program().prompt))
             category.m_displayMode = DISPLAY_POINTS;
         else
             maximum = shown.maxPoints;

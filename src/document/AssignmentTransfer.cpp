@@ -4,7 +4,6 @@
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/TransferText.h"
-#include "platform/AppState.h"
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
@@ -19,9 +18,9 @@ bool HasRecords(const CGBCategory& category, int column)
     return category.AssignRecord(column) && category.HeaderCell(0, column) && category.HeaderCell(1, column);
 }
 
-bool Refuse()
+bool Refuse(Prompt* prompt)
 {
-    if (Prompt* prompt = AppState::Global().prompt) {
+    if (prompt) {
         prompt->Ask(ProgramName::kTitle,
             QStringLiteral("Unable to transfer assignments.\rThe clipboard does not hold assignments of a class."),
             Prompt::Icon::Warning, Prompt::Buttons::Ok);
@@ -50,17 +49,17 @@ QString AssignmentTransfer::ColumnsOut(const CGBCategory& category, int first, i
     return out + groups;
 }
 
-bool AssignmentTransfer::ColumnsIn(const QString& text, CGBCategory& category, int column)
+bool AssignmentTransfer::ColumnsIn(const QString& text, CGBCategory& category, int column, Prompt* prompt)
 {
     if (!text.endsWith(TransferText::kFieldEnd) || text.contains(TransferText::kRecordEnd))
-        return Refuse();
+        return Refuse(prompt);
     QStringList fields = text.split(TransferText::kFieldEnd);
     fields.removeLast(); // after the last tab
     bool ok = false;
     const int groups = fields.front().toInt(&ok) - 1;
     if (!ok || groups < 1 || fields.size() != 1 + qsizetype(groups) * kFieldsPerColumn || column < 0
         || column >= category.m_columnCount)
-        return Refuse();
+        return Refuse(prompt);
     for (int g = 0; g < groups && column + g < category.m_columnCount; ++g) {
         const int c = column + g;
         if (!HasRecords(category, c))

@@ -25,10 +25,11 @@
 #include <QDir>
 #include <QFileInfo>
 
-CGDoc::CGDoc()
+CGDoc::CGDoc(AppState& program)
+    : ClassRecords(program)
 {
-    m_attendance.currentDate = AppState::Global().TodayLongDate();
-    Profile* profile = AppState::Global().profile;
+    m_attendance.currentDate = program.TodayLongDate();
+    Profile* profile = program.profile;
     m_attendance.codes = profile ? LoadAttendanceCodes(*profile) : DefaultAttendanceCodes();
 }
 
@@ -46,14 +47,9 @@ constexpr qsizetype kClassFileSlack = 16;
 constexpr qsizetype kClassFilePiece = qsizetype(1) << 20;
 const QString kFrameworkTitle = QStringLiteral("G");
 
-Profile* AppProfile()
+Prompt::Answer Ask(const CGDoc& doc, const QString& title, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
 {
-    return AppState::Global().profile;
-}
-
-Prompt::Answer Ask(const QString& title, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
-{
-    Prompt* prompt = AppState::Global().prompt;
+    Prompt* prompt = doc.Program().prompt;
     return prompt ? prompt->Ask(title, text, icon, buttons) : Prompt::Answer::Ok;
 }
 
@@ -119,7 +115,7 @@ std::unique_ptr<CGBStudentRecord> CGDoc::NewStudentRecord(int seat)
 void CGDoc::LoadStandardComments()
 {
     m_reports.standardComments.clear();
-    Profile* profile = AppProfile();
+    Profile* profile = Program().profile;
     for (int i = 0; i < kStandardComments; ++i) {
         const QString text = profile ? profile->Text(ProfileKey::StandardComment, QString::number(i)) : QString();
         m_reports.standardComments.append(text == QLatin1String("0") ? QString() : text);
@@ -140,7 +136,7 @@ public:
     ~ReadingScope()
     {
         m_doc.m_reading = m_wasReading;
-        AppState::Global().fileVersion = ClassFileSerializer::kVersionText;
+        m_doc.Program().fileVersion = ClassFileSerializer::kVersionText;
     }
     ReadingScope(const ReadingScope&) = delete;
     ReadingScope& operator=(const ReadingScope&) = delete;
@@ -165,7 +161,14 @@ void CGDoc::SetPathName(const QString& path)
 
 void CGDoc::Serialize(Archive& ar)
 {
-    ClassFileSerializer(*this, ar).Run();
+    AppState& program = Program();
+    ClassFileSerializer serializer(*this, ar, {program.autoSave, program.autoCalculate});
+    serializer.Run();
+    if (ar.IsLoading()) {
+        program.autoSave = serializer.Switches().autoSave;
+        program.autoCalculate = serializer.Switches().autoCalculate;
+        program.fileVersion = serializer.VersionText();
+    }
     LinkStudents();
     SetModified(false, false);
 }
@@ -220,13 +223,13 @@ bool CGDoc::OnOpenDocument(const QString& path)
     if (!ReadClassFile(file.Bytes()))
         return false;
     m_lastError.clear();
-    if (Profile* profile = AppProfile()) {
+    if (Profile* profile = Program().profile) {
         profile->Set(ProfileKey::LastClassFolder, FolderOf(QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath())));
         if (profile->Int(ProfileKey::CommentsApplyToAll) != 0)
             LoadStandardComments();
     }
     if (m_info.postedToPortal
-        && Ask(ProgramName::kTitle,
+        && Ask(*this, ProgramName::kTitle,
                QStringLiteral("This class has been uploaded to the FERRULE web site. That file may be more recent.\n\n"
                               "Do you wish to continue opening this version?"),
                Prompt::Icon::Information, Prompt::Buttons::YesNo)
@@ -269,7 +272,7 @@ bool CGDoc::WriteFile(const QString& path, QByteArray* written)
 
 bool CGDoc::OnSaveDocument(const QString& path)
 {
-    if (AppState::Global().newClassStarted)
+    if (Program().newClassStarted)
         CreateDesktopShortcut(path);
     m_lastError.clear();
     return WriteFile(path, nullptr);
@@ -297,10 +300,10 @@ bool CGDoc::WriteBackupCopy(const QString& backupPath)
 void CGDoc::OnCloseDocument()
 {
     if (!m_pathName.isEmpty() && m_file.autoBackup) {
-        Profile* profile = AppProfile();
+        Profile* profile = Program().profile;
         const QString backupPath = profile ? ClassBackup::Path(m_pathName, m_file.backupSlot, *profile) : QString();
         if (!WriteBackupCopy(backupPath))
-            Ask(kFrameworkTitle, SaveFailureText(backupPath, m_lastError), Prompt::Icon::Warning, Prompt::Buttons::Ok);
+            Ask(*this, kFrameworkTitle, SaveFailureText(backupPath, m_lastError), Prompt::Icon::Warning, Prompt::Buttons::Ok);
     }
     DeleteContents();
 }
@@ -308,7 +311,7 @@ void CGDoc::OnCloseDocument()
 void CGDoc::OnFileAutoBackup()
 {
     if (m_file.autoBackup
-        && Ask(ProgramName::kTitle, QStringLiteral("Are you sure you want to suspend automatic backup of this class?"),
+        && Ask(*this, ProgramName::kTitle, QStringLiteral("Are you sure you want to suspend automatic backup of this class?"),
                Prompt::Icon::Warning, Prompt::Buttons::YesNo)
             == Prompt::Answer::No)
         return;
@@ -318,12 +321,12 @@ void CGDoc::OnFileAutoBackup()
 
 void CGDoc::CreateDesktopShortcut(const QString& path)
 {
-    Profile* profile = AppProfile();
+    Profile* profile = Program().profile;
     if (path.isEmpty() || !m_file.offerShortcut || m_file.shortcutMade
         || (profile && profile->Int(ProfileKey::DontAskShortcut) != 0))
         return;
     const DesktopShortcut::Environment& env = DesktopShortcut::Current();
-    const DesktopShortcut::Choice choice = env.ask ? env.ask() : DesktopShortcut::Choice{};
+    const DesktopShortcut::Choice choice = env.ask ? env.ask() : DesktopShortcut::AskThroughPrompt(Program().prompt);
     if (choice.dontAskAgain && profile)
         profile->Set(ProfileKey::DontAskShortcut, 1);
     if (!choice.accepted || (!choice.desktop && !choice.startMenu)) {
@@ -342,7 +345,7 @@ void CGDoc::CreateDesktopShortcut(const QString& path)
 
 void CGDoc::OnFileShortcutIcon()
 {
-    Profile* profile = AppProfile();
+    Profile* profile = Program().profile;
     const int dontAsk = profile ? profile->Int(ProfileKey::DontAskShortcut) : 0;
     if (profile)
         profile->Set(ProfileKey::DontAskShortcut, 0);
@@ -372,7 +375,7 @@ bool CGDoc::SaveBlankCopy(const QString& path, const BlankCopyChoice& choice, co
     m_file.backupSlot = slot;
     m_modified = modified;
 
-    CGDoc copy;
+    CGDoc copy(Program());
     if (!copy.ReadClassFile(snapshot))
         return Fail(copy.LastError());
     const std::size_t currentIndex = std::size_t(std::find_if(m_subjects.begin(), m_subjects.end(),
@@ -384,7 +387,7 @@ bool CGDoc::SaveBlankCopy(const QString& path, const BlankCopyChoice& choice, co
     copy.m_blank.carryTotals = choice.totals;
     copy.m_blank.carryAverages = choice.averages;
     copy.m_blank.carryAssignments = choice.assignments;
-    copy.m_blank.excuseMissing = GradeCalculation::ProgramOptions().excuseMissingAssignments;
+    copy.m_blank.excuseMissing = GradeCalculation::ProgramOptions(Program()).excuseMissingAssignments;
     if (prepare)
         prepare(copy);
 
@@ -394,7 +397,7 @@ bool CGDoc::SaveBlankCopy(const QString& path, const BlankCopyChoice& choice, co
         if (!copy.WriteFile(path, &written))
             return Fail(copy.LastError());
     }
-    CGDoc check;
+    CGDoc check(Program());
     if (!check.ReadClassFile(written))
         return Fail(check.LastError());
     ReadClassFile(written);

@@ -17,6 +17,7 @@
 #include <vector>
 
 class Archive;
+struct AppState;
 class CGBAttendanceCategory;
 class CGBStudentRecord;
 
@@ -35,7 +36,9 @@ struct BlankCopyChoice {
 class CGDoc : public ClassRecords
 {
 public:
-    CGDoc();
+    // A class of the program given: today's date and the attendance codes come from it,
+    // and the class asks and reads through it for as long as it lives.
+    explicit CGDoc(AppState& program);
     ~CGDoc() override;
 
     CGDoc(const CGDoc&) = delete;

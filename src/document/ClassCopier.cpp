@@ -20,15 +20,15 @@ const QString kShortTitle = QStringLiteral("Marklow");
 const QString kCopyFrameworkTitle = QStringLiteral("G");
 
 Prompt::Answer AskAboutCopy(
-    const QString& title, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
+    const CGDoc& doc, const QString& title, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
 {
-    Prompt* prompt = AppState::Global().prompt;
+    Prompt* prompt = doc.Program().prompt;
     return prompt ? prompt->Ask(title, text, icon, buttons) : Prompt::Answer::Ok;
 }
 
-void Warn(const QString& title, const QString& text)
+void Warn(const CGDoc& doc, const QString& title, const QString& text)
 {
-    AskAboutCopy(title, text, Prompt::Icon::Warning, Prompt::Buttons::Ok);
+    AskAboutCopy(doc, title, text, Prompt::Icon::Warning, Prompt::Buttons::Ok);
 }
 
 // Everything up to and including the last separator.
@@ -72,7 +72,7 @@ void ClassCopier::MakeWebClassKey(CGDoc& doc)
 {
     if (!doc.m_info.webClassKey.isEmpty())
         return;
-    const std::int64_t now = AppState::Global().ClockInUse().Now();
+    const std::int64_t now = doc.Program().ClockInUse().Now();
     doc.m_info.webClassKey = doc.m_info.className + QString::number(now);
     doc.SetModified(true, false);
 }
@@ -81,7 +81,7 @@ bool ClassCopier::HasFile() const
 {
     if (!m_doc.GetPathName().isEmpty())
         return true;
-    Warn(kShortTitle, QStringLiteral("Please save this class before continuing."));
+    Warn(m_doc, kShortTitle, QStringLiteral("Please save this class before continuing."));
     return false;
 }
 
@@ -91,7 +91,7 @@ std::optional<TermWeights> ClassCopier::AskTermWeights(int rows)
         std::optional<TermWeights> weights = m_steps.EnterTermWeights(m_doc, rows);
         if (!weights || TermWeightsTotal(*weights, m_doc, rows))
             return weights;
-        Warn(ProgramName::kTitle, QStringLiteral("Term Weights must total 100% for each semester"));
+        Warn(m_doc, ProgramName::kTitle, QStringLiteral("Term Weights must total 100% for each semester"));
     }
 }
 
@@ -112,13 +112,13 @@ ClassCopier::Outcome ClassCopier::Saved(bool saved, const QString& path)
         m_steps.ShowClass(m_doc);
         return Outcome::Saved;
     }
-    Warn(kCopyFrameworkTitle, CGDoc::SaveFailureText(path, m_doc.LastError()));
+    Warn(m_doc, kCopyFrameworkTitle, CGDoc::SaveFailureText(path, m_doc.LastError()));
     return Outcome::Failed;
 }
 
 void ClassCopier::AskWebQuestion()
 {
-    if (AskAboutCopy(ProgramName::kTitle,
+    if (AskAboutCopy(m_doc, ProgramName::kTitle,
             QStringLiteral(
                 "Do you wish this class to be treated as a new class for web reporting?\n"
                 "If YES, then reports you upload to the web will not replace previously posted reports."),
@@ -142,7 +142,7 @@ ClassCopier::Outcome ClassCopier::OnFileNewGradingPeriod()
         ShowPoints(m_doc);
         if (!choice.totals || !m_doc.DropsLowScores())
             break;
-        Warn(kShortTitle, QStringLiteral("Saving grade totals is not compatble with dropping low scores."));
+        Warn(m_doc, kShortTitle, QStringLiteral("Saving grade totals is not compatble with dropping low scores."));
     }
     if (!HasFile())
         return Outcome::Stopped;
@@ -171,14 +171,14 @@ ClassCopier::Outcome ClassCopier::OnFileClone()
 {
     if (!HasFile())
         return Outcome::Stopped;
-    if (AskAboutCopy(QString(), QStringLiteral("Cloning will create an empty copy of this class."),
+    if (AskAboutCopy(m_doc, QString(), QStringLiteral("Cloning will create an empty copy of this class."),
             Prompt::Icon::Warning, Prompt::Buttons::OkCancel)
         == Prompt::Answer::Cancel)
         return Outcome::Cancelled;
     const std::optional<QString> path = AskNewFile(QStringLiteral("(Clone)"));
     Outcome outcome = Outcome::Cancelled;
     if (path) {
-        if (Profile* profile = AppState::Global().profile)
+        if (Profile* profile = m_doc.Program().profile)
             profile->Set(ProfileKey::LastClassFolder, CopyFolderOf(QDir::toNativeSeparators(*path)));
         m_steps.ChangeClassInfo(m_doc);
         outcome = Saved(m_doc.SaveClone(*path), *path);

@@ -90,9 +90,11 @@ const ClassFileSerializer::Block ClassFileSerializer::kBlocks[] = {
     {1201, &ClassFileSerializer::SelectedForReports, nullptr},
 };
 
-ClassFileSerializer::ClassFileSerializer(CGDoc& doc, Archive& ar)
+ClassFileSerializer::ClassFileSerializer(CGDoc& doc, Archive& ar, const ProgramSwitches& switches)
     : m_doc(doc)
     , m_ar(ar)
+    , m_autoSave(switches.autoSave ? 1 : 0)
+    , m_autoCalculate(switches.autoCalculate ? 1 : 0)
 {
 }
 
@@ -136,9 +138,6 @@ void ClassFileSerializer::Run()
         m_doc.InvalidateGrades();
         m_doc.CalculateGrades(true);
     }
-    AppState& app = AppState::Global();
-    app.autoSave = m_autoSave != 0;
-    app.autoCalculate = m_autoCalculate != 0;
 }
 
 template <typename F>
@@ -291,12 +290,10 @@ void ClassFileSerializer::Records()
 
 void ClassFileSerializer::Header()
 {
-    QString version = kVersionText;
-    m_ar.Io(version);
-    if (Loading()) {
-        AppState::Global().fileVersion = version;
-        m_version = VersionNumber(version);
-    }
+    m_versionText = kVersionText;
+    m_ar.Io(m_versionText);
+    if (Loading())
+        m_version = VersionNumber(m_versionText);
     m_ar.Io(m_doc.m_reports.deficiencyCutoff);
     m_ar.Io(m_doc.m_view.seatScreenWidth);
     std::uint8_t reservedByte = 0;
@@ -318,9 +315,6 @@ void ClassFileSerializer::Header()
     m_ar.Io(m_doc.m_info.termName);
     reservedText.clear();
     m_ar.Io(reservedText);
-    const AppState& app = AppState::Global();
-    m_autoSave = app.autoSave;
-    m_autoCalculate = app.autoCalculate;
     m_ar.Io(m_autoSave);
     m_ar.Io(m_autoCalculate);
     m_ar.Io(m_doc.m_view.seatFontHeight);
@@ -644,7 +638,7 @@ void ClassFileSerializer::CodesAndRubric()
 {
     m_ar.IoTextList(m_doc.m_attendance.codes);
     if (Loading() && m_doc.m_attendance.codes.isEmpty()) {
-        Profile* profile = AppState::Global().profile;
+        Profile* profile = m_doc.Program().profile;
         m_doc.m_attendance.codes = profile ? LoadAttendanceCodes(*profile) : DefaultAttendanceCodes();
     }
     std::uint8_t standardsMarker = 0;

@@ -27,9 +27,20 @@ public:
     static constexpr int kVersion = 1201;
     static const QString kVersionText;
 
-    ClassFileSerializer(CGDoc& doc, Archive& ar);
+    // The switches a class file keeps for the whole program: written from the program's,
+    // and read back for the program to take.
+    struct ProgramSwitches {
+        bool autoSave = false;
+        bool autoCalculate = false;
+    };
+
+    // Writes the switches given; reading replaces them by the file's.
+    ClassFileSerializer(CGDoc& doc, Archive& ar, const ProgramSwitches& switches);
     // Throws ArchiveException when the stream is malformed or its class is damaged.
     void Run();
+    // After a read: the file's switches and the version text of its header.
+    ProgramSwitches Switches() const { return {m_autoSave != 0, m_autoCalculate != 0}; }
+    const QString& VersionText() const { return m_versionText; }
 
     // The version number of a header's version text: its leading number truncated, 0 when
     // the text is not a number.
@@ -136,9 +147,10 @@ private:
     Archive& m_ar;
     int m_version = kVersion;
     std::uint8_t m_hasPreviousTermsInHeader = 0;
-    // The application-wide switches of the header; applied once the whole class is read.
+    // The program-wide switches of the header: the program's when written, the file's once read.
     std::uint8_t m_autoSave = 0;
     std::uint8_t m_autoCalculate = 0;
+    QString m_versionText;
     qsizetype m_cellsAdded = 0; // cells the reader made up for missing ones
     bool m_recalculate = false; // excluded categories: the grades are calculated after reading
 };

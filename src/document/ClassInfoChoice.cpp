@@ -8,7 +8,7 @@
 
 ClassInfoChoice ClassInfoChoice::From(const CGDoc& doc)
 {
-    AppState& app = AppState::Global();
+    AppState& app = doc.Program();
     if (app.webId.isEmpty() && app.profile)
         app.webId = app.profile->Text(ProfileKey::WebId);
     return {doc.m_info.className, doc.m_info.period, doc.m_info.termName, doc.m_info.contactPhone, app.webId};
@@ -20,7 +20,7 @@ void ClassInfoChoice::Apply(CGDoc& doc) const
     doc.m_info.period = period;
     doc.m_info.termName = termName;
     doc.m_info.contactPhone = contactPhone;
-    AppState& app = AppState::Global();
+    AppState& app = doc.Program();
     app.webId = webId;
     if (app.profile)
         app.profile->Set(ProfileKey::WebId, webId);

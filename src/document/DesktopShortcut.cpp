@@ -1,6 +1,5 @@
 #include "document/DesktopShortcut.h"
 
-#include "platform/AppState.h"
 #include "platform/AtomicFile.h"
 #include "platform/Prompt.h"
 
@@ -54,7 +53,6 @@ QString ProgramPath()
 DesktopShortcut::Environment DefaultEnvironment()
 {
     DesktopShortcut::Environment env;
-    env.ask = &DesktopShortcut::AskThroughPrompt;
     env.desktopFolder = QStandardPaths::writableLocation(QStandardPaths::DesktopLocation);
     env.menuFolder = QStandardPaths::writableLocation(QStandardPaths::ApplicationsLocation);
     env.program = ProgramPath();
@@ -63,10 +61,9 @@ DesktopShortcut::Environment DefaultEnvironment()
 
 } // namespace
 
-DesktopShortcut::Choice DesktopShortcut::AskThroughPrompt()
+DesktopShortcut::Choice DesktopShortcut::AskThroughPrompt(Prompt* prompt)
 {
     Choice choice;
-    Prompt* prompt = AppState::Global().prompt;
     if (!prompt)
         return choice;
     const Prompt::Answer answer = prompt->Ask(QStringLiteral("Shortcut"),

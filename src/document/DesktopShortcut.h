@@ -4,6 +4,8 @@
 
 #include <functional>
 
+class Prompt;
+
 // Shortcuts to a class file, written as freedesktop entries in the applications menu and
 // on the desktop. The class decides when to offer them; this writes them.
 class DesktopShortcut
@@ -20,17 +22,17 @@ public:
     // The services the offer uses; the program installs its dialog and the real folders,
     // tests install their own.
     struct Environment {
-        std::function<Choice()> ask;   // the shortcut dialog
+        std::function<Choice()> ask;   // the shortcut dialog; without one the class asks through its prompt
         QString desktopFolder;
         QString menuFolder;            // the applications menu
         QString program;               // the program the entry starts
     };
 
-    // Asks through the application's Prompt: Yes gives the desktop link only, the
-    // dialog's preset.
-    static Choice AskThroughPrompt();
-    // The environment in force: at first AskThroughPrompt, the desktop and applications
-    // folders of QStandardPaths and this program's own path.
+    // Asks through the prompt given (declined without one): Yes gives the desktop link
+    // only, the dialog's preset.
+    static Choice AskThroughPrompt(Prompt* prompt);
+    // The environment in force: at first no dialog, the desktop and applications folders
+    // of QStandardPaths and this program's own path.
     static Environment& Current();
 
     // Writes "<folder>/<name>.desktop" opening the class file with the program, replacing

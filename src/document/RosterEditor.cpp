@@ -16,15 +16,15 @@
 namespace {
 
 
-Prompt::Answer Ask(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
+Prompt::Answer Ask(const CGDoc& doc, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
 {
-    Prompt* prompt = AppState::Global().prompt;
+    Prompt* prompt = doc.Program().prompt;
     return prompt ? prompt->Ask(ProgramName::kTitle, text, icon, buttons) : Prompt::Answer::Yes;
 }
 
-void Tell(const QString& text)
+void Tell(const CGDoc& doc, const QString& text)
 {
-    Ask(text, Prompt::Icon::Warning, Prompt::Buttons::Ok);
+    Ask(doc, text, Prompt::Icon::Warning, Prompt::Buttons::Ok);
 }
 
 } // namespace
@@ -54,7 +54,7 @@ bool RosterEditor::RowListsAreWhole(CGDoc& doc)
     });
     if (broken.isEmpty() && doc.m_students.size() == std::size_t(doc.m_studentCount))
         return true;
-    Tell(QStringLiteral("The student rows cannot be changed: the scores of \"%1\" do not match the list of students.")
+    Tell(doc, QStringLiteral("The student rows cannot be changed: the scores of \"%1\" do not match the list of students.")
              .arg(broken));
     return false;
 }
@@ -77,7 +77,7 @@ int RosterEditor::OfferEmptyRow()
         const CGBStudentRecord* student = m_doc.m_students[row].get();
         if (!student || !student->GetName().isEmpty() || !student->GetIdNumber().isEmpty())
             continue;
-        const auto answer = Ask(QStringLiteral("Your gradebook has empty student rows. Do you want to add a student in an empty row?"),
+        const auto answer = Ask(m_doc, QStringLiteral("Your gradebook has empty student rows. Do you want to add a student in an empty row?"),
             Prompt::Icon::Question, Prompt::Buttons::YesNo);
         return answer == Prompt::Answer::Yes ? int(row) : -1;
     }
@@ -113,7 +113,7 @@ bool RosterEditor::DeleteStudent(int row, const WebInfoDeleter& deleteWebInfo)
     m_doc.m_students.erase(m_doc.m_students.begin() + row);
     m_doc.m_studentCount = std::int16_t(oldCount - 1);
     const QString name = NameFirstLast(removed->GetName());
-    const auto answer = Ask(QStringLiteral("Do you wish to delete all web information uploaded for %1?").arg(name),
+    const auto answer = Ask(m_doc, QStringLiteral("Do you wish to delete all web information uploaded for %1?").arg(name),
         Prompt::Icon::Warning, Prompt::Buttons::YesNo);
     if (answer == Prompt::Answer::Yes && deleteWebInfo)
         deleteWebInfo(*removed);

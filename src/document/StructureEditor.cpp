@@ -17,9 +17,9 @@ constexpr int kMaxColumnsAdded = 99;
 constexpr int kSubjectNameLimit = 14;
 constexpr int kWidestNameColumn = 250;
 
-Prompt::Answer AskAboutStructure(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
+Prompt::Answer AskAboutStructure(const CGDoc& doc, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
 {
-    Prompt* prompt = AppState::Global().prompt;
+    Prompt* prompt = doc.Program().prompt;
     return prompt ? prompt->Ask(ProgramName::kTitle, text, icon, buttons) : Prompt::Answer::Yes;
 }
 
@@ -27,7 +27,7 @@ Prompt::Answer AskAboutStructure(const QString& text, Prompt::Icon icon, Prompt:
 
 bool StructureEditor::Refused(const QString& why)
 {
-    AskAboutStructure(why, Prompt::Icon::Warning, Prompt::Buttons::Ok);
+    AskAboutStructure(m_doc, why, Prompt::Icon::Warning, Prompt::Buttons::Ok);
     return false;
 }
 
@@ -137,7 +137,7 @@ bool StructureEditor::DeleteSubject(int index)
     if (m_doc.m_subjects.size() == 1)
         return Refused(QStringLiteral("A class needs at least one subject."));
     const QString name = m_doc.m_subjects[std::size_t(index)]->m_name;
-    const auto answer = AskAboutStructure(
+    const auto answer = AskAboutStructure(m_doc,
         QStringLiteral("You are about to delete the subject %1 and all the grades it contains. "
                        "Do you want to continue?")
             .arg(name),

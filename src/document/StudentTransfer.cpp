@@ -18,9 +18,9 @@ namespace {
 const QString kStructuresDiffer = QStringLiteral("Unable to transfer scores.\rThe structures of the two classes differ.");
 const QString kNotStudents = QStringLiteral("Unable to transfer students.\rThe clipboard does not hold students of a class.");
 
-bool TellTransferFailed(const QString& text)
+bool TellTransferFailed(const CGDoc& doc, const QString& text)
 {
-    if (Prompt* prompt = AppState::Global().prompt)
+    if (Prompt* prompt = doc.Program().prompt)
         prompt->Ask(ProgramName::kTitle, text, Prompt::Icon::Warning, Prompt::Buttons::Ok);
     return false;
 }
@@ -124,25 +124,25 @@ bool StudentTransfer::Check(const QString& text, std::vector<Item>& items, Mode&
     int modeValue = 0;
     int count = 0;
     if (!ReadCount(text, position, modeValue) || modeValue > 1 || !ReadCount(text, position, count) || count == 0)
-        return TellTransferFailed(kNotStudents);
+        return TellTransferFailed(m_doc, kNotStudents);
     mode = Mode(modeValue);
     if (mode == WithScores) {
         std::vector<int> counts(3);
         for (int& value : counts) {
             if (!ReadCount(text, position, value))
-                return TellTransferFailed(kNotStudents);
+                return TellTransferFailed(m_doc, kNotStudents);
         }
         if (counts != StructureCounts())
-            return TellTransferFailed(kStructuresDiffer);
+            return TellTransferFailed(m_doc, kStructuresDiffer);
     }
     for (int i = 0; i < count; ++i) {
         Item item;
         if (!CheckStudent(text, position, mode, item))
-            return TellTransferFailed(kNotStudents);
+            return TellTransferFailed(m_doc, kNotStudents);
         items.push_back(std::move(item));
     }
     if (position != text.size())
-        return TellTransferFailed(kNotStudents);
+        return TellTransferFailed(m_doc, kNotStudents);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
 #include "records/CGBAttendanceCategory.h"
 
 #include <algorithm>
@@ -24,6 +25,8 @@ ExportClass ExportClass::Of(const CGDoc& doc)
     view.previousTermCount = std::max(doc.m_previousTermCount, 0);
     view.hasPreviousTerms = doc.m_hasPreviousTerms != 0;
     view.standardsBased = doc.m_standardsBased;
+    view.today = doc.Program().TodayLongDate();
+    view.prompt = doc.Program().prompt;
     return view;
 }
 

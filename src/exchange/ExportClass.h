@@ -11,6 +11,7 @@ class CGBCellRecord;
 class CGBStudentRecord;
 class CGBSubject;
 class CGDoc;
+class Prompt;
 
 // What the exports read of a class, taken from the document in one place. The records
 // themselves are borrowed from the document, which must outlive this view; nothing here
@@ -28,6 +29,10 @@ struct ExportClass {
     int previousTermCount = 0;
     bool hasPreviousTerms = false;
     bool standardsBased = false;
+    // Today in the long form by the program's clock, which the dated exports print.
+    QString today;
+    // The program's prompt, through which the imports ask and tell (none: they ask nothing).
+    Prompt* prompt = nullptr;
 
     static ExportClass Of(const CGDoc& doc);
 

@@ -5,7 +5,6 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/FormatHelpers.h"
-#include "platform/AppState.h"
 
 #include <algorithm>
 
@@ -13,11 +12,6 @@ QString ExportTexts::WithoutCommas(const QString& text)
 {
     QString out = text;
     return out.remove(QLatin1Char(','));
-}
-
-QString ExportTexts::TodayWithoutCommas()
-{
-    return WithoutCommas(AppState::Global().TodayLongDate());
 }
 
 void ExportTexts::WriteStudentHeading(CGBCSVFile& csv, StudentField field)

@@ -20,8 +20,6 @@ class ExportTexts
 public:
     // The long date with every comma taken out: "December 09 2026".
     static QString WithoutCommas(const QString& text);
-    // Today's long date without commas.
-    static QString TodayWithoutCommas();
     // The heading of the student column: "Student ID Number", or "Student Name" and an
     // empty field beside it for the first name.
     static void WriteStudentHeading(CGBCSVFile& csv, StudentField field);

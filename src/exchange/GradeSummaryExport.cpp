@@ -73,7 +73,7 @@ QByteArray GradeSummaryExport::SummaryCsv(const ExportClass& cls, StudentField f
         return {};
     const CGBSubject& subject = *cls.currentSubject;
     CGBCSVFile csv;
-    WriteTitleLines(csv, {ExportTexts::TodayWithoutCommas(), cls.className, subject.m_name});
+    WriteTitleLines(csv, {ExportTexts::WithoutCommas(cls.today), cls.className, subject.m_name});
     ExportTexts::WriteStudentHeading(csv, field);
     WriteHeadings(csv, cls, subject);
 
@@ -105,7 +105,7 @@ QByteArray GradeSummaryExport::CategoryCsv(const ExportClass& cls, int k, Studen
     CGBCSVFile csv;
     if (!schoolName.isEmpty())
         WriteTitleLines(csv, {schoolName});
-    WriteTitleLines(csv, {ExportTexts::TodayWithoutCommas(), cls.className, cls.currentSubject->m_name, category->m_name});
+    WriteTitleLines(csv, {ExportTexts::WithoutCommas(cls.today), cls.className, cls.currentSubject->m_name, category->m_name});
 
     const int columns = std::max<int>(category->m_columnCount, 0);
     ExportTexts::WriteStudentHeading(csv, field);

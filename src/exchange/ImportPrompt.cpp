@@ -1,5 +1,6 @@
 #include "exchange/ImportPrompt.h"
 
+#include "document/CGDoc.h"
 #include "platform/AppState.h"
 
 namespace {
@@ -8,10 +9,15 @@ constexpr int kListedItems = 20;
 
 } // namespace
 
-Prompt::Answer ImportPrompt::Ask(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons, const QString& title)
+ImportPrompt ImportPrompt::Of(const CGDoc& doc)
 {
-    if (Prompt* prompt = AppState::Global().prompt)
-        return prompt->Ask(title, text, icon, buttons);
+    return ImportPrompt(doc.Program().prompt);
+}
+
+Prompt::Answer ImportPrompt::Ask(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons, const QString& title) const
+{
+    if (m_prompt)
+        return m_prompt->Ask(title, text, icon, buttons);
     return buttons == Prompt::Buttons::YesNo || buttons == Prompt::Buttons::YesNoCancel ? Prompt::Answer::Yes
                                                                                         : Prompt::Answer::Ok;
 }

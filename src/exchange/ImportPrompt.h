@@ -6,19 +6,25 @@
 #include <QString>
 #include <QStringList>
 
-// The messages and questions of the imports, put to the teacher through the application's
-// prompt. Without a prompt a message goes nowhere and a question gets the answer that
-// goes on.
+class CGDoc;
+
+// The messages and questions of the imports, put to the teacher through the program's
+// prompt that the import is given. Without a prompt a message goes nowhere and a question
+// gets the answer that goes on.
 class ImportPrompt
 {
 public:
     static inline const QString& kTitle = ProgramName::kTitle;
 
-    static Prompt::Answer Ask(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons,
-        const QString& title = kTitle);
-    static void Warn(const QString& text) { Ask(text, Prompt::Icon::Warning, Prompt::Buttons::Ok); }
+    explicit ImportPrompt(Prompt* prompt) : m_prompt(prompt) {}
+    // Through the prompt of the program the class was made in.
+    static ImportPrompt Of(const CGDoc& doc);
+
+    Prompt::Answer Ask(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons,
+        const QString& title = kTitle) const;
+    void Warn(const QString& text) const { Ask(text, Prompt::Icon::Warning, Prompt::Buttons::Ok); }
     // A Yes/No question; true for Yes.
-    static bool Confirm(const QString& text, Prompt::Icon icon = Prompt::Icon::Question)
+    bool Confirm(const QString& text, Prompt::Icon icon = Prompt::Icon::Question) const
     {
         return Ask(text, icon, Prompt::Buttons::YesNo) == Prompt::Answer::Yes;
     }
@@ -28,4 +34,7 @@ public:
     // The class would outgrow what a class file can count.
     static QString TooManyStudents(int limit);
     static QString TooManyColumns(int limit);
+
+private:
+    Prompt* m_prompt;
 };

@@ -86,18 +86,18 @@ ImportPlan PartnerRosterImport::Plan(const CGDoc& doc, const ImportRecords& reco
         ? Section::Find(records, classSection->FirstLine() + 1, QStringLiteral("#Student Header"), kStudentColumns)
         : std::nullopt;
     if (!studentSection) {
-        ImportPrompt::Warn(kNotFormatted);
+        ImportPrompt::Of(doc).Warn(kNotFormatted);
         return std::nullopt;
     }
     std::vector<RosterPlanner::Record> students;
     for (std::size_t i = studentSection->FirstLine(); i < records.size(); ++i) {
         const QStringList fields = records[i];
         if (fields.size() < 2) {
-            ImportPrompt::Warn(kNotFormatted);
+            ImportPrompt::Of(doc).Warn(kNotFormatted);
             return std::nullopt;
         }
         students.push_back(Student(*studentSection, fields));
-        if (!RosterPlanner::NameFits(*students.back().name, records.Line(i)))
+        if (!RosterPlanner::NameFits(ImportPrompt::Of(doc), *students.back().name, records.Line(i)))
             return std::nullopt;
     }
 

@@ -24,7 +24,7 @@ void WriteLine(CGBCSVFile& csv, const QStringList& fields)
 
 void WriteClassHeader(CGBCSVFile& csv, const ExportClass& cls, bool quotedSection)
 {
-    csv.WriteQuotedField(ExportTexts::TodayWithoutCommas(), false);
+    csv.WriteQuotedField(ExportTexts::WithoutCommas(cls.today), false);
     csv.EndLine();
     WriteLine(csv, {QStringLiteral("#Class Header")});
     WriteLine(csv, {QStringLiteral("Section Name"), QStringLiteral("Section_id"), QStringLiteral("Period"),

@@ -129,7 +129,7 @@ ImportPlan ResponseImport::Lesson(const CGDoc& doc, const ImportRecords& records
     const ExportClass cls = ExportClass::Of(doc);
     const auto columns = LessonColumns::Of(records);
     if (!columns) {
-        ImportPrompt::Warn(kNotFormatted);
+        ImportPrompt::Of(doc).Warn(kNotFormatted);
         return std::nullopt;
     }
     const auto target = ScoreLines::Find(cls, options);
@@ -137,13 +137,13 @@ ImportPlan ResponseImport::Lesson(const CGDoc& doc, const ImportRecords& records
         return std::nullopt;
     const auto matches = ScoreLines::MatchLines(cls, records, 1, columns->studentId);
     const int first = ScoreLines::FirstFreeColumn(*target->category);
-    if (!matches || !ScoreLines::Fits(first, 1))
+    if (!matches || !ScoreLines::Fits(ImportPrompt::Of(doc), first, 1))
         return std::nullopt;
 
     AssignmentInfo info = options.info ? *options.info : *LessonInfo(doc, records, options);
     bool showPoints = false;
     if (info.maxPoints != kHundred && target->category->m_displayMode != DISPLAY_POINTS) {
-        showPoints = ImportPrompt::Confirm(AssignmentInfoEditor::kShowPointsQuestion, Prompt::Icon::Warning);
+        showPoints = ImportPrompt::Of(doc).Confirm(AssignmentInfoEditor::kShowPointsQuestion, Prompt::Icon::Warning);
         if (!showPoints)
             info.maxPoints = kHundred;
     }
@@ -171,7 +171,7 @@ ImportPlan ResponseImport::Vottaro(const CGDoc& doc, const ImportRecords& record
         return std::nullopt;
     const AssignmentInfo info = options.info ? *options.info : VottaroInfo();
     if (info.id.isEmpty() || info.maxPoints.isEmpty()) {
-        ImportPrompt::Ask(QStringLiteral("Please enter an Assignment ID and Maximum Points"), Prompt::Icon::None,
+        ImportPrompt::Of(doc).Ask(QStringLiteral("Please enter an Assignment ID and Maximum Points"), Prompt::Icon::None,
             Prompt::Buttons::Ok);
         return std::nullopt;
     }
@@ -182,7 +182,7 @@ ImportPlan ResponseImport::Vottaro(const CGDoc& doc, const ImportRecords& record
     for (const auto& [row, line] : matches->lineOfRow)
         width = std::max(width, int(ScoreLines::Values(records[kResultsHeaderLines + line]).size()));
     const int first = ScoreLines::FirstFreeColumn(*target->category);
-    if (!ScoreLines::Fits(first, width))
+    if (!ScoreLines::Fits(ImportPrompt::Of(doc), first, width))
         return std::nullopt;
     std::vector<std::pair<int, QStringList>> rowScores;
     for (const auto& [row, line] : matches->lineOfRow)

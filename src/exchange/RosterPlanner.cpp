@@ -54,7 +54,7 @@ std::vector<RosterPlanner::Record> RosterPlanner::ReplaceById(const ExportClass&
             continue;
         for (const std::size_t i : found.value()) {
             used[i] = true;
-            if (ImportPrompt::Confirm(ReplaceQuestion(student->m_name)))
+            if (ImportPrompt(cls.prompt).Confirm(ReplaceQuestion(student->m_name)))
                 change.students.push_back(Replacement(records[i], row));
         }
         byId.erase(found);
@@ -74,7 +74,7 @@ bool RosterPlanner::Place(const ExportClass& cls, const std::vector<Record>& rec
     if (missing > 0 && !append)
         return false;
     if (missing > 0 && cls.studentRows + missing > RosterRows::kMaxStudents) {
-        ImportPrompt::Warn(ImportPrompt::TooManyStudents(RosterRows::kMaxStudents));
+        ImportPrompt(cls.prompt).Warn(ImportPrompt::TooManyStudents(RosterRows::kMaxStudents));
         return false;
     }
     change.appendStudents = std::max(missing, 0);
@@ -96,11 +96,11 @@ std::vector<int> RosterPlanner::EmptyRows(const ExportClass& cls)
     return rows;
 }
 
-bool RosterPlanner::NameFits(const QString& name, std::size_t line)
+bool RosterPlanner::NameFits(const ImportPrompt& prompt, const QString& name, std::size_t line)
 {
     const bool control = std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
     if (control)
-        ImportPrompt::Warn(QStringLiteral("The name on line %1 of the file holds a line break or a control character. "
+        prompt.Warn(QStringLiteral("The name on line %1 of the file holds a line break or a control character. "
                                           "Nothing was imported.")
                                .arg(line));
     return !control;

@@ -7,6 +7,7 @@
 #include <vector>
 
 struct ExportClass;
+class ImportPrompt;
 
 // Where the student records of a roster import go. A record whose ID number is that of a
 // student replaces that student's information once the teacher agrees; the others fill
@@ -32,7 +33,7 @@ public:
 
     // True when the name holds no line break or other control character; false after a
     // message naming the file line.
-    static bool NameFits(const QString& name, std::size_t line);
+    static bool NameFits(const ImportPrompt& prompt, const QString& name, std::size_t line);
 
     // "Last, First"; the last or the first name alone when the other is empty.
     static QString ComposeName(const QString& last, const QString& first);

@@ -40,10 +40,10 @@ QStringList StayingScores(const ExportClass& cls, const CGBCategory& category, c
     return names;
 }
 
-bool ConfirmOverwrite(const QStringList& names)
+bool ConfirmOverwrite(const ImportPrompt& prompt, const QStringList& names)
 {
     return names.isEmpty()
-        || ImportPrompt::Confirm(QStringLiteral("The file has no scores for these students, so their old scores would stay "
+        || prompt.Confirm(QStringLiteral("The file has no scores for these students, so their old scores would stay "
                                                 "under the new headings:\r\r")
                 + ImportPrompt::Listing(names) + QStringLiteral("\r\rDo you want to overwrite the columns?"),
             Prompt::Icon::Warning);
@@ -71,9 +71,9 @@ ImportPlan ScoreImport::Plan(const CGDoc& doc, const ImportRecords& records,
         width = std::max(width, int(ScoreLines::Values(records[kHeaderLines + line]).size()));
     const CGBCategory& category = *target->category;
     const int first = mode == Mode::Add ? ScoreLines::FirstFreeColumn(category) : 0;
-    if (!ScoreLines::Fits(first, width))
+    if (!ScoreLines::Fits(ImportPrompt(cls.prompt), first, width))
         return std::nullopt;
-    if (mode == Mode::Overwrite && !ConfirmOverwrite(StayingScores(cls, category, matches, width)))
+    if (mode == Mode::Overwrite && !ConfirmOverwrite(ImportPrompt(cls.prompt), StayingScores(cls, category, matches, width)))
         return std::nullopt;
 
     ImportChange::ScoreColumns scores;

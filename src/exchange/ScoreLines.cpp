@@ -60,16 +60,16 @@ std::optional<StudentMatcher::Matches> ScoreLines::MatchLines(const ExportClass&
         lines.append(fields.join(QLatin1Char(',')));
     }
     StudentMatcher::Matches matches = StudentMatcher(cls).Match(keys, lines);
-    if (!StudentMatcher::ConfirmUnplaced(matches))
+    if (!StudentMatcher::ConfirmUnplaced(ImportPrompt(cls.prompt), matches))
         return std::nullopt;
     return matches;
 }
 
-bool ScoreLines::Fits(int first, int width)
+bool ScoreLines::Fits(const ImportPrompt& prompt, int first, int width)
 {
     if (first + width <= kMaxColumns)
         return true;
-    ImportPrompt::Warn(ImportPrompt::TooManyColumns(kMaxColumns));
+    prompt.Warn(ImportPrompt::TooManyColumns(kMaxColumns));
     return false;
 }
 

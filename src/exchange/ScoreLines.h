@@ -10,6 +10,7 @@
 
 class CGBCategory;
 struct ExportClass;
+class ImportPrompt;
 struct ImportOptions;
 
 // What the score imports share: the category they fill, the column where new scores go,
@@ -35,7 +36,7 @@ public:
     static std::optional<StudentMatcher::Matches> MatchLines(const ExportClass& cls,
         const ImportRecords& records, std::size_t from, qsizetype keyField);
     // True when width columns from the first one fit in a category; false after a message.
-    static bool Fits(int first, int width);
+    static bool Fits(const ImportPrompt& prompt, int first, int width);
 
     // The values after a line's first one, without the empty ones at the end (a line that
     // ends in a comma adds no value).

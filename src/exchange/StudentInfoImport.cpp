@@ -56,11 +56,11 @@ RosterPlanner::Record Student(const Values& v)
     return record;
 }
 
-bool AcceptUnknown(const QStringList& unknown, const ImportOptions& options)
+bool AcceptUnknown(const ImportPrompt& prompt, const QStringList& unknown, const ImportOptions& options)
 {
     if (options.acceptUnknownColumns)
         return options.acceptUnknownColumns(unknown);
-    return ImportPrompt::Ask(UnknownHeadersText(unknown), Prompt::Icon::Warning, Prompt::Buttons::OkCancel,
+    return prompt.Ask(UnknownHeadersText(unknown), Prompt::Icon::Warning, Prompt::Buttons::OkCancel,
                kUnknownHeadersTitle)
         == Prompt::Answer::Ok;
 }
@@ -91,7 +91,7 @@ ImportPlan StudentInfoImport::Plan(const CGDoc& doc, const ImportRecords& record
         if (columnOf.back() < 0 && !key.isEmpty())
             unknown.append(name.trimmed());
     }
-    if (!unknown.isEmpty() && !AcceptUnknown(unknown, options))
+    if (!unknown.isEmpty() && !AcceptUnknown(ImportPrompt::Of(doc), unknown, options))
         return std::nullopt;
 
     std::vector<RosterPlanner::Record> students;
@@ -103,7 +103,7 @@ ImportPlan StudentInfoImport::Plan(const CGDoc& doc, const ImportRecords& record
                 values[std::size_t(columnOf[i])] = fields.value(qsizetype(i)).trimmed();
         }
         students.push_back(Student(values));
-        if (!RosterPlanner::NameFits(*students.back().name, records.Line(line)))
+        if (!RosterPlanner::NameFits(ImportPrompt::Of(doc), *students.back().name, records.Line(line)))
             return std::nullopt;
     }
     const ExportClass cls = ExportClass::Of(doc);

@@ -47,7 +47,7 @@ ImportPlan StudentListImport::Names(const CGDoc& doc, const ImportRecords& lines
         const QString name = lines[i].value(0).remove(QLatin1Char('"')).trimmed();
         if (name.isEmpty())
             continue;
-        if (!RosterPlanner::NameFits(name, lines.Line(i)))
+        if (!RosterPlanner::NameFits(ImportPrompt(cls.prompt), name, lines.Line(i)))
             return std::nullopt;
         records.emplace_back();
         records.back().name = name;
@@ -56,7 +56,7 @@ ImportPlan StudentListImport::Names(const CGDoc& doc, const ImportRecords& lines
     if (RosterPlanner::Place(cls, records, false, change))
         return change;
     const std::size_t space = RosterPlanner::EmptyRows(cls).size();
-    ImportPrompt::Warn(QStringLiteral("This list contains more students than you have space for. Please add %1 students "
+    ImportPrompt(cls.prompt).Warn(QStringLiteral("This list contains more students than you have space for. Please add %1 students "
                                       "to your class.")
                            .arg(records.size() - space));
     return std::nullopt;
@@ -79,7 +79,7 @@ ImportPlan StudentListImport::District(const CGDoc& doc, const ImportRecords& re
     const QStringList held = ClassNumbers(records);
     for (const QString& number : options.classNumbers) {
         if (!held.contains(number)) {
-            ImportPrompt::Warn(QStringLiteral("The file holds no class %1. Nothing was imported.").arg(number));
+            ImportPrompt::Of(doc).Warn(QStringLiteral("The file holds no class %1. Nothing was imported.").arg(number));
             return std::nullopt;
         }
     }
@@ -89,7 +89,7 @@ ImportPlan StudentListImport::District(const CGDoc& doc, const ImportRecords& re
         if (!options.classNumbers.contains(fields.value(kClassNumber)))
             continue;
         students.push_back(DistrictStudent(fields));
-        if (!RosterPlanner::NameFits(*students.back().name, records.Line(i)))
+        if (!RosterPlanner::NameFits(ImportPrompt::Of(doc), *students.back().name, records.Line(i)))
             return std::nullopt;
     }
     ImportChange change;

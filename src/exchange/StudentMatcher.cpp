@@ -50,7 +50,7 @@ StudentMatcher::Matches StudentMatcher::Match(const QStringList& keys, const QSt
     return matches;
 }
 
-bool StudentMatcher::ConfirmUnplaced(const Matches& matches)
+bool StudentMatcher::ConfirmUnplaced(const ImportPrompt& prompt, const Matches& matches)
 {
     if (matches.unmatched.isEmpty() && matches.several.isEmpty())
         return true;
@@ -62,5 +62,5 @@ bool StudentMatcher::ConfirmUnplaced(const Matches& matches)
         text += QStringLiteral("These lines of the file name more than one student:\r\r")
             + ImportPrompt::Listing(matches.several) + QStringLiteral("\r\r");
     text += QStringLiteral("Do you want to import the scores of the other students?");
-    return ImportPrompt::Confirm(text, Prompt::Icon::Warning);
+    return prompt.Confirm(text, Prompt::Icon::Warning);
 }

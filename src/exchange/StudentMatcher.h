@@ -9,6 +9,7 @@
 #include <vector>
 
 struct ExportClass;
+class ImportPrompt;
 
 // Finds the students that a line of a score file names. The naming text must be the whole
 // of a student's ID number, name ("Last, First"), name as the handheld files write it
@@ -34,7 +35,7 @@ public:
 
     // True when every line named one student, or when the teacher, shown the others,
     // agrees to import the rest.
-    static bool ConfirmUnplaced(const Matches& matches);
+    static bool ConfirmUnplaced(const ImportPrompt& prompt, const Matches& matches);
 
 private:
     static QString Key(const QString& text) { return text.trimmed().toLower(); }

@@ -6,7 +6,6 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
-#include "platform/AppState.h"
 #include "reports/CGBHTMLFile.h"
 
 namespace {
@@ -79,7 +78,7 @@ QByteArray SummaryWebPage::Bytes(const ExportClass& cls, StudentField field)
     CGBHTMLFile page;
     page.BeginPage();
     page.BeginStyle(CGBHTMLFile::AlignLeft, CGBHTMLFile::StyleNormal, CGBHTMLFile::FaceArial, kFontSize);
-    page.WriteLines(AppState::Global().TodayLongDate());
+    page.WriteLines(cls.today);
     page.WriteLines(cls.className);
     page.WriteLineBreak();
     const int columnWidth = subject.m_weighted != 0 ? kWeightedWidth : kPointsWidth;

@@ -28,23 +28,22 @@ const QString kExcuseEmptyText = QStringLiteral(
 
 } // namespace
 
-void GradeCalculation::WarnDropsEveryScore()
+void GradeCalculation::WarnDropsEveryScore(const AppState& program)
 {
-    Profile* profile = AppState::Global().profile;
+    Profile* profile = program.profile;
     if (profile && profile->Int(ProfileKey::DropWarningShown) != 0)
         return;
-    if (Prompt* prompt = AppState::Global().prompt)
+    if (Prompt* prompt = program.prompt)
         prompt->Inform(ProgramName::kTitle, kDropWarning, Prompt::Icon::Warning);
     if (profile)
         profile->Set(ProfileKey::DropWarningShown, 1);
 }
 
-GradeOptions GradeCalculation::ProgramOptions()
+GradeOptions GradeCalculation::ProgramOptions(const AppState& program)
 {
-    const AppState& app = AppState::Global();
     GradeOptions options;
-    options.excuseMissingAssignments = app.excuseMissingAssignments;
-    options.askQuestions = app.prompt != nullptr;
+    options.excuseMissingAssignments = program.excuseMissingAssignments;
+    options.askQuestions = program.prompt != nullptr;
     return options;
 }
 
@@ -54,16 +53,17 @@ void GradeCalculation::Run(ClassRecords& doc, CGBSubject* subject, bool invalida
         return;
     // A half-typed score counts: the window's edit ends before the calculation reads.
     doc.Observer().EndEdit();
-    GradeOptions options = ProgramOptions();
+    const AppState& program = doc.Program();
+    GradeOptions options = ProgramOptions(program);
     bool dropWarned = false;
     for (;;) {
         const GradeFindings found = GradeCalculator::Calculate(doc, *subject, options, invalidate);
-        Prompt* prompt = AppState::Global().prompt;
+        Prompt* prompt = program.prompt;
         if (found.missingMaximum && prompt)
             prompt->Inform(ProgramName::kTitle, kMissingMaximum, Prompt::Icon::Warning);
         if (found.dropsEveryScore && !dropWarned) {
             dropWarned = true;
-            WarnDropsEveryScore();
+            WarnDropsEveryScore(program);
         }
         if (!found.excuseEmptyQuestion || !prompt)
             return;

@@ -2,12 +2,13 @@
 
 #include "model/GradeOptions.h"
 
+struct AppState;
 class CGBSubject;
 class ClassRecords;
 
 // The grade calculation as the program runs it (CGDoc::CalculateGrades and
-// CGDoc::CalculateAllSubjects): the options come from the application state, and what the
-// calculation query (GradeCalculator) finds is put to the teacher through the prompt in the
+// CGDoc::CalculateAllSubjects): the options come from the program the class was made in, and
+// what the calculation query (GradeCalculator) finds is put to the teacher through its prompt in the
 // order the arithmetic meets it: the missing-maximum warning, the warning that a category
 // drops every score (once for all classes, "Settings"/"DLS"), and the empty-categories
 // question, after which the subject is calculated again with the answer.
@@ -17,12 +18,12 @@ public:
     // The program's switches as the arithmetic takes them: missing work excused while
     // "Version"/"HS" is 0 (AppState::ReadProfile); questions are asked while a prompt is
     // installed.
-    static GradeOptions ProgramOptions();
+    static GradeOptions ProgramOptions(const AppState& program);
     // Calculates the subject (nothing without one).
     static void Run(ClassRecords& doc, CGBSubject* subject, bool invalidate);
     // Every subject afresh, in order; the current subject stays as it is.
     static void RunAll(ClassRecords& doc);
     // The warning that a category drops as many scores as it has scored columns, shown
     // once for every class: afterwards the profile says it was shown.
-    static void WarnDropsEveryScore();
+    static void WarnDropsEveryScore(const AppState& program);
 };

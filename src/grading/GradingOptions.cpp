@@ -18,9 +18,9 @@ namespace {
 constexpr int kWholeWeights = 100;
 constexpr std::size_t kRubricLevels = 7;
 
-void Warn(const QString& text)
+void Warn(Prompt* prompt, const QString& text)
 {
-    if (Prompt* prompt = AppState::Global().prompt)
+    if (prompt)
         prompt->Inform(ProgramName::kTitle, text, Prompt::Icon::Warning);
 }
 
@@ -153,11 +153,11 @@ bool GradingOptions::ApplyCategoryWeights(ClassRecords& doc, const std::vector<i
     if (total == kWholeWeights)
         return true;
     if (!anyIncluded) {
-        Warn(QStringLiteral("All Assignment Categories have been excluded from grading\n"
+        Warn(doc.Program().prompt, QStringLiteral("All Assignment Categories have been excluded from grading\n"
                             "Select Excuse Categories from the Grading menu and uncheck boxes"));
         return true;
     }
-    Warn(QStringLiteral("Category weights must total 100"));
+    Warn(doc.Program().prompt, QStringLiteral("Category weights must total 100"));
     return false;
 }
 
@@ -217,15 +217,15 @@ void GradingOptions::ToggleExcuseEmptyCategories(ClassRecords& doc)
 
 void GradingOptions::ToggleExcuseMissing(ClassRecords& doc)
 {
-    SetCountMissingAsZero(AppState::Global().excuseMissingAssignments);
+    SetCountMissingAsZero(doc.Program(), doc.Program().excuseMissingAssignments);
     doc.InvalidateGrades();
     doc.CalculateGrades(true);
 }
 
-void GradingOptions::SetCountMissingAsZero(bool countAsZero)
+void GradingOptions::SetCountMissingAsZero(AppState& program, bool countAsZero)
 {
-    AppState::Global().excuseMissingAssignments = !countAsZero;
-    if (Profile* profile = AppState::Global().profile)
+    program.excuseMissingAssignments = !countAsZero;
+    if (Profile* profile = program.profile)
         profile->Set(ProfileKey::MissingCountsAsZero, countAsZero ? 1 : 0);
 }
 
@@ -277,19 +277,19 @@ bool GradingOptions::TermWeightsReachTotal(const std::vector<std::uint32_t>& wei
     return total == (weights.size() == 2 ? 100 : 200);
 }
 
-bool GradingOptions::SetTermWeights(CGBSubject& subject, const std::vector<int>& weights)
+bool GradingOptions::SetTermWeights(CGBSubject& subject, const std::vector<int>& weights, Prompt* prompt)
 {
-    return SetTermWeights(subject.m_termWeights, weights);
+    return SetTermWeights(subject.m_termWeights, weights, prompt);
 }
 
-bool GradingOptions::SetTermWeights(std::vector<std::uint32_t>& stored, const std::vector<int>& weights)
+bool GradingOptions::SetTermWeights(std::vector<std::uint32_t>& stored, const std::vector<int>& weights, Prompt* prompt)
 {
     stored.clear();
     for (int weight : weights)
         stored.push_back(std::uint32_t(std::max(weight, 0)));
     const bool accepted = TermWeightsReachTotal(stored);
     if (!accepted)
-        Warn(QStringLiteral("Term Weights must total 100% for each semester"));
+        Warn(prompt, QStringLiteral("Term Weights must total 100% for each semester"));
     return accepted;
 }
 
@@ -302,7 +302,7 @@ bool GradingOptions::HasTermWeights(const ClassRecords& doc)
 void GradingOptions::GradingScaleEdited(ClassRecords& doc, bool saveAsDefault)
 {
     if (saveAsDefault)
-        GradeScales::SaveDefaultGradeScales(doc, doc.m_pCurrentSubject, AppState::Global().profile);
+        GradeScales::SaveDefaultGradeScales(doc, doc.m_pCurrentSubject, doc.Program().profile);
     RecalculateSubject(doc);
 }
 

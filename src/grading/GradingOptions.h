@@ -4,9 +4,11 @@
 
 #include <vector>
 
+struct AppState;
 class CGBCategory;
 class CGBSubject;
 class ClassRecords;
+class Prompt;
 
 // The grading options of a class and what changing each of them does to the class: the
 // Grading menu's commands and the grid bar's display buttons after their dialogs. Each
@@ -50,9 +52,9 @@ public:
     // ---- Excuse Empty Categories (per class) and Don't Excuse Missing Assignments
     static void ToggleExcuseEmptyCategories(ClassRecords& doc);
     static void ToggleExcuseMissing(ClassRecords& doc);
-    // The application-wide switch: missing assignments count as zero, or are excused;
+    // The program-wide switch: missing assignments count as zero, or are excused;
     // kept in the profile ("Version"/"HS" 1 when they count as zero) for every class.
-    static void SetCountMissingAsZero(bool countAsZero);
+    static void SetCountMissingAsZero(AppState& program, bool countAsZero);
 
     // ---- Show Decimal Places: 0, 1 or 2 (false for another value). The score texts follow
     // at once; the summary takes them at the next calculation. The class is marked modified
@@ -71,9 +73,9 @@ public:
     // periods total 100; more total 200, two semesters of 100; a single period takes any weight.
     static bool TermWeightsReachTotal(const std::vector<std::uint32_t>& weights);
     // Stores the weights (a negative one as 0) even when refused; true when they reach their
-    // total, otherwise the teacher is told.
-    static bool SetTermWeights(CGBSubject& subject, const std::vector<int>& weights);
-    static bool SetTermWeights(std::vector<std::uint32_t>& stored, const std::vector<int>& weights);
+    // total, otherwise the teacher is told through the prompt (when there is one).
+    static bool SetTermWeights(CGBSubject& subject, const std::vector<int>& weights, Prompt* prompt);
+    static bool SetTermWeights(std::vector<std::uint32_t>& stored, const std::vector<int>& weights, Prompt* prompt);
     // Enables Grading Period Weights: some subject has term weights.
     static bool HasTermWeights(const ClassRecords& doc);
 

@@ -3,6 +3,7 @@
 #include "grading/GradingOptions.h"
 #include "model/CGBSubject.h"
 #include "model/ClassRecords.h"
+#include "platform/AppState.h"
 
 namespace {
 
@@ -38,7 +39,7 @@ void TermWeightsStep::Run(ClassRecords& doc, const Ask& ask)
 
 bool TermWeightsStep::EditSubject(ClassRecords& doc, CGBSubject& subject, const Ask& ask)
 {
-    return EditWeights(subject.m_name, subject.m_termWeights, PeriodsOf(doc), ask);
+    return EditWeights(subject.m_name, subject.m_termWeights, PeriodsOf(doc), ask, doc.Program().prompt);
 }
 
 std::vector<std::vector<std::uint32_t>> TermWeightsStep::AskForPeriods(const ClassRecords& doc, int periods, const Ask& ask)
@@ -49,13 +50,13 @@ std::vector<std::vector<std::uint32_t>> TermWeightsStep::AskForPeriods(const Cla
         if (!subject)
             continue;
         entered.back() = subject->m_termWeights;
-        EditWeights(subject->m_name, entered.back(), std::size_t(std::max(periods, 1)), ask);
+        EditWeights(subject->m_name, entered.back(), std::size_t(std::max(periods, 1)), ask, doc.Program().prompt);
     }
     return entered;
 }
 
-bool TermWeightsStep::EditWeights(
-    const QString& subjectName, std::vector<std::uint32_t>& weights, std::size_t periods, const Ask& ask)
+bool TermWeightsStep::EditWeights(const QString& subjectName, std::vector<std::uint32_t>& weights,
+    std::size_t periods, const Ask& ask, Prompt* prompt)
 {
     for (;;) {
         std::optional<std::vector<int>> entered = ask(FormOf(subjectName, weights, periods));
@@ -66,7 +67,7 @@ bool TermWeightsStep::EditWeights(
         // not reaching the total instead of standing for fewer periods.
         if (entered->size() != periods)
             entered->assign(periods, 0);
-        if (GradingOptions::SetTermWeights(weights, *entered))
+        if (GradingOptions::SetTermWeights(weights, *entered, prompt))
             return true;
     }
 }

@@ -9,6 +9,7 @@
 
 class CGBSubject;
 class ClassRecords;
+class Prompt;
 
 // Grading Period Weights: the term-weights dialog for each subject in turn, shown again
 // while its weights do not reach the total, then the class recalculated.
@@ -38,6 +39,7 @@ public:
 
 private:
     static Form FormOf(const QString& subjectName, const std::vector<std::uint32_t>& weights, std::size_t periods);
-    static bool EditWeights(
-        const QString& subjectName, std::vector<std::uint32_t>& weights, std::size_t periods, const Ask& ask);
+    // Asks until the weights reach their total; each refusal is told through the prompt.
+    static bool EditWeights(const QString& subjectName, std::vector<std::uint32_t>& weights,
+        std::size_t periods, const Ask& ask, Prompt* prompt);
 };

@@ -28,8 +28,8 @@ int CategoryCount(const ClassRecords& doc)
 }
 
 // Earned and remaining possible points after excused and dropped work.
-WhatIfProjection::CategoryPoints RemainingPoints(CGBCategory& category, CategoryScores& scores, int row,
-    const PointsPossible& possible, const StudentTotals& totals)
+WhatIfProjection::CategoryPoints RemainingPoints(const ClassRecords& doc, CGBCategory& category,
+    CategoryScores& scores, int row, const PointsPossible& possible, const StudentTotals& totals)
 {
     WhatIfProjection::CategoryPoints points{0, possible.total, totals.earned};
     if (totals.excusedPossible != 0 && totals.excusedCount != 0)
@@ -37,7 +37,7 @@ WhatIfProjection::CategoryPoints RemainingPoints(CGBCategory& category, Category
     if (category.m_dropLowest) {
         const DroppedScores dropped = category.DropLowScores(row, scores, false);
         if (scores.DropsEveryScore())
-            GradeCalculation::WarnDropsEveryScore();
+            GradeCalculation::WarnDropsEveryScore(doc.Program());
         points.possible -= dropped.possible;
         points.earned -= dropped.earned;
     }
@@ -47,7 +47,7 @@ WhatIfProjection::CategoryPoints RemainingPoints(CGBCategory& category, Category
 // A category's scores as the program's calculation reads them.
 CategoryScores ScoresOf(const ClassRecords& doc, const CGBCategory& category)
 {
-    return CategoryScores(category, doc.m_pCurrentSubject, GradeCalculation::ProgramOptions().excuseMissingAssignments);
+    return CategoryScores(category, doc.m_pCurrentSubject, GradeCalculation::ProgramOptions(doc.Program()).excuseMissingAssignments);
 }
 
 } // namespace
@@ -72,7 +72,7 @@ float WhatIfProjection::ProjectWhatIf(ClassRecords& doc, int k, float target, in
     const CGBCategory* chosen = CategoryOf(doc, k);
     const float share = chosen ? float(chosen->m_weight) / 100.0f : 0.0f;
     if (share == 0) {
-        if (Prompt* prompt = AppState::Global().prompt)
+        if (Prompt* prompt = doc.Program().prompt)
             prompt->Inform(ProgramName::kTitle, kNoWeight, Prompt::Icon::Warning);
         return 0;
     }
@@ -97,7 +97,7 @@ WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryPercent(Clas
     const CGBCategory* summary = doc.m_pCurrentSubject->Category(0);
     if (!summary || !summary->Cell(row, 2 * k) || possible.total == totals.excusedPossible)
         return {0, possible.total, totals.earned};
-    CategoryPoints points = RemainingPoints(*category, scores, row, possible, totals);
+    CategoryPoints points = RemainingPoints(doc, *category, scores, row, possible, totals);
     points.percent = points.earned * 100.0f / (points.possible > 1 ? points.possible : 1.0f);
     return points;
 }
@@ -113,5 +113,5 @@ WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryTotals(Class
     const PointsPossible possible = category->GetPointsPossible(scores);
     category->SetTotalPoints(SaturateToInt32(possible.total));
     const StudentTotals totals = category->GetStudentTotals(doc.m_currentStudent, scores, true);
-    return RemainingPoints(*category, scores, doc.m_currentStudent, possible, totals);
+    return RemainingPoints(doc, *category, scores, doc.m_currentStudent, possible, totals);
 }

@@ -27,7 +27,10 @@ LeftRecords& Left()
 
 } // namespace
 
-ClassRecords::ClassRecords() = default;
+ClassRecords::ClassRecords(AppState& program)
+    : m_program(program)
+{
+}
 
 ClassRecords::~ClassRecords()
 {

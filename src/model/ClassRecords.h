@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+struct AppState;
 class CGBGradeConverter;
 class CGBStudentRecord;
 class CGBSubject;
@@ -19,12 +20,12 @@ class ClassObserver;
 // What the records of a class and the grade calculation reach their class through: the
 // subjects and students, the grading system and its state, the current subject and
 // position, the blank-copy switches that decide what a copy carries, and the class's
-// modified marker with the window that observes it. The class document (ClassRecords) is one;
-// it adds the class file, the texts, printing and the views.
+// modified marker with the window that observes it, and the program it was made in. The
+// class document (CGDoc) is one; it adds the class file, the texts, printing and the views.
 class ClassRecords
 {
 public:
-    ClassRecords();
+    explicit ClassRecords(AppState& program);
     virtual ~ClassRecords();
 
     ClassRecords(const ClassRecords&) = delete;
@@ -69,6 +70,10 @@ public:
     // one, or one whose file is being read, answers an observer that does nothing.
     void SetObserver(ClassObserver* observer) { m_observer = observer; }
     ClassObserver& Observer() const;
+    // The program the class was made in: its profile, prompt, clock and switches. The
+    // application, marklow-tool and each test hand theirs in when they make the class;
+    // what the class does for the teacher asks and reads through it.
+    AppState& Program() const { return m_program; }
     // Tells every student that it belongs to this class (so that its edits mark it).
     void LinkStudents();
 
@@ -127,6 +132,7 @@ protected:
 private:
     void ClearGradesLatches();
 
+    AppState& m_program;
     ClassObserver* m_observer = nullptr;
     std::uint64_t m_scoreGeneration = 0;
     std::uint64_t m_changes = 0;

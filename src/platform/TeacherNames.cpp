@@ -7,9 +7,8 @@
 
 #include <utility>
 
-TeacherNames TeacherNames::Current()
+TeacherNames TeacherNames::Current(const AppState& state)
 {
-    const AppState& state = AppState::Global();
     return {state.teacherName, state.schoolName};
 }
 
@@ -23,9 +22,8 @@ QString TeacherNames::Unstorable() const
     return {};
 }
 
-void TeacherNames::Store(Profile& profile) const
+void TeacherNames::Store(AppState& state, Profile& profile) const
 {
-    AppState& state = AppState::Global();
     state.teacherName = teacher.trimmed();
     state.schoolName = school.trimmed();
     profile.Set(ProfileKey::TeacherName, state.teacherName);

@@ -5,12 +5,21 @@
 namespace {
 
 const std::vector<const ReportKind*>* g_installed = nullptr;
+const std::vector<const ReportKind*>* g_program = nullptr;
 
 } // namespace
 
 const std::vector<const ReportKind*>& ReportKinds::All()
 {
-    return g_installed ? *g_installed : ProgramKinds();
+    static const std::vector<const ReportKind*> none;
+    if (g_installed)
+        return *g_installed;
+    return g_program ? *g_program : none;
+}
+
+void ReportKinds::UseProgramKinds(const std::vector<const ReportKind*>& kinds)
+{
+    g_program = &kinds;
 }
 
 void ReportKinds::Install(const std::vector<const ReportKind*>* kinds)

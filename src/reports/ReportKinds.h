@@ -7,18 +7,19 @@
 #include <vector>
 
 // The kinds of report the program has, one descriptor each, in the order of their tabs.
-// A new report adds its descriptor to the list in catalog/ProgramReportKinds.cpp; a test
-// installs its own.
+// A new report adds its descriptor to the list in catalog/ProgramReportKinds.cpp, which
+// the program, the developer programs and the tests hand in where they are put together
+// (UseProgramKinds); a test installs its own on top.
 class ReportKinds
 {
 public:
-    // The installed kinds, or the program's when none are.
+    // The installed kinds, or the program's when none are (none before they are handed in).
     static const std::vector<const ReportKind*>& All();
     // Null goes back to the program's kinds.
     static void Install(const std::vector<const ReportKind*>* kinds);
-
-    // The program's own kinds, listed where the program is put together (src/catalog/).
-    static const std::vector<const ReportKind*>& ProgramKinds();
+    // The program's own kinds, handed in once where the program is put together; the list
+    // must outlive every use.
+    static void UseProgramKinds(const std::vector<const ReportKind*>& kinds);
 
     static const ReportKind* Find(const QString& name);
     // The installed kinds in a list the teacher chooses from (ReportKind::mail or collate),

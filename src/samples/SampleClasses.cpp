@@ -8,6 +8,7 @@
 #include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
 
@@ -153,13 +154,15 @@ QString Score(std::minstd_rand& random, double ability, int maximum)
     return QString::number(int(share * maximum + 0.5));
 }
 
-// The assignments' IDs and maxima and every student's scores, then the marks.
+// The assignments' IDs and maxima and every student's scores, then the marks, in the
+// sample's one subject.
 void FillScores(CGDoc& doc, const SampleClass& sample, unsigned seed)
 {
+    CGBSubject& subject = *doc.m_subjects.front();
     std::minstd_rand random(seed);
     for (std::size_t k = 0; k < sample.categories.size(); ++k) {
         const SampleCategory& sampleCategory = sample.categories[k];
-        CGBCategory& category = *doc.m_pCurrentSubject->Category(int(k) + 1);
+        CGBCategory& category = *subject.Category(int(k) + 1);
         for (int c = 0; c < category.m_columnCount; ++c) {
             const QString id = QString::fromLatin1(sampleCategory.ids[std::size_t(c)]);
             const int maximum = sampleCategory.maxima.empty() ? 0 : sampleCategory.maxima[std::size_t(c)];
@@ -173,7 +176,7 @@ void FillScores(CGDoc& doc, const SampleClass& sample, unsigned seed)
         }
     }
     for (const MarkedCell& marked : sample.marks) {
-        CGBCellRecord* cell = doc.m_pCurrentSubject->Category(marked.category)->Cell(marked.row, marked.column);
+        CGBCellRecord* cell = subject.Category(marked.category)->Cell(marked.row, marked.column);
         if (marked.mark == Mark::Late)
             cell->m_late = 1;
         else
@@ -214,9 +217,9 @@ const SampleClass& StandardsSample()
     return sample;
 }
 
-std::unique_ptr<CGDoc> Build(const SampleClass& sample, unsigned seed)
+std::unique_ptr<CGDoc> Build(AppState& program, const SampleClass& sample, unsigned seed)
 {
-    auto doc = std::make_unique<CGDoc>();
+    auto doc = std::make_unique<CGDoc>(program);
     // Every category has assignments; a sample never stops to ask about empty ones.
     doc->m_excuseEmptyAsked = 1;
     AddStudents(*doc);
@@ -227,9 +230,9 @@ std::unique_ptr<CGDoc> Build(const SampleClass& sample, unsigned seed)
 
 // The first semester, closed with New Grading Period carrying names and averages (each
 // semester half of the year), then the second semester's scores.
-std::unique_ptr<CGDoc> BuildWeighted()
+std::unique_ptr<CGDoc> BuildWeighted(AppState& program)
 {
-    auto doc = Build(WeightedSample(), 2);
+    auto doc = Build(program, WeightedSample(), 2);
     QTemporaryDir scratch;
     BlankCopyChoice carry;
     carry.names = true;
@@ -255,18 +258,18 @@ const std::vector<SampleClasses::Sample>& SampleClasses::All()
     return samples;
 }
 
-std::unique_ptr<CGDoc> SampleClasses::Make(Kind kind)
+std::unique_ptr<CGDoc> SampleClasses::Make(AppState& program, Kind kind)
 {
     std::unique_ptr<CGDoc> doc;
     switch (kind) {
     case Kind::TotalPoints:
-        doc = Build(TotalPointsSample(), 1);
+        doc = Build(program, TotalPointsSample(), 1);
         break;
     case Kind::Weighted:
-        doc = BuildWeighted();
+        doc = BuildWeighted(program);
         break;
     case Kind::StandardsBased:
-        doc = Build(StandardsSample(), 4);
+        doc = Build(program, StandardsSample(), 4);
         // Mean levels tell more with a decimal: 3.3 rather than 3.
         doc->m_decimalPlaces = 1;
         break;
@@ -278,7 +281,7 @@ std::unique_ptr<CGDoc> SampleClasses::Make(Kind kind)
     return doc;
 }
 
-SampleClasses::Written SampleClasses::WriteMissing(const QString& folder)
+SampleClasses::Written SampleClasses::WriteMissing(AppState& program, const QString& folder)
 {
     Written written;
     if (!QDir().mkpath(folder)) {
@@ -289,7 +292,7 @@ SampleClasses::Written SampleClasses::WriteMissing(const QString& folder)
         const QString path = QDir(folder).filePath(sample.fileName);
         if (QFile::exists(path))
             continue;
-        const std::unique_ptr<CGDoc> doc = Make(sample.kind);
+        const std::unique_ptr<CGDoc> doc = Make(program, sample.kind);
         if (!doc) {
             written.error = QStringLiteral("cannot build ") + sample.fileName;
             return written;
@@ -303,9 +306,9 @@ SampleClasses::Written SampleClasses::WriteMissing(const QString& folder)
     return written;
 }
 
-SampleClasses::Written SampleClasses::InstallAtStart(const Profile& profile)
+SampleClasses::Written SampleClasses::InstallAtStart(AppState& program, const Profile& profile)
 {
     if (profile.Int(ProfileKey::DontOpenSample) != 0)
         return {};
-    return WriteMissing(ClassFolder::Path(profile));
+    return WriteMissing(program, ClassFolder::Path(profile));
 }

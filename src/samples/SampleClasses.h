@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+struct AppState;
 class CGDoc;
 class Profile;
 
@@ -28,12 +29,12 @@ public:
     };
 
     static const std::vector<Sample>& All();
-    // The sample class, its grades calculated, unmodified and without a file.
-    static std::unique_ptr<CGDoc> Make(Kind kind);
+    // The sample class of the program, its grades calculated, unmodified and without a file.
+    static std::unique_ptr<CGDoc> Make(AppState& program, Kind kind);
     // Writes each sample the folder lacks, making the folder when needed; a file already
     // there is never replaced.
-    static Written WriteMissing(const QString& folder);
+    static Written WriteMissing(AppState& program, const QString& folder);
     // At program start: the samples go into the class folder until the teacher has been
     // offered them ("Preferences"/"Don't Open Sample" still 0).
-    static Written InstallAtStart(const Profile& profile);
+    static Written InstallAtStart(AppState& program, const Profile& profile);
 };

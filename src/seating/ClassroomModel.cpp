@@ -16,9 +16,9 @@
 
 namespace {
 
-bool ProfileHidesScores()
+bool ProfileHidesScores(const CGDoc& doc)
 {
-    const Profile* profile = AppState::Global().profile;
+    const Profile* profile = doc.Program().profile;
     return profile && profile->Int(ProfileKey::HideSeatScores) != 0;
 }
 
@@ -27,7 +27,7 @@ bool ProfileHidesScores()
 ClassroomModel::ClassroomModel(CGDoc& doc, const ClassroomScreen& screen)
     : m_doc(doc)
     , m_screen(screen)
-    , m_hideScores(ProfileHidesScores())
+    , m_hideScores(ProfileHidesScores(doc))
 {
 }
 

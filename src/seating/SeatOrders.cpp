@@ -19,9 +19,9 @@
 namespace {
 
 
-void Tell(const QString& text, Prompt::Icon icon)
+void Tell(const ClassroomModel& classroom, const QString& text, Prompt::Icon icon)
 {
-    if (Prompt* prompt = AppState::Global().prompt)
+    if (Prompt* prompt = classroom.Document().Program().prompt)
         prompt->Inform(ProgramName::kTitle, text, icon);
 }
 
@@ -124,7 +124,7 @@ bool SeatOrders::GroupByAbility(const std::function<int()>& askGroupSize)
     const auto ranked = std::stable_partition(ranking.begin(), ranking.end(),
         [](const CGBStudentRecord* s) { return s->m_average != 0; });
     if (ranked == ranking.begin()) {
-        Tell(kNoAverages, Prompt::Icon::Information);
+        Tell(m_classroom, kNoAverages, Prompt::Icon::Information);
         return false;
     }
     std::stable_sort(ranking.begin(), ranked,
@@ -227,12 +227,12 @@ bool SeatOrders::FitBlocks(int groupSize, Blocks& blocks) const
 bool SeatOrders::LayOutGroups(int groupSize)
 {
     if (groupSize < 2 || groupSize > 6) {
-        Tell(kGroupSizeTooLarge, Prompt::Icon::Warning);
+        Tell(m_classroom, kGroupSizeTooLarge, Prompt::Icon::Warning);
         return false;
     }
     Blocks blocks;
     if (!FitBlocks(groupSize, blocks)) {
-        Tell(kGroupsDoNotFit, Prompt::Icon::Information);
+        Tell(m_classroom, kGroupsDoNotFit, Prompt::Icon::Information);
         return false;
     }
     const ClassroomGeometry& geometry = m_classroom.Geometry();

@@ -19,7 +19,7 @@ bool SeatingReset::ResetSeats(CGDoc& doc, int rows, int columns)
     const int seats = rows * columns;
     const int students = int(doc.m_students.size());
     if (seats < students) {
-        if (Prompt* prompt = AppState::Global().prompt)
+        if (Prompt* prompt = doc.Program().prompt)
             prompt->Inform(ProgramName::kTitle, TooFewSeatsText(seats, students), Prompt::Icon::Warning);
         return false;
     }

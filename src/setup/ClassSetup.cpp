@@ -54,7 +54,7 @@ bool ClassSetup::ClassPages()
 
 ClassDataForm ClassSetup::PrefilledClassData() const
 {
-    AppState& state = AppState::Global();
+    AppState& state = m_doc.Program();
     if (state.webId.isEmpty() && state.profile)
         state.webId = state.profile->Text(ProfileKey::WebId);
     ClassDataForm form;
@@ -75,7 +75,7 @@ bool ClassSetup::EnterClassData()
     if (!m_pages.ClassDataPage(form))
         return false;
     if (const QString why = SetupChecks::ClassData(form); !why.isEmpty()) {
-        SetupMessages::Tell(why);
+        SetupMessages::Tell(m_doc.Program().prompt, why);
         return false;
     }
     m_doc.m_subjectCount = std::int16_t(SetupChecks::Count(form.subjects));
@@ -84,19 +84,19 @@ bool ClassSetup::EnterClassData()
     m_doc.m_info.termName = form.term;
     m_doc.m_info.contactPhone = form.phone;
     if (!IsEmailAddress(form.email)) {
-        SetupMessages::TellUntitled(kCheckEmail);
+        SetupMessages::TellUntitled(m_doc.Program().prompt, kCheckEmail);
         return false;
     }
     const TeacherNames names{form.teacher, form.school};
     if (const QString why = names.Unstorable(); !why.isEmpty()) {
-        SetupMessages::Tell(why);
+        SetupMessages::Tell(m_doc.Program().prompt, why);
         return false;
     }
-    AppState& state = AppState::Global();
+    AppState& state = m_doc.Program();
     state.webId = form.email;
     if (state.profile) {
         state.profile->Set(ProfileKey::WebId, form.email);
-        names.Store(*state.profile);
+        names.Store(state, *state.profile);
     }
     return true;
 }
@@ -127,7 +127,7 @@ ClassSetup::Subjects ClassSetup::EnterSubjects()
     if (rows.empty())
         return Subjects::Back;
     if (const QString why = SetupChecks::Subjects(rows); !why.isEmpty()) {
-        SetupMessages::Tell(why);
+        SetupMessages::Tell(m_doc.Program().prompt, why);
         return Subjects::Back;
     }
     m_doc.m_pCurrentSubject = nullptr;
@@ -151,8 +151,8 @@ void ClassSetup::Finish()
 {
     bool countAsZero = false;
     if (m_pages.CountMissingPage(countAsZero))
-        GradingOptions::SetCountMissingAsZero(countAsZero);
-    Profile* profile = AppState::Global().profile;
+        GradingOptions::SetCountMissingAsZero(m_doc.Program(), countAsZero);
+    Profile* profile = m_doc.Program().profile;
     if (!profile || profile->Int(ProfileKey::DontShowSetupDone) == 0) {
         bool dontShow = false;
         m_pages.SetupDonePage(dontShow);

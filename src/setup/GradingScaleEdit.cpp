@@ -3,6 +3,7 @@
 #include "grading/GradingOptions.h"
 #include "model/CGBSubject.h"
 #include "model/ClassRecords.h"
+#include "platform/AppState.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ ScaleForm GradingScaleEdit::Form(ClassRecords& doc)
 bool GradingScaleEdit::Apply(ClassRecords& doc, const ScaleForm* edited)
 {
     const ScaleForm::Scale* scale = EditedScale(doc);
-    if (edited && scale && !edited->FitsScale(*scale))
+    if (edited && scale && !edited->FitsScale(*scale, doc.Program().prompt))
         return false;
     if (edited && scale)
         edited->ApplyTo(*scale);

@@ -10,7 +10,7 @@
 
 NewClassFlow::Result NewClassFlow::Run()
 {
-    AppState& state = AppState::Global();
+    AppState& state = m_doc.Program();
     state.newClassStarted = true;
     Result result;
     if (const QString path = ChosenClassFile(); !path.isEmpty()) {
@@ -28,14 +28,14 @@ NewClassFlow::Result NewClassFlow::Run()
 
 QString NewClassFlow::ChosenClassFile()
 {
-    Profile* profile = AppState::Global().profile;
+    Profile* profile = m_doc.Program().profile;
     const QString folder = profile ? ClassFolder::Made(*profile) : ClassFolder::DefaultPath();
     const bool offerSample = profile && profile->Int(ProfileKey::DontOpenSample) == 0;
     if (offerSample)
         profile->Set(ProfileKey::DontOpenSample, 1);
     if (m_pages.WelcomePage(offerSample) != ClassSetupPages::Welcome::OpenClass)
         return {};
-    Prompt* prompt = AppState::Global().prompt;
+    Prompt* prompt = m_doc.Program().prompt;
     if (!prompt)
         return {};
     Prompt::FileRequest request;
@@ -46,7 +46,7 @@ QString NewClassFlow::ChosenClassFile()
 
 bool NewClassFlow::PassFirstRunPage()
 {
-    Profile* profile = AppState::Global().profile;
+    Profile* profile = m_doc.Program().profile;
     if (profile && profile->Int(ProfileKey::DontShowWelcome) != 0)
         return true;
     bool dontShow = false;

@@ -33,21 +33,21 @@ void ScaleForm::ApplyTo(const Scale& scale) const
     }
 }
 
-bool ScaleForm::FitsScale(const Scale& scale) const
+bool ScaleForm::FitsScale(const Scale& scale, Prompt* prompt) const
 {
     if (entries.size() <= scale.size())
         return true;
-    SetupMessages::Tell(QStringLiteral("The grading scale has room for %1 grades only.").arg(scale.size()));
+    SetupMessages::Tell(prompt, QStringLiteral("The grading scale has room for %1 grades only.").arg(scale.size()));
     return false;
 }
 
 bool ScaleForm::EditFromDefault(ClassRecords& doc, CGBSubject* subject, const Scale& scale,
     const QString& title, const std::function<bool(ScaleForm&)>& page)
 {
-    Profile* profile = AppState::Global().profile;
+    Profile* profile = doc.Program().profile;
     GradeScales::LoadDefaultGradeScales(doc, subject, profile);
     ScaleForm form = From(scale, title);
-    if (!page(form) || !form.FitsScale(scale))
+    if (!page(form) || !form.FitsScale(scale, doc.Program().prompt))
         return false;
     form.ApplyTo(scale);
     if (form.saveAsDefault)

@@ -11,6 +11,7 @@
 class CGBGradeConverter;
 class CGBSubject;
 class ClassRecords;
+class Prompt;
 
 // What a grading-scale page edits: the scale's bands as texts, the page's title (the
 // subject's name) and whether the scale becomes the default for future classes. A minimum
@@ -22,8 +23,9 @@ struct ScaleForm {
     // Sets each entry of the scale from its band; entries beyond the bands are emptied.
     void ApplyTo(const Scale& scale) const;
     // True when the scale has an entry for every band (the dialog has a box for each entry
-    // and no more); otherwise the teacher is told, and nothing should be applied.
-    bool FitsScale(const Scale& scale) const;
+    // and no more); otherwise the teacher is told through the prompt, and nothing should be
+    // applied.
+    bool FitsScale(const Scale& scale, Prompt* prompt) const;
     // A set-up's scale page: the scale (the rubric, or the subject's letters) is loaded from
     // the default, shown by the page and, after OK, takes what was entered and becomes the
     // default when asked. False when the page is cancelled or gives more bands than the

@@ -1,6 +1,5 @@
 #include "setup/SetupMessages.h"
 
-#include "platform/AppState.h"
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
@@ -12,21 +11,21 @@ const QString kUnnamedCategoriesLeftOut = QStringLiteral(
 
 } // namespace
 
-void SetupMessages::Tell(const QString& text)
+void SetupMessages::Tell(Prompt* prompt, const QString& text)
 {
-    if (Prompt* prompt = AppState::Global().prompt)
+    if (prompt)
         prompt->Inform(ProgramName::kTitle, text, Prompt::Icon::Warning);
 }
 
-void SetupMessages::TellUntitled(const QString& text)
+void SetupMessages::TellUntitled(Prompt* prompt, const QString& text)
 {
-    if (Prompt* prompt = AppState::Global().prompt)
+    if (prompt)
         prompt->Inform(QString(), text, Prompt::Icon::None);
 }
 
-void SetupMessages::TellUnnamedCategoriesLeftOut()
+void SetupMessages::TellUnnamedCategoriesLeftOut(Prompt* prompt)
 {
-    if (Prompt* prompt = AppState::Global().prompt)
+    if (prompt)
         prompt->Ask(
             ProgramName::kTitle, kUnnamedCategoriesLeftOut, Prompt::Icon::None, Prompt::Buttons::OkCancel);
 }

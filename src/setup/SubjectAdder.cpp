@@ -3,6 +3,7 @@
 #include "document/CGDoc.h"
 #include "grading/TermWeightsStep.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
 #include "setup/ClassSetupPages.h"
 #include "setup/SetupChecks.h"
 #include "setup/SetupMessages.h"
@@ -12,7 +13,7 @@
 bool SubjectAdder::Add(const AddSubjectForm& form)
 {
     if (const QString why = SetupChecks::Integer(form.categories, 1, SetupChecks::kMaxCategories); !why.isEmpty()) {
-        SetupMessages::Tell(why);
+        SetupMessages::Tell(m_doc.Program().prompt, why);
         return false;
     }
     CGBSubject* before = m_doc.m_pCurrentSubject;

@@ -4,6 +4,7 @@
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "model/ClassRecords.h"
+#include "platform/AppState.h"
 #include "setup/ClassSetupPages.h"
 #include "setup/ScaleForm.h"
 #include "setup/SetupChecks.h"
@@ -47,11 +48,11 @@ bool SubjectSetup::Run(CGBSubject& subject, int categories)
     if (!m_pages.CategoriesPage(page, subject.m_name, rows))
         return false;
     if (const QString why = SetupChecks::Categories(page, rows); !why.isEmpty()) {
-        SetupMessages::Tell(why);
+        SetupMessages::Tell(m_doc.Program().prompt, why);
         return false;
     }
     if (subject.SetUpCategories(rows, m_doc))
-        SetupMessages::TellUnnamedCategoriesLeftOut();
+        SetupMessages::TellUnnamedCategoriesLeftOut(m_doc.Program().prompt);
     if (page == CategoryPage::Weighted && !EnterWeights(subject))
         return false;
     return m_doc.m_standardsBased || EnterScale(subject);
@@ -61,7 +62,7 @@ bool SubjectSetup::EnterWeights(CGBSubject& subject)
 {
     if (subject.WeightsTotalHundred())
         return true;
-    SetupMessages::Tell(QStringLiteral("Category Weights must total 100%"));
+    SetupMessages::Tell(m_doc.Program().prompt, QStringLiteral("Category Weights must total 100%"));
     for (;;) {
         const std::optional<std::vector<int>> percents =
             m_pages.CategoryWeightsPage(GradingOptions::CategoryWeightRows(subject));

@@ -431,15 +431,15 @@ void CGApp::OnClassGradebookColor()
 
 void CGApp::OnFileTeacherNames()
 {
-    const TeacherNames earlier = TeacherNames::Current();
+    const TeacherNames earlier = TeacherNames::Current(AppState::Global());
     CGBDialogTeacherNames dialog(earlier, m_mainFrame.get());
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
-    dialog.Names().Store(*m_profile);
+    dialog.Names().Store(AppState::Global(), *m_profile);
     if (m_profile->Sync())
         return;
     // The file keeps the earlier names, and so do the program and its reports.
-    earlier.Store(*m_profile);
+    earlier.Store(AppState::Global(), *m_profile);
     AppState::Global().prompt->Inform(ShellTexts::kProgramTitle, Profile::kNotSavedText, Prompt::Icon::Warning);
 }
 

@@ -11,6 +11,7 @@
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
 #include "tools/ToolOperations.h"
 #include "tools/ToolRun.h"
 
@@ -234,7 +235,7 @@ Outcome TransferAssignmentIn(ToolRun& run, CGDoc& doc, const QJsonObject& op)
     if (!category)
         return Result(false, QStringLiteral("no category %1").arg(k));
     const std::size_t shown = run.Prompt().Shown();
-    return Checked(AssignmentTransfer::ColumnsIn(op.value(QLatin1String("text")).toString(), *category, Index(op, "column", 1)),
+    return Checked(AssignmentTransfer::ColumnsIn(op.value(QLatin1String("text")).toString(), *category, Index(op, "column", 1), doc.Program().prompt),
         shown, run, QStringLiteral("no column %1").arg(Given(op, "column", 1)));
 }
 

@@ -16,6 +16,7 @@
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "platform/AnsiCodec.h"
+#include "platform/AppState.h"
 #include "tools/ToolChoice.h"
 #include "tools/ToolRun.h"
 
@@ -141,7 +142,7 @@ Stop FillInfo(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const Impo
         if (given.isEmpty())
             continue;
         if (const QString why = AnsiCodec::Refusal(given.back(), QStringLiteral("--") + QLatin1String(name)); !why.isEmpty()) {
-            ImportPrompt::Warn(why);
+            ImportPrompt(AppState::Global().prompt).Warn(why);
             return run.Stop();
         }
         (*options.info).*field = given.back();
@@ -182,7 +183,7 @@ int Import(ToolRun& run)
         return ToolRun::Failed;
     const ImportReader::File read = ImportReader::Read(file, kind->format);
     if (!read.error.isEmpty()) {
-        ImportPrompt::Warn(read.error);
+        ImportPrompt(AppState::Global().prompt).Warn(read.error);
         return run.Stop();
     }
     const ImportRecords& records = read.records;

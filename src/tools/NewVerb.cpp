@@ -2,6 +2,7 @@
 // pages would be answered.
 
 #include "document/CGDoc.h"
+#include "platform/AppState.h"
 #include "setup/ClassSetup.h"
 #include "setup/FormPages.h"
 #include "tools/SetupJson.h"
@@ -18,7 +19,7 @@ int New(ToolRun& run)
         return ToolRun::Failed;
     if (!ToolRun::Storable(*json))
         return ToolRun::Stopped;
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     // The wizard sizes the new categories' cells in characters, as File > New does.
     ToolRun::MeasureAsTheGrid(doc);
     FormPages pages(SetupJson::Form(*json));

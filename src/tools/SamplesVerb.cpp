@@ -1,5 +1,6 @@
 // The verb that writes the sample classes.
 
+#include "platform/AppState.h"
 #include "samples/SampleClasses.h"
 #include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
@@ -13,7 +14,7 @@ int Samples(ToolRun& run)
 {
     if (!run.Parse({}) || run.Positional().size() != 1)
         return run.Usage();
-    const SampleClasses::Written written = SampleClasses::WriteMissing(run.Positional()[0]);
+    const SampleClasses::Written written = SampleClasses::WriteMissing(AppState::Global(), run.Positional()[0]);
     for (const QString& file : written.files)
         ToolOutput::Out(QDir::toNativeSeparators(file) + QLatin1Char('\n'));
     return written.error.isEmpty() ? ToolRun::Done : run.Fail(written.error);

@@ -1,5 +1,6 @@
 #include "tools/SetupJson.h"
 
+#include "platform/AppState.h"
 #include "platform/TeacherNames.h"
 #include "tools/ToolRun.h"
 
@@ -68,7 +69,7 @@ ClassSetupForm SetupJson::Form(const QJsonObject& object)
     ClassSetupForm form;
     form.standardsBased = Flag(object, "standardsBased");
     // The names the profile holds stay unless the form gives others.
-    const TeacherNames names = TeacherNames::Current();
+    const TeacherNames names = TeacherNames::Current(AppState::Global());
     form.data = {Typed(object, "class"), Typed(object, "term"), Typed(object, "phone"), Typed(object, "email"),
         Typed(object, "students"), QString(),
         object.contains(QLatin1String("teacher")) ? Typed(object, "teacher") : names.teacher,

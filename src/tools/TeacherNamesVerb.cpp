@@ -15,7 +15,7 @@ int SetTeacherNames(ToolRun& run)
     const QString school = QStringLiteral("school");
     if (!run.Parse({teacher, school}) || !run.Positional().isEmpty())
         return run.Usage();
-    TeacherNames names = TeacherNames::Current();
+    TeacherNames names = TeacherNames::Current(AppState::Global());
     const QStringList teachers = run.Options(teacher);
     const QStringList schools = run.Options(school);
     if (!teachers.isEmpty() || !schools.isEmpty()) {
@@ -24,10 +24,10 @@ int SetTeacherNames(ToolRun& run)
         if (const QString why = names.Unstorable(); !why.isEmpty())
             return ToolFail(why, ToolRun::Stopped);
         Profile& profile = *AppState::Global().profile;
-        names.Store(profile);
+        names.Store(AppState::Global(), profile);
         if (const int saved = ToolRun::SaveProfile(profile, QStringLiteral("the names are not stored")); saved != ToolRun::Done)
             return saved;
-        names = TeacherNames::Current();
+        names = TeacherNames::Current(AppState::Global());
     }
     ToolOutput::Out(QStringLiteral("teacher %1\nschool %2\n").arg(names.teacher, names.school));
     return ToolRun::Done;

@@ -1,5 +1,6 @@
 #include "tools/ToolRun.h"
 
+#include "catalog/ProgramReportKinds.h"
 #include "document/CGDoc.h"
 #include "platform/AnsiCodec.h"
 #include "platform/AppState.h"
@@ -7,6 +8,7 @@
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "platform/TextMeasurer.h"
+#include "reports/ReportKinds.h"
 #include "tools/ToolOutput.h"
 
 #include <QCoreApplication>
@@ -31,6 +33,7 @@ void InstallToolServices(Profile& profile, StderrPrompt& prompt)
     state.clock = &Clock::System();
     // The application's switches from the profile, as the program takes them at start-up.
     state.ReadProfile(profile);
+    ReportKinds::UseProgramKinds(ProgramReportKinds::All());
 }
 
 namespace {
@@ -172,7 +175,7 @@ bool ToolRun::OpenInput(QFile& file)
 
 std::unique_ptr<CGDoc> ToolRun::Open(const QString& path)
 {
-    auto doc = std::make_unique<CGDoc>();
+    auto doc = std::make_unique<CGDoc>(AppState::Global());
     if (doc->OnOpenDocument(path)) {
         MeasureAsTheGrid(*doc);
         return doc;

@@ -1,6 +1,7 @@
 #include "AttendanceClass.h"
 
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
 #include "records/AttendanceCodes.h"
 
 namespace {
@@ -195,7 +196,7 @@ TEST(AttendanceSetUpOperation, SetUpMonthsSurviveTheClassFile)
     c.SetUp(QDate(2024, 9, 2), QDate(2024, 11, 15));
     c.Month(1).DayColumn(3)->m_extraText = QStringLiteral("Assembly");
     c.Mark(2, QDate(2024, 10, 4), QStringLiteral("Exc Abs"));
-    CGDoc copy;
+    CGDoc copy{AppState::Global()};
     ASSERT_TRUE(copy.ReadClassFile(c.doc.WriteClassFile())) << copy.LastError().toStdString();
     ClassAttendance read(copy);
     ASSERT_EQ(read.MonthCount(), 3);

@@ -22,7 +22,7 @@ std::int32_t Midnight(int year, int month, int day)
 // September 2024 begins on a Sunday.
 struct MonthFixture {
     TestEnvironment env;
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     FixedWidthMeasurer font{8};
 
     explicit MonthFixture(std::vector<std::int16_t> meetingDays)

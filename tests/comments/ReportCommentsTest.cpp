@@ -24,7 +24,7 @@ std::unique_ptr<CGDoc> CleanClass()
 // The class as a save writes it and an open reads it back.
 std::unique_ptr<CGDoc> Reopened(CGDoc& doc)
 {
-    auto reopened = std::make_unique<CGDoc>();
+    auto reopened = std::make_unique<CGDoc>(AppState::Global());
     EXPECT_TRUE(reopened->ReadClassFile(doc.WriteClassFile()));
     return reopened;
 }
@@ -140,7 +140,7 @@ TEST(ReportComments, ApplyToAllWritesTheBankIntoTheProfile)
     EXPECT_EQ(env.profile().Text(ProfileKey::StandardComment, QStringLiteral("3")), QString());
     EXPECT_EQ(env.profile().Int(ProfileKey::CommentsApplyToAll), 1);
 
-    CGDoc next;
+    CGDoc next{AppState::Global()};
     next.LoadStandardComments();
     EXPECT_EQ(ReportComments::Text(next, 0), QStringLiteral("first.name is a joy."));
 }

@@ -43,7 +43,7 @@ TEST(AssignmentTransfer, ColumnsMakeARoundTripAndStopAtTheLastColumn)
         std::vector<QString> before;
         for (int column = 0; column < 8; ++column)
             before.push_back(Column(to, column));
-        ASSERT_TRUE(AssignmentTransfer::ColumnsIn(text, to, c.at));
+        ASSERT_TRUE(AssignmentTransfer::ColumnsIn(text, to, c.at, AppState::Global().prompt));
         for (int column = 0; column < 8; ++column) {
             const bool changed = column >= c.at && column < c.at + c.changed;
             EXPECT_EQ(Column(to, column), changed ? Column(from, column - c.at) : before[std::size_t(column)])
@@ -68,7 +68,7 @@ TEST(AssignmentTransfer, ATextThatIsNotColumnsChangesNothing)
         auto target = ClassBuilder().Students(2).Categories(1).Assignments(3).Build();
         CGBCategory& to = *target->m_pCurrentSubject->Category(1);
         const QString before = AssignmentTransfer::ColumnsOut(to, 0, 3);
-        EXPECT_FALSE(AssignmentTransfer::ColumnsIn(text, to, 0));
+        EXPECT_FALSE(AssignmentTransfer::ColumnsIn(text, to, 0, AppState::Global().prompt));
         EXPECT_EQ(env.prompt().Messages().size(), 1u);
         EXPECT_EQ(AssignmentTransfer::ColumnsOut(to, 0, 3), before);
         EXPECT_FALSE(target->IsModified());

@@ -62,7 +62,7 @@ TEST_F(BlankCopyTest, CloneIsAnEmptyCopyOfTheStructure)
     EXPECT_EQ(pane.modified, 0);
     EXPECT_EQ(ReadAll(Path(QStringLiteral("Math.mkb"))), original);
 
-    CGDoc clone;
+    CGDoc clone{AppState::Global()};
     ASSERT_TRUE(clone.OnOpenDocument(Path(QStringLiteral("Math(Clone).mkb"))));
     for (CGDoc* d : {&clone, doc.get()}) {
         ASSERT_EQ(d->m_students.size(), 30u);

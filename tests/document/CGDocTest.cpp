@@ -3,8 +3,10 @@
 #include "model/CGBCategory.h"
 #include "model/CGBGradeConverter.h"
 #include "model/CGBSubject.h"
+#include "platform/Clock.h"
 #include "records/AttendanceCodes.h"
 #include "support/ClassBuilder.h"
+#include "support/ScriptedPrompt.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -24,7 +26,7 @@ protected:
     std::vector<std::shared_ptr<CGBGradeConverter>>& Scale() { return doc.m_pCurrentSubject->m_gradeScale; }
 
     TestEnvironment env;
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
 };
 
 } // namespace
@@ -32,7 +34,7 @@ protected:
 TEST(CGDoc, ConstructorDefaults)
 {
     TestEnvironment env;
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     EXPECT_EQ(doc.m_currentCategory, 1);
     EXPECT_EQ(doc.m_info.nameMaxChars, 35);
     EXPECT_EQ(doc.m_view.nameColumnWidth, 125);
@@ -99,4 +101,45 @@ TEST_F(ScaleTest, NoScaleConvertsNothing)
     EXPECT_EQ(letter, QStringLiteral("old"));
     CGBCategory withoutSubject;
     EXPECT_FALSE(withoutSubject.LetterToPercent(value, QStringLiteral("A"), colour));
+}
+
+// A class asks, dates itself and reads and writes the program's switches through the
+// program it was made in, never through another program's state: two programs side by
+// side stay apart.
+TEST(ClassProgram, AClassWorksThroughTheProgramItWasMadeIn)
+{
+    TestEnvironment env;
+    AppState& other = AppState::Global();
+    ScriptedPrompt prompt;
+    FixedClock clock(TestEnvironment::kDefaultNow + 24 * 3600);
+    AppState program;
+    program.prompt = &prompt;
+    program.clock = &clock;
+
+    CGDoc doc{program};
+    EXPECT_EQ(doc.m_attendance.currentDate, program.TodayLongDate());
+    EXPECT_NE(doc.m_attendance.currentDate, other.TodayLongDate());
+
+    doc.m_file.autoBackup = 1;
+    prompt.QueueAnswer(Prompt::Answer::No);
+    doc.OnFileAutoBackup();
+    EXPECT_EQ(doc.m_file.autoBackup, 1);
+    EXPECT_EQ(prompt.Messages().size(), 1u);
+    EXPECT_TRUE(env.prompt().Messages().empty());
+
+    // The file's switches go to the program of the class that reads it, and a class
+    // writes its own program's.
+    other.autoSave = true;
+    other.autoCalculate = true;
+    const QByteArray written = ClassBuilder().Students(2).Categories(1).Build()->WriteClassFile();
+    ASSERT_TRUE(doc.ReadClassFile(written)) << doc.LastError().toStdString();
+    EXPECT_TRUE(program.autoSave);
+    EXPECT_TRUE(program.autoCalculate);
+    program.autoCalculate = false;
+    other.autoSave = false;
+    other.autoCalculate = true;
+    CGDoc reader{other};
+    ASSERT_TRUE(reader.ReadClassFile(doc.WriteClassFile())) << reader.LastError().toStdString();
+    EXPECT_TRUE(other.autoSave);
+    EXPECT_FALSE(other.autoCalculate);
 }

@@ -171,7 +171,7 @@ TEST_F(ClassCopierTest, NewGradingPeriodCarriesWhatWasChosen)
         EXPECT_EQ(Texts().back(), kWebQuestion);
         EXPECT_EQ(ReadAll(Path(QStringLiteral("Math.mkb"))), original);
 
-        CGDoc reopened;
+        CGDoc reopened{AppState::Global()};
         ASSERT_TRUE(reopened.OnOpenDocument(Path(QStringLiteral("Math(Term1).mkb"))));
         EXPECT_EQ(reopened.m_info.termName, QStringLiteral("Spring"));
         EXPECT_EQ(reopened.GetTitle(), QStringLiteral("Math Spring"));
@@ -241,7 +241,7 @@ TEST_F(ClassCopierTest, AveragesAskTermWeightsUntilTheyTotal)
         EXPECT_TRUE(Texts().contains(QStringLiteral("Term Weights must total 100% for each semester")));
         EXPECT_EQ(steps.requests.back().defaultName, Path(QString::fromLatin1(c.proposed)));
 
-        CGDoc reopened;
+        CGDoc reopened{AppState::Global()};
         ASSERT_TRUE(reopened.OnOpenDocument(*steps.file));
         EXPECT_EQ(reopened.m_previousTermCount, c.earlier + 1);
         EXPECT_EQ(reopened.m_hasPreviousTerms, 1);
@@ -347,7 +347,7 @@ TEST_F(ClassCopierTest, CloneIsSavedUnderTheChosenNameAndRemembersItsFolder)
     EXPECT_EQ(steps.shown, 1); // before the web question
     EXPECT_EQ(env.profile().GetString(QStringLiteral("Settings"), QStringLiteral("MRUD")),
         QDir::toNativeSeparators(Path(QStringLiteral("copies/"))));
-    CGDoc reopened;
+    CGDoc reopened{AppState::Global()};
     ASSERT_TRUE(reopened.OnOpenDocument(*steps.file));
     EXPECT_TRUE(reopened.m_students[0]->m_name.isEmpty());
     EXPECT_TRUE(Category(reopened).Cell(0, 0)->m_text.isEmpty());
@@ -359,7 +359,7 @@ TEST(ClassInfoChoiceTest, ShowsAndStoresTheClassTextsAndTheWebLogin)
 {
     TestEnvironment env;
     env.profile().WriteString(QStringLiteral("scty"), QStringLiteral("webID"), QStringLiteral("t@school.org"));
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     doc.m_info.className = QStringLiteral("Algebra");
     doc.m_info.period = QStringLiteral("3");
     ClassInfoChoice choice = ClassInfoChoice::From(doc);

@@ -97,7 +97,7 @@ QByteArray SettledBytes(CGDoc& doc)
 
 std::unique_ptr<CGDoc> Reread(const QByteArray& bytes)
 {
-    auto copy = std::make_unique<CGDoc>();
+    auto copy = std::make_unique<CGDoc>(AppState::Global());
     EXPECT_TRUE(copy->ReadClassFile(bytes)) << copy->LastError().toStdString();
     return copy;
 }
@@ -227,9 +227,9 @@ TEST_F(ClassFileTest, ReadingTellsNoWindowAndTouchesNoOtherClass)
     const QByteArray bytes = Bytes(*doc);
     RecordingWindow window;
     RecordingWindow otherWindow;
-    CGDoc read;
+    CGDoc read{AppState::Global()};
     read.SetObserver(&window);
-    CGDoc other;
+    CGDoc other{AppState::Global()};
     other.SetObserver(&otherWindow);
     ASSERT_TRUE(read.ReadClassFile(bytes)) << read.LastError().toStdString();
     EXPECT_EQ(window.modified, 0);
@@ -250,14 +250,14 @@ TEST_F(ClassFileTest, EveryTruncationFailsCleanly)
     for (CGDoc* doc : {points.get(), standards.get()}) {
         const QByteArray bytes = Bytes(*doc);
         for (qsizetype size = 0; size < bytes.size(); ++size) {
-            CGDoc copy;
+            CGDoc copy{AppState::Global()};
             ASSERT_FALSE(copy.ReadClassFile(bytes.left(size))) << size;
             EXPECT_FALSE(copy.LastError().isEmpty());
             EXPECT_TRUE(copy.m_subjects.empty());
             EXPECT_TRUE(copy.m_students.empty());
             EXPECT_EQ(copy.m_pCurrentSubject, nullptr);
         }
-        EXPECT_TRUE(CGDoc().ReadClassFile(bytes));
+        EXPECT_TRUE(CGDoc(AppState::Global()).ReadClassFile(bytes));
     }
 }
 
@@ -274,7 +274,7 @@ TEST_F(ClassFileTest, DeeplyNestedObjectsFailCleanly)
         + newClass("CGBCategory") + emptyLists + QByteArray::fromHex("0100");
     for (int level = 0; level < 200000; ++level)
         bytes += QByteArray::fromHex("0380") + emptyLists + QByteArray::fromHex("0100");
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     EXPECT_FALSE(doc.ReadClassFile(bytes));
     EXPECT_EQ(doc.LastError(), QStringLiteral("objects nested too deeply"));
 }
@@ -291,7 +291,7 @@ TEST_F(ClassFileTest, ReadingAndWritingClearTheModifiedMarkerAndKeepTheGradesLat
     EXPECT_EQ(doc->m_pCurrentSubject->m_gradesUpToDate, 1);
 
     // The latch belongs to each subject: the subjects read start with theirs clear.
-    CGDoc copy;
+    CGDoc copy{AppState::Global()};
     copy.SetModified(true, false);
     ASSERT_TRUE(copy.ReadClassFile(out.TakeBytes()));
     EXPECT_FALSE(copy.IsModified());

@@ -32,7 +32,7 @@ namespace {
 // (maximum 20) and two students: row 0 scored 8 and B, row 1 excused and 15.
 std::unique_ptr<CGDoc> SmallClass()
 {
-    auto doc = std::make_unique<CGDoc>();
+    auto doc = std::make_unique<CGDoc>(AppState::Global());
     doc->m_info.className = QStringLiteral("Algebra");
     doc->m_info.termName = QStringLiteral("Fall");
     doc->m_studentCount = 2;
@@ -314,14 +314,14 @@ protected:
 
     std::unique_ptr<CGDoc> Open(const QByteArray& bytes)
     {
-        auto doc = std::make_unique<CGDoc>();
+        auto doc = std::make_unique<CGDoc>(AppState::Global());
         EXPECT_TRUE(doc->ReadClassFile(bytes)) << doc->LastError().toStdString();
         return doc;
     }
 
     void ExpectDamaged(const QByteArray& bytes)
     {
-        CGDoc doc;
+        CGDoc doc{AppState::Global()};
         EXPECT_FALSE(doc.ReadClassFile(bytes));
         EXPECT_FALSE(doc.LastError().isEmpty());
         EXPECT_TRUE(doc.m_subjects.empty());
@@ -440,7 +440,7 @@ TEST_F(ClassFileVersionsTest, ABackupSlotOutsideTheFourLettersReadsAsTheFirst)
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size());
         file.close();
-        CGDoc doc;
+        CGDoc doc{AppState::Global()};
         ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.LastError().toStdString();
         EXPECT_EQ(doc.m_file.backupSlot, 0);
         doc.m_file.autoBackup = 1;
@@ -515,7 +515,7 @@ TEST_F(ClassFileVersionsTest, OneObjectInTwoOwningListsFails)
     ASSERT_EQ(bytes.mid(second - 2, 2), bytes.mid(first - 2, 2)); // both new cells of one class
     bytes.replace(second - 2, 2 + fields.size(), QByteArray::fromHex("0200"));
 
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     EXPECT_FALSE(doc.ReadClassFile(bytes));
     EXPECT_TRUE(doc.LastError().contains(QStringLiteral("second owner"))) << doc.LastError().toStdString();
     EXPECT_TRUE(doc.m_subjects.empty());

@@ -48,7 +48,7 @@ TEST_F(ClassLifecycleTest, SavedClassOpensAgainUnmodifiedWithItsTitle)
 {
     auto doc = SavedClass(QStringLiteral("Math.mkb"));
     EXPECT_FALSE(doc->IsModified());
-    CGDoc opened;
+    CGDoc opened{AppState::Global()};
     ASSERT_TRUE(opened.OnOpenDocument(Path(QStringLiteral("Math.mkb"))));
     EXPECT_EQ(opened.GetPathName(), Path(QStringLiteral("Math.mkb")));
     EXPECT_EQ(opened.GetTitle(), QStringLiteral("Generated 1 Fall"));
@@ -60,7 +60,7 @@ TEST_F(ClassLifecycleTest, SavedClassOpensAgainUnmodifiedWithItsTitle)
     env.profile().WriteString(QStringLiteral("Settings"), QStringLiteral("MRUD"), QString());
     const QString current = QDir::currentPath();
     ASSERT_TRUE(QDir::setCurrent(env.dir()));
-    CGDoc relative;
+    CGDoc relative{AppState::Global()};
     const bool opened2 = relative.OnOpenDocument(QStringLiteral("Math.mkb"));
     QDir::setCurrent(current);
     ASSERT_TRUE(opened2);
@@ -69,7 +69,7 @@ TEST_F(ClassLifecycleTest, SavedClassOpensAgainUnmodifiedWithItsTitle)
 
 TEST_F(ClassLifecycleTest, TitleIsClassNameAndTerm)
 {
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     doc.m_info.className = QStringLiteral("Algebra");
     doc.m_info.termName = QStringLiteral("Fall");
     doc.SetTitle(QStringLiteral("file.mkb"));
@@ -89,7 +89,7 @@ TEST_F(ClassLifecycleTest, FilesThatDoNotOpenLeaveNoClass)
     garbage.write("not a class file at all");
     garbage.close();
     for (const QString& name : {QStringLiteral("missing.mkb"), QStringLiteral("garbage.mkb")}) {
-        CGDoc doc;
+        CGDoc doc{AppState::Global()};
         EXPECT_FALSE(doc.OnOpenDocument(Path(name)));
         EXPECT_FALSE(doc.LastError().isEmpty());
         EXPECT_TRUE(doc.m_subjects.empty());
@@ -104,7 +104,7 @@ TEST_F(ClassLifecycleTest, PortalMarkAsksBeforeOpening)
     ASSERT_TRUE(doc->DoSave(Path(QStringLiteral("posted.mkb"))));
 
     env.prompt().QueueAnswer(Prompt::Answer::No);
-    CGDoc declined;
+    CGDoc declined{AppState::Global()};
     EXPECT_FALSE(declined.OnOpenDocument(Path(QStringLiteral("posted.mkb"))));
     EXPECT_TRUE(declined.LastError().isEmpty());
     EXPECT_TRUE(declined.m_subjects.empty());
@@ -114,7 +114,7 @@ TEST_F(ClassLifecycleTest, PortalMarkAsksBeforeOpening)
                        "Do you wish to continue opening this version?"));
 
     env.prompt().QueueAnswer(Prompt::Answer::Yes);
-    CGDoc accepted;
+    CGDoc accepted{AppState::Global()};
     EXPECT_TRUE(accepted.OnOpenDocument(Path(QStringLiteral("posted.mkb"))));
 }
 
@@ -123,7 +123,7 @@ TEST_F(ClassLifecycleTest, CommentsForAllClassesReplaceTheFilesComments)
     SavedClass(QStringLiteral("c.mkb"));
     env.profile().WriteInt(QStringLiteral("comments"), QStringLiteral("ApplyToAll"), 1);
     env.profile().WriteString(QStringLiteral("comments"), QStringLiteral("3"), QStringLiteral("Great effort."));
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     ASSERT_TRUE(doc.OnOpenDocument(Path(QStringLiteral("c.mkb"))));
     ASSERT_EQ(doc.m_reports.standardComments.size(), 35);
     EXPECT_EQ(doc.m_reports.standardComments[3], QStringLiteral("Great effort."));
@@ -188,7 +188,7 @@ TEST_F(ClassLifecycleTest, ClosingWritesTheRotatingBackupCopy)
     doc->m_file.backupSlot = 2;
     doc->OnCloseDocument();
     const QString copy = QDir(BackupFolder()).filePath(QStringLiteral("Math_C.mkb"));
-    CGDoc reopened;
+    CGDoc reopened{AppState::Global()};
     ASSERT_TRUE(reopened.OnOpenDocument(copy)) << reopened.LastError().toStdString();
     EXPECT_EQ(reopened.m_file.backupSlot, 3);
     EXPECT_TRUE(doc->m_subjects.empty());
@@ -224,7 +224,7 @@ TEST_F(ClassLifecycleTest, FailedBackupIsReportedAndTheWindowStillCloses)
 
 TEST_F(ClassLifecycleTest, AutoBackupSwitchAsksBeforeSuspending)
 {
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     env.prompt().QueueAnswer(Prompt::Answer::No);
     doc.OnFileAutoBackup();
     EXPECT_EQ(doc.m_file.autoBackup, 1);
@@ -263,7 +263,7 @@ protected:
 
 TEST_F(ShortcutTest, BothPlacesGetAnEntryThatOpensTheClass)
 {
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     doc.m_info.className = QStringLiteral("Algebra");
     doc.SetTitle({});
     answer = {.accepted = true, .desktop = true, .startMenu = true};
@@ -281,7 +281,7 @@ TEST_F(ShortcutTest, BothPlacesGetAnEntryThatOpensTheClass)
 
 TEST_F(ShortcutTest, DecliningStopsTheOfferUntilShortcutIcon)
 {
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     doc.SetPathName(Path(QStringLiteral("Math.mkb")));
     answer = {.accepted = false, .dontAskAgain = false};
     doc.CreateDesktopShortcut(doc.GetPathName());
@@ -314,7 +314,7 @@ TEST(DesktopShortcutPrompt, AsksWithTheDialogsQuestion)
 {
     TestEnvironment env;
     env.prompt().QueueAnswer(Prompt::Answer::Yes);
-    const DesktopShortcut::Choice choice = DesktopShortcut::AskThroughPrompt();
+    const DesktopShortcut::Choice choice = DesktopShortcut::AskThroughPrompt(&env.prompt());
     EXPECT_TRUE(choice.accepted);
     EXPECT_TRUE(choice.desktop);
     EXPECT_FALSE(choice.startMenu);
@@ -328,7 +328,7 @@ TEST_F(ClassLifecycleTest, NewClassHasEmptyNumberedRowsAndTheProfilesComments)
 {
     env.profile().WriteString(QStringLiteral("comments"), QStringLiteral("0"), QStringLiteral("Excellent work."));
     env.profile().WriteString(QStringLiteral("comments"), QStringLiteral("1"), QStringLiteral("0"));
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     doc.m_studentCount = 25;
     doc.NewClassContents();
     ASSERT_EQ(doc.m_students.size(), 25u);

@@ -121,10 +121,10 @@ TEST(GradingOptions, CountingMissingWorkAsZeroClearsTheExcuseSwitchForEveryClass
 {
     TestEnvironment env;
     // The set-up question's box "Count Missing Assignments as Zero", checked.
-    GradingOptions::SetCountMissingAsZero(true);
+    GradingOptions::SetCountMissingAsZero(AppState::Global(), true);
     EXPECT_FALSE(AppState::Global().excuseMissingAssignments);
     EXPECT_EQ(env.profile().GetInt(QStringLiteral("Version"), QStringLiteral("HS"), -1), 1);
-    GradingOptions::SetCountMissingAsZero(false);
+    GradingOptions::SetCountMissingAsZero(AppState::Global(), false);
     EXPECT_TRUE(AppState::Global().excuseMissingAssignments);
     EXPECT_EQ(env.profile().GetInt(QStringLiteral("Version"), QStringLiteral("HS"), -1), 0);
 
@@ -191,7 +191,7 @@ TEST(GradingOptions, TermWeightsTotalAHundredPerSemester)
     };
     int refused = 0;
     for (const Case& c : cases) {
-        EXPECT_EQ(GradingOptions::SetTermWeights(subject, c.weights), c.accepted) << c.weights.size();
+        EXPECT_EQ(GradingOptions::SetTermWeights(subject, c.weights, AppState::Global().prompt), c.accepted) << c.weights.size();
         EXPECT_EQ(subject.m_termWeights.size(), c.weights.size()); // kept even when refused
         EXPECT_EQ(GradingOptions::TermWeightsReachTotal(subject.m_termWeights), c.accepted);
         refused += c.accepted ? 0 : 1;

@@ -1,6 +1,8 @@
 # Plants small source trees and runs the include check on each: a circle of folders of any
-# length, among core or window-side folders, and a GUI header in the core fail it; folders
-# that include each other one way only pass.
+# length, among core or window-side folders, a GUI header in the core, a global read in the
+# core, a const_cast in a report layout and a report kind named outside its descriptor fail
+# it; folders that include each other one way only, and the same texts where they belong,
+# pass.
 # Run with -DCHECK=<the check script> -DWORK=<an empty scratch folder>.
 
 # plant(CASE "path|included path" ...): writes a tree whose each file includes the one named
@@ -21,6 +23,11 @@ function(plant case)
     endif()
     file(WRITE "${WORK}/${case}/${path}" "${text}")
   endforeach()
+endfunction()
+
+# write(CASE PATH TEXT): a file of the tree holding the text.
+function(write case path text)
+  file(WRITE "${WORK}/${case}/${path}" "${text}\n")
 endfunction()
 
 # expect(CASE REGEX): the check fails on CASE with a message matching REGEX (its spaces match
@@ -57,6 +64,43 @@ plant(layers "reports/ui/P.h|reports/R.h" "reports/R.h|model/M.h" "model/M.h"
   "classwindow/C.h|reports/ui/P.h" "shell/S.h|widgets/W.h" "widgets/W.h|<QWidget>"
   "reports/ui/Q.h|<QWidget>")
 expect(layers "")
+
+write(global-in-core grading/G.cpp "Prompt* prompt = AppState::Global().prompt;")
+expect(global-in-core "grading/G.cpp: reads AppState::Global()")
+
+write(global-in-platform platform/TeacherNames.cpp "const AppState& state = AppState::Global();")
+expect(global-in-platform "platform/TeacherNames.cpp: reads AppState::Global()")
+
+foreach(path platform/AppState.cpp tools/T.cpp grading/ui/D.cpp shell/S.cpp classwindow/C.cpp)
+  write(global-where-composed "${path}" "AppState& state = AppState::Global();")
+endforeach()
+expect(global-where-composed "")
+
+write(cast-in-layout studentreports/L.cpp "auto& doc = const_cast<CGDoc&>(*request.doc);")
+expect(cast-in-layout "studentreports/L.cpp: a const_cast in a report layout")
+
+write(cast-outside-layouts reports/ui/P.cpp "auto& doc = const_cast<CGDoc&>(*request.doc);")
+write(cast-outside-layouts grading/G.cpp "auto& doc = const_cast<CGDoc&>(*request.doc);")
+expect(cast-outside-layouts "")
+
+set(descriptor "const ReportKind& K::Kind()\n{\n    static const ReportKind kind {\n        .name = QStringLiteral(\"sample\"),\n    };\n}")
+set(factory "ReportKind Make(const char* name);\nconst ReportKind& K::Other() { return OtherKind(\"other-sample\", 1); }")
+write(kind-compared reports/K.cpp "${descriptor}")
+write(kind-compared tools/V.cpp "if (name == QLatin1String(\"sample\"))")
+expect(kind-compared "tools/V.cpp: names the report kind \"sample\" outside its descriptor \\(reports/K.cpp\\)")
+
+write(kind-in-choices studentreports/K.cpp "${factory}")
+write(kind-in-choices tools/V.cpp "const Choice kChoices[] = {{\"other-sample\", 2, Run}};")
+expect(kind-in-choices "tools/V.cpp: names the report kind \"other-sample\"")
+
+write(kind-found reports/K.cpp "${descriptor}")
+write(kind-found net/N.cpp "const ReportKind* kind = ReportKinds::Find(QStringLiteral(\"sample\"));")
+expect(kind-found "net/N.cpp: names the report kind \"sample\"")
+
+write(kind-words-elsewhere reports/K.cpp "${descriptor}")
+write(kind-words-elsewhere tools/V.cpp
+  "const Option kOptions[] = {{\"sample\", \"  --sample N\"}};\nconst bool sample = paper == QLatin1String(\"sample\");")
+expect(kind-words-elsewhere "")
 
 if(failures)
   string(REPLACE ";" "\n" failures "${failures}")

@@ -162,7 +162,7 @@ protected:
 
     TestEnvironment env;
     RecordingWindow pane;
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
 };
 
 } // namespace

@@ -40,7 +40,7 @@ protected:
 
     TestEnvironment env;
     RecordingWindow pane;
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     CGBCategory category;
     CGBCellRecord* cell = nullptr;
     CGBCellRecord* maximum = nullptr;

@@ -83,7 +83,7 @@ TEST(CGBStudentRecord, NameCellEditing)
 {
     TestEnvironment env;
     RecordingWindow pane;
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     doc.SetObserver(&pane);
 
     CGBStudentRecord s;
@@ -162,7 +162,7 @@ TEST(CGBStudentRecord, MarksStayInDateOrderAndMergeByDay)
 {
     TestEnvironment env;
     RecordingWindow pane;
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     doc.SetObserver(&pane);
 
     CGBStudentRecord s;
@@ -322,7 +322,7 @@ TEST(CGBStudentRecord, TransferOfForeignTextReadsAsFarAsItGoes)
 TEST(CGBStudentRecord, BlankCopyForms)
 {
     TestEnvironment env;
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     doc.m_blank.blankCopy = 1;
     CGBStudentRecord s = SmallStudent();
     s.m_email = QStringLiteral("kept@x.org");

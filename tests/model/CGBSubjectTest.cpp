@@ -27,7 +27,7 @@ protected:
     }
 
     TestEnvironment env;
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
 };
 
 } // namespace

@@ -203,8 +203,8 @@ TEST_F(CategoryArithmetic, DroppingEveryScoredColumnWarnsOnceForAllClasses)
     category->DropLowScores(1, scores, false);
     EXPECT_TRUE(scores.DropsEveryScore());
     EXPECT_TRUE(env.prompt().Messages().empty()); // the arithmetic only finds it
-    GradeCalculation::WarnDropsEveryScore();
-    GradeCalculation::WarnDropsEveryScore();
+    GradeCalculation::WarnDropsEveryScore(AppState::Global());
+    GradeCalculation::WarnDropsEveryScore(AppState::Global());
     ASSERT_EQ(env.prompt().Messages().size(), 1u);
     EXPECT_TRUE(env.prompt().Messages()[0].text.startsWith(QStringLiteral("The drop low scores feature has been selected and\n")));
     EXPECT_EQ(env.prompt().Messages()[0].title, QStringLiteral("Marklow Rudodiruv"));

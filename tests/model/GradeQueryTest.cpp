@@ -127,7 +127,7 @@ TEST(GradeQuery, EachSubjectHasItsOwnLatchAndTheSubjectInFrontStays)
 
     // The missing-work switch the grades were calculated with is part of their latch.
     AppState::Global().excuseMissingAssignments = !AppState::Global().excuseMissingAssignments;
-    EXPECT_FALSE(GradeCalculator::UpToDate(*doc, *first, GradeCalculation::ProgramOptions()));
+    EXPECT_FALSE(GradeCalculator::UpToDate(*doc, *first, GradeCalculation::ProgramOptions(AppState::Global())));
 }
 
 // A report card or a posted run: every subject of a class on a worker thread, without a
@@ -211,7 +211,7 @@ TEST(GradeQuery, TheClassKeepsTheLateMarksAndAveragesOfOneCalculation)
     ASSERT_NE(OverallOf(*doc, middle), OverallOf(*doc, last));
     EXPECT_EQ(doc->m_hasLateMarks, 0);
     EXPECT_EQ(Averages(*doc), OverallOf(*doc, last));
-    CGDoc saved;
+    CGDoc saved{AppState::Global()};
     ASSERT_TRUE(saved.ReadClassFile(doc->WriteClassFile()));
     EXPECT_EQ(saved.m_hasLateMarks, 0);
     EXPECT_EQ(Averages(saved), OverallOf(*doc, last));
@@ -224,7 +224,7 @@ TEST(GradeQuery, TheClassKeepsTheLateMarksAndAveragesOfOneCalculation)
 
     // A run that stops at a scored column without maximum leaves both as they were.
     first.Category(1)->HeaderCell(1, 0)->SetText(QString());
-    EXPECT_TRUE(GradeCalculator::Calculate(*doc, first, GradeCalculation::ProgramOptions(), false).missingMaximum);
+    EXPECT_TRUE(GradeCalculator::Calculate(*doc, first, GradeCalculation::ProgramOptions(AppState::Global()), false).missingMaximum);
     EXPECT_EQ(doc->m_hasLateMarks, 1);
     EXPECT_EQ(Averages(*doc), OverallOf(*doc, middle));
 }

@@ -1,6 +1,7 @@
 // Email Student Reports, the web uploads and Print Collated Reports list the report kinds
 // whose descriptors say they belong there, and nothing else decides it.
 
+#include "catalog/ProgramReportKinds.h"
 #include "document/CGDoc.h"
 #include "net/mail/ReportMail.h"
 #include "net/web/WebReportTitles.h"
@@ -135,7 +136,7 @@ TEST_F(ReportKindListsTest, AKindThatSaysSoIsMailedUploadedAndCollated)
         .webPosts = {{.upload = Upload::StudentReports, .title = QStringLiteral("Progress Note"), .page = 2}},
     };
     std::vector<const ReportKind*> kinds = {&note};
-    kinds.insert(kinds.end(), ReportKinds::ProgramKinds().begin(), ReportKinds::ProgramKinds().end());
+    kinds.insert(kinds.end(), ProgramReportKinds::All().begin(), ProgramReportKinds::All().end());
     ReportKinds::Install(&kinds);
 
     const QStringList mailed = Mailed(*m_traditional);

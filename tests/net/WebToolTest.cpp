@@ -3,6 +3,7 @@
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
 #include "support/ClassBuilder.h"
 #include "support/WebTestService.h"
 #include "tools/MarklowToolFixture.h"
@@ -175,7 +176,7 @@ TEST_F(WebToolTest, MissingAssignmentPagesListTheSubjectsNamedAndTheClassKeepsTh
     const QString body = stored.at(0).toArray().at(0).toString();
     EXPECT_TRUE(body.contains(QStringLiteral("Geometry"))) << body.toStdString();
     EXPECT_FALSE(body.contains(QStringLiteral("Algebra"))) << body.toStdString();
-    CGDoc reopened;
+    CGDoc reopened{AppState::Global()};
     ASSERT_TRUE(reopened.OnOpenDocument(Path(QStringLiteral("algebra.mkb"))));
     EXPECT_EQ(reopened.m_subjects[0]->m_selectedForReports, 0);
     EXPECT_EQ(reopened.m_subjects[1]->m_selectedForReports, 1);

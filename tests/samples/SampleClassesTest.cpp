@@ -44,11 +44,11 @@ TEST(SampleClasses, EachOpensCalculatesAndCarriesItsGradingSystem)
     TestEnvironment env;
     for (const SampleClasses::Sample& sample : SampleClasses::All()) {
         SCOPED_TRACE(sample.fileName.toStdString());
-        const std::unique_ptr<CGDoc> made = SampleClasses::Make(sample.kind);
+        const std::unique_ptr<CGDoc> made = SampleClasses::Make(AppState::Global(), sample.kind);
         ASSERT_NE(made, nullptr);
         const QString path = QDir(env.dir()).filePath(sample.fileName);
         ASSERT_TRUE(made->OnSaveDocument(path));
-        CGDoc doc;
+        CGDoc doc{AppState::Global()};
         ASSERT_TRUE(doc.OnOpenDocument(path)) << doc.LastError().toStdString();
         doc.CalculateAllSubjects();
 
@@ -75,7 +75,7 @@ TEST(SampleClasses, EachOpensCalculatesAndCarriesItsGradingSystem)
 TEST(SampleClasses, TheWeightedClassCarriesTheFirstSemester)
 {
     TestEnvironment env;
-    const std::unique_ptr<CGDoc> doc = SampleClasses::Make(Kind::Weighted);
+    const std::unique_ptr<CGDoc> doc = SampleClasses::Make(AppState::Global(), Kind::Weighted);
     ASSERT_NE(doc, nullptr);
     EXPECT_EQ(doc->m_pCurrentSubject->m_termWeights, (std::vector<std::uint32_t>{50, 50}));
     EXPECT_EQ(doc->m_info.termName, QStringLiteral("Second Semester"));
@@ -94,12 +94,12 @@ TEST(SampleClasses, WritingNeverReplacesAFile)
     mine.write("the teacher's own");
     mine.close();
 
-    const SampleClasses::Written first = SampleClasses::WriteMissing(folder);
+    const SampleClasses::Written first = SampleClasses::WriteMissing(AppState::Global(), folder);
     EXPECT_TRUE(first.error.isEmpty());
     EXPECT_EQ(first.files.size(), 2);
     ASSERT_TRUE(mine.open(QIODevice::ReadOnly));
     EXPECT_EQ(mine.readAll(), QByteArray("the teacher's own"));
-    EXPECT_TRUE(SampleClasses::WriteMissing(folder).files.isEmpty());
+    EXPECT_TRUE(SampleClasses::WriteMissing(AppState::Global(), folder).files.isEmpty());
 }
 
 // A write that stops half way, whether it fails (a full disk) or the program is killed
@@ -108,7 +108,7 @@ TEST(SampleClasses, WritingNeverReplacesAFile)
 TEST(SampleClasses, AWriteStoppedHalfWayLeavesNoSample)
 {
     TestEnvironment env;
-    const rlim_t half = rlim_t(SampleClasses::Make(Kind::TotalPoints)->WriteClassFile().size() / 2);
+    const rlim_t half = rlim_t(SampleClasses::Make(AppState::Global(), Kind::TotalPoints)->WriteClassFile().size() / 2);
     const struct {
         const char* name;
         bool killed;
@@ -124,15 +124,15 @@ TEST(SampleClasses, AWriteStoppedHalfWayLeavesNoSample)
                     limit.rlim_cur = half;
                     ::setrlimit(RLIMIT_FSIZE, &limit);
                     std::signal(SIGXFSZ, SIG_DFL);
-                    SampleClasses::WriteMissing(folder);
+                    SampleClasses::WriteMissing(AppState::Global(), folder);
                 },
                 testing::KilledBySignal(SIGXFSZ), "");
         } else {
             const FileSizeLimit disk(half);
-            EXPECT_FALSE(SampleClasses::WriteMissing(folder).error.isEmpty());
+            EXPECT_FALSE(SampleClasses::WriteMissing(AppState::Global(), folder).error.isEmpty());
         }
         EXPECT_TRUE(QDir(folder).entryList({QStringLiteral("*.mkb")}, QDir::Files).isEmpty());
-        const SampleClasses::Written next = SampleClasses::WriteMissing(folder);
+        const SampleClasses::Written next = SampleClasses::WriteMissing(AppState::Global(), folder);
         EXPECT_TRUE(next.error.isEmpty()) << next.error.toStdString();
         EXPECT_EQ(next.files.size(), 3);
     }
@@ -145,11 +145,11 @@ TEST(SampleClasses, InstalledIntoTheClassFolderUntilOffered)
     const QString folder = QDir(env.dir()).filePath(QStringLiteral("My Classes"));
     env.profile().Set(ProfileKey::LastClassFolder, QDir::toNativeSeparators(folder) + QDir::separator());
     env.profile().Set(ProfileKey::DontOpenSample, 1);
-    EXPECT_TRUE(SampleClasses::InstallAtStart(env.profile()).files.isEmpty());
+    EXPECT_TRUE(SampleClasses::InstallAtStart(AppState::Global(), env.profile()).files.isEmpty());
     EXPECT_FALSE(QDir(folder).exists());
 
     env.profile().Set(ProfileKey::DontOpenSample, 0);
-    const SampleClasses::Written written = SampleClasses::InstallAtStart(env.profile());
+    const SampleClasses::Written written = SampleClasses::InstallAtStart(AppState::Global(), env.profile());
     EXPECT_TRUE(written.error.isEmpty());
     EXPECT_EQ(written.files.size(), 3);
     for (const SampleClasses::Sample& sample : SampleClasses::All())

@@ -45,7 +45,7 @@ protected:
     }
 
     TestEnvironment env;
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     ScriptedSetupPages pages;
 };
 
@@ -208,7 +208,7 @@ TEST_F(ClassSetupTest, CountsOutOfRangeAreRefusedBeforeAnythingIsSized)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.message.toStdString() + " " + c.data.students.toStdString());
         TestEnvironment local;
-        CGDoc fresh;
+        CGDoc fresh{AppState::Global()};
         ScriptedSetupPages script;
         script.classData.push_back(Fill(c.data));
         script.subjects.push_back(Fill(c.subjects));

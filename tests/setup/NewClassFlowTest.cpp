@@ -30,7 +30,7 @@ protected:
     NewClassFlow::Result Run() { return NewClassFlow(doc, pages).Run(); }
 
     TestEnvironment env;
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     ScriptedSetupPages pages;
 };
 

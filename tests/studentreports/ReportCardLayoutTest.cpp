@@ -101,7 +101,7 @@ TEST(ReportCard1, EveryGradingSystemWithEarlierPeriods)
     TestEnvironment env;
     env.profile().Set(ProfileKey::ReportCardPreviousTerms, 1);
     for (const auto kind : {SampleClasses::Kind::TotalPoints, SampleClasses::Kind::Weighted, SampleClasses::Kind::StandardsBased}) {
-        auto doc = SampleClasses::Make(kind);
+        auto doc = SampleClasses::Make(AppState::Global(), kind);
         doc->m_hasPreviousTerms = 1;
         doc->m_previousTermCount = 1;
         for (auto& subject : doc->m_subjects)

@@ -200,7 +200,7 @@ TEST(SubjectSelection, IsSavedWithTheClassAndMarksItModified)
     EXPECT_FALSE(doc->IsModified());
     ASSERT_TRUE(SubjectSelection::Apply(*doc, {false, true, false}));
     EXPECT_TRUE(doc->IsModified());
-    CGDoc reopened;
+    CGDoc reopened{AppState::Global()};
     ASSERT_TRUE(reopened.ReadClassFile(doc->WriteClassFile()));
     EXPECT_EQ(SubjectSelection::Of(reopened), std::vector<bool>({false, true, false}));
 }

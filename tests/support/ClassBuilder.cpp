@@ -7,6 +7,7 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
+#include "platform/AppState.h"
 
 #include <algorithm>
 #include <array>
@@ -111,7 +112,7 @@ ClassBuilder& ClassBuilder::Maximum(int category, int column, const QString& tex
 
 std::unique_ptr<CGDoc> ClassBuilder::Build() const
 {
-    auto doc = std::make_unique<CGDoc>();
+    auto doc = std::make_unique<CGDoc>(AppState::Global());
     doc->m_info.className = QStringLiteral("Built Class");
     doc->m_studentCount = std::int16_t(m_students);
     for (int i = 0; i < m_students; ++i) {

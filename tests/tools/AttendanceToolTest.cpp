@@ -1,6 +1,7 @@
 #include "attendance/ClassAttendance.h"
 #include "MarklowToolFixture.h"
 #include "model/CGBStudentRecord.h"
+#include "platform/AppState.h"
 #include "records/CGBAttendanceCategory.h"
 
 #include <QJsonArray>
@@ -23,7 +24,7 @@ protected:
     }
     std::unique_ptr<CGDoc> Current() const
     {
-        auto doc = std::make_unique<CGDoc>();
+        auto doc = std::make_unique<CGDoc>(AppState::Global());
         EXPECT_TRUE(doc->OnOpenDocument(m_class));
         return doc;
     }

@@ -1,6 +1,7 @@
 #include "MarklowToolFixture.h"
 #include "comments/ReportComments.h"
 #include "model/CGBStudentRecord.h"
+#include "platform/AppState.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ protected:
         const QString out = Path(QStringLiteral("out.mkb"));
         const Run run = Tool(QStringList{QStringLiteral("comments"), in, out} + options);
         EXPECT_EQ(run.exitCode, 0) << run.err.toStdString();
-        auto doc = std::make_unique<CGDoc>();
+        auto doc = std::make_unique<CGDoc>(AppState::Global());
         EXPECT_TRUE(doc->OnOpenDocument(out));
         return doc;
     }

@@ -4,6 +4,7 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "MarklowToolFixture.h"
+#include "platform/AppState.h"
 
 #include <QFile>
 
@@ -30,7 +31,7 @@ QString WriteOps(const QString& path, const char* json)
 TEST_F(MarklowToolTest, EditRunsRosterCommandsAndSaves)
 {
     const QString in = SavedClass(QStringLiteral("in.mkb"));
-    CGDoc original;
+    CGDoc original{AppState::Global()};
     ASSERT_TRUE(original.OnOpenDocument(in));
     const QString lastName = original.m_students[4]->GetName();
     const QString lastRow = original.m_subjects[0]->Category(1)->GetRowText(4);
@@ -47,7 +48,7 @@ TEST_F(MarklowToolTest, EditRunsRosterCommandsAndSaves)
     EXPECT_TRUE(run.err.contains("Do you wish to delete all web information uploaded for")) << run.err.constData();
     EXPECT_TRUE(run.err.contains("[No]"));
 
-    CGDoc edited;
+    CGDoc edited{AppState::Global()};
     ASSERT_TRUE(edited.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
     ASSERT_EQ(edited.m_students.size(), 6u);
     EXPECT_EQ(edited.m_students[0]->GetName(), QStringLiteral("@Zed, Amy")); // archived, "@" sorts first
@@ -101,7 +102,7 @@ TEST_F(MarklowToolTest, EditRefusesWhatDoesNotFit)
 TEST_F(MarklowToolTest, EditChangesTheClassStructureAndStopsAtARefusal)
 {
     const QString in = SavedClass(QStringLiteral("in.mkb"));
-    CGDoc original;
+    CGDoc original{AppState::Global()};
     ASSERT_TRUE(original.OnOpenDocument(in));
     const CGBSubject& before = *original.m_subjects[0];
     const QString ops = WriteOps(Path(QStringLiteral("ops.json")), R"([
@@ -111,7 +112,7 @@ TEST_F(MarklowToolTest, EditChangesTheClassStructureAndStopsAtARefusal)
     ])");
     const Run run = Tool({QStringLiteral("edit"), in, ops, Path(QStringLiteral("out.mkb"))});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
-    CGDoc edited;
+    CGDoc edited{AppState::Global()};
     ASSERT_TRUE(edited.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
     const CGBSubject& after = *edited.m_subjects[0];
     ASSERT_EQ(after.m_categoryCount, before.m_categoryCount + 1);
@@ -142,7 +143,7 @@ TEST_F(MarklowToolTest, EditCountsCellWidthsInCharactersOfTheGridFont)
         "categories": [{"name": "Quizzes", "width": "7"}, {"name": "Tests", "width": "0"}]}])");
     const Run run = Tool({QStringLiteral("edit"), in, ops, Path(QStringLiteral("out.mkb"))});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
-    CGDoc edited;
+    CGDoc edited{AppState::Global()};
     ASSERT_TRUE(edited.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
     EXPECT_EQ(edited.m_subjects[0]->Category(1)->m_cellWidth, 7 * kToolCharWidth);
     EXPECT_EQ(edited.m_subjects[0]->Category(1)->m_autoWidth, 0);
@@ -157,7 +158,7 @@ TEST_F(MarklowToolTest, EditCountsCellWidthsInCharactersOfTheGridFont)
 TEST_F(MarklowToolTest, EditChangesInformationAndTakesTransferTexts)
 {
     const QString in = SavedClass(QStringLiteral("in.mkb"));
-    CGDoc original;
+    CGDoc original{AppState::Global()};
     ASSERT_TRUE(original.OnOpenDocument(in));
     ASSERT_EQ(original.m_subjects[0]->m_categoryCount, 2);
     const QString ops = WriteOps(Path(QStringLiteral("ops.json")), R"([
@@ -170,7 +171,7 @@ TEST_F(MarklowToolTest, EditChangesInformationAndTakesTransferTexts)
     ])");
     const Run run = Tool({QStringLiteral("edit"), in, ops, Path(QStringLiteral("out.mkb"))});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
-    CGDoc edited;
+    CGDoc edited{AppState::Global()};
     ASSERT_TRUE(edited.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
     const CGBSubject& subject = *edited.m_subjects[0];
     EXPECT_EQ(subject.m_name, QStringLiteral("Geometry"));
@@ -244,7 +245,7 @@ TEST_F(MarklowToolTest, EditCountsColumnsSubjectsAndRowsFromOne)
     ])");
     const Run run = Tool({QStringLiteral("edit"), in, ops, Path(QStringLiteral("out.mkb"))});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
-    CGDoc edited;
+    CGDoc edited{AppState::Global()};
     ASSERT_TRUE(edited.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
     ASSERT_EQ(edited.m_subjects.size(), 1u);
     EXPECT_NE(edited.m_subjects[0]->m_name, secondSubject);
@@ -266,7 +267,7 @@ TEST_F(MarklowToolTest, EditDeleteCategoryRenumbersTheLaterCategoriesCells)
         WriteTestFile(QStringLiteral("ops.json"), R"([{"command": "ID_CLASS_DELETE_CATEGORY", "category": 1}])"),
         Path(QStringLiteral("out.mkb"))});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
-    CGDoc edited;
+    CGDoc edited{AppState::Global()};
     ASSERT_TRUE(edited.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
     const CGBSubject& subject = *edited.m_subjects[0];
     ASSERT_EQ(subject.m_categoryCount, 2);

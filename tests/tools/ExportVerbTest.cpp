@@ -5,6 +5,7 @@
 #include "exchange/RosterExport.h"
 #include "exchange/SummaryWebPage.h"
 #include "MarklowToolFixture.h"
+#include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "platform/ProfileScramble.h"
 #include "support/FileBytes.h"
@@ -40,7 +41,7 @@ TEST_F(MarklowToolTest, ExportWritesWhatTheCoreExportsWrite)
             }},
     };
     const QString in = SavedClass(QStringLiteral("in.mkb"));
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     ASSERT_TRUE(doc.OnOpenDocument(in));
     const ExportClass cls = ExportClass::Of(doc);
     for (const Case& c : cases) {
@@ -87,7 +88,7 @@ TEST_F(MarklowToolTest, ExportTakesTheNamesFromTheProfile)
     toolProfile.Set(ProfileKey::SchoolName, ScrambleText(QStringLiteral("Hillside")));
     toolProfile.Sync();
     const QString in = SavedClass(QStringLiteral("in.mkb"));
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     ASSERT_TRUE(doc.OnOpenDocument(in));
     const ExportClass cls = ExportClass::Of(doc);
     const QString out = Path(QStringLiteral("out.csv"));

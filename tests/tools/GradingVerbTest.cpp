@@ -2,6 +2,7 @@
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "MarklowToolFixture.h"
+#include "platform/AppState.h"
 
 #include <QFile>
 
@@ -20,7 +21,7 @@ TEST_F(MarklowToolTest, GradingSetsTheOptionsAndSaves)
     const Run run = Tool({QStringLiteral("grading"), in, ops, Path(QStringLiteral("out.mkb"))});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
 
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     ASSERT_TRUE(doc.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
     const CGBSubject& subject = *doc.m_subjects[0];
     EXPECT_EQ(subject.m_weighted, 1);

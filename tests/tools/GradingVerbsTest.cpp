@@ -1,6 +1,7 @@
 #include "MarklowToolFixture.h"
 #include "model/CGBGradeConverter.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
 
 #include <QFile>
 
@@ -43,7 +44,7 @@ TEST_F(GradingVerbs, GradeColorAndGpaScale)
     Run run = Tool({QStringLiteral("grade-color"), points, out, QStringLiteral("--letter"), QStringLiteral("F"),
         QStringLiteral("--color"), QStringLiteral("#ff0000")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     ASSERT_TRUE(doc.OnOpenDocument(out));
     EXPECT_EQ(doc.m_subjects[0]->m_gradeScale[12]->m_letter, QStringLiteral("F"));
     EXPECT_EQ(doc.m_subjects[0]->m_gradeScale[12]->m_color, 0x0000FFu);

@@ -4,6 +4,7 @@
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
 #include "MarklowToolFixture.h"
+#include "platform/AppState.h"
 #include "support/FileBytes.h"
 
 #include <QFile>
@@ -66,9 +67,9 @@ TEST_F(MarklowToolTest, CurveThenRestoreGivesBackTheScoresAsTyped)
         QStringLiteral("--restore")});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
 
-    CGDoc original;
-    CGDoc back;
-    CGDoc changed;
+    CGDoc original{AppState::Global()};
+    CGDoc back{AppState::Global()};
+    CGDoc changed{AppState::Global()};
     ASSERT_TRUE(original.OnOpenDocument(in) && back.OnOpenDocument(restored) && changed.OnOpenDocument(curved));
     int curvedCells = 0;
     for (int row = 0; row < int(original.m_students.size()); ++row) {

@@ -2,6 +2,7 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
 #include "support/ClassBuilder.h"
 #include "MarklowToolFixture.h"
 
@@ -108,7 +109,7 @@ TEST_F(MarklowToolTest, ImportRunsEveryKind)
         WriteFile(data, c.file);
         const Run run = Tool(QStringList{QStringLiteral("import"), c.arguments.front(), in, data, out} + c.arguments.mid(1));
         EXPECT_EQ(run.exitCode, 0) << c.arguments.front().toStdString() << ": " << run.err.constData();
-        CGDoc doc;
+        CGDoc doc{AppState::Global()};
         ASSERT_TRUE(doc.OnOpenDocument(out)) << c.arguments.front().toStdString();
         c.check(doc);
     }
@@ -186,7 +187,7 @@ TEST_F(MarklowToolTest, ImportReadsUtf8WithoutAByteOrderMark)
         WriteFile(data, bytes);
         const Run run = Tool({"import", "names", in, data, out});
         ASSERT_EQ(run.exitCode, 0) << run.err.constData();
-        CGDoc doc;
+        CGDoc doc{AppState::Global()};
         ASSERT_TRUE(doc.OnOpenDocument(out));
         EXPECT_EQ(doc.m_students[2]->m_name, name);
     }
@@ -203,7 +204,7 @@ TEST_F(MarklowToolTest, ImportAnswersQuestionsInTurn)
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_EQ(run.err.count("[No]"), 1);
     EXPECT_EQ(run.err.count("[Yes]"), 1);
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     ASSERT_TRUE(doc.OnOpenDocument(out));
     EXPECT_EQ(doc.m_students[0]->m_name, "Smith, Johnny");
     EXPECT_EQ(doc.m_studentCount, 4);

@@ -24,8 +24,8 @@ TEST_F(MarklowToolTest, ResaveWritesAClassThatOpensAgain)
     const QString in = SavedClass(QStringLiteral("in.mkb"));
     const Run run = Tool({QStringLiteral("resave"), in, Path(QStringLiteral("out.mkb"))});
     EXPECT_EQ(run.exitCode, 0) << run.err.constData();
-    CGDoc original;
-    CGDoc resaved;
+    CGDoc original{AppState::Global()};
+    CGDoc resaved{AppState::Global()};
     ASSERT_TRUE(original.OnOpenDocument(in));
     ASSERT_TRUE(resaved.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
     EXPECT_EQ(resaved.m_file.backupSlot, (original.m_file.backupSlot + 1) % 4);
@@ -83,13 +83,13 @@ TEST_F(MarklowToolTest, CalcWorksOutEverySubject)
     };
     // The program's calculation, set up from a profile as empty as the tool's.
     AppState::Global().ReadProfile(env.profile());
-    CGDoc in;
+    CGDoc in{AppState::Global()};
     ASSERT_TRUE(in.OnOpenDocument(Path(QStringLiteral("in.mkb"))));
     ASSERT_TRUE(summaryTexts(in, 1).join(QString()).isEmpty());
 
     const Run run = Tool({QStringLiteral("calc"), Path(QStringLiteral("in.mkb")), Path(QStringLiteral("out.mkb"))});
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
-    CGDoc out;
+    CGDoc out{AppState::Global()};
     ASSERT_TRUE(out.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
     for (std::size_t s = 0; s < 2; ++s) {
         in.m_pCurrentSubject = in.m_subjects[s].get();
@@ -129,11 +129,11 @@ TEST_F(MarklowToolTest, CalcCalculatesMissingAssignmentsAsTheProgramDoes)
         toolProfile.Sync();
         const Run run = Tool({QStringLiteral("calc"), Path(QStringLiteral("in.mkb")), Path(QStringLiteral("out.mkb"))});
         ASSERT_EQ(run.exitCode, 0) << run.err.constData();
-        CGDoc tool;
+        CGDoc tool{AppState::Global()};
         ASSERT_TRUE(tool.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
 
         AppState::Global().ReadProfile(toolProfile);
-        CGDoc program;
+        CGDoc program{AppState::Global()};
         ASSERT_TRUE(program.OnOpenDocument(Path(QStringLiteral("in.mkb"))));
         program.CalculateAllSubjects();
         EXPECT_EQ(summaryTexts(tool), summaryTexts(program));

@@ -3,6 +3,7 @@
 #include "model/CGBGradeConverter.h"
 #include "model/CGBSubject.h"
 #include "MarklowToolFixture.h"
+#include "platform/AppState.h"
 
 #include <QFile>
 
@@ -41,7 +42,7 @@ TEST_F(MarklowToolTest, NewCreatesTheClassTheWizardWould)
     const QString out = Path(QStringLiteral("new.mkb"));
     const Run run = Tool({QStringLiteral("new"), WriteForm(Path(QStringLiteral("setup.json")), kWeighted), out});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     ASSERT_TRUE(doc.OnOpenDocument(out));
     EXPECT_EQ(doc.m_info.className, QStringLiteral("Chemistry"));
     EXPECT_EQ(doc.m_info.termName, QStringLiteral("Spring"));
@@ -113,7 +114,7 @@ TEST_F(MarklowToolTest, AddSubjectAndScaleRunTheClassCommands)
     run = Tool({QStringLiteral("scale"), added, scaled, QStringLiteral("--subject"), QStringLiteral("2"),
         QStringLiteral("--entry"), QStringLiteral("Fine=70"), QStringLiteral("--entry"), QStringLiteral("Weak=0")});
     ASSERT_EQ(run.exitCode, 0) << run.err.toStdString();
-    CGDoc doc;
+    CGDoc doc{AppState::Global()};
     ASSERT_TRUE(doc.OnOpenDocument(scaled));
     ASSERT_EQ(doc.m_subjects.size(), 2u);
     const CGBSubject& subject = *doc.m_subjects[1];

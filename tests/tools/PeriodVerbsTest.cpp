@@ -4,6 +4,7 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "MarklowToolFixture.h"
+#include "platform/AppState.h"
 #include "support/FileBytes.h"
 
 #include <QDirIterator>
@@ -37,9 +38,9 @@ TEST_F(MarklowToolTest, NewPeriodWritesTheBlankCopyChosen)
     ASSERT_EQ(run.exitCode, 0) << run.err.constData();
     EXPECT_TRUE(run.err.contains("new class for web reporting")) << run.err.constData();
 
-    CGDoc original;
+    CGDoc original{AppState::Global()};
     ASSERT_TRUE(original.OnOpenDocument(in));
-    CGDoc period;
+    CGDoc period{AppState::Global()};
     ASSERT_TRUE(period.OnOpenDocument(out));
     EXPECT_EQ(period.m_info.termName, QStringLiteral("Spring"));
     EXPECT_EQ(period.m_students[2]->GetName(), original.m_students[2]->GetName());
@@ -83,7 +84,7 @@ TEST_F(MarklowToolTest, CloneAndCloseWriteTheirFiles)
         QStringLiteral("Algebra")});
     ASSERT_EQ(cloned.exitCode, 0) << cloned.err.constData();
     EXPECT_TRUE(cloned.err.contains("Cloning will create an empty copy of this class.")) << cloned.err.constData();
-    CGDoc copy;
+    CGDoc copy{AppState::Global()};
     ASSERT_TRUE(copy.OnOpenDocument(Path(QStringLiteral("Copy.mkb"))));
     EXPECT_EQ(copy.m_info.className, QStringLiteral("Algebra"));
     EXPECT_FALSE(copy.m_info.webClassKey.isEmpty());
@@ -96,7 +97,7 @@ TEST_F(MarklowToolTest, CloneAndCloseWriteTheirFiles)
     const QStringList backups = FilesNamed(env.dir(), QStringLiteral("Math_B.mkb"));
     ASSERT_EQ(backups.size(), 1);
     EXPECT_TRUE(backups[0].contains(QStringLiteral("Marklow Backup"))) << backups[0].toStdString();
-    CGDoc backup;
+    CGDoc backup{AppState::Global()};
     EXPECT_TRUE(backup.OnOpenDocument(backups[0]));
     EXPECT_EQ(backup.m_file.backupSlot, 2);
 }

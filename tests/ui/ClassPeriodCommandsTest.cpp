@@ -82,7 +82,7 @@ TEST_F(ClassPeriodWindow, NewGradingPeriodFromTheFileMenuShowsTheNewClass)
     EXPECT_TRUE(window.Score(1, 1, 1)->m_text.isEmpty());
     window.ShowTab(1);
 
-    CGDoc reopened;
+    CGDoc reopened{AppState::Global()};
     ASSERT_TRUE(reopened.OnOpenDocument(Path(QStringLiteral("Math(Term1).mkb"))));
     EXPECT_EQ(reopened.m_students[1]->GetName(), QStringLiteral("Pupil, No1"));
     EXPECT_EQ(reopened.m_info.termName, QStringLiteral("Spring"));
@@ -103,7 +103,7 @@ TEST_F(ClassPeriodWindow, CloneFromTheFileMenuThenReopen)
     EXPECT_TRUE(window.Doc().IsModified()); // the new web key is not saved yet
     EXPECT_TRUE(window.Doc().m_students[0]->GetName().isEmpty());
 
-    CGDoc reopened;
+    CGDoc reopened{AppState::Global()};
     ASSERT_TRUE(reopened.OnOpenDocument(Path(QStringLiteral("Math(Clone).mkb"))));
     EXPECT_EQ(reopened.m_students.size(), 3u);
     EXPECT_TRUE(reopened.m_students[0]->GetName().isEmpty());
@@ -181,7 +181,7 @@ TEST_F(ClassPeriodWindow, ClosingTheWindowWritesTheBackupCopy)
     window.Doc().m_file.backupSlot = 2;
     window.Main().MdiArea()->closeAllSubWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    CGDoc backup;
+    CGDoc backup{AppState::Global()};
     ASSERT_TRUE(backup.OnOpenDocument(Path(QStringLiteral("backups/Math_C.mkb"))));
     EXPECT_EQ(backup.m_students[2]->GetName(), QStringLiteral("Pupil, No2"));
     EXPECT_EQ(backup.m_file.backupSlot, 3);

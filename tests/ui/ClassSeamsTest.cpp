@@ -6,6 +6,7 @@
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
 #include "resources/CommandIds.h"
 #include "shell/CommandActions.h"
 #include "support/ClassBuilder.h"
@@ -139,7 +140,7 @@ TEST(ClassSeams, NewGradingPeriodCarryingAveragesTakesTheWeightsOfTheGradingComm
     EXPECT_EQ(window.Env().prompt().Messages().at(0).text, kTermWeightsMessage);
     EXPECT_EQ(window.Env().prompt().FileRequests().back().defaultName, QDir(folder).filePath(QStringLiteral("Math(Term3)")));
     ASSERT_EQ(window.Doc().GetPathName(), path);
-    CGDoc reopened;
+    CGDoc reopened{AppState::Global()};
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     EXPECT_EQ(reopened.m_previousTermCount, 2);
     EXPECT_EQ(reopened.m_subjects[0]->m_termWeights, (std::vector<std::uint32_t>{50, 50, 100}));

@@ -5,6 +5,7 @@
 #include "comments/ui/CGBCommentsView.h"
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
+#include "platform/AppState.h"
 #include "resources/CommandIds.h"
 #include "support/ClassBuilder.h"
 
@@ -75,7 +76,7 @@ TEST(CommentsWindow, EditsReachTheClassWhileTheViewIsShown)
     EXPECT_TRUE(check5->isChecked());
     Screenshot(window->Main(), QStringLiteral("comments-view.png"));
 
-    CGDoc saved;
+    CGDoc saved{AppState::Global()};
     ASSERT_TRUE(saved.ReadClassFile(window->Doc().WriteClassFile()));
     EXPECT_EQ(ReportComments::Text(saved, 3), QStringLiteral("last.name works hard."));
     EXPECT_TRUE(ReportComments::Chosen(saved, 1, 5));

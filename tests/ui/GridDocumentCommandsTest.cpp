@@ -32,7 +32,7 @@ QStringList SummaryRowTexts(CGDoc& doc)
 
 std::unique_ptr<CGDoc> Reopened(const QString& path)
 {
-    auto doc = std::make_unique<CGDoc>();
+    auto doc = std::make_unique<CGDoc>(AppState::Global());
     EXPECT_TRUE(doc->OnOpenDocument(path)) << doc->LastError().toStdString();
     return doc;
 }

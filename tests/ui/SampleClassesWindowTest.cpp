@@ -1,6 +1,7 @@
 #include "GridWindow.h"
 #include "document/CGDoc.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
 #include "samples/SampleClasses.h"
 
 #include <QDir>
@@ -15,12 +16,12 @@ namespace {
 TEST(SampleClassesWindow, EachSampleOpensInAClassWindow)
 {
     TestEnvironment files;
-    const SampleClasses::Written written = SampleClasses::WriteMissing(files.dir());
+    const SampleClasses::Written written = SampleClasses::WriteMissing(AppState::Global(), files.dir());
     ASSERT_EQ(written.files.size(), 3) << written.error.toStdString();
     const QStringList categories[] = {
         {"Labs", "Quizzes", "Tests"}, {"Homework", "Projects", "Exams"}, {"Phonics", "Fluency", "Vocabulary"}};
     for (int i = 0; i < 3; ++i) {
-        auto doc = std::make_unique<CGDoc>();
+        auto doc = std::make_unique<CGDoc>(AppState::Global());
         ASSERT_TRUE(doc->OnOpenDocument(written.files[i]));
         GridWindow window(std::move(doc));
         const QTabBar* tabs = window.Frame().CategoryTabs();

@@ -2,6 +2,7 @@
 #include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
+#include "platform/AppState.h"
 #include "resources/CommandIds.h"
 #include "shell/CGBDialogBackupLocation.h"
 #include "support/ClassBuilder.h"
@@ -90,7 +91,7 @@ TEST(TextFields, TheStudentInformationDialogRefusesWhatTheClassFileCannotStore)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("class.mkb"));
     ASSERT_TRUE(window.Doc().DoSave(path));
-    CGDoc reopened;
+    CGDoc reopened{AppState::Global()};
     ASSERT_TRUE(reopened.OnOpenDocument(path));
     EXPECT_EQ(reopened.m_students[0]->m_name, QStringLiteral("Dvorák, Lukasz Zoë"));
     EXPECT_EQ(reopened.m_students[0]->m_reportComments, QStringLiteral("Née à Brno."));

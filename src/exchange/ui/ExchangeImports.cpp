@@ -171,7 +171,7 @@ std::optional<ImportRecords> ExchangeImports::OpenFile(const QString& filter, Im
     }
     ImportReader::File read = ImportReader::Read(file, format);
     if (!read.error.isEmpty()) {
-        ImportPrompt::Warn(read.error);
+        ImportPrompt(prompt).Warn(read.error);
         return std::nullopt;
     }
     return std::move(read.records);

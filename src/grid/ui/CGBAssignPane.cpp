@@ -52,7 +52,7 @@ void CGBAssignPane::OnTransferAssignmentIn()
     ResetUndo();
     const int column = Geometry().CellIndexToPos(m_currentCell).column;
     EndEdit();
-    if (!AssignmentTransfer::ColumnsIn(GridClipboard::Text(), *m_pCategory, column))
+    if (!AssignmentTransfer::ColumnsIn(GridClipboard::Text(), *m_pCategory, column, AppState::Global().prompt))
         return;
     SetModified(true);
     if (m_split)

@@ -85,7 +85,7 @@ void CGBSumPaneHeader::OnInitialUpdate()
         int count = 0;
         if (category && m_rows > 0 && m_system == SummaryLayout::System::Rubric) {
             const CategoryScores scores(*category, m_doc->m_pCurrentSubject,
-                GradeCalculation::ProgramOptions().excuseMissingAssignments);
+                GradeCalculation::ProgramOptions(m_doc->Program()).excuseMissingAssignments);
             count = category->GetStudentStandardTotals(0, scores, true, false).scored;
         }
         m_assessed.push_back(count);

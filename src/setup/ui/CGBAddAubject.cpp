@@ -1,5 +1,6 @@
 #include "setup/ui/CGBAddAubject.h"
 
+#include "platform/AppState.h"
 #include "setup/SetupChecks.h"
 #include "setup/SetupMessages.h"
 #include "setup/ui/SetupButtons.h"
@@ -36,7 +37,7 @@ AddSubjectForm CGBAddAubject::Form() const
 void CGBAddAubject::accept()
 {
     if (const QString why = SetupChecks::Integer(m_categories->text(), 1, SetupChecks::kMaxCategories); !why.isEmpty()) {
-        SetupMessages::Tell(why);
+        SetupMessages::Tell(AppState::Global().prompt, why);
         return;
     }
     QDialog::accept();

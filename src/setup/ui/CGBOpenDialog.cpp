@@ -1,5 +1,6 @@
 #include "setup/ui/CGBOpenDialog.h"
 
+#include "platform/AppState.h"
 #include "setup/SetupChecks.h"
 #include "setup/SetupMessages.h"
 #include "setup/ui/SetupButtons.h"
@@ -52,7 +53,7 @@ ClassDataForm CGBOpenDialog::Form() const
 void CGBOpenDialog::accept()
 {
     if (const QString why = SetupChecks::ClassData(Form()); !why.isEmpty()) {
-        SetupMessages::Tell(why);
+        SetupMessages::Tell(AppState::Global().prompt, why);
         return;
     }
     QDialog::accept();

@@ -2,6 +2,7 @@
 
 #include "document/CGDoc.h"
 #include "grid/ui/GridStyle.h"
+#include "platform/AppState.h"
 #include "resources/CommandIds.h"
 #include "setup/NewClassFlow.h"
 #include "setup/ui/DialogSetupPages.h"
@@ -10,7 +11,7 @@
 bool NewClassCommand::Run(
     QWidget& parent, const std::function<bool(const QString&)>& openFile, const OpenWindow& openWindow)
 {
-    auto document = std::make_unique<CGDoc>();
+    auto document = std::make_unique<CGDoc>(AppState::Global());
     // The wizard sizes the new categories' cells in characters of the grid's font.
     document->m_charWidths = GridStyle::CharWidths();
     DialogSetupPages pages(&parent);

@@ -1,5 +1,6 @@
 #include "setup/ui/SetupRowsDialog.h"
 
+#include "platform/AppState.h"
 #include "setup/SetupMessages.h"
 #include "setup/ui/SetupButtons.h"
 #include "widgets/ScrollingRows.h"
@@ -132,7 +133,7 @@ void SetupRowsDialog::SetChecked(int row, int column, bool checked)
 void SetupRowsDialog::accept()
 {
     if (const QString why = Check(); !why.isEmpty()) {
-        SetupMessages::Tell(why);
+        SetupMessages::Tell(AppState::Global().prompt, why);
         return;
     }
     QDialog::accept();
