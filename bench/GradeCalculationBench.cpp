@@ -114,7 +114,7 @@ void BM_CalculateOpenedClass(benchmark::State& state)
         state.PauseTiming();
         if (!doc || !later) {
             doc.reset();
-            doc = std::make_unique<CGDoc>();
+            doc = std::make_unique<CGDoc>(AppState::Global());
             if (!doc->OnOpenDocument(path)) {
                 state.SkipWithError("the class did not open");
                 break;

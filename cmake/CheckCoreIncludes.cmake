@@ -20,8 +20,6 @@ set(folders "")
 
 # Files that still break a rule below while the change that mends them is on its way; each
 # entry goes once its file keeps the rule.
-set(layoutCastDebts
-  studentreports/StudentReportCard.cpp studentreports/ReportCardGrades.cpp attendance/DailyJournalReport.cpp)
 set(kindNameDebts tools/WebVerb.cpp)
 
 # The names of the report kinds, each with the file of its descriptor.
@@ -76,7 +74,7 @@ foreach(f IN LISTS sources)
   if(NOT f MATCHES "^(tools/|platform/AppState\\.)" AND text MATCHES "AppState::Global\\(\\)")
     list(APPEND bad "${f}: reads AppState::Global(); the core reads the program it is handed")
   endif()
-  if(f MATCHES "^(reports|studentreports|attendance)/" AND text MATCHES "const_cast" AND NOT f IN_LIST layoutCastDebts)
+  if(f MATCHES "^(reports|studentreports|attendance)/" AND text MATCHES "const_cast")
     list(APPEND bad "${f}: a const_cast in a report layout, which only reads its request")
   endif()
 endforeach()

@@ -157,7 +157,7 @@ void BM_FirstSwitchToReportTabAfterOpen(benchmark::State& state)
     for (auto _ : state) {
         state.PauseTiming();
         open.reset();
-        auto doc = std::make_unique<CGDoc>();
+        auto doc = std::make_unique<CGDoc>(AppState::Global());
         if (!doc->OnOpenDocument(path)) {
             state.SkipWithError("the class did not open");
             break;

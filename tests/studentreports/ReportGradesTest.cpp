@@ -3,6 +3,7 @@
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "model/GradeCalculator.h"
+#include "platform/AppState.h"
 #include "platform/TextMeasurer.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportGrades.h"
@@ -81,7 +82,7 @@ namespace {
 std::unique_ptr<CGDoc> GradedClass(int shape)
 {
     if (shape < 3)
-        return SampleClasses::Make(SampleClasses::Kind(shape));
+        return SampleClasses::Make(AppState::Global(), SampleClasses::Kind(shape));
     auto doc = ClassGenerator::Generate({.students = 40, .subjects = 2, .categories = 3, .assignments = 8,
         .weighted = shape == 4});
     for (const auto& subject : doc->m_subjects) {
