@@ -542,12 +542,10 @@ TEST_F(WebCommandsTest, StudentClassAndTeacherDeletes)
 TEST_F(WebCommandsTest, DeletingAStudentTakesTheEnrolmentOffTheServiceInTheBackground)
 {
     Enrolled();
-    BackgroundWebPost::Install([this] { return m_session.MakeBackgroundPost(); });
-    BackgroundWebPost web;
+    BackgroundWebPost web([this] { return m_session.MakeBackgroundPost(); });
     m_env.prompt().QueueAnswer(Prompt::Answer::Yes);
     EXPECT_TRUE(RosterEditor(*m_doc).DeleteStudent(0, WebDeletes::StudentDeleter(*m_doc, web, AppState::Global())));
     BackgroundWebPost::WaitForDone();
-    BackgroundWebPost::Install(nullptr);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT studentWebId FROM enrolments")),
         (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("40177")})}));
 }

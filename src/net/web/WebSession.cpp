@@ -113,6 +113,7 @@ void WebSession::Reset()
     lastUsed = 0;
     passwords = nullptr;
     wrapTransport = nullptr;
+    backgroundPosts = nullptr;
     m_connection.reset();
 }
 

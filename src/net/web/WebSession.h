@@ -48,6 +48,9 @@ public:
     std::int64_t lastUsed = 0;
     PasswordStore* passwords = nullptr;
     TransportWrapper wrapTransport;
+    // How a web operation nobody waits for (Delete Selected Student's) reaches the service
+    // from a worker thread; none sends nothing. The program's run sets it (WebClientStart).
+    std::function<std::unique_ptr<CWebPost>()> backgroundPosts;
 
     // A web-posting object for a command, over the session's connection to the service,
     // its requests run through the installed wrapper.
