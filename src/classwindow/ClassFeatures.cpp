@@ -46,13 +46,13 @@ std::unique_ptr<CommandSet> Make(ClassWindow& window)
     return std::make_unique<Set>(window);
 }
 
-// Delete Selected Student takes the student's information off the web service without
-// waiting for its answer.
-std::unique_ptr<CommandSet> MakeRosterCommands(ClassWindow& window)
+// Delete Selected Student takes the student's information off the web service of `web`
+// without waiting for its answer.
+std::unique_ptr<CommandSet> MakeRosterCommands(ClassWindow& window, WebSession& web)
 {
-    return std::make_unique<RosterCommands>(window, [](const CGDoc& doc, CGBStudentRecord& removed) {
-        BackgroundWebPost web;
-        WebDeletes::StudentDeleter(doc, web, AppState::Global())(removed);
+    return std::make_unique<RosterCommands>(window, [&web](const CGDoc& doc, CGBStudentRecord& removed) {
+        BackgroundWebPost post(web.backgroundPosts);
+        WebDeletes::StudentDeleter(doc, post, AppState::Global())(removed);
     });
 }
 
@@ -107,7 +107,7 @@ std::vector<ClassWindowFeatures::CommandSetMaker> ClassFeatures::CommandSets(Web
         &Make<GradeColorCommands>,
         &Make<SetupCommands>,
         &Make<InfoCommands>,
-        &MakeRosterCommands,
+        [&web](ClassWindow& window) { return MakeRosterCommands(window, web); },
         &Make<StructureCommands>,
         &Make<ClassPeriodCommands>,
         [&web](ClassWindow& window) { return std::make_unique<WebCommands>(window, web); },

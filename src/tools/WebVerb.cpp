@@ -51,10 +51,12 @@ private:
     std::shared_ptr<std::atomic<bool>> m_met;
 };
 
-// An operation of the verb; false when it did not do all it was asked.
+// An operation of the verb; false when it did not do all it was asked. Its results list
+// each student as `done`, refused or skipped.
 struct WebOp {
     const char* name;
     std::function<bool(CGDoc&, PresetWebSteps&, const WebContext&, int row)> run;
+    const char* done = "deleted";
 };
 
 // The operations whose refusals are not in a results list.
@@ -68,11 +70,18 @@ const WebOp kOps[] = {
     {"sign-in", [](CGDoc&, PresetWebSteps&, const WebContext&, int) { return true; }},
     {"enrol",
         [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
-            return WebSignIn(doc, steps, web).UpdateStudentWebAccounts();
-        }},
+            WebSignIn signIn(doc, steps, web);
+            const bool signedIn = signIn.UpdateStudentWebAccounts();
+            steps.results.push_back(signIn.Enrolments());
+            return signedIn;
+        },
+        "enrolled"},
     {"update-teacher",
         [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
-            return Done([&] { WebSignIn(doc, steps, web).UpdateTeacher(); });
+            if (WebSignIn(doc, steps, web).UpdateTeacher())
+                return true;
+            QTextStream(stderr) << "The teacher's web information was not changed.\n";
+            return false;
         }},
     {"student-password",
         [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int row) {
@@ -351,7 +360,8 @@ int Web(ToolRun& run)
     }
 
     // Every command but the teacher's password signs in first; one that cannot stops here.
-    const bool needsSignIn = op != Find(QStringLiteral("teacher-password"));
+    // Update Teacher Web Information signs in again itself, with the one sign-in answer.
+    const bool needsSignIn = op != Find(QStringLiteral("teacher-password")) && op != Find(QStringLiteral("update-teacher"));
     if (needsSignIn && !WebSignIn(*doc, steps, web).SignIn())
         return run.Stop();
     bool done = true;
@@ -361,7 +371,7 @@ int Web(ToolRun& run)
     } else {
         done = op->run(*doc, steps, web, *row - 1);
     }
-    PrintResults(steps.results, uploadOp ? "posted" : "deleted");
+    PrintResults(steps.results, uploadOp ? "posted" : op->done);
     if (doc->IsModified() && run.Save(*doc, path) != ToolRun::Done)
         return ToolRun::Failed;
     const auto refused = std::find_if(steps.results.rbegin(), steps.results.rend(),
@@ -400,9 +410,11 @@ const ToolVerbRegistration web({
         "by default). update-teacher moves the account to --new-email with --new-password-file.\n"
         "--term answers the grading-period question of enrol. Questions go on unless --answers\n"
         "says otherwise. Each student of a delete is printed on stdout as deleted, refused or\n"
-        "skipped. The class is saved when the command changed it (its web key, its term).\n"
+        "skipped, and of enrol as enrolled, refused or skipped. The class is saved when the\n"
+        "command changed it (its web key, its term).\n"
         "Exits 3 when the sign-in stops at a message (printed on stderr), and 1 when the command\n"
-        "did not do all it was asked: a delete refused, a request the service did not answer.\n"
+        "did not do all it was asked: a delete or an enrolment refused, a class the service would\n"
+        "not make, an account not changed, a request the service did not answer.\n"
         "upload posts pages as the Upload commands do: KIND is student, card, attendance, subject,\n"
         "missing, deficiency, proficiency, assignment-info or message (a kind whose pages the\n"
         "program does not have fails). --students chooses the rows, counted from 1 and separated by\n"

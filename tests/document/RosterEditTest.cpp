@@ -336,21 +336,19 @@ TEST(RosterEdit, DeleteNeverWaitsForTheWebService)
     };
     QSemaphore answer;
     QSemaphore asked;
-    BackgroundWebPost::Install([&] {
-        auto web = std::make_unique<SlowWeb>();
-        web->answer = &answer;
-        web->asked = &asked;
-        return web;
+    BackgroundWebPost web([&] {
+        auto slow = std::make_unique<SlowWeb>();
+        slow->answer = &answer;
+        slow->asked = &asked;
+        return slow;
     });
     auto doc = ClassBuilder().Students(3).Categories(1).Build();
     doc->m_students[1]->SetName(QStringLiteral("Bell, Ann"));
     env.prompt().QueueAnswer(Prompt::Answer::Yes);
-    BackgroundWebPost web;
     ASSERT_TRUE(RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web, AppState::Global())));
     EXPECT_EQ(doc->m_studentCount, 2); // done while the service has not answered
     EXPECT_TRUE(asked.tryAcquire(1, 5000));
     answer.release();
     BackgroundWebPost::WaitForDone();
-    BackgroundWebPost::Install(nullptr);
     EXPECT_EQ(doc->m_studentCount, 2);
 }

@@ -33,7 +33,7 @@ struct Client {
     std::unique_ptr<CWebPost> Session() const
     {
         CurlWebTransport::Settings signedIn = settings;
-        signedIn.token = token;
+        signedIn.token = [kept = token] { return kept; };
         return std::make_unique<CWebPost>(std::make_shared<CurlWebTransport>(signedIn));
     }
 
@@ -209,20 +209,25 @@ TEST(WebClientTest, TheRequestsOfOneTransportShareOneConnection)
 }
 
 // A session token goes into a header line of every later request: one with anything but
-// the token grammar is refused and never kept.
+// the token grammar, or longer than 4 KB, is refused and never kept.
 TEST(WebClientTest, ASessionTokenOutsideTheBearerGrammarIsRefused)
 {
     for (const char* token : {"abc", "A-Z.0_9~+/", "abc==", "x="})
         EXPECT_TRUE(CurlWebTransport::IsBearerToken(QLatin1String(token))) << token;
     for (const char* token : {"", "=", "a b", "a\r\nX-Injected: yes", "a=b", "caf\xc3\xa9", "a,b", "\"a\""})
         EXPECT_FALSE(CurlWebTransport::IsBearerToken(QString::fromUtf8(token))) << token;
+    EXPECT_TRUE(CurlWebTransport::IsBearerToken(QString(4096, QLatin1Char('a'))));
+    EXPECT_FALSE(CurlWebTransport::IsBearerToken(QString(4097, QLatin1Char('a'))));
+    EXPECT_FALSE(CurlWebTransport::IsBearerToken(QString(1 << 20, QLatin1Char('a'))));
 
-    WebTestService service({.fault = WebTestService::Fault::BadToken});
-    Client client(service.Address());
-    const TEACHER_RETURN_TYPE answer = client.post->AddTeacher(kTeacher);
-    EXPECT_EQ(answer.m_code, WebCodes::kNotTheService);
-    EXPECT_TRUE(answer.m_message.contains(QStringLiteral("bad session token"))) << answer.m_message.toStdString();
-    EXPECT_TRUE(client.token.isEmpty());
+    for (const WebTestService::Fault fault : {WebTestService::Fault::BadToken, WebTestService::Fault::LongToken}) {
+        WebTestService service({.fault = fault});
+        Client client(service.Address());
+        const TEACHER_RETURN_TYPE answer = client.post->AddTeacher(kTeacher);
+        EXPECT_EQ(answer.m_code, WebCodes::kNotTheService) << int(fault);
+        EXPECT_TRUE(answer.m_message.contains(QStringLiteral("bad session token"))) << answer.m_message.toStdString();
+        EXPECT_TRUE(client.token.isEmpty()) << int(fault);
+    }
 }
 
 // The web library is loaded when first asked for, with every function the transport calls;

@@ -6,6 +6,7 @@
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "model/FormatHelpers.h"
 #include "net/secrets/OwnerOnlyFileSecrets.h"
 #include "net/secrets/PasswordStore.h"
 #include "net/web/BackgroundWebPost.h"
@@ -112,6 +113,7 @@ protected:
         REPORT_TYPE report;
         report.m_classKey = m_doc->m_info.webClassKey;
         report.m_studentWebId = student.GetWebId();
+        report.m_studentName = NameFirstLast(student.GetName());
         report.m_teacherWebId = kEmail;
         report.m_title = title;
         ASSERT_EQ(m_session.MakePost()->AddReport(report).m_code, WebCodes::kOk) << title.toStdString();
@@ -196,6 +198,23 @@ TEST_F(WebCommandsTest, TheRightPasswordSignsInAndAWrongOneDoesNot)
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT fields FROM requests WHERE op = 'UpdateTeacher'"))
                   .at(0).toArray().at(0).toString().contains(QStringLiteral("password")),
         false);
+}
+
+// Without a browser Open Web Login Page says so and shows the address to copy.
+TEST_F(WebCommandsTest, WithoutABrowserTheLoginPageAddressIsShown)
+{
+    RecordingUrlOpener browser;
+    browser.succeeds = false;
+    for (UrlOpener* opener : {static_cast<UrlOpener*>(nullptr), static_cast<UrlOpener*>(&browser)}) {
+        AppState::Global().urlOpener = opener;
+        EXPECT_FALSE(WebAccount::OpenLoginPage(Web()));
+    }
+    AppState::Global().urlOpener = nullptr;
+    ASSERT_EQ(Texts().size(), 2);
+    for (const QString& text : Texts()) {
+        EXPECT_TRUE(text.startsWith(QStringLiteral("No web browser could be started."))) << text.toStdString();
+        EXPECT_TRUE(text.endsWith(WebSession::LoginPageAddress(m_session.address))) << text.toStdString();
+    }
 }
 
 TEST_F(WebCommandsTest, OnlyASignInTheServiceAcceptedSignsIn)
@@ -523,12 +542,10 @@ TEST_F(WebCommandsTest, StudentClassAndTeacherDeletes)
 TEST_F(WebCommandsTest, DeletingAStudentTakesTheEnrolmentOffTheServiceInTheBackground)
 {
     Enrolled();
-    BackgroundWebPost::Install([this] { return m_session.MakeBackgroundPost(); });
-    BackgroundWebPost web;
+    BackgroundWebPost web([this] { return m_session.MakeBackgroundPost(); });
     m_env.prompt().QueueAnswer(Prompt::Answer::Yes);
     EXPECT_TRUE(RosterEditor(*m_doc).DeleteStudent(0, WebDeletes::StudentDeleter(*m_doc, web, AppState::Global())));
     BackgroundWebPost::WaitForDone();
-    BackgroundWebPost::Install(nullptr);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT studentWebId FROM enrolments")),
         (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("40177")})}));
 }

@@ -8,6 +8,8 @@
 #include "support/WebTestService.h"
 #include "tools/MarklowToolFixture.h"
 
+#include <QJsonDocument>
+
 #include <gtest/gtest.h>
 
 namespace {
@@ -43,9 +45,19 @@ protected:
         EXPECT_TRUE(doc->DoSave(path));
         return path;
     }
-    int Count(const char* table) const
+    int Count(const char* table) const { return Count(service, table); }
+    static int Count(const WebTestService& on, const QString& table)
     {
-        return service.Query(QStringLiteral("SELECT count(*) FROM %1").arg(QLatin1String(table))).at(0).toArray().at(0).toInt();
+        return on.Query(QStringLiteral("SELECT count(*) FROM %1").arg(table)).at(0).toArray().at(0).toInt();
+    }
+    // A class of `students` students, each with a parent address of its own, saved as the class file.
+    void SaveClass(int students)
+    {
+        auto doc = ClassBuilder().Students(students).Build();
+        doc->m_info.className = QStringLiteral("Algebra");
+        for (int row = 0; row < students; ++row)
+            doc->m_students[std::size_t(row)]->m_email = QStringLiteral("parent%1@home.example").arg(row);
+        ASSERT_TRUE(doc->DoSave(Path(QStringLiteral("algebra.mkb"))));
     }
 
     WebTestService service;
@@ -180,6 +192,96 @@ TEST_F(WebToolTest, MissingAssignmentPagesListTheSubjectsNamedAndTheClassKeepsTh
     ASSERT_TRUE(reopened.OnOpenDocument(Path(QStringLiteral("algebra.mkb"))));
     EXPECT_EQ(reopened.m_subjects[0]->m_selectedForReports, 0);
     EXPECT_EQ(reopened.m_subjects[1]->m_selectedForReports, 1);
+}
+
+// Update Teacher Web Information signs in again with the password given and moves the
+// account; when it cannot, the run fails and says so.
+TEST_F(WebToolTest, UpdateTeacherMovesTheAccountOrFailsSayingWhy)
+{
+    ASSERT_EQ(Web(QStringLiteral("enrol"), {QStringLiteral("--sign-up")}).exitCode, 0);
+    const QStringList move = {QStringLiteral("--new-email"), QStringLiteral("ann.ames@school.example"),
+                              QStringLiteral("--new-password-file"), WriteTestFile(QStringLiteral("new"), "new one\n")};
+    const Run moved = Web(QStringLiteral("update-teacher"), move);
+    EXPECT_EQ(moved.exitCode, 0) << moved.err.constData();
+    EXPECT_EQ(service.Query(QStringLiteral("SELECT webId FROM teachers")),
+        (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("ann.ames@school.example")})}));
+
+    // The old address and password no longer sign in: nothing changes, and the run says so.
+    const Run refused = Web(QStringLiteral("update-teacher"), move);
+    EXPECT_NE(refused.exitCode, 0);
+    EXPECT_TRUE(refused.err.contains("not changed")) << refused.err.constData();
+    EXPECT_EQ(Count("teachers"), 1);
+    EXPECT_EQ(service.Query(QStringLiteral("SELECT webId FROM teachers")),
+        (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("ann.ames@school.example")})}));
+}
+
+// A service that will not make the class, or will not enrol anyone: enrol and upload fail,
+// every student listed as not done, the service's message on stderr.
+TEST_F(WebToolTest, AServiceThatRefusesTheClassOrTheEnrolmentsFailsTheCommand)
+{
+    for (const char* refusedOp : {"AddClass", "AddStudentClass"}) {
+        QFile::remove(ClassFile());
+        const WebTestService refusing({.fault = WebTestService::Fault::Refuse, .faultOps = {QLatin1String(refusedOp)}});
+        const auto on = [&](const QStringList& command, const QStringList& more = {}) {
+            return Tool(QStringList{QStringLiteral("web")} + command + Account(refusing) + more);
+        };
+        const Run enrol = on({QStringLiteral("enrol")}, {QStringLiteral("--sign-up")});
+        EXPECT_EQ(enrol.exitCode, 1) << refusedOp << enrol.err.constData();
+        EXPECT_EQ(enrol.out.count("refused\t"), 2) << refusedOp << enrol.out.constData();
+        EXPECT_EQ(enrol.out.count("skipped\t"), 1) << refusedOp << enrol.out.constData();
+        EXPECT_TRUE(enrol.err.contains("out of order")) << refusedOp << enrol.err.constData();
+        EXPECT_EQ(Count(refusing, QStringLiteral("enrolments")), 0);
+
+        const Run posted = on({QStringLiteral("upload"), QStringLiteral("student")});
+        EXPECT_EQ(posted.exitCode, 1) << refusedOp << posted.err.constData();
+        EXPECT_EQ(posted.out.count("refused\t"), 2) << refusedOp << posted.out.constData();
+        EXPECT_FALSE(posted.out.contains("posted\t")) << refusedOp << posted.out.constData();
+        EXPECT_EQ(Count(refusing, QStringLiteral("reports")), 0);
+    }
+}
+
+// Brothers and sisters share their parent's address as their web ID: each keeps a page of
+// their own, and deleting one child's page leaves the other's.
+TEST_F(WebToolTest, StudentsSharingAParentAddressKeepAPageEach)
+{
+    auto doc = ClassBuilder().Students(2).Build();
+    doc->m_info.className = QStringLiteral("Algebra");
+    for (const std::unique_ptr<CGBStudentRecord>& student : doc->m_students)
+        student->m_email = QStringLiteral("parents@home.example");
+    ASSERT_TRUE(doc->DoSave(Path(QStringLiteral("algebra.mkb"))));
+
+    const Run posted = Upload(QStringLiteral("student"), {QStringLiteral("--sign-up")});
+    ASSERT_EQ(posted.exitCode, 0) << posted.err.constData();
+    EXPECT_EQ(posted.out.count("posted\t"), 2) << posted.out.constData();
+    const QString pages = QStringLiteral("SELECT studentName FROM reports WHERE studentWebId = 'parents@home.example' "
+                                         "AND title = 'Student Report' ORDER BY 1");
+    const QJsonArray both = service.Query(pages);
+    ASSERT_EQ(both.size(), 2) << QJsonDocument(both).toJson().constData();
+    EXPECT_NE(both.at(0), both.at(1));
+
+    const Run deleted = Web(QStringLiteral("delete-student-reports"), {QStringLiteral("--uncheck"), QStringLiteral("2")});
+    EXPECT_EQ(deleted.exitCode, 0) << deleted.err.constData();
+    EXPECT_EQ(service.Query(pages).size(), 1);
+}
+
+// An upload is one command over one connection: the sign-in, the class check, every
+// student's enrolment and every post. The requests are those of the command as before.
+TEST_F(WebToolTest, AnUploadOfTwentyStudentsKeepsToOneConnection)
+{
+    SaveClass(20);
+    const Run posted = Upload(QStringLiteral("student"), {QStringLiteral("--sign-up")});
+    ASSERT_EQ(posted.exitCode, 0) << posted.err.constData();
+    EXPECT_EQ(posted.out.count("posted\t"), 20);
+    EXPECT_LE(Count("connections"), 3);
+    const auto requests = [this](const char* op) {
+        return service.Query(QStringLiteral("SELECT count(*) FROM requests WHERE op = '%1'").arg(QLatin1String(op)))
+            .at(0).toArray().at(0).toInt();
+    };
+    EXPECT_EQ(requests("AddClass"), 2);
+    EXPECT_EQ(requests("AddStudent"), 20);
+    EXPECT_EQ(requests("AddStudentClass"), 20);
+    EXPECT_EQ(requests("TeacherGetClassInfo"), 1);
+    EXPECT_EQ(requests("AddReport"), 20);
 }
 
 } // namespace

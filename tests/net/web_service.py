@@ -9,7 +9,8 @@ It prints "PORT n" once it listens. Mailed passwords are not mailed: they are wr
 "mail" table (and to stderr). --fault makes it misbehave: "fail" answers HTTP 503 with a
 page that is not a reply, "slow" waits --delay seconds before answering, "drop" closes the
 connection without an answer, "bad-token" hands out session tokens that end in a header line
-of its own. --fault-ops names the operations that misbehave (every one by default). Only
+of its own, "long-token" session tokens of 8 KB, "refuse" answers code 20 (the service failed)
+after recording the request. --fault-ops names the operations that misbehave (every one by default). Only
 127.0.0.1 is served unless --host says otherwise. Each answer is written at once, its headers
 and body in one piece, with Nagle's algorithm off."""
 
@@ -32,6 +33,7 @@ MAX_BODY = 4 * 1024 * 1024
 
 OK, STUDENT_EXISTS, BAD_REQUEST, NOT_SIGNED_IN, TEACHER_TAKEN, NO_TEACHER, WRONG_PASSWORD = 0, 1, 2, 3, 4, 5, 6
 CLASS_EXISTS, NO_CLASS, ALREADY_ENROLLED, NO_REPORT, NO_STUDENT = 10, 11, 12, 13, 14
+SERVICE_FAILED = 20
 
 SCHEMA = """
 CREATE TABLE IF NOT EXISTS teachers (webId TEXT PRIMARY KEY, salt BLOB, hash BLOB, name TEXT, altEmail TEXT);
@@ -39,11 +41,11 @@ CREATE TABLE IF NOT EXISTS sessions (token TEXT PRIMARY KEY, webId TEXT);
 CREATE TABLE IF NOT EXISTS classes (teacherWebId TEXT, classKey TEXT, classTitle TEXT,
                                     PRIMARY KEY (teacherWebId, classKey));
 CREATE TABLE IF NOT EXISTS students (webId TEXT PRIMARY KEY, name TEXT);
-CREATE TABLE IF NOT EXISTS enrolments (studentWebId TEXT, teacherWebId TEXT, classKey TEXT,
-                                       PRIMARY KEY (studentWebId, teacherWebId, classKey));
+CREATE TABLE IF NOT EXISTS enrolments (studentWebId TEXT, studentName TEXT, teacherWebId TEXT, classKey TEXT,
+                                       PRIMARY KEY (studentWebId, studentName, teacherWebId, classKey));
 CREATE TABLE IF NOT EXISTS reports (classKey TEXT, studentWebId TEXT, studentName TEXT, teacherWebId TEXT,
                                     date TEXT, term TEXT, page INTEGER, title TEXT, body TEXT,
-                                    PRIMARY KEY (classKey, studentWebId, teacherWebId, title));
+                                    PRIMARY KEY (classKey, studentWebId, studentName, teacherWebId, title));
 CREATE TABLE IF NOT EXISTS mail (address TEXT, what TEXT);
 CREATE TABLE IF NOT EXISTS requests (op TEXT, fields TEXT, bearer INTEGER);
 CREATE TABLE IF NOT EXISTS connections (opened REAL);
@@ -59,8 +61,9 @@ def password_hash(password, salt):
 
 
 class Service:
-    def __init__(self, path, token_suffix=""):
+    def __init__(self, path, token_suffix="", token_bytes=24):
         self.token_suffix = token_suffix
+        self.token_bytes = token_bytes
         self.db = sqlite3.connect(path, check_same_thread=False, isolation_level=None)
         # A test service: its records need not survive a power cut, and a sync per request
         # would be most of the time a request takes.
@@ -71,11 +74,19 @@ class Service:
     def one(self, sql, *args):
         return self.db.execute(sql, args).fetchone()
 
+    def note_request(self, op, record, token):
+        self.db.execute("INSERT INTO requests VALUES (?, ?, ?)",
+                        (op, json.dumps(sorted(k for k, v in record.items() if v not in ("", None))),
+                         1 if token else 0))
+
+    def refuse(self, op, record, token):
+        with self.lock:
+            self.note_request(op, record, token)
+        return reply(SERVICE_FAILED, "The service failed: %s is out of order." % op)
+
     def run(self, op, record, token):
         with self.lock:
-            self.db.execute("INSERT INTO requests VALUES (?, ?, ?)",
-                            (op, json.dumps(sorted(k for k, v in record.items() if v not in ("", None))),
-                             1 if token else 0))
+            self.note_request(op, record, token)
             handler = getattr(self, "op_" + op, None)
             if handler is None:
                 return reply(BAD_REQUEST, "Unknown operation %s." % op)
@@ -99,7 +110,7 @@ class Service:
             self.db.execute("INSERT INTO connections VALUES (?)", (time.time(),))
 
     def new_session(self, web_id):
-        token = secrets.token_urlsafe(24)
+        token = secrets.token_urlsafe(self.token_bytes)
         self.db.execute("INSERT INTO sessions VALUES (?, ?)", (token, web_id))
         return token + self.token_suffix
 
@@ -216,26 +227,28 @@ class Service:
         self.db.execute("INSERT INTO students VALUES (?, ?)", (web_id, r.get("name", "")))
         return reply(OK, "")
 
+    # A student is a web ID and a name: brothers and sisters share their parent's address.
     def op_AddStudentClass(self, r, signed_in):
-        s, t, key = r.get("studentWebId", ""), r.get("teacherWebId", ""), r.get("classKey", "")
+        s, name, t, key = r.get("studentWebId", ""), r.get("studentName", ""), r.get("teacherWebId", ""), r.get("classKey", "")
         if not self.own(signed_in, t):
             return reply(NOT_SIGNED_IN, "Not your class.")
         if not self.one("SELECT 1 FROM classes WHERE teacherWebId = ? AND classKey = ?", t, key):
             return reply(NO_CLASS, "No such class.")
         if not self.one("SELECT 1 FROM students WHERE webId = ?", s):
             return reply(NO_STUDENT, "No such student.")
-        if self.one("SELECT 1 FROM enrolments WHERE studentWebId = ? AND teacherWebId = ? AND classKey = ?", s, t, key):
+        if self.one("SELECT 1 FROM enrolments WHERE studentWebId = ? AND studentName = ? AND teacherWebId = ?"
+                    " AND classKey = ?", s, name, t, key):
             return reply(ALREADY_ENROLLED, "The student is enrolled.")
-        self.db.execute("INSERT INTO enrolments VALUES (?, ?, ?)", (s, t, key))
+        self.db.execute("INSERT INTO enrolments VALUES (?, ?, ?, ?)", (s, name, t, key))
         return reply(OK, "")
 
     def op_DeleteStudentClass(self, r, signed_in):
-        s, t, key = r.get("studentWebId", ""), r.get("teacherWebId", ""), r.get("classKey", "")
+        s, name, t, key = r.get("studentWebId", ""), r.get("studentName", ""), r.get("teacherWebId", ""), r.get("classKey", "")
         if not self.own(signed_in, t):
             return reply(NOT_SIGNED_IN, "Not your class.")
         for table in ("enrolments", "reports"):
-            self.db.execute("DELETE FROM %s WHERE studentWebId = ? AND teacherWebId = ? AND classKey = ?" % table,
-                            (s, t, key))
+            self.db.execute("DELETE FROM %s WHERE studentWebId = ? AND studentName = ? AND teacherWebId = ?"
+                            " AND classKey = ?" % table, (s, name, t, key))
         return reply(OK, "")
 
     def op_RememberStudentPassword(self, r, _):
@@ -255,8 +268,8 @@ class Service:
         t = r.get("teacherWebId", "")
         if not self.own(signed_in, t):
             return reply(NOT_SIGNED_IN, "Not your class.")
-        if not self.one("SELECT 1 FROM enrolments WHERE studentWebId = ? AND teacherWebId = ? AND classKey = ?",
-                        r.get("studentWebId", ""), t, r.get("classKey", "")):
+        if not self.one("SELECT 1 FROM enrolments WHERE studentWebId = ? AND studentName = ? AND teacherWebId = ?"
+                        " AND classKey = ?", r.get("studentWebId", ""), r.get("studentName", ""), t, r.get("classKey", "")):
             return reply(NO_STUDENT, "The student is not enrolled in the class.")
         self.db.execute("INSERT OR REPLACE INTO reports VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                         tuple(r.get(k, "") for k in ("classKey", "studentWebId", "studentName", "teacherWebId",
@@ -268,9 +281,10 @@ class Service:
         t = r.get("teacherWebId", "")
         if not self.own(signed_in, t):
             return reply(NOT_SIGNED_IN, "Not your class.")
-        gone = self.db.execute("DELETE FROM reports WHERE classKey = ? AND studentWebId = ? AND teacherWebId = ?"
-                               " AND title = ?", (r.get("classKey", ""), r.get("studentWebId", ""), t,
-                                                  r.get("title", ""))).rowcount
+        gone = self.db.execute("DELETE FROM reports WHERE classKey = ? AND studentWebId = ? AND studentName = ?"
+                               " AND teacherWebId = ? AND title = ?",
+                               (r.get("classKey", ""), r.get("studentWebId", ""), r.get("studentName", ""), t,
+                                r.get("title", ""))).rowcount
         return reply(OK, "") if gone else reply(NO_REPORT, "No such page.")
 
     def mail(self, address, what):
@@ -308,7 +322,7 @@ def make_handler(service, options):
         def do_GET(self):
             self.send(405, "Use POST.\n", "text/plain")
 
-        def misbehaves(self, op):
+        def misbehaves(self, op, record):
             """Answers as the fault says for the operation; false when it answers as the service."""
             if options.fault_ops and op not in options.fault_ops.split(","):
                 return False
@@ -320,7 +334,14 @@ def make_handler(service, options):
             if options.fault == "fail":
                 self.send(503, "<html><body>Service unavailable</body></html>", "text/html")
                 return True
+            if options.fault == "refuse" and op is not None:
+                self.send(200, json.dumps(service.refuse(op, record, self.bearer())))
+                return True
             return False
+
+        def bearer(self):
+            authorization = self.headers.get("Authorization", "")
+            return authorization[7:] if authorization.startswith("Bearer ") else ""
 
         def do_POST(self):
             length = int(self.headers.get("Content-Length", "0"))
@@ -335,7 +356,7 @@ def make_handler(service, options):
                     raise ValueError
             except (ValueError, KeyError, TypeError):
                 op, record = None, None
-            if self.misbehaves(op):
+            if self.misbehaves(op, record):
                 return
             if self.path != PATH:
                 self.send(404, "Not found.\n", "text/plain")
@@ -343,9 +364,7 @@ def make_handler(service, options):
             if op is None:
                 self.send(200, json.dumps(reply(BAD_REQUEST, "The request is not understood.")))
                 return
-            authorization = self.headers.get("Authorization", "")
-            token = authorization[7:] if authorization.startswith("Bearer ") else ""
-            self.send(200, json.dumps(service.run(op, record, token)))
+            self.send(200, json.dumps(service.run(op, record, self.bearer())))
 
     return Handler
 
@@ -361,14 +380,16 @@ def main():
     parser.add_argument("--key", required=True)
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=0, help="0: a free port")
-    parser.add_argument("--fault", choices=["none", "fail", "slow", "drop", "bad-token"], default="none")
+    parser.add_argument("--fault", choices=["none", "fail", "slow", "drop", "bad-token", "long-token", "refuse"],
+                        default="none")
     parser.add_argument("--fault-ops", default="", help="comma-separated operations; empty: every one")
     parser.add_argument("--delay", type=float, default=30.0)
     options = parser.parse_args()
 
     os.makedirs(options.folder, exist_ok=True)
     token_suffix = "\r\nX-Injected: yes" if options.fault == "bad-token" else ""
-    service = Service(os.path.join(options.folder, "service.sqlite"), token_suffix)
+    token_bytes = 6144 if options.fault == "long-token" else 24
+    service = Service(os.path.join(options.folder, "service.sqlite"), token_suffix, token_bytes)
     context = ssl.SSLContext(ssl.PROTOCOL_TLS_SERVER)
     context.minimum_version = ssl.TLSVersion.TLSv1_2
     context.load_cert_chain(options.cert, options.key)

@@ -29,7 +29,7 @@ WebTestService::WebTestService()
 
 WebTestService::WebTestService(const Options& options)
 {
-    static const char* const kFaults[] = {"none", "fail", "slow", "drop", "bad-token"};
+    static const char* const kFaults[] = {"none", "fail", "slow", "drop", "bad-token", "long-token", "refuse"};
     const QString certificate = options.untrusted ? QStringLiteral("untrusted") : QStringLiteral("server");
     const QStringList arguments = {ScriptPath(),
                                    QStringLiteral("--folder"), m_dir.path(),

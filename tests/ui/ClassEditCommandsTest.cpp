@@ -3,6 +3,7 @@
 #include "attendance/AttendanceSetUpOperation.h"
 #include "attendance/ClassAttendance.h"
 #include "attendance/ui/CGBAttendanceGradePane.h"
+#include "classwindow/ClassFeatures.h"
 #include "document/CGDoc.h"
 #include "document/StudentTransfer.h"
 #include "grid/ui/CGBNamePane.h"
@@ -443,7 +444,9 @@ TEST(ClassEditCommands, DeletingAStudentWithYesTakesItsEnrolmentOffTheWeb)
         }
         std::shared_ptr<Deleted> m_into;
     };
-    BackgroundWebPost::Install([deleted] { return std::make_unique<RecordingPost>(deleted); });
+    // The program's features, their web session's background posts recorded.
+    ClassFeatures features;
+    features.Web().backgroundPosts = [deleted] { return std::make_unique<RecordingPost>(deleted); };
 
     GridWindow window(ClassBuilder().Students(3).Categories(1).Build());
     ScriptedDialogs dialogs;
@@ -453,7 +456,6 @@ TEST(ClassEditCommands, DeletingAStudentWithYesTakesItsEnrolmentOffTheWeb)
     window.Env().prompt().QueueAnswer(Prompt::Answer::Yes);
     window.Command(ID_CLASS_DELETE_STUDENT);
     BackgroundWebPost::WaitForDone();
-    BackgroundWebPost::Install(nullptr);
 
     EXPECT_EQ(window.Doc().m_studentCount, 2);
     EXPECT_EQ(deleted->students, QStringList({QStringLiteral("40177/Pupil Student002")}));

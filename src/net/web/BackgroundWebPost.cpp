@@ -1,12 +1,8 @@
 #include "net/web/BackgroundWebPost.h"
 
-#include <QMutex>
 #include <QThreadPool>
 
 namespace {
-
-QMutex s_mutex;
-BackgroundWebPost::Factory s_factory;
 
 QThreadPool& Pool()
 {
@@ -16,10 +12,9 @@ QThreadPool& Pool()
 
 } // namespace
 
-void BackgroundWebPost::Install(Factory factory)
+BackgroundWebPost::BackgroundWebPost(Factory factory)
+    : m_factory(std::move(factory))
 {
-    const QMutexLocker lock(&s_mutex);
-    s_factory = std::move(factory);
 }
 
 void BackgroundWebPost::WaitForDone()
@@ -29,12 +24,7 @@ void BackgroundWebPost::WaitForDone()
 
 STATUS_TYPE BackgroundWebPost::DeleteStudentClass(const STUDENT_CLASS_TYPE& enrolment)
 {
-    Factory factory;
-    {
-        const QMutexLocker lock(&s_mutex);
-        factory = s_factory;
-    }
-    std::shared_ptr<CWebPost> post = factory ? factory() : nullptr;
+    std::shared_ptr<CWebPost> post = m_factory ? m_factory() : nullptr;
     if (post)
         Pool().start([post, enrolment] { post->DeleteStudentClass(enrolment); });
     return {};

@@ -96,6 +96,8 @@ bool CurlWebTransport::IsHttpsAddress(const QString& address)
 
 bool CurlWebTransport::IsBearerToken(const QString& token)
 {
+    if (token.size() > kMaxTokenLength)
+        return false;
     qsizetype end = token.size();
     while (end > 0 && token[end - 1] == QLatin1Char('='))
         --end;
@@ -110,9 +112,16 @@ bool CurlWebTransport::IsBearerToken(const QString& token)
     return true;
 }
 
+bool CurlWebTransport::SameService(const Settings& settings) const
+{
+    return settings.address == m_settings.address && settings.caFile == m_settings.caFile
+        && settings.connectTimeoutMs == m_settings.connectTimeoutMs && settings.timeoutMs == m_settings.timeoutMs;
+}
+
 QJsonObject CurlWebTransport::Post(const QString& op, const QJsonObject& record)
 {
     using WebProtocol::ClientReply;
+    const std::lock_guard<std::mutex> busy(m_busy);
     if (!IsHttpsAddress(m_settings.address)) {
         return ClientReply(WebCodes::kNotHttps,
             QStringLiteral("The data web address \"%1\" is not an https:// address; the web service is reached "
@@ -135,7 +144,8 @@ QJsonObject CurlWebTransport::Post(const QString& op, const QJsonObject& record)
     const QByteArray url = m_settings.address.trimmed().toUtf8();
     const QByteArray body = WebProtocol::Request(op, record);
     const QByteArray caFile = m_settings.caFile.toLocal8Bit();
-    const QByteArray bearer = "Authorization: Bearer " + m_settings.token.toUtf8();
+    const QString token = m_settings.token ? m_settings.token() : QString();
+    const QByteArray bearer = "Authorization: Bearer " + token.toUtf8();
     char error[CURL_ERROR_SIZE] = {};
     Reply reply;
 
@@ -144,7 +154,7 @@ QJsonObject CurlWebTransport::Post(const QString& op, const QJsonObject& record)
     headers = library->slistAppend(headers, "Accept: application/json");
     // The body goes out with the headers, without waiting a round trip for "100 Continue".
     headers = library->slistAppend(headers, "Expect:");
-    if (!m_settings.token.isEmpty())
+    if (!token.isEmpty())
         headers = library->slistAppend(headers, bearer.constData());
     const std::unique_ptr<curl_slist, decltype(library->slistFreeAll)> headerList(headers, library->slistFreeAll);
 
@@ -186,16 +196,17 @@ QJsonObject CurlWebTransport::Post(const QString& op, const QJsonObject& record)
         return ClientReply(WebCodes::kNotTheService,
             MessageOf(WebCodes::kNotTheService, host, QStringLiteral("HTTP status %1").arg(status)));
     }
-    const QString token = answer.value(QStringLiteral("token")).toString();
-    if (token.isEmpty())
+    const QString given = answer.value(QStringLiteral("token")).toString();
+    if (given.isEmpty())
         return answer;
     // A token goes into a header line of every later request: one with anything beyond the
-    // token grammar (a line break above all) would add lines of the sender's choosing.
-    if (!IsBearerToken(token)) {
+    // token grammar (a line break above all) would add lines of the sender's choosing, and
+    // one without bound would make every request as long.
+    if (!IsBearerToken(given)) {
         return ClientReply(WebCodes::kNotTheService,
             MessageOf(WebCodes::kNotTheService, host, QStringLiteral("it sent a bad session token")));
     }
     if (m_settings.keepToken)
-        m_settings.keepToken(token);
+        m_settings.keepToken(given);
     return answer;
 }

@@ -76,7 +76,12 @@ void WebAccount::LogOff(WebSession& session)
 
 bool WebAccount::OpenLoginPage(const WebContext& web)
 {
-    return web.app.OpenInBrowser(WebSession::LoginPageAddress(web.session.address));
+    const QString page = WebSession::LoginPageAddress(web.session.address);
+    if (web.app.OpenInBrowser(page))
+        return true;
+    WebPrompt(web.app.prompt)
+        .Show(QStringLiteral("No web browser could be started. The login page is\n%1").arg(page), Icon::Warning);
+    return false;
 }
 
 void WebAccount::ChangeDataAddress()

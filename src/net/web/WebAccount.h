@@ -25,7 +25,8 @@ public:
     void RequestStudentPassword(const std::function<int()>& takeRow);
     void RequestTeacherPassword();
     static void LogOff(WebSession& session);
-    // The login page of the session's address in the browser the program was handed.
+    // The login page of the session's address in the browser the program was handed;
+    // without one the teacher is told, with the address to copy.
     static bool OpenLoginPage(const WebContext& web);
     // Takes an https:// address only, checked by the client; the choice is kept in the
     // profile for later runs and ends the sign-in, which belonged to the old address.

@@ -253,8 +253,7 @@ bool WebDeletes::DeleteClass()
     const CLASS_TYPE cls{m_web.app.webId, info.webClassKey, QString()};
     const STATUS_TYPE found = m_web.session.MakePost()->GetClass(cls);
     if (found.m_code != WebCodes::kOk) {
-        if (!m_prompt.ShowUnanswered(found))
-            m_prompt.Show(QStringLiteral("Unable to locate %1 %2.").arg(info.className, info.period), Icon::Warning);
+        m_prompt.ShowAnswer(found, QStringLiteral("Unable to locate %1 %2.").arg(info.className, info.period), Icon::Warning);
         return false;
     }
     if (!m_prompt.AskYes(QStringLiteral("Are you sure you want to delete all class information for\n\n%1 %2?")
@@ -268,9 +267,9 @@ bool WebDeletes::DeleteClass()
     }
     const STATUS_TYPE deleted = m_web.session.MakePost()->DeleteClass(cls);
     if (deleted.m_code != WebCodes::kOk) {
-        if (!m_prompt.ShowUnanswered(deleted))
-            m_prompt.Show(QStringLiteral("%1 %2 could not be deleted.\n\n%3").arg(info.className, info.period, deleted.m_message),
-                Icon::Warning);
+        m_prompt.ShowAnswer(deleted,
+            QStringLiteral("%1 %2 could not be deleted.\n\n%3").arg(info.className, info.period, deleted.m_message),
+            Icon::Warning);
         return false;
     }
     if (!kept.isEmpty()) {
@@ -292,7 +291,6 @@ bool WebDeletes::DeleteTeacherAccount()
     TEACHER_TYPE teacher;
     teacher.m_webId = app.webId;
     const STATUS_TYPE status = m_web.session.MakePost()->DeleteTeacher(teacher);
-    if (!m_prompt.ShowUnanswered(status))
-        m_prompt.Show(status.m_message);
+    m_prompt.ShowAnswer(status);
     return status.m_code == WebCodes::kOk;
 }

@@ -48,3 +48,9 @@ bool WebPrompt::ShowUnanswered(const STATUS_TYPE& status) const
         return true;
     }
 }
+
+void WebPrompt::ShowAnswer(const STATUS_TYPE& status, const QString& text, Prompt::Icon icon) const
+{
+    if (!ShowUnanswered(status))
+        Show(text, icon);
+}

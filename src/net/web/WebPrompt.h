@@ -18,6 +18,13 @@ public:
     // The answer of an operation that never reached the service, shown with the message
     // of its kind; false for an answer of the service.
     bool ShowUnanswered(const STATUS_TYPE& status) const;
+    // The answer of an operation: as ShowUnanswered when it never reached the service, else
+    // `text` (the service's own message when none is given).
+    void ShowAnswer(const STATUS_TYPE& status, const QString& text, Prompt::Icon icon = Prompt::Icon::None) const;
+    void ShowAnswer(const STATUS_TYPE& status, Prompt::Icon icon = Prompt::Icon::None) const
+    {
+        ShowAnswer(status, status.m_message, icon);
+    }
 
 private:
     Prompt* m_prompt;

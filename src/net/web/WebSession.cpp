@@ -30,29 +30,40 @@ void WebSession::ReadProfile(const Profile& profile)
     caFile = profile.Text(ProfileKey::WebCaFile);
 }
 
+namespace {
+
+// The client's settings for the session's address, CA file, limits and token.
+CurlWebTransport::Settings TransportSettings(WebSession& session)
+{
+    CurlWebTransport::Settings settings;
+    settings.address = session.address;
+    settings.caFile = session.caFile;
+    settings.connectTimeoutMs = session.connectTimeoutMs;
+    settings.timeoutMs = session.timeoutMs;
+    settings.token = [&session] { return session.Token(); };
+    settings.keepToken = [&session](const QString& token) { session.SetToken(token); };
+    return settings;
+}
+
+} // namespace
+
 std::unique_ptr<CWebPost> WebSession::MakePost()
 {
-    return MakeTransportPost(true);
+    CurlWebTransport::Settings settings = TransportSettings(*this);
+    if (!m_connection || !m_connection->SameService(settings))
+        m_connection = std::make_shared<CurlWebTransport>(std::move(settings));
+    std::shared_ptr<WebTransport> transport = m_connection;
+    if (wrapTransport)
+        transport = wrapTransport(std::move(transport));
+    return std::make_unique<CWebPost>(std::move(transport));
 }
 
 std::unique_ptr<CWebPost> WebSession::MakeBackgroundPost()
 {
-    return MakeTransportPost(false);
-}
-
-std::unique_ptr<CWebPost> WebSession::MakeTransportPost(bool wrapped)
-{
-    CurlWebTransport::Settings settings;
-    settings.address = address;
-    settings.caFile = caFile;
-    settings.connectTimeoutMs = connectTimeoutMs;
-    settings.timeoutMs = timeoutMs;
-    settings.token = Token();
-    settings.keepToken = [this](const QString& token) { SetToken(token); };
-    std::shared_ptr<WebTransport> transport = std::make_shared<CurlWebTransport>(settings);
-    if (wrapped && wrapTransport)
-        transport = wrapTransport(std::move(transport));
-    return std::make_unique<CWebPost>(std::move(transport));
+    // The token as it is now: the worker's requests never wait on the session.
+    CurlWebTransport::Settings settings = TransportSettings(*this);
+    settings.token = [token = Token()] { return token; };
+    return std::make_unique<CWebPost>(std::make_shared<CurlWebTransport>(std::move(settings)));
 }
 
 QString WebSession::Token() const
@@ -102,6 +113,8 @@ void WebSession::Reset()
     lastUsed = 0;
     passwords = nullptr;
     wrapTransport = nullptr;
+    backgroundPosts = nullptr;
+    m_connection.reset();
 }
 
 QString WebSession::PasswordName(const QString& webId)

@@ -8,6 +8,7 @@
 #include <memory>
 
 class CWebPost;
+class CurlWebTransport;
 class PasswordStore;
 class Profile;
 class WebTransport;
@@ -16,8 +17,10 @@ class WebTransport;
 // whether the teacher is signed in, the session token of that sign-in, and where the
 // teacher's password is remembered. The program's class windows share one, which the
 // window side owns; marklow-tool's web verb makes its own for its run. Every web command is
-// handed the session it makes its CWebPost in. The token alone may be set from a worker
-// thread.
+// handed the session it makes its CWebPost in. The posts of the session's commands share
+// one connection to the service (one TLS handshake for a whole command, sign-in and class
+// check included), made anew when the address, CA file or time limits change. The token
+// alone may be set from a worker thread.
 class WebSession
 {
 public:
@@ -45,11 +48,14 @@ public:
     std::int64_t lastUsed = 0;
     PasswordStore* passwords = nullptr;
     TransportWrapper wrapTransport;
+    // How a web operation nobody waits for (Delete Selected Student's) reaches the service
+    // from a worker thread; none sends nothing. The program's run sets it (WebClientStart).
+    std::function<std::unique_ptr<CWebPost>()> backgroundPosts;
 
-    // A web-posting object for one command, over the program's HTTPS client, its requests
-    // run through the installed wrapper.
+    // A web-posting object for a command, over the session's connection to the service,
+    // its requests run through the installed wrapper.
     std::unique_ptr<CWebPost> MakePost();
-    // The same for a worker thread: no wrapper, nothing shown.
+    // The same for a worker thread: a connection of its own, no wrapper, nothing shown.
     std::unique_ptr<CWebPost> MakeBackgroundPost();
 
     QString Token() const;
@@ -70,8 +76,7 @@ public:
     static QString PasswordName(const QString& webId);
 
 private:
-    std::unique_ptr<CWebPost> MakeTransportPost(bool wrapped);
-
+    std::shared_ptr<CurlWebTransport> m_connection;
     mutable QMutex m_tokenMutex;
     QString m_token;
 };

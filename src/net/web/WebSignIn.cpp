@@ -127,8 +127,7 @@ bool WebSignIn::SignIn()
                 return false;
             }
             if (checked.m_code != WebCodes::kOk) {
-                if (!m_prompt.ShowUnanswered({checked.m_code, checked.m_message}))
-                    m_prompt.Show(checked.m_message, Icon::Warning);
+                m_prompt.ShowAnswer({checked.m_code, checked.m_message}, Icon::Warning);
                 return false;
             }
             session.SignIn(Now());
@@ -203,30 +202,29 @@ bool WebSignIn::SignUpTeacher()
             app.webId = answer->email;
             return true;
         }
-        if (!m_prompt.ShowUnanswered({added.m_code, added.m_message}))
-            m_prompt.Show(added.m_message);
+        m_prompt.ShowAnswer({added.m_code, added.m_message});
         return false;
     }
 }
 
-void WebSignIn::UpdateTeacher()
+bool WebSignIn::UpdateTeacher()
 {
     WebSession& session = m_web.session;
     AppState& app = m_web.app;
     for (;;) {
         session.SignOut();
         if (!SignIn())
-            return;
+            return false;
         const QString oldWebId = app.webId;
         const std::optional<WebSteps::SignUp> answer = m_steps.AskTeacherInformation(
             QStringLiteral("Change web information for %1.").arg(app.teacherName), app.webId);
         if (!answer)
-            return;
+            return false;
         bool retry = false;
         if (!PasswordsMatch(m_prompt, answer->password, answer->passwordAgain, retry)) {
             if (retry)
                 continue;
-            return;
+            return false;
         }
         TEACHER_UPDATE_TYPE update;
         update.m_oldWebId = oldWebId;
@@ -238,15 +236,16 @@ void WebSignIn::UpdateTeacher()
                 session.passwords->Forget(WebSession::PasswordName(oldWebId));
                 RememberPassword(app.webId, answer->password);
             }
-        } else if (!m_prompt.ShowUnanswered(status)) {
-            m_prompt.Show(status.m_message);
+            return true;
         }
-        return;
+        m_prompt.ShowAnswer(status);
+        return false;
     }
 }
 
 bool WebSignIn::EnsureWebClass()
 {
+    m_classRefusal.clear();
     if (!SignIn())
         return false;
     ClassCopier::MakeWebClassKey(m_doc);
@@ -268,39 +267,62 @@ bool WebSignIn::EnsureWebClass()
     case WebCodes::kClassExists:
         if (added.m_class.m_classTitle != info.webClassTitle) {
             const STATUS_TYPE updated = post->UpdateClass(cls);
-            if (updated.m_code != WebCodes::kOk && !m_prompt.ShowUnanswered(updated))
-                m_prompt.Show(updated.m_message);
+            if (updated.m_code != WebCodes::kOk)
+                m_prompt.ShowAnswer(updated);
         }
         return true;
     case WebCodes::kNoTeacher:
         return SignUpTeacher();
     default:
-        if (!m_prompt.ShowUnanswered({added.m_code, added.m_message}))
-            m_prompt.Show(added.m_message);
+        m_prompt.ShowAnswer({added.m_code, added.m_message});
+        m_classRefusal = added.m_message;
         return false;
     }
 }
 
-bool WebSignIn::EnrolStudent(const STUDENT_TYPE& student, bool& enrolled)
+WebSteps::Results WebSignIn::ClassRefused() const
 {
-    const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
-    const STATUS_TYPE added = post->AddStudent(student);
+    using Outcome = WebSteps::Results::Outcome;
+    WebSteps::Results results;
+    for (const std::unique_ptr<CGBStudentRecord>& record : m_doc.m_students) {
+        if (!record)
+            continue;
+        const bool webId = !record->GetWebId().isEmpty();
+        results.Add(NameFirstLast(record->GetName()), webId ? Outcome::Failed : Outcome::NotAttempted,
+            webId ? m_classRefusal : QString());
+    }
+    results.SetErrorText(QStringLiteral("Error Message: ") + m_classRefusal);
+    return results;
+}
+
+STATUS_TYPE WebSignIn::EnrolStudent(CWebPost& post, const STUDENT_TYPE& student, bool& enrolled)
+{
+    const STATUS_TYPE added = post.AddStudent(student);
     if (added.m_code != WebCodes::kOk && added.m_code != WebCodes::kStudentExists)
-        return false;
-    const STATUS_TYPE joined = post->AddStudentClass(
+        return added;
+    const STATUS_TYPE joined = post.AddStudentClass(
         {student.m_webId, student.m_name, m_web.app.webId, m_doc.m_info.webClassKey});
     if (joined.m_code == WebCodes::kOk)
         enrolled = true;
-    return joined.m_code == WebCodes::kOk || joined.m_code == WebCodes::kAlreadyEnrolled;
+    if (joined.m_code == WebCodes::kAlreadyEnrolled)
+        return {};
+    return joined;
 }
 
 bool WebSignIn::UpdateStudentWebAccounts()
 {
+    using Outcome = WebSteps::Results::Outcome;
+    m_enrolments = {};
     if (!SignIn())
         return false;
-    EnsureWebClass();
+    // A class the service would not make takes no student.
+    if (!EnsureWebClass() && !m_classRefusal.isEmpty()) {
+        m_enrolments = ClassRefused();
+        return true;
+    }
     const std::unique_ptr<JobProgress> progress = m_steps.Progress(QStringLiteral("Updating Student Accounts"));
     progress->Begin(int(m_doc.m_students.size()));
+    const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
     bool enrolled = false;
     for (const std::unique_ptr<CGBStudentRecord>& record : m_doc.m_students) {
         if (!progress->Step())
@@ -308,14 +330,23 @@ bool WebSignIn::UpdateStudentWebAccounts()
         if (!record)
             continue;
         const STUDENT_TYPE student{record->GetWebId(), NameFirstLast(record->GetName())};
-        if (student.m_webId.isEmpty())
+        if (student.m_webId.isEmpty()) {
+            m_enrolments.Add(student.m_name, Outcome::NotAttempted);
             continue;
-        while (!EnrolStudent(student, enrolled)) {
+        }
+        for (;;) {
+            const STATUS_TYPE status = EnrolStudent(*post, student, enrolled);
+            if (status.m_code == WebCodes::kOk) {
+                m_enrolments.Add(student.m_name, Outcome::Sent);
+                break;
+            }
             if (m_prompt.AskYes(QStringLiteral("Unable to upload information for %1.\nDo you want to try again?")
                                     .arg(record->GetName()),
                     Icon::Warning)
                 && m_steps.MayRetry())
                 continue;
+            m_enrolments.Add(student.m_name, Outcome::Failed, status.m_message);
+            m_enrolments.SetErrorText(QStringLiteral("Error Message: ") + status.m_message);
             if (!m_prompt.AskYes(QStringLiteral("Do you want to try to upload the rest of your class?"), Icon::Warning))
                 return true;
             break;
@@ -324,7 +355,6 @@ bool WebSignIn::UpdateStudentWebAccounts()
     if (!enrolled)
         return true;
     const CLASS_TYPE cls{m_web.app.webId, m_doc.m_info.webClassKey, QString()};
-    const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
     for (int call = 0; call < kClassInfoCalls; ++call) {
         if (post->TeacherGetClassInfo(cls).m_code == WebCodes::kOk)
             break;

@@ -3,11 +3,12 @@
 #include "net/web/WebContext.h"
 #include "net/web/WebPrompt.h"
 #include "net/web/WebRecords.h"
+#include "net/web/WebSteps.h"
 
 #include <cstdint>
 
 class CGDoc;
-class WebSteps;
+class CWebPost;
 
 // Signs the teacher in to the web service before a web command of the class, creating the
 // account on the way when there is none; makes sure the class exists on the service and
@@ -22,12 +23,24 @@ public:
     bool SignIn();
     // True when the teacher has an account to go on with.
     bool SignUpTeacher();
-    // Update Teacher Web Information: signs in again, then changes the account.
-    void UpdateTeacher();
-    // False stops the calling command.
+    // Update Teacher Web Information: signs in again, then changes the account. True when
+    // the service changed it.
+    bool UpdateTeacher();
+    // False stops the calling command. When the service refused to make the class, its
+    // message is the class refusal.
     bool EnsureWebClass();
-    // False only when the sign-in failed.
+    // False only when the sign-in failed. Each student is listed in the enrolments: enrolled
+    // (or enrolled already), refused, or not attempted (no web ID, the run stopped); when the
+    // service refused to make the class, no student is tried and each is listed as refused.
     bool UpdateStudentWebAccounts();
+
+    // The service's message when it refused the class of the last EnsureWebClass; empty
+    // when it did not.
+    const QString& ClassRefusal() const { return m_classRefusal; }
+    const WebSteps::Results& Enrolments() const { return m_enrolments; }
+    // Every student of the class as not done for the class the service refused: those with
+    // a web ID refused with its message, the others not attempted.
+    WebSteps::Results ClassRefused() const;
 
 private:
     // The web ID, read from the profile while the program has none.
@@ -35,7 +48,9 @@ private:
     // After a sign-in: the teacher's name to the service, the class key, the time.
     void SignedIn(const TEACHER_TYPE& teacher);
     void RememberPassword(const QString& webId, const QString& password);
-    bool EnrolStudent(const STUDENT_TYPE& student, bool& enrolled);
+    // The student's account and enrolment: the first refusal, or success; `enrolled` is
+    // set when the service enrolled the student now.
+    STATUS_TYPE EnrolStudent(CWebPost& post, const STUDENT_TYPE& student, bool& enrolled);
     // The time by the program's clock, or the system's while it has none.
     std::int64_t Now() const;
     // How to reach the teacher's account pages (the site of the session's address).
@@ -45,4 +60,6 @@ private:
     WebSteps& m_steps;
     WebContext m_web;
     WebPrompt m_prompt;
+    QString m_classRefusal;
+    WebSteps::Results m_enrolments;
 };

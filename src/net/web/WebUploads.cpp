@@ -120,7 +120,12 @@ int WebUploads::Rows() const
 
 bool WebUploads::PrepareClass()
 {
-    return m_signIn.EnsureWebClass() && m_signIn.UpdateStudentWebAccounts();
+    if (m_signIn.EnsureWebClass() && m_signIn.UpdateStudentWebAccounts())
+        return true;
+    // A class the service refused to make: nobody can be posted, and the list says so.
+    if (!m_signIn.ClassRefusal().isEmpty())
+        m_steps.ShowResults(m_signIn.ClassRefused());
+    return false;
 }
 
 bool WebUploads::TakeAddresses(const WebSteps::Recipients& recipients)

@@ -65,7 +65,8 @@ private:
 
     // The student rows of the class, empty ones included.
     int Rows() const;
-    // The class and the students' accounts on the service; false stops the command.
+    // The class and the students' accounts on the service; false stops the command, after
+    // the results list every student as not posted when the service refused the class.
     bool PrepareClass();
     // Parent e-mails typed in the students dialog become the students' own; true when one
     // did, so that the new web IDs are enrolled before anything is posted.

@@ -12,12 +12,12 @@ WebClientStart::WebClientStart(WebSession& session, const Profile& profile, Prom
     session.ReadProfile(profile);
     session.passwords = m_passwords.get();
     WindowWebTransport::Install(session);
-    BackgroundWebPost::Install([&session] { return session.MakeBackgroundPost(); });
+    session.backgroundPosts = [&session] { return session.MakeBackgroundPost(); };
 }
 
 WebClientStart::~WebClientStart()
 {
-    BackgroundWebPost::Install(nullptr);
+    m_session.backgroundPosts = nullptr;
     BackgroundWebPost::WaitForDone();
     m_session.Reset();
 }
