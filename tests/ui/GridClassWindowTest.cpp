@@ -286,6 +286,7 @@ TEST(GridClassWindow, TheRestrictedPasswordModeKeepsTheSummaryOutOfSight)
     CGApp app(CGApp::Services {&window.Env().profile(), &window.Env().prompt(), &window.Env().clock()});
     app.SetSplashEnabled(false);
     ASSERT_TRUE(app.InitInstance({}));
+    const GridWindow::ProgramInUse running(window, app);
 
     window.ShowTab(1);
     window.ShowTab(0);
