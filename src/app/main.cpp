@@ -6,8 +6,6 @@
 #include "platform/ProgramName.h"
 #include "resources/CommandIcons.h"
 #include "samples/SampleClasses.h"
-#include "seating/SeatRandom.h"
-#include "seating/ui/SeatingViews.h"
 #include "shell/AnsiTextGuard.h"
 #include "shell/CGApp.h"
 #include "shell/DisplayCheck.h"
@@ -35,10 +33,6 @@ int main(int argc, char* argv[])
     // application's main window.
     ClassFeatures features;
     ClassWindowManager documents([] { return CGApp::Instance() ? CGApp::Instance()->MainFrame() : nullptr; });
-    // Every classroom orders its seats from this one generator, so that two orders drawn
-    // in the same second still differ.
-    SeatRandom seats(SeatingViews::ClockSeed());
-    SeatingViews::UseRandom(&seats);
     // The shortcut offer shows its dialog.
     DesktopShortcut::Current().ask = &CGBDialogShortcut::Ask;
     CGApp gradebook;

@@ -81,8 +81,20 @@ std::unique_ptr<CommandSet> MakeSeatingCommands(ClassWindow& window)
 } // namespace
 
 ClassFeatures::ClassFeatures()
+    : ClassFeatures(nullptr)
+{
+}
+
+ClassFeatures::ClassFeatures(SeatRandom& seats)
+    : ClassFeatures(&seats)
+{
+}
+
+ClassFeatures::ClassFeatures(SeatRandom* seats)
     : m_before(&ClassWindowFeatures::Installed())
-    , m_features(CommandSets(m_web), ProgramViews(), Bars())
+    , m_ownSeats(SeatingViews::ClockSeed())
+    , m_seats(seats ? *seats : m_ownSeats)
+    , m_features(CommandSets(m_web), ProgramViews(m_seats), Bars())
 {
     ClassWindowFeatures::Install(&m_features);
 }
@@ -119,17 +131,17 @@ std::vector<ClassWindowFeatures::CommandSetMaker> ClassFeatures::CommandSets(Web
     };
 }
 
-std::vector<ClassView> ClassFeatures::ProgramViews()
+std::vector<ClassView> ClassFeatures::ProgramViews(SeatRandom& seats)
 {
     ReportKinds::UseProgramKinds(ProgramReportKinds::All());
-    return Views();
+    return Views(seats);
 }
 
-std::vector<ClassView> ClassFeatures::Views()
+std::vector<ClassView> ClassFeatures::Views(SeatRandom& seats)
 {
     std::vector<ClassView> views;
     for (std::vector<ClassView> feature :
-        {GridViews::Entries(), ReportViews::Entries(ReportViewParts()), SeatingViews::Entries(), AttendanceViews::Entries(),
+        {GridViews::Entries(), ReportViews::Entries(ReportViewParts()), SeatingViews::Entries(seats), AttendanceViews::Entries(),
             GraphViews::Entries(), CommentsViews::Entries()})
         views.insert(views.end(), feature.begin(), feature.end());
     return views;

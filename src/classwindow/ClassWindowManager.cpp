@@ -5,8 +5,8 @@
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "setup/ui/NewClassCommand.h"
-#include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
+#include "shell/ProgramServices.h"
 #include "shell/ShellTexts.h"
 
 #include <QFileInfo>
@@ -30,9 +30,9 @@ bool ClassWindowManager::NewDocument()
     CMainFrame* main = m_mainFrame();
     if (!main)
         return false;
-    const auto openFile = [this](const QString& path) {
-        CGApp* app = CGApp::Instance();
-        return app ? app->OpenDocumentFile(path) : OpenDocumentFile(path);
+    const auto openFile = [this, main](const QString& path) {
+        ProgramServices* program = main->Program();
+        return program ? program->OpenDocumentFile(path) : OpenDocumentFile(path);
     };
     return NewClassCommand::Run(*main, openFile,
         [main](std::unique_ptr<CGDoc> document) { return CChildFrame::Open(*main, std::move(document)); });

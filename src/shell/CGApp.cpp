@@ -157,6 +157,7 @@ bool CGApp::InitInstance(const QStringList& arguments)
 
     m_mainFrame = std::make_unique<CMainFrame>();
     m_mainFrame->Router().SetTarget(CommandRouter::Slot::Application, this);
+    m_mainFrame->UseProgram(this);
     m_mainFrame->RestoreBandState(*m_profile, QStringLiteral("RebarState"));
     m_mainFrame->showMaximized();
     ShowSplashAndWait();

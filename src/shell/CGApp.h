@@ -2,6 +2,7 @@
 
 #include "shell/CommandSet.h"
 #include "shell/IdleAutoSave.h"
+#include "shell/ProgramServices.h"
 #include "shell/StartupPassword.h"
 
 #include <QColor>
@@ -26,8 +27,9 @@ class UrlOpener;
 // The application object: starts the program, answers the application-wide commands,
 // keeps the recent-file list and the shared grid colours, and saves the active class on
 // idle. It runs on the QApplication that main() makes, and installs the services that
-// the core reads through AppState.
-class CGApp : public QObject, public CommandSet
+// the core reads through AppState. Its main window passes it to the class windows as
+// their program's services.
+class CGApp : public QObject, public CommandSet, public ProgramServices
 {
     Q_OBJECT
 public:
@@ -37,16 +39,6 @@ public:
         Prompt* prompt = nullptr;
         const Clock* clock = nullptr;
         UrlOpener* urlOpener = nullptr;
-    };
-    // The solid colours shared by the class windows; the stripes exist only while
-    // gradebook colours are on.
-    struct SharedBrushes {
-        std::optional<QColor> darkStripe;
-        std::optional<QColor> lightStripe;
-        QColor red{255, 0, 0};
-        QColor classroom;
-        QColor seat;
-        QColor blue{0, 0, 255};
     };
     static const QColor kDarkStripe;
     static const QColor kLightStripe;
@@ -68,24 +60,21 @@ public:
     static constexpr int kSplashWaitMs = 2000;
 
     CMainFrame* MainFrame() const { return m_mainFrame.get(); }
-    const StartupPassword& Password() const { return m_password; }
-    const SharedBrushes& Brushes() const { return m_brushes; }
-    // Select Colors changes the shared colours while its dialog is open.
-    void SetBrushes(const SharedBrushes& brushes) { m_brushes = brushes; }
+    const StartupPassword& Password() const override { return m_password; }
+    const SharedBrushes& Brushes() const override { return m_brushes; }
+    void SetBrushes(const SharedBrushes& brushes) override { m_brushes = brushes; }
     IdleAutoSave& Idle() { return m_idle; }
     RecentFileList& RecentFiles() { return *m_recentFiles; }
-    QPrinter& Printer();
+    QPrinter& Printer() override;
 
     // The class document installs its manager; until then opening and creating classes is
     // disabled.
     void SetDocumentManager(DocumentManager* documents) { m_documents = documents; }
-    // Opens a class file as File > Open does; a file that opens goes first in the list.
-    bool OpenDocumentFile(const QString& path);
-    void AddToRecentFileList(const QString& path);
+    bool OpenDocumentFile(const QString& path) override;
+    void AddToRecentFileList(const QString& path) override;
 
-    // Printing asks once per print run whether to print sideways when a page is too wide.
-    void OfferLandscapePrinting();
-    void ResetPrintOrientation();
+    void OfferLandscapePrinting() override;
+    void ResetPrintOrientation() override;
 
     static void WriteDefaultComments(Profile& profile);
     static SharedBrushes MakeBrushes(const Profile& profile, bool gradebookColors);
@@ -101,7 +90,7 @@ public:
     void OnHelpTopics();
     // The report cards' grade point scale: the dialog when asked, or when a threshold is
     // missing. It starts from the stored scale; only OK stores its four values.
-    void SetGpaScale(bool ask);
+    void SetGpaScale(bool ask) override;
     void OnFileNew();
     void OnFileOpen();
     void OnFilePrintSetup();

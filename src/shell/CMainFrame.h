@@ -13,6 +13,7 @@ class CMainToolBar;
 class CommandActions;
 class CToolBarEx;
 class Profile;
+class ProgramServices;
 class QLabel;
 class QMdiArea;
 
@@ -55,6 +56,10 @@ public:
     int DisplayMode() const { return m_displayMode; }
     int ContextBar() const { return m_contextBar; }
     ClassWindow* ActiveClassWindow() const;
+    // The application's services that the class windows pass on to their features; null
+    // while no application runs the window (a window test's own).
+    ProgramServices* Program() const { return m_program; }
+    void UseProgram(ProgramServices* program) { m_program = program; }
 
     // The clipboard's text as the transfers exchange it, in Windows-1252.
     void CopyToClipboard(const QString& text);
@@ -104,4 +109,5 @@ private:
     int m_charWidth = 0;
     bool m_locked = false;
     bool m_classMenu = false;
+    ProgramServices* m_program = nullptr;
 };

@@ -11,6 +11,7 @@
 class CGBCategory;
 class CGBSplit;
 class CGDoc;
+class ProgramServices;
 class QTabBar;
 struct ClassView;
 struct GridPrintOptions;
@@ -46,6 +47,8 @@ public:
     static int RealCategoryCount(const CGDoc* doc);
 
     virtual CGDoc* Document() const = 0;
+    // The application's services, null while no application runs the window.
+    virtual ProgramServices* Program() const = 0;
 
     // VIEW_CLASSROOM, VIEW_GRID or VIEW_OTHER; null for an empty slot.
     virtual QObject* View(int index) const = 0;

@@ -20,7 +20,6 @@
 #include "seating/ClassroomSeat.h"
 #include "seating/SeatRandom.h"
 #include "seating/ui/CGBClassroomPane.h"
-#include "seating/ui/SeatingViews.h"
 #include "shell/CGApp.h"
 #include "shell/CommandRouter.h"
 #include "support/ClassBuilder.h"
@@ -263,6 +262,7 @@ TEST(ClassEditCommands, SelectColorsShowsTheColoursAndStoresThemOnOk)
 {
     GridWindow window(ClassBuilder().Students(2).Categories(1).Build());
     CGApp app(CGApp::Services{&window.Env().profile(), &window.Env().prompt(), &window.Env().clock()});
+    const GridWindow::ProgramInUse running(window, app);
     AppState::Global().gradebookColors = true;
     app.SetBrushes(CGApp::MakeBrushes(window.Env().profile(), true));
     ScriptedDialogs dialogs;
@@ -465,7 +465,7 @@ TEST(ClassEditCommands, DeletingAStudentWithYesTakesItsEnrolmentOffTheWeb)
 TEST(ClassEditCommands, TransferredStudentsTakeTheirSeatsNames)
 {
     SeatRandom random(7);
-    SeatingViews::UseRandom(&random);
+    const ClassFeatures features(random);
     {
         GridWindow window(ClassBuilder().Students(3).Categories(1).Build());
         auto other = ClassBuilder().Students(1).Categories(1).Build();
@@ -481,5 +481,4 @@ TEST(ClassEditCommands, TransferredStudentsTakeTheirSeatsNames)
         ASSERT_NE(seat, seats.end());
         EXPECT_EQ((*seat)->lastName, QStringLiteral("Nakamura"));
     }
-    SeatingViews::UseRandom(nullptr);
 }

@@ -1,4 +1,5 @@
 #include "classwindow/ClassFeatures.h"
+#include "seating/SeatRandom.h"
 #include "document/CGDoc.h"
 #include "grid/ui/CGBGradePane.h"
 #include "grid/ui/ClassViewRegistry.h"
@@ -23,8 +24,8 @@ class ExtraViews
 {
 public:
     explicit ExtraViews(std::vector<ClassView> extra)
-        : m_registry([&extra] {
-            std::vector<ClassView> views = ClassFeatures::Views();
+        : m_registry([this, &extra] {
+            std::vector<ClassView> views = ClassFeatures::Views(m_seats);
             views.insert(views.end(), extra.begin(), extra.end());
             return views;
         }())
@@ -34,6 +35,7 @@ public:
     ~ExtraViews() { ClassViewRegistry::Install(nullptr); }
 
 private:
+    SeatRandom m_seats{1};
     ClassViewRegistry m_registry;
 };
 

@@ -63,7 +63,7 @@ protected:
         doc = ClassBuilder().Students(students).Categories(2).Assignments(3).Variant(4).Build();
         doc->CalculateGrades(false);
         SeatingReset::ResetSeats(*doc, rows, columns);
-        pane = std::make_unique<CGBClassroomPane>(*doc, TestLook(), random, screen);
+        pane = std::make_unique<CGBClassroomPane>(*doc, TestLook(), random, nullptr, screen);
         pane->resize(screen.width + 4, screen.height + 4);
         pane->show();
     }

@@ -286,6 +286,7 @@ TEST(GridClassWindow, TheRestrictedPasswordModeKeepsTheSummaryOutOfSight)
     CGApp app(CGApp::Services {&window.Env().profile(), &window.Env().prompt(), &window.Env().clock()});
     app.SetSplashEnabled(false);
     ASSERT_TRUE(app.InitInstance({}));
+    const GridWindow::ProgramInUse running(window, app);
 
     window.ShowTab(1);
     window.ShowTab(0);
@@ -300,6 +301,10 @@ TEST(GridClassWindow, TheRestrictedPasswordModeKeepsTheSummaryOutOfSight)
     CChildFrame* second = CChildFrame::Open(window.Main(), ClassBuilder().Students(2).Categories(1).Build());
     EXPECT_EQ(second->Document()->m_currentCategory, 2);
     EXPECT_NE(qobject_cast<CGBGradePane*>(second->Split()->Body()), nullptr);
+    // So does one opened in the application's own main window, which hands its class
+    // windows the application.
+    CChildFrame* own = CChildFrame::Open(*app.MainFrame(), ClassBuilder().Students(2).Categories(1).Build());
+    EXPECT_EQ(own->Document()->m_currentCategory, 2);
 }
 
 TEST(GridClassWindow, DoubleClicksAskForTheInformationOfTheStudentOrTheAssignment)

@@ -74,10 +74,10 @@ TEST(GridScreenshot, RendersACategoryGridAndTheSummaryOfEachGradingSystem)
         window.Click(window.Body(), 11);
         const QImage grid = Shot(window, QStringLiteral("category-%1").arg(QLatin1String(c.file)));
         window.Main().grab().save(ShotPath(QStringLiteral("main-window-%1").arg(QLatin1String(c.file))));
-        EXPECT_TRUE(HasColour(grid, *GridStyle::DarkStripe())) << c.file;
+        EXPECT_TRUE(HasColour(grid, *GridStyle::DarkStripe(nullptr))) << c.file;
         window.ShowTab(0);
         const QImage summary = Shot(window, QLatin1String(c.file));
-        EXPECT_TRUE(HasColour(summary, *GridStyle::LightStripe())) << c.file;
+        EXPECT_TRUE(HasColour(summary, *GridStyle::LightStripe(nullptr))) << c.file;
     }
 }
 
@@ -121,7 +121,7 @@ TEST(GridScreenshot, RendersRestoredClassWindowsWithTheirGrids)
     QApplication::processEvents();
     const QImage image = window.Main().grab().toImage();
     image.save(ShotPath(QStringLiteral("restored-class-windows.png")));
-    EXPECT_TRUE(HasColour(image, *GridStyle::LightStripe()));
+    EXPECT_TRUE(HasColour(image, *GridStyle::LightStripe(nullptr)));
 }
 
 // An assignment ID typed into the header widens its column until the ID fits between the

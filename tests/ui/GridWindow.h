@@ -21,6 +21,23 @@ class CGDoc;
 class GridWindow
 {
 public:
+    // The window's class windows reach `program` as their application while this lives.
+    class ProgramInUse
+    {
+    public:
+        ProgramInUse(GridWindow& window, ProgramServices& program)
+            : m_main(window.Main())
+        {
+            m_main.UseProgram(&program);
+        }
+        ~ProgramInUse() { m_main.UseProgram(nullptr); }
+        ProgramInUse(const ProgramInUse&) = delete;
+        ProgramInUse& operator=(const ProgramInUse&) = delete;
+
+    private:
+        CMainFrame& m_main;
+    };
+
     explicit GridWindow(std::unique_ptr<CGDoc> document);
     ~GridWindow();
 

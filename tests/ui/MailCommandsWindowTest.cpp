@@ -2,6 +2,7 @@
 // dialogs answered by script.
 
 #include "classwindow/ClassFeatures.h"
+#include "seating/SeatRandom.h"
 #include "document/CGDoc.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
@@ -97,7 +98,7 @@ protected:
         kinds = {&MailTestReport()};
         ReportKinds::Install(&kinds);
         // The window's tabs are those of the test's kinds.
-        views.emplace(ClassFeatures::Views());
+        views.emplace(ClassFeatures::Views(seats));
         ClassViewRegistry::Install(&*views);
         window = std::make_unique<GridWindow>(MailTestClass());
         passwords = PasswordStore::ForProfile(window->Env().profile());
@@ -126,6 +127,7 @@ protected:
     bool Enabled(int id) { return window->Main().Router().State(id).enabled; }
 
     std::vector<const ReportKind*> kinds;
+    SeatRandom seats{1};
     std::optional<ClassViewRegistry> views;
     std::unique_ptr<GridWindow> window;
     std::unique_ptr<PasswordStore> passwords;
@@ -271,7 +273,7 @@ TEST_F(MailCommandsWindowTest, EMailClassOfANoticeAsksItsCutoffAndTicksTheStuden
 {
     kinds.push_back(&SubjectReport::Kind(SubjectReport::Title::Deficiency));
     // The views of the kinds installed now, the notice's tab among them.
-    const ClassViewRegistry views(ClassFeatures::Views());
+    const ClassViewRegistry views(ClassFeatures::Views(seats));
     ClassViewRegistry::Install(&views);
     passwords.reset();
     window.reset(); // one class window, one environment at a time
@@ -338,7 +340,7 @@ TEST_F(MailCommandsWindowTest, EmailStudentReportsMailsEachReportOfItsList)
         &SubjectReport::Kind(SubjectReport::Title::Deficiency), &SubjectReport::Kind(SubjectReport::Title::Proficiency)};
     passwords.reset();
     window.reset(); // one class window, one environment at a time
-    views.emplace(ClassFeatures::Views());
+    views.emplace(ClassFeatures::Views(seats));
     ClassViewRegistry::Install(&*views);
     // Ann 55, Ana 60, Bob 60.5, Cy 40, Di 90.
     window = std::make_unique<GridWindow>(

@@ -58,6 +58,7 @@ public:
     }
 
     CGDoc* Document() const override { return nullptr; }
+    ProgramServices* Program() const override { return nullptr; }
     int CurrentView() const override { return VIEW_GRID; }
     int DisplayMode() const override { return VIEW_GRID; }
     QWidget* DialogParent() override { return this; }

@@ -1,4 +1,5 @@
 #include "classwindow/ClassFeatures.h"
+#include "seating/SeatRandom.h"
 #include "document/CGDoc.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
@@ -103,7 +104,7 @@ protected:
         }())
     {
         ReportKinds::Install(&m_kinds);
-        m_views.emplace(ClassFeatures::Views());
+        m_views.emplace(ClassFeatures::Views(m_seats));
         ClassViewRegistry::Install(&*m_views);
     }
     ~ReportKindsTest() override
@@ -130,6 +131,7 @@ protected:
     }
 
     std::vector<const ReportKind*> m_kinds;
+    SeatRandom m_seats{1};
     std::optional<ClassViewRegistry> m_views;
 };
 
@@ -189,7 +191,7 @@ TEST_F(ReportKindsTest, TheReportTabsAreTheInstalledKindsInTheirPlaces)
     std::copy_if(m_kinds.begin(), m_kinds.end(), std::back_inserter(withoutCards),
         [](const ReportKind* kind) { return !kind->name.startsWith(QLatin1String("card")); });
     ReportKinds::Install(&withoutCards);
-    const ClassViewRegistry views(ClassFeatures::Views());
+    const ClassViewRegistry views(ClassFeatures::Views(m_seats));
     ClassViewRegistry::Install(&views);
     {
         GridWindow window(Class());

@@ -2,6 +2,7 @@
 #include "PopupMenuChooser.h"
 #include "ScriptedDialogs.h"
 #include "SeatingTestFiles.h"
+#include "classwindow/ClassFeatures.h"
 #include "document/CGDoc.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBAssignRecord.h"
@@ -17,7 +18,6 @@
 #include "seating/ui/CGBClassroomPane.h"
 #include "seating/ui/CGBSeatPane.h"
 #include "seating/ui/ClassroomLook.h"
-#include "seating/ui/SeatingViews.h"
 #include "shell/CGApp.h"
 #include "shell/CommandActions.h"
 #include "support/ClassBuilder.h"
@@ -94,14 +94,11 @@ protected:
         return seats;
     }
 
-    void SetUp() override { SeatingViews::UseRandom(&random); }
-    void TearDown() override
-    {
-        window.reset();
-        SeatingViews::UseRandom(nullptr);
-    }
+    void TearDown() override { window.reset(); }
 
+    // The classrooms order their seats from a seeded generator.
     SeatRandom random{5};
+    ClassFeatures features{random};
     std::unique_ptr<GridWindow> window;
 };
 
@@ -209,6 +206,7 @@ TEST_F(SeatingChartTest, PrintClassroomAsksAboutLandscapeAndPrintsTheChart)
 {
     Open(12);
     CGApp app(CGApp::Services{&window->Env().profile(), &window->Env().prompt(), &window->Env().clock()});
+    const GridWindow::ProgramInUse running(*window, app);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("classroom.pdf"));
     app.Printer().setOutputFormat(QPrinter::PdfFormat);
@@ -239,6 +237,7 @@ TEST_F(SeatingChartTest, PrintAndFilePrintPrintTheChartInFrontAndThePrintMenuOff
 {
     Open(12);
     CGApp app(CGApp::Services{&window->Env().profile(), &window->Env().prompt(), &window->Env().clock()});
+    const GridWindow::ProgramInUse running(*window, app);
     QTemporaryDir dir;
     app.Printer().setOutputFormat(QPrinter::PdfFormat);
     OpenClassroom();
@@ -310,7 +309,7 @@ TEST_F(SeatingChartTest, ScreenshotOfTheMainWindowWithAThirtyStudentClassroomInF
         = model.Seats()[0].get() == model.CurrentSeat() ? *model.Seats()[1] : *model.Seats()[0];
     CGBSeatPane* pane = classroom.PaneOf(&plain);
     const QPoint inside = pane->mapTo(&window->Main(), QPoint(pane->width() / 2, 4));
-    EXPECT_EQ(image.pixelColor(inside), ClassroomLook::FromApplication().seat);
+    EXPECT_EQ(image.pixelColor(inside), ClassroomLook::FromProgram(window->Frame().Program()).seat);
 }
 
 TEST_F(SeatingChartTest, DisplayAssignmentShowsTheChosenAssignmentAndTheSummaryAgain)

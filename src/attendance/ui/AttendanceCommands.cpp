@@ -283,7 +283,7 @@ void AttendanceCommands::OnPrintMonthly()
 void AttendanceCommands::OnPrintWeekly()
 {
     const GridPrintRun run(m_frame);
-    GridPrintRun::OfferLandscape();
+    run.OfferLandscape();
     CGBDialogCalendar calendar(&m_frame);
     calendar.SetCaption(QStringLiteral("Set Starting Date"));
     if (DialogRunner::Exec(calendar) != QDialog::Accepted)

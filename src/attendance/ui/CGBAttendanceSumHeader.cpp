@@ -52,7 +52,7 @@ void CGBAttendanceSumHeader::DrawCodes(QPainter& painter, int first, int end) co
 void CGBAttendanceSumHeader::OnDraw(QPainter& painter, const QRect& visible)
 {
     painter.fillRect(visible, GridStyle::ButtonFace());
-    GridStyle::FillIfSet(painter, QRect(0, 0, m_totalWidth, m_totalHeight), GridStyle::LightStripe());
+    GridStyle::FillIfSet(painter, QRect(0, 0, m_totalWidth, m_totalHeight), GridStyle::LightStripe(Program()));
     DrawCodes(painter, 0, m_columns);
     // The 3-D edges right of the last column and along the top, from the outside in.
     const auto colours = GridStyle::EdgeColours();

@@ -5,8 +5,8 @@
 #include "document/ui/WindowCopySteps.h"
 #include "grid/ui/ClassCommandRules.h"
 #include "resources/CommandIds.h"
-#include "shell/CGApp.h"
 #include "shell/ClassWindow.h"
+#include "shell/ProgramServices.h"
 
 ClassPeriodCommands::ClassPeriodCommands(ClassWindow& frame)
     : m_frame(frame)
@@ -27,8 +27,8 @@ void ClassPeriodCommands::Copy(ClassCopier::Outcome (ClassCopier::*command)())
     ClassCopier copier(doc, steps);
     const ClassCopier::Outcome outcome = (copier.*command)();
     if (outcome == ClassCopier::Outcome::Saved) {
-        if (CGApp* app = CGApp::Instance())
-            app->AddToRecentFileList(doc.GetPathName());
+        if (ProgramServices* program = m_frame.Program())
+            program->AddToRecentFileList(doc.GetPathName());
     }
     // The window shows the class as the command left it: new, or showing points.
     steps.ShowClass(doc);

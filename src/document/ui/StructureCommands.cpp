@@ -15,6 +15,7 @@
 #include "resources/CommandIds.h"
 #include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
+#include "shell/ProgramServices.h"
 
 namespace {
 
@@ -175,14 +176,14 @@ void StructureCommands::OnChangeStudentColumn()
 void StructureCommands::OnSelectColors()
 {
     AppState& state = AppState::Global();
-    CGApp* app = CGApp::Instance();
+    ProgramServices* program = m_frame.Program();
     if (!state.profile)
         return;
     const CGApp::SharedBrushes before
-        = app ? app->Brushes() : CGApp::MakeBrushes(*state.profile, state.gradebookColors);
-    const auto apply = [this, app](const CGApp::SharedBrushes& brushes) {
-        if (app)
-            app->SetBrushes(brushes);
+        = program ? program->Brushes() : CGApp::MakeBrushes(*state.profile, state.gradebookColors);
+    const auto apply = [this, program](const CGApp::SharedBrushes& brushes) {
+        if (program)
+            program->SetBrushes(brushes);
         m_grid.Repaint();
     };
     CGBDiaColorPicker dialog(before, *state.profile, apply, &m_frame);

@@ -15,11 +15,12 @@
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "resources/CommandIds.h"
-#include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandActions.h"
 #include "shell/CommandSetList.h"
+#include "shell/ProgramServices.h"
 #include "shell/ShellTexts.h"
+#include "shell/StartupPassword.h"
 #include "widgets/ButtonRowLayout.h"
 #include "widgets/PlainText.h"
 
@@ -61,10 +62,9 @@ QRect RestoredGeometry(const QMdiArea& area, const QMdiSubWindow& window)
 }
 
 // The restricted start-up password mode keeps the grade summary out of sight.
-bool SummaryLocked()
+bool SummaryLocked(const ProgramServices* program)
 {
-    const CGApp* app = CGApp::Instance();
-    return app && app->Password().Mode() == PASSWORD_RESTRICTED;
+    return program && program->Password().Mode() == PASSWORD_RESTRICTED;
 }
 
 } // namespace
@@ -135,6 +135,11 @@ CChildFrame::CChildFrame(std::unique_ptr<CGDoc> document, CMainFrame* mainFrame)
         connect(m_mainFrame->MdiArea(), &QMdiArea::subWindowActivated, this, &CChildFrame::OnMdiActivate);
         connect(&m_mainFrame->Actions(), &CommandActions::Refreshed, this, &CChildFrame::UpdateBarButtons);
     }
+}
+
+ProgramServices* CChildFrame::Program() const
+{
+    return m_mainFrame ? m_mainFrame->Program() : nullptr;
 }
 
 CChildFrame::~CChildFrame()
@@ -356,7 +361,7 @@ void CChildFrame::ShowTab(int index)
         return;
     m_doc->m_rebuildPanes = 1;
     const int t = index + 1;
-    if (t == 1 && SummaryLocked())
+    if (t == 1 && SummaryLocked(Program()))
         return;
     if (t <= RealCategoryCount(m_doc.get()) + 1) {
         ShowView(VIEW_GRID);
@@ -408,7 +413,7 @@ void CChildFrame::OnSelectCategory(int id)
             RouteCommand(ID_CLASS_SEATING_CHART);
         return;
     }
-    if (b == 1 && SummaryLocked())
+    if (b == 1 && SummaryLocked(Program()))
         return;
     ShowView(VIEW_GRID);
     ShowCategory(b);
@@ -497,14 +502,14 @@ void CChildFrame::RouteCommand(int id)
 void CChildFrame::ShowCategory(int category)
 {
     category = std::max(1, category);
-    if (category == 1 && SummaryLocked())
+    if (category == 1 && SummaryLocked(Program()))
         return;
     ShowPanes(category);
 }
 
 void CChildFrame::ShowFirstCategory()
 {
-    ShowPanes(SummaryLocked() && RealCategoryCount(m_doc.get()) > 0 ? 2 : 1);
+    ShowPanes(SummaryLocked(Program()) && RealCategoryCount(m_doc.get()) > 0 ? 2 : 1);
 }
 
 void CChildFrame::ShowPanes(int category)
@@ -903,8 +908,8 @@ bool CChildFrame::SaveAs()
         return false;
     if (!ReportSave(m_doc->DoSave(*chosen), *chosen))
         return false;
-    if (CGApp* app = CGApp::Instance())
-        app->AddToRecentFileList(*chosen);
+    if (ProgramServices* program = Program())
+        program->AddToRecentFileList(*chosen);
     return true;
 }
 

@@ -45,6 +45,7 @@ public:
 
     // ClassWindow
     CGDoc* Document() const override { return m_doc.get(); }
+    ProgramServices* Program() const override;
     QObject* View(int index) const override;
     int CurrentView() const override { return m_currentView; }
     int DisplayMode() const override;

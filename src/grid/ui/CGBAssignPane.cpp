@@ -189,7 +189,7 @@ void CGBAssignPane::DrawHeaderEdge(QPainter& painter, int width, int rightEnd) c
 void CGBAssignPane::OnDraw(QPainter& painter, const QRect& visible)
 {
     painter.fillRect(visible, GridStyle::ButtonFace());
-    GridStyle::FillIfSet(painter, QRect(0, 0, m_totalWidth, m_printHeight + 4), GridStyle::LightStripe());
+    GridStyle::FillIfSet(painter, QRect(0, 0, m_totalWidth, m_printHeight + 4), GridStyle::LightStripe(Program()));
     for (int cell : CellsIn(visible))
         DrawCell(painter, cell, GetCellRect(cell).adjusted(0, 0, 1, 1));
     DrawSelection(painter);

@@ -15,9 +15,9 @@
 #include "model/CGBSubject.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
-#include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
 #include "shell/ProgramPrinter.h"
+#include "shell/ProgramServices.h"
 #include "widgets/PopupMenuItems.h"
 
 #include <QKeyEvent>
@@ -386,15 +386,20 @@ void CGBCellPane::CopyBlock(const std::function<QString(int cell)>& textOf)
     GridClipboard::SetText(CellBlockText::Format(rows));
 }
 
+const ProgramServices* CGBCellPane::Program() const
+{
+    return m_split ? m_split->Program() : nullptr;
+}
+
 void CGBCellPane::OnFilePrint()
 {
     if (!m_split || !m_split->Frame())
         return;
     CChildFrame& frame = *m_split->Frame();
     GridPrinter grid(frame);
-    CGApp* app = CGApp::Instance();
-    if (app)
-        grid.SetLandscapeOffer([app] { app->OfferLandscapePrinting(); });
+    ProgramServices* program = frame.Program();
+    if (program)
+        grid.SetLandscapeOffer([program] { program->OfferLandscapePrinting(); });
     // A print command's grids go into its one job, which ends the landscape setting itself.
     if (frame.PrintOptions().job) {
         grid.PrintInto(*frame.PrintOptions().job);
@@ -402,8 +407,8 @@ void CGBCellPane::OnFilePrint()
     }
     // The application's printer keeps the user's settings; landscape lasts one print.
     grid.Print(ProgramPrinter::Get(), true);
-    if (app)
-        app->ResetPrintOrientation();
+    if (program)
+        program->ResetPrintOrientation();
 }
 
 void CGBCellPane::ShowStatus(const QString& text) const
@@ -432,7 +437,7 @@ void CGBCellPane::DrawStripes(QPainter& painter, const QRect& visible, int width
     const int last = std::min(m_rows - 1, visible.bottom() / m_rowHeight);
     for (int row = first; row <= last; ++row)
         GridStyle::FillIfSet(
-            painter, QRect(0, row * m_rowHeight, width, m_rowHeight), GridStyle::StripeForRow(row));
+            painter, QRect(0, row * m_rowHeight, width, m_rowHeight), GridStyle::StripeForRow(row, Program()));
 }
 
 std::vector<int> CGBCellPane::CellsIn(const QRect& visible) const

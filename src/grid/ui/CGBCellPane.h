@@ -21,6 +21,7 @@ class CGBCategory;
 class CGBEditCell;
 class CGBSplit;
 class CGDoc;
+class ProgramServices;
 class QMenu;
 enum MenuResource : int;
 struct GridPrintContext;
@@ -49,6 +50,8 @@ public:
 
     CGDoc* Document() const { return m_doc; }
     CGBSplit* Split() const { return m_split; }
+    // The services of the window's program the pane draws with, null without them.
+    const ProgramServices* Program() const;
     CGBCategory* Category() const { return m_pCategory; }
 
     // Geometry from the document; panes override and call the base first.

@@ -22,6 +22,11 @@ constexpr int kBarGrip = 3;
 
 } // namespace
 
+ProgramServices* CGBSplit::Program() const
+{
+    return m_frame ? m_frame->Program() : nullptr;
+}
+
 CGBSplit::CGBSplit(CGDoc* doc, CChildFrame* frame, QWidget* parent)
     : QWidget(parent)
     , m_doc(doc)

@@ -10,6 +10,7 @@ class CChildFrame;
 class CGBCellPane;
 class CGBView;
 class CGDoc;
+class ProgramServices;
 class QScrollBar;
 
 // The grade grid of a class window: four panes in two rows and two columns, the corner
@@ -29,6 +30,8 @@ public:
 
     CGDoc* Document() const { return m_doc; }
     CChildFrame* Frame() const { return m_frame; }
+    // The services of the class window's program, null without them.
+    ProgramServices* Program() const;
     CGBView* CornerView() const { return m_corner; }
     CGBCellPane* NamePane() const { return m_names; }
     CGBCellPane* HeaderPane() const { return m_header; }

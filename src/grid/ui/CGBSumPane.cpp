@@ -123,14 +123,14 @@ std::vector<int> CGBSumPane::CellsIn(const QRect& visible) const
 void CGBSumPane::DrawBands(QPainter& painter, const QRect& visible) const
 {
     if (m_rows == 1) {
-        GridStyle::FillIfSet(painter, QRect(0, 0, m_totalWidth, m_rowHeight), GridStyle::DarkStripe());
+        GridStyle::FillIfSet(painter, QRect(0, 0, m_totalWidth, m_rowHeight), GridStyle::DarkStripe(Program()));
         return;
     }
     const int first = std::max(0, visible.top() / m_rowHeight);
     const int last = std::min(m_rows - 1, visible.bottom() / m_rowHeight);
     for (int row = first; row <= last; ++row)
         GridStyle::FillIfSet(
-            painter, QRect(0, row * m_rowHeight, m_totalWidth, m_rowHeight), GridStyle::StripeForRow(row));
+            painter, QRect(0, row * m_rowHeight, m_totalWidth, m_rowHeight), GridStyle::StripeForRow(row, Program()));
 }
 
 void CGBSumPane::DrawColumnLines(
@@ -193,7 +193,7 @@ void CGBSumPane::DrawCell(QPainter& painter, int cell, const QRect& rect)
     if (m_system != SummaryLayout::System::Rubric) {
         box.adjust(1, 1, 0, 0);
         if (!printing)
-            GridStyle::FillIfSet(painter, box, GridStyle::StripeForRow(pos.row));
+            GridStyle::FillIfSet(painter, box, GridStyle::StripeForRow(pos.row, Program()));
     }
     if (!record)
         return;
@@ -226,7 +226,7 @@ void CGBSumPane::DrawTermCell(QPainter& painter, int index, const QRect& rect, b
     if (index < 0 || std::size_t(index) >= cells.size())
         return;
     if (!printing)
-        GridStyle::FillIfSet(painter, rect, GridStyle::StripeForRow(index / m_layout->TermCellsPerRow()));
+        GridStyle::FillIfSet(painter, rect, GridStyle::StripeForRow(index / m_layout->TermCellsPerRow(), Program()));
     const CGBCellRecord* record = cells[std::size_t(index)].get();
     if (!record)
         return;

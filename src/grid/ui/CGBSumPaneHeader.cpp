@@ -200,7 +200,7 @@ void CGBSumPaneHeader::OnDraw(QPainter& painter, const QRect& visible)
     painter.fillRect(visible, GridStyle::ButtonFace());
     if (!m_layout || !m_doc)
         return;
-    GridStyle::FillIfSet(painter, QRect(0, 0, m_totalWidth, m_totalHeight + 3), GridStyle::LightStripe());
+    GridStyle::FillIfSet(painter, QRect(0, 0, m_totalWidth, m_totalHeight + 3), GridStyle::LightStripe(Program()));
     const Rows rows {8, QFontMetrics(m_labelFont).height() + 10};
     DrawLabels(painter, rows, 0, 0, m_layout->TermsX(), true, true, false);
     DrawEdge(painter, m_totalWidth, visible.right(), false);

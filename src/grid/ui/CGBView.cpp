@@ -64,7 +64,7 @@ void CGBView::Draw(QPainter& painter, QSize size, bool printing, int edgeExtra) 
     if (printing)
         painter.fillRect(QRect(QPoint(0, 0), size), Qt::white);
     else
-        GridStyle::FillIfSet(painter, QRect(QPoint(0, 0), size), GridStyle::LightStripe());
+        GridStyle::FillIfSet(painter, QRect(QPoint(0, 0), size), GridStyle::LightStripe(m_split->Program()));
     painter.setPen(Qt::black);
     if (ShowsSummary()) {
         const CGDoc* doc = m_split->Document();

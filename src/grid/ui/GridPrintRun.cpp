@@ -3,9 +3,9 @@
 #include "document/CGDoc.h"
 #include "grid/ui/GridPrintJob.h"
 #include "grid/ui/GridPrintOptions.h"
-#include "shell/CGApp.h"
 #include "shell/ClassWindow.h"
 #include "shell/ProgramPrinter.h"
+#include "shell/ProgramServices.h"
 
 GridPrintRun::GridPrintRun(ClassWindow& frame)
     : m_frame(frame)
@@ -35,8 +35,8 @@ GridPrintRun::~GridPrintRun()
     m_frame.PrintOptions().idNumbers = false;
     m_frame.PrintOptions().firstColumn = 0;
     m_frame.PrintOptions().columns = 0;
-    if (CGApp* app = CGApp::Instance())
-        app->ResetPrintOrientation();
+    if (ProgramServices* program = m_frame.Program())
+        program->ResetPrintOrientation();
     Restore(m_before);
 }
 
@@ -65,8 +65,8 @@ void GridPrintRun::Restore(const Place& before)
         m_frame.ShowView(before.view);
 }
 
-void GridPrintRun::OfferLandscape()
+void GridPrintRun::OfferLandscape() const
 {
-    if (CGApp* app = CGApp::Instance())
-        app->OfferLandscapePrinting();
+    if (ProgramServices* program = m_frame.Program())
+        program->OfferLandscapePrinting();
 }

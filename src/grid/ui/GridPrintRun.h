@@ -24,7 +24,7 @@ public:
     GridPrintRun& operator=(const GridPrintRun&) = delete;
 
     // A grid too wide for the paper may turn the page sideways, asked once per command.
-    static void OfferLandscape();
+    void OfferLandscape() const;
 
 private:
     // The view in front when the command started: the slot, and the grid's own view or

@@ -3,6 +3,7 @@
 #include "grid/GridGeometry.h"
 #include "platform/TextMeasurer.h"
 #include "shell/CGApp.h"
+#include "shell/ProgramServices.h"
 
 #include <QApplication>
 #include <QFontInfo>
@@ -87,23 +88,19 @@ GridCharWidths GridStyle::CharWidths()
         &State().headerMeasurer};
 }
 
-std::optional<QColor> GridStyle::DarkStripe()
+std::optional<QColor> GridStyle::DarkStripe(const ProgramServices* program)
 {
-    if (const CGApp* app = CGApp::Instance())
-        return app->Brushes().darkStripe;
-    return State().dark;
+    return program ? program->Brushes().darkStripe : State().dark;
 }
 
-std::optional<QColor> GridStyle::LightStripe()
+std::optional<QColor> GridStyle::LightStripe(const ProgramServices* program)
 {
-    if (const CGApp* app = CGApp::Instance())
-        return app->Brushes().lightStripe;
-    return State().light;
+    return program ? program->Brushes().lightStripe : State().light;
 }
 
-std::optional<QColor> GridStyle::StripeForRow(int row)
+std::optional<QColor> GridStyle::StripeForRow(int row, const ProgramServices* program)
 {
-    return GridGeometry::IsDarkRow(row) ? DarkStripe() : LightStripe();
+    return GridGeometry::IsDarkRow(row) ? DarkStripe(program) : LightStripe(program);
 }
 
 QColor GridStyle::ButtonFace()

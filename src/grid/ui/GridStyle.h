@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+class ProgramServices;
 class QPainter;
 class QPoint;
 class QRect;
@@ -32,11 +33,11 @@ public:
     // The grid font in demibold: the assignment IDs beside points and percents or letters.
     static QFont HeaderFont();
 
-    // Stripe colours of rows: the application's shared colours (null while gradebook
-    // colours are off), or the built-in ones when no application object runs.
-    static std::optional<QColor> DarkStripe();
-    static std::optional<QColor> LightStripe();
-    static std::optional<QColor> StripeForRow(int row);
+    // Stripe colours of rows: the shared colours of the program's services (null while
+    // gradebook colours are off), or the built-in ones without them.
+    static std::optional<QColor> DarkStripe(const ProgramServices* program);
+    static std::optional<QColor> LightStripe(const ProgramServices* program);
+    static std::optional<QColor> StripeForRow(int row, const ProgramServices* program);
     static QColor ButtonFace();
     // A colour stored as 0x00BBGGRR.
     static QColor FromColorRef(std::uint32_t colour);

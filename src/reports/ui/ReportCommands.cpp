@@ -274,7 +274,7 @@ void ReportCommands::OnPrintGrid()
     // The empty grid is drawn by the printer over the first category's rows: no category
     // is added to the class, so nothing of it can be saved.
     const GridPrintRun run(m_frame);
-    GridPrintRun::OfferLandscape();
+    run.OfferLandscape();
     m_frame.Document()->m_rebuildPanes = 1;
     m_frame.ShowView(VIEW_GRID);
     m_frame.ShowCategory(2);
@@ -299,7 +299,7 @@ void ReportCommands::OnPrintGradebook()
     const GridPrintRun run(m_frame, progress, int(categories) + 1);
     m_frame.PrintOptions().emptyGrid = false;
     m_frame.PrintOptions().allColumns = false;
-    GridPrintRun::OfferLandscape();
+    run.OfferLandscape();
     PrintSummary();
     for (std::size_t i = 0; i < choice.rows.size() && !progress.Stopped(); ++i) {
         if (choice.rows[i].assignments > 0)

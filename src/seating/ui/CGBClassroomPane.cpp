@@ -13,10 +13,10 @@
 #include "seating/ui/CGBSeatTracker.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
-#include "shell/CGApp.h"
 #include "shell/DialogRunner.h"
 #include "shell/PrintFileTarget.h"
 #include "shell/ProgramPrinter.h"
+#include "shell/ProgramServices.h"
 #include "widgets/PopupMenuItems.h"
 
 #include <QContextMenuEvent>
@@ -63,11 +63,12 @@ constexpr FrameStrip kFrame[] = {
 const QString CGBClassroomPane::kNoScoresOnSmallSeats = QStringLiteral("Scores cannot be displayed in small seats.");
 
 CGBClassroomPane::CGBClassroomPane(CGDoc& doc, const ClassroomLook& look, SeatRandom& random,
-    std::optional<ClassroomScreen> screen, QWidget* parent)
+    ProgramServices* program, std::optional<ClassroomScreen> screen, QWidget* parent)
     : QScrollArea(parent)
     , m_doc(doc)
     , m_look(look)
     , m_random(random)
+    , m_program(program)
     , m_room(new QWidget)
 {
     m_model = std::make_unique<ClassroomModel>(doc, screen ? *screen : ScreenOf(*this, look.font));
@@ -439,16 +440,15 @@ void CGBClassroomPane::DrawRoomFrame(QPainter& painter) const
 void CGBClassroomPane::PrintWithDialog()
 {
     // The program's printer keeps the teacher's settings; landscape lasts one print run.
-    CGApp* app = CGApp::Instance();
     QPrinter& printer = ProgramPrinter::Get();
-    if (app)
-        app->OfferLandscapePrinting();
+    if (m_program)
+        m_program->OfferLandscapePrinting();
     printer.setFromTo(1, 1);
     QPrintDialog dialog(&printer, this);
     if (DialogRunner::Exec(dialog) == QDialog::Accepted)
         Print(printer);
-    if (app)
-        app->ResetPrintOrientation();
+    if (m_program)
+        m_program->ResetPrintOrientation();
 }
 
 void CGBClassroomPane::Print(QPrinter& printer)

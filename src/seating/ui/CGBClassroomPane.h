@@ -16,6 +16,7 @@
 class CGBSeatPane;
 class CGBSeatTracker;
 class CGDoc;
+class ProgramServices;
 class QPrinter;
 class SeatRandom;
 
@@ -27,8 +28,9 @@ class CGBClassroomPane : public QScrollArea, public CommandTarget
 {
     Q_OBJECT
 public:
-    // `screen` fixes the screen the room is laid out for; by default the widget's screen.
-    CGBClassroomPane(CGDoc& doc, const ClassroomLook& look, SeatRandom& random,
+    // `program`: the services Print asks to offer landscape, null without them. `screen`
+    // fixes the screen the room is laid out for; by default the widget's screen.
+    CGBClassroomPane(CGDoc& doc, const ClassroomLook& look, SeatRandom& random, ProgramServices* program,
         std::optional<ClassroomScreen> screen = std::nullopt, QWidget* parent = nullptr);
     ~CGBClassroomPane() override;
 
@@ -128,6 +130,7 @@ private:
     CGDoc& m_doc;
     ClassroomLook m_look;
     SeatRandom& m_random;
+    ProgramServices* m_program;
     std::unique_ptr<ClassroomModel> m_model;
     QWidget* m_room;
     std::vector<CGBSeatPane*> m_seatPanes;

@@ -3,17 +3,18 @@
 #include "shell/CGApp.h"
 #include "shell/CMainFrame.h"
 
-ClassroomLook ClassroomLook::FromApplication()
+ClassroomLook ClassroomLook::FromProgram(const ProgramServices* program)
 {
     ClassroomLook look;
     look.font = CMainFrame::BaseFont();
     look.classroom = CGApp::kClassroom;
     look.seat = CGApp::kSeat;
-    if (const CGApp* app = CGApp::Instance()) {
-        look.classroom = app->Brushes().classroom;
-        look.seat = app->Brushes().seat;
-        look.red = app->Brushes().red;
-        look.blue = app->Brushes().blue;
+    if (program) {
+        const ProgramServices::SharedBrushes& brushes = program->Brushes();
+        look.classroom = brushes.classroom;
+        look.seat = brushes.seat;
+        look.red = brushes.red;
+        look.blue = brushes.blue;
     }
     return look;
 }

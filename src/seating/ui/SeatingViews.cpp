@@ -10,20 +10,14 @@
 
 #include <chrono>
 
-namespace {
-
-SeatRandom* s_random = nullptr;
-
-} // namespace
-
-std::vector<ClassView> SeatingViews::Entries()
+std::vector<ClassView> SeatingViews::Entries(SeatRandom& random)
 {
     ClassView classroom = ClassView::Tool(QStringLiteral("Seating Chart"), CONTEXT_BAR_SEATING, ID_CLASS_SEATING_CHART);
-    classroom.makeWidget = [](ClassWindow& frame) -> QWidget* {
-        const ClassroomLook look = ClassroomLook::FromApplication();
+    classroom.makeWidget = [&random](ClassWindow& frame) -> QWidget* {
+        const ClassroomLook look = ClassroomLook::FromProgram(frame.Program());
         // The classroom takes the place of the grid in the class window.
         const auto* area = qobject_cast<const QWidget*>(frame.View(VIEW_GRID));
-        auto* classroom = new CGBClassroomPane(*frame.Document(), look, Random(),
+        auto* classroom = new CGBClassroomPane(*frame.Document(), look, random, frame.Program(),
             CGBClassroomPane::ScreenOf(area ? *area : static_cast<const QWidget&>(frame), look.font));
         // Students added, deleted or imported take their seats, or leave them, at once.
         QObject::connect(&frame, &ClassWindow::ClassRefreshed, classroom, &CGBClassroomPane::FollowRoster);
@@ -34,19 +28,6 @@ std::vector<ClassView> SeatingViews::Entries()
         return classroom;
     };
     return {classroom};
-}
-
-void SeatingViews::UseRandom(SeatRandom* random)
-{
-    s_random = random;
-}
-
-SeatRandom& SeatingViews::Random()
-{
-    if (s_random)
-        return *s_random;
-    static SeatRandom own(ClockSeed());
-    return own;
 }
 
 unsigned SeatingViews::ClockSeed()

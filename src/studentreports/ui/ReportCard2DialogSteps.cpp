@@ -2,14 +2,15 @@
 
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
-#include "shell/CGApp.h"
 #include "shell/DialogRunner.h"
+#include "shell/ProgramServices.h"
 #include "shell/ShellTexts.h"
 #include "studentreports/ui/CGBDialogConfigureReportCard2.h"
 #include "studentreports/ui/CGBDialogSchoolMessage.h"
 
-ReportCard2DialogSteps::ReportCard2DialogSteps(QWidget* parent)
+ReportCard2DialogSteps::ReportCard2DialogSteps(QWidget* parent, ProgramServices* program)
     : m_parent(parent)
+    , m_program(program)
 {
 }
 
@@ -41,6 +42,6 @@ std::optional<QString> ReportCard2DialogSteps::SchoolMessage(const QString& stor
 
 void ReportCard2DialogSteps::SetGpaScale(bool ask)
 {
-    if (CGApp* app = CGApp::Instance())
-        app->SetGpaScale(ask);
+    if (m_program)
+        m_program->SetGpaScale(ask);
 }

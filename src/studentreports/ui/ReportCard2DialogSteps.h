@@ -2,14 +2,15 @@
 
 #include "studentreports/ReportCard2Settings.h"
 
+class ProgramServices;
 class QWidget;
 
 // Report card #2's questions asked in the class window: its dialogs, the trimester question
-// through the prompt and the program's Set GPA Scale.
+// through the prompt and the program's Set GPA Scale (none without the program's services).
 class ReportCard2DialogSteps : public ReportCard2Steps
 {
 public:
-    explicit ReportCard2DialogSteps(QWidget* parent);
+    ReportCard2DialogSteps(QWidget* parent, ProgramServices* program);
 
     bool Configure(ReportCard2Configuration& configuration) override;
     bool AskTrimesterAverage() override;
@@ -18,4 +19,5 @@ public:
 
 private:
     QWidget* m_parent;
+    ProgramServices* m_program;
 };

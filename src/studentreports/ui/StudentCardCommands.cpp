@@ -115,7 +115,7 @@ void StudentCardCommands::OnReportCard2()
     Profile* profile = AppState::Global().profile;
     if (Refused(kind) || !profile)
         return;
-    ReportCard2DialogSteps steps(&m_frame);
+    ReportCard2DialogSteps steps(&m_frame, m_frame.Program());
     ReportCard2Settings::Open(steps, *profile, *m_frame.Document(), AppState::Global().schoolName);
     ReportCommands::ShowView(m_frame, kind.command);
 }
@@ -125,7 +125,7 @@ void StudentCardCommands::OnConfigureReportCard2()
     Profile* profile = AppState::Global().profile;
     if (!profile)
         return;
-    ReportCard2DialogSteps steps(&m_frame);
+    ReportCard2DialogSteps steps(&m_frame, m_frame.Program());
     ReportCard2Settings::Configure(steps, *profile, *m_frame.Document(), AppState::Global().schoolName);
     ReportCommands::ShowView(m_frame, ReportCard2::Kind().command);
 }

@@ -13,8 +13,8 @@
 #include "reports/ReportKind.h"
 #include "reports/ui/ReportCommands.h"
 #include "resources/CommandIds.h"
-#include "shell/CGApp.h"
 #include "shell/ClassWindow.h"
+#include "shell/ProgramServices.h"
 
 MailCommands::MailCommands(ClassWindow& frame)
     : m_frame(frame)
@@ -48,9 +48,9 @@ MailCommands::MailCommands(ClassWindow& frame)
                     RunMail([&chosen](CGDoc& doc, MailSteps& steps, const MailContext& context) {
                         chosen = MessageMail(doc, steps, context).MailClassFile();
                     });
-                    CGApp* app = CGApp::Instance();
-                    if (!chosen.isEmpty() && app)
-                        app->OpenDocumentFile(chosen);
+                    ProgramServices* program = m_frame.Program();
+                    if (!chosen.isEmpty() && program)
+                        program->OpenDocumentFile(chosen);
                 },
             .enabled = open},
         {.id = IDC_EMAIL_STUDENT,
