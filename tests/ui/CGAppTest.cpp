@@ -501,7 +501,9 @@ TEST_F(AppTest, AReportInFrontShowsTheTeacherAndSchoolJustSet)
         QApplication::processEvents();
         const auto* pane = dynamic_cast<const CGBReportKindPane*>(frame->View(VIEW_OTHER));
         ASSERT_NE(pane, nullptr);
-        for (const auto& [teacher, school] : {std::pair{"Mr. Lee", "Elm School"}, std::pair{"Ms. Ortiz", "Oak School"}}) {
+        for (const auto& names : {std::pair{"Mr. Lee", "Elm School"}, std::pair{"Ms. Ortiz", "Oak School"}}) {
+            const char* teacher = names.first;
+            const char* school = names.second;
             dialogs.Answer([teacher, school](QDialog* dialog) {
                 dialog->findChild<QLineEdit*>(QStringLiteral("TeacherName"))->setText(QString::fromLatin1(teacher));
                 dialog->findChild<QLineEdit*>(QStringLiteral("SchoolName"))->setText(QString::fromLatin1(school));
