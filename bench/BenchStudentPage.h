@@ -3,6 +3,7 @@
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "reports/CGBHTMLFile.h"
+#include "reports/ReportKind.h"
 #include "reports/ReportRequest.h"
 
 // A student report page of about 4 KB, for the benchmarks that mail or post one page per
@@ -18,4 +19,25 @@ inline void WriteBenchStudentPage(CGBHTMLFile& html, const ReportRequest& reques
         html.EndRow();
     }
     html.EndTable();
+}
+
+// The page's report kind: one page per student, mailed under the student's name and
+// posted by Upload Student Reports.
+inline const ReportKind& BenchStudentKind()
+{
+    static const ReportKind kind = [] {
+        ReportKind made;
+        made.name = QStringLiteral("student");
+        made.scope = ReportKind::Scope::Student;
+        made.allSubjects = true;
+        made.writePage = &WriteBenchStudentPage;
+        made.pageName = [](const ReportRequest& request) {
+            return QString(request.doc->m_students[std::size_t(request.student)]->GetName())
+                       .replace(QStringLiteral(", "), QStringLiteral("_"))
+                + QStringLiteral("_Report.html");
+        };
+        made.webPosts = {{.upload = ReportKind::Upload::StudentReports, .title = QStringLiteral("Student Report"), .page = 2}};
+        return made;
+    }();
+    return kind;
 }

@@ -27,26 +27,6 @@
 
 namespace {
 
-QString MailBenchPageName(const ReportRequest& request)
-{
-    return QString(request.doc->m_students[std::size_t(request.student)]->GetName()).replace(QStringLiteral(", "), QStringLiteral("_"))
-           + QStringLiteral("_Report.html");
-}
-
-const ReportKind& MailBenchKind()
-{
-    static const ReportKind kind = [] {
-        ReportKind made;
-        made.name = QStringLiteral("student");
-        made.scope = ReportKind::Scope::Student;
-        made.allSubjects = true;
-        made.writePage = &WriteBenchStudentPage;
-        made.pageName = &MailBenchPageName;
-        return made;
-    }();
-    return kind;
-}
-
 // An SMTP server on a free loopback port that takes every message of one client at once
 // and keeps nothing, so that what is measured is the program's side.
 class SinkSmtpServer
@@ -160,7 +140,7 @@ static void BM_ReportMailStudentReports(benchmark::State& state)
         const std::unique_ptr<MailSession> session = MailSession::Connect(settings, context);
         if (!session)
             break;
-        StudentReportRun run(*doc, {&MailBenchKind()}, std::vector<bool>(std::size_t(students), true), request);
+        StudentReportRun run(*doc, {&BenchStudentKind()}, std::vector<bool>(std::size_t(students), true), request);
         sent = int(ReportMail::Send(*session, run, QStringLiteral("A report is attached."), nullptr).Successful().size());
     }
     qputenv("TMPDIR", oldTemp);
@@ -190,7 +170,7 @@ static void BM_ReportMailPagesOnly(benchmark::State& state)
     ReportRequest request;
     request.doc = doc.get();
     for (auto _ : state) {
-        StudentReportRun run(*doc, {&MailBenchKind()}, std::vector<bool>(std::size_t(students), true), request);
+        StudentReportRun run(*doc, {&BenchStudentKind()}, std::vector<bool>(std::size_t(students), true), request);
         PageBytes output;
         run.Deliver(output, nullptr);
     }

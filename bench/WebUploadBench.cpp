@@ -21,16 +21,7 @@ namespace {
 
 const std::vector<const ReportKind*>& BenchStudentKinds()
 {
-    static const ReportKind student = [] {
-        ReportKind kind;
-        kind.name = QStringLiteral("student");
-        kind.scope = ReportKind::Scope::Student;
-        kind.allSubjects = true;
-        kind.writePage = &WriteBenchStudentPage;
-        kind.webPosts = {{.upload = ReportKind::Upload::StudentReports, .title = QStringLiteral("Student Report"), .page = 2}};
-        return kind;
-    }();
-    static const std::vector<const ReportKind*> kinds = {&student};
+    static const std::vector<const ReportKind*> kinds = {&BenchStudentKind()};
     return kinds;
 }
 
