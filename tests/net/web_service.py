@@ -66,8 +66,10 @@ class Service:
         self.token_bytes = token_bytes
         self.db = sqlite3.connect(path, check_same_thread=False, isolation_level=None)
         # A test service: its records need not survive a power cut, and a sync per request
-        # would be most of the time a request takes.
+        # would be most of the time a request takes; nor a crash, and a journal file made and
+        # removed for every request's transaction would be much of the rest.
         self.db.execute("PRAGMA synchronous = OFF")
+        self.db.execute("PRAGMA journal_mode = MEMORY")
         self.db.executescript(SCHEMA)
         self.lock = threading.Lock()
 

@@ -179,6 +179,11 @@ QJsonObject CurlWebTransport::Post(const QString& op, const QJsonObject& record)
     library->easySetopt(handle, CURLOPT_WRITEDATA, &reply);
     library->easySetopt(handle, CURLOPT_ERRORBUFFER, error);
     library->easySetopt(handle, CURLOPT_USERAGENT, "Marklow web client");
+    // The body is handed over whole above; curl still takes an upload buffer for every
+    // request and frees it when the handle is reset. Its 64 KB default, taken and freed a few
+    // thousand times in one upload, makes the C library grow and shrink the heap each time
+    // (a page table flush across the program's threads); its smallest size does not.
+    library->easySetopt(handle, CURLOPT_UPLOAD_BUFFERSIZE, 16384L);
 
     const CURLcode result = library->easyPerform(handle);
     long status = 0;
