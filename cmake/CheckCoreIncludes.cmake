@@ -18,10 +18,6 @@ file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
 set(bad "")
 set(folders "")
 
-# Files that still break a rule below while the change that mends them is on its way; each
-# entry goes once its file keeps the rule.
-set(kindNameDebts tools/WebVerb.cpp)
-
 # The names of the report kinds, each with the file of its descriptor.
 set(kindNames "")
 foreach(f IN LISTS sources)
@@ -52,8 +48,7 @@ foreach(f IN LISTS sources)
     if(f STREQUAL "${descriptor_${name}}")
       continue()
     endif()
-    if(text MATCHES "([Nn]ame *== *(QLatin1String|QStringLiteral)\\(\"${name}\"\\)|Find\\((QLatin1String|QStringLiteral)\\(\"${name}\"\\)|\\{ *\"${name}\", *-?[0-9])"
-       AND NOT f IN_LIST kindNameDebts)
+    if(text MATCHES "([Nn]ame *== *(QLatin1String|QStringLiteral)\\(\"${name}\"\\)|Find\\((QLatin1String|QStringLiteral)\\(\"${name}\"\\)|\\{ *\"${name}\", *-?[0-9])")
       list(APPEND bad "${f}: names the report kind \"${name}\" outside its descriptor (${descriptor_${name}})")
     endif()
   endforeach()

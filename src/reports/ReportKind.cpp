@@ -24,15 +24,21 @@ bool ReportKind::OfferedTo(bool standardsBased) const
     return GradingOffersTo(grading, standardsBased);
 }
 
-const ReportKind::WebPost* ReportKind::PostedBy(Upload upload, int choice, bool standardsBased) const
+const ReportKind::WebPost* ReportKind::PostedBy(Upload upload, bool standardsBased) const
 {
     if (!WritesPage() || !OfferedTo(standardsBased))
         return nullptr;
     for (const WebPost& post : webPosts) {
-        if (post.upload == upload && post.choice == choice && GradingOffersTo(post.grading, standardsBased))
+        if (post.upload == upload && GradingOffersTo(post.grading, standardsBased))
             return &post;
     }
     return nullptr;
+}
+
+const ReportKind::Choice* ReportKind::SubjectChoice(bool standardsBased) const
+{
+    const WebPost* post = PostedBy(Upload::SubjectReports, standardsBased);
+    return post && post->choice.place > 0 ? &post->choice : nullptr;
 }
 
 QString ReportKind::RefusalOf(const ReportRequest& request) const

@@ -91,13 +91,21 @@ struct ReportKind {
 
     // The web upload commands that post pages.
     enum class Upload { StudentReports, ReportCards, AttendanceReports, SubjectReports, AssignmentInfo };
+    // A radio button of Upload Subject Reports and of Delete Web Report, which offer one
+    // kind per button: its place (from 1, in the dialogs' order; 0: the kind is not among
+    // their choices) and its label in each dialog.
+    struct Choice {
+        int place = 0;
+        QString uploadLabel{};
+        QString deleteLabel{};
+    };
     // One upload that posts the kind's pages, in the classes of a grading, under a title on
-    // a page of the service. Upload Subject Reports posts one kind per choice; a kind of
-    // one subject or category is posted under "title - name".
+    // a page of the service. Upload Subject Reports posts the kind of the button chosen
+    // (`choice`); a kind of one subject or category is posted under "title - name".
     struct WebPost {
         Upload upload = Upload::StudentReports;
         Grading grading = Grading::All;
-        int choice = 0; // Upload Subject Reports: 0 subject, 1 missing, 2 deficiency, 3 proficiency
+        Choice choice{};
         QString title{};
         int page = 0;   // 0 Assignments, 1 Attendance, 2 Grades
     };
@@ -106,9 +114,12 @@ struct ReportKind {
     bool OfferedTo(bool standardsBased) const;
     bool Takes(Option option) const { return (options & option) != 0; }
     bool WritesPage() const { return writePage != nullptr; }
-    // The post of an upload (and choice) in a class of the grading; null when the kind has
-    // none there, or writes no page or is not offered to the class.
-    const WebPost* PostedBy(Upload upload, int choice, bool standardsBased) const;
+    // The post of an upload in a class of the grading; null when the kind has none there,
+    // or writes no page or is not offered to the class.
+    const WebPost* PostedBy(Upload upload, bool standardsBased) const;
+    // Its button in Upload Subject Reports and Delete Web Report in a class of the grading;
+    // null when it is not one of their choices there.
+    const Choice* SubjectChoice(bool standardsBased) const;
     // The refusal of a request; empty when the report has none or the request reports.
     QString RefusalOf(const ReportRequest& request) const;
     // The whole web page of a request that reports: BeginPage, the contents, EndPage.

@@ -253,7 +253,9 @@ const ReportKind& MissingAssignmentReport::Kind()
         .ownCommand = true,
         .mail = {.place = 3, .title = QStringLiteral("Missing Assignments")},
         .collate = {.place = 5, .title = QStringLiteral("Missing Assignment Report")},
-        .webPosts = {{.upload = ReportKind::Upload::SubjectReports, .choice = 1,
+        .webPosts = {{.upload = ReportKind::Upload::SubjectReports,
+            .choice = {.place = 2, .uploadLabel = QStringLiteral("Missing Assignments"),
+                .deleteLabel = QStringLiteral("Missing Assignments")},
             .title = QStringLiteral("Missing Assignment Report"), .page = 0}},
     };
     return kind;

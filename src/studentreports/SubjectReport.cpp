@@ -1220,17 +1220,24 @@ const ReportKind& SubjectReport::Kind(Title title)
     static const ReportKind subject = SubjectKind<Title::StudentReport>("subject",
         "the Subject Report of one student (--student) in one subject", "Subject Report", 5, ID_SUBJECT_REPORT,
         CONTEXT_BAR_STUDENT_REPORT, {},
-        {.upload = ReportKind::Upload::SubjectReports, .choice = 0, .title = QStringLiteral("Subject Report"), .page = 2});
+        {.upload = ReportKind::Upload::SubjectReports,
+            .choice = {.place = 1, .uploadLabel = QStringLiteral("Subject Report"),
+                .deleteLabel = QStringLiteral("Student Report")},
+            .title = QStringLiteral("Subject Report"), .page = 2});
     static const ReportKind proficiency = SubjectKind<Title::Proficiency>("proficiency",
         "the proficiency notice of one student (--student) in one subject", "Proficiency", 6,
         ID_PROFICIENCY_REPORT, CONTEXT_BAR_CUTOFF_REPORT, {.place = 5, .title = QStringLiteral("Proficiency Report")},
-        {.upload = ReportKind::Upload::SubjectReports, .choice = 3, .title = QStringLiteral("Proficiency Report"),
-            .page = 2});
+        {.upload = ReportKind::Upload::SubjectReports,
+            .choice = {.place = 4, .uploadLabel = QStringLiteral("Proficiency Report"),
+                .deleteLabel = QStringLiteral("Proficiency Report")},
+            .title = QStringLiteral("Proficiency Report"), .page = 2});
     static const ReportKind deficiency = SubjectKind<Title::Deficiency>("deficiency",
         "the deficiency notice of one student (--student) in one subject", "Deficiency", 7, ID_DEFICIENCY_REPORT,
         CONTEXT_BAR_CUTOFF_REPORT, {.place = 4, .title = QStringLiteral("Deficiency Report")},
-        {.upload = ReportKind::Upload::SubjectReports, .choice = 2, .title = QStringLiteral("Deficiency Report"),
-            .page = 2});
+        {.upload = ReportKind::Upload::SubjectReports,
+            .choice = {.place = 3, .uploadLabel = QStringLiteral("Deficiency Report"),
+                .deleteLabel = QStringLiteral("Deficiency Report")},
+            .title = QStringLiteral("Deficiency Report"), .page = 2});
     switch (title) {
     case Title::Proficiency:
         return proficiency;

@@ -13,6 +13,8 @@
 #include "net/web/WebUploads.h"
 #include "platform/AppState.h"
 #include "reports/AssignmentInfoReport.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
 #include "studentreports/CutoffNotice.h"
 #include "tools/ToolOutput.h"
@@ -25,6 +27,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -131,50 +134,58 @@ const WebOp kOps[] = {
         }},
 };
 
-// The uploads of `web upload KIND`, each with whether the program has its pages.
+// The uploads of `web upload KIND`: its run, with the subject in front, and whether the
+// program has its pages for a class of the grading (none: always).
 struct UploadOp {
     const char* name;
-    int subjectKind; // the subject report choice; -1 for the others
-    std::function<void(WebUploads&, int subject)> run; // with the subject in front
+    std::function<void(WebUploads&, int subject)> run;
+    std::function<bool(bool standardsBased)> offered;
+    const ReportKind* subjectKind = nullptr; // the kind Upload Subject Reports posts
 };
+
+// The upload of a command that posts the pages of one kind per student.
+UploadOp ReportsUpload(const char* name, WebUploads::Reports which)
+{
+    return {name, [which](WebUploads& uploads, int subject) { uploads.UploadReports(which, subject); },
+        [which](bool standardsBased) { return WebUploads::KindOf(which, standardsBased) != nullptr; }};
+}
 
 const UploadOp kUploads[] = {
-    {"student", -1, [](WebUploads& uploads, int subject) { uploads.UploadReports(WebUploads::Reports::StudentReports, subject); }},
-    {"card", -1, [](WebUploads& uploads, int subject) { uploads.UploadReports(WebUploads::Reports::ReportCards, subject); }},
-    {"attendance", -1, [](WebUploads& uploads, int subject) { uploads.UploadReports(WebUploads::Reports::AttendanceReports, subject); }},
-    {"subject", 0, [](WebUploads& uploads, int) { uploads.UploadSubjectReports(); }},
-    {"missing", 1, [](WebUploads& uploads, int) { uploads.UploadSubjectReports(); }},
-    {"deficiency", 2, [](WebUploads& uploads, int) { uploads.UploadSubjectReports(); }},
-    {"proficiency", 3, [](WebUploads& uploads, int) { uploads.UploadSubjectReports(); }},
-    {"assignment-info", -1, [](WebUploads& uploads, int) { uploads.UploadAssignmentInfo(); }},
-    {"message", -1, [](WebUploads& uploads, int) { uploads.UploadMessage(); }},
+    ReportsUpload("student", WebUploads::Reports::StudentReports),
+    ReportsUpload("card", WebUploads::Reports::ReportCards),
+    ReportsUpload("attendance", WebUploads::Reports::AttendanceReports),
+    {"assignment-info", [](WebUploads& uploads, int) { uploads.UploadAssignmentInfo(); },
+        [](bool standardsBased) { return WebUploads::AssignmentInfoKind(standardsBased) != nullptr; }},
+    {"message", [](WebUploads& uploads, int) { uploads.UploadMessage(); }, nullptr},
 };
 
-const UploadOp* FindUpload(const QString& name)
+// A command of the table, or else Upload Subject Reports posting the kind of the name, when
+// its descriptor makes it one of that command's choices in a class of either grading.
+std::optional<UploadOp> FindUpload(const QString& name)
 {
     for (const UploadOp& op : kUploads) {
         if (name == QLatin1String(op.name))
-            return &op;
+            return op;
     }
-    return nullptr;
+    const ReportKind* kind = ReportKinds::Find(name);
+    if (!kind || !(kind->SubjectChoice(false) || kind->SubjectChoice(true)))
+        return std::nullopt;
+    const auto offered = [kind](bool standardsBased) {
+        const std::vector<const ReportKind*> kinds = WebUploads::SubjectKinds(standardsBased);
+        return std::find(kinds.begin(), kinds.end(), kind) != kinds.end();
+    };
+    return UploadOp{"", [](WebUploads& uploads, int) { uploads.UploadSubjectReports(); }, offered, kind};
 }
 
-// Whether the program has the pages of the upload for the class.
-bool Offered(const UploadOp& op, const CGDoc& doc)
+// The name of the kind at a place (from 1) of Delete Web Report in the class; empty when
+// no kind takes it.
+QString SubjectKindAt(int place, const CGDoc& doc)
 {
-    const bool standards = doc.m_standardsBased;
-    const QString name = QLatin1String(op.name);
-    if (op.subjectKind >= 0)
-        return WebUploads::SubjectKindOf(op.subjectKind, standards) != nullptr;
-    if (name == QLatin1String("student"))
-        return WebUploads::KindOf(WebUploads::Reports::StudentReports, standards) != nullptr;
-    if (name == QLatin1String("card"))
-        return WebUploads::KindOf(WebUploads::Reports::ReportCards, standards) != nullptr;
-    if (name == QLatin1String("attendance"))
-        return WebUploads::KindOf(WebUploads::Reports::AttendanceReports, standards) != nullptr;
-    if (name == QLatin1String("assignment-info"))
-        return WebUploads::AssignmentInfoKind(standards) != nullptr;
-    return true;
+    for (const ReportKind* kind : WebUploads::SubjectKinds(doc.m_standardsBased)) {
+        if (kind->SubjectChoice(doc.m_standardsBased)->place == place)
+            return kind->name;
+    }
+    return QString();
 }
 
 // The rows of "--students 1,3,5" (from 1) left unchecked; every row is checked for "all".
@@ -206,7 +217,7 @@ bool UploadAnswers(ToolRun& run, const UploadOp& op, const CGDoc& doc, PresetWeb
     if (!unchecked)
         return false;
     steps.uncheckedRows = *unchecked;
-    steps.reportKind = std::max(op.subjectKind, 0);
+    steps.reportKind = op.subjectKind ? op.subjectKind->name : QString();
     const QString from = run.Option(QStringLiteral("from"));
     const QString to = run.Option(QStringLiteral("to"));
     if (from.isEmpty() != to.isEmpty())
@@ -216,9 +227,9 @@ bool UploadAnswers(ToolRun& run, const UploadOp& op, const CGDoc& doc, PresetWeb
         if (!steps.days->first.isValid() || !steps.days->last.isValid())
             return false;
     }
-    // The subjects a missing-assignment page lists: those named, else the class's own choice.
+    // The subjects a page of every subject lists: those named, else the class's own choice.
     const QStringList subjects = run.Options(QStringLiteral("subject"));
-    if (op.subjectKind == 1 && !subjects.isEmpty())
+    if (op.subjectKind && op.subjectKind->allSubjects && !subjects.isEmpty())
         steps.missingSubjects = subjects;
     if (!run.Option(QStringLiteral("items")).isEmpty()) {
         const std::optional<int> items = run.Number(QStringLiteral("items"), {0, int(AssignmentInfoReport::kAllItems)});
@@ -290,7 +301,7 @@ int Web(ToolRun& run)
     if (run.Positional().size() != (upload ? 3 : 2))
         return run.Usage();
     const WebOp* op = upload ? nullptr : Find(run.Positional()[0]);
-    const UploadOp* uploadOp = upload ? FindUpload(run.Positional()[1]) : nullptr;
+    const std::optional<UploadOp> uploadOp = upload ? FindUpload(run.Positional()[1]) : std::nullopt;
     if (!op && !uploadOp)
         return run.Usage();
     // Without --row the operation names no student (0).
@@ -343,7 +354,12 @@ int Web(ToolRun& run)
     steps.uncheckedRows = std::vector<int>();
     for (const int uncheck : *unchecked)
         steps.uncheckedRows->push_back(uncheck - 1);
-    steps.reportKind = *kind;
+    // --kind chooses a button of Delete Web Report, from 0.
+    if (op == Find(QStringLiteral("delete-subject-reports"))) {
+        steps.reportKind = SubjectKindAt(*kind + 1, *doc);
+        if (steps.reportKind.isEmpty())
+            return run.Usage();
+    }
     steps.messagePage = *page;
     steps.subjects = run.Options(QStringLiteral("subject"));
     steps.categories = run.Options(QStringLiteral("category"));
@@ -351,8 +367,8 @@ int Web(ToolRun& run)
         const bool message = QLatin1String(uploadOp->name) == QLatin1String("message");
         if (!UploadAnswers(run, *uploadOp, *doc, steps) || message == run.Option(QStringLiteral("message-file")).isEmpty())
             return run.Usage();
-        if (!Offered(*uploadOp, *doc))
-            return run.Fail(QStringLiteral("The program has no %1 pages for this class.").arg(QLatin1String(uploadOp->name)));
+        if (uploadOp->offered && !uploadOp->offered(doc->m_standardsBased))
+            return run.Fail(QStringLiteral("The program has no %1 pages for this class.").arg(run.Positional()[1]));
         const std::optional<QString> text = MessageText(run);
         if (!text)
             return ToolRun::Failed;

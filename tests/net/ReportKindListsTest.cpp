@@ -34,8 +34,9 @@ QStringList Mailed(const CGDoc& doc)
     return mailed;
 }
 
-// The kind an upload (and choice) posts in a class of the grading, as its command finds it.
-const ReportKind* UploadKind(Upload upload, int choice, bool standardsBased)
+// The kind an upload posts in a class of the grading, as its command finds it; for Upload
+// Subject Reports, the kind of the button at the place.
+const ReportKind* UploadKind(Upload upload, int place, bool standardsBased)
 {
     switch (upload) {
     case Upload::StudentReports:
@@ -45,7 +46,11 @@ const ReportKind* UploadKind(Upload upload, int choice, bool standardsBased)
     case Upload::AttendanceReports:
         return WebUploads::KindOf(WebUploads::Reports::AttendanceReports, standardsBased);
     case Upload::SubjectReports:
-        return WebUploads::SubjectKindOf(choice, standardsBased);
+        for (const ReportKind* kind : WebUploads::SubjectKinds(standardsBased)) {
+            if (kind->SubjectChoice(standardsBased)->place == place)
+                return kind;
+        }
+        return nullptr;
     case Upload::AssignmentInfo:
         return WebUploads::AssignmentInfoKind(standardsBased);
     }
@@ -87,7 +92,7 @@ TEST_F(ReportKindListsTest, TheProgramsKindsAreOfferedWhereTheyAlwaysWere)
     const QString name = QStringLiteral("Algebra");
     struct Row {
         Upload upload;
-        int choice;
+        int place; // the button of Upload Subject Reports
         bool standardsBased;
         const char* kind;
         QString title; // the title the delete looks for
@@ -101,24 +106,40 @@ TEST_F(ReportKindListsTest, TheProgramsKindsAreOfferedWhereTheyAlwaysWere)
         {Upload::ReportCards, 0, true, "student", WebReportTitles::ReportCard(), false, 2},
         {Upload::AttendanceReports, 0, false, "attendance", WebReportTitles::AttendanceReport(), false, 1},
         {Upload::AttendanceReports, 0, true, "attendance", WebReportTitles::AttendanceReport(), false, 1},
-        {Upload::SubjectReports, 0, false, "subject", WebReportTitles::SubjectReport(0, name), true, 2},
-        {Upload::SubjectReports, 1, false, "missing", WebReportTitles::SubjectReport(1, name), false, 0},
-        {Upload::SubjectReports, 2, false, "deficiency", WebReportTitles::SubjectReport(2, name), true, 2},
-        {Upload::SubjectReports, 3, true, "proficiency", WebReportTitles::SubjectReport(3, name), true, 2},
+        {Upload::SubjectReports, 1, false, "subject", QStringLiteral("Subject Report - Algebra"), true, 2},
+        {Upload::SubjectReports, 2, false, "missing", QStringLiteral("Missing Assignment Report"), false, 0},
+        {Upload::SubjectReports, 3, false, "deficiency", QStringLiteral("Deficiency Report - Algebra"), true, 2},
+        {Upload::SubjectReports, 4, true, "proficiency", QStringLiteral("Proficiency Report - Algebra"), true, 2},
         {Upload::AssignmentInfo, 0, false, "assignment-info", WebReportTitles::AssignmentInformation(name), true, 0},
         {Upload::AssignmentInfo, 0, true, "assignment-info", WebReportTitles::AssignmentInformation(name), true, 0},
     };
     for (const Row& row : rows) {
         SCOPED_TRACE(row.kind);
-        const ReportKind* kind = UploadKind(row.upload, row.choice, row.standardsBased);
+        const ReportKind* kind = UploadKind(row.upload, row.place, row.standardsBased);
         ASSERT_NE(kind, nullptr);
         EXPECT_EQ(kind->name, QLatin1String(row.kind));
-        const ReportKind::WebPost* post = kind->PostedBy(row.upload, row.choice, row.standardsBased);
+        const ReportKind::WebPost* post = kind->PostedBy(row.upload, row.standardsBased);
         ASSERT_NE(post, nullptr);
         EXPECT_EQ(row.named ? post->title + QStringLiteral(" - ") + name : post->title, row.title);
         EXPECT_EQ(post->page, row.page);
+        if (row.upload == Upload::SubjectReports) {
+            EXPECT_EQ(WebReportTitles::SubjectReport(*kind, row.standardsBased, name), row.title);
+        }
     }
-    EXPECT_EQ(WebUploads::SubjectKindsOffered(true), (std::vector<bool>{true, true, true, true}));
+    // The buttons of Upload Subject Reports and Delete Web Report, with each dialog's label,
+    // in either grading.
+    for (const bool standardsBased : {false, true}) {
+        QStringList buttons;
+        for (const ReportKind* kind : WebUploads::SubjectKinds(standardsBased)) {
+            const ReportKind::Choice* choice = kind->SubjectChoice(standardsBased);
+            buttons << QStringLiteral("%1 %2: %3 / %4").arg(choice->place).arg(kind->name, choice->uploadLabel, choice->deleteLabel);
+        }
+        EXPECT_EQ(buttons, (QStringList{QStringLiteral("1 subject: Subject Report / Student Report"),
+                               QStringLiteral("2 missing: Missing Assignments / Missing Assignments"),
+                               QStringLiteral("3 deficiency: Deficiency Report / Deficiency Report"),
+                               QStringLiteral("4 proficiency: Proficiency Report / Proficiency Report")}))
+            << standardsBased;
+    }
     // The standards-based report card is printed, never posted.
     EXPECT_NE(UploadKind(Upload::ReportCards, 0, true)->name, QStringLiteral("card"));
 }
@@ -133,7 +154,10 @@ TEST_F(ReportKindListsTest, AKindThatSaysSoIsMailedUploadedAndCollated)
         .writePage = &WriteNote,
         .mail = {.place = 6, .title = QStringLiteral("Progress Note")},
         .collate = {.place = 6, .title = QStringLiteral("Progress Note")},
-        .webPosts = {{.upload = Upload::StudentReports, .title = QStringLiteral("Progress Note"), .page = 2}},
+        .webPosts = {{.upload = Upload::StudentReports, .title = QStringLiteral("Progress Note"), .page = 2},
+            {.upload = Upload::SubjectReports,
+                .choice = {.place = 2, .uploadLabel = QStringLiteral("Note"), .deleteLabel = QStringLiteral("Note")},
+                .title = QStringLiteral("Progress Note"), .page = 2}},
     };
     std::vector<const ReportKind*> kinds = {&note};
     kinds.insert(kinds.end(), ProgramReportKinds::All().begin(), ProgramReportKinds::All().end());
@@ -147,6 +171,12 @@ TEST_F(ReportKindListsTest, AKindThatSaysSoIsMailedUploadedAndCollated)
     EXPECT_EQ(collated.back(), &note);
     EXPECT_EQ(WebUploads::KindOf(WebUploads::Reports::StudentReports, false), &note);
     EXPECT_EQ(WebUploads::KindOf(WebUploads::Reports::StudentReports, true), &note);
+    // Installed first, it takes its button from the kind the program places there; the
+    // buttons stay in the order of their places.
+    const QStringList buttons = {QStringLiteral("subject"), QStringLiteral("note"), QStringLiteral("deficiency"),
+        QStringLiteral("proficiency")};
+    EXPECT_EQ(Names(WebUploads::SubjectKinds(false)), buttons);
+    EXPECT_EQ(WebReportTitles::SubjectReport(note, false, QStringLiteral("Algebra")), QStringLiteral("Progress Note - Algebra"));
 
     // Without the fields it is in none of them.
     const ReportKind plain{.name = QStringLiteral("note"), .scope = ReportKind::Scope::Student, .writePage = &WriteNote};
@@ -154,6 +184,7 @@ TEST_F(ReportKindListsTest, AKindThatSaysSoIsMailedUploadedAndCollated)
     EXPECT_EQ(Mailed(*m_traditional).size(), 5);
     EXPECT_EQ(CollatedReports::Offered().size(), 5u);
     EXPECT_EQ(WebUploads::KindOf(WebUploads::Reports::StudentReports, false)->name, QStringLiteral("student"));
+    EXPECT_EQ(WebUploads::SubjectKinds(false)[1]->name, QStringLiteral("missing"));
 }
 
 } // namespace

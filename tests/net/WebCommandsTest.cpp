@@ -461,12 +461,12 @@ TEST_F(WebCommandsTest, SubjectReportDeletesFindThePagesTheUploadsTitled)
     PostReport(0, QStringLiteral("Deficiency Report - ") + algebra);
 
     // Missing assignments: one page per student for every subject, deleted once.
-    m_steps.reportKind = 1;
+    m_steps.reportKind = QStringLiteral("missing");
     WebDeletes(*m_doc, m_steps, Web()).DeleteSubjectReports();
     ASSERT_EQ(m_steps.results.size(), 1u);
     EXPECT_EQ(m_steps.results[0].Successful().size(), 1);
     // Deficiency reports of two subjects: two runs, two results.
-    m_steps.reportKind = 2;
+    m_steps.reportKind = QStringLiteral("deficiency");
     m_env.prompt().QueueAnswer(Prompt::Answer::Yes);
     m_env.prompt().QueueAnswer(Prompt::Answer::Yes);
     WebDeletes(*m_doc, m_steps, Web()).DeleteSubjectReports();

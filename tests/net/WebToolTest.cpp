@@ -156,8 +156,10 @@ TEST_F(WebToolTest, UploadsAMessageToTheStudentsChosen)
             QStringLiteral("<HTML><BODY>\nNo class Monday.<P>\nEnjoy the break.\n</BODY></HTML>"
                            "<HTML><BODY>\n<P>\n</BODY></HTML><HTML><BODY>\n\n</BODY></HTML>")})}));
 
-    // A kind that is none of the uploads, or a row the class does not have.
+    // A kind that is none of the uploads (one the program prints, posted by no upload), or a
+    // row the class does not have.
     EXPECT_EQ(Upload(QStringLiteral("no-such-kind")).exitCode, 2);
+    EXPECT_EQ(Upload(QStringLiteral("letter")).exitCode, 2);
     EXPECT_EQ(Upload(QStringLiteral("message"),
                   {QStringLiteral("--students"), QStringLiteral("9"), QStringLiteral("--message-file"), message})
                   .exitCode,
@@ -192,6 +194,12 @@ TEST_F(WebToolTest, MissingAssignmentPagesListTheSubjectsNamedAndTheClassKeepsTh
     ASSERT_TRUE(reopened.OnOpenDocument(Path(QStringLiteral("algebra.mkb"))));
     EXPECT_EQ(reopened.m_subjects[0]->m_selectedForReports, 0);
     EXPECT_EQ(reopened.m_subjects[1]->m_selectedForReports, 1);
+
+    // The second button of Delete Web Report takes the page off, once for both subjects.
+    const Run deleted = Web(QStringLiteral("delete-subject-reports"), {QStringLiteral("--kind"), QStringLiteral("1")});
+    ASSERT_EQ(deleted.exitCode, 0) << deleted.err.constData();
+    EXPECT_EQ(deleted.out.count("deleted\t"), 1) << deleted.out.constData();
+    EXPECT_EQ(Count("reports"), 0);
 }
 
 // Update Teacher Web Information signs in again with the password given and moves the

@@ -390,7 +390,7 @@ TEST_F(WebUploadsTest, SubjectReportsPostOneRunPerCheckedSubjectEachWithItsResul
     EXPECT_TRUE(m_steps.progressCaptions.contains(QStringLiteral("Uploading Subject Report - Geometry")));
 
     // Missing assignments: one page over every subject, on the Assignments page.
-    m_steps.reportKind = 1;
+    m_steps.reportKind = QStringLiteral("missing");
     WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
     EXPECT_TRUE(Stored().contains(Posted(0, QStringLiteral("Missing Assignment Report"), 0,
         QStringLiteral(" category 1 listing %1, Geometry").arg(algebra))));
@@ -402,7 +402,7 @@ TEST_F(WebUploadsTest, MissingAssignmentPagesListTheSubjectsChosenAndTheChoiceIs
     second->m_name = QStringLiteral("Geometry");
     second->m_selectedForReports = 0;
     m_doc->m_subjects.push_back(std::move(second));
-    m_steps.reportKind = 1;
+    m_steps.reportKind = QStringLiteral("missing");
     m_steps.uncheckedRows = std::vector<int>{1, 2, 3};
     m_steps.missingSubjects = QStringList{QStringLiteral("Geometry")};
     WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
@@ -421,14 +421,14 @@ TEST_F(WebUploadsTest, CutoffReportsPostOnlyTheStudentsOnTheirSideOfTheCutoff)
     const QString algebra = m_doc->m_subjects[0]->m_name;
     m_steps.uncheckedRows = std::vector<int>{3};
     // Proficiency at 90: 100% and exactly 90% are posted, 60% is not.
-    m_steps.reportKind = 3;
+    m_steps.reportKind = QStringLiteral("proficiency");
     WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
     ASSERT_EQ(m_steps.results.size(), 1u);
     EXPECT_EQ(m_steps.results[0].Successful(), (QStringList{Listed(0), Listed(1)}));
     EXPECT_EQ(m_steps.results[0].NotAttempted(), (QStringList{Listed(2), Listed(3)}));
 
     // Deficiency at the cut-off typed, 90: 90% and 60% are posted, and the cut-off is kept.
-    m_steps.reportKind = 2;
+    m_steps.reportKind = QStringLiteral("deficiency");
     m_steps.cutoff = 90;
     WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
     EXPECT_EQ(m_steps.results[1].Successful(), (QStringList{Listed(1), Listed(2)}));
@@ -444,7 +444,7 @@ TEST_F(WebUploadsTest, AStudentWithNothingGradedGetsNoDeficiencyNotice)
     for (int category = 1; category <= 2; ++category)
         m_doc->m_subjects[0]->Category(category)->Cell(2, 0)->Clear();
     m_steps.uncheckedRows = std::vector<int>{3};
-    m_steps.reportKind = 2;
+    m_steps.reportKind = QStringLiteral("deficiency");
     m_steps.cutoff = 90;
     WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
     ASSERT_EQ(m_steps.results.size(), 1u);
@@ -462,7 +462,7 @@ TEST_F(WebUploadsTest, TheCutoffFollowsThePagesKindNotTheChoiceMade)
         &plain);
     ReportKinds::Install(&kinds);
     m_steps.uncheckedRows = std::vector<int>{3};
-    m_steps.reportKind = 2;
+    m_steps.reportKind = QStringLiteral("deficiency");
     m_steps.cutoff = 0;
     WebUploads(*m_doc, m_steps, Web()).UploadSubjectReports();
     ReportKinds::Install(&UploadTestKinds());
@@ -538,7 +538,7 @@ TEST_F(WebUploadsTest, AnUploadWhosePagesTheProgramDoesNotHaveIsNotOffered)
     const std::vector<const ReportKind*> none;
     ReportKinds::Install(&none);
     EXPECT_EQ(WebUploads::KindOf(WebUploads::Reports::StudentReports, false), nullptr);
-    EXPECT_EQ(WebUploads::SubjectKindsOffered(false), (std::vector<bool>{false, false, false, false}));
+    EXPECT_TRUE(WebUploads::SubjectKinds(false).empty());
     WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports, 0);
     WebUploads(*m_doc, m_steps, Web()).UploadAssignmentInfo();
     EXPECT_TRUE(m_steps.asked.isEmpty());

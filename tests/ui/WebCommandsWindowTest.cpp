@@ -11,6 +11,9 @@
 #include "net/secrets/PasswordStore.h"
 #include "net/web/CWebPost.h"
 #include "net/web/WebSession.h"
+#include "net/web/WebUploads.h"
+#include "net/web/ui/CGBDialogUploadStudentReports.h"
+#include "net/web/ui/CGBDialogWebDeleteStudentReport.h"
 #include "net/web/ui/CGBDialogWebEnterTerm.h"
 #include "net/web/ui/WindowWebTransport.h"
 #include "reports/AssignmentInfoReport.h"
@@ -408,6 +411,49 @@ TEST_F(WebCommandsWindowTest, MissingAssignmentUploadsAskForTheSubjectsTheyList)
     EXPECT_EQ(Query("SELECT studentWebId, title, page, body FROM reports"),
         (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("bell@home.example"), QStringLiteral("Missing Assignment Report"), 0,
             QStringLiteral("<HTML><BODY>\nGeometry<BR>\n\n</BODY></HTML>")})}));
+}
+
+
+// Upload Subject Report and Delete Web Report show the kinds offered at the buttons their
+// descriptors place them at, each under the dialog's own label; a button whose kind is not
+// offered is disabled, and the first offered is checked to start with.
+TEST(SubjectReportDialogs, EachButtonShowsTheKindPlacedThere)
+{
+    const std::unique_ptr<CGDoc> doc = WebClass();
+    const std::vector<const ReportKind*> offered = WebUploads::SubjectKinds(false);
+    ASSERT_EQ(offered.size(), 4u);
+    struct Button {
+        const char* id;
+        const char* upload;
+        const char* remove;
+    };
+    const Button buttons[] = {{"1125", "Subject Report", "Student Report"},
+        {"1129", "Missing Assignments", "Missing Assignments"}, {"1127", "Deficiency Report", "Deficiency Report"},
+        {"1128", "Proficiency Report", "Proficiency Report"}};
+    CGBDialogUploadStudentReports upload(*doc, offered);
+    CGBDialogWebDeleteStudentReport remove(*doc, offered);
+    for (const QDialog* dialog : {static_cast<const QDialog*>(&upload), static_cast<const QDialog*>(&remove)}) {
+        const QList<QRadioButton*> radios = dialog->findChildren<QRadioButton*>();
+        ASSERT_EQ(radios.size(), 4);
+        for (qsizetype i = 0; i < radios.size(); ++i) {
+            const Button& button = buttons[i];
+            EXPECT_EQ(radios[i]->objectName(), QLatin1String(button.id));
+            EXPECT_EQ(radios[i]->text(), QLatin1String(dialog == &upload ? button.upload : button.remove)) << button.id;
+            EXPECT_TRUE(radios[i]->isEnabled()) << button.id;
+        }
+    }
+    EXPECT_EQ(upload.Kind(), offered[0]);
+    upload.findChild<QRadioButton*>(QStringLiteral("1127"))->click();
+    EXPECT_EQ(upload.Kind(), offered[2]);
+    remove.findChild<QRadioButton*>(QStringLiteral("1129"))->click();
+    EXPECT_EQ(remove.Kind(), offered[1]);
+
+    // The two notices alone: the first two buttons are disabled and the deficiency checked.
+    CGBDialogUploadStudentReports notices(*doc, {offered[2], offered[3]});
+    EXPECT_FALSE(notices.findChild<QRadioButton*>(QStringLiteral("1125"))->isEnabled());
+    EXPECT_FALSE(notices.findChild<QRadioButton*>(QStringLiteral("1129"))->isEnabled());
+    EXPECT_TRUE(notices.findChild<QRadioButton*>(QStringLiteral("1127"))->isChecked());
+    EXPECT_EQ(notices.Kind(), offered[2]);
 }
 
 } // namespace

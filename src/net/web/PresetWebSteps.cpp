@@ -1,7 +1,9 @@
 #include "net/web/PresetWebSteps.h"
 
 #include "platform/JobProgress.h"
+#include "reports/ReportKind.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -21,6 +23,15 @@ std::vector<bool> Checked(const QStringList& chosen, const QStringList& names)
     for (const QString& name : names)
         checks.push_back(chosen.isEmpty() || chosen.contains(name));
     return checks;
+}
+
+// The kind of the name among those offered, the first one for no name; null when the name
+// is not offered.
+const ReportKind* OfferedKind(const std::vector<const ReportKind*>& offered, const QString& name)
+{
+    const auto found = std::find_if(offered.begin(), offered.end(),
+        [&name](const ReportKind* kind) { return name.isEmpty() || kind->name == name; });
+    return found == offered.end() ? nullptr : *found;
 }
 
 } // namespace
@@ -91,12 +102,14 @@ std::optional<std::vector<bool>> PresetWebSteps::AskDeleteStudents(const QString
     return Rows(rows);
 }
 
-std::optional<WebSteps::ReportChoice> PresetWebSteps::AskDeleteSubjectReports(int rows)
+std::optional<WebSteps::ReportChoice> PresetWebSteps::AskDeleteSubjectReports(
+    const std::vector<const ReportKind*>& offered, int rows)
 {
     asked << QStringLiteral("Delete Web Report");
-    if (!uncheckedRows)
+    const ReportKind* kind = OfferedKind(offered, reportKind);
+    if (!uncheckedRows || !kind)
         return std::nullopt;
-    return ReportChoice{reportKind, Rows(rows)};
+    return ReportChoice{kind, Rows(rows)};
 }
 
 std::optional<std::vector<bool>> PresetWebSteps::AskSubjects(const QString&, const QStringList& names)
@@ -122,15 +135,17 @@ std::optional<WebSteps::Recipients> PresetWebSteps::AskUploadStudents(const QStr
     asked << caption;
     if (!uncheckedRows)
         return std::nullopt;
-    return Recipients{0, Rows(rows), typedWebIds};
+    return Recipients{nullptr, Rows(rows), typedWebIds};
 }
 
-std::optional<WebSteps::Recipients> PresetWebSteps::AskUploadSubjectReports(const std::vector<bool>& offered, int rows)
+std::optional<WebSteps::Recipients> PresetWebSteps::AskUploadSubjectReports(
+    const std::vector<const ReportKind*>& offered, int rows)
 {
     asked << QStringLiteral("Upload Subject Report");
-    if (!uncheckedRows || reportKind < 0 || std::size_t(reportKind) >= offered.size() || !offered[std::size_t(reportKind)])
+    const ReportKind* kind = OfferedKind(offered, reportKind);
+    if (!uncheckedRows || !kind)
         return std::nullopt;
-    return Recipients{reportKind, Rows(rows), typedWebIds};
+    return Recipients{kind, Rows(rows), typedWebIds};
 }
 
 std::optional<WebSteps::Days> PresetWebSteps::AskAttendanceDays()

@@ -18,7 +18,10 @@ public:
     std::optional<Address> address;
     // The delete dialogs: rows left unchecked (every other row is checked); none: cancel.
     std::optional<std::vector<int>> uncheckedRows = std::vector<int>();
-    int reportKind = 0;
+    // The kind chosen in Delete Web Report and Upload Subject Reports, by its name
+    // (ReportKind::name); empty: the first one offered, as the dialogs check it to start
+    // with. A kind they do not offer cancels them.
+    QString reportKind;
     // Subjects and categories checked by name; empty: all of them.
     QStringList subjects;
     QStringList categories;
@@ -45,12 +48,12 @@ public:
     std::optional<QString> AskTeacherPasswordEmail(const QString& email) override;
     std::optional<Address> AskDataAddress(const Address& current) override;
     std::optional<std::vector<bool>> AskDeleteStudents(const QString& caption, int rows) override;
-    std::optional<ReportChoice> AskDeleteSubjectReports(int rows) override;
+    std::optional<ReportChoice> AskDeleteSubjectReports(const std::vector<const ReportKind*>& offered, int rows) override;
     std::optional<std::vector<bool>> AskSubjects(const QString& caption, const QStringList& names) override;
     std::optional<std::vector<bool>> AskCategories(const QString& caption, const QStringList& names) override;
     std::optional<int> AskMessagePage() override;
     std::optional<Recipients> AskUploadStudents(const QString& caption, int rows) override;
-    std::optional<Recipients> AskUploadSubjectReports(const std::vector<bool>& offered, int rows) override;
+    std::optional<Recipients> AskUploadSubjectReports(const std::vector<const ReportKind*>& offered, int rows) override;
     std::optional<Days> AskAttendanceDays() override;
     std::optional<int> AskCutoff(const CutoffNotice& notice, int percent) override;
     std::optional<Message> AskMessage(const QString& signature) override;

@@ -10,6 +10,7 @@
 #include "net/web/WebCodes.h"
 #include "net/web/WebReportTitles.h"
 #include "net/web/WebSession.h"
+#include "net/web/WebUploads.h"
 #include "platform/AppState.h"
 #include "platform/JobProgress.h"
 
@@ -151,17 +152,18 @@ void WebDeletes::DeleteSubjectReports()
 {
     if (!m_signIn.SignIn())
         return;
-    const std::optional<WebSteps::ReportChoice> choice = m_steps.AskDeleteSubjectReports(Rows());
-    if (!choice)
+    const std::optional<WebSteps::ReportChoice> choice
+        = m_steps.AskDeleteSubjectReports(WebUploads::SubjectKinds(m_doc.m_standardsBased), Rows());
+    if (!choice || !choice->kind)
         return;
     const QStringList names = WebClassNames::Subjects(m_doc);
     const std::optional<std::vector<bool>> subjects = m_steps.AskSubjects(QStringLiteral("Delete"), names);
     if (!subjects)
         return;
-    // The missing-assignment page has one title for every subject: it is deleted once.
+    // A kind of every subject has one title for all of them: its page is deleted once.
     QSet<QString> done;
     for (std::size_t s = 0; s < subjects->size() && s < std::size_t(names.size()); ++s) {
-        const QString title = WebReportTitles::SubjectReport(choice->kind, names[qsizetype(s)]);
+        const QString title = WebReportTitles::SubjectReport(*choice->kind, m_doc.m_standardsBased, names[qsizetype(s)]);
         if (!(*subjects)[s] || done.contains(title))
             continue;
         done.insert(title);

@@ -1,5 +1,7 @@
 #include "net/web/WebReportTitles.h"
 
+#include "reports/ReportKind.h"
+
 #include <array>
 
 namespace WebReportTitles {
@@ -19,23 +21,22 @@ QString AttendanceReport()
     return QStringLiteral("Attendance Report");
 }
 
-QString SubjectReport(int kind, const QString& subjectName)
+QString Named(const QString& title, const QString& name)
 {
-    switch (kind) {
-    case 1:
-        return QStringLiteral("Missing Assignment Report");
-    case 2:
-        return QStringLiteral("Deficiency Report - ") + subjectName;
-    case 3:
-        return QStringLiteral("Proficiency Report - ") + subjectName;
-    default:
-        return QStringLiteral("Subject Report - ") + subjectName;
-    }
+    return title + QStringLiteral(" - ") + name;
+}
+
+QString SubjectReport(const ReportKind& kind, bool standardsBased, const QString& subjectName)
+{
+    const ReportKind::WebPost* post = kind.PostedBy(ReportKind::Upload::SubjectReports, standardsBased);
+    if (!post)
+        return QString();
+    return kind.allSubjects ? post->title : Named(post->title, subjectName);
 }
 
 QString AssignmentInformation(const QString& categoryName)
 {
-    return QStringLiteral("Assignment Report - ") + categoryName;
+    return Named(QStringLiteral("Assignment Report"), categoryName);
 }
 
 QString Message(int page)

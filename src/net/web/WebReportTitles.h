@@ -2,6 +2,8 @@
 
 #include <QString>
 
+struct ReportKind;
+
 // The titles of pages on the web service. A delete finds a page by its title: the deletes
 // look for these, messages are posted under them, and report pages are posted under the
 // titles their kinds' descriptors give (ReportKind::webPosts), which a test holds to these.
@@ -10,10 +12,12 @@ namespace WebReportTitles {
 QString ReportCard();
 QString StudentReport();
 QString AttendanceReport();
-// A subject report of the kind: 0 subject, 1 missing assignments, 2 deficiency,
-// 3 proficiency. The missing-assignment page covers every subject the teacher chose and is
-// posted once per student under a title without a subject.
-QString SubjectReport(int kind, const QString& subjectName);
+// The page of one subject or category posted under a title: "title - name".
+QString Named(const QString& title, const QString& name);
+// The page of a subject that the kind posts through Upload Subject Reports in a class of the
+// grading (its descriptor's title); empty when the kind is not posted there. A kind of
+// every subject the teacher chose is posted once per student under its title alone.
+QString SubjectReport(const ReportKind& kind, bool standardsBased, const QString& subjectName);
 QString AssignmentInformation(const QString& categoryName);
 // A message to the page the teacher chose: 0 Grades, 1 Assignments, 2 Attendance.
 QString Message(int page);

@@ -12,6 +12,7 @@
 
 class CutoffNotice;
 class JobProgress;
+struct ReportKind;
 
 // What the teacher sees and answers during a web command, other than messages and
 // questions (those go through the Prompt): the sign-in, sign-up and account dialogs, the
@@ -30,15 +31,16 @@ public:
         QString password;
         QString passwordAgain;
     };
+    // The kind of report chosen in Delete Web Report (one of those offered) and its students.
     struct ReportChoice {
-        int kind = 0;               // 0 subject, 1 missing assignments, 2 deficiency, 3 proficiency
+        const ReportKind* kind = nullptr;
         std::vector<bool> selected; // one entry per student row
     };
     // The students of an upload: the checks, and the text of each row's web ID edit as the
     // teacher left it (a parent e-mail typed there becomes the student's); the subject
-    // report dialog also gives the kind.
+    // report dialog also gives the kind chosen, one of those offered (null for the others).
     struct Recipients {
-        int kind = 0;
+        const ReportKind* kind = nullptr;
         std::vector<bool> selected;
         QStringList webIds;
     };
@@ -76,8 +78,9 @@ public:
 
     // The students of a delete (`rows` student rows), each row checked to start with.
     virtual std::optional<std::vector<bool>> AskDeleteStudents(const QString& caption, int rows) = 0;
-    // The kind of student report to delete and its students.
-    virtual std::optional<ReportChoice> AskDeleteSubjectReports(int rows) = 0;
+    // The kind of student report to delete, one of `offered` (the kinds of the dialog's
+    // buttons, ReportKind::SubjectChoice), and its students.
+    virtual std::optional<ReportChoice> AskDeleteSubjectReports(const std::vector<const ReportKind*>& offered, int rows) = 0;
     // Subjects or categories by name, each unchecked to start with; `caption` heads the checks.
     virtual std::optional<std::vector<bool>> AskSubjects(const QString& caption, const QStringList& names) = 0;
     virtual std::optional<std::vector<bool>> AskCategories(const QString& caption, const QStringList& names) = 0;
@@ -87,9 +90,9 @@ public:
     // The students of an upload (`rows` student rows) under the caption: a student with a
     // web ID starts checked.
     virtual std::optional<Recipients> AskUploadStudents(const QString& caption, int rows) = 0;
-    // The subject report to upload and its students; `offered` tells which of the four
-    // kinds the program has.
-    virtual std::optional<Recipients> AskUploadSubjectReports(const std::vector<bool>& offered, int rows) = 0;
+    // The subject report to upload, one of `offered` (the kinds of the dialog's buttons,
+    // ReportKind::SubjectChoice), and its students.
+    virtual std::optional<Recipients> AskUploadSubjectReports(const std::vector<const ReportKind*>& offered, int rows) = 0;
     // The days of an attendance upload.
     virtual std::optional<Days> AskAttendanceDays() = 0;
     // The cut-off percent of the notice's upload; empty keeps the one shown.

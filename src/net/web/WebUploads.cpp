@@ -22,6 +22,7 @@
 #include "studentreports/SubjectSelection.h"
 
 #include <exception>
+#include <map>
 
 namespace {
 
@@ -44,28 +45,20 @@ const ReportUpload& ReportUploadOf(WebUploads::Reports which)
     return kUploads[int(which)];
 }
 
-constexpr int kSubjectChoices = 4;
-
-// The first installed kind that the upload (and choice) posts in a class of the grading,
-// with its post; both null when none is.
+// The first installed kind that the upload posts in a class of the grading, with its
+// post; both null when none is.
 struct Posted {
     const ReportKind* kind = nullptr;
     const ReportKind::WebPost* post = nullptr;
 };
 
-Posted PostedBy(ReportKind::Upload upload, int choice, bool standardsBased)
+Posted PostedBy(ReportKind::Upload upload, bool standardsBased)
 {
     for (const ReportKind* kind : ReportKinds::All()) {
-        if (const ReportKind::WebPost* post = kind->PostedBy(upload, choice, standardsBased))
+        if (const ReportKind::WebPost* post = kind->PostedBy(upload, standardsBased))
             return {kind, post};
     }
     return {};
-}
-
-// The title of a page of one subject or category.
-QString NamedTitle(const ReportKind::WebPost& post, const QString& name)
-{
-    return post.title + QStringLiteral(" - ") + name;
 }
 
 QString ErrorText(const QString& message)
@@ -86,25 +79,25 @@ WebUploads::WebUploads(CGDoc& doc, WebSteps& steps, const WebContext& web)
 
 const ReportKind* WebUploads::KindOf(Reports which, bool standardsBased)
 {
-    return PostedBy(ReportUploadOf(which).upload, 0, standardsBased).kind;
-}
-
-const ReportKind* WebUploads::SubjectKindOf(int choice, bool standardsBased)
-{
-    return PostedBy(ReportKind::Upload::SubjectReports, choice, standardsBased).kind;
+    return PostedBy(ReportUploadOf(which).upload, standardsBased).kind;
 }
 
 const ReportKind* WebUploads::AssignmentInfoKind(bool standardsBased)
 {
-    return PostedBy(ReportKind::Upload::AssignmentInfo, 0, standardsBased).kind;
+    return PostedBy(ReportKind::Upload::AssignmentInfo, standardsBased).kind;
 }
 
-std::vector<bool> WebUploads::SubjectKindsOffered(bool standardsBased)
+std::vector<const ReportKind*> WebUploads::SubjectKinds(bool standardsBased)
 {
-    std::vector<bool> offered;
-    for (int choice = 0; choice < kSubjectChoices; ++choice)
-        offered.push_back(SubjectKindOf(choice, standardsBased) != nullptr);
-    return offered;
+    std::map<int, const ReportKind*> byPlace; // the first kind installed at a place keeps it
+    for (const ReportKind* kind : ReportKinds::All()) {
+        if (const ReportKind::Choice* choice = kind->SubjectChoice(standardsBased))
+            byPlace.emplace(choice->place, kind);
+    }
+    std::vector<const ReportKind*> kinds;
+    for (const auto& placed : byPlace)
+        kinds.push_back(placed.second);
+    return kinds;
 }
 
 QString WebUploads::MessageBody(const QString& text, const QString& teacherName)
@@ -207,7 +200,7 @@ void WebUploads::Finish(const WebSteps::Results& results, bool invalidate)
 void WebUploads::UploadReports(Reports which, int subject)
 {
     const ReportUpload& command = ReportUploadOf(which);
-    const Posted posted = PostedBy(command.upload, 0, m_doc.m_standardsBased);
+    const Posted posted = PostedBy(command.upload, m_doc.m_standardsBased);
     const ReportKind* kind = posted.kind;
     if (!kind || !m_signIn.SignIn() || !PrepareClass())
         return;
@@ -237,22 +230,22 @@ void WebUploads::UploadSubjectReports()
     if (!m_signIn.SignIn())
         return;
     const std::optional<WebSteps::Recipients> choice
-        = m_steps.AskUploadSubjectReports(SubjectKindsOffered(m_doc.m_standardsBased), Rows());
+        = m_steps.AskUploadSubjectReports(SubjectKinds(m_doc.m_standardsBased), Rows());
     if (!choice)
         return;
-    const Posted posted = PostedBy(ReportKind::Upload::SubjectReports, choice->kind, m_doc.m_standardsBased);
-    const ReportKind* kind = posted.kind;
+    const ReportKind* kind = choice->kind;
+    const ReportKind::WebPost* post = kind ? kind->PostedBy(ReportKind::Upload::SubjectReports, m_doc.m_standardsBased) : nullptr;
     TakeAddresses(*choice);
-    if (!kind || !PrepareClass())
+    if (!post || !PrepareClass())
         return;
     // A report of every subject chosen is one page per student, under a title without a subject.
     if (kind->allSubjects) {
         if (!ChooseMissingSubjects())
             return;
-        const QString& title = posted.post->title;
+        const QString& title = post->title;
         StudentReportRun run(m_doc, {kind}, choice->selected, RequestFor(ReportRequest::kAllSubjects));
         WebSteps::Results results;
-        if (Run(run, {title, posted.post->page, QStringLiteral("Uploading ") + title, QString()}, std::nullopt, results)
+        if (Run(run, {title, post->page, QStringLiteral("Uploading ") + title, QString()}, std::nullopt, results)
             != RunEnd::Ended)
             Finish(results, true);
         return;
@@ -269,7 +262,7 @@ void WebUploads::UploadSubjectReports()
         CGBSubject* subject = m_doc.m_subjects[s].get();
         if (!(*subjects)[s] || !subject)
             continue;
-        const QString title = NamedTitle(*posted.post, names[qsizetype(s)]);
+        const QString title = WebReportTitles::SubjectReport(*kind, m_doc.m_standardsBased, names[qsizetype(s)]);
         if (notice) {
             if (const std::optional<int> percent = m_steps.AskCutoff(*notice, int(notice->Cutoff(m_doc))))
                 notice->SetCutoff(m_doc, *percent);
@@ -278,7 +271,7 @@ void WebUploads::UploadSubjectReports()
         StudentReportRun run(m_doc, {kind}, choice->selected, RequestFor(int(s)));
         WebSteps::Results results;
         const RunEnd end
-            = Run(run, {title, posted.post->page, QStringLiteral("Uploading ") + title, QString()}, std::nullopt, results);
+            = Run(run, {title, post->page, QStringLiteral("Uploading ") + title, QString()}, std::nullopt, results);
         if (end == RunEnd::Ended)
             return;
         m_steps.ShowResults(results);
@@ -290,7 +283,7 @@ void WebUploads::UploadSubjectReports()
 
 void WebUploads::UploadAssignmentInfo()
 {
-    const Posted posted = PostedBy(ReportKind::Upload::AssignmentInfo, 0, m_doc.m_standardsBased);
+    const Posted posted = PostedBy(ReportKind::Upload::AssignmentInfo, m_doc.m_standardsBased);
     const ReportKind* kind = posted.kind;
     if (!kind || !m_signIn.SignIn())
         return;
@@ -316,7 +309,7 @@ void WebUploads::UploadAssignmentInfo()
             ReportRequest request = ReportRequest::For(m_doc, subject, m_web.app);
             request.category = category;
             request.items = *items;
-            const Upload upload{NamedTitle(*posted.post, name), posted.post->page, QStringLiteral("Uploading ") + name,
+            const Upload upload{WebReportTitles::Named(posted.post->title, name), posted.post->page, QStringLiteral("Uploading ") + name,
                 QStringLiteral(" [%1]").arg(name)};
             StudentReportRun run(students, request);
             const RunEnd end = Run(run, upload, KindPage(*kind, request), results);

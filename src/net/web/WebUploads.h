@@ -42,12 +42,12 @@ public:
     // (ReportKinds) whose descriptor names the command among its web posts; null when none
     // does, and the command is not offered.
     static const ReportKind* KindOf(Reports which, bool standardsBased);
-    // The same for a subject report choice: 0 subject, 1 missing assignments, 2 deficiency,
-    // 3 proficiency.
-    static const ReportKind* SubjectKindOf(int choice, bool standardsBased);
     static const ReportKind* AssignmentInfoKind(bool standardsBased);
-    // Which of the four subject report choices the program has.
-    static std::vector<bool> SubjectKindsOffered(bool standardsBased);
+    // The kinds Upload Subject Reports and Delete Web Report offer in a class of the grading,
+    // one per button: the first installed kind whose descriptor takes each button
+    // (ReportKind::SubjectChoice), in the order of the buttons. Empty: the command is not
+    // offered.
+    static std::vector<const ReportKind*> SubjectKinds(bool standardsBased);
     // The posted form of a message: the text as a page (each carriage return a paragraph
     // mark), a page holding one paragraph mark and a page of the teacher's name, one after
     // the other.

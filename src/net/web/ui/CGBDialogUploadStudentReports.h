@@ -1,27 +1,28 @@
 #pragma once
 
+#include "net/web/ui/SubjectReportButtons.h"
 #include "net/web/ui/WebRecipientRows.h"
-#include "widgets/ChoiceButtons.h"
 
 #include <QDialog>
 
 #include <memory>
+#include <vector>
 
 class CGDoc;
 
-// "Upload Subject Report": the kind of subject report to upload (subject, missing
-// assignments, deficiency, proficiency; a kind the program does not have is disabled)
-// and its students.
+// "Upload Subject Report": the kind of subject report to upload, one of those offered (a
+// button whose kind is not offered is disabled), and its students.
 class CGBDialogUploadStudentReports : public QDialog
 {
     Q_OBJECT
 public:
-    CGBDialogUploadStudentReports(const CGDoc& doc, const std::vector<bool>& offered, QWidget* parent = nullptr);
+    CGBDialogUploadStudentReports(
+        const CGDoc& doc, const std::vector<const ReportKind*>& offered, QWidget* parent = nullptr);
 
-    int ReportKind() const { return m_kind->Choice(); }
+    const ReportKind* Kind() const { return m_kind->Chosen(); }
     const WebRecipientRows& Rows() const { return *m_rows; }
 
 private:
-    std::unique_ptr<ChoiceButtons> m_kind;
+    std::unique_ptr<SubjectReportButtons> m_kind;
     std::unique_ptr<WebRecipientRows> m_rows;
 };

@@ -1,5 +1,6 @@
 #include "net/web/ui/CGBDialogWebDeleteStudentReport.h"
 
+#include "document/CGDoc.h"
 #include "net/web/ui/CGBDialogWebDelete.h"
 #include "widgets/DialogForm.h"
 #include "widgets/PlainText.h"
@@ -8,16 +9,15 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-CGBDialogWebDeleteStudentReport::CGBDialogWebDeleteStudentReport(const CGDoc& doc, QWidget* parent)
+CGBDialogWebDeleteStudentReport::CGBDialogWebDeleteStudentReport(
+    const CGDoc& doc, const std::vector<const ReportKind*>& offered, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Delete Web Report"));
     DialogForm form(this);
     form.Text(QStringLiteral("Delete the following report."));
-    m_kind = std::make_unique<ChoiceButtons>(this, form.Layout(),
-        QStringList{QStringLiteral("Student Report"), QStringLiteral("Missing Assignments"),
-                    QStringLiteral("Deficiency Report"), QStringLiteral("Proficiency Report")},
-        QList<int>{1125, 1129, 1127, 1128});
+    m_kind = std::make_unique<SubjectReportButtons>(
+        this, form.Layout(), offered, doc.m_standardsBased, &ReportKind::Choice::deleteLabel);
     auto* heading = PlainText::Heading(QStringLiteral("Delete Report"));
     heading->setObjectName(QStringLiteral("1123"));
     m_rows = std::make_unique<WebCheckRows>(

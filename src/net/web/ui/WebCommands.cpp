@@ -13,8 +13,6 @@
 #include "resources/CommandIds.h"
 #include "shell/ClassWindow.h"
 
-#include <algorithm>
-
 namespace {
 
 struct ReportDeleteRow {
@@ -35,8 +33,7 @@ constexpr ReportUploadRow kReportUploads[] = {
 
 bool OffersSubjectReports(const CGDoc& doc)
 {
-    const std::vector<bool> offered = WebUploads::SubjectKindsOffered(doc.m_standardsBased);
-    return std::find(offered.begin(), offered.end(), true) != offered.end();
+    return !WebUploads::SubjectKinds(doc.m_standardsBased).empty();
 }
 
 constexpr ReportDeleteRow kReportDeletes[] = {

@@ -96,12 +96,13 @@ std::optional<std::vector<bool>> WindowWebSteps::AskDeleteStudents(const QString
     return dialog.Selected();
 }
 
-std::optional<WebSteps::ReportChoice> WindowWebSteps::AskDeleteSubjectReports(int)
+std::optional<WebSteps::ReportChoice> WindowWebSteps::AskDeleteSubjectReports(
+    const std::vector<const ReportKind*>& offered, int)
 {
-    CGBDialogWebDeleteStudentReport dialog(m_doc, m_parent);
+    CGBDialogWebDeleteStudentReport dialog(m_doc, offered, m_parent);
     if (!Accepted(dialog))
         return std::nullopt;
-    return ReportChoice{dialog.ReportKind(), dialog.Selected()};
+    return ReportChoice{dialog.Kind(), dialog.Selected()};
 }
 
 std::optional<std::vector<bool>> WindowWebSteps::AskSubjects(const QString& caption, const QStringList& names)
@@ -134,15 +135,16 @@ std::optional<WebSteps::Recipients> WindowWebSteps::AskUploadStudents(const QStr
     CGBDialogWebUploadNoticeTo dialog(caption, m_doc, m_parent);
     if (!Accepted(dialog))
         return std::nullopt;
-    return Recipients{0, dialog.Rows().Checked(), dialog.Rows().WebIds()};
+    return Recipients{nullptr, dialog.Rows().Checked(), dialog.Rows().WebIds()};
 }
 
-std::optional<WebSteps::Recipients> WindowWebSteps::AskUploadSubjectReports(const std::vector<bool>& offered, int)
+std::optional<WebSteps::Recipients> WindowWebSteps::AskUploadSubjectReports(
+    const std::vector<const ReportKind*>& offered, int)
 {
     CGBDialogUploadStudentReports dialog(m_doc, offered, m_parent);
     if (!Accepted(dialog))
         return std::nullopt;
-    return Recipients{dialog.ReportKind(), dialog.Rows().Checked(), dialog.Rows().WebIds()};
+    return Recipients{dialog.Kind(), dialog.Rows().Checked(), dialog.Rows().WebIds()};
 }
 
 std::optional<WebSteps::Days> WindowWebSteps::AskAttendanceDays()

@@ -18,12 +18,12 @@ public:
     std::optional<QString> AskTeacherPasswordEmail(const QString& email) override;
     std::optional<Address> AskDataAddress(const Address& current) override;
     std::optional<std::vector<bool>> AskDeleteStudents(const QString& caption, int rows) override;
-    std::optional<ReportChoice> AskDeleteSubjectReports(int rows) override;
+    std::optional<ReportChoice> AskDeleteSubjectReports(const std::vector<const ReportKind*>& offered, int rows) override;
     std::optional<std::vector<bool>> AskSubjects(const QString& caption, const QStringList& names) override;
     std::optional<std::vector<bool>> AskCategories(const QString& caption, const QStringList& names) override;
     std::optional<int> AskMessagePage() override;
     std::optional<Recipients> AskUploadStudents(const QString& caption, int rows) override;
-    std::optional<Recipients> AskUploadSubjectReports(const std::vector<bool>& offered, int rows) override;
+    std::optional<Recipients> AskUploadSubjectReports(const std::vector<const ReportKind*>& offered, int rows) override;
     std::optional<Days> AskAttendanceDays() override;
     std::optional<int> AskCutoff(const CutoffNotice& notice, int percent) override;
     std::optional<Message> AskMessage(const QString& signature) override;
