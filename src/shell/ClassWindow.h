@@ -20,9 +20,10 @@ struct GridPrintOptions;
 
 // A window of one open class, as the main window and the features see it: the class, the
 // view in each of its three slots, the grid's cursor and what the features do to the grid,
-// the tab strips, the context bars, the printer, the print options of the grid and the command route.
-// Features reach the class window only through it; dialogs take it as their parent and
-// views follow its signals. The class window of the grid (CChildFrame) implements it.
+// the tab strips, the context bars, the printer, the print options of the grid and the
+// command route. Features reach the class window only through it; dialogs take it as
+// their parent and views follow its signals. The class window of the grid (CChildFrame)
+// implements it.
 class ClassWindow : public QWidget, public ShellDocument
 {
     Q_OBJECT

@@ -13,8 +13,8 @@ class QPlainTextEdit;
 
 // The discipline referral of one student: the contact fields, each with its "Include in
 // printout" check, and the infractions. Print prints the form as it stands on the class
-// window's printer and leaves the dialog open; "Save and Close" accepts, "Close Widthout Saving Changes" (the default
-// button, which Return in a one-line field presses) rejects.
+// window's printer and leaves the dialog open; "Save and Close" accepts, "Close Widthout
+// Saving Changes" (the default button, which Return in a one-line field presses) rejects.
 class CGBDiscipline : public QDialog
 {
 public:

@@ -30,8 +30,8 @@ class CGBClassroomPane : public QScrollArea, public CommandTarget
 public:
     // `frame`: the class window the chart shows in, whose printer Print prints on and whose
     // program Print asks to offer landscape; null for a chart on its own, which prints only
-    // through Print(printer). `screen`
-    // fixes the screen the room is laid out for; by default the widget's screen.
+    // through Print(printer). `screen` fixes the screen the room is laid out for; by
+    // default the widget's screen.
     CGBClassroomPane(CGDoc& doc, const ClassroomLook& look, SeatRandom& random, ClassWindow* frame,
         std::optional<ClassroomScreen> screen = std::nullopt, QWidget* parent = nullptr);
     ~CGBClassroomPane() override;
