@@ -30,12 +30,15 @@ int main(int argc, char* argv[])
     app.installEventFilter(&textGuard);
 
     // Class windows have the program's features; class files open in class windows of the
-    // application's main window.
+    // application's main window. The manager outlives the application made below, which
+    // holds it.
     ClassFeatures features;
-    ClassWindowManager documents([] { return CGApp::Instance() ? CGApp::Instance()->MainFrame() : nullptr; });
+    const CGApp* application = nullptr;
+    ClassWindowManager documents([&application] { return application ? application->MainFrame() : nullptr; });
     // The shortcut offer shows its dialog.
     DesktopShortcut::Current().ask = &CGBDialogShortcut::Ask;
     CGApp gradebook;
+    application = &gradebook;
     gradebook.SetDocumentManager(&documents);
     // The sample classes are in the class folder before the welcome offers them; a folder
     // that cannot be written only leaves them out.

@@ -46,8 +46,6 @@
 
 namespace {
 
-CGApp* s_app = nullptr;
-
 const QString kClassFilter = QStringLiteral("Marklow files (*.mkb);;All Files (*)");
 
 // A profile colour: 0x00BBGGRR, 0 for the built-in colour.
@@ -95,7 +93,6 @@ CGApp::CGApp()
 CGApp::CGApp(const Services& services)
     : m_idle([this] { return m_documents; }, [this] { OnFileAutoSave(); })
 {
-    s_app = this;
     SetRows(CommandRows());
     InstallServices(services);
     AppState& state = AppState::Global();
@@ -114,12 +111,6 @@ CGApp::~CGApp()
         state.prompt = nullptr;
     if (state.urlOpener == m_ownUrlOpener.get())
         state.urlOpener = nullptr;
-    s_app = nullptr;
-}
-
-CGApp* CGApp::Instance()
-{
-    return s_app;
 }
 
 void CGApp::InstallServices(const Services& services)

@@ -50,7 +50,6 @@ public:
     CGApp();
     explicit CGApp(const Services& services);
     ~CGApp() override;
-    static CGApp* Instance();
 
     // The start-up; false ends the program before the event loop runs.
     bool InitInstance(const QStringList& arguments);

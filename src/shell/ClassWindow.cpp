@@ -2,6 +2,9 @@
 
 #include "document/CGDoc.h"
 #include "model/CGBSubject.h"
+#include "shell/ProgramServices.h"
+
+#include <QPrinter>
 
 #include <algorithm>
 
@@ -9,4 +12,20 @@ int ClassWindow::RealCategoryCount(const CGDoc* doc)
 {
     return doc && doc->m_pCurrentSubject ? std::max(0, int(doc->m_pCurrentSubject->m_categories.size()) - 1)
                                          : 0;
+}
+
+ClassWindow::ClassWindow(QWidget* parent)
+    : QWidget(parent)
+{
+}
+
+ClassWindow::~ClassWindow() = default;
+
+QPrinter& ClassWindow::Printer()
+{
+    if (ProgramServices* program = Program())
+        return program->Printer();
+    if (!m_ownPrinter)
+        m_ownPrinter = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *m_ownPrinter;
 }

@@ -7,25 +7,29 @@
 #include <QWidget>
 
 #include <cstdint>
+#include <memory>
 
 class CGBCategory;
 class CGBSplit;
 class CGDoc;
 class ProgramServices;
+class QPrinter;
 class QTabBar;
 struct ClassView;
 struct GridPrintOptions;
 
 // A window of one open class, as the main window and the features see it: the class, the
 // view in each of its three slots, the grid's cursor and what the features do to the grid,
-// the tab strips, the context bars, the print options of the grid and the command route.
-// Features reach the class window only through it; dialogs take it as their parent and
-// views follow its signals. The class window of the grid (CChildFrame) implements it.
+// the tab strips, the context bars, the printer, the print options of the grid and the
+// command route. Features reach the class window only through it; dialogs take it as
+// their parent and views follow its signals. The class window of the grid (CChildFrame)
+// implements it.
 class ClassWindow : public QWidget, public ShellDocument
 {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    explicit ClassWindow(QWidget* parent = nullptr);
+    ~ClassWindow() override;
 
     // Where the grid's keyboard is: the grid pane in front (whichever view the window
     // shows), the kind of pane and the list it shows, and its current cell.
@@ -49,6 +53,10 @@ public:
     virtual CGDoc* Document() const = 0;
     // The application's services, null while no application runs the window.
     virtual ProgramServices* Program() const = 0;
+    // The printer of the window's print jobs: the program's, which keeps the teacher's
+    // choices from one job to the next, or, while no application runs the window (a test,
+    // a developer program), one of the window's own, kept for the window's life.
+    QPrinter& Printer();
 
     // VIEW_CLASSROOM, VIEW_GRID or VIEW_OTHER; null for an empty slot.
     virtual QObject* View(int index) const = 0;
@@ -148,4 +156,7 @@ Q_SIGNALS:
     // A command ran while the window was in front (from a menu, a bar or a key): a kept
     // view in front that shows what the class or the profile holds shows it as it is now.
     void CommandDone();
+
+private:
+    std::unique_ptr<QPrinter> m_ownPrinter;
 };

@@ -17,7 +17,6 @@
 #include "resources/CommandIds.h"
 #include "Screenshot.h"
 #include "ScriptedDialogs.h"
-#include "shell/ProgramPrinter.h"
 #include "support/ClassBuilder.h"
 #include "support/PdfText.h"
 
@@ -363,7 +362,7 @@ TEST(AttendanceWindow, PrintsStopAtACancelledPrintDialogOrADayTheClassDoesNotMee
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("none.pdf"));
     // Cancel in the print dialog of the first month prints no later month either.
-    ProgramPrinter::Get().setOutputFileName(pdf);
+    window->Frame().Printer().setOutputFileName(pdf);
     {
         ScriptedDialogs dialogs;
         dialogs.Answer([](QDialog* dialog) {
@@ -447,7 +446,7 @@ TEST(AttendanceWindow, FilePrintOfAMonthPrintsTheWholeMonthWhateverAnEarlierPrin
     window->Command(kSeptember);
     // The pages are those of the Letter paper chosen in the print dialog, not of the A4
     // paper the printer had before.
-    ProgramPrinter::Get().setPageSize(QPageSize(QPageSize::A4));
+    window->Frame().Printer().setPageSize(QPageSize(QPageSize::A4));
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("month.pdf"));
     {

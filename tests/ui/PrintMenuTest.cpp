@@ -15,6 +15,7 @@
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
 #include "resources/CommandIds.h"
+#include "shell/CGApp.h"
 #include "shell/CommandRouter.h"
 #include "support/ClassBuilder.h"
 #include "support/PdfText.h"
@@ -378,4 +379,47 @@ TEST(PrintMenu, DisciplineReferralPrintsAndSaves)
     });
     window->Command(ID_PRINT_DISCIPLINE_REFERRAL);
     EXPECT_EQ(student.m_infractions, QStringLiteral("Threw chalk.\r\nTwice."));
+}
+
+// Whatever a class window prints, its print dialog opens on the printer of the program
+// running the window, so the teacher's choices in one job are where the next job starts.
+TEST(PrintMenu, EveryPrintOfAWindowTheProgramRunsUsesTheProgramsPrinter)
+{
+    auto window = PrintMenuClass();
+    CGApp app(CGApp::Services{&window->Env().profile(), &window->Env().prompt(), &window->Env().clock()});
+    const GridWindow::ProgramInUse running(*window, app);
+    const auto accept = [](QDialog* dialog) { dialog->accept(); };
+    struct Route {
+        const char* name;
+        int view; // the command that brings the printing view to the front; 0: the grid
+        int print;
+        std::function<void(QDialog*)> before; // the dialog that leads to the print dialog
+    };
+    const Route routes[] = {
+        {"grid", 0, ID_FILE_PRINT, {}},
+        {"grade summary", 0, ID_PRINT_GRADE_SUMMARY, accept},
+        {"report", ID_ASSIGNMENT_REPORT, ID_FILE_PRINT, {}},
+        {"graph", ID_GRAPHS_CLASS_BAR_GRAPH, ID_FILE_PRINT, {}},
+        {"curve", ID_GRADING_CURVE_ASSIGNMENT, ID_FILE_PRINT, {}},
+        {"student information", 0, ID_PRINT_STUDENT_INFO, accept},
+        {"discipline referral", 0, ID_PRINT_DISCIPLINE_REFERRAL,
+            [](QDialog* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("1232"))->click(); }},
+    };
+    for (const Route& route : routes) {
+        SCOPED_TRACE(route.name);
+        window->ShowTab(1);
+        window->Click(window->Body(), 1);
+        if (route.view != 0)
+            window->Command(route.view);
+        QPrinter* printer = nullptr;
+        ScriptedDialogs dialogs;
+        if (route.before)
+            dialogs.Answer(route.before);
+        dialogs.Answer([&printer](QDialog* dialog) {
+            auto* print = qobject_cast<QPrintDialog*>(dialog);
+            printer = print ? print->printer() : nullptr;
+        });
+        window->Command(route.print);
+        EXPECT_EQ(printer, &app.Printer());
+    }
 }

@@ -28,7 +28,6 @@
 #include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
 #include "shell/DialogRunner.h"
-#include "shell/ProgramPrinter.h"
 #include "shell/ShellTexts.h"
 #include "widgets/CGBDialogCalendar.h"
 
@@ -227,7 +226,7 @@ void AttendanceCommands::OnPrintDailyJournal()
     const ReportFont font = ReportFont::FromProfile(AppState::Global().profile);
     const CGDoc& doc = *m_frame.Document();
     const ReportHeader header = ReportHeader::FromClass(doc, doc.m_pCurrentSubject, AppState::Global());
-    QPrinter& printer = ProgramPrinter::Get();
+    QPrinter& printer = m_frame.Printer();
     const ReportLayout layout = DailyJournalReport::Layout(
         attendance, *spans, header, FontMeasurer(font.font), ReportPrinter::MetricsFor(printer));
     ReportPrinter::Print(printer, layout, font, {.parent = &m_frame});

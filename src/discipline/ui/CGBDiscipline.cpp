@@ -3,7 +3,7 @@
 #include "discipline/DisciplineReferral.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "reports/ui/ReportPrinter.h"
-#include "shell/ProgramPrinter.h"
+#include "shell/ClassWindow.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -32,8 +32,9 @@ QString ReferralStoredText(const QPlainTextEdit& box)
 
 } // namespace
 
-CGBDiscipline::CGBDiscipline(const ReferralForm& form, QWidget* parent)
-    : QDialog(parent)
+CGBDiscipline::CGBDiscipline(const ReferralForm& form, ClassWindow& frame)
+    : QDialog(&frame)
+    , m_frame(frame)
 {
     setWindowTitle(QStringLiteral("Discipline Referral"));
     auto* layout = new QVBoxLayout(this);
@@ -111,5 +112,5 @@ void CGBDiscipline::PrintForm()
 {
     const ReportFont font = CGBReportKindPane::FontFor(DisciplineReferral::Kind());
     const ReportLayout layout = DisciplineReferral::Layout(Form(), FontMeasurer(font.font));
-    ReportPrinter::Print(ProgramPrinter::Get(), layout, font, {.parent = this});
+    ReportPrinter::Print(m_frame.Printer(), layout, font, {.parent = this});
 }

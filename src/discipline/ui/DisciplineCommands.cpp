@@ -39,7 +39,7 @@ void DisciplineCommands::OnReferral(ClassWindow& frame)
     Profile* profile = AppState::Global().profile;
     ReferralForm form = ReferralForm::Of(*student);
     form.includes = profile ? ReferralForm::ReadIncludes(*profile) : ReferralForm::kAllFields;
-    CGBDiscipline dialog(form, &frame);
+    CGBDiscipline dialog(form, frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     if (!DisciplineReferral::Save(doc, doc.m_currentStudent, dialog.Form(), profile))

@@ -5,9 +5,9 @@
 #include "model/FormatHelpers.h"
 #include "model/GradeScales.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 #include "shell/PrintFileTarget.h"
-#include "shell/ProgramPrinter.h"
 
 #include <QFormLayout>
 #include <QHeaderView>
@@ -43,10 +43,11 @@ const QString kCountedNote = QStringLiteral(
 
 } // namespace
 
-CurvePane::CurvePane(CGDoc& doc, int category, int column, QWidget* parent)
+CurvePane::CurvePane(ClassWindow& frame, int category, int column, QWidget* parent)
     : QWidget(parent)
-    , m_doc(doc)
-    , m_curve(doc, category, column)
+    , m_frame(frame)
+    , m_doc(*frame.Document())
+    , m_curve(m_doc, category, column)
     , m_factor(new QLineEdit(this))
     , m_uncurved(new QLabel(this))
     , m_curved(new QLabel(this))
@@ -90,7 +91,7 @@ CurvePane::CurvePane(CGDoc& doc, int category, int column, QWidget* parent)
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     layout->addWidget(m_table, 1);
-    auto* scale = new QLabel(GradeScales::GradingScaleTextOf(doc, doc.m_pCurrentSubject, false), this);
+    auto* scale = new QLabel(GradeScales::GradingScaleTextOf(m_doc, m_doc.m_pCurrentSubject, false), this);
     scale->setWordWrap(true);
     layout->addWidget(scale);
     Fill();
@@ -184,7 +185,7 @@ bool CurvePane::Print()
 {
     if (!m_curve.IsValid())
         return false;
-    QPrinter& printer = ProgramPrinter::Get();
+    QPrinter& printer = m_frame.Printer();
     QPrintDialog dialog(&printer, this);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return false;

@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class CGDoc;
+class ClassWindow;
 class QLabel;
 class QLineEdit;
 class QTableWidget;
@@ -19,8 +20,9 @@ class CurvePane : public QWidget, public CommandTarget
 {
     Q_OBJECT
 public:
-    // category: element of the current subject's categories; column from 0.
-    CurvePane(CGDoc& doc, int category, int column, QWidget* parent = nullptr);
+    // A column of the window's class. category: element of the current subject's
+    // categories; column from 0.
+    CurvePane(ClassWindow& frame, int category, int column, QWidget* parent = nullptr);
 
     const ScoreCurve& Curve() const { return m_curve; }
     QLineEdit* FactorEdit() const { return m_factor; }
@@ -31,7 +33,8 @@ public:
     void ApplyCurve();
     void RestoreAssignment();
     void ToggleRoundToWholes();
-    // File > Print: the tool as it stands, after the print dialog; false when cancelled.
+    // File > Print: the tool as it stands, after the print dialog on the window's printer;
+    // false when cancelled.
     bool Print();
     // The tool as a page: the assignment, the distributions, the rows and the scale.
     QString Html() const;
@@ -46,6 +49,7 @@ private:
     double Factor() const;
     void Fill();
 
+    ClassWindow& m_frame;
     CGDoc& m_doc;
     ScoreCurve m_curve;
     QLineEdit* m_factor;

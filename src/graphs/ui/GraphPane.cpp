@@ -2,18 +2,19 @@
 
 #include "graphs/ui/GraphChart.h"
 #include "resources/CommandIds.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
-#include "shell/ProgramPrinter.h"
 
 #include <QChartView>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QVBoxLayout>
 
-GraphPane::GraphPane(GraphData data, ClassGraphs::Kind kind, QWidget* parent)
+GraphPane::GraphPane(GraphData data, ClassGraphs::Kind kind, ClassWindow& frame, QWidget* parent)
     : QWidget(parent)
     , m_data(std::move(data))
     , m_kind(kind)
+    , m_frame(frame)
     , m_view(new QChartView(GraphChart::Make(m_data, kind), this))
 {
     m_view->setRenderHint(QPainter::Antialiasing);
@@ -35,7 +36,7 @@ void GraphPane::Run(int id)
 
 bool GraphPane::Print()
 {
-    QPrinter& printer = ProgramPrinter::Get();
+    QPrinter& printer = m_frame.Printer();
     QPrintDialog dialog(&printer, this);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return false;

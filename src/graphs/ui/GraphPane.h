@@ -5,15 +5,16 @@
 
 #include <QWidget>
 
+class ClassWindow;
 class QChartView;
 
 // A graph in the class window's second view: its data is worked out once when the pane
-// is made and drawn as a chart; the graph bar's Print prints it.
+// is made and drawn as a chart; the graph bar's Print prints it on the window's printer.
 class GraphPane : public QWidget, public CommandTarget
 {
     Q_OBJECT
 public:
-    GraphPane(GraphData data, ClassGraphs::Kind kind, QWidget* parent = nullptr);
+    GraphPane(GraphData data, ClassGraphs::Kind kind, ClassWindow& frame, QWidget* parent = nullptr);
 
     const GraphData& Data() const { return m_data; }
     ClassGraphs::Kind Kind() const { return m_kind; }
@@ -29,5 +30,6 @@ public:
 private:
     GraphData m_data;
     ClassGraphs::Kind m_kind;
+    ClassWindow& m_frame;
     QChartView* m_view;
 };

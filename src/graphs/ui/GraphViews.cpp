@@ -36,14 +36,14 @@ std::vector<ClassView> GraphViews::Entries()
     for (const GraphEntry& graph : Graphs()) {
         ClassView view = ClassView::Tool(QString::fromLatin1(graph.tab), CONTEXT_BAR_GRAPH, graph.command);
         view.makeWidget = [kind = graph.kind](ClassWindow& frame) -> QWidget* {
-            return new GraphPane(ClassGraphs::Build(*frame.Document(), kind, ChoiceOf(frame)), kind);
+            return new GraphPane(ClassGraphs::Build(*frame.Document(), kind, ChoiceOf(frame)), kind, frame);
         };
         views.push_back(view);
     }
     ClassView curve = ClassView::Tool(QStringLiteral("Curve Assignment"), CONTEXT_BAR_CURVE, ID_GRADING_CURVE_ASSIGNMENT);
     curve.makeWidget = [](ClassWindow& frame) -> QWidget* {
         const ClassGraphs::Choice choice = ChoiceOf(frame);
-        return new CurvePane(*frame.Document(), choice.category, choice.column);
+        return new CurvePane(frame, choice.category, choice.column);
     };
     views.push_back(curve);
     return views;

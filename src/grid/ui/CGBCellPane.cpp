@@ -16,7 +16,6 @@
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
 #include "shell/CMainFrame.h"
-#include "shell/ProgramPrinter.h"
 #include "shell/ProgramServices.h"
 #include "widgets/PopupMenuItems.h"
 
@@ -405,8 +404,8 @@ void CGBCellPane::OnFilePrint()
         grid.PrintInto(*frame.PrintOptions().job);
         return;
     }
-    // The application's printer keeps the user's settings; landscape lasts one print.
-    grid.Print(ProgramPrinter::Get(), true);
+    // The window's printer keeps the user's settings; landscape lasts one print.
+    grid.Print(frame.Printer(), true);
     if (program)
         program->ResetPrintOrientation();
 }

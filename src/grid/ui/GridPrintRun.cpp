@@ -4,7 +4,6 @@
 #include "grid/ui/GridPrintJob.h"
 #include "grid/ui/GridPrintOptions.h"
 #include "shell/ClassWindow.h"
-#include "shell/ProgramPrinter.h"
 #include "shell/ProgramServices.h"
 
 GridPrintRun::GridPrintRun(ClassWindow& frame)
@@ -14,7 +13,7 @@ GridPrintRun::GridPrintRun(ClassWindow& frame)
     m_frame.PrintOptions().run = true;
     if (m_frame.PrintOptions().job)
         return;
-    m_job = std::make_unique<GridPrintJob>(ProgramPrinter::Get(), GridPrintJob::Dialog::SeveralGrids, &m_frame);
+    m_job = std::make_unique<GridPrintJob>(m_frame.Printer(), GridPrintJob::Dialog::SeveralGrids, &m_frame);
     m_frame.PrintOptions().job = m_job.get();
 }
 

@@ -8,18 +8,21 @@
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportPageSaver.h"
+#include "resources/CommandIds.h"
 #include "shell/ClassWindow.h"
 #include "shell/ShellTexts.h"
 
-CGBReportKindPane::CGBReportKindPane(const ReportKind& kind, ReportRequest request, QWidget* parent)
-    : CGBReportPane(FontFor(kind), parent)
+CGBReportKindPane::CGBReportKindPane(const ReportKind& kind, ReportRequest request, ClassWindow& frame)
+    : CGBReportPane(FontFor(kind))
     , m_kind(kind)
+    , m_frame(frame)
     , m_request(request)
     , m_windowRequest(std::move(request))
 {
     SetSource([this](const FontMeasurer& measurer, const PageMetrics& page) {
         return m_kind.layout(m_request, measurer, page);
     });
+    SetCommand({.id = ID_FILE_PRINT, .run = [this] { Print(m_frame.Printer(), {.parent = this}); }});
 }
 
 void CGBReportKindPane::ShowAgain(ReportRequest request)

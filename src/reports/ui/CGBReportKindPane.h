@@ -12,11 +12,12 @@ struct ReportKind;
 // The view of a report kind in the class window: the kind's report of a request, laid
 // out by its descriptor. Use Student Numbers, Sort and Rank change the request and lay the
 // report out again; Web Page saves the kind's page where it writes one. The class window
-// keeps the pane between showings and shows it again for the request it makes then.
+// keeps the pane between showings and shows it again for the request it makes then; Print
+// prints the report on the window's printer.
 class CGBReportKindPane : public CGBReportPane
 {
 public:
-    CGBReportKindPane(const ReportKind& kind, ReportRequest request, QWidget* parent = nullptr);
+    CGBReportKindPane(const ReportKind& kind, ReportRequest request, ClassWindow& frame);
 
     // Shown again for the request the window makes now. The report is laid out again only
     // when what it shows changed since its last layout: the request (the subject and the
@@ -53,6 +54,7 @@ public:
     virtual void AskCutoff(QWidget* /*parent*/) {}
 
 protected:
+    ClassWindow& Frame() const { return m_frame; }
     // Shows another student of the class, as the window's request would name it.
     void SetStudent(int row);
     // The report of a request the window made, as it is: the pane's own choices go.
@@ -72,6 +74,7 @@ private:
     bool Stale() const;
 
     const ReportKind& m_kind;
+    ClassWindow& m_frame;
     ReportRequest m_request;
     // The request as the window made it, before the pane's own choices.
     ReportRequest m_windowRequest;

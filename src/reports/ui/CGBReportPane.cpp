@@ -6,7 +6,6 @@
 #include "reports/ui/ReportFontDialog.h"
 #include "reports/ui/ReportPainter.h"
 #include "resources/CommandIds.h"
-#include "shell/ProgramPrinter.h"
 
 #include <QPaintEvent>
 #include <QPainter>
@@ -38,11 +37,9 @@ CGBReportPane::CGBReportPane(const ReportFont& font, QWidget* parent)
     viewport()->setPalette(palette);
     m_datePane->SetReportFont(m_font);
     m_datePane->hide();
-    const auto laidOut = [this] { return bool(m_source); };
     m_commands.SetRows({
-        {.id = ID_FILE_PRINT, .run = [this] { Print(ProgramPrinter::Get(), {.parent = this}); }, .enabled = laidOut},
         {.id = IDC_WEB_PAGE, .run = [this] { SaveAsWebPage(false); }, .enabled = [this] { return SavesWebPages(); }},
-        {.id = IDC_REPORT_FONT, .run = [this] { OnReportFont(); }, .enabled = laidOut},
+        {.id = IDC_REPORT_FONT, .run = [this] { OnReportFont(); }, .enabled = [this] { return bool(m_source); }},
     });
 }
 

@@ -17,7 +17,8 @@ class QPrinter;
 // height, the header items, the date pane and the body items (page-break markers are
 // skipped). The pane draws the list it is given; a report is laid out again by making a
 // new layout, never by the pane. A pane given its report's source answers the report
-// bar's Print and Font (and Web Page where the report writes one) while it is in front.
+// bar's Font (and Web Page where the report writes one) while it is in front; the pane of
+// a class window's report answers Print as well.
 class CGBReportPane : public QAbstractScrollArea, public CommandTarget
 {
 public:

@@ -37,7 +37,6 @@
 #include "shell/CGApp.h"
 #include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
-#include "shell/ProgramPrinter.h"
 #include "shell/ShellTexts.h"
 #include "studentreports/CutoffNotice.h"
 #include "studentreports/StudentReportRun.h"
@@ -323,7 +322,7 @@ void ReportCommands::OnPrintStudentInformation()
     // teacher can stop; one student's sheet needs none.
     const ReportKind& kind = StudentInfoSheet::Kind();
     const ReportFont font = CGBReportKindPane::FontFor(kind);
-    QPrinter& printer = ProgramPrinter::Get();
+    QPrinter& printer = m_frame.Printer();
     std::optional<CancelableProgress> progress;
     if (!selectedOnly)
         progress.emplace(kPrintingStudentInformation);
@@ -360,7 +359,7 @@ void ReportCommands::OnPrintClass()
         Warn(CutoffNotice::WithoutAverageMessage(decided.WithoutAverage()));
     if (const QString nobody = run.NobodyReachedMessage(); !nobody.isEmpty())
         Warn(nobody);
-    StudentReportPrint(ProgramPrinter::Get(), pane->Font()).Print(run, {.parent = &m_frame}, &progress);
+    StudentReportPrint(m_frame.Printer(), pane->Font()).Print(run, {.parent = &m_frame}, &progress);
     if (!decided.RefusalMessage().isEmpty())
         Warn(decided.RefusalMessage());
 }
@@ -394,7 +393,7 @@ void ReportCommands::OnPrintAssignmentInformation()
     // Every chosen category's report, one after the other in one job.
     const ReportKind& kind = AssignmentInfoReport::Kind();
     const ReportFont font = CGBReportKindPane::FontFor(kind);
-    QPrinter& printer = ProgramPrinter::Get();
+    QPrinter& printer = m_frame.Printer();
     ReportRequest request = WindowRequest(m_frame, kind);
     request.items = items.Items();
     std::vector<ReportLayout> layouts;
@@ -449,7 +448,7 @@ void ReportCommands::OnPrintCollatedReports()
     if (!run.Decide(&progress))
         return;
     progress.Hide(); // the print dialog comes before the pages
-    StudentReportPrint(ProgramPrinter::Get(), std::nullopt).Print(run, {.parent = &m_frame}, &progress);
+    StudentReportPrint(m_frame.Printer(), std::nullopt).Print(run, {.parent = &m_frame}, &progress);
     if (const QString refused = run.Decided().RefusalMessage(); !refused.isEmpty())
         Warn(refused);
 }

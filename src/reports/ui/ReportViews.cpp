@@ -81,7 +81,7 @@ CGBReportKindPane* ReportViewPane(const ReportKind& kind, const ReportViews::Par
     const auto request = [&kind, parts, &frame] { return RequestFor(kind, parts, frame); };
     if (kind.scope == ReportKind::Scope::Student && parts.studentPane)
         return CGBReportKindPane::Following(parts.studentPane(kind, frame), frame, request);
-    return CGBReportKindPane::Following(new CGBReportKindPane(kind, request()), frame, request);
+    return CGBReportKindPane::Following(new CGBReportKindPane(kind, request(), frame), frame, request);
 }
 
 } // namespace

@@ -13,9 +13,9 @@
 #include "seating/ui/CGBSeatTracker.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
+#include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 #include "shell/PrintFileTarget.h"
-#include "shell/ProgramPrinter.h"
 #include "shell/ProgramServices.h"
 #include "widgets/PopupMenuItems.h"
 
@@ -63,12 +63,12 @@ constexpr FrameStrip kFrame[] = {
 const QString CGBClassroomPane::kNoScoresOnSmallSeats = QStringLiteral("Scores cannot be displayed in small seats.");
 
 CGBClassroomPane::CGBClassroomPane(CGDoc& doc, const ClassroomLook& look, SeatRandom& random,
-    ProgramServices* program, std::optional<ClassroomScreen> screen, QWidget* parent)
+    ClassWindow* frame, std::optional<ClassroomScreen> screen, QWidget* parent)
     : QScrollArea(parent)
     , m_doc(doc)
     , m_look(look)
     , m_random(random)
-    , m_program(program)
+    , m_frame(frame)
     , m_room(new QWidget)
 {
     m_model = std::make_unique<ClassroomModel>(doc, screen ? *screen : ScreenOf(*this, look.font));
@@ -439,16 +439,19 @@ void CGBClassroomPane::DrawRoomFrame(QPainter& painter) const
 
 void CGBClassroomPane::PrintWithDialog()
 {
-    // The program's printer keeps the teacher's settings; landscape lasts one print run.
-    QPrinter& printer = ProgramPrinter::Get();
-    if (m_program)
-        m_program->OfferLandscapePrinting();
+    if (!m_frame)
+        return;
+    // The window's printer keeps the teacher's settings; landscape lasts one print run.
+    QPrinter& printer = m_frame->Printer();
+    ProgramServices* program = m_frame->Program();
+    if (program)
+        program->OfferLandscapePrinting();
     printer.setFromTo(1, 1);
     QPrintDialog dialog(&printer, this);
     if (DialogRunner::Exec(dialog) == QDialog::Accepted)
         Print(printer);
-    if (m_program)
-        m_program->ResetPrintOrientation();
+    if (program)
+        program->ResetPrintOrientation();
 }
 
 void CGBClassroomPane::Print(QPrinter& printer)

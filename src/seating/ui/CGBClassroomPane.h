@@ -16,7 +16,7 @@
 class CGBSeatPane;
 class CGBSeatTracker;
 class CGDoc;
-class ProgramServices;
+class ClassWindow;
 class QPrinter;
 class SeatRandom;
 
@@ -28,9 +28,11 @@ class CGBClassroomPane : public QScrollArea, public CommandTarget
 {
     Q_OBJECT
 public:
-    // `program`: the services Print asks to offer landscape, null without them. `screen`
-    // fixes the screen the room is laid out for; by default the widget's screen.
-    CGBClassroomPane(CGDoc& doc, const ClassroomLook& look, SeatRandom& random, ProgramServices* program,
+    // `frame`: the class window the chart shows in, whose printer Print prints on and whose
+    // program Print asks to offer landscape; null for a chart on its own, which prints only
+    // through Print(printer). `screen` fixes the screen the room is laid out for; by
+    // default the widget's screen.
+    CGBClassroomPane(CGDoc& doc, const ClassroomLook& look, SeatRandom& random, ClassWindow* frame,
         std::optional<ClassroomScreen> screen = std::nullopt, QWidget* parent = nullptr);
     ~CGBClassroomPane() override;
 
@@ -92,7 +94,7 @@ public:
     // Prints the chart on one page, 1.25 times its size on the screen.
     void Print(QPrinter& printer);
     // Print Classroom and Print while the chart is in front: the print dialog on the
-    // program's printer, turned sideways when the teacher wants, then the chart.
+    // window's printer, turned sideways when the teacher wants, then the chart.
     void PrintWithDialog();
 
     // CommandTarget: Print prints the chart.
@@ -130,7 +132,7 @@ private:
     CGDoc& m_doc;
     ClassroomLook m_look;
     SeatRandom& m_random;
-    ProgramServices* m_program;
+    ClassWindow* m_frame;
     std::unique_ptr<ClassroomModel> m_model;
     QWidget* m_room;
     std::vector<CGBSeatPane*> m_seatPanes;

@@ -17,7 +17,7 @@ std::vector<ClassView> SeatingViews::Entries(SeatRandom& random)
         const ClassroomLook look = ClassroomLook::FromProgram(frame.Program());
         // The classroom takes the place of the grid in the class window.
         const auto* area = qobject_cast<const QWidget*>(frame.View(VIEW_GRID));
-        auto* classroom = new CGBClassroomPane(*frame.Document(), look, random, frame.Program(),
+        auto* classroom = new CGBClassroomPane(*frame.Document(), look, random, &frame,
             CGBClassroomPane::ScreenOf(area ? *area : static_cast<const QWidget&>(frame), look.font));
         // Students added, deleted or imported take their seats, or leave them, at once.
         QObject::connect(&frame, &ClassWindow::ClassRefreshed, classroom, &CGBClassroomPane::FollowRoster);

@@ -29,24 +29,23 @@ constexpr int kNameCharacters = 32;
 } // namespace
 
 CGBStudentReportPane::CGBStudentReportPane(const ReportKind& kind, ClassWindow& frame)
-    : CGBReportKindPane(kind, ReportCommands::WindowRequest(frame, kind))
-    , m_frame(frame)
+    : CGBReportKindPane(kind, ReportCommands::WindowRequest(frame, kind), frame)
 {
     BuildStrip();
-    const auto open = ClassCommandRules::ClassOpen(m_frame);
+    const auto open = ClassCommandRules::ClassOpen(Frame());
     SetCommand({ .id = IDC_SHOW_IDS,
         .run = [this] { OnShowIds(); },
         .enabled = open,
         .text =
             [this] {
-                const CGDoc* doc = m_frame.Document();
+                const CGDoc* doc = Frame().Document();
                 return doc && doc->m_reports.showIdsOnReports ? QStringLiteral("Hide IDs")
                                                               : QStringLiteral("Show IDs");
             } });
     SetCommand({ .id = IDC_CUSTOMIZE_REPORT, .run = [this] { OnCustomizeReport(); }, .enabled = open });
     SetCommand({ .id = IDC_SET_CUTOFF,
         .run = [this] { AskCutoff(this); },
-        .enabled = [this] { return m_frame.Document() && CutoffNotice::Of(Kind()); } });
+        .enabled = [this] { return Frame().Document() && CutoffNotice::Of(Kind()); } });
 }
 
 void CGBStudentReportPane::BuildStrip()
@@ -80,7 +79,7 @@ void CGBStudentReportPane::BuildStrip()
 QStringList CGBStudentReportPane::ClassNames() const
 {
     QStringList names;
-    if (const CGDoc* doc = m_frame.Document()) {
+    if (const CGDoc* doc = Frame().Document()) {
         names.reserve(qsizetype(doc->m_students.size()));
         for (const auto& student : doc->m_students)
             names << (student ? student->GetName() : QString());
@@ -119,7 +118,7 @@ void CGBStudentReportPane::UpdateStrip()
 
 void CGBStudentReportPane::ShowStudent(int row)
 {
-    CGDoc* doc = m_frame.Document();
+    CGDoc* doc = Frame().Document();
     if (!doc || row < 0 || row >= int(doc->m_students.size()))
         return;
     doc->m_currentStudent = std::int16_t(row);
@@ -138,14 +137,14 @@ void CGBStudentReportPane::Reread()
 {
     // The class's and the profile's choices as a new request would read them, for the
     // student shown.
-    ReportRequest request = ReportCommands::WindowRequest(m_frame, Kind());
+    ReportRequest request = ReportCommands::WindowRequest(Frame(), Kind());
     request.student = Student();
     Reset(std::move(request));
 }
 
 void CGBStudentReportPane::OnShowIds()
 {
-    CGDoc& doc = *m_frame.Document();
+    CGDoc& doc = *Frame().Document();
     doc.m_reports.showIdsOnReports = doc.m_reports.showIdsOnReports ? 0 : 1;
     doc.SetModified(true, false);
     Reread();
@@ -153,7 +152,7 @@ void CGBStudentReportPane::OnShowIds()
 
 void CGBStudentReportPane::OnCustomizeReport()
 {
-    CGDoc& doc = *m_frame.Document();
+    CGDoc& doc = *Frame().Document();
     CGBSubject* subject = doc.m_pCurrentSubject;
     Profile* profile = AppState::Global().profile;
     CGBDialogCustomizeReport dialog(CustomizeReportChoice::FromClass(doc, subject, profile), this);
@@ -167,7 +166,7 @@ void CGBStudentReportPane::OnCustomizeReport()
 void CGBStudentReportPane::AskCutoff(QWidget* parent)
 {
     const CutoffNotice* notice = CutoffNotice::Of(Kind());
-    CGDoc* doc = m_frame.Document();
+    CGDoc* doc = Frame().Document();
     if (!notice || !doc)
         return;
     CGBDialogCutoff dialog(*notice, int(notice->Cutoff(*doc)), parent);

@@ -42,7 +42,6 @@ private:
     // The names of the class's students, in its order.
     QStringList ClassNames() const;
 
-    ClassWindow& m_frame;
     QWidget* m_strip = nullptr;
     QToolButton* m_previous = nullptr;
     QComboBox* m_students = nullptr;

@@ -202,7 +202,7 @@ void StudentCardCommands::OnStudentAttendanceReport()
             days.lastDay = request.lastDay;
             return days;
         };
-        return CGBReportKindPane::Following(new CGBReportKindPane(kind, request), frame, now);
+        return CGBReportKindPane::Following(new CGBReportKindPane(kind, request, frame), frame, now);
     };
     m_frame.ShowClassView(view);
 }
