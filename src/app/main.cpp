@@ -30,9 +30,11 @@ int main(int argc, char* argv[])
     app.installEventFilter(&textGuard);
 
     // Class windows have the program's features; class files open in class windows of the
-    // application's main window.
+    // application's main window. File > New's wizard keeps the teacher's web login in the
+    // features' web session, as sign-in and Class Information do.
     ClassFeatures features;
-    ClassWindowManager documents([] { return CGApp::Instance() ? CGApp::Instance()->MainFrame() : nullptr; });
+    ClassWindowManager documents(
+        [] { return CGApp::Instance() ? CGApp::Instance()->MainFrame() : nullptr; }, features.Web().webId);
     // The shortcut offer shows its dialog.
     DesktopShortcut::Current().ask = &CGBDialogShortcut::Ask;
     CGApp gradebook;
