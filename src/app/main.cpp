@@ -31,10 +31,12 @@ int main(int argc, char* argv[])
 
     // Class windows have the program's features; class files open in class windows of the
     // application's main window. The manager outlives the application made below, which
-    // holds it.
+    // holds it. File > New's wizard keeps the teacher's web login in the features' web
+    // session, as sign-in and Class Information do.
     ClassFeatures features;
     const CGApp* application = nullptr;
-    ClassWindowManager documents([&application] { return application ? application->MainFrame() : nullptr; });
+    ClassWindowManager documents(
+        [&application] { return application ? application->MainFrame() : nullptr; }, features.Web().webId);
     // The shortcut offer shows its dialog.
     DesktopShortcut::Current().ask = &CGBDialogShortcut::Ask;
     CGApp gradebook;

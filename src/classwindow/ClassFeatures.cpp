@@ -25,7 +25,6 @@
 #include "net/web/BackgroundWebPost.h"
 #include "net/web/WebDeletes.h"
 #include "net/web/ui/WebCommands.h"
-#include "platform/AppState.h"
 #include "reports/ReportKinds.h"
 #include "reports/ui/ReportCommands.h"
 #include "reports/ui/ReportViews.h"
@@ -52,7 +51,7 @@ std::unique_ptr<CommandSet> MakeRosterCommands(ClassWindow& window, WebSession& 
 {
     return std::make_unique<RosterCommands>(window, [&web](const CGDoc& doc, CGBStudentRecord& removed) {
         BackgroundWebPost post(web.backgroundPosts);
-        WebDeletes::StudentDeleter(doc, post, AppState::Global())(removed);
+        WebDeletes::StudentDeleter(doc, post, web)(removed);
     });
 }
 
@@ -121,7 +120,7 @@ std::vector<ClassWindowFeatures::CommandSetMaker> ClassFeatures::CommandSets(Web
         &Make<InfoCommands>,
         [&web](ClassWindow& window) { return MakeRosterCommands(window, web); },
         &Make<StructureCommands>,
-        &Make<ClassPeriodCommands>,
+        [&web](ClassWindow& window) { return std::make_unique<ClassPeriodCommands>(window, web.webId); },
         [&web](ClassWindow& window) { return std::make_unique<WebCommands>(window, web); },
         &Make<MailCommands>,
         &Make<GraphCommands>,

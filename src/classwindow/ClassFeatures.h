@@ -9,9 +9,10 @@
 // The program's features, each listed here once: the command set it gives every class
 // window, the views its tabs show and the context bars of those views. The program, marklow-print and the window tests hold
 // one while class windows open; it installs the features and takes them out when it goes.
-// It owns the web session that the windows' web commands and Delete Selected Student use,
-// which the program sets up for its run (WebClientStart), and the one generator every
-// classroom orders its seats from, so that two orders drawn in the same second still differ.
+// It owns the web session that the windows' web commands, Delete Selected Student and
+// Class Information (the teacher's web login) use, which the program sets up for its run
+// (WebClientStart), and the one generator every classroom orders its seats from, so that
+// two orders drawn in the same second still differ.
 class ClassFeatures
 {
 public:

@@ -13,8 +13,9 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 
-ClassWindowManager::ClassWindowManager(std::function<CMainFrame*()> mainFrame)
+ClassWindowManager::ClassWindowManager(std::function<CMainFrame*()> mainFrame, QString& programWebId)
     : m_mainFrame(std::move(mainFrame))
+    , m_programWebId(programWebId)
 {
 }
 
@@ -34,7 +35,7 @@ bool ClassWindowManager::NewDocument()
         ProgramServices* program = main->Program();
         return program ? program->OpenDocumentFile(path) : OpenDocumentFile(path);
     };
-    return NewClassCommand::Run(*main, openFile,
+    return NewClassCommand::Run(*main, m_programWebId, openFile,
         [main](std::unique_ptr<CGDoc> document) { return CChildFrame::Open(*main, std::move(document)); });
 }
 

@@ -2,6 +2,8 @@
 
 #include "shell/DocumentManager.h"
 
+#include <QString>
+
 #include <functional>
 
 class CMainFrame;
@@ -11,8 +13,10 @@ class CMainFrame;
 class ClassWindowManager : public DocumentManager
 {
 public:
-    // The main window is asked for when a class opens: it is made after the manager.
-    explicit ClassWindowManager(std::function<CMainFrame*()> mainFrame);
+    // The main window is asked for when a class opens: it is made after the manager. The
+    // new-class wizard shows and changes `programWebId`, the program's web login (its web
+    // session's), which outlives the manager.
+    ClassWindowManager(std::function<CMainFrame*()> mainFrame, QString& programWebId);
 
     ShellDocument* ActiveDocument() override;
     bool CanCreateClasses() const override { return true; }
@@ -25,4 +29,5 @@ public:
 
 private:
     std::function<CMainFrame*()> m_mainFrame;
+    QString& m_programWebId;
 };

@@ -6,24 +6,24 @@
 
 #include <QFileInfo>
 
-ClassInfoChoice ClassInfoChoice::From(const CGDoc& doc)
+ClassInfoChoice ClassInfoChoice::From(const CGDoc& doc, QString& programWebId)
 {
-    AppState& app = doc.Program();
-    if (app.webId.isEmpty() && app.profile)
-        app.webId = app.profile->Text(ProfileKey::WebId);
-    return {doc.m_info.className, doc.m_info.period, doc.m_info.termName, doc.m_info.contactPhone, app.webId};
+    const Profile* profile = doc.Program().profile;
+    if (programWebId.isEmpty() && profile)
+        programWebId = profile->Text(ProfileKey::WebId);
+    const ClassInfo& info = doc.m_info;
+    return {info.className, info.period, info.termName, info.contactPhone, programWebId};
 }
 
-void ClassInfoChoice::Apply(CGDoc& doc) const
+void ClassInfoChoice::Apply(CGDoc& doc, QString& programWebId) const
 {
     doc.m_info.className = className;
     doc.m_info.period = period;
     doc.m_info.termName = termName;
     doc.m_info.contactPhone = contactPhone;
-    AppState& app = doc.Program();
-    app.webId = webId;
-    if (app.profile)
-        app.profile->Set(ProfileKey::WebId, webId);
+    programWebId = webId;
+    if (Profile* profile = doc.Program().profile)
+        profile->Set(ProfileKey::WebId, webId);
     doc.SetTitle(QFileInfo(doc.GetPathName()).fileName());
     doc.SetModified(true, false);
 }

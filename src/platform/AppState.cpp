@@ -14,7 +14,6 @@ AppState& AppState::Global()
 
 void AppState::ReadProfile(const Profile& profile)
 {
-    webId = profile.Text(ProfileKey::WebId);
     excuseMissingAssignments = profile.Int(ProfileKey::MissingCountsAsZero) == 0;
     schoolName = UnscrambleText(profile.Text(ProfileKey::SchoolName));
     teacherName = profile.Text(ProfileKey::TeacherName);

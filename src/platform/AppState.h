@@ -16,10 +16,9 @@ struct AppState {
     bool autoCalculate = false;
     bool gradebookColors = false;
     bool excuseMissingAssignments = false;
-    QString fileVersion;  // version text of the class file being read, e.g. "1201"
-    QString teacherName;  // printed on report headers
+    QString fileVersion; // version text of the class file being read, e.g. "1201"
+    QString teacherName; // printed on report headers
     QString schoolName;
-    QString webId;               // the teacher's login at the web service
     // A class was created and no idle call has run since; the idle call switches auto-save off.
     bool newClassStarted = false;
 
@@ -37,9 +36,9 @@ struct AppState {
     // Hands the file or address to the browser through the URL opener; false when none is
     // installed or it fails.
     bool OpenInBrowser(const QString& fileOrUrl) const;
-    // Takes the switches and texts the profile keeps for the whole program (the web login,
-    // whether missing assignments are excused, the school and teacher
-    // names, the gradebook colours). The program at start-up and marklow-tool both set up
-    // the application state with it, so that both calculate alike.
+    // Takes the switches and texts the profile keeps for the whole program (whether missing
+    // assignments are excused, the school and teacher names, the gradebook colours). The
+    // program at start-up and marklow-tool both set up the application state with it, so
+    // that both calculate alike.
     void ReadProfile(const Profile& profile);
 };

@@ -54,14 +54,14 @@ bool ClassSetup::ClassPages()
 
 ClassDataForm ClassSetup::PrefilledClassData() const
 {
-    AppState& state = m_doc.Program();
-    if (state.webId.isEmpty() && state.profile)
-        state.webId = state.profile->Text(ProfileKey::WebId);
+    const AppState& state = m_doc.Program();
+    if (m_programWebId.isEmpty() && state.profile)
+        m_programWebId = state.profile->Text(ProfileKey::WebId);
     ClassDataForm form;
     form.className = m_doc.m_info.className;
     form.term = m_doc.m_info.termName;
     form.phone = m_doc.m_info.contactPhone;
-    form.email = state.webId;
+    form.email = m_programWebId;
     form.students = CountText(m_doc.m_studentCount);
     form.subjects = CountText(m_doc.m_subjectCount);
     form.teacher = state.teacherName;
@@ -93,7 +93,7 @@ bool ClassSetup::EnterClassData()
         return false;
     }
     AppState& state = m_doc.Program();
-    state.webId = form.email;
+    m_programWebId = form.email;
     if (state.profile) {
         state.profile->Set(ProfileKey::WebId, form.email);
         names.Store(state, *state.profile);

@@ -12,18 +12,24 @@ class ClassSetupPages;
 // missing assignments count, and the closing page. Going back restarts it: Cancel on
 // the class data or rubric page, or on the subjects page, starts again from the grading
 // system; Cancel in a subject's pages starts again from the subjects page. Every page
-// starts from what the document holds, so a restart shows what was entered.
+// starts from what the document holds, so a restart shows what was entered. The class data
+// page shows and changes the teacher's web login that the program holds.
 class ClassSetup
 {
 public:
     enum Step { FromStart = 1, FromSubjects = 2 };
 
-    ClassSetup(CGDoc& doc, ClassSetupPages& pages) : m_doc(doc), m_pages(pages) {}
+    // `programWebId` is the program's web login (its web session's, or the tool's own).
+    ClassSetup(CGDoc& doc, ClassSetupPages& pages, QString& programWebId)
+        : m_doc(doc), m_pages(pages), m_programWebId(programWebId)
+    {
+    }
 
     // False when the teacher cancels the grading system page: no class results.
     bool Run(Step step);
 
-    // The class data page as the document fills it; the e-mail is the teacher's web login.
+    // The class data page as the document fills it; the e-mail is the teacher's web login,
+    // the profile's while the program holds none.
     ClassDataForm PrefilledClassData() const;
     // The subjects page: one row per subject the document asks for, from its subjects.
     std::vector<SubjectSetupRow> PrefilledSubjects() const;
@@ -40,4 +46,5 @@ private:
 
     CGDoc& m_doc;
     ClassSetupPages& m_pages;
+    QString& m_programWebId;
 };

@@ -16,7 +16,7 @@ NewClassFlow::Result NewClassFlow::Run()
     if (const QString path = ChosenClassFile(); !path.isEmpty()) {
         result.kind = Result::OpenFile;
         result.path = path;
-    } else if (PassFirstRunPage() && ClassSetup(m_doc, m_pages).Run(ClassSetup::FromStart)) {
+    } else if (PassFirstRunPage() && ClassSetup(m_doc, m_pages, m_programWebId).Run(ClassSetup::FromStart)) {
         m_doc.NewClassContents();
         result.kind = Result::Created;
         result.enterStudentInfo = m_pages.EnterStudentInfoPage();

@@ -17,7 +17,11 @@ public:
         bool enterStudentInfo = false; // Created: the teacher answered YES
     };
 
-    NewClassFlow(CGDoc& doc, ClassSetupPages& pages) : m_doc(doc), m_pages(pages) {}
+    // The wizard shows and changes `programWebId`, the program's web login.
+    NewClassFlow(CGDoc& doc, ClassSetupPages& pages, QString& programWebId)
+        : m_doc(doc), m_pages(pages), m_programWebId(programWebId)
+    {
+    }
 
     Result Run();
 
@@ -28,4 +32,5 @@ private:
 
     CGDoc& m_doc;
     ClassSetupPages& m_pages;
+    QString& m_programWebId;
 };

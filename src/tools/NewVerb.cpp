@@ -24,7 +24,10 @@ int New(ToolRun& run)
     ToolRun::MeasureAsTheGrid(doc);
     FormPages pages(SetupJson::Form(*json));
     const std::size_t shown = run.Prompt().Shown();
-    if (!ClassSetup(doc, pages).Run(ClassSetup::FromStart)) {
+    // The run holds no web login of its own: the class data page shows the profile's and
+    // keeps the one typed there.
+    QString webId;
+    if (!ClassSetup(doc, pages, webId).Run(ClassSetup::FromStart)) {
         if (run.Prompt().Shown() > shown)
             return run.Stop();
         return run.Fail(QStringLiteral("the form does not answer the wizard's pages"));

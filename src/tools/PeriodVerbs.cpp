@@ -12,13 +12,16 @@ const QStringList kInfoOptions = {QStringLiteral("class-name"), QStringLiteral("
     QStringLiteral("phone"), QStringLiteral("web-id")};
 
 // The Class Information dialog answered from the options: each one given replaces its text.
+// The run holds no web login of its own: the dialog shows the profile's and keeps the one
+// chosen there.
 void ApplyInfoOptions(ToolRun& run, CGDoc& doc)
 {
-    ClassInfoChoice info = ClassInfoChoice::From(doc);
+    QString webId;
+    ClassInfoChoice info = ClassInfoChoice::From(doc, webId);
     QString* const texts[] = {&info.className, &info.period, &info.termName, &info.contactPhone, &info.webId};
     for (int i = 0; i < kInfoOptions.size(); ++i)
         *texts[i] = run.Option(kInfoOptions[i], *texts[i]);
-    info.Apply(doc);
+    info.Apply(doc, webId);
 }
 
 // "names,totals": names with at most one of totals, averages and assignments.

@@ -327,7 +327,7 @@ int Web(ToolRun& run)
 
     // The run's own session with the web service, from the profile and the options.
     WebSession session;
-    AppState& app = AppState::Global();
+    const AppState& app = AppState::Global();
     const WebContext web{session, app};
     if (app.profile)
         session.ReadProfile(*app.profile);
@@ -339,14 +339,14 @@ int Web(ToolRun& run)
         return std::make_shared<UnansweredWatch>(std::move(inner), unanswered);
     };
     if (!run.Option(QStringLiteral("email")).isEmpty())
-        app.webId = run.Option(QStringLiteral("email"));
+        session.webId = run.Option(QStringLiteral("email"));
 
     PresetWebSteps steps;
     steps.signIn = WebSteps::SignIn{QString(), *password};
     const bool signUp = run.Flag(QStringLiteral("sign-up"));
-    const QString newEmail = run.Option(QStringLiteral("new-email"), app.webId);
+    const QString newEmail = run.Option(QStringLiteral("new-email"), session.webId);
     if (signUp)
-        steps.signUp = WebSteps::SignUp{app.webId, *password, *password};
+        steps.signUp = WebSteps::SignUp{session.webId, *password, *password};
     else if (op == Find(QStringLiteral("update-teacher")))
         steps.signUp = WebSteps::SignUp{newEmail, *newPassword, *newPassword};
     if (!run.Option(QStringLiteral("term")).isEmpty())

@@ -48,9 +48,9 @@ public:
     }
     void ChangeClassInfo(CGDoc& doc) override
     {
-        ClassInfoChoice choice = ClassInfoChoice::From(doc);
+        ClassInfoChoice choice = ClassInfoChoice::From(doc, webId);
         choice.termName = termName;
-        choice.Apply(doc);
+        choice.Apply(doc, webId);
     }
     void ShowClass(CGDoc&) override { ++shown; }
 
@@ -58,6 +58,7 @@ public:
     std::deque<TermWeights> weights;
     std::optional<QString> file;
     QString termName = QStringLiteral("Spring");
+    QString webId;
     int carryAsked = 0;
     int shown = 0;
     std::vector<int> weightRows;
@@ -362,18 +363,19 @@ TEST(ClassInfoChoiceTest, ShowsAndStoresTheClassTextsAndTheWebLogin)
     CGDoc doc{AppState::Global()};
     doc.m_info.className = QStringLiteral("Algebra");
     doc.m_info.period = QStringLiteral("3");
-    ClassInfoChoice choice = ClassInfoChoice::From(doc);
+    QString webId;
+    ClassInfoChoice choice = ClassInfoChoice::From(doc, webId);
     EXPECT_EQ(choice.webId, QStringLiteral("t@school.org"));
     EXPECT_EQ(choice.period, QStringLiteral("3"));
     choice = {QStringLiteral("Geometry"), QStringLiteral("4"), QStringLiteral("Fall"), QStringLiteral("555-0100"),
         QStringLiteral("new@school.org")};
-    choice.Apply(doc);
+    choice.Apply(doc, webId);
     EXPECT_EQ(doc.m_info.className, QStringLiteral("Geometry"));
     EXPECT_EQ(doc.m_info.period, QStringLiteral("4"));
     EXPECT_EQ(doc.m_info.termName, QStringLiteral("Fall"));
     EXPECT_EQ(doc.m_info.contactPhone, QStringLiteral("555-0100"));
     EXPECT_EQ(doc.GetTitle(), QStringLiteral("Geometry Fall"));
-    EXPECT_EQ(AppState::Global().webId, QStringLiteral("new@school.org"));
+    EXPECT_EQ(webId, QStringLiteral("new@school.org"));
     EXPECT_EQ(env.profile().GetString(QStringLiteral("scty"), QStringLiteral("webID")), QStringLiteral("new@school.org"));
     EXPECT_TRUE(doc.IsModified());
 }

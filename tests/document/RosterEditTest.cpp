@@ -7,6 +7,7 @@
 #include "net/web/BackgroundWebPost.h"
 #include "net/web/CWebPost.h"
 #include "net/web/WebDeletes.h"
+#include "net/web/WebSession.h"
 #include "records/CGBAttendanceCategory.h"
 #include "records/CGBSeatArrangement.h"
 #include "records/CGBSeatPosition.h"
@@ -169,14 +170,15 @@ TEST(RosterEdit, DeleteAsksAboutTheWebAndGoesOnWhateverItAnswers)
 {
     for (const Prompt::Answer answer : {Prompt::Answer::Yes, Prompt::Answer::No}) {
         TestEnvironment env;
-        AppState::Global().webId = QStringLiteral("teacher@school");
+        WebSession session;
+        session.webId = QStringLiteral("teacher@school");
         auto doc = TwoSubjectClass(3);
         doc->m_info.webClassKey = QStringLiteral("KEY1");
         Name(*doc, 1, QStringLiteral("Adams, Bo"), QStringLiteral("S-77"));
         env.prompt().QueueAnswer(answer);
         RecordingWeb web;
 
-        ASSERT_TRUE(RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web, AppState::Global())));
+        ASSERT_TRUE(RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web, session)));
         ASSERT_EQ(env.prompt().Messages().size(), 1u);
         EXPECT_EQ(env.prompt().Messages()[0].text,
             QStringLiteral("Do you wish to delete all web information uploaded for Bo Adams?"));
@@ -345,7 +347,8 @@ TEST(RosterEdit, DeleteNeverWaitsForTheWebService)
     auto doc = ClassBuilder().Students(3).Categories(1).Build();
     doc->m_students[1]->SetName(QStringLiteral("Bell, Ann"));
     env.prompt().QueueAnswer(Prompt::Answer::Yes);
-    ASSERT_TRUE(RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web, AppState::Global())));
+    const WebSession session;
+    ASSERT_TRUE(RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web, session)));
     EXPECT_EQ(doc->m_studentCount, 2); // done while the service has not answered
     EXPECT_TRUE(asked.tryAcquire(1, 5000));
     answer.release();

@@ -92,7 +92,7 @@ protected:
     {
         m_session.MakePost()->AddTeacher({kEmail, kPassword, QStringLiteral("Ann Ames"), QString()});
         m_session.SignOut();
-        AppState::Global().webId = kEmail;
+        m_session.webId = kEmail;
     }
     bool SignIn() { return WebSignIn(*m_doc, m_steps, Web()).SignIn(); }
     int Requests(const QString& op) const
@@ -140,8 +140,12 @@ TEST_F(WebCommandsTest, ANewTeacherSignsUpAndStaysSignedIn)
 {
     ASSERT_TRUE(SignIn());
     EXPECT_TRUE(m_session.signedIn);
-    EXPECT_EQ(AppState::Global().webId, kEmail);
+    EXPECT_EQ(m_session.webId, kEmail);
     EXPECT_EQ(m_env.profile().Text(ProfileKey::WebId), kEmail);
+    // The program's next run starts its session from the web ID the profile keeps.
+    WebSession next;
+    next.ReadProfile(m_env.profile());
+    EXPECT_EQ(next.webId, kEmail);
     EXPECT_EQ(m_steps.asked, QStringList{QStringLiteral("Teacher Information")});
     ASSERT_FALSE(Texts().isEmpty());
     EXPECT_TRUE(Texts().front().startsWith(QStringLiteral("IMPORTANT INFORMATION:")));
@@ -306,7 +310,7 @@ TEST_F(WebCommandsTest, ADroppedOrSlowServiceEndsTheSignInWithAMessage)
         WebTestService failing({.fault = fault, .delaySeconds = 20});
         m_session.address = failing.Address();
         m_session.timeoutMs = 1500;
-        AppState::Global().webId = kEmail;
+        m_session.webId = kEmail;
         EXPECT_FALSE(SignIn());
     }
     ASSERT_EQ(Texts().size(), 2);
@@ -368,7 +372,7 @@ TEST_F(WebCommandsTest, TheAccountCommandsMailPasswordsChangeTheAccountAndLogOff
     m_steps.signUp = WebSteps::SignUp{moved, QStringLiteral("new one"), QStringLiteral("new one")};
     WebSignIn(*m_doc, m_steps, Web()).UpdateTeacher();
     EXPECT_EQ(m_steps.asked, (QStringList{QStringLiteral("Web Sign-In"), QStringLiteral("Teacher Information")}));
-    EXPECT_EQ(AppState::Global().webId, moved);
+    EXPECT_EQ(m_session.webId, moved);
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT webId, altEmail FROM teachers")), (QJsonArray{QJsonValue(QJsonArray{moved, moved})}));
     EXPECT_EQ(m_passwords->Read(WebSession::PasswordName(moved)), QStringLiteral("new one"));
 
@@ -544,7 +548,7 @@ TEST_F(WebCommandsTest, DeletingAStudentTakesTheEnrolmentOffTheServiceInTheBackg
     Enrolled();
     BackgroundWebPost web([this] { return m_session.MakeBackgroundPost(); });
     m_env.prompt().QueueAnswer(Prompt::Answer::Yes);
-    EXPECT_TRUE(RosterEditor(*m_doc).DeleteStudent(0, WebDeletes::StudentDeleter(*m_doc, web, AppState::Global())));
+    EXPECT_TRUE(RosterEditor(*m_doc).DeleteStudent(0, WebDeletes::StudentDeleter(*m_doc, web, m_session)));
     BackgroundWebPost::WaitForDone();
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT studentWebId FROM enrolments")),
         (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("40177")})}));

@@ -28,7 +28,7 @@ std::vector<SubjectSetupRow> Subjects(std::vector<SubjectSetupRow> rows)
 class ClassSetupTest : public ::testing::Test
 {
 protected:
-    bool Run() { return ClassSetup(doc, pages).Run(ClassSetup::FromStart); }
+    bool Run() { return ClassSetup(doc, pages, webId).Run(ClassSetup::FromStart); }
     QStringList Messages()
     {
         QStringList texts;
@@ -47,6 +47,7 @@ protected:
     TestEnvironment env;
     CGDoc doc{AppState::Global()};
     ScriptedSetupPages pages;
+    QString webId;
 };
 
 TEST_F(ClassSetupTest, TotalPointsClassDropsUnnamedCategoriesAndTakesTheScaleEntered)
@@ -82,6 +83,7 @@ TEST_F(ClassSetupTest, TotalPointsClassDropsUnnamedCategoriesAndTakesTheScaleEnt
     EXPECT_FLOAT_EQ(math.m_gradeScale.at(0)->m_minPercent, 95.0f);
     EXPECT_EQ(Messages().size(), 1); // the unnamed rows, once
     EXPECT_EQ(env.profile().Text(ProfileKey::WebId), QStringLiteral("teacher@example.org"));
+    EXPECT_EQ(webId, QStringLiteral("teacher@example.org"));
 }
 
 TEST_F(ClassSetupTest, WeightedSubjectStaysInTheWeightsPageUntilTheyTotalHundred)
@@ -210,11 +212,12 @@ TEST_F(ClassSetupTest, CountsOutOfRangeAreRefusedBeforeAnythingIsSized)
         TestEnvironment local;
         CGDoc fresh{AppState::Global()};
         ScriptedSetupPages script;
+        QString localWebId;
         script.classData.push_back(Fill(c.data));
         script.subjects.push_back(Fill(c.subjects));
         script.categories.push_back(Fill(std::vector<CategorySetupRow>{Category(QStringLiteral("Work"), c.assignments)}));
         script.grading = {Fill(false), Cancel<bool>()};
-        EXPECT_FALSE(ClassSetup(fresh, script).Run(ClassSetup::FromStart));
+        EXPECT_FALSE(ClassSetup(fresh, script, localWebId).Run(ClassSetup::FromStart));
         ASSERT_FALSE(local.prompt().Messages().empty());
         EXPECT_EQ(local.prompt().Messages().front().text, c.message);
         for (const auto& subject : fresh.m_subjects)
@@ -239,7 +242,7 @@ TEST_F(ClassSetupTest, CountMissingBoxAndTheClosingPageSetTheProfile)
     QueueOneSubject();
     pages.countMissing.push_back(Fill(false));
     pages.setupDone.push_back(Fill(true));
-    ASSERT_TRUE(ClassSetup(doc, pages).Run(ClassSetup::FromSubjects));
+    ASSERT_TRUE(ClassSetup(doc, pages, webId).Run(ClassSetup::FromSubjects));
     EXPECT_EQ(pages.log.front(), QStringLiteral("subjects"));
     EXPECT_EQ(env.profile().Int(ProfileKey::MissingCountsAsZero), 0);
     EXPECT_TRUE(AppState::Global().excuseMissingAssignments);

@@ -27,11 +27,12 @@ protected:
         pages.subjects.push_back(Fill(std::vector<SubjectSetupRow>{Subject(QStringLiteral("Bio"), QStringLiteral("1"))}));
         pages.categories.push_back(Fill(std::vector<CategorySetupRow>{Category(QStringLiteral("Labs"), QStringLiteral("2"))}));
     }
-    NewClassFlow::Result Run() { return NewClassFlow(doc, pages).Run(); }
+    NewClassFlow::Result Run() { return NewClassFlow(doc, pages, webId).Run(); }
 
     TestEnvironment env;
     CGDoc doc{AppState::Global()};
     ScriptedSetupPages pages;
+    QString webId;
 };
 
 TEST_F(NewClassFlowTest, NewClassHasEmptyStudentRowsCommentsAndAsksForStudentInformation)

@@ -121,13 +121,11 @@ TEST_F(AppTest, ACommentOfZeroIsReplacedAndAnyOtherTextIsKept)
 TEST_F(AppTest, ReadsTheSwitchesAndNamesOfTheProfile)
 {
     profile().WriteInt("Version", "HS", 3);
-    profile().WriteString("scty", "webID", "teacher@school.example");
     profile().WriteString("scty", "file3", ScrambleText("Hillside School"));
     profile().WriteString("TeacherName", "Name", "Ms. Ortiz");
     ASSERT_TRUE(Start());
     const AppState& state = AppState::Global();
     EXPECT_FALSE(state.excuseMissingAssignments);
-    EXPECT_EQ(state.webId, QStringLiteral("teacher@school.example"));
     EXPECT_EQ(state.schoolName, QStringLiteral("Hillside School"));
     EXPECT_EQ(state.teacherName, QStringLiteral("Ms. Ortiz"));
 }
@@ -223,7 +221,8 @@ struct StartingProgram {
     RecordingUrlOpener urls;
     RushingClock clock;
     CGApp app {CGApp::Services {&env.profile(), &env.prompt(), &clock, &urls}};
-    ClassWindowManager documents {[this] { return app.MainFrame(); }};
+    QString webId;
+    ClassWindowManager documents {[this] { return app.MainFrame(); }, webId};
 };
 
 // What the teacher saw of the one message of a start-up with the splash up.
@@ -242,7 +241,8 @@ StartupMessage StartWithSplash(const QString& path, QMessageBox::StandardButton 
     RecordingUrlOpener urls;
     RushingClock clock;
     CGApp app(CGApp::Services{&env.profile(), nullptr, &clock, &urls});
-    ClassWindowManager documents([&app] { return app.MainFrame(); });
+    QString webId;
+    ClassWindowManager documents([&app] { return app.MainFrame(); }, webId);
     app.SetDocumentManager(&documents);
     StartupMessage seen;
     bool timeUp = false;
@@ -484,7 +484,8 @@ TEST_F(AppTest, AReportInFrontShowsTheTeacherAndSchoolJustSet)
     saved->m_file.offerShortcut = 0;
     ASSERT_TRUE(saved->DoSave(path));
     profile().Set(ProfileKey::DontAskCustomizeReport, 1);
-    ClassWindowManager documents([this] { return App().MainFrame(); });
+    QString webId;
+    ClassWindowManager documents([this] { return App().MainFrame(); }, webId);
     App().SetDocumentManager(&documents);
     ASSERT_TRUE(Start({path}));
     ClassWindow* frame = App().MainFrame()->ActiveClassWindow();

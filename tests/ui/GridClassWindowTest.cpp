@@ -200,7 +200,8 @@ TEST(GridClassWindow, OpensAClassFileOnceAndAsksBeforeClosingAModifiedClass)
 
     CMainFrame main;
     main.show();
-    ClassWindowManager documents([&main] { return &main; });
+    QString webId;
+    ClassWindowManager documents([&main] { return &main; }, webId);
     ASSERT_TRUE(documents.OpenDocumentFile(path));
     ASSERT_TRUE(documents.OpenDocumentFile(path));
     ASSERT_EQ(main.MdiArea()->subWindowList().size(), 1);
@@ -355,7 +356,8 @@ TEST(GridClassWindow, TheMainWindowShowsTheClassMenuThatFollowsTheClass)
 
     CMainFrame main;
     main.show();
-    ClassWindowManager documents([&main] { return &main; });
+    QString webId;
+    ClassWindowManager documents([&main] { return &main; }, webId);
     EXPECT_TRUE(menuItems(main, QStringLiteral("&Grading")).isEmpty());
 
     ASSERT_TRUE(documents.OpenDocumentFile(traditional));

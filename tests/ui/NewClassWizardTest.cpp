@@ -147,7 +147,8 @@ protected:
 
     TestEnvironment env;
     CGApp app{CGApp::Services{&env.profile(), &env.prompt(), &env.clock()}};
-    ClassWindowManager documents{[this] { return app.MainFrame(); }};
+    QString webId;
+    ClassWindowManager documents{[this] { return app.MainFrame(); }, webId};
     ScriptedDialogs dialogs;
 };
 

@@ -16,6 +16,7 @@
 #include "net/web/ui/CGBDialogWebDeleteStudentReport.h"
 #include "net/web/ui/CGBDialogWebEnterTerm.h"
 #include "net/web/ui/WindowWebTransport.h"
+#include "platform/Profile.h"
 #include "reports/AssignmentInfoReport.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
@@ -251,6 +252,45 @@ TEST_F(WebCommandsWindowTest, TheAccountCommandsAndTheOtherDeletesShowTheirDialo
     CGBDialogWebEnterTerm term;
     term.adjustSize();
     Screenshot(term, QStringLiteral("web-grading-period.png"));
+}
+
+// The teacher's web login is the window's web session's: Class Information shows the
+// account the teacher last signed in to, where the profile still keeps the one the sign-in
+// started from, and what the teacher types there is the session's and the profile's.
+TEST_F(WebCommandsWindowTest, ClassInformationShowsAndChangesTheWebLoginOfTheSignIn)
+{
+    const QString other = QStringLiteral("mr.bell@school.example");
+    for (const QString& email : {kEmail, other}) {
+        const TEACHER_TYPE teacher{email, kPassword, QStringLiteral("Ann Ames"), QString()};
+        m_features.Web().MakeBackgroundPost()->AddTeacher(teacher);
+    }
+    m_window.Env().profile().Set(ProfileKey::WebId, kEmail);
+
+    // Update Teacher Web Information signs in afresh, here as the other teacher; the change
+    // of the account is then cancelled.
+    m_dialogs.Answer([&other](QDialog* dialog) {
+        Type(dialog, "1220", other);
+        Type(dialog, "1140", kPassword);
+        dialog->accept();
+    });
+    m_dialogs.Answer([](QDialog* dialog) { dialog->reject(); });
+    m_window.Command(ID_WEB_UPDATE_TEACHER);
+    ASSERT_EQ(m_dialogs.Shown(),
+        (QStringList{QStringLiteral("Web Sign-In"), QStringLiteral("Teacher Information")}));
+    ASSERT_EQ(m_window.Env().profile().Text(ProfileKey::WebId), kEmail);
+
+    const QString typed = QStringLiteral("ann.ames@home.example");
+    m_dialogs.Answer([&](QDialog* dialog) {
+        QLineEdit* login = dialog->findChild<QLineEdit*>(QStringLiteral("1032"));
+        ASSERT_NE(login, nullptr);
+        EXPECT_EQ(login->text(), other);
+        login->setText(typed);
+        dialog->accept();
+    });
+    m_window.Command(ID_CLASS_CHANGE_CLASS_INFO);
+    EXPECT_EQ(m_dialogs.Shown().back(), QStringLiteral("Class Information"));
+    EXPECT_EQ(m_features.Web().webId, typed);
+    EXPECT_EQ(m_window.Env().profile().Text(ProfileKey::WebId), typed);
 }
 
 TEST_F(WebCommandsWindowTest, ReportUploadsPostEachChosenStudentsOwnPage)

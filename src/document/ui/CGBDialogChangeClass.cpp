@@ -35,11 +35,11 @@ ClassInfoChoice CGBDialogChangeClass::Info() const
     return {m_className->text(), m_period->text(), m_termName->text(), m_phone->text(), m_webId->text()};
 }
 
-bool CGBDialogChangeClass::Edit(CGDoc& doc, QWidget* parent)
+bool CGBDialogChangeClass::Edit(CGDoc& doc, QString& programWebId, QWidget* parent)
 {
-    CGBDialogChangeClass dialog(ClassInfoChoice::From(doc), parent);
+    CGBDialogChangeClass dialog(ClassInfoChoice::From(doc, programWebId), parent);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return false;
-    dialog.Info().Apply(doc);
+    dialog.Info().Apply(doc, programWebId);
     return true;
 }

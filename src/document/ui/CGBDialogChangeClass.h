@@ -18,8 +18,9 @@ public:
     ClassInfoChoice Info() const;
 
     // Class > Change Class Information on the class: the dialog, and on OK its texts taken
-    // into the class. True when the teacher chose OK.
-    static bool Edit(CGDoc& doc, QWidget* parent);
+    // into the class and the web login into `programWebId`, the one the program holds (its
+    // web session's). True when the teacher chose OK.
+    static bool Edit(CGDoc& doc, QString& programWebId, QWidget* parent);
 
 private:
     QLineEdit* m_className;

@@ -8,8 +8,9 @@
 #include "shell/ClassWindow.h"
 #include "shell/ProgramServices.h"
 
-ClassPeriodCommands::ClassPeriodCommands(ClassWindow& frame)
+ClassPeriodCommands::ClassPeriodCommands(ClassWindow& frame, QString& programWebId)
     : m_frame(frame)
+    , m_programWebId(programWebId)
 {
     const auto open = ClassCommandRules::ClassOpen(frame);
     SetRows({
@@ -23,7 +24,7 @@ void ClassPeriodCommands::Copy(ClassCopier::Outcome (ClassCopier::*command)())
 {
     CGDoc& doc = *m_frame.Document();
     m_frame.EndGridEdit();
-    WindowCopySteps steps(m_frame);
+    WindowCopySteps steps(m_frame, m_programWebId);
     ClassCopier copier(doc, steps);
     const ClassCopier::Outcome outcome = (copier.*command)();
     if (outcome == ClassCopier::Outcome::Saved) {
@@ -36,6 +37,6 @@ void ClassPeriodCommands::Copy(ClassCopier::Outcome (ClassCopier::*command)())
 
 void ClassPeriodCommands::OnClassChangeClassInfo()
 {
-    if (CGBDialogChangeClass::Edit(*m_frame.Document(), &m_frame))
+    if (CGBDialogChangeClass::Edit(*m_frame.Document(), m_programWebId, &m_frame))
         m_frame.UpdateFrameTitle();
 }

@@ -3,14 +3,18 @@
 #include "document/ClassCopier.h"
 #include "shell/CommandSet.h"
 
+#include <QString>
+
 class ClassWindow;
 
 // The commands that make a new class file from the class in front and name the class:
-// File > New Grading Period, File > Clone and Class > Change Class Information.
+// File > New Grading Period, File > Clone and Class > Change Class Information. Class
+// Information shows and changes the teacher's web login that the program holds.
 class ClassPeriodCommands : public CommandSet
 {
 public:
-    explicit ClassPeriodCommands(ClassWindow& frame);
+    // `programWebId`, the program's web login (its web session's), outlives the commands.
+    ClassPeriodCommands(ClassWindow& frame, QString& programWebId);
 
 private:
     // Runs New Grading Period or Clone, then shows the class the window now holds.
@@ -18,4 +22,5 @@ private:
     void OnClassChangeClassInfo();
 
     ClassWindow& m_frame;
+    QString& m_programWebId;
 };

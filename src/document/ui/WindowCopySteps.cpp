@@ -32,7 +32,7 @@ std::optional<QString> WindowCopySteps::ChooseFile(const Prompt::FileRequest& re
 
 void WindowCopySteps::ChangeClassInfo(CGDoc& doc)
 {
-    CGBDialogChangeClass::Edit(doc, &m_frame);
+    CGBDialogChangeClass::Edit(doc, m_programWebId, &m_frame);
 }
 
 void WindowCopySteps::ShowClass(CGDoc& doc)

@@ -3,16 +3,19 @@
 #include "document/ClassCopySteps.h"
 #include "grading/TermWeightsStep.h"
 
+#include <QString>
+
 class ClassWindow;
 
 // The steps of New Grading Period and Clone in the class window: the carry-over dialog,
 // the term weights in the dialog of Grading > Grading Period Weights, the save dialog and
-// Class Information.
+// Class Information, which shows and changes the program's web login.
 class WindowCopySteps : public ClassCopySteps
 {
 public:
-    explicit WindowCopySteps(ClassWindow& frame)
+    WindowCopySteps(ClassWindow& frame, QString& programWebId)
         : m_frame(frame)
+        , m_programWebId(programWebId)
     {
     }
 
@@ -30,4 +33,5 @@ public:
 
 private:
     ClassWindow& m_frame;
+    QString& m_programWebId;
 };

@@ -42,7 +42,7 @@ void WebAccount::RequestStudentPassword(const std::function<int()>& takeRow)
     if (!m_prompt.AskYes(QStringLiteral("Retrieve password for %1?").arg(record->GetName()), Icon::Warning))
         return;
     const STUDENT_TYPE student{record->GetWebId(), NameFirstLast(record->GetName())};
-    const QString teacher = m_web.app.webId;
+    const QString teacher = m_web.session.webId;
     const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
     const STATUS_TYPE mailed = post->RememberStudentPassword(student);
     const STATUS_TYPE copied = post->SendStudentLoginInformation(student, teacher);
@@ -55,11 +55,10 @@ void WebAccount::RequestStudentPassword(const std::function<int()>& takeRow)
 
 void WebAccount::RequestTeacherPassword()
 {
-    AppState& app = m_web.app;
-    const std::optional<QString> email = m_steps.AskTeacherPasswordEmail(app.webId);
+    const std::optional<QString> email = m_steps.AskTeacherPasswordEmail(m_web.session.webId);
     if (!email)
         return;
-    app.webId = *email;
+    m_web.session.webId = *email;
     TEACHER_TYPE teacher;
     teacher.m_webId = *email;
     const STATUS_TYPE status = m_web.session.MakePost()->RememberTeacherPassword(teacher);

@@ -80,7 +80,7 @@ WebDeletes::RunEnd WebDeletes::Run(const std::vector<bool>& selected, const QStr
         report.m_classKey = m_doc.m_info.webClassKey;
         report.m_studentWebId = webId;
         report.m_studentName = name;
-        report.m_teacherWebId = m_web.app.webId;
+        report.m_teacherWebId = m_web.session.webId;
         report.m_title = title;
         const STATUS_TYPE status = post->DeleteReport(report);
         if (status.m_code == WebCodes::kOk) {
@@ -231,7 +231,8 @@ bool WebDeletes::DeleteStudentFromWeb(int row)
     CGBStudentRecord* record = m_doc.m_students[std::size_t(row)].get();
     if (!record)
         return true;
-    const STATUS_TYPE status = m_web.session.MakePost()->DeleteStudentClass(Enrolment(m_doc, *record, m_web.app.webId));
+    const STATUS_TYPE status
+        = m_web.session.MakePost()->DeleteStudentClass(Enrolment(m_doc, *record, m_web.session.webId));
     return status.m_code == WebCodes::kOk;
 }
 
@@ -240,10 +241,11 @@ STUDENT_CLASS_TYPE WebDeletes::Enrolment(const CGDoc& doc, CGBStudentRecord& stu
     return {student.GetWebId(), NameFirstLast(student.GetName()), teacherWebId, doc.m_info.webClassKey};
 }
 
-RosterEditor::WebInfoDeleter WebDeletes::StudentDeleter(const CGDoc& doc, CWebPost& web, const AppState& app)
+RosterEditor::WebInfoDeleter WebDeletes::StudentDeleter(
+    const CGDoc& doc, CWebPost& web, const WebSession& session)
 {
-    return [&doc, &web, &app](CGBStudentRecord& removed) {
-        web.DeleteStudentClass(Enrolment(doc, removed, app.webId));
+    return [&doc, &web, &session](CGBStudentRecord& removed) {
+        web.DeleteStudentClass(Enrolment(doc, removed, session.webId));
     };
 }
 
@@ -252,7 +254,7 @@ bool WebDeletes::DeleteClass()
     if (!m_signIn.SignIn())
         return false;
     const ClassInfo& info = m_doc.m_info;
-    const CLASS_TYPE cls{m_web.app.webId, info.webClassKey, QString()};
+    const CLASS_TYPE cls{m_web.session.webId, info.webClassKey, QString()};
     const STATUS_TYPE found = m_web.session.MakePost()->GetClass(cls);
     if (found.m_code != WebCodes::kOk) {
         m_prompt.ShowAnswer(found, QStringLiteral("Unable to locate %1 %2.").arg(info.className, info.period), Icon::Warning);
@@ -285,13 +287,12 @@ bool WebDeletes::DeleteTeacherAccount()
 {
     if (!m_signIn.SignIn())
         return false;
-    const AppState& app = m_web.app;
     if (!m_prompt.AskYes(QStringLiteral("Are you sure you want to delete all teacher and class information for\n\n%1\n%2?")
-                             .arg(app.teacherName, app.webId),
+                             .arg(m_web.app.teacherName, m_web.session.webId),
             Icon::Question))
         return true;
     TEACHER_TYPE teacher;
-    teacher.m_webId = app.webId;
+    teacher.m_webId = m_web.session.webId;
     const STATUS_TYPE status = m_web.session.MakePost()->DeleteTeacher(teacher);
     m_prompt.ShowAnswer(status);
     return status.m_code == WebCodes::kOk;

@@ -11,11 +11,11 @@
 #include <functional>
 #include <vector>
 
-struct AppState;
 class CGBStudentRecord;
 class CGDoc;
 class CWebPost;
 struct STUDENT_CLASS_TYPE;
+class WebSession;
 
 // The Web/EMail > Delete from Web commands: take posted pages, a student's enrolment, the
 // class or the teacher's account off the web service. Pages are found by the title their
@@ -45,9 +45,10 @@ public:
     // The student's enrolment in the class of the teacher, as the service knows it.
     static STUDENT_CLASS_TYPE Enrolment(const CGDoc& doc, CGBStudentRecord& student, const QString& teacherWebId);
     // What the roster editor calls to take a deleted student's enrolment off the service
-    // through `web`, under the teacher's web ID that `app` keeps at the time; all three
+    // through `web`, under the teacher's web ID that `session` keeps at the time; all three
     // must outlive the delete.
-    static RosterEditor::WebInfoDeleter StudentDeleter(const CGDoc& doc, CWebPost& web, const AppState& app);
+    static RosterEditor::WebInfoDeleter StudentDeleter(
+        const CGDoc& doc, CWebPost& web, const WebSession& session);
 
 private:
     // The question after a refused delete, made from the student's display name; none

@@ -28,6 +28,7 @@ void WebSession::ReadProfile(const Profile& profile)
     const QString chosen = profile.Text(ProfileKey::DataWebAddress).trimmed();
     address = chosen.isEmpty() ? DefaultAddress() : chosen;
     caFile = profile.Text(ProfileKey::WebCaFile);
+    webId = profile.Text(ProfileKey::WebId);
 }
 
 namespace {
@@ -107,6 +108,7 @@ void WebSession::Reset()
     SignOut();
     address = DefaultAddress();
     caFile.clear();
+    webId.clear();
     connectTimeoutMs = 15000;
     timeoutMs = 60000;
     lastSignIn = 0;

@@ -14,8 +14,8 @@ class Profile;
 class WebTransport;
 
 // A standing with the web service: the data web address and the CA file the client trusts,
-// whether the teacher is signed in, the session token of that sign-in, and where the
-// teacher's password is remembered. The program's class windows share one, which the
+// the teacher's web ID, whether the teacher is signed in, the session token of that
+// sign-in, and where the teacher's password is remembered. The program's class windows share one, which the
 // window side owns; marklow-tool's web verb makes its own for its run. Every web command is
 // handed the session it makes its CWebPost in. The posts of the session's commands share
 // one connection to the service (one TLS handshake for a whole command, sign-in and class
@@ -35,11 +35,17 @@ public:
     // The site of `dataAddress`: its scheme, host and port.
     static QString SiteAddress(const QString& dataAddress);
 
-    // Takes the address and CA file the teacher chose from the profile.
+    // Takes the address and CA file the teacher chose, and the teacher's web ID, from the
+    // profile.
     void ReadProfile(const Profile& profile);
 
     QString address = DefaultAddress();
     QString caFile;
+    // The teacher's login at the service: what sign-in learned, or what the teacher last
+    // typed as the web login (Class Information, the new-class wizard). The profile keeps
+    // it when a sign-in finds the account and when the teacher types it; a new or changed
+    // account, or the address a password was mailed to, is kept here only.
+    QString webId;
     int connectTimeoutMs = 15000;
     int timeoutMs = 60000;
     bool signedIn = false;

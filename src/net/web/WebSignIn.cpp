@@ -66,16 +66,15 @@ QString WebSignIn::AccountInformation() const
 
 QString WebSignIn::WebId()
 {
-    AppState& app = m_web.app;
-    if (app.webId.isEmpty() && app.profile)
-        app.webId = app.profile->Text(ProfileKey::WebId);
-    return app.webId;
+    WebSession& session = m_web.session;
+    if (session.webId.isEmpty() && m_web.app.profile)
+        session.webId = m_web.app.profile->Text(ProfileKey::WebId);
+    return session.webId;
 }
 
 bool WebSignIn::SignIn()
 {
     WebSession& session = m_web.session;
-    AppState& app = m_web.app;
     for (;;) {
         if (session.SignedInAt(Now()))
             return true;
@@ -83,13 +82,13 @@ bool WebSignIn::SignIn()
             return false;
         const std::unique_ptr<CWebPost> post = session.MakePost();
         TEACHER_TYPE teacher;
-        teacher.m_webId = app.webId;
+        teacher.m_webId = session.webId;
         const TEACHER_RETURN_TYPE found = post->GetTeacher(teacher);
         if (m_prompt.ShowUnanswered({found.m_code, found.m_message}))
             return false;
         if (found.m_code == WebCodes::kNoTeacher) {
             if (!m_prompt.AskYes(QStringLiteral("No teacher with email %1 exists. Do you want to create an new account?")
-                                     .arg(app.webId),
+                                     .arg(session.webId),
                     Icon::Warning))
                 return false;
             if (!SignUpTeacher())
@@ -105,23 +104,23 @@ bool WebSignIn::SignIn()
                     continue;
                 return false;
             }
-            if (app.profile)
-                app.profile->Set(ProfileKey::WebId, app.webId);
+            if (Profile* profile = m_web.app.profile)
+                profile->Set(ProfileKey::WebId, session.webId);
         }
         if (!session.signedIn) {
             const QString remembered = session.passwords
-                ? session.passwords->Read(WebSession::PasswordName(app.webId)).value_or(QString())
+                ? session.passwords->Read(WebSession::PasswordName(session.webId)).value_or(QString())
                 : QString();
-            const std::optional<WebSteps::SignIn> answer = m_steps.AskSignIn(app.webId, remembered);
+            const std::optional<WebSteps::SignIn> answer = m_steps.AskSignIn(session.webId, remembered);
             if (!answer)
                 return false;
-            app.webId = answer->email;
+            session.webId = answer->email;
             teacher.m_webId = answer->email;
             teacher.m_password = answer->password;
             const TEACHER_RETURN_TYPE checked = post->ValidateTeacher(teacher);
             if (checked.m_code == WebCodes::kWrongPassword) {
                 if (session.passwords)
-                    session.passwords->Forget(WebSession::PasswordName(app.webId));
+                    session.passwords->Forget(WebSession::PasswordName(session.webId));
                 if (m_prompt.AskYes(QStringLiteral("You entered an incorrect password. Do you want to try again?"), Icon::Warning))
                     continue;
                 return false;
@@ -131,7 +130,7 @@ bool WebSignIn::SignIn()
                 return false;
             }
             session.SignIn(Now());
-            RememberPassword(app.webId, answer->password);
+            RememberPassword(session.webId, answer->password);
         }
         SignedIn(teacher);
         return true;
@@ -140,13 +139,12 @@ bool WebSignIn::SignIn()
 
 void WebSignIn::SignedIn(const TEACHER_TYPE& teacher)
 {
-    AppState& app = m_web.app;
     // The name alone: the password went to the service with the sign-in only.
     TEACHER_UPDATE_TYPE update;
-    update.m_oldWebId = app.webId;
+    update.m_oldWebId = m_web.session.webId;
     update.m_teacher = teacher;
     update.m_teacher.m_password.clear();
-    update.m_teacher.m_name = app.teacherName;
+    update.m_teacher.m_name = m_web.app.teacherName;
     m_web.session.MakePost()->UpdateTeacher(update);
     ClassCopier::MakeWebClassKey(m_doc);
     m_web.session.lastSignIn = Now();
@@ -161,7 +159,7 @@ void WebSignIn::RememberPassword(const QString& webId, const QString& password)
 bool WebSignIn::SignUpTeacher()
 {
     WebSession& session = m_web.session;
-    AppState& app = m_web.app;
+    const AppState& app = m_web.app;
     for (;;) {
         const std::unique_ptr<CWebPost> post = session.MakePost();
         TEACHER_TYPE teacher;
@@ -177,7 +175,7 @@ bool WebSignIn::SignUpTeacher()
             UpdateTeacher();
             return true;
         }
-        const std::optional<WebSteps::SignUp> answer = m_steps.AskTeacherInformation(QString(), app.webId);
+        const std::optional<WebSteps::SignUp> answer = m_steps.AskTeacherInformation(QString(), session.webId);
         if (!answer)
             return false;
         bool retry = false;
@@ -189,17 +187,17 @@ bool WebSignIn::SignUpTeacher()
         teacher = {answer->email, answer->password, app.teacherName, QString()};
         const TEACHER_RETURN_TYPE added = post->AddTeacher(teacher);
         if (added.m_code == WebCodes::kOk) {
-            app.webId = answer->email;
+            session.webId = answer->email;
             m_prompt.Show(AccountInformation(), Icon::Warning);
             session.SignIn(Now());
-            RememberPassword(app.webId, answer->password);
+            RememberPassword(session.webId, answer->password);
             return true;
         }
         if (added.m_code == WebCodes::kTeacherTaken) {
             m_prompt.Show(QStringLiteral("A teacher with the email address %1 already exists.\nIf you are not that teacher, "
                                          "please email %2.")
                               .arg(answer->email, WebTexts::kSupportAddress));
-            app.webId = answer->email;
+            session.webId = answer->email;
             return true;
         }
         m_prompt.ShowAnswer({added.m_code, added.m_message});
@@ -210,14 +208,14 @@ bool WebSignIn::SignUpTeacher()
 bool WebSignIn::UpdateTeacher()
 {
     WebSession& session = m_web.session;
-    AppState& app = m_web.app;
+    const AppState& app = m_web.app;
     for (;;) {
         session.SignOut();
         if (!SignIn())
             return false;
-        const QString oldWebId = app.webId;
+        const QString oldWebId = session.webId;
         const std::optional<WebSteps::SignUp> answer = m_steps.AskTeacherInformation(
-            QStringLiteral("Change web information for %1.").arg(app.teacherName), app.webId);
+            QStringLiteral("Change web information for %1.").arg(app.teacherName), session.webId);
         if (!answer)
             return false;
         bool retry = false;
@@ -231,10 +229,10 @@ bool WebSignIn::UpdateTeacher()
         update.m_teacher = {answer->email, answer->password, app.teacherName, answer->email};
         const STATUS_TYPE status = session.MakePost()->UpdateTeacher(update);
         if (status.m_code == WebCodes::kOk) {
-            app.webId = answer->email;
+            session.webId = answer->email;
             if (session.passwords && !answer->password.isEmpty()) {
                 session.passwords->Forget(WebSession::PasswordName(oldWebId));
-                RememberPassword(app.webId, answer->password);
+                RememberPassword(session.webId, answer->password);
             }
             return true;
         }
@@ -257,7 +255,7 @@ bool WebSignIn::EnsureWebClass()
         info.termName = *term;
         m_doc.SetModified(true, false);
     }
-    CLASS_TYPE cls{m_web.app.webId, info.webClassKey, info.className + QLatin1Char(' ') + info.period};
+    CLASS_TYPE cls{m_web.session.webId, info.webClassKey, info.className + QLatin1Char(' ') + info.period};
     info.webClassTitle = cls.m_classTitle;
     const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
     const CLASS_RETURN_TYPE added = post->AddClass(cls);
@@ -301,7 +299,7 @@ STATUS_TYPE WebSignIn::EnrolStudent(CWebPost& post, const STUDENT_TYPE& student,
     if (added.m_code != WebCodes::kOk && added.m_code != WebCodes::kStudentExists)
         return added;
     const STATUS_TYPE joined = post.AddStudentClass(
-        {student.m_webId, student.m_name, m_web.app.webId, m_doc.m_info.webClassKey});
+        {student.m_webId, student.m_name, m_web.session.webId, m_doc.m_info.webClassKey});
     if (joined.m_code == WebCodes::kOk)
         enrolled = true;
     if (joined.m_code == WebCodes::kAlreadyEnrolled)
@@ -354,7 +352,7 @@ bool WebSignIn::UpdateStudentWebAccounts()
     }
     if (!enrolled)
         return true;
-    const CLASS_TYPE cls{m_web.app.webId, m_doc.m_info.webClassKey, QString()};
+    const CLASS_TYPE cls{m_web.session.webId, m_doc.m_info.webClassKey, QString()};
     for (int call = 0; call < kClassInfoCalls; ++call) {
         if (post->TeacherGetClassInfo(cls).m_code == WebCodes::kOk)
             break;

@@ -43,7 +43,7 @@ public:
     WebSteps::Results ClassRefused() const;
 
 private:
-    // The web ID, read from the profile while the program has none.
+    // The session's web ID, read from the profile while it has none.
     QString WebId();
     // After a sign-in: the teacher's name to the service, the class key, the time.
     void SignedIn(const TEACHER_TYPE& teacher);

@@ -178,7 +178,7 @@ WebUploads::RunEnd WebUploads::Run(StudentReportRun& run, const Upload& upload,
 {
     const std::unique_ptr<JobProgress> progress = m_steps.Progress(upload.progressCaption);
     const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
-    const REPORT_TYPE stamp{m_doc.m_info.webClassKey, QString(), QString(), m_web.app.webId, m_web.app.TodayLongDate(),
+    const REPORT_TYPE stamp{m_doc.m_info.webClassKey, QString(), QString(), m_web.session.webId, m_web.app.TodayLongDate(),
         m_doc.m_info.termName, upload.page, upload.title, QString()};
     WebReportPost posts(m_doc, *post, m_prompt, stamp, upload.listSuffix, page);
     const WebSteps::Results ran = run.Deliver(posts, progress.get());

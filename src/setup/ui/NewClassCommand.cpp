@@ -8,14 +8,14 @@
 #include "setup/ui/DialogSetupPages.h"
 #include "shell/ClassWindow.h"
 
-bool NewClassCommand::Run(
-    QWidget& parent, const std::function<bool(const QString&)>& openFile, const OpenWindow& openWindow)
+bool NewClassCommand::Run(QWidget& parent, QString& programWebId,
+    const std::function<bool(const QString&)>& openFile, const OpenWindow& openWindow)
 {
     auto document = std::make_unique<CGDoc>(AppState::Global());
     // The wizard sizes the new categories' cells in characters of the grid's font.
     document->m_charWidths = GridStyle::CharWidths();
     DialogSetupPages pages(&parent);
-    const NewClassFlow::Result result = NewClassFlow(*document, pages).Run();
+    const NewClassFlow::Result result = NewClassFlow(*document, pages, programWebId).Run();
     if (result.kind == NewClassFlow::Result::OpenFile)
         return openFile(result.path);
     if (result.kind != NewClassFlow::Result::Created)

@@ -17,8 +17,9 @@ class NewClassCommand
 public:
     using OpenWindow = std::function<ClassWindow*(std::unique_ptr<CGDoc>)>;
 
-    // False when no class results. The pages show over `parent`; `openWindow` puts the
-    // class made in a class window.
-    static bool Run(QWidget& parent, const std::function<bool(const QString&)>& openFile,
-        const OpenWindow& openWindow);
+    // False when no class results. The pages show over `parent` and the wizard's e-mail is
+    // `programWebId`, the program's web login; `openWindow` puts the class made in a class
+    // window.
+    static bool Run(QWidget& parent, QString& programWebId,
+        const std::function<bool(const QString&)>& openFile, const OpenWindow& openWindow);
 };
