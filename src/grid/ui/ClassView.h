@@ -11,8 +11,8 @@ class CGDoc;
 class QWidget;
 
 // One kind of view a class window shows: the summary of a grading system, a category,
-// a report tab, and later the attendance months, graphs and tools. The class window
-// fills its tab strip and its view slots from these entries.
+// a report tab, an attendance month, a graph or a tool. The class window fills its tab
+// strip and its view slots from these entries.
 struct ClassView {
     // Tool: a view that only its command shows, without a tab (the seating chart, the
     // class statistics).
@@ -29,8 +29,7 @@ struct ClassView {
     std::function<bool(const CGDoc&)> offered;
     // A view of the grid: puts its column header and body into the grid's panes.
     std::function<void(CGBSplit&, CGDoc&)> makePanes;
-    // A view of the second slot (reports, graphs, tools): the widget that shows it. A
-    // report entry without either is a tab whose report is not built yet.
+    // A view of the second slot (reports, graphs, tools): the widget that shows it.
     std::function<QWidget*(ClassWindow&)> makeWidget;
     // A widget of the second slot that the window keeps once made and shows again: brings
     // the kept widget up to date with what the window shows now. Null: the widget is made
