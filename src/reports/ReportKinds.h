@@ -6,7 +6,8 @@
 
 #include <vector>
 
-// The kinds of report the program has, one descriptor each, in the order of their tabs.
+// The kinds of report the program has, one descriptor each; a kind's tab stands at its
+// descriptor's tab place, and the list's order orders only the views without one.
 // A new report adds its descriptor to the list in catalog/ProgramReportKinds.cpp, which
 // the program, the developer programs and the tests hand in where they are put together
 // (UseProgramKinds); a test installs its own on top.
