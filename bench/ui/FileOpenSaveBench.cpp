@@ -22,6 +22,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <thread>
+
 namespace {
 
 // The program started without a class, its main window shown, and a class file stored
@@ -33,7 +35,11 @@ public:
         : m_path(m_env.dir() + QStringLiteral("/class.mkb"))
     {
         AppState::Global().autoCalculate = false;
-        ClassGenerator::Generate(ClassShape::FiveWeightedCategories(int(state.range(0)), int(state.range(1))))->OnSaveDocument(m_path);
+        // Made on a thread of its own, whose cells' memory is its own: the program's thread
+        // meets the class first when it opens the file, as a program does.
+        std::thread([this, shape = ClassShape::FiveWeightedCategories(int(state.range(0)), int(state.range(1)))] {
+            ClassGenerator::Generate(shape)->OnSaveDocument(m_path);
+        }).join();
         m_app.SetSplashEnabled(false);
         m_app.InitInstance({});
         m_app.SetDocumentManager(&m_documents);
