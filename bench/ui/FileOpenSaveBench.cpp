@@ -27,7 +27,7 @@
 namespace {
 
 // The program started without a class, its main window shown, and a class file stored
-// with Auto Calculate off (as the program starts a new class) that the open dialog chooses.
+// with Auto Calculate off, as marklow_generate_class writes it, that the open dialog chooses.
 class ProgramWithClassFile
 {
 public:
