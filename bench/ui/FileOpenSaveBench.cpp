@@ -100,11 +100,17 @@ private:
     ClassWindowManager m_documents{[this] { return m_app.MainFrame(); }};
 };
 
-// File > Open of the class, again and again in one program; each window is closed (not
-// timed) before the next open.
+// File > Open of the class, again and again in one program after its first open (not
+// timed: BM_FirstFileOpen measures that one); each window is closed (not timed) before the
+// next open.
 void BM_FileOpen(benchmark::State& state)
 {
     ProgramWithClassFile program(state);
+    if (!program.Open()) {
+        state.SkipWithError("the class did not open");
+        return;
+    }
+    program.Close();
     for (auto _ : state) {
         if (!program.Open()) {
             state.SkipWithError("the class did not open");
