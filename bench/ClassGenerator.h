@@ -16,6 +16,18 @@ struct ClassShape {
     int attendanceMarks = 5; // marks per student, on consecutive school days
     int attendanceMonths = 1; // whole months of attendance from September 2024, when there are marks
     std::uint32_t variant = 1;
+
+    // A teacher's class as marklow_generate_class writes it: five weighted categories that
+    // share the assignments, no attendance but the default marks.
+    static ClassShape FiveWeightedCategories(int students, int assignments)
+    {
+        ClassShape shape;
+        shape.students = students;
+        shape.categories = 5;
+        shape.assignments = assignments / shape.categories;
+        shape.weighted = true;
+        return shape;
+    }
 };
 
 // Makes classes of any size in memory for benchmarks, fuzzing corpora and tests: students

@@ -17,11 +17,7 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: generate-class STUDENTS ASSIGNMENTS OUT.mkb [SCHOOL_DAYS]\n");
         return 2;
     }
-    ClassShape shape;
-    shape.students = args[1].toInt();
-    shape.categories = 5;
-    shape.assignments = args[2].toInt() / shape.categories;
-    shape.weighted = true;
+    ClassShape shape = ClassShape::FiveWeightedCategories(args[1].toInt(), args[2].toInt());
     if (args.size() == 5) {
         shape.attendanceMarks = args[4].toInt();
         shape.attendanceMonths = 10;

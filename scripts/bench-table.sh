@@ -12,13 +12,14 @@ trap 'rm -rf "$work"' EXIT
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
 mkdir -p "$HOME" "$XDG_RUNTIME_DIR" && chmod 700 "$XDG_RUNTIME_DIR"
 
-# The median real time of a benchmark in milliseconds, and a counter of it when named.
+# The median real time of a benchmark in milliseconds, and a counter of it when named; of
+# one run alone with repetitions=1.
 bench() { # PROGRAM FILTER [COUNTER]
-  "$build/bench/$1" --benchmark_filter="^$2\$" --benchmark_repetitions=5 --benchmark_format=json 2>/dev/null |
+  "$build/bench/$1" --benchmark_filter="^$2\$" --benchmark_repetitions="${repetitions:-5}" --benchmark_format=json 2>/dev/null |
     python3 -c '
 import json, sys
-rows = [b for b in json.load(sys.stdin)["benchmarks"] if b.get("aggregate_name") == "median"]
-row = rows[0]
+runs = json.load(sys.stdin)["benchmarks"]
+row = ([b for b in runs if b.get("aggregate_name") == "median"] or runs)[0]
 scale = {"ns": 1e-6, "us": 1e-3, "ms": 1.0, "s": 1e3}[row["time_unit"]]
 counter = sys.argv[1] if len(sys.argv) > 1 else ""
 time = row["real_time"] * scale
@@ -62,6 +63,14 @@ resident() {
   if [ "$steady" -ge 5 ]; then echo "$((now / 1024)) MiB resident"; else echo "the class did not open"; fi
 }
 
+# The median real time of the first File Open of a program, five programs one after the
+# other: only a program's first open meets fresh memory, fonts and glyphs.
+first_open() {
+  for _ in 1 2 3 4 5; do
+    repetitions=1 bench marklow_ui_bench 'BM_FirstFileOpen/1000/500/iterations:1'
+  done | sort -n | awk '{ t[NR] = $1 } END { printf "%.1f ms", t[3] }'
+}
+
 class="$work/class.mkb"
 year="$work/year.mkb"
 "$build/bench/marklow_generate_class" 1000 500 "$class"
@@ -70,6 +79,9 @@ year="$work/year.mkb"
 printf '| Work | Measured |\n|---|---|\n'
 printf '| open / save (benchmark) | %s / %s |\n' "$(bench marklow_bench 'BM_OpenClass/1000/500')" \
   "$(bench marklow_bench 'BM_SaveClass/1000/500')"
+printf '| File Open to the window painted / File Save, in the program (benchmark) | %s / %s |\n' \
+  "$(bench marklow_ui_bench 'BM_FileOpen/1000/500')" "$(bench marklow_ui_bench 'BM_FileSave/1000/500')"
+printf '| the first File Open of a program, to the window painted (benchmark) | %s |\n' "$(first_open)"
 printf '| heap held by the open class (benchmark) | %s |\n' "$(bench marklow_bench 'BM_OpenClass/1000/500' heap_bytes)"
 printf '| `marklow-tool resave` end to end | %s |\n' "$(timed "$build/src/tools/marklow-tool" resave "$class" "$work/out.mkb")"
 printf '| the program with the class open | %s |\n' "$(resident "$class")"

@@ -25,12 +25,7 @@ namespace {
 // range(0) students, five categories of range(1) / 5 assignments, weighted.
 ClassShape FiveCategories(const benchmark::State& state)
 {
-    ClassShape shape;
-    shape.students = int(state.range(0));
-    shape.categories = 5;
-    shape.assignments = int(state.range(1)) / shape.categories;
-    shape.weighted = true;
-    return shape;
+    return ClassShape::FiveWeightedCategories(int(state.range(0)), int(state.range(1)));
 }
 
 // Shows tab `to` and paints it, then tab `back` (timed as well): one iteration is two

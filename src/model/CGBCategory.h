@@ -129,6 +129,8 @@ public:
     // The table the grade calculation reads, kept from run to run and ready for a run of
     // the subject (see CategoryScores::Refresh); read anew when it cannot be kept.
     CategoryScores& KeptScores(const CGBSubject* subject, bool excuseMissing);
+    // Whether that table is there: made by a calculation or a read ahead, not dropped since.
+    bool HasKeptScores() const { return m_keptScores != nullptr; }
 
     // A row's cells as consecutive transfer items followed by the record end, and back.
     QString GetRowText(int row) const;

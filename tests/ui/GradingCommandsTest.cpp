@@ -7,7 +7,9 @@
 #include "grid/ui/CGBChangePrevAverage.h"
 #include "grid/ui/CGBSumPane.h"
 #include "GridWindow.h"
+#include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
 #include "model/GradeTestClass.h"
 #include "reports/ui/CGBReportPane.h"
 #include "resources/CommandIds.h"
@@ -16,10 +18,13 @@
 #include "shell/ContextBarTable.h"
 
 #include <QCheckBox>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMdiArea>
 #include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -258,6 +263,36 @@ TEST(GradingCommands, DisplaySubjectAveragesTogglesItsCheckMark)
     window.Command(ID_GRADING_DISPLAY_SUBJECT_AVERAGES);
     EXPECT_EQ(layouts, 2);
     EXPECT_FALSE(window.Doc().m_reports.showSubjectAverages);
+}
+
+// A class window reads its cells ahead for the first calculation only once it has been
+// painted: nothing of it comes between the open and the first paint, and after the paint
+// every category is read while the window is idle.
+TEST(GradingCommands, CellsAreReadAheadOnlyOnceTheWindowHasBeenPainted)
+{
+    const TestEnvironment env;
+    CMainFrame main;
+    main.resize(1000, 700);
+    main.show();
+    CChildFrame* frame = CChildFrame::Open(main, ThreeCategories());
+    CGBSubject& subject = *frame->Document()->m_pCurrentSubject;
+    const auto read = [&subject] {
+        std::vector<bool> kept;
+        for (int k = 1; k <= 3; ++k)
+            kept.push_back(subject.Category(k)->HasKeptScores());
+        return kept;
+    };
+    // What the open posted runs, but the paint does not come.
+    for (int step = 0; step < 5; ++step)
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
+    EXPECT_EQ(read(), std::vector<bool>(3, false));
+    QEventLoop idle;
+    QTimer::singleShot(100, &idle, &QEventLoop::quit);
+    idle.exec();
+    EXPECT_EQ(read(), std::vector<bool>(3, true));
+    frame->SetModified(false, false);
+    main.MdiArea()->closeAllSubWindows();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 } // namespace

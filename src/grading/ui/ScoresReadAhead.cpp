@@ -6,13 +6,27 @@
 #include "platform/AppState.h"
 #include "shell/ClassWindow.h"
 
+#include <QEvent>
 #include <QTimer>
 
 ScoresReadAhead::ScoresReadAhead(ClassWindow& frame)
     : QObject(&frame)
     , m_frame(frame)
 {
-    QTimer::singleShot(0, this, &ScoresReadAhead::ReadNext);
+    // A step posted now would run before the window's first paint, which is posted only
+    // once the window is shown.
+    frame.installEventFilter(this);
+}
+
+bool ScoresReadAhead::eventFilter(QObject* watched, QEvent* event)
+{
+    // The window's children are painted right after it, in the same pass; the first step
+    // runs after that pass.
+    if (watched == &m_frame && event->type() == QEvent::Paint) {
+        m_frame.removeEventFilter(this);
+        QTimer::singleShot(0, this, &ScoresReadAhead::ReadNext);
+    }
+    return false;
 }
 
 void ScoresReadAhead::Start(ClassWindow& frame)

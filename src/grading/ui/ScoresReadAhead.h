@@ -14,8 +14,12 @@ class ClassWindow;
 class ScoresReadAhead : public QObject
 {
 public:
-    // Starts once the window is idle; ends when every category was read, or with the window.
+    // Starts once the window has been painted, so that nothing of it delays what the open
+    // shows; ends when every category was read, or with the window.
     static void Start(ClassWindow& frame);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit ScoresReadAhead(ClassWindow& frame);

@@ -173,13 +173,13 @@ void CGBSumPane::OnDraw(QPainter& painter, const QRect& visible)
     DrawEdge(painter, m_totalWidth, m_totalHeight);
 }
 
-void CGBSumPane::DrawTextBottom(
-    QPainter& painter, const QRect& rect, const QString& text, bool left, int inset) const
+void CGBSumPane::DrawTextBottom(QPainter& painter, const QRect& rect, const QString& text, bool left, int inset)
 {
-    const QFontMetrics metrics(painter.font());
-    const int x
-        = left ? rect.left() + 6 : rect.left() + rect.width() - metrics.horizontalAdvance(text) - inset;
-    painter.drawText(x, rect.top() + rect.height() - metrics.descent(), text);
+    const QFont& font = painter.font();
+    if (!m_textMetrics || m_textMetrics->Font() != font)
+        m_textMetrics.emplace(font);
+    const int x = left ? rect.left() + 6 : rect.left() + rect.width() - m_textMetrics->Width(text) - inset;
+    DrawCellText(painter, font, painter.pen().color(), QPoint(x, rect.top() + rect.height() - m_textMetrics->Descent()), text);
 }
 
 void CGBSumPane::DrawCell(QPainter& painter, int cell, const QRect& rect)
@@ -220,7 +220,7 @@ void CGBSumPane::DrawCell(QPainter& painter, int cell, const QRect& rect)
     painter.restore();
 }
 
-void CGBSumPane::DrawTermCell(QPainter& painter, int index, const QRect& rect, bool printing) const
+void CGBSumPane::DrawTermCell(QPainter& painter, int index, const QRect& rect, bool printing)
 {
     const auto& cells = m_pCategory->m_termCells;
     if (index < 0 || std::size_t(index) >= cells.size())
@@ -275,22 +275,24 @@ void CGBSumPane::PrintPage(QPainter& painter, const GridPrintContext& context)
     const int width = termsAt + (terms ? m_layout->ExtraWidth() : 0);
     const int height = (lastRow - firstRow) * m_rowHeight;
     painter.setFont(GridStyle::GridFont());
-    for (int row = firstRow; row < lastRow; ++row) {
-        const int k = row - firstRow;
-        for (int c = first; c < end; ++c) {
-            const int cell = row * m_columns + c + 1;
-            const QRect own = GetCellRect(cell);
-            DrawCell(
-                painter, cell, QRect(own.left() - origin, k * m_rowHeight, own.width(), m_rowHeight - 2));
+    GatheringTexts(painter, context.texts, [&] {
+        for (int row = firstRow; row < lastRow; ++row) {
+            const int k = row - firstRow;
+            for (int c = first; c < end; ++c) {
+                const int cell = row * m_columns + c + 1;
+                const QRect own = GetCellRect(cell);
+                DrawCell(
+                    painter, cell, QRect(own.left() - origin, k * m_rowHeight, own.width(), m_rowHeight - 2));
+            }
+            for (int i = 0; terms && i < m_layout->TermCellsPerRow(); ++i) {
+                const int index = row * m_layout->TermCellsPerRow() + i;
+                const QRect own = TermCellRect(index);
+                const int x = m_layout->TermCellX(i) - m_layout->TermsX() + termsAt;
+                DrawTermCell(painter, index, QRect(x + 1, k * m_rowHeight + 1, own.width(), own.height()), true);
+            }
+            GridStyle::HLine(painter, 0, k * m_rowHeight, width, Qt::black);
         }
-        for (int i = 0; terms && i < m_layout->TermCellsPerRow(); ++i) {
-            const int index = row * m_layout->TermCellsPerRow() + i;
-            const QRect own = TermCellRect(index);
-            const int x = m_layout->TermCellX(i) - m_layout->TermsX() + termsAt;
-            DrawTermCell(painter, index, QRect(x + 1, k * m_rowHeight + 1, own.width(), own.height()), true);
-        }
-        GridStyle::HLine(painter, 0, k * m_rowHeight, width, Qt::black);
-    }
+    });
     DrawColumnLines(painter, first, end, terms, height - 2);
     DrawEdge(painter, width, height);
 }

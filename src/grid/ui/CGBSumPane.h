@@ -2,6 +2,7 @@
 
 #include "grid/SummaryLayout.h"
 #include "grid/ui/CGBGradePane.h"
+#include "grid/ui/CachedFontMetrics.h"
 
 #include <optional>
 
@@ -43,11 +44,13 @@ protected:
 private:
     void DrawBands(QPainter& painter, const QRect& visible) const;
     void DrawColumnLines(QPainter& painter, int firstColumn, int endColumn, bool terms, int height) const;
-    void DrawTermCell(QPainter& painter, int index, const QRect& rect, bool printing) const;
+    void DrawTermCell(QPainter& painter, int index, const QRect& rect, bool printing);
     QRect TermCellRect(int index) const;
-    void DrawTextBottom(
-        QPainter& painter, const QRect& rect, const QString& text, bool left, int inset) const;
+    // A text in the painter's font and pen on the bottom of a cell, at its left or its right.
+    void DrawTextBottom(QPainter& painter, const QRect& rect, const QString& text, bool left, int inset);
 
     SummaryLayout::System m_system;
     std::optional<SummaryLayout> m_layout;
+    // The painter's font measured, each text once: the cells' texts repeat.
+    std::optional<CachedFontMetrics> m_textMetrics;
 };

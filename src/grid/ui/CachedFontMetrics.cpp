@@ -1,8 +1,10 @@
 #include "grid/ui/CachedFontMetrics.h"
 
 CachedFontMetrics::CachedFontMetrics(const QFont& font)
-    : m_metrics(font)
+    : m_font(font)
+    , m_metrics(font)
     , m_ascent(m_metrics.ascent())
+    , m_descent(m_metrics.descent())
 {
 }
 

@@ -14,9 +14,13 @@ public:
 
     int Width(const QString& text) const;
     int Ascent() const { return m_ascent; }
+    int Descent() const { return m_descent; }
+    const QFont& Font() const { return m_font; }
 
 private:
+    QFont m_font;
     QFontMetrics m_metrics;
     int m_ascent = 0;
+    int m_descent = 0;
     mutable QHash<QString, int> m_widths;
 };

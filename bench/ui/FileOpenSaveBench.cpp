@@ -1,0 +1,158 @@
+// File Open and File Save of a large class as the teacher waits for them, offscreen: the
+// application's own commands run as the menu runs them, from the file chosen in the open
+// dialog to the class window painted, and from Save to the class written and the window's
+// title painted again. Both should stay within a blink (50 ms) for the biggest class.
+
+#include "bench/ClassGenerator.h"
+#include "classwindow/ClassWindowManager.h"
+#include "document/CGDoc.h"
+#include "grid/ui/CChildFrame.h"
+#include "platform/AppState.h"
+#include "resources/CommandIds.h"
+#include "shell/CGApp.h"
+#include "shell/CMainFrame.h"
+#include "shell/CommandRouter.h"
+#include "support/TestEnvironment.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTimer>
+
+#include <benchmark/benchmark.h>
+
+#include <thread>
+
+namespace {
+
+// The program started without a class, its main window shown, and a class file stored
+// with Auto Calculate off, as marklow_generate_class writes it, that the open dialog chooses.
+class ProgramWithClassFile
+{
+public:
+    explicit ProgramWithClassFile(const benchmark::State& state)
+        : m_path(m_env.dir() + QStringLiteral("/class.mkb"))
+    {
+        AppState::Global().autoCalculate = false;
+        // Made on a thread of its own, whose cells' memory is its own: the program's thread
+        // meets the class first when it opens the file, as a program does.
+        std::thread([this, shape = ClassShape::FiveWeightedCategories(int(state.range(0)), int(state.range(1)))] {
+            ClassGenerator::Generate(shape)->OnSaveDocument(m_path);
+        }).join();
+        m_app.SetSplashEnabled(false);
+        m_app.InitInstance({});
+        m_app.SetDocumentManager(&m_documents);
+        CMainFrame& main = *m_app.MainFrame();
+        main.showNormal();
+        main.resize(1280, 900);
+        QApplication::processEvents();
+    }
+
+    ~ProgramWithClassFile() { Close(); }
+
+    ProgramWithClassFile(const ProgramWithClassFile&) = delete;
+    ProgramWithClassFile& operator=(const ProgramWithClassFile&) = delete;
+
+    // File > Open of the class file, up to its window painted.
+    bool Open()
+    {
+        m_env.prompt().QueueFileName(m_path);
+        const bool ran = Router().Run(ID_FILE_OPEN);
+        QApplication::processEvents();
+        return ran && Window() != nullptr;
+    }
+
+    // File > Save of the class in front, up to its window painted again.
+    bool Save()
+    {
+        const bool ran = Router().Run(ID_FILE_SAVE);
+        QApplication::processEvents();
+        return ran && m_env.prompt().Messages().empty();
+    }
+
+    // The teacher looks at the class a moment: what the window does while idle is done.
+    static void Idle()
+    {
+        QEventLoop moment;
+        QTimer::singleShot(300, &moment, &QEventLoop::quit);
+        moment.exec();
+    }
+
+    // Closes the class window; the class is unchanged, so nothing asks.
+    void Close()
+    {
+        m_app.MainFrame()->MdiArea()->closeAllSubWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+private:
+    CommandRouter& Router() { return m_app.MainFrame()->Router(); }
+    CChildFrame* Window()
+    {
+        QMdiSubWindow* window = m_app.MainFrame()->MdiArea()->currentSubWindow();
+        return window ? qobject_cast<CChildFrame*>(window->widget()) : nullptr;
+    }
+
+    TestEnvironment m_env;
+    QString m_path;
+    CGApp m_app{CGApp::Services{&m_env.profile(), &m_env.prompt(), &m_env.clock(), nullptr}};
+    ClassWindowManager m_documents{[this] { return m_app.MainFrame(); }};
+};
+
+// File > Open of the class, again and again in one program after its first open (not
+// timed: BM_FirstFileOpen measures that one); each window is closed (not timed) before the
+// next open.
+void BM_FileOpen(benchmark::State& state)
+{
+    ProgramWithClassFile program(state);
+    if (!program.Open()) {
+        state.SkipWithError("the class did not open");
+        return;
+    }
+    program.Close();
+    for (auto _ : state) {
+        if (!program.Open()) {
+            state.SkipWithError("the class did not open");
+            break;
+        }
+        state.PauseTiming();
+        program.Close();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FileOpen)->Args({40, 20})->Args({1000, 500})->Unit(benchmark::kMillisecond);
+
+// The first File > Open of a program: fonts, glyphs and the cells' memory are new to it.
+// Only the first open of the process measures that, so run this benchmark alone in its
+// process (--benchmark_filter) and start the process again for another measurement.
+void BM_FirstFileOpen(benchmark::State& state)
+{
+    ProgramWithClassFile program(state);
+    for (auto _ : state) {
+        if (!program.Open())
+            state.SkipWithError("the class did not open");
+    }
+}
+BENCHMARK(BM_FirstFileOpen)->Args({1000, 500})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// File > Save of the class opened from its file and looked at a moment; its grades are
+// worked out by the first save (not timed) before the saves measured.
+void BM_FileSave(benchmark::State& state)
+{
+    ProgramWithClassFile program(state);
+    if (!program.Open() || !program.Save()) {
+        state.SkipWithError("the class did not open and save");
+        return;
+    }
+    ProgramWithClassFile::Idle();
+    for (auto _ : state) {
+        if (!program.Save()) {
+            state.SkipWithError("the class was not saved");
+            break;
+        }
+    }
+}
+BENCHMARK(BM_FileSave)->Args({40, 20})->Args({1000, 500})->Unit(benchmark::kMillisecond);
+
+} // namespace
