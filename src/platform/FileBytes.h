@@ -9,9 +9,8 @@
 // The bytes of a file read once from start to end (a class file being opened). A file of
 // a huge page or more is read into storage on huge pages: a fresh buffer is first touched
 // by the read, and on 4 KB pages a 16 MB class costs four thousand page faults where huge
-// pages cost eight. The storage of the largest file read so far is kept for the next read,
-// which then faults not at all. A file whose size the system does not know (a pipe, /proc)
-// is read to its end as QFile reads it.
+// pages cost eight. A file whose size the system does not know (a pipe, /proc) is read to
+// its end as QFile reads it.
 class FileBytes
 {
 public:

@@ -46,33 +46,6 @@ TEST(FileBytesTest, GivesTheBytesOfEveryKindOfFile)
     }
 }
 
-// A file read after another no larger is read into the storage the earlier one used, whose
-// memory is there already; a larger one gets storage of its own. Each gives its own bytes.
-TEST(FileBytesTest, AReadReusesTheStorageOfAnEarlierOneNoSmaller)
-{
-    QTemporaryDir dir;
-    const QByteArray first(3 << 20, 'a');
-    const QByteArray second = QByteArray(1 << 20, 'b') + "end";
-    const QByteArray third(4 << 20, 'c');
-    QString error;
-    const char* firstStorage = nullptr;
-    {
-        FileBytes file;
-        ASSERT_TRUE(file.Read(WriteFileBytesFixture(dir, "first.mkb", first), &error));
-        EXPECT_EQ(file.Bytes(), first);
-        firstStorage = file.Bytes().constData();
-    }
-    {
-        FileBytes file;
-        ASSERT_TRUE(file.Read(WriteFileBytesFixture(dir, "second.mkb", second), &error));
-        EXPECT_EQ(file.Bytes(), second);
-        EXPECT_EQ(file.Bytes().constData(), firstStorage);
-    }
-    FileBytes file;
-    ASSERT_TRUE(file.Read(WriteFileBytesFixture(dir, "third.mkb", third), &error));
-    EXPECT_EQ(file.Bytes(), third);
-}
-
 TEST(FileBytesTest, AFileThatCannotBeOpenedGivesTheSystemsReason)
 {
     QTemporaryDir dir;
