@@ -97,7 +97,8 @@ private:
     TestEnvironment m_env;
     QString m_path;
     CGApp m_app{CGApp::Services{&m_env.profile(), &m_env.prompt(), &m_env.clock(), nullptr}};
-    ClassWindowManager m_documents{[this] { return m_app.MainFrame(); }};
+    QString m_webId;
+    ClassWindowManager m_documents{[this] { return m_app.MainFrame(); }, m_webId};
 };
 
 // File > Open of the class, again and again in one program after its first open (not
