@@ -4,6 +4,7 @@
 // title painted again. Both should stay within a blink (50 ms) for the biggest class.
 
 #include "bench/ClassGenerator.h"
+#include "bench/ui/TeacherLooks.h"
 #include "classwindow/ClassWindowManager.h"
 #include "document/CGDoc.h"
 #include "grid/ui/CChildFrame.h"
@@ -15,10 +16,8 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
-#include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -69,14 +68,6 @@ public:
         const bool ran = Router().Run(ID_FILE_SAVE);
         QApplication::processEvents();
         return ran && m_env.prompt().Messages().empty();
-    }
-
-    // The teacher looks at the class a moment: what the window does while idle is done.
-    static void Idle()
-    {
-        QEventLoop moment;
-        QTimer::singleShot(300, &moment, &QEventLoop::quit);
-        moment.exec();
     }
 
     // Closes the class window; the class is unchanged, so nothing asks.
@@ -146,7 +137,7 @@ void BM_FileSave(benchmark::State& state)
         state.SkipWithError("the class did not open and save");
         return;
     }
-    ProgramWithClassFile::Idle();
+    TeacherLooksAMoment();
     for (auto _ : state) {
         if (!program.Save()) {
             state.SkipWithError("the class was not saved");

@@ -5,14 +5,13 @@
 // again unchanged, and shown again after a score edit.
 
 #include "bench/ui/OpenClassWindow.h"
+#include "bench/ui/TeacherLooks.h"
 #include "platform/AppState.h"
 #include "shell/DialogRunner.h"
 
 #include <QDialog>
-#include <QEventLoop>
 #include <QKeyEvent>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <functional>
 #include <memory>
@@ -113,24 +112,38 @@ void EditScore(const OpenClassWindow& open, int digit)
     QApplication::processEvents();
 }
 
-// The first switch to a report tab in a class window: its report pane is made and laid
-// out. Each switch is timed in a new window (not timed) whose grades were calculated, as
-// the Grade Summary calculates them: the calculation is not the tab's.
-void BM_SwitchToReportTab(benchmark::State& state)
+// Times the first switch to the report tab of the benchmark's third argument, each in a
+// window that `open` makes anew (not timed); null when the class did not open.
+void TimeFirstSwitches(benchmark::State& state, const std::function<std::unique_ptr<OpenClassWindow>()>& open)
 {
     const DeclineDialogs decline;
-    std::unique_ptr<OpenClassWindow> open;
+    std::unique_ptr<OpenClassWindow> window;
     for (auto _ : state) {
         state.PauseTiming();
-        open.reset();
-        open = std::make_unique<OpenClassWindow>(FiveCategories(state));
-        open->frame->Document()->CalculateAllSubjects();
-        const int report = ReportTab(state, *open);
+        window.reset();
+        window = open();
+        if (!window) {
+            state.SkipWithError("the class did not open");
+            break;
+        }
+        const int report = ReportTab(state, *window);
         state.ResumeTiming();
         if (report < 0)
             break;
-        ShowTab(*open, report);
+        ShowTab(*window, report);
     }
+}
+
+// The first switch to a report tab in a class window: its report pane is made and laid
+// out. Each switch is timed in a new window whose grades were calculated, as the Grade
+// Summary calculates them: the calculation is not the tab's.
+void BM_SwitchToReportTab(benchmark::State& state)
+{
+    TimeFirstSwitches(state, [&state] {
+        auto window = std::make_unique<OpenClassWindow>(FiveCategories(state));
+        window->frame->Document()->CalculateAllSubjects();
+        return window;
+    });
 }
 BENCHMARK(BM_SwitchToReportTab)
     ->ArgsProduct({{1000}, {500}, {0, 1, 2, 3, 4}})
@@ -140,35 +153,21 @@ BENCHMARK(BM_SwitchToReportTab)
 // The first switch to a report tab after the class was opened from its file, Auto
 // Calculate off as the class was stored: nothing calculated the grades since the open, so
 // the switch calculates what the report reads. Each switch is timed in a window opened
-// anew and left idle a moment (not timed).
+// anew and left idle a moment, as the teacher looks at the class before choosing the tab.
 void BM_FirstSwitchToReportTabAfterOpen(benchmark::State& state)
 {
-    const DeclineDialogs decline;
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("class.mkb"));
     ClassGenerator::Generate(FiveCategories(state))->OnSaveDocument(path);
     AppState::Global().autoCalculate = false;
-    std::unique_ptr<OpenClassWindow> open;
-    for (auto _ : state) {
-        state.PauseTiming();
-        open.reset();
+    TimeFirstSwitches(state, [&path]() -> std::unique_ptr<OpenClassWindow> {
         auto doc = std::make_unique<CGDoc>(AppState::Global());
-        if (!doc->OnOpenDocument(path)) {
-            state.SkipWithError("the class did not open");
-            break;
-        }
-        open = std::make_unique<OpenClassWindow>(std::move(doc));
-        // The teacher looks at the class a moment before choosing the tab: what the window
-        // does while idle is done.
-        QEventLoop moment;
-        QTimer::singleShot(300, &moment, &QEventLoop::quit);
-        moment.exec();
-        const int report = ReportTab(state, *open);
-        state.ResumeTiming();
-        if (report < 0)
-            break;
-        ShowTab(*open, report);
-    }
+        if (!doc->OnOpenDocument(path))
+            return nullptr;
+        auto window = std::make_unique<OpenClassWindow>(std::move(doc));
+        TeacherLooksAMoment();
+        return window;
+    });
 }
 BENCHMARK(BM_FirstSwitchToReportTabAfterOpen)
     ->ArgsProduct({{1000}, {500}, {0, 1, 2, 3, 4}})
