@@ -18,13 +18,13 @@
 #include "shell/ContextBarTable.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QScrollBar>
 #include <QTest>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -286,9 +286,12 @@ TEST(GradingCommands, CellsAreReadAheadOnlyOnceTheWindowHasBeenPainted)
     for (int step = 0; step < 5; ++step)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     EXPECT_EQ(read(), std::vector<bool>(3, false));
-    QEventLoop idle;
-    QTimer::singleShot(100, &idle, &QEventLoop::quit);
-    idle.exec();
+    // The window is painted and left idle until every category is read, or for a time far
+    // longer than the reads take even under the sanitizers.
+    QElapsedTimer idle;
+    idle.start();
+    while (read() != std::vector<bool>(3, true) && idle.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(read(), std::vector<bool>(3, true));
     frame->SetModified(false, false);
     main.MdiArea()->closeAllSubWindows();
