@@ -53,8 +53,8 @@ void RequireNoNulls(const std::vector<T>& list, const char* what)
 const QString ClassFileSerializer::kVersionText = QStringLiteral("1201");
 
 // The appended blocks in file order. A reader takes a block when the file's version is at
-// least its number; kEveryVersion marks a step that every reader runs, even one of a file
-// whose version text is a negative number. The 701 block stands before the 700 block.
+// least its number, and otherwise runs the block's stand-in when it has one. The 701 block
+// stands before the 700 block.
 const ClassFileSerializer::Block ClassFileSerializer::kBlocks[] = {
     {600, &ClassFileSerializer::Emails, nullptr},
     {606, &ClassFileSerializer::ParentsAndAddresses, nullptr},
@@ -71,7 +71,6 @@ const ClassFileSerializer::Block ClassFileSerializer::kBlocks[] = {
     {781, &ClassFileSerializer::SeatingSecondFlags, nullptr},
     {782, &ClassFileSerializer::ExcludedCategories, nullptr},
     {805, &ClassFileSerializer::CheckMarks, nullptr},
-    {kEveryVersion, &ClassFileSerializer::LinkCells, nullptr},
     {830, &ClassFileSerializer::PercentTexts, &ClassFileSerializer::RecomputePercentTexts},
     {840, &ClassFileSerializer::DecimalPlaces, nullptr},
     {841, &ClassFileSerializer::AutoWidths, nullptr},
@@ -169,11 +168,56 @@ void ClassFileSerializer::IoCellMarks(CGBCategory& category, std::uint8_t CGBCel
     }
     const auto& cells = category.m_cells;
     const auto count = std::count_if(cells.begin(), cells.end(), [](const auto& cell) { return cell != nullptr; });
-    const char* byte = m_ar.ReadBytes(qsizetype(count)).data();
-    for (const auto& cell : cells) {
-        if (cell)
-            (*cell).*mark = std::uint8_t(*byte++);
+    const char* bytes = m_ar.ReadBytes(qsizetype(count)).data();
+    if (m_cellsSettled) {
+        SetMarks(category, mark, bytes);
+        return;
     }
+    const auto kind = std::find(kCellMarks.begin(), kCellMarks.end(), mark) - kCellMarks.begin();
+    m_markRuns[std::size_t(kind)].push_back(bytes);
+}
+
+void ClassFileSerializer::SetMarks(CGBCategory& category, std::uint8_t CGBCellRecord::*mark, const char* bytes)
+{
+    for (const auto& cell : category.m_cells) {
+        if (cell)
+            (*cell).*mark = std::uint8_t(*bytes++);
+    }
+}
+
+// One walk of every cell after the cell lists are read: each score cell of a real category
+// takes its marks held back so far (the runs of mark bytes in file order, one per real
+// category), and every cell and header cell is handed to `each`. Half a million cells are
+// then visited once instead of once per block.
+template <typename F>
+void ClassFileSerializer::SettleCells(F each)
+{
+    std::size_t run = 0;
+    for (const auto& subject : m_doc.m_subjects) {
+        const auto& categories = subject->m_categories;
+        for (std::size_t k = 0; k < categories.size(); ++k) {
+            CGBCategory& category = *categories[k];
+            std::array<const char*, kCellMarks.size()> marks{};
+            for (std::size_t m = 0; k > 0 && m < kCellMarks.size(); ++m)
+                marks[m] = run < m_markRuns[m].size() ? m_markRuns[m][run] : nullptr;
+            run += k > 0 ? 1 : 0;
+            for (const auto& cell : category.m_cells) {
+                if (!cell)
+                    continue;
+                for (std::size_t m = 0; m < kCellMarks.size(); ++m) {
+                    if (marks[m])
+                        (*cell).*kCellMarks[m] = std::uint8_t(*marks[m]++);
+                }
+                each(*cell);
+            }
+            for (const auto& header : category.m_headerCells) {
+                if (header)
+                    each(*header);
+            }
+        }
+    }
+    m_markRuns = {};
+    m_cellsSettled = true;
 }
 
 // The cells of every category in file order: a real category's cells that exist give their
@@ -526,36 +570,20 @@ void ClassFileSerializer::CheckMarks()
     IoScoreCellMarks(&CGBCellRecord::m_checkMark);
 }
 
-void ClassFileSerializer::LinkCells()
-{
-    // A save leaves the links as they are: relinking would also drop each category's kept
-    // scores and widths, and the first calculation after every save would read every cell
-    // again.
-    if (!Loading())
-        return;
-    ForEachCategory(true, [](CGBCategory& category) { category.LinkCells(); });
-}
-
 void ClassFileSerializer::PercentTexts()
 {
     if (!Loading()) {
         WriteGathered(m_gathered.percentTexts);
         return;
     }
-    ForEachCategory(true, [&](CGBCategory& category) {
-        for (const auto& cell : category.m_cells)
-            m_ar.Io(cell->m_percentText);
-        for (const auto& header : category.m_headerCells) {
-            if (header)
-                m_ar.Io(header->m_percentText);
-        }
-    });
+    SettleCells([this](CGBCellRecord& cell) { m_ar.Io(cell.m_percentText); });
 }
 
 // Files older than 830 carry no percent texts: each is worked out again from the cell's
 // text against its column's maximum, as typing the text would. The cell keeps its marks.
 void ClassFileSerializer::RecomputePercentTexts()
 {
+    SettleCells([](CGBCellRecord&) {});
     ForEachCategory(true, [](CGBCategory& category) {
         for (const auto& cell : category.m_cells) {
             cell->m_length = SaturateToInt16(double(cell->m_text.size()));

@@ -5,7 +5,6 @@
 
 #include <array>
 #include <cstdint>
-#include <limits>
 #include <vector>
 
 class Archive;
@@ -47,9 +46,6 @@ public:
     static int VersionNumber(const QString& text);
 
 private:
-    // The version of a step that every reader runs, whatever number its header holds.
-    static constexpr int kEveryVersion = std::numeric_limits<int>::min();
-
     struct Block {
         int version;
         void (ClassFileSerializer::*io)();
@@ -78,6 +74,15 @@ private:
     // written as one run per category.
     void IoCellMarks(CGBCategory& category, std::uint8_t CGBCellRecord::*mark);
     void IoScoreCellMarks(std::uint8_t CGBCellRecord::*mark);
+    static void SetMarks(CGBCategory& category, std::uint8_t CGBCellRecord::*mark, const char* bytes);
+    // Loading: gives each score cell the marks read so far and hands every cell to `each`,
+    // in one walk; marks read after it are set as they are read.
+    template <typename F>
+    void SettleCells(F each);
+    // Loading: each mark's runs of bytes in the stream read so far, one per real category,
+    // until the cells are settled.
+    std::array<std::vector<const char*>, 4> m_markRuns;
+    bool m_cellsSettled = false;
 
     // What a save writes of the cells in the appended blocks (spare texts, marks, percent
     // texts), gathered in one walk of the cells before the first of those blocks, as the
@@ -121,7 +126,6 @@ private:
     void SeatingSecondFlags();     // 781
     void ExcludedCategories();     // 782
     void CheckMarks();             // 805
-    void LinkCells();              // after 805 in every version
     void PercentTexts();           // 830
     void RecomputePercentTexts();  // 830 absent
     void DecimalPlaces();          // 840

@@ -132,7 +132,8 @@ public:
         }
         return ReadLongTextBytes();
     }
-    // The next n bytes of the stream as they stand, valid until the next read.
+    // The next n bytes of the stream as they stand. A loading archive never moves its
+    // bytes, so they stay valid while it lives.
     QByteArrayView ReadBytes(qsizetype n) { return QByteArrayView(Take(n), n); }
     // A count of elements that each take at least minElementBytes bytes; a count that
     // the rest of the stream cannot hold fails at once.
