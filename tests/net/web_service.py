@@ -17,6 +17,7 @@ and body in one piece, with Nagle's algorithm off."""
 import argparse
 import hashlib
 import hmac
+import http.client
 import http.server
 import json
 import os
@@ -88,24 +89,30 @@ class Service:
 
     def run(self, op, record, token):
         with self.lock:
-            self.note_request(op, record, token)
-            handler = getattr(self, "op_" + op, None)
-            if handler is None:
-                return reply(BAD_REQUEST, "Unknown operation %s." % op)
-            signed_in = None
-            if token:
-                row = self.one("SELECT webId FROM sessions WHERE token = ?", token)
-                signed_in = row[0] if row else None
-            if op not in OPEN_OPS and signed_in is None:
-                return reply(NOT_SIGNED_IN, "Please sign in first.")
+            # The request is noted in the transaction of its answer: one write of the file
+            # per request. A handler that fails still leaves its request noted.
             self.db.execute("BEGIN")
             try:
-                answer = handler(record, signed_in)
+                self.note_request(op, record, token)
+                answer = self.answer(op, record, token)
                 self.db.execute("COMMIT")
             except Exception:
                 self.db.execute("ROLLBACK")
+                self.note_request(op, record, token)
                 raise
             return answer
+
+    def answer(self, op, record, token):
+        handler = getattr(self, "op_" + op, None)
+        if handler is None:
+            return reply(BAD_REQUEST, "Unknown operation %s." % op)
+        signed_in = None
+        if token:
+            row = self.one("SELECT webId FROM sessions WHERE token = ?", token)
+            signed_in = row[0] if row else None
+        if op not in OPEN_OPS and signed_in is None:
+            return reply(NOT_SIGNED_IN, "Please sign in first.")
+        return handler(record, signed_in)
 
     def note_connection(self):
         with self.lock:
@@ -298,6 +305,29 @@ def reply(code, message, **extra):
     answer = {"code": code, "message": message}
     answer.update(extra)
     return answer
+
+
+class Headers(dict):
+    """A request's headers by their names in lower case: as much as the service and the
+    standard handler read of them."""
+
+    def get(self, name, default=None):
+        return dict.get(self, name.lower(), default)
+
+
+def parse_headers(fp, _class=None):
+    """The standard handler's header parser without the e-mail parser behind it, which took
+    about a third of the time the service spent on a request. The lines are read, and their
+    limits kept, as the standard parser reads them; of a header given twice the last counts."""
+    headers = Headers()
+    for line in http.client._read_headers(fp):
+        name, colon, value = line.decode("iso-8859-1").partition(":")
+        if colon:
+            headers[name.strip().lower()] = value.strip()
+    return headers
+
+
+http.client.parse_headers = parse_headers
 
 
 def make_handler(service, options):
