@@ -37,8 +37,8 @@ timed() {
 
 # The resident memory of the program once it has opened the class and settled, offscreen.
 # The program shows its splash first and waits there about two seconds with a steady
-# memory, so a steady reading alone may come before the class is read; and the class file
-# is mapped, not read, so the program's count of bytes read does not show it either. So:
+# memory, so a steady reading alone may come before the class is read; and the program's
+# count of bytes read shows the file read, not the cells made from it. So:
 # first the splash's steady memory, then memory grown past it by the size of the class
 # file (its cells alone take twice that), then the reading that has not changed for a
 # second.
