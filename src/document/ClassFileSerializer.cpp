@@ -17,6 +17,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -204,10 +205,10 @@ void ClassFileSerializer::SettleCells(F each)
             for (const auto& cell : category.m_cells) {
                 if (!cell)
                     continue;
-                for (std::size_t m = 0; m < kCellMarks.size(); ++m) {
-                    if (marks[m])
-                        (*cell).*kCellMarks[m] = std::uint8_t(*marks[m]++);
-                }
+                // Each mark by its own field, known when compiled: half a million cells.
+                [&]<std::size_t... M>(std::index_sequence<M...>) {
+                    ((marks[M] ? void((*cell).*kCellMarks[M] = std::uint8_t(*marks[M]++)) : void()), ...);
+                }(std::make_index_sequence<kCellMarks.size()>());
                 each(*cell);
             }
             for (const auto& header : category.m_headerCells) {

@@ -368,8 +368,9 @@ inline void Archive::WritePackedText(const PackedText& text)
     m_pos -= PackedText::kMaxDigits - length;
 }
 
-// In line: a cell's texts are read and written through it, three per cell.
-inline void Archive::Io(PackedText& v)
+// Always in line, which the compiler would not choose by itself: a cell's texts are read and
+// written through it, three per cell, and the calls alone cost about 6% of an open.
+Q_ALWAYS_INLINE void Archive::Io(PackedText& v)
 {
     if (m_storing)
         WritePackedText(v);
