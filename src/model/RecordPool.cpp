@@ -79,7 +79,9 @@ void* RecordPool::Take()
         *reinterpret_cast<Owner**>(head) = &OwnOwner();
         return head + kHeadBytes;
     }
-    if (!m_free && m_owner)
+    // A plain load first: a class being read carves half a million cells with an empty free
+    // list, and an exchange for each would cost a locked instruction per cell.
+    if (!m_free && m_owner && m_owner->returned.load(std::memory_order_relaxed))
         m_free = m_owner->returned.exchange(nullptr, std::memory_order_acquire);
     if (FreeSlot* slot = m_free) {
         m_free = slot->next;

@@ -462,6 +462,17 @@ std::unique_ptr<T> Archive::ReadOwned()
         return nullptr;
     if (!ref.isNew)
         Fail("object referenced by a second owner");
+    // A class registered as T makes exactly a T: made and read without a call through the
+    // factory, a check of its class or a virtual call (half a million cells).
+    if constexpr (!std::is_abstract_v<T>) {
+        if (*m_classFactories[ref.classSlot] == &ArchiveRegistry::Make<T>) {
+            auto typed = std::make_unique<T>();
+            EnterOwnedObject();
+            NestingGuard nesting(*this);
+            typed->T::Serialize(*this);
+            return typed;
+        }
+    }
     std::unique_ptr<ArchiveObject> object = CreateObject(ref.classSlot);
     T* typed = Cast<T>(object.get());
     EnterOwnedObject();

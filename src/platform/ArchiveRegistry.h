@@ -18,7 +18,15 @@ public:
     template <typename T>
     void Register()
     {
-        Register(T().ClassName(), [] { return std::unique_ptr<ArchiveObject>(std::make_unique<T>()); });
+        Register(T().ClassName(), &Make<T>);
+    }
+
+    // The factory that Register<T>() registers: a reader that finds it behind a class knows
+    // that the records it makes are exactly T.
+    template <typename T>
+    static std::unique_ptr<ArchiveObject> Make()
+    {
+        return std::make_unique<T>();
     }
 
     // Null when the name is unknown.
