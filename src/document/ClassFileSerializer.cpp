@@ -150,32 +150,25 @@ void ClassFileSerializer::ForEachCategory(bool withSummary, F f)
     }
 }
 
-template <typename F>
-void ClassFileSerializer::ForEachScoreCell(F f)
-{
-    ForEachCategory(false, [&](CGBCategory& category) {
-        for (const auto& cell : category.m_cells) {
-            if (cell)
-                f(*cell);
-        }
-    });
-}
-
 void ClassFileSerializer::IoCellMarks(CGBCategory& category, std::uint8_t CGBCellRecord::*mark)
 {
     if (!Loading()) {
         WriteGatheredMarks(mark);
         return;
     }
-    const auto& cells = category.m_cells;
-    const auto count = std::count_if(cells.begin(), cells.end(), [](const auto& cell) { return cell != nullptr; });
-    const char* bytes = m_ar.ReadBytes(qsizetype(count)).data();
+    const char* bytes = m_ar.ReadBytes(ScoreCellCount(category)).data();
     if (m_cellsSettled) {
         SetMarks(category, mark, bytes);
         return;
     }
     const auto kind = std::find(kCellMarks.begin(), kCellMarks.end(), mark) - kCellMarks.begin();
     m_markRuns[std::size_t(kind)].push_back(bytes);
+}
+
+qsizetype ClassFileSerializer::ScoreCellCount(const CGBCategory& category)
+{
+    const auto& cells = category.m_cells;
+    return qsizetype(std::count_if(cells.begin(), cells.end(), [](const auto& cell) { return cell != nullptr; }));
 }
 
 void ClassFileSerializer::SetMarks(CGBCategory& category, std::uint8_t CGBCellRecord::*mark, const char* bytes)
@@ -424,9 +417,15 @@ void ClassFileSerializer::CellSpareTexts()
     // A cell just read has no spare text: most have none in the file either, and those
     // are left as they are.
     if (Loading()) {
-        ForEachScoreCell([&](CGBCellRecord& cell) {
-            if (const QString spare = m_ar.ReadText(); !spare.isEmpty())
-                cell.SetSpareText(spare);
+        ForEachCategory(false, [&](CGBCategory& category) {
+            if (m_ar.SkipEmptyTexts(ScoreCellCount(category)))
+                return;
+            for (const auto& cell : category.m_cells) {
+                if (!cell)
+                    continue;
+                if (const QString spare = m_ar.ReadText(); !spare.isEmpty())
+                    cell->SetSpareText(spare);
+            }
         });
         return;
     }

@@ -66,14 +66,14 @@ private:
     // set, else the real categories only.
     template <typename F>
     void ForEachCategory(bool withSummary, F f);
-    // Calls f for every score cell of every real category (a cell that a file of version
-    // 901 or later lacks is skipped).
-    template <typename F>
-    void ForEachScoreCell(F f);
     // One mark byte of each score cell of the category, or of every real category: read and
     // written as one run per category.
     void IoCellMarks(CGBCategory& category, std::uint8_t CGBCellRecord::*mark);
     void IoScoreCellMarks(std::uint8_t CGBCellRecord::*mark);
+    // Loading: the score cells a category holds, of each of which the file keeps a spare text
+    // and marks. From the 901 block on, the cells a grid lacks stay missing (null) until the
+    // end of the file, and are neither counted nor visited.
+    static qsizetype ScoreCellCount(const CGBCategory& category);
     static void SetMarks(CGBCategory& category, std::uint8_t CGBCellRecord::*mark, const char* bytes);
     // Loading: gives each score cell the marks read so far and hands every cell to `each`,
     // in one walk; marks read after it are set as they are read.

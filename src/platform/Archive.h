@@ -11,6 +11,7 @@
 #include <QStringList>
 #include <QtEndian>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <memory>
@@ -131,6 +132,19 @@ public:
             }
         }
         return ReadLongTextBytes();
+    }
+    // Loading: skips the next count texts when every one of them is empty (count bytes of
+    // zero, each the length of an empty text) and answers true; otherwise reads nothing and
+    // answers false. Texts that a class keeps for rare use are nearly all empty.
+    bool SkipEmptyTexts(qsizetype count)
+    {
+        if (count > Remaining())
+            return false;
+        const char* at = m_bytes.constData() + m_pos;
+        if (std::any_of(at, at + count, [](char byte) { return byte != 0; }))
+            return false;
+        m_pos += count;
+        return true;
     }
     // The next n bytes of the stream as they stand. A loading archive never moves its
     // bytes, so they stay valid while it lives.

@@ -340,6 +340,29 @@ TEST(Archive, ShortTextsEndWithinTheStream)
     }
 }
 
+// A run of empty texts is skipped at once; a run that holds a text, or runs past the end of
+// the stream, is left to be read text by text.
+TEST(Archive, OnlyARunOfEmptyTextsIsSkippedAtOnce)
+{
+    ArchiveRegistry reg;
+    const struct {
+        const char* hex;
+        qsizetype count;
+        bool skipped;
+    } cases[] = {
+        {"000000" "0141", 3, true},
+        {"000141" "00", 3, false},
+        {"0000", 3, false},
+        {"0141", 0, true},
+    };
+    for (const auto& c : cases) {
+        Archive in(Hex(c.hex), reg);
+        const qsizetype before = in.Remaining();
+        EXPECT_EQ(in.SkipEmptyTexts(c.count), c.skipped) << c.hex;
+        EXPECT_EQ(in.Remaining(), before - (c.skipped ? c.count : 0)) << c.hex;
+    }
+}
+
 // A stream keeps the short texts it decoded (attendance codes, scores): texts that share
 // their first eight bytes or differ only in length each read as themselves, and a text of
 // 15 bytes read again shares the characters read before.
