@@ -8,6 +8,7 @@
 #include "platform/AppState.h"
 #include "platform/Profile.h"
 #include "platform/TeacherNames.h"
+#include "platform/WebLogin.h"
 #include "setup/ClassSetupPages.h"
 #include "setup/ScaleForm.h"
 #include "setup/SetupChecks.h"
@@ -55,13 +56,11 @@ bool ClassSetup::ClassPages()
 ClassDataForm ClassSetup::PrefilledClassData() const
 {
     const AppState& state = m_doc.Program();
-    if (m_programWebId.isEmpty() && state.profile)
-        m_programWebId = state.profile->Text(ProfileKey::WebId);
     ClassDataForm form;
     form.className = m_doc.m_info.className;
     form.term = m_doc.m_info.termName;
     form.phone = m_doc.m_info.contactPhone;
-    form.email = m_programWebId;
+    form.email = WebLogin::Held(m_programWebId, state.profile);
     form.students = CountText(m_doc.m_studentCount);
     form.subjects = CountText(m_doc.m_subjectCount);
     form.teacher = state.teacherName;
@@ -93,11 +92,9 @@ bool ClassSetup::EnterClassData()
         return false;
     }
     AppState& state = m_doc.Program();
-    m_programWebId = form.email;
-    if (state.profile) {
-        state.profile->Set(ProfileKey::WebId, form.email);
+    WebLogin::Keep(m_programWebId, state.profile, form.email);
+    if (state.profile)
         names.Store(state, *state.profile);
-    }
     return true;
 }
 

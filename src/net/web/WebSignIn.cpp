@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/JobProgress.h"
 #include "platform/Profile.h"
+#include "platform/WebLogin.h"
 
 using Icon = Prompt::Icon;
 
@@ -66,10 +67,7 @@ QString WebSignIn::AccountInformation() const
 
 QString WebSignIn::WebId()
 {
-    WebSession& session = m_web.session;
-    if (session.webId.isEmpty() && m_web.app.profile)
-        session.webId = m_web.app.profile->Text(ProfileKey::WebId);
-    return session.webId;
+    return WebLogin::Held(m_web.session.webId, m_web.app.profile);
 }
 
 bool WebSignIn::SignIn()
