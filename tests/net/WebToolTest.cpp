@@ -292,4 +292,129 @@ TEST_F(WebToolTest, AnUploadOfTwentyStudentsKeepsToOneConnection)
     EXPECT_EQ(requests("AddReport"), 20);
 }
 
+// The connection ends after the service acted on a request and before its answer came back;
+// libcurl sends the request again on a new connection. The service answers it with its first
+// answer, and the command reports what the service did, once.
+TEST_F(WebToolTest, ARequestWhoseAnswerWasLostIsActedOnOnceAndReportedAsDone)
+{
+    const QString newPassword = WriteTestFile(QStringLiteral("new"), "new one\n");
+    struct Case {
+        const char* lost;    // the operations whose answers the connection loses
+        QStringList command; // the command, run after an enrolment or an upload
+        bool upload;         // the command runs after an upload of the student reports
+        const char* stored;  // what the service keeps afterwards
+        QJsonArray expected;
+    };
+    const Case cases[] = {
+        {"AddTeacher", {QStringLiteral("enrol"), QStringLiteral("--sign-up")}, false,
+            "SELECT webId FROM teachers", {QJsonArray{QStringLiteral("ms.ames@school.example")}}},
+        {"UpdateTeacher",
+            {QStringLiteral("update-teacher"), QStringLiteral("--new-email"), QStringLiteral("ann.ames@school.example"),
+                QStringLiteral("--new-password-file"), newPassword},
+            false, "SELECT webId FROM teachers", {QJsonArray{QStringLiteral("ann.ames@school.example")}}},
+        {"DeleteClass", {QStringLiteral("delete-class")}, false, "SELECT count(*) FROM classes", {QJsonArray{0}}},
+        {"DeleteReport", {QStringLiteral("delete-student-reports")}, true, "SELECT count(*) FROM reports",
+            {QJsonArray{0}}},
+        {"RememberStudentPassword,SendStudentLoginInformation",
+            {QStringLiteral("student-password"), QStringLiteral("--row"), QStringLiteral("1")}, false,
+            "SELECT address FROM mail ORDER BY 1",
+            {QJsonArray{QStringLiteral("bell@home.example")}, QJsonArray{QStringLiteral("ms.ames@school.example")}}},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(ClassFile());
+        const WebTestService losing(
+            {.fault = WebTestService::Fault::LoseAnswer, .faultOps = QString::fromLatin1(c.lost).split(QLatin1Char(','))});
+        const auto on = [&](const QStringList& command) {
+            return Tool(QStringList{QStringLiteral("web")} + command + Account(losing));
+        };
+        if (c.command.front() != QLatin1String("enrol")) {
+            const QStringList before = c.upload
+                ? QStringList{QStringLiteral("upload"), QStringLiteral("student"), QStringLiteral("--sign-up")}
+                : QStringList{QStringLiteral("enrol"), QStringLiteral("--sign-up")};
+            ASSERT_EQ(on(before).exitCode, 0) << c.lost;
+        }
+        const Run run = on(c.command);
+        EXPECT_EQ(run.exitCode, 0) << c.lost << run.err.constData() << run.out.constData();
+        EXPECT_FALSE(run.err.contains("already exists")) << c.lost << run.err.constData();
+        EXPECT_FALSE(run.out.contains("refused")) << c.lost << run.out.constData();
+        EXPECT_EQ(losing.Query(QString::fromLatin1(c.stored)), c.expected) << c.lost;
+    }
+}
+
+// After the account moved, the next run signs in with the address the profile now keeps.
+TEST_F(WebToolTest, TheNextRunSignsInWithTheAddressTheAccountMovedTo)
+{
+    ASSERT_EQ(Web(QStringLiteral("enrol"), {QStringLiteral("--sign-up")}).exitCode, 0);
+    const QString newPassword = WriteTestFile(QStringLiteral("new"), "new one\n");
+    ASSERT_EQ(Web(QStringLiteral("update-teacher"),
+                  {QStringLiteral("--new-email"), QStringLiteral("ann.ames@school.example"),
+                      QStringLiteral("--new-password-file"), newPassword})
+                  .exitCode,
+        0);
+    const Run signedIn = Tool({QStringLiteral("web"), QStringLiteral("sign-in"), ClassFile(), QStringLiteral("--address"),
+        service.Address(), QStringLiteral("--ca"), WebTestService::CaFile(), QStringLiteral("--password-file"),
+        newPassword});
+    EXPECT_EQ(signedIn.exitCode, 0) << signedIn.err.constData();
+}
+
+// A student renamed, or two students of one name and one parent address: no page is left
+// under the old name, and no page replaced by another student's is reported posted.
+TEST_F(WebToolTest, ARenamedStudentLeavesNoPageUnderTheOldName)
+{
+    ASSERT_EQ(Upload(QStringLiteral("student"), {QStringLiteral("--sign-up")}).exitCode, 0);
+    const auto rename = [this](const QString& name) {
+        CGDoc doc{AppState::Global()};
+        ASSERT_TRUE(doc.OnOpenDocument(ClassFile()));
+        doc.m_students[0]->m_name = name;
+        ASSERT_TRUE(doc.DoSave(ClassFile()));
+    };
+    const QString bells = QStringLiteral("SELECT studentName FROM reports WHERE studentWebId = 'bell@home.example'");
+    rename(QStringLiteral("Brown-Smith, Ines"));
+    const Run posted = Upload(QStringLiteral("student"));
+    ASSERT_EQ(posted.exitCode, 0) << posted.err.constData();
+    EXPECT_EQ(service.Query(bells), (QJsonArray{QJsonArray{QStringLiteral("Ines Brown-Smith")}}));
+
+    // Renamed again and nothing posted since: the delete leaves no page of the student.
+    rename(QStringLiteral("Smith, Ines"));
+    Web(QStringLiteral("delete-student-reports"));
+    EXPECT_EQ(service.Query(bells), QJsonArray());
+}
+
+TEST_F(WebToolTest, OfTwoStudentsOfOneNameAndWebIdTheSecondIsRefused)
+{
+    auto doc = ClassBuilder().Students(2).Build();
+    doc->m_info.className = QStringLiteral("Algebra");
+    for (const std::unique_ptr<CGBStudentRecord>& student : doc->m_students) {
+        student->m_name = QStringLiteral("Brown, Ines");
+        student->m_email = QStringLiteral("parents@home.example");
+    }
+    ASSERT_TRUE(doc->DoSave(Path(QStringLiteral("algebra.mkb"))));
+
+    const Run posted = Upload(QStringLiteral("student"), {QStringLiteral("--sign-up")});
+    EXPECT_EQ(posted.exitCode, 1) << posted.err.constData();
+    EXPECT_EQ(posted.out.count("posted\t"), 1) << posted.out.constData();
+    EXPECT_EQ(posted.out.count("refused\t"), 1) << posted.out.constData();
+    EXPECT_TRUE(posted.err.contains("same name and web ID")) << posted.err.constData();
+    EXPECT_EQ(Count("reports"), 1);
+
+    // The page kept is the first student's: only that student's delete takes it.
+    const Run second = Web(QStringLiteral("delete-student-reports"), {QStringLiteral("--uncheck"), QStringLiteral("1")});
+    EXPECT_EQ(second.exitCode, 1);
+    EXPECT_EQ(Count("reports"), 1);
+    const Run first = Web(QStringLiteral("delete-student-reports"), {QStringLiteral("--uncheck"), QStringLiteral("2")});
+    EXPECT_EQ(first.exitCode, 0) << first.err.constData();
+    EXPECT_EQ(Count("reports"), 0);
+}
+
+// A class-information request that got no answer in time fails the command and says why.
+TEST_F(WebToolTest, AClassInformationRequestWithoutAnAnswerIsTold)
+{
+    const WebTestService slow(
+        {.fault = WebTestService::Fault::Slow, .delaySeconds = 3, .faultOps = {QStringLiteral("TeacherGetClassInfo")}});
+    const Run enrol = Tool(QStringList{QStringLiteral("web"), QStringLiteral("enrol")} + Account(slow)
+        + QStringList{QStringLiteral("--sign-up"), QStringLiteral("--timeout-ms"), QStringLiteral("1500")});
+    EXPECT_EQ(enrol.exitCode, 1);
+    EXPECT_TRUE(enrol.err.contains("did not answer in time")) << enrol.err.constData();
+}
+
 } // namespace

@@ -8,9 +8,13 @@ by hand to try the program:
 It prints "PORT n" once it listens. Mailed passwords are not mailed: they are written to the
 "mail" table (and to stderr). --fault makes it misbehave: "fail" answers HTTP 503 with a
 page that is not a reply, "slow" waits --delay seconds before answering, "drop" closes the
-connection without an answer, "bad-token" hands out session tokens that end in a header line
+connection without an answer, "lose-answer" acts on the request and then closes the connection
+without the answer unless it was the first request of its connection (a request sent again on
+a new connection is answered), "bad-token" hands out session tokens that end in a header line
 of its own, "long-token" session tokens of 8 KB, "refuse" answers code 20 (the service failed)
-after recording the request. --fault-ops names the operations that misbehave (every one by default). Only
+after recording the request. --fault-ops names the operations that misbehave (every one by
+default). A request with a "requestKey" the service answered before is answered again with the
+first answer, without acting on it again. Only
 127.0.0.1 is served unless --host says otherwise. Each answer is written at once, its headers
 and body in one piece, with Nagle's algorithm off."""
 
@@ -50,6 +54,7 @@ CREATE TABLE IF NOT EXISTS reports (classKey TEXT, studentWebId TEXT, studentNam
 CREATE TABLE IF NOT EXISTS mail (address TEXT, what TEXT);
 CREATE TABLE IF NOT EXISTS requests (op TEXT, fields TEXT, bearer INTEGER);
 CREATE TABLE IF NOT EXISTS connections (opened REAL);
+CREATE TABLE IF NOT EXISTS answers (requestKey TEXT PRIMARY KEY, digest TEXT, answer TEXT);
 """
 
 # Operations that need no session: finding, signing in, creating an account, mailing a
@@ -87,20 +92,34 @@ class Service:
             self.note_request(op, record, token)
         return reply(SERVICE_FAILED, "The service failed: %s is out of order." % op)
 
-    def run(self, op, record, token):
+    def run(self, op, record, token, key="", digest=""):
         with self.lock:
             # The request is noted in the transaction of its answer: one write of the file
             # per request. A handler that fails still leaves its request noted.
             self.db.execute("BEGIN")
             try:
                 self.note_request(op, record, token)
-                answer = self.answer(op, record, token)
+                answer = self.answer_once(op, record, token, key, digest)
                 self.db.execute("COMMIT")
             except Exception:
                 self.db.execute("ROLLBACK")
                 self.note_request(op, record, token)
                 raise
             return answer
+
+    def answer_once(self, op, record, token, key, digest):
+        """The answer of a request key answered before, when the request is the same; else the
+        request is acted on and its answer kept under its key."""
+        if not key:
+            return self.answer(op, record, token)
+        row = self.one("SELECT digest, answer FROM answers WHERE requestKey = ?", key)
+        if row:
+            if row[0] != digest:
+                return reply(BAD_REQUEST, "The request key was given to another request.")
+            return json.loads(row[1])
+        answer = self.answer(op, record, token)
+        self.db.execute("INSERT INTO answers VALUES (?, ?, ?)", (key, digest, json.dumps(answer)))
+        return answer
 
     def answer(self, op, record, token):
         handler = getattr(self, "op_" + op, None)
@@ -260,6 +279,24 @@ class Service:
                             " AND classKey = ?" % table, (s, name, t, key))
         return reply(OK, "")
 
+    # The class's students are those of the list: every other one is taken out with their pages
+    # (a student renamed, or given another web ID, leaves the old enrolment behind).
+    def op_SetClassStudents(self, r, signed_in):
+        t, key, students = r.get("teacherWebId", ""), r.get("classKey", ""), r.get("students")
+        if not isinstance(students, list) or not all(isinstance(s, dict) for s in students):
+            return reply(BAD_REQUEST, "No list of students.")
+        if not self.own(signed_in, t):
+            return reply(NOT_SIGNED_IN, "Not your class.")
+        if not self.one("SELECT 1 FROM classes WHERE teacherWebId = ? AND classKey = ?", t, key):
+            return reply(NO_CLASS, "No such class.")
+        kept = {(s.get("webId", ""), s.get("name", "")) for s in students}
+        for s, name in self.db.execute("SELECT studentWebId, studentName FROM enrolments WHERE teacherWebId = ?"
+                                       " AND classKey = ?", (t, key)).fetchall():
+            if (s, name) not in kept:
+                self.op_DeleteStudentClass({"studentWebId": s, "studentName": name, "teacherWebId": t,
+                                            "classKey": key}, signed_in)
+        return reply(OK, "")
+
     def op_RememberStudentPassword(self, r, _):
         if not self.one("SELECT 1 FROM students WHERE webId = ?", r.get("webId", "")):
             return reply(NO_STUDENT, "No student with web ID %s." % r.get("webId", ""))
@@ -340,6 +377,7 @@ def make_handler(service, options):
 
         def setup(self):
             super().setup()
+            self.requests = 0  # the requests this connection has carried
             service.note_connection()
 
         def send(self, status, body, content_type="application/json"):
@@ -396,7 +434,22 @@ def make_handler(service, options):
             if op is None:
                 self.send(200, json.dumps(reply(BAD_REQUEST, "The request is not understood.")))
                 return
-            self.send(200, json.dumps(service.run(op, record, self.bearer())))
+            key = request.get("requestKey", "")
+            if not isinstance(key, str):
+                key = ""
+            digest = hashlib.sha256(body + b"\0" + self.bearer().encode("utf-8")).hexdigest()
+            answer = json.dumps(service.run(op, record, self.bearer(), key, digest))
+            if self.loses_answer(op):
+                self.close_connection = True
+                return
+            self.send(200, answer)
+
+        def loses_answer(self, op):
+            """True for a request, not the first of its connection, whose answer the fault loses."""
+            self.requests += 1
+            if options.fault != "lose-answer" or (options.fault_ops and op not in options.fault_ops.split(",")):
+                return False
+            return self.requests > 1
 
     return Handler
 
@@ -412,7 +465,8 @@ def main():
     parser.add_argument("--key", required=True)
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=0, help="0: a free port")
-    parser.add_argument("--fault", choices=["none", "fail", "slow", "drop", "bad-token", "long-token", "refuse"],
+    parser.add_argument("--fault", choices=["none", "fail", "slow", "drop", "bad-token", "long-token", "refuse",
+                                            "lose-answer"],
                         default="none")
     parser.add_argument("--fault-ops", default="", help="comma-separated operations; empty: every one")
     parser.add_argument("--delay", type=float, default=30.0)

@@ -29,7 +29,8 @@ WebTestService::WebTestService()
 
 WebTestService::WebTestService(const Options& options)
 {
-    static const char* const kFaults[] = {"none", "fail", "slow", "drop", "bad-token", "long-token", "refuse"};
+    static const char* const kFaults[] = {"none", "fail", "slow", "drop", "bad-token", "long-token", "refuse",
+                                         "lose-answer"};
     const QString certificate = options.untrusted ? QStringLiteral("untrusted") : QStringLiteral("server");
     const QStringList arguments = {ScriptPath(),
                                    QStringLiteral("--folder"), m_dir.path(),

@@ -20,7 +20,7 @@ class WebSession;
 class WebTestService
 {
 public:
-    enum class Fault { None, Fail, Slow, Drop, BadToken, LongToken, Refuse };
+    enum class Fault { None, Fail, Slow, Drop, BadToken, LongToken, Refuse, LoseAnswer };
     struct Options {
         Fault fault = Fault::None;
         bool untrusted = false;   // serve the self-signed certificate

@@ -4,6 +4,8 @@
 #include "net/web/WebProtocol.h"
 #include "net/web/WebTransport.h"
 
+#include <QJsonArray>
+
 using namespace WebProtocol;
 
 namespace {
@@ -112,6 +114,16 @@ STATUS_TYPE CWebPost::AddStudentClass(const STUDENT_CLASS_TYPE& enrolment)
 STATUS_TYPE CWebPost::DeleteStudentClass(const STUDENT_CLASS_TYPE& enrolment)
 {
     return Status("DeleteStudentClass", ToJson(enrolment));
+}
+
+STATUS_TYPE CWebPost::SetClassStudents(const CLASS_TYPE& cls, const std::vector<STUDENT_TYPE>& students)
+{
+    QJsonArray list;
+    for (const STUDENT_TYPE& student : students)
+        list.append(ToJson(student));
+    QJsonObject record = ToJson(cls);
+    record.insert(QStringLiteral("students"), list);
+    return Status("SetClassStudents", record);
 }
 
 STATUS_TYPE CWebPost::RememberStudentPassword(const STUDENT_TYPE& student)

@@ -142,7 +142,10 @@ QJsonObject CurlWebTransport::Post(const QString& op, const QJsonObject& record)
     }
     const QString host = QUrl(m_settings.address.trimmed()).host();
     const QByteArray url = m_settings.address.trimmed().toUtf8();
-    const QByteArray body = WebProtocol::Request(op, record);
+    // libcurl sends a request again by itself when a kept connection ends before any answer,
+    // though the service may have acted on it: the key has the service answer the second
+    // one with its first answer instead of acting twice.
+    const QByteArray body = WebProtocol::Request(op, record, WebProtocol::NewRequestKey());
     const QByteArray caFile = m_settings.caFile.toLocal8Bit();
     const QString token = m_settings.token ? m_settings.token() : QString();
     const QByteArray bearer = "Authorization: Bearer " + token.toUtf8();

@@ -76,6 +76,12 @@ WebDeletes::RunEnd WebDeletes::Run(const std::vector<bool>& selected, const QStr
             results.Add(name, WebSteps::Results::Outcome::NotAttempted);
             continue;
         }
+        // The page under the student's web ID and name is another student's.
+        if (const QString shared = WebSignIn::SharedStudentRefusal(m_doc, row); !shared.isEmpty()) {
+            results.Add(name, WebSteps::Results::Outcome::Failed, shared);
+            results.SetErrorText(shared);
+            continue;
+        }
         REPORT_TYPE report;
         report.m_classKey = m_doc.m_info.webClassKey;
         report.m_studentWebId = webId;
@@ -100,6 +106,13 @@ WebDeletes::RunEnd WebDeletes::Run(const std::vector<bool>& selected, const QStr
     return unanswered ? RunEnd::Unanswered : RunEnd::Done;
 }
 
+bool WebDeletes::SignInToPages()
+{
+    if (!m_signIn.SignIn())
+        return false;
+    return m_signIn.KeepClassStudents(*m_web.session.MakePost());
+}
+
 int WebDeletes::Rows() const
 {
     return int(m_doc.m_students.size());
@@ -114,7 +127,7 @@ void WebDeletes::Finish(const WebSteps::Results& results)
 void WebDeletes::DeleteReports(Reports kind)
 {
     const ReportDelete& command = ReportDeleteOf(kind);
-    if (!m_signIn.SignIn())
+    if (!SignInToPages())
         return;
     const std::optional<std::vector<bool>> selected = m_steps.AskDeleteStudents(QString::fromLatin1(command.caption), Rows());
     if (!selected)
@@ -132,7 +145,7 @@ void WebDeletes::DeleteReports(Reports kind)
 
 void WebDeletes::DeleteMessage()
 {
-    if (!m_signIn.SignIn())
+    if (!SignInToPages())
         return;
     const std::optional<int> page = m_steps.AskMessagePage();
     if (!page)
@@ -150,7 +163,7 @@ void WebDeletes::DeleteMessage()
 
 void WebDeletes::DeleteSubjectReports()
 {
-    if (!m_signIn.SignIn())
+    if (!SignInToPages())
         return;
     const std::optional<WebSteps::ReportChoice> choice
         = m_steps.AskDeleteSubjectReports(WebUploads::SubjectKinds(m_doc.m_standardsBased), Rows());
@@ -180,7 +193,7 @@ void WebDeletes::DeleteSubjectReports()
 
 void WebDeletes::DeleteAssignmentInfo()
 {
-    if (!m_signIn.SignIn())
+    if (!SignInToPages())
         return;
     const QStringList names = WebClassNames::Subjects(m_doc);
     const std::optional<std::vector<bool>> subjects = m_steps.AskSubjects(QStringLiteral("Delete"), names);
@@ -208,7 +221,7 @@ void WebDeletes::DeleteAssignmentInfo()
 
 bool WebDeletes::DeleteStudent(int row)
 {
-    if (!m_signIn.SignIn())
+    if (!SignInToPages())
         return false;
     const CGBStudentRecord* record
         = row >= 0 && std::size_t(row) < m_doc.m_students.size() ? m_doc.m_students[std::size_t(row)].get() : nullptr;
@@ -218,6 +231,11 @@ bool WebDeletes::DeleteStudent(int row)
     }
     if (!m_prompt.AskYes(QStringLiteral("Delete all reports for %1?").arg(record->GetName()), Icon::Warning))
         return true;
+    // The enrolment under the student's web ID and name is another student's.
+    if (const QString shared = WebSignIn::SharedStudentRefusal(m_doc, std::size_t(row)); !shared.isEmpty()) {
+        m_prompt.Show(shared, Icon::Warning);
+        return false;
+    }
     if (DeleteStudentFromWeb(row))
         return true;
     m_prompt.Show(QStringLiteral("The reports of %1 could not be deleted.").arg(record->GetName()), Icon::Warning);

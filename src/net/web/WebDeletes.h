@@ -64,6 +64,9 @@ private:
     RunEnd Run(const std::vector<bool>& selected, const QString& title, const QString& progressCaption,
         const Question& question, WebSteps::Results& results);
     void Finish(const WebSteps::Results& results);
+    // Signs in and has the service take out of the class the students it no longer has,
+    // with their pages, before a delete looks for a student's pages; false when either failed.
+    bool SignInToPages();
     // The student rows of the class, empty ones included.
     int Rows() const;
 

@@ -1,6 +1,7 @@
 #include "net/web/WebProtocol.h"
 
 #include <QJsonDocument>
+#include <QUuid>
 
 namespace {
 
@@ -74,11 +75,16 @@ STATUS_TYPE StatusFrom(const QJsonObject& reply)
     return {std::int32_t(reply.value(QStringLiteral("code")).toInt()), Text(reply, "message")};
 }
 
-QByteArray Request(const QString& op, const QJsonObject& record)
+QByteArray Request(const QString& op, const QJsonObject& record, const QString& requestKey)
 {
-    const QJsonObject request{
-        {QStringLiteral("op"), op}, {QStringLiteral("version"), kVersion}, {QStringLiteral("record"), record}};
+    const QJsonObject request{{QStringLiteral("op"), op}, {QStringLiteral("version"), kVersion},
+        {QStringLiteral("requestKey"), requestKey}, {QStringLiteral("record"), record}};
     return QJsonDocument(request).toJson(QJsonDocument::Compact);
+}
+
+QString NewRequestKey()
+{
+    return QUuid::createUuid().toString(QUuid::Id128);
 }
 
 QJsonObject ClientReply(std::int32_t code, const QString& message)

@@ -7,7 +7,7 @@
 #include <QString>
 
 // The JSON form of the web records and of one request (docs/web-protocol.md): field names
-// are the record's members without "m_"; a request is {"op", "version", "record"}; a reply
+// are the record's members without "m_"; a request is {"op", "version", "requestKey", "record"}; a reply
 // holds "code", "message" and, for some operations, "teacher", "class" or "token".
 namespace WebProtocol {
 
@@ -24,8 +24,11 @@ TEACHER_TYPE TeacherFrom(const QJsonObject& json);
 CLASS_TYPE ClassFrom(const QJsonObject& json);
 STATUS_TYPE StatusFrom(const QJsonObject& reply);
 
-// The body of one request.
-QByteArray Request(const QString& op, const QJsonObject& record);
+// The body of one request, under the request key the service answers again with its first
+// answer when the same request comes a second time.
+QByteArray Request(const QString& op, const QJsonObject& record, const QString& requestKey);
+// A new request key: 32 hexadecimal digits from a random source.
+QString NewRequestKey();
 // A reply that came from the client rather than the service.
 QJsonObject ClientReply(std::int32_t code, const QString& message);
 // True when the object is a reply of the service: it carries an integer code.

@@ -5,6 +5,7 @@
 #include "model/FormatHelpers.h"
 #include "net/web/CWebPost.h"
 #include "net/web/WebCodes.h"
+#include "net/web/WebSignIn.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportRequest.h"
 
@@ -66,6 +67,10 @@ StudentReportOutput::Delivery WebReportPost::Take(const StudentReport& report)
     const QString name = NameFirstLast(report.student.GetName());
     if (m_page && !m_page->made)
         return {Outcome::Failed, m_page->error.isEmpty() ? QStringLiteral("The page of %1 could not be made.").arg(name) : m_page->error};
+    // Posted, the page would replace the other student's.
+    if (const QString shared = WebSignIn::SharedStudentRefusal(m_doc, std::size_t(report.request.student));
+        !shared.isEmpty())
+        return {Outcome::Failed, shared};
     REPORT_TYPE post = m_stamp;
     post.m_studentWebId = WebIdOf(report.request.student);
     post.m_studentName = name;

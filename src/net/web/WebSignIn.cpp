@@ -143,7 +143,7 @@ void WebSignIn::SignedIn(const TEACHER_TYPE& teacher)
     update.m_teacher = teacher;
     update.m_teacher.m_password.clear();
     update.m_teacher.m_name = m_web.app.teacherName;
-    m_web.session.MakePost()->UpdateTeacher(update);
+    m_prompt.ShowUnanswered(m_web.session.MakePost()->UpdateTeacher(update));
     ClassCopier::MakeWebClassKey(m_doc);
     m_web.session.lastSignIn = Now();
 }
@@ -227,7 +227,8 @@ bool WebSignIn::UpdateTeacher()
         update.m_teacher = {answer->email, answer->password, app.teacherName, answer->email};
         const STATUS_TYPE status = session.MakePost()->UpdateTeacher(update);
         if (status.m_code == WebCodes::kOk) {
-            session.webId = answer->email;
+            // The next run signs in with the address the account now has.
+            WebLogin::Keep(session.webId, m_web.app.profile, answer->email);
             if (session.passwords && !answer->password.isEmpty()) {
                 session.passwords->Forget(WebSession::PasswordName(oldWebId));
                 RememberPassword(session.webId, answer->password);
@@ -305,6 +306,41 @@ STATUS_TYPE WebSignIn::EnrolStudent(CWebPost& post, const STUDENT_TYPE& student,
     return joined;
 }
 
+bool WebSignIn::KeepClassStudents(CWebPost& post)
+{
+    std::vector<STUDENT_TYPE> students;
+    for (const std::unique_ptr<CGBStudentRecord>& record : m_doc.m_students) {
+        if (record && !record->GetWebId().isEmpty())
+            students.push_back({record->GetWebId(), NameFirstLast(record->GetName())});
+    }
+    const STATUS_TYPE kept
+        = post.SetClassStudents({m_web.session.webId, m_doc.m_info.webClassKey, QString()}, students);
+    if (kept.m_code == WebCodes::kOk || kept.m_code == WebCodes::kNoClass)
+        return true;
+    m_prompt.ShowAnswer(kept,
+        QStringLiteral("The pages of students who left the class or changed their name or web ID could not be "
+                       "taken off the web.\n\n")
+            + kept.m_message,
+        Icon::Warning);
+    return false;
+}
+
+QString WebSignIn::SharedStudentRefusal(CGDoc& doc, std::size_t row)
+{
+    CGBStudentRecord* student = doc.m_students[row].get();
+    const QString webId = student->GetWebId();
+    const QString name = NameFirstLast(student->GetName());
+    for (std::size_t earlier = 0; earlier < row; ++earlier) {
+        CGBStudentRecord* other = doc.m_students[earlier].get();
+        if (other && other->GetWebId() == webId && NameFirstLast(other->GetName()) == name) {
+            return QStringLiteral("%1 has the same name and web ID (%2) as another student of the class: the web "
+                                  "service keeps one page for both. Give one of them a web ID of their own.")
+                .arg(name, webId);
+        }
+    }
+    return QString();
+}
+
 bool WebSignIn::UpdateStudentWebAccounts()
 {
     using Outcome = WebSteps::Results::Outcome;
@@ -320,14 +356,20 @@ bool WebSignIn::UpdateStudentWebAccounts()
     progress->Begin(int(m_doc.m_students.size()));
     const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
     bool enrolled = false;
-    for (const std::unique_ptr<CGBStudentRecord>& record : m_doc.m_students) {
+    for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
         if (!progress->Step())
             return true;
+        CGBStudentRecord* record = m_doc.m_students[row].get();
         if (!record)
             continue;
         const STUDENT_TYPE student{record->GetWebId(), NameFirstLast(record->GetName())};
         if (student.m_webId.isEmpty()) {
             m_enrolments.Add(student.m_name, Outcome::NotAttempted);
+            continue;
+        }
+        if (const QString shared = SharedStudentRefusal(m_doc, row); !shared.isEmpty()) {
+            m_enrolments.Add(student.m_name, Outcome::Failed, shared);
+            m_enrolments.SetErrorText(shared);
             continue;
         }
         for (;;) {
@@ -348,11 +390,15 @@ bool WebSignIn::UpdateStudentWebAccounts()
             break;
         }
     }
+    // A refusal is told; the enrolments stand whatever the service said.
+    KeepClassStudents(*post);
     if (!enrolled)
         return true;
     const CLASS_TYPE cls{m_web.session.webId, m_doc.m_info.webClassKey, QString()};
     for (int call = 0; call < kClassInfoCalls; ++call) {
-        if (post->TeacherGetClassInfo(cls).m_code == WebCodes::kOk)
+        const STATUS_TYPE ready = post->TeacherGetClassInfo(cls);
+        // A service that does not answer is told, not asked again.
+        if (ready.m_code == WebCodes::kOk || m_prompt.ShowUnanswered(ready))
             break;
     }
     return true;

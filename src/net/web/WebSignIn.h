@@ -5,6 +5,7 @@
 #include "net/web/WebRecords.h"
 #include "net/web/WebSteps.h"
 
+#include <cstddef>
 #include <cstdint>
 
 class CGDoc;
@@ -30,9 +31,21 @@ public:
     // message is the class refusal.
     bool EnsureWebClass();
     // False only when the sign-in failed. Each student is listed in the enrolments: enrolled
-    // (or enrolled already), refused, or not attempted (no web ID, the run stopped); when the
-    // service refused to make the class, no student is tried and each is listed as refused.
+    // (or enrolled already), refused (by the service, or sharing an earlier student's web ID
+    // and name), or not attempted (no web ID, the run stopped); when the service refused to
+    // make the class, no student is tried and each is listed as refused. Then the service is
+    // told the class's students (KeepClassStudents).
     bool UpdateStudentWebAccounts();
+    // Tells the service which students the class has, so that it takes out every other one
+    // with their pages: a student renamed, or given another web ID, leaves nothing under the
+    // old one. False, after the service's message, when it did not; a class the service does
+    // not have has nothing to take out.
+    bool KeepClassStudents(CWebPost& post);
+
+    // Why the student of the row has no enrolment and no pages of their own on the service:
+    // an earlier student of the class has the same web ID and name, and the service keeps
+    // one student of them. Empty when the student has their own.
+    static QString SharedStudentRefusal(CGDoc& doc, std::size_t row);
 
     // The service's message when it refused the class of the last EnsureWebClass; empty
     // when it did not.
