@@ -406,9 +406,15 @@ TEST_F(WebToolTest, OfTwoStudentsOfOneNameAndWebIdTheSecondIsRefused)
     EXPECT_EQ(Count("reports"), 0);
 }
 
-// A class-information request that got no answer in time fails the command and says why.
-TEST_F(WebToolTest, AClassInformationRequestWithoutAnAnswerIsTold)
+// A command that fails says why on stderr: a page the service did not have to delete, a
+// class-information request that got no answer in time.
+TEST_F(WebToolTest, ACommandThatFailsSaysWhy)
 {
+    ASSERT_EQ(Web(QStringLiteral("enrol"), {QStringLiteral("--sign-up")}).exitCode, 0);
+    const Run deleted = Web(QStringLiteral("delete-student-reports"));
+    EXPECT_EQ(deleted.exitCode, 1);
+    EXPECT_TRUE(deleted.err.contains("No such page.")) << deleted.err.constData();
+
     const WebTestService slow(
         {.fault = WebTestService::Fault::Slow, .delaySeconds = 3, .faultOps = {QStringLiteral("TeacherGetClassInfo")}});
     const Run enrol = Tool(QStringList{QStringLiteral("web"), QStringLiteral("enrol")} + Account(slow)

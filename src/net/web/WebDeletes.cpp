@@ -93,10 +93,10 @@ WebDeletes::RunEnd WebDeletes::Run(const std::vector<bool>& selected, const QStr
             results.Add(name, WebSteps::Results::Outcome::Sent);
             continue;
         }
-        results.Add(name, WebSteps::Results::Outcome::Failed);
+        results.Add(name, WebSteps::Results::Outcome::Failed, status.m_message);
+        results.SetErrorText(status.m_message);
         // A service that no longer answers is told once; the students left are listed.
         if (m_prompt.ShowUnanswered(status)) {
-            results.SetErrorText(status.m_message);
             unanswered = true;
             continue;
         }
