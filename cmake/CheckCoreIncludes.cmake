@@ -12,8 +12,16 @@
 #   first argument of a ...Kind("...", ...) factory), is compared with a name, looked up by
 #   Find or made the key of a table row of numbered choices ({"name", 2, ...}) anywhere but
 #   in the descriptor's file: everything about a kind is said in its descriptor.
-# Run with -DSRC=<folder of the sources>.
+# A core file may include a Qt header only from the include path the core is given (QtCore
+# and the libraries marklow_core links), never one of QtGui, QtWidgets, QtPrintSupport or
+# QtCharts, by module name or by class name.
+# Run with -DSRC=<folder of the sources> -DINCLUDE_DIRS=<marklow_core's include directories,
+# separated by |>.
 cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
+if(NOT INCLUDE_DIRS)
+  message(FATAL_ERROR "Run with -DINCLUDE_DIRS=<the core's include directories, separated by |>")
+endif()
+string(REPLACE "|" ";" includeDirs "${INCLUDE_DIRS}")
 file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
 set(bad "")
 set(folders "")
@@ -62,10 +70,24 @@ foreach(f IN LISTS sources)
   if(f MATCHES "(^|/)ui/" OR f MATCHES "^(shell|widgets|classwindow|app|resources)/")
     continue()
   endif()
-  file(STRINGS "${SRC}/${f}" hits REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"](QtGui|QtWidgets|QtPrintSupport|QtCharts|QWidget|QPainter|QFont|QColor|QImage|QPixmap|QApplication|QGuiApplication)")
-  if(hits)
-    list(APPEND bad "${f}: ${hits}")
-  endif()
+  file(STRINGS "${SRC}/${f}" qtIncludes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
+  foreach(line IN LISTS qtIncludes)
+    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" header "${line}")
+    if(header MATCHES "^Qt(Gui|Widgets|PrintSupport|Charts)(/|$)")
+      list(APPEND bad "${f}: #include <${header}>, a header of a GUI module")
+      continue()
+    endif()
+    set(found FALSE)
+    foreach(dir IN LISTS includeDirs)
+      if(EXISTS "${dir}/${header}")
+        set(found TRUE)
+        break()
+      endif()
+    endforeach()
+    if(NOT found)
+      list(APPEND bad "${f}: #include <${header}>, which the core's include path does not hold (a GUI header)")
+    endif()
+  endforeach()
   if(NOT f MATCHES "^(tools/|platform/AppState\\.)" AND text MATCHES "AppState::Global\\(\\)")
     list(APPEND bad "${f}: reads AppState::Global(); the core reads the program it is handed")
   endif()

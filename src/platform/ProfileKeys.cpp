@@ -1,5 +1,7 @@
 #include "platform/ProfileKeys.h"
 
+#include "platform/RowsInKeyOrder.h"
+
 #include <array>
 #include <cstddef>
 
@@ -56,17 +58,11 @@ constexpr std::array kRows = {
     Row {ProfileKey::ReportLateIncomplete, "Settings", "displayIncompleteLate", 0, ""},
     Row {ProfileKey::AssignmentInfoItem, "AssignReportInfo", "%1", 1, ""},
     Row {ProfileKey::DisciplineInclude, "Discipline", "%1", 1, ""},
+    Row {ProfileKey::ReportMailText, "Mail", "message", 0, ""},
+    Row {ProfileKey::ClassFileAddress, "Email", "FileAddrs", 0, ""},
 };
 
-constexpr bool InKeyOrder()
-{
-    for (std::size_t i = 0; i < kRows.size(); ++i) {
-        if (std::size_t(kRows[i].key) != i)
-            return false;
-    }
-    return true;
-}
-static_assert(InKeyOrder(), "the rows follow ProfileKey");
+static_assert(RowsInKeyOrder(kRows, &Row::key), "the rows follow ProfileKey");
 
 const Row& RowOf(ProfileKey key)
 {

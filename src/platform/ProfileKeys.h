@@ -46,10 +46,13 @@ enum class ProfileKey {
     ReportLateIncomplete, // 1: the missing-assignment report adds the late and incomplete ones
     AssignmentInfoItem,   // 1: the assignment information report prints item arg ("ID", "Name", ...)
     DisciplineInclude,    // 1: the discipline referral prints field arg ("IncludeName", ...)
+    ReportMailText,       // the text of the mail that carries a student's report
+    ClassFileAddress,     // the address the class file was mailed to last
 };
 
 // Where each setting lives in the profile and what it reads as when it is missing: the one
-// place that knows the profile's sections, keys and defaults.
+// place that knows the profile's sections, keys and defaults, but for the mail server's
+// settings, which MailSettings reads and writes by its own table onto its fields.
 class ProfileKeys
 {
 public:

@@ -3,6 +3,14 @@
 #include "document/CGDoc.h"
 #include "model/CGBSubject.h"
 
+QStringList SubjectSelection::Names(const CGDoc& doc)
+{
+    QStringList names;
+    for (const auto& subject : doc.m_subjects)
+        names << (subject ? subject->m_name : QString());
+    return names;
+}
+
 std::vector<bool> SubjectSelection::Of(const CGDoc& doc)
 {
     std::vector<bool> selected;
@@ -17,9 +25,9 @@ bool SubjectSelection::Apply(CGDoc& doc, const std::vector<bool>& selected)
         return false;
     bool changed = false;
     for (std::size_t i = 0; i < selected.size(); ++i) {
-        CGBSubject& subject = *doc.m_subjects[i];
-        if ((subject.m_selectedForReports != 0) != selected[i]) {
-            subject.m_selectedForReports = selected[i] ? 1 : 0;
+        CGBSubject* subject = doc.m_subjects[i].get();
+        if (subject && (subject->m_selectedForReports != 0) != selected[i]) {
+            subject->m_selectedForReports = selected[i] ? 1 : 0;
             changed = true;
         }
     }

@@ -83,7 +83,7 @@ const WebOp kOps[] = {
         [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
             if (WebSignIn(doc, steps, web).UpdateTeacher())
                 return true;
-            QTextStream(stderr) << "The teacher's web information was not changed.\n";
+            ToolOutput::Err(QStringLiteral("The teacher's web information was not changed.\n"));
             return false;
         }},
     {"student-password",

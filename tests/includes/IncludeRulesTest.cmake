@@ -1,9 +1,10 @@
 # Plants small source trees and runs the include check on each: a circle of folders of any
-# length, among core or window-side folders, a GUI header in the core, a global read in the
-# core, a const_cast in a report layout and a report kind named outside its descriptor fail
+# length, among core or window-side folders, a header of any GUI module in the core, a global
+# read in the core, a const_cast in a report layout and a report kind named outside its descriptor fail
 # it; folders that include each other one way only, and the same texts where they belong,
 # pass.
-# Run with -DCHECK=<the check script> -DWORK=<an empty scratch folder>.
+# Run with -DCHECK=<the check script> -DINCLUDE_DIRS=<the core's include directories, separated
+# by |> -DWORK=<an empty scratch folder>.
 
 # plant(CASE "path|included path" ...): writes a tree whose each file includes the one named
 # after its bar ("<QWidget>" as is, any other name in quotes; none when there is no bar).
@@ -35,7 +36,7 @@ endfunction()
 set(failures "")
 function(expect case regex)
   string(REPLACE " " "[ \n]+" regex "${regex}")
-  execute_process(COMMAND "${CMAKE_COMMAND}" "-DSRC=${WORK}/${case}" -P "${CHECK}"
+  execute_process(COMMAND "${CMAKE_COMMAND}" "-DSRC=${WORK}/${case}" "-DINCLUDE_DIRS=${INCLUDE_DIRS}" -P "${CHECK}"
     RESULT_VARIABLE result ERROR_VARIABLE output OUTPUT_QUIET)
   if(regex STREQUAL "" AND NOT result EQUAL 0)
     list(APPEND failures "${case}: refused a sound tree:\n${output}")
@@ -57,8 +58,20 @@ expect(window-circle "circle: classwindow/ > shell/ > widgets/ > classwindow/")
 plant(circle-beyond-a-chain "a/A.h|b/B.h" "b/B.h|c/C.h" "c/C.h|d/D.h" "d/D.h|c/C.h")
 expect(circle-beyond-a-chain "circle: c/ > d/ > c/")
 
-plant(gui-in-core "model/M.h|<QWidget>")
-expect(gui-in-core "model/M.h: #include <QWidget>")
+# A header of each GUI module, by class name and by module name, and whichever way the
+# include is spelled.
+foreach(header QWidget QPrinter QDialog QPen QTextDocument QFont QChartView QtGui/QPen QtWidgets
+    QtPrintSupport/QPrinter QtCharts/QChart)
+  string(MAKE_C_IDENTIFIER "${header}" case)
+  plant(gui-in-core-${case} "model/M.h|<${header}>" "grading/G.cpp|<QString>")
+  expect(gui-in-core-${case} "model/M.h: #include <${header}>")
+endforeach()
+write(gui-in-core-quoted reports/R.cpp "#  include \"QPainter\"")
+expect(gui-in-core-quoted "reports/R.cpp: #include <QPainter>")
+
+plant(core-headers-in-core "model/M.h|<QString>" "model/N.h|<QtCore/QDate>" "model/J.cpp|<QJsonObject>"
+  "net/T.cpp|<QtEndian>" "model/S.cpp|<algorithm>")
+expect(core-headers-in-core "")
 
 plant(layers "reports/ui/P.h|reports/R.h" "reports/R.h|model/M.h" "model/M.h"
   "classwindow/C.h|reports/ui/P.h" "shell/S.h|widgets/W.h" "widgets/W.h|<QWidget>"

@@ -1,9 +1,10 @@
 #include "attendance/ui/CGBDialogClassMeetingDays.h"
 
+#include "widgets/DialogButtons.h"
+
 #include <QCheckBox>
 #include <QDialogButtonBox>
 #include <QLabel>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace {
@@ -41,14 +42,7 @@ CGBDialogClassMeetingDays::CGBDialogClassMeetingDays(const MeetingDays& days, QW
         m_boxes[day.weekday] = box;
         layout->addWidget(box);
     }
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* next = buttons->addButton(QStringLiteral("NEXT >>"), QDialogButtonBox::AcceptRole);
-    next->setObjectName(QStringLiteral("1"));
-    next->setDefault(true);
-    buttons->addButton(QStringLiteral("Cancel"), QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("2"));
-    connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-    layout->addWidget(buttons);
+    layout->addWidget(DialogButtons::Named(this, QStringLiteral("NEXT >>"), QStringLiteral("Cancel")));
 }
 
 MeetingDays CGBDialogClassMeetingDays::Result() const

@@ -15,8 +15,6 @@
 
 namespace {
 
-const QString kEmailSection = QStringLiteral("Email");
-const QString kFileAddressKey = QStringLiteral("FileAddrs");
 const QString kClassFileTitle = QStringLiteral("Marklow");
 
 } // namespace
@@ -102,10 +100,10 @@ QString MessageMail::MailClassFile()
     const QString path = ClassFileToSend();
     if (path.isEmpty())
         return QString();
-    const std::optional<QString> address = m_steps.AskClassFileAddress(m_context.profile.GetString(kEmailSection, kFileAddressKey));
+    const std::optional<QString> address = m_steps.AskClassFileAddress(m_context.profile.Text(ProfileKey::ClassFileAddress));
     if (!address)
         return QString();
     SendClassFile(*session, m_doc, path, *address);
-    m_context.profile.WriteString(kEmailSection, kFileAddressKey, *address);
+    m_context.profile.Set(ProfileKey::ClassFileAddress, *address);
     return path == m_doc.GetPathName() ? QString() : path;
 }

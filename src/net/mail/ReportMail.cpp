@@ -26,8 +26,6 @@
 
 namespace {
 
-const QString kMailSection = QStringLiteral("Mail");
-const QString kMessageKey = QStringLiteral("message");
 
 // A private folder for the pages of one run (mkdtemp: owner-only), removed with everything
 // in it when the run ends; null when the temporary folder cannot hold one.
@@ -103,10 +101,10 @@ QString ReportMail::DefaultText(const CGDoc& doc)
 
 QString ReportMail::SavedText(Profile& profile, const CGDoc& doc)
 {
-    QString text = profile.GetString(kMailSection, kMessageKey);
+    QString text = profile.Text(ProfileKey::ReportMailText);
     if (text.isEmpty()) {
         text = DefaultText(doc);
-        profile.WriteString(kMailSection, kMessageKey, text);
+        profile.Set(ProfileKey::ReportMailText, text);
     }
     return text;
 }
@@ -118,13 +116,13 @@ std::optional<QString> ReportMail::AskText()
     const std::optional<QString> text = m_steps.AskReportText(SavedText(profile, m_doc), m_context.teacherName,
         [&doc, &profile] {
             const QString text = DefaultText(doc);
-            profile.WriteString(kMailSection, kMessageKey, text);
+            profile.Set(ProfileKey::ReportMailText, text);
             return text;
         });
     if (!text)
         return std::nullopt;
     if (!text->isEmpty())
-        profile.WriteString(kMailSection, kMessageKey, *text);
+        profile.Set(ProfileKey::ReportMailText, *text);
     return m_context.Signed(*text);
 }
 

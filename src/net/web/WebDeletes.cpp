@@ -25,25 +25,6 @@ QString NotPresent(const QString& what)
     return what + QStringLiteral(" is not present\nDo you wish to continue?");
 }
 
-struct ReportDelete {
-    QString (*title)();
-    const char* caption;
-    const char* progress;
-    bool asks;
-};
-
-const ReportDelete& ReportDeleteOf(WebDeletes::Reports kind)
-{
-    static const ReportDelete kDeletes[] = {
-        {&WebReportTitles::ReportCard, "Delete Report Cards for the following students:", "Deleting Report Cards", true},
-        {&WebReportTitles::StudentReport, "Delete Student Reports for the following students:",
-            "Deleting Student Reports", false},
-        {&WebReportTitles::AttendanceReport, "Delete Attendance Reports for the following students:",
-            "Deleting Assignment Reports", true},
-    };
-    return kDeletes[int(kind)];
-}
-
 } // namespace
 
 WebDeletes::WebDeletes(CGDoc& doc, WebSteps& steps, const WebContext& web)
@@ -126,20 +107,20 @@ void WebDeletes::Finish(const WebSteps::Results& results)
 
 void WebDeletes::DeleteReports(Reports kind)
 {
-    const ReportDelete& command = ReportDeleteOf(kind);
+    const WebStudentReports::Commands& command = WebStudentReports::Of(kind);
     if (!SignInToPages())
         return;
-    const std::optional<std::vector<bool>> selected = m_steps.AskDeleteStudents(QString::fromLatin1(command.caption), Rows());
+    const std::optional<std::vector<bool>> selected = m_steps.AskDeleteStudents(QString::fromLatin1(command.deleteCaption), Rows());
     if (!selected)
         return;
     const QString title = command.title();
     Question question;
     if (kind == Reports::AttendanceReports)
         question = [](const QString& name) { return NotPresent(QStringLiteral("An attendance report for ") + name); };
-    else if (command.asks)
+    else if (command.deleteAsks)
         question = [title](const QString& name) { return NotPresent(QStringLiteral("A %1 for %2").arg(title, name)); };
     WebSteps::Results results;
-    if (Run(*selected, title, QString::fromLatin1(command.progress), question, results) != RunEnd::Stopped)
+    if (Run(*selected, title, QString::fromLatin1(command.deleteProgress), question, results) != RunEnd::Stopped)
         Finish(results);
 }
 

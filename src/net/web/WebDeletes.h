@@ -5,6 +5,7 @@
 #include "net/web/WebPrompt.h"
 #include "net/web/WebSignIn.h"
 #include "net/web/WebSteps.h"
+#include "net/web/WebStudentReports.h"
 
 #include <QString>
 
@@ -23,7 +24,7 @@ class WebSession;
 class WebDeletes
 {
 public:
-    enum class Reports { ReportCards, StudentReports, AttendanceReports };
+    using Reports = WebStudentReports::Report;
 
     WebDeletes(CGDoc& doc, WebSteps& steps, const WebContext& web);
 

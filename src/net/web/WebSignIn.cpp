@@ -13,7 +13,6 @@
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "platform/JobProgress.h"
-#include "platform/Profile.h"
 #include "platform/WebLogin.h"
 
 using Icon = Prompt::Icon;
@@ -102,8 +101,7 @@ bool WebSignIn::SignIn()
                     continue;
                 return false;
             }
-            if (Profile* profile = m_web.app.profile)
-                profile->Set(ProfileKey::WebId, session.webId);
+            WebLogin::Keep(session.webId, m_web.app.profile, teacher.m_webId);
         }
         if (!session.signedIn) {
             const QString remembered = session.passwords

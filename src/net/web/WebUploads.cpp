@@ -26,25 +26,6 @@
 
 namespace {
 
-// One report upload command: the upload its kinds name, and its texts.
-struct ReportUpload {
-    ReportKind::Upload upload;
-    const char* caption;
-    const char* progress;
-};
-
-const ReportUpload& ReportUploadOf(WebUploads::Reports which)
-{
-    static const ReportUpload kUploads[] = {
-        {ReportKind::Upload::StudentReports, "Upload Student Reports for the following students.",
-            "Uploading Student Reports"},
-        {ReportKind::Upload::ReportCards, "Upload Report Cards for the following students.", "Uploading Report Cards"},
-        {ReportKind::Upload::AttendanceReports, "Upload Attendance Report for the following students.",
-            "Uploading Attendance Reports"},
-    };
-    return kUploads[int(which)];
-}
-
 // The first installed kind that the upload posts in a class of the grading, with its
 // post; both null when none is.
 struct Posted {
@@ -79,7 +60,7 @@ WebUploads::WebUploads(CGDoc& doc, WebSteps& steps, const WebContext& web)
 
 const ReportKind* WebUploads::KindOf(Reports which, bool standardsBased)
 {
-    return PostedBy(ReportUploadOf(which).upload, standardsBased).kind;
+    return PostedBy(WebStudentReports::Of(which).upload, standardsBased).kind;
 }
 
 const ReportKind* WebUploads::AssignmentInfoKind(bool standardsBased)
@@ -199,7 +180,7 @@ void WebUploads::Finish(const WebSteps::Results& results, bool invalidate)
 
 void WebUploads::UploadReports(Reports which, int subject)
 {
-    const ReportUpload& command = ReportUploadOf(which);
+    const WebStudentReports::Commands& command = WebStudentReports::Of(which);
     const Posted posted = PostedBy(command.upload, m_doc.m_standardsBased);
     const ReportKind* kind = posted.kind;
     if (!kind || !m_signIn.SignIn() || !PrepareClass())
@@ -212,7 +193,7 @@ void WebUploads::UploadReports(Reports which, int subject)
         days = *chosen;
     }
     const std::optional<WebSteps::Recipients> recipients
-        = m_steps.AskUploadStudents(QString::fromLatin1(command.caption), Rows());
+        = m_steps.AskUploadStudents(QString::fromLatin1(command.uploadCaption), Rows());
     if (!recipients || (TakeAddresses(*recipients) && !m_signIn.UpdateStudentWebAccounts()))
         return;
     ReportRequest request = RequestFor(kind->allSubjects ? ReportRequest::kAllSubjects : subject);
@@ -220,7 +201,7 @@ void WebUploads::UploadReports(Reports which, int subject)
     request.lastDay = days.last;
     StudentReportRun run(m_doc, {kind}, recipients->selected, request);
     WebSteps::Results results;
-    const Upload upload{posted.post->title, posted.post->page, QString::fromLatin1(command.progress), QString()};
+    const Upload upload{posted.post->title, posted.post->page, QString::fromLatin1(command.uploadProgress), QString()};
     if (Run(run, upload, std::nullopt, results) != RunEnd::Ended)
         Finish(results, false);
 }

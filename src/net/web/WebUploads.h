@@ -5,6 +5,7 @@
 #include "net/web/WebReportPost.h"
 #include "net/web/WebSignIn.h"
 #include "net/web/WebSteps.h"
+#include "net/web/WebStudentReports.h"
 
 #include <QString>
 
@@ -28,7 +29,7 @@ struct ReportRequest;
 class WebUploads
 {
 public:
-    enum class Reports { StudentReports, ReportCards, AttendanceReports };
+    using Reports = WebStudentReports::Report;
 
     WebUploads(CGDoc& doc, WebSteps& steps, const WebContext& web);
 

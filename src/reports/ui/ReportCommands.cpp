@@ -40,6 +40,7 @@
 #include "shell/ShellTexts.h"
 #include "studentreports/CutoffNotice.h"
 #include "studentreports/StudentReportRun.h"
+#include "studentreports/SubjectSelection.h"
 
 #include <QPrinter>
 
@@ -421,23 +422,10 @@ void ReportCommands::OnPrintCollatedReports()
     if (!students)
         return;
 
-    QStringList subjects;
-    std::vector<bool> selected;
-    for (const auto& subject : doc.m_subjects) {
-        subjects << subject->m_name;
-        selected.push_back(subject->m_selectedForReports != 0);
-    }
-    CGBDialogSelectSubjects subjectChoice(subjects, selected, &m_frame);
+    CGBDialogSelectSubjects subjectChoice(SubjectSelection::Names(doc), SubjectSelection::Of(doc), &m_frame);
     if (DialogRunner::Exec(subjectChoice) != QDialog::Accepted)
         return;
-    const std::vector<bool> chosenSubjects = subjectChoice.Selected();
-    for (std::size_t i = 0; i < doc.m_subjects.size() && i < chosenSubjects.size(); ++i) {
-        const std::uint8_t choice = chosenSubjects[i] ? 1 : 0;
-        if (doc.m_subjects[i]->m_selectedForReports != choice) {
-            doc.m_subjects[i]->m_selectedForReports = choice;
-            doc.SetModified(true, false);
-        }
-    }
+    SubjectSelection::Apply(doc, subjectChoice.Selected());
 
     if (kinds.empty() || std::count(students->begin(), students->end(), true) == 0)
         return;

@@ -1,21 +1,14 @@
 #include "setup/ui/SetupButtons.h"
 
+#include "widgets/DialogButtons.h"
+
 #include <QBoxLayout>
-#include <QDialog>
 #include <QDialogButtonBox>
 #include <QLineEdit>
-#include <QPushButton>
 
 QDialogButtonBox* SetupButtons::Add(QDialog& dialog, QBoxLayout& layout, const QString& ok, const QString& cancel)
 {
-    auto* box = new QDialogButtonBox(&dialog);
-    QPushButton* accept = box->addButton(ok, QDialogButtonBox::AcceptRole);
-    accept->setObjectName(QStringLiteral("1"));
-    accept->setDefault(true);
-    if (!cancel.isEmpty())
-        box->addButton(cancel, QDialogButtonBox::RejectRole)->setObjectName(QStringLiteral("2"));
-    QObject::connect(box, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(box, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
+    QDialogButtonBox* box = DialogButtons::Named(&dialog, ok, cancel);
     layout.addWidget(box);
     return box;
 }

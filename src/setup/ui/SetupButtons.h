@@ -8,8 +8,8 @@ class QDialogButtonBox;
 class QLineEdit;
 class QWidget;
 
-// The pieces the set-up pages share: their two buttons (named "1" for the one that
-// accepts, "2" for the one that cancels) and edits named after their ids.
+// The pieces the set-up pages share: their two buttons (DialogButtons::Named under the
+// page's texts, placed under its layout) and edits named after their ids.
 class SetupButtons
 {
 public:

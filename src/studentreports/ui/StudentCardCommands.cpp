@@ -5,7 +5,6 @@
 #include "grid/ui/ClassView.h"
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
-#include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "platform/Profile.h"
@@ -21,6 +20,7 @@
 #include "studentreports/ReportCard1.h"
 #include "studentreports/ReportCard2.h"
 #include "studentreports/StudentAttendanceReport.h"
+#include "studentreports/SubjectSelection.h"
 #include "studentreports/ui/CGBDialogStudentAttendReportDates.h"
 #include "studentreports/ui/CGBMissingAssignmentReport.h"
 #include "studentreports/ui/ReportCard2DialogSteps.h"
@@ -142,26 +142,10 @@ void StudentCardCommands::OnDisplayTerms()
 void StudentCardCommands::OnMissingAssignments()
 {
     CGDoc& doc = *m_frame.Document();
-    QStringList names;
-    std::vector<bool> included;
-    for (const auto& subject : doc.m_subjects) {
-        names << (subject ? subject->m_name : QString());
-        included.push_back(subject && subject->m_selectedForReports);
-    }
-    CGBMissingAssignmentReport dialog(names, included, &m_frame);
+    CGBMissingAssignmentReport dialog(SubjectSelection::Names(doc), SubjectSelection::Of(doc), &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
-    const std::vector<bool> chosen = dialog.Selected();
-    bool changed = false;
-    for (std::size_t i = 0; i < doc.m_subjects.size() && i < chosen.size(); ++i) {
-        CGBSubject* subject = doc.m_subjects[i].get();
-        if (subject && bool(subject->m_selectedForReports) != chosen[i]) {
-            subject->m_selectedForReports = chosen[i] ? 1 : 0;
-            changed = true;
-        }
-    }
-    if (changed)
-        doc.SetModified(true, false);
+    SubjectSelection::Apply(doc, dialog.Selected());
     ReportCommands::ShowView(m_frame, MissingAssignmentReport::Kind().command);
 }
 

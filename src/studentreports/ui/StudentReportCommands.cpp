@@ -2,7 +2,6 @@
 
 #include "document/CGDoc.h"
 #include "grid/ui/ContextBarButtons.h"
-#include "model/CGBSubject.h"
 #include "reports/ReportKind.h"
 #include "reports/ui/CGBDialogSelectSubjects.h"
 #include "reports/ui/ReportCommands.h"
@@ -27,10 +26,7 @@ bool StudentReportCommands::CardInFront() const
 void StudentReportCommands::OnSelectSubjects()
 {
     CGDoc& doc = *m_frame.Document();
-    QStringList names;
-    for (const auto& subject : doc.m_subjects)
-        names << subject->m_name;
-    CGBDialogSelectSubjects dialog(names, SubjectSelection::Of(doc), &m_frame);
+    CGBDialogSelectSubjects dialog(SubjectSelection::Names(doc), SubjectSelection::Of(doc), &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     // The report in front shows the subjects chosen once the command is done.
