@@ -40,33 +40,38 @@ QString NormalKey(const QString& key)
 }
 
 // Reads the INI file `target` afresh through a second name: a hard link, or a copy where
-// the folder takes none. A missing file reads as no settings.
+// the folder takes none. A missing file reads as no settings; `values` stays as it was when
+// the file cannot be read.
 bool ReadAfresh(const QByteArray& target, std::map<QString, QVariant>& values, QString& error)
 {
-    values.clear();
     const QByteArray name = FreshName(target);
     if (::link(target.constData(), name.constData()) != 0) {
-        if (errno == ENOENT)
-            return true;
-        if (!QFile::copy(QFile::decodeName(target), QFile::decodeName(name))) {
+        const bool missing = errno == ENOENT;
+        if (missing || !QFile::copy(QFile::decodeName(target), QFile::decodeName(name))) {
             ::unlink(name.constData());
-            if (!QFile::exists(QFile::decodeName(target)))
+            if (missing || !QFile::exists(QFile::decodeName(target))) {
+                values.clear();
                 return true;
+            }
             error = QStringLiteral("%1 cannot be read").arg(QFile::decodeName(target));
             return false;
         }
     }
-    bool read = false;
+    std::map<QString, QVariant> read;
+    bool readable = false;
     {
         const QSettings file(QFile::decodeName(name), QSettings::IniFormat);
-        read = file.status() == QSettings::NoError;
+        readable = file.status() == QSettings::NoError;
         for (const QString& key : file.allKeys())
-            values[key] = file.value(key);
+            read[key] = file.value(key);
     }
     ::unlink(name.constData());
-    if (!read)
+    if (!readable) {
         error = QStringLiteral("%1 cannot be read").arg(QFile::decodeName(target));
-    return read;
+        return false;
+    }
+    values = std::move(read);
+    return true;
 }
 
 bool SameValue(const QVariant& a, const QVariant& b)
@@ -96,7 +101,8 @@ void RemoveLeftovers(const QString& target)
 AtomicSettings::AtomicSettings(QString fileName)
     : m_path(std::move(fileName))
 {
-    ReadAfresh(QFile::encodeName(m_path), m_values, m_error);
+    ReadAfresh(QFile::encodeName(m_path), m_file, m_error);
+    m_values = m_file;
 }
 
 AtomicSettings::~AtomicSettings()
@@ -165,7 +171,8 @@ bool AtomicSettings::Save()
     // What was not written is given up: the file as it is holds.
     m_changes.clear();
     QString unread;
-    ReadAfresh(QFile::encodeName(m_path), m_values, unread);
+    ReadAfresh(QFile::encodeName(m_path), m_file, unread);
+    m_values = m_file;
     return false;
 }
 
@@ -213,7 +220,8 @@ bool AtomicSettings::Write()
         m_error = QStringLiteral("%1 cannot be written whole (the disk may be full)").arg(m_path);
         return false;
     }
-    m_values = std::move(values);
+    m_file = std::move(values);
+    m_values = m_file;
     m_changes.clear();
     return true;
 }

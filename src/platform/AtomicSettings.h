@@ -54,7 +54,8 @@ private:
     void Record(Change change);
 
     QString m_path;
-    Values m_values; // the file as last read, with the changes applied
+    Values m_file; // the file as last read or written
+    Values m_values; // the file with the changes applied
     std::vector<Change> m_changes; // in the order made
     bool m_updatePosted = false;
     QString m_error;
