@@ -1,113 +1,227 @@
 #include "platform/AtomicSettings.h"
 
+#include "platform/FileLock.h"
+
+#include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
 #include <QFile>
 #include <QFileInfo>
-#include <QLockFile>
+#include <QSettings>
 
 #include <atomic>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
 
-// A second name of the file, beside it: a hard link to the same bytes; empty when none
-// could be made. `existed` says whether the file was there.
-QByteArray LinkBeside(const QByteArray& target, const QByteArray& suffix, bool& existed)
+// How long a write waits for another program's write of the same file to end.
+constexpr int kLockWaitMs = 10000;
+
+const QString kCheckInfix = QStringLiteral(".check-");
+
+// A name beside the file for this program alone. QSettings keeps what it read of a file
+// name for the whole process and answers from memory while the size and time stay as they
+// were, so the file is read and written under names never used before.
+QByteArray FreshName(const QByteArray& target)
 {
-    const QByteArray link = target + suffix;
-    ::unlink(link.constData());
-    const bool linked = ::link(target.constData(), link.constData()) == 0;
-    existed = linked || errno != ENOENT;
-    return linked ? link : QByteArray();
+    static std::atomic<unsigned> names = 0;
+    return target + kCheckInfix.toLatin1() + QByteArray::number(::getpid()) + '-' + QByteArray::number(++names);
 }
 
-// What failed or killed writes of the file left beside it: the earlier file kept under a
-// second name, and the names the written file was read back under.
+// The key as QSettings keeps it: no empty parts between, before or after the slashes.
+QString NormalKey(const QString& key)
+{
+    return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
+}
+
+// Reads the INI file `target` afresh through a second name: a hard link, or a copy where
+// the folder takes none. A missing file reads as no settings; `values` stays as it was when
+// the file cannot be read.
+bool ReadAfresh(const QByteArray& target, std::map<QString, QVariant>& values, QString& error)
+{
+    const QByteArray name = FreshName(target);
+    if (::link(target.constData(), name.constData()) != 0) {
+        const bool missing = errno == ENOENT;
+        if (missing || !QFile::copy(QFile::decodeName(target), QFile::decodeName(name))) {
+            ::unlink(name.constData());
+            if (missing || !QFile::exists(QFile::decodeName(target))) {
+                values.clear();
+                return true;
+            }
+            error = QStringLiteral("%1 cannot be read").arg(QFile::decodeName(target));
+            return false;
+        }
+    }
+    std::map<QString, QVariant> read;
+    bool readable = false;
+    {
+        const QSettings file(QFile::decodeName(name), QSettings::IniFormat);
+        readable = file.status() == QSettings::NoError;
+        for (const QString& key : file.allKeys())
+            read[key] = file.value(key);
+    }
+    ::unlink(name.constData());
+    if (!readable) {
+        error = QStringLiteral("%1 cannot be read").arg(QFile::decodeName(target));
+        return false;
+    }
+    values = std::move(read);
+    return true;
+}
+
+bool SameValue(const QVariant& a, const QVariant& b)
+{
+    return a == b || a.toString() == b.toString();
+}
+
+// What killed writes left beside the file: the names it was read and written under by
+// programs no longer running (the number in the name is the program's), and the earlier
+// file that writes of earlier builds kept under a second name.
 void RemoveLeftovers(const QString& target)
 {
     const QFileInfo file(target);
     QDir folder = file.absoluteDir();
-    const QString name = file.fileName();
-    for (const QString& left : folder.entryList({name + QStringLiteral(".check-*"), name + QStringLiteral(".kept")},
-             QDir::Files | QDir::Hidden | QDir::System))
-        folder.remove(left);
+    folder.remove(file.fileName() + QStringLiteral(".kept"));
+    const QString prefix = file.fileName() + kCheckInfix;
+    for (const QString& left : folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
+        bool number = false;
+        const pid_t pid = left.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toInt(&number);
+        if (!number || pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH))
+            folder.remove(left);
+    }
 }
-
-// How long a write waits for another program's write of the same file to end.
-constexpr int kLockWaitMs = 10000;
 
 } // namespace
 
+AtomicSettings::AtomicSettings(QString fileName)
+    : m_path(std::move(fileName))
+{
+    ReadAfresh(QFile::encodeName(m_path), m_file, m_error);
+    m_values = m_file;
+}
+
 AtomicSettings::~AtomicSettings()
 {
-    Save();
+    if (!m_changes.empty())
+        Write();
+}
+
+QVariant AtomicSettings::Value(const QString& key) const
+{
+    const auto found = m_values.find(NormalKey(key));
+    return found == m_values.end() ? QVariant() : found->second;
+}
+
+bool AtomicSettings::Contains(const QString& key) const
+{
+    return m_values.count(NormalKey(key)) != 0;
+}
+
+void AtomicSettings::SetValue(const QString& key, const QVariant& value)
+{
+    Record({NormalKey(key), value});
+}
+
+void AtomicSettings::Remove(const QString& key)
+{
+    Record({NormalKey(key), std::nullopt});
+}
+
+void AtomicSettings::Record(AtomicSettings::Change change)
+{
+    Apply(m_values, change);
+    m_changes.push_back(std::move(change));
+    if (m_updatePosted)
+        return;
+    m_updatePosted = true;
+    QCoreApplication::postEvent(this, new QEvent(QEvent::UpdateRequest));
+}
+
+void AtomicSettings::Apply(Values& values, const AtomicSettings::Change& change)
+{
+    const auto& [key, value] = change;
+    if (value) {
+        values[key] = *value;
+        return;
+    }
+    const QString below = key + QLatin1Char('/');
+    for (auto it = values.begin(); it != values.end();)
+        it = it->first == key || key.isEmpty() || it->first.startsWith(below) ? values.erase(it) : std::next(it);
 }
 
 bool AtomicSettings::event(QEvent* event)
 {
     if (event->type() != QEvent::UpdateRequest)
-        return QSettings::event(event);
-    Save();
+        return QObject::event(event);
+    m_updatePosted = false;
+    if (!m_changes.empty())
+        Write();
     return true;
 }
 
 bool AtomicSettings::Save()
 {
-    // One writer of the file at a time, the program's and the tools' alike: QSettings reads
-    // the file, merges its changes and writes it back, and the new file is then read again.
-    // The lock spans all of it, so that no other writer's file comes in between and the
-    // earlier file put back after a failed write is the latest one. QSettings takes a lock
-    // of its own named ".lock" for the merge alone, so this one takes another name.
-    QLockFile lock(fileName() + QStringLiteral(".saving"));
-    if (!lock.tryLock(kLockWaitMs))
-        return false;
-    RemoveLeftovers(fileName());
-    const QByteArray target = QFile::encodeName(fileName());
-    bool existed = false;
-    const QByteArray kept = LinkBeside(target, ".kept", existed);
-    sync();
-    if (status() == QSettings::NoError && FileHoldsEverySetting()) {
-        if (!kept.isEmpty())
-            ::unlink(kept.constData());
+    if (Write())
         return true;
-    }
-    // The cut-off file goes; the old one, if there was one, takes its place again.
-    if (!kept.isEmpty())
-        ::rename(kept.constData(), target.constData());
-    else if (!existed)
-        ::unlink(target.constData());
+    // What was not written is given up: the file as it is holds.
+    m_changes.clear();
+    QString unread;
+    ReadAfresh(QFile::encodeName(m_path), m_file, unread);
+    m_values = m_file;
     return false;
 }
 
-bool AtomicSettings::FileHoldsEverySetting()
+bool AtomicSettings::Write()
 {
-    // Settings from the system-wide files are not this file's.
-    const bool fallbacks = fallbacksEnabled();
-    setFallbacksEnabled(false);
-    const QStringList keys = allKeys();
-    QStringList values;
-    for (const QString& key : keys)
-        values << value(key).toString();
-    setFallbacksEnabled(fallbacks);
-
-    // Read under a name of its own each time: QSettings keeps what it read of a file name,
-    // and would answer from memory.
-    static std::atomic<unsigned> checks = 0;
-    const QByteArray suffix = ".check-" + QByteArray::number(::getpid()) + '-' + QByteArray::number(++checks);
-    bool exists = false;
-    const QByteArray check = LinkBeside(QFile::encodeName(fileName()), suffix, exists);
-    // A folder that takes no second name (no hard links) leaves QSettings' word for it.
-    if (check.isEmpty())
-        return exists || keys.isEmpty();
-    bool holds = false;
-    {
-        const QSettings written(QFile::decodeName(check), QSettings::IniFormat);
-        holds = written.status() == QSettings::NoError && written.allKeys().size() == keys.size();
-        for (qsizetype i = 0; holds && i < keys.size(); ++i)
-            holds = written.value(keys[i]).toString() == values[i];
+    m_error.clear();
+    const FileLock lock(m_path + QStringLiteral(".saving"), kLockWaitMs);
+    if (!lock.Held()) {
+        m_error = lock.Error();
+        return false;
     }
-    ::unlink(check.constData());
-    return holds;
+    RemoveLeftovers(m_path);
+    const QByteArray target = QFile::encodeName(m_path);
+    Values values;
+    if (!ReadAfresh(target, values, m_error))
+        return false;
+    for (const auto& change : m_changes)
+        Apply(values, change);
+
+    // The new file has the old one's permissions, only its owner's where there was none.
+    struct stat old {};
+    const mode_t mode = ::stat(target.constData(), &old) == 0 ? old.st_mode & 07777 : 0600;
+    const QByteArray written = FreshName(target);
+    const int fd = ::open(written.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0 || ::fchmod(fd, mode) != 0 || ::close(fd) != 0) {
+        m_error = QStringLiteral("%1: %2").arg(QFile::decodeName(written), QString::fromLocal8Bit(std::strerror(errno)));
+        ::unlink(written.constData());
+        return false;
+    }
+    bool whole = false;
+    {
+        QSettings file(QFile::decodeName(written), QSettings::IniFormat);
+        for (const auto& [key, value] : values)
+            file.setValue(key, value);
+        file.sync();
+        whole = file.status() == QSettings::NoError;
+    }
+    Values back;
+    QString unread;
+    whole = whole && ReadAfresh(written, back, unread) && back.size() == values.size()
+        && std::equal(back.begin(), back.end(), values.begin(),
+            [](const auto& a, const auto& b) { return a.first == b.first && SameValue(a.second, b.second); });
+    if (!whole || ::rename(written.constData(), target.constData()) != 0) {
+        ::unlink(written.constData());
+        m_error = QStringLiteral("%1 cannot be written whole (the disk may be full)").arg(m_path);
+        return false;
+    }
+    m_file = std::move(values);
+    m_values = m_file;
+    m_changes.clear();
+    return true;
 }

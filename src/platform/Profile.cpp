@@ -8,12 +8,13 @@
 #include <QSettings>
 
 Profile::Profile()
-    : m_settings(std::make_unique<AtomicSettings>(QStringLiteral("QuorvelSoftware"), QStringLiteral("G")))
+    : Profile(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QuorvelSoftware"), QStringLiteral("G"))
+                  .fileName())
 {
 }
 
 Profile::Profile(const QString& iniFile)
-    : m_settings(std::make_unique<AtomicSettings>(iniFile, QSettings::IniFormat))
+    : m_settings(std::make_unique<AtomicSettings>(iniFile))
 {
 }
 
@@ -51,7 +52,7 @@ QString Profile::Path(const QString& section, const QString& key)
 
 int Profile::GetInt(const QString& section, const QString& key, int defaultValue) const
 {
-    const QVariant v = m_settings->value(Path(section, key));
+    const QVariant v = m_settings->Value(Path(section, key));
     if (!v.isValid())
         return defaultValue;
     // A text value counts by its leading digits, as an integer read of a text does.
@@ -68,7 +69,7 @@ int Profile::GetInt(const QString& section, const QString& key, int defaultValue
 
 QString Profile::GetString(const QString& section, const QString& key, const QString& defaultValue) const
 {
-    const QVariant v = m_settings->value(Path(section, key));
+    const QVariant v = m_settings->Value(Path(section, key));
     return v.isValid() ? v.toString() : defaultValue;
 }
 
@@ -77,7 +78,7 @@ void Profile::KeepFileToOwner()
     if (m_fileKept)
         return;
     m_fileKept = true;
-    QFile file(m_settings->fileName());
+    QFile file(m_settings->FileName());
     // Made only when missing: another program may write it meanwhile, and is not cut off.
     if (!file.exists() && QDir().mkpath(QFileInfo(file).absolutePath()))
         file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
@@ -88,8 +89,8 @@ bool Profile::Write(const QString& section, const QString& key, const QVariant& 
 {
     KeepFileToOwner();
     ++m_changes;
-    m_settings->setValue(Path(section, key), value);
-    return m_settings->status() == QSettings::NoError;
+    m_settings->SetValue(Path(section, key), value);
+    return true;
 }
 
 bool Profile::WriteInt(const QString& section, const QString& key, int value)
@@ -104,13 +105,13 @@ bool Profile::WriteString(const QString& section, const QString& key, const QStr
 
 bool Profile::Contains(const QString& section, const QString& key) const
 {
-    return m_settings->contains(Path(section, key));
+    return m_settings->Contains(Path(section, key));
 }
 
 void Profile::Remove(const QString& section, const QString& key)
 {
     ++m_changes;
-    m_settings->remove(Path(section, key));
+    m_settings->Remove(Path(section, key));
 }
 
 bool Profile::Sync()
@@ -118,7 +119,12 @@ bool Profile::Sync()
     return m_settings->Save();
 }
 
+QString Profile::SyncError() const
+{
+    return m_settings->SaveError();
+}
+
 QString Profile::FileName() const
 {
-    return m_settings->fileName();
+    return m_settings->FileName();
 }

@@ -10,8 +10,8 @@
 class AtomicSettings;
 class QVariant;
 
-// The user's settings profile: sections of named integer and text values, kept by
-// QSettings under the organisation "QuorvelSoftware" and the application "G".
+// The user's settings profile: sections of named integer and text values, kept in the INI
+// file QSettings names for the organisation "QuorvelSoftware" and the application "G".
 // The program reads and writes its settings by ProfileKey, whose section, key and default
 // ProfileKeys knows; the raw section-and-key access below serves those and the tests that
 // build a profile as earlier builds left it. A raw value that is missing reads as the
@@ -41,8 +41,11 @@ public:
     bool Contains(const QString& section, const QString& key) const;
     void Remove(const QString& section, const QString& key);
     // Writes the changes not yet written. The file is replaced whole or not at all: false,
-    // with the earlier file kept, when it could not be written (a full disk).
+    // with the earlier file kept and the changes given up, when it could not be written (a
+    // full disk, the lock beside it not to be had).
     bool Sync();
+    // Why the last Sync failed (naming the file or its lock file); empty after one that did not.
+    QString SyncError() const;
     // What the teacher is told when Sync fails.
     static inline const QString kNotSavedText
         = QStringLiteral("The settings could not be saved (the disk may be full). The earlier settings are kept.");
@@ -57,7 +60,7 @@ private:
     // Sets one value and counts the change.
     bool Write(const QString& section, const QString& key, const QVariant& value);
     // Before the first write: the file holds the start-up password, so only its owner may
-    // read it. QSettings keeps the permissions of the file it replaces.
+    // read it. Each new file keeps the permissions of the one it replaces.
     void KeepFileToOwner();
 
     std::unique_ptr<AtomicSettings> m_settings;

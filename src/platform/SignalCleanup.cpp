@@ -4,10 +4,14 @@
 
 #include <array>
 #include <atomic>
+#include <cerrno>
 #include <climits>
 #include <csignal>
 #include <cstring>
+#include <dirent.h>
+#include <fcntl.h>
 #include <mutex>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 namespace {
@@ -27,14 +31,53 @@ struct Slot {
 std::array<Slot, 16> g_slots;
 static_assert(std::atomic<int>::is_always_lock_free);
 
+// Set by the first handler to run: the one that removes the files and ends the program.
+std::atomic<bool> g_ending{false};
+static_assert(std::atomic<bool>::is_always_lock_free);
+
+// Removes the files of a folder, then the folder, by system calls alone. The folder is
+// read again after each pass, as removing entries while reading may pass some over.
+void RemoveFolder(const char* path)
+{
+    const int folder = ::open(path, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (folder < 0)
+        return;
+    alignas(dirent64) char entries[8192];
+    for (bool removed = true; removed;) {
+        removed = false;
+        ::lseek(folder, 0, SEEK_SET);
+        long size = 0;
+        while ((size = ::syscall(SYS_getdents64, folder, entries, sizeof entries)) > 0) {
+            for (long at = 0; at < size;) {
+                const auto* entry = reinterpret_cast<const dirent64*>(entries + at);
+                at += entry->d_reclen;
+                if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+                    removed = ::unlinkat(folder, entry->d_name, 0) == 0 || removed;
+            }
+        }
+    }
+    ::close(folder);
+    ::rmdir(path);
+}
+
 extern "C" void RemoveAndEnd(int signal)
 {
+    // A second signal while the first one's handler runs comes to another thread (this one
+    // holds them back): that one leaves the removal to the first and lets it end the program.
+    if (g_ending.exchange(true))
+        return;
     for (Slot& slot : g_slots) {
-        if (slot.state.load(std::memory_order_acquire) == Ready)
-            ::unlink(slot.path);
+        if (slot.state.load(std::memory_order_acquire) != Ready)
+            continue;
+        if (::unlink(slot.path) != 0 && errno == EISDIR)
+            RemoveFolder(slot.path);
     }
-    // The action went back to the default as the handler was entered: once the handler
-    // returns, the signal raised again ends the program with its usual status.
+    // With the default action back, the signal raised again ends the program with its usual
+    // status once the handler returns.
+    struct sigaction end {};
+    end.sa_handler = SIG_DFL;
+    sigemptyset(&end.sa_mask);
+    ::sigaction(signal, &end, nullptr);
     ::raise(signal);
 }
 
@@ -50,7 +93,6 @@ void InstallHandlers()
         sigemptyset(&removal.sa_mask);
         for (const int other : kSignals)
             sigaddset(&removal.sa_mask, other);
-        removal.sa_flags = SA_RESETHAND;
         ::sigaction(signal, &removal, nullptr);
     }
 }

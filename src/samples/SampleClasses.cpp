@@ -11,10 +11,10 @@
 #include "platform/AppState.h"
 #include "platform/AtomicFile.h"
 #include "platform/Profile.h"
+#include "platform/ScratchFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <random>
@@ -233,12 +233,12 @@ std::unique_ptr<CGDoc> Build(AppState& program, const SampleClass& sample, unsig
 std::unique_ptr<CGDoc> BuildWeighted(AppState& program)
 {
     auto doc = Build(program, WeightedSample(), 2);
-    QTemporaryDir scratch;
+    const ScratchFolder scratch(QStringLiteral("marklow-samples"));
     BlankCopyChoice carry;
     carry.names = true;
     carry.averages = true;
-    if (!scratch.isValid()
-        || !doc->SaveNewGradingPeriod(scratch.filePath(QStringLiteral("first.mkb")), carry, {{50, 50}}))
+    if (!scratch.IsValid()
+        || !doc->SaveNewGradingPeriod(scratch.FilePath(QStringLiteral("first.mkb")), carry, {{50, 50}}))
         return nullptr;
     doc->SetPathName(QString());
     doc->m_info.termName = QStringLiteral("Second Semester");

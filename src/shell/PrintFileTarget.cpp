@@ -2,10 +2,12 @@
 
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
+#include "platform/RunLeftovers.h"
 #include "shell/ShellTexts.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryFile>
 
 #include <cerrno>
@@ -78,10 +80,15 @@ PrintFileTarget::PrintFileTarget(QPrinter& printer)
     // The temporary file keeps the file's suffix, by which the printer chooses its format.
     const QFileInfo target(m_path);
     const QString suffix = target.suffix().isEmpty() ? QString() : QLatin1Char('.') + target.suffix();
+    // What jobs printing to the file left when they were killed goes first.
+    RunLeftovers::Remove(target.absolutePath(),
+        QStringLiteral("\\.%1-[A-Za-z0-9]{6}%2")
+            .arg(QRegularExpression::escape(target.completeBaseName()), QRegularExpression::escape(suffix)));
     m_temp = std::make_unique<QTemporaryFile>(
         target.dir().filePath(QStringLiteral(".%1-XXXXXX%2").arg(target.completeBaseName(), suffix)));
     if (!m_temp->open())
         return;
+    RunLeftovers::Hold(m_temp->handle());
     m_cleanup.emplace(m_temp->fileName());
     m_job = JobPrinterFrom(m_printer, m_temp->fileName());
 }

@@ -15,7 +15,8 @@ class QTemporaryFile;
 // the file; that replaces the file only when the printer ended the whole document: a job
 // that fails or stops half-way (a full disk, a cancel) leaves the earlier file as it was
 // and no part of a document behind, and so does a program ended by a signal (Ctrl-C, a
-// kill) half-way through. A printer that failed to write stays broken (it writes
+// kill) half-way through; what a job killed outright (SIGKILL) left beside the file, the
+// next job printing to it removes (RunLeftovers). A printer that failed to write stays broken (it writes
 // nothing more), so the teacher's printer, which keeps the settings from one job to the
 // next, never prints a file itself. A job that prints on paper paints on the teacher's
 // printer.

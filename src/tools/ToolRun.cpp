@@ -215,7 +215,8 @@ int ToolRun::SaveProfile(Profile& profile, const QString& lost)
 {
     if (profile.Sync())
         return Done;
-    return ToolFail(QStringLiteral("the profile %1 cannot be written; %2").arg(profile.FileName(), lost), Failed);
+    return ToolFail(
+        QStringLiteral("the profile %1 cannot be written; %2 (%3)").arg(profile.FileName(), lost, profile.SyncError()), Failed);
 }
 
 int ToolRun::Usage() const

@@ -1,8 +1,10 @@
 #include "platform/EnglishDate.h"
 #include "platform/Profile.h"
+#include "support/ChildPrograms.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -13,8 +15,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <vector>
 
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -192,20 +197,9 @@ TEST(Profile, WritesOfProgramsAtTheSameTimeAreAllKept)
     constexpr int kWriters = 3;
     constexpr int kKeys = 5;
     constexpr int kRounds = 8;
-    std::vector<pid_t> children;
-    for (int writer = 0; writer < kWriters; ++writer) {
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0)
-            _exit(WriteSettingsInRounds(path, writer, kKeys, kRounds));
-        children.push_back(child);
-    }
-    for (const pid_t child : children) {
-        int status = 0;
-        ASSERT_EQ(waitpid(child, &status, 0), child);
-        ASSERT_TRUE(WIFEXITED(status));
-        EXPECT_EQ(WEXITSTATUS(status), 0) << "writes reported failed";
-    }
+    const std::vector<int> failed = RunInChildPrograms(kWriters,
+        [&](int writer) { return WriteSettingsInRounds(path, writer, kKeys, kRounds); });
+    EXPECT_EQ(failed, std::vector<int>(kWriters, 0)) << "writes reported failed";
     const Profile written(path);
     for (int writer = 0; writer < kWriters; ++writer) {
         for (int key = 0; key < kKeys; ++key)
@@ -250,27 +244,120 @@ TEST(Profile, AWriteWaitsWhileAnotherProgramWritesTheProfile)
     EXPECT_TRUE(fileText().contains("MRUD=2")) << fileText().constData();
 }
 
-// A write killed or failed halfway leaves the earlier file under a second name and the
-// names the new one was read back under; the next write clears them away.
+// A write killed or failed halfway leaves the names the file was read and written under (an
+// earlier build: the earlier file under a second name); the next write clears them away,
+// but not what a program still running reads the file under.
 TEST(Profile, AWriteClearsWhatKilledWritesLeftBeside)
 {
+    const pid_t ended = fork();
+    ASSERT_GE(ended, 0);
+    if (ended == 0)
+        _exit(0);
+    ASSERT_EQ(waitpid(ended, nullptr, 0), ended);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.ini"));
-    const QStringList leftovers = {QStringLiteral("p.ini.kept"), QStringLiteral("p.ini.check-4242-1"),
-        QStringLiteral("p.ini.check-4242-2")};
-    for (const QString& name : leftovers) {
+    const QString dead = QStringLiteral("p.ini.check-%1-").arg(ended);
+    const QString running = QStringLiteral("p.ini.check-%1-1").arg(getppid());
+    for (const QString& name : {QStringLiteral("p.ini.kept"), dead + QStringLiteral("1"), dead + QStringLiteral("2.lock"),
+             running, QStringLiteral("other.ini.kept")}) {
         QFile file(dir.filePath(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write("[Settings]\nMRUD=1\n");
     }
-    // Another program's file beside it stays.
-    QFile other(dir.filePath(QStringLiteral("other.ini.kept")));
-    ASSERT_TRUE(other.open(QIODevice::WriteOnly));
-    other.close();
 
     Profile p(path);
     p.WriteInt(QStringLiteral("Settings"), QStringLiteral("MRUD"), 2);
     ASSERT_TRUE(p.Sync());
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
-        (QStringList{QStringLiteral("other.ini.kept"), QStringLiteral("p.ini")}));
+        (QStringList{QStringLiteral("other.ini.kept"), QStringLiteral("p.ini"), running}));
+}
+
+namespace {
+
+// The file's modification time to the nanosecond.
+timespec ModificationTime(const QString& path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mtim;
+}
+
+} // namespace
+
+// Another program's write of the same size within the same tick of the file's clock (a file
+// system of one-second times, or two writes in one millisecond) is read before the next
+// write, not written over with the value read at the start.
+TEST(Profile, AWriteKeepsAnotherProgramsWriteOfTheSameSizeAndTime)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    Profile p(path);
+    p.WriteInt(QStringLiteral("Settings"), QStringLiteral("Mine"), 1);
+    p.WriteInt(QStringLiteral("Settings"), QStringLiteral("Theirs"), 1);
+    ASSERT_TRUE(p.Sync());
+    const timespec before = ModificationTime(path);
+    const qint64 size = QFileInfo(path).size();
+
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        Profile other(path);
+        other.WriteInt(QStringLiteral("Settings"), QStringLiteral("Theirs"), 2);
+        _exit(other.Sync() ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other program's write reported failed";
+    ASSERT_EQ(QFileInfo(path).size(), size);
+    const timespec times[2] = {{0, UTIME_OMIT}, before};
+    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0), 0);
+
+    p.WriteInt(QStringLiteral("Settings"), QStringLiteral("Mine"), 2);
+    ASSERT_TRUE(p.Sync());
+    const Profile written(path);
+    EXPECT_EQ(written.GetInt(QStringLiteral("Settings"), QStringLiteral("Mine"), -1), 2);
+    EXPECT_EQ(written.GetInt(QStringLiteral("Settings"), QStringLiteral("Theirs"), -1), 2);
+}
+
+// A lock beside the profile that no program holds, or that cannot be a lock: an empty lock
+// file (a writer killed before it filled it) is taken over at once; a folder or a link in its
+// place is told with its name, and the write reported failed is made neither then nor when
+// the profile goes.
+TEST(Profile, ALockThatCannotBeTakenIsToldAndNothingIsWritten)
+{
+    struct Case {
+        const char* what;
+        std::function<bool(const QString&)> make;
+        bool written;
+    };
+    const std::vector<Case> cases = {
+        {"an empty lock file", [](const QString& lock) { return QFile(lock).open(QIODevice::WriteOnly); }, true},
+        {"a folder", [](const QString& lock) { return QDir().mkdir(lock); }, false},
+        {"a dangling link",
+            [](const QString& lock) { return QFile::link(lock + QStringLiteral(".gone"), lock); }, false},
+    };
+    for (const Case& c : cases) {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.ini"));
+        {
+            Profile p(path);
+            p.WriteString(QStringLiteral("Teacher"), QStringLiteral("Name"), QStringLiteral("Old"));
+            ASSERT_TRUE(p.Sync());
+        }
+        const QString lock = path + QStringLiteral(".saving");
+        ASSERT_TRUE(c.make(lock)) << c.what;
+        QElapsedTimer timer;
+        timer.start();
+        {
+            Profile p(path);
+            p.WriteString(QStringLiteral("Teacher"), QStringLiteral("Name"), QStringLiteral("New"));
+            EXPECT_EQ(p.Sync(), c.written) << c.what;
+            EXPECT_EQ(p.SyncError().contains(lock), !c.written) << c.what << ": " << p.SyncError().toStdString();
+        }
+        EXPECT_LT(timer.elapsed(), 5000) << c.what;
+        const Profile after(path);
+        EXPECT_EQ(after.GetString(QStringLiteral("Teacher"), QStringLiteral("Name")),
+            c.written ? QStringLiteral("New") : QStringLiteral("Old"))
+            << c.what;
+    }
 }

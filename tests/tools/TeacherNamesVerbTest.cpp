@@ -51,3 +51,18 @@ TEST_F(MarklowToolTest, TheNewClassFormSetsTheNames)
     ASSERT_EQ(Tool({QStringLiteral("new"), without, Path(QStringLiteral("b.mkb"))}).exitCode, 0);
     EXPECT_EQ(Tool({QStringLiteral("names")}).out, QByteArray("teacher Mr. Lee\nschool Elm School\n"));
 }
+
+// A lock beside the profile that cannot be a lock (a folder in its place) stops the names at
+// once, with the lock's name; the profile keeps the names it had, also after the tool ends.
+TEST_F(MarklowToolTest, NamesThatCannotBeLockedInAreNotStored)
+{
+    ASSERT_EQ(Tool({QStringLiteral("names"), QStringLiteral("--teacher"), QStringLiteral("Old")}).exitCode, 0);
+    const QString lock = Path(QStringLiteral("config/QuorvelSoftware/G.conf.saving"));
+    ASSERT_TRUE(QDir().mkpath(lock));
+    const Run run = Tool({QStringLiteral("names"), QStringLiteral("--teacher"), QStringLiteral("New")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("the names are not stored")) << run.err.constData();
+    EXPECT_TRUE(run.err.contains(lock.toUtf8())) << run.err.constData();
+    ASSERT_TRUE(QDir().rmdir(lock));
+    EXPECT_EQ(Tool({QStringLiteral("names")}).out, QByteArray("teacher Old\nschool \n"));
+}

@@ -10,6 +10,7 @@
 #include "platform/Profile.h"
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
+#include "platform/ScratchFolder.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportFileNames.h"
 #include "reports/ReportKind.h"
@@ -17,10 +18,8 @@
 #include "studentreports/CutoffNotice.h"
 #include "studentreports/StudentReportRun.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -28,14 +27,11 @@ namespace {
 
 
 // A private folder for the pages of one run (mkdtemp: owner-only), removed with everything
-// in it when the run ends; null when the temporary folder cannot hold one.
-std::unique_ptr<QTemporaryDir> MakePageFolder()
+// in it when the run ends, even by a signal; null when the temporary folder cannot hold one.
+std::unique_ptr<ScratchFolder> MakePageFolder()
 {
-    const QString temp = QDir::tempPath();
-    if (temp.isEmpty())
-        return nullptr;
-    auto folder = std::make_unique<QTemporaryDir>(temp + QStringLiteral("/marklow-mail-XXXXXX"));
-    return folder->isValid() ? std::move(folder) : nullptr;
+    auto folder = std::make_unique<ScratchFolder>(QStringLiteral("marklow-mail"));
+    return folder->IsValid() ? std::move(folder) : nullptr;
 }
 
 // Writes a page that lives only until it is attached: not synced to disk, as nothing is
@@ -138,7 +134,7 @@ std::vector<bool> ReportMail::ChosenStudents(const std::vector<MailSteps::Studen
 MailSteps::Results ReportMail::Send(MailSession& session, StudentReportRun& run, const QString& signedText,
     JobProgress* progress, Subject subject)
 {
-    const std::unique_ptr<QTemporaryDir> folder = MakePageFolder();
+    const std::unique_ptr<ScratchFolder> folder = MakePageFolder();
     StudentMailRun mail(session, [&](const StudentReport& report) {
         StudentMailRun::Piece piece;
         const QString name = report.kind->pageName ? report.kind->pageName(report.request) : QString();
@@ -147,7 +143,7 @@ MailSteps::Results ReportMail::Send(MailSession& session, StudentReportRun& run,
             piece.made = false;
             return piece;
         }
-        piece.attachment = folder->filePath(fileName);
+        piece.attachment = folder->FilePath(fileName);
         piece.made = WritePageToAttach(piece.attachment, report.page->FileBytes());
         piece.subject = subject == Subject::FileName ? fileName : QFileInfo(fileName).completeBaseName();
         piece.text = signedText;

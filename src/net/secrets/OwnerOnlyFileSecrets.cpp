@@ -1,11 +1,19 @@
 #include "net/secrets/OwnerOnlyFileSecrets.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/FileLock.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QJsonDocument>
+
+namespace {
+
+// How long a write waits for another program's write of the file to end.
+constexpr int kLockWaitMs = 10000;
+
+} // namespace
 
 OwnerOnlyFileSecrets::OwnerOnlyFileSecrets(QString path)
     : m_path(std::move(path))
@@ -22,7 +30,6 @@ QJsonObject OwnerOnlyFileSecrets::Load() const
 
 SecretBackend::Result OwnerOnlyFileSecrets::Save(const QJsonObject& secrets) const
 {
-    QDir().mkpath(QFileInfo(m_path).absolutePath());
     QString error;
     return AtomicFile::Write(m_path, QJsonDocument(secrets).toJson(QJsonDocument::Indented), &error,
                AtomicFile::Access::OwnerOnly)
@@ -41,16 +48,32 @@ std::optional<QString> OwnerOnlyFileSecrets::Read(const QString& name, Result& r
 
 SecretBackend::Result OwnerOnlyFileSecrets::Write(const QString& name, const QString& secret)
 {
-    QJsonObject secrets = Load();
-    secrets.insert(name, secret);
-    return Save(secrets);
+    return Change([&](QJsonObject& secrets) {
+        secrets.insert(name, secret);
+        return true;
+    });
 }
 
 SecretBackend::Result OwnerOnlyFileSecrets::Remove(const QString& name)
 {
+    return Change([&](QJsonObject& secrets) {
+        if (!secrets.contains(name))
+            return false;
+        secrets.remove(name);
+        return true;
+    });
+}
+
+SecretBackend::Result OwnerOnlyFileSecrets::Change(const std::function<bool(QJsonObject&)>& change) const
+{
+    // One writer at a time, from the file's read to its replacement: a write of another
+    // program in between would be lost.
+    QDir().mkpath(QFileInfo(m_path).absolutePath());
+    const FileLock lock(m_path + QStringLiteral(".saving"), kLockWaitMs);
+    if (!lock.Held())
+        return Result::Unavailable;
     QJsonObject secrets = Load();
-    if (!secrets.contains(name))
+    if (!change(secrets))
         return Result::NotFound;
-    secrets.remove(name);
     return Save(secrets);
 }

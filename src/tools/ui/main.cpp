@@ -7,6 +7,7 @@
 #include "model/ClassRecords.h"
 #include "platform/HugePages.h"
 #include "platform/Profile.h"
+#include "platform/ScratchFolder.h"
 #include "tools/StderrPrompt.h"
 #include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QFile>
 #include <QSettings>
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -25,9 +25,9 @@ namespace {
 // The teacher's settings as the program reads them, in a copy of its own: what opening a
 // class writes into the profile (its folder, the default attendance codes) stays out of
 // the teacher's settings, as a print changes nothing.
-std::unique_ptr<Profile> ProfileCopy(const QTemporaryDir& scratch)
+std::unique_ptr<Profile> ProfileCopy(const ScratchFolder& scratch)
 {
-    const QString copy = scratch.filePath(QStringLiteral("profile.ini"));
+    const QString copy = scratch.FilePath(QStringLiteral("profile.ini"));
     const QString settings = QSettings(QStringLiteral("QuorvelSoftware"), QStringLiteral("G")).fileName();
     if (QFile::exists(settings))
         QFile::copy(settings, copy);
@@ -52,9 +52,10 @@ int main(int argc, char** argv)
         return ToolRun::Done;
     }
 
-    QTemporaryDir scratch;
-    if (!scratch.isValid()) {
-        ToolOutput::Err(QStringLiteral("marklow-print: no temporary folder: %1\n").arg(scratch.errorString()));
+    // The copy of the profile goes with the run, whichever way it ends.
+    const ScratchFolder scratch(QStringLiteral("marklow-print"));
+    if (!scratch.IsValid()) {
+        ToolOutput::Err(QStringLiteral("marklow-print: no temporary folder: %1\n").arg(scratch.ErrorString()));
         return ToolRun::Failed;
     }
     const std::unique_ptr<Profile> profile = ProfileCopy(scratch);
