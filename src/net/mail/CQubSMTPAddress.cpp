@@ -1,11 +1,14 @@
 #include "net/mail/CQubSMTPAddress.h"
 
-#include "net/mail/CMailQEncoder.h"
-
 namespace {
+
+// The longest quoted name that goes on a folded line of its own.
+constexpr qsizetype kQuotedNameLimit = 75;
 
 bool IsPlainName(const QString& name)
 {
+    if (name.size() + 2 > kQuotedNameLimit)
+        return false;
     for (const QChar c : name) {
         if (c.unicode() < 32 || c.unicode() > 126 || c == QLatin1Char('"') || c == QLatin1Char('\\'))
             return false;
@@ -15,14 +18,18 @@ bool IsPlainName(const QString& name)
 
 } // namespace
 
-QByteArray CQubSMTPAddress::Format() const
+void CQubSMTPAddress::AddTo(MailHeaderLine& line, const QByteArray& after) const
 {
     const QByteArray address = m_address.toLatin1();
-    if (m_name.isEmpty())
-        return address;
-    const QByteArray name = IsPlainName(m_name) ? '"' + m_name.toLatin1() + '"'
-                                                : CMailQEncoder::Encode(m_name.toUtf8(), "utf-8", true);
-    return name + " <" + address + '>';
+    if (m_name.isEmpty()) {
+        line.AddWord(address + after);
+        return;
+    }
+    if (IsPlainName(m_name))
+        line.AddWord('"' + m_name.toLatin1() + '"');
+    else
+        line.AddEncoded(m_name, "utf-8", true);
+    line.AddWord('<' + address + '>' + after);
 }
 
 bool CQubSMTPAddress::IsValidAddress(const QString& address)
