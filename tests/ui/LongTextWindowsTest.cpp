@@ -3,6 +3,7 @@
 #include "model/CGBStudentRecord.h"
 #include "net/mail/ui/MailStudentsDialog.h"
 #include "net/web/WebUploads.h"
+#include "net/web/ui/CGBDialogTeacherWebSignUp.h"
 #include "net/web/ui/CGBDialogUploadStudentReports.h"
 #include "net/web/ui/CGBDialogWebDelete.h"
 #include "net/web/ui/CGBDialogWebDeleteStudentReport.h"
@@ -15,6 +16,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 
@@ -81,4 +83,23 @@ TEST(LongTextWindows, ALongTitleWidensADialogNoWiderThanTheScreen)
     dialog.show();
     QApplication::processEvents();
     EXPECT_LE(dialog.frameGeometry().width(), dialog.screen()->availableGeometry().width());
+}
+
+// A heading in a read-only field shows whole when it is a sentence, and its start when it
+// is longer than the field.
+TEST(LongTextWindows, AReadOnlyFieldShowsTheStartOfItsText)
+{
+    const QString sentence = QStringLiteral("Change web information for Margaret O'Connell-Whitfield.");
+    for (const QString& heading : {sentence, kLongWords}) {
+        CGBDialogTeacherWebSignUp dialog(heading, QStringLiteral("moc@school.example"));
+        dialog.show();
+        QApplication::processEvents();
+        const QLineEdit* field = dialog.findChild<QLineEdit*>(QStringLiteral("1136"));
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->cursorPosition(), 0);
+        if (heading == sentence) {
+            EXPECT_GE(field->contentsRect().width(), field->fontMetrics().horizontalAdvance(sentence));
+        }
+        EXPECT_LE(dialog.frameGeometry().width(), dialog.screen()->availableGeometry().width());
+    }
 }
