@@ -168,7 +168,7 @@ TEST_F(CQubSMTPMessageTest, LongSubjectsAndNamesKeepEncodedWordsAndLinesShort)
     const QString emoji = QStringLiteral("a\U0001F600").repeated(40);
     const QString subjects[] = {QStringLiteral("Progress report for the second term, period 3 ").repeated(2), greek,
                                 japanese, emoji};
-    const QString names[] = {accented, QString(1000, QLatin1Char('n')), japanese};
+    const QString names[] = {accented, QString(1000, QLatin1Char('n')), QString(72, QLatin1Char('q')), japanese};
     for (const QString& subject : subjects) {
         for (const QString& name : names) {
             message.m_subject = subject;

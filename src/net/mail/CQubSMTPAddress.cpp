@@ -2,13 +2,8 @@
 
 namespace {
 
-// The longest quoted name that goes on a folded line of its own.
-constexpr qsizetype kQuotedNameLimit = 75;
-
 bool IsPlainName(const QString& name)
 {
-    if (name.size() + 2 > kQuotedNameLimit)
-        return false;
     for (const QChar c : name) {
         if (c.unicode() < 32 || c.unicode() > 126 || c == QLatin1Char('"') || c == QLatin1Char('\\'))
             return false;
@@ -25,8 +20,9 @@ void CQubSMTPAddress::AddTo(MailHeaderLine& line, const QByteArray& after) const
         line.AddWord(address + after);
         return;
     }
-    if (IsPlainName(m_name))
-        line.AddWord('"' + m_name.toLatin1() + '"');
+    const QByteArray quoted = '"' + m_name.toLatin1() + '"';
+    if (IsPlainName(m_name) && line.Fits(quoted.size()))
+        line.AddWord(quoted);
     else
         line.AddEncoded(m_name, "utf-8", true);
     line.AddWord('<' + address + '>' + after);

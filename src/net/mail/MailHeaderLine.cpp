@@ -60,6 +60,11 @@ qsizetype MailHeaderLine::Room(bool folded) const
     return std::min(kEncodedWordLimit, kLineLimit - used - 1);
 }
 
+bool MailHeaderLine::Fits(qsizetype size) const
+{
+    return size <= kLineLimit - 1 - (m_hasWord ? 0 : m_column);
+}
+
 void MailHeaderLine::AddWord(const QByteArray& word)
 {
     const bool fold = m_hasWord && (m_foldNext || m_column + 1 + word.size() > kLineLimit);

@@ -20,6 +20,8 @@ public:
     void AddEncoded(const QString& text, const QByteArray& charset, bool phrase = false);
     // The next word starts a folded line, whatever room this one has left.
     void FoldBeforeNext() { m_foldNext = true; }
+    // Whether a word of `size` characters stays within 78 on its line, this or a folded one.
+    bool Fits(qsizetype size) const;
 
     const QByteArray& Text() const { return m_text; }
 
