@@ -24,12 +24,14 @@ constexpr int kLeftX = 43;
 constexpr int kRightX = 400;
 constexpr int kPageBottom = 800;
 
-// The journal text as one paragraph: carriage returns become blanks, line feeds go.
+// The journal text as one paragraph: each line end (CR LF, or a CR or LF alone) becomes a
+// blank, so that the lines' words stay apart.
 QString Paragraph(const QString& text)
 {
     QString paragraph = text;
+    paragraph.replace(QLatin1String("\r\n"), QLatin1String(" "));
     paragraph.replace(QLatin1Char('\r'), QLatin1Char(' '));
-    paragraph.remove(QLatin1Char('\n'));
+    paragraph.replace(QLatin1Char('\n'), QLatin1Char(' '));
     return paragraph;
 }
 

@@ -41,11 +41,10 @@ ReportLayout ReportHeader::Start(int lineHeight) const
     if (!school.isEmpty()) {
         line(school, y);
         y += lineHeight;
-        layout.printedDateY = lineHeight + 3;
     }
-    y += lineHeight;
+    // The date under the school line, then a blank line, on the screen as on paper.
     layout.dateY = y;
-    y += lineHeight;
+    y += 2 * lineHeight;
     line(className + kGap, y);
     y += lineHeight;
     line(termName, y);

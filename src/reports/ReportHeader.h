@@ -25,7 +25,7 @@ struct ReportHeader {
     static ReportHeader FromClass(const CGDoc& doc, const CGBSubject* subject, const AppState& app);
 
     // A report with its header items laid out at the line height: school (when set), the
-    // date pane's line, class, term, subject (family only), teacher and phone; the body
+    // date, a blank line, class, term, subject (family only), teacher and phone; the body
     // starts one and a half lines below the last.
     ReportLayout Start(int lineHeight) const;
     // The same lines on a web page: school (when set), date, class, term, teacher and

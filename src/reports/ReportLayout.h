@@ -31,8 +31,7 @@ struct ReportLayout {
     int bodyTop = 0;
     int contentHeight = 0;
     QString date;        // today's date, drawn by the date pane
-    int dateY = 0;       // where the date pane stands on the screen (x 41)
-    int printedDateY = 3; // where the date prints on a page
+    int dateY = 3;       // where the date stands (x 41), on the screen and on every printed page
     bool dateOnEveryPage = true;
     // The top of the first item of a later printed page; none: items keep their places
     // (the layout restarted its cursor on each page).

@@ -56,7 +56,7 @@ CMainFrame::CMainFrame(QWidget* parent)
     , m_mdiArea(new QMdiArea(this))
 {
     setObjectName(QStringLiteral("MainFrame"));
-    setWindowTitle(ShellTexts::kFrameTitle);
+    setWindowTitle(ShellTexts::WindowTitle(QString()));
     m_mdiArea->setObjectName(QStringLiteral("MdiArea"));
     setCentralWidget(m_mdiArea);
     SetRows(CommandRows());
@@ -258,12 +258,13 @@ QString CMainFrame::GetClipboardText()
 
 void CMainFrame::UpdateFrameTitle(const QString& documentName, int windowNumber)
 {
-    QString title = ShellTexts::kFrameTitle;
+    QString shown;
     if (!documentName.isEmpty()) {
-        title += QStringLiteral(" - ") + PlainText::ForWindowTitle(documentName);
+        shown = PlainText::ForWindowTitle(documentName);
         if (windowNumber > 0)
-            title += QLatin1Char(':') + QString::number(windowNumber);
+            shown += QLatin1Char(':') + QString::number(windowNumber);
     }
+    const QString title = ShellTexts::WindowTitle(shown);
     if (windowTitle() != title)
         setWindowTitle(title);
 }

@@ -66,7 +66,8 @@ public:
     // Empty, after a message, when the clipboard holds no text.
     QString GetClipboardText();
 
-    // "Marklow", then " - ", the class name and ":n" for a window number above 0.
+    // The class name and ":n" for a window number above 0, then the program's name; the
+    // program's name alone without a class.
     void UpdateFrameTitle(const QString& documentName, int windowNumber = 0);
 
     bool ToolBarsLocked() const { return m_locked; }

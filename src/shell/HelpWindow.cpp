@@ -43,7 +43,7 @@ HelpWindow::HelpWindow(const QString& indexFile, QWidget* parent)
     , m_find(new QLineEdit(this))
     , m_found(new QLabel(this))
 {
-    setWindowTitle(QStringLiteral("%1 Help").arg(ShellTexts::kProgramTitle));
+    setWindowTitle(ShellTexts::WindowTitle(QStringLiteral("Help")));
     m_contents->setObjectName(QStringLiteral("Contents"));
     m_browser->setObjectName(QStringLiteral("Page"));
     m_find->setObjectName(QStringLiteral("Find"));

@@ -9,8 +9,13 @@ namespace ShellTexts {
 inline const QString kApplicationTitle = QStringLiteral("G");
 // The title of most of the program's own messages.
 inline const QString& kProgramTitle = ProgramName::kTitle;
-// The main window's caption before the name of the class in front.
-inline const QString kFrameTitle = QStringLiteral("Marklow");
+// The title of a window that names the program: `what`, a dash and the program's name, or
+// the name alone. The platform appends the program's name to a title that does not end
+// with it; these titles end with it, so that it stands once.
+inline QString WindowTitle(const QString& what)
+{
+    return what.isEmpty() ? kProgramTitle : what + QStringLiteral(" \u2014 ") + kProgramTitle;
+}
 // The program's version.
 inline const QString kVersionText = QStringLiteral("12.4.0");
 // "Version " and the program's version, as the splash window and the About box show it.

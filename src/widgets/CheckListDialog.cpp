@@ -1,6 +1,7 @@
 #include "widgets/CheckListDialog.h"
 
 #include "widgets/DialogButtons.h"
+#include "widgets/LongText.h"
 
 #include <QCheckBox>
 #include <QDialogButtonBox>
@@ -32,7 +33,7 @@ CheckListDialog::CheckListDialog(const Texts& texts, const QStringList& names, c
     auto* grid = new QGridLayout(rows);
     grid->setVerticalSpacing(4);
     for (qsizetype i = 0; i < names.size(); ++i) {
-        grid->addWidget(new QLabel(names[i]), int(i) + 1, 0);
+        grid->addWidget(LongText::Line(names[i], rows), int(i) + 1, 0);
         auto* check = new QCheckBox;
         check->setObjectName(QString::number(kFirstCheckId + i));
         check->setChecked(std::size_t(i) < checked.size() ? checked[std::size_t(i)] : true);

@@ -8,6 +8,17 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
+namespace {
+
+// Room for a field's frame and inner margins beside its text.
+constexpr int kShownMargin = 16;
+// The widest a read-only field grows for its text.
+constexpr int kShownWidthLimit = 600;
+
+} // namespace
+
 DialogForm::DialogForm(QDialog* dialog)
     : m_dialog(dialog)
     , m_layout(new QVBoxLayout(dialog))
@@ -30,6 +41,10 @@ QLineEdit* DialogForm::Edit(const QString& label, int id, const QString& text, b
 QLineEdit* DialogForm::Shown(int id, const QString& text)
 {
     QLineEdit* edit = Edit(QString(), id, text);
+    // The field is as wide as its text, up to a limit; a longer text shows its start.
+    const int textWidth = edit->fontMetrics().horizontalAdvance(text) + kShownMargin;
+    edit->setMinimumWidth(std::clamp(textWidth, edit->minimumWidth(), kShownWidthLimit));
+    edit->setCursorPosition(0);
     edit->setReadOnly(true);
     edit->setFocusPolicy(Qt::NoFocus);
     return edit;

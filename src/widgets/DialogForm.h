@@ -15,7 +15,7 @@ public:
 
     // A label over an edit; `password` hides what is typed.
     QLineEdit* Edit(const QString& label, int id, const QString& text, bool password = false);
-    // A read-only edit (a heading or a caption).
+    // A read-only edit (a heading or a caption), showing the start of its text.
     QLineEdit* Shown(int id, const QString& text);
     void Text(const QString& text);
     // Puts OK and Cancel below what was added.

@@ -5,6 +5,7 @@
 #include <QEvent>
 #include <QFont>
 #include <QFontMetrics>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
@@ -50,7 +51,10 @@ int DialogTitleWidth::TitleWidth(const QWidget& window)
 
 void DialogTitleWidth::Fit(QWidget& dialog)
 {
-    const int width = TitleWidth(dialog);
+    // Never wider than the screen, frame and all, however long the title.
+    const QScreen* screen = dialog.screen();
+    const int frame = dialog.frameGeometry().width() - dialog.width();
+    const int width = std::min(TitleWidth(dialog), screen ? screen->availableGeometry().width() - frame : TitleWidth(dialog));
     if (dialog.width() >= width)
         return;
     // A dialog of a fixed size (a message box) is widened too.

@@ -20,7 +20,8 @@ public:
     // The least width that shows that title whole, with room to spare for the window
     // manager's font.
     static int TitleWidth(const QWidget& window);
-    // Widens the dialog to TitleWidth; nothing for a dialog wide enough.
+    // Widens the dialog to TitleWidth, but no wider than the screen; nothing for a dialog
+    // wide enough.
     static void Fit(QWidget& dialog);
 
 protected:

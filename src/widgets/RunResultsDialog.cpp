@@ -1,6 +1,7 @@
 #include "widgets/RunResultsDialog.h"
 
 #include "widgets/DialogButtons.h"
+#include "widgets/LongText.h"
 #include "widgets/PlainText.h"
 #include "widgets/ScrollingRows.h"
 
@@ -17,9 +18,8 @@ RunResultsDialog::RunResultsDialog(const Lists& results, QWidget* parent)
 {
     setWindowTitle(QStringLiteral("Web Results"));
     auto* layout = new QVBoxLayout(this);
-    auto* error = new QLabel(results.errorText, this);
+    auto* error = LongText::Wrapped(results.errorText, this);
     error->setObjectName(QStringLiteral("1146"));
-    error->setWordWrap(true);
     layout->addWidget(error);
 
     auto* page = new QWidget;
@@ -32,7 +32,7 @@ RunResultsDialog::RunResultsDialog(const Lists& results, QWidget* parent)
         grid->setColumnMinimumWidth(column, 200);
         grid->addWidget(PlainText::Heading(headings[column], page), 0, column);
         for (int row = 0; row < columns[column]->size(); ++row) {
-            auto* name = new QLabel(columns[column]->at(row), page);
+            auto* name = LongText::Line(columns[column]->at(row), page);
             name->setObjectName(QString::number(id++));
             grid->addWidget(name, row + 1, column, Qt::AlignTop);
         }

@@ -45,6 +45,20 @@ TEST(DailyJournalReport, PutsTwoEntriesToARowUnderTheMonthName)
     EXPECT_GT(layout.body[5].box.top, layout.body[4].box.bottom);
 }
 
+// Lines typed in the window end in CR LF; lines stored by the tool in LF alone. Either way
+// the entry prints as one paragraph with its lines' words apart.
+TEST(DailyJournalReport, AnEntrysLinesStayApartWhateverTheirLineEnds)
+{
+    for (const QString& ending : {QStringLiteral("\r\n"), QStringLiteral("\n"), QStringLiteral("\r")}) {
+        JournalClass c;
+        c.Write(1, QStringLiteral("line one") + ending + QStringLiteral("line two") + ending + ending + QStringLiteral("end"));
+        const ReportLayout layout = c.Layout(0, 20);
+        ASSERT_EQ(layout.body.size(), 3u);
+        EXPECT_EQ(layout.body[2].DrawnLines().join(QLatin1Char('|')), QStringLiteral("line one line two  end"))
+            << ending.toStdString();
+    }
+}
+
 TEST(DailyJournalReport, PrintsTheRangeWithItsLastDayAndNothingBeyond)
 {
     JournalClass c;

@@ -5,12 +5,47 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
+#include <QStringDecoder>
 
 #include <gtest/gtest.h>
 
 #include <ctime>
 
 namespace {
+
+// The encoded words (RFC 2047) of a header.
+QList<QByteArray> EncodedWords(const QByteArray& header)
+{
+    QList<QByteArray> words;
+    static const QRegularExpression word(QStringLiteral("=\\?[^?]+\\?Q\\?[^?]*\\?="));
+    for (const QRegularExpressionMatch& match : word.globalMatch(QString::fromLatin1(header)))
+        words.append(match.captured().toLatin1());
+    return words;
+}
+
+// A field's value unfolded, its encoded words decoded and the blanks between them dropped,
+// a quoted name without its quotes.
+QString DecodedField(const QByteArray& header, const QByteArray& field)
+{
+    const QByteArray unfolded = QByteArray(header).replace("\r\n ", " ");
+    const qsizetype at = unfolded.indexOf("\r\n" + field + ' ');
+    const qsizetype start = (at < 0 ? -2 : at) + 2 + field.size() + 1;
+    QByteArray value = unfolded.mid(start, unfolded.indexOf("\r\n", start) - start);
+    static const QRegularExpression word(QStringLiteral("=\\?([^?]+)\\?Q\\?([^?]*)\\?=( (?==\\?))?"));
+    QString decoded;
+    qsizetype from = 0;
+    for (const QRegularExpressionMatch& match : word.globalMatch(QString::fromLatin1(value))) {
+        decoded += QString::fromLatin1(value.mid(from, match.capturedStart() - from));
+        QByteArray bytes = match.captured(2).toLatin1().replace('_', ' ');
+        bytes = QByteArray::fromPercentEncoding(bytes, '=');
+        QStringDecoder decoder(match.captured(1).toLatin1().constData());
+        decoded += decoder.decode(bytes);
+        from = match.capturedEnd();
+    }
+    decoded += QString::fromLatin1(value.mid(from));
+    return decoded.remove(QLatin1Char('"'));
+}
 
 // A message with a fixed clock in UTC and files written to a temporary folder.
 class CQubSMTPMessageTest : public ::testing::Test
@@ -69,7 +104,7 @@ TEST_F(CQubSMTPMessageTest, AMimeMessageWithTextAndAttachmentByteForByte)
                   + "This is a multi-part message in MIME format"
                     "\r\n--ROOT\r\nContent-Type: text/plain; charset=iso-8859-1\r\n"
                     "Content-Transfer-Encoding: quoted-printable\r\n\r\n"
-                    "Hello=0D=0A.=0D=0ABye"
+                    "Hello\r\n..\r\nBye"
                     "\r\n\r\n--ROOT\r\nContent-Type: application/octet-stream; name=\"report.htm\"\r\n"
                     "Content-Transfer-Encoding: base64\r\n"
                     "Content-Disposition: attachment; filename=\"report.htm\"\r\n\r\n"
@@ -85,7 +120,7 @@ TEST_F(CQubSMTPMessageTest, APlainMessageDeclaresItsCharsetAndTransferEncoding)
     EXPECT_EQ(message.GetData(), fixedHeader
                                      + "MIME-Version: 1.0\r\nContent-Type: text/plain;\r\n\tcharset=iso-8859-1\r\n"
                                        "Content-Transfer-Encoding: quoted-printable\r\n"
-                                     + dateLine + "\r\n..first=0D=0A.=0D=0AM=FCller");
+                                     + dateLine + "\r\n..first\r\n..\r\nM=FCller");
     message.SetTextBody(QStringLiteral("\u0141\u00f3d\u017a"));
     EXPECT_TRUE(message.GetData().contains("charset=utf-8\r\nContent-Transfer-Encoding: quoted-printable\r\n"));
     EXPECT_TRUE(message.GetData().endsWith(dateLine + "\r\n=C5=81=C3=B3d=C5=BA"));
@@ -115,11 +150,41 @@ TEST_F(CQubSMTPMessageTest, HeaderLines)
     EXPECT_TRUE(bare.GetHeader().startsWith("From: \r\nTo: \r\nSubject: =?iso-8859-1?Q?" "?=\r\nMIME-Version: 1.0\r\nContent-Type:"));
 }
 
-TEST_F(CQubSMTPMessageTest, ALongSubjectIsCutIntoEncodedWordsOfFiftyTwoAndFiftyOneCharacters)
+// The first word fills "Subject:"'s line to 78 characters; each next word is 75 long.
+TEST_F(CQubSMTPMessageTest, ALongSubjectIsCutIntoEncodedWordsThatFillTheirLines)
 {
-    message.m_subject = QString(100, QLatin1Char('s'));
+    message.m_subject = QString(120, QLatin1Char('s'));
     EXPECT_EQ(message.EncodeSubject(), "Subject: =?iso-8859-1?Q?" + QByteArray(52, 's') + "?=\r\n =?iso-8859-1?Q?"
-                                           + QByteArray(48, 's') + "?=");
+                                           + QByteArray(58, 's') + "?=\r\n =?iso-8859-1?Q?" + QByteArray(10, 's') + "?=");
+}
+
+// Every encoded word of a long subject or sender's name holds at most 75 characters and
+// every header line at most 78, whatever the script, and the words decode to the text.
+TEST_F(CQubSMTPMessageTest, LongSubjectsAndNamesKeepEncodedWordsAndLinesShort)
+{
+    const QString greek = QStringLiteral("\u0391\u03bd\u03b1\u03c6\u03bf\u03c1\u03ac ").repeated(10);
+    const QString japanese = QStringLiteral("\u6210\u7e3e\u8868\u306e\u304a\u77e5\u3089\u305b").repeated(8);
+    const QString accented = QStringLiteral("\u00c9l\u00e9onore ").repeated(60);
+    const QString emoji = QStringLiteral("a\U0001F600").repeated(40);
+    const QString subjects[] = {QStringLiteral("Progress report for the second term, period 3 ").repeated(2), greek,
+                                japanese, emoji};
+    const QString names[] = {accented, QString(1000, QLatin1Char('n')), QString(72, QLatin1Char('q')), japanese};
+    for (const QString& subject : subjects) {
+        for (const QString& name : names) {
+            message.m_subject = subject;
+            message.m_from.m_name = name;
+            message.m_to[0].m_name = name;
+            const QByteArray header = message.GetHeader();
+            for (const QByteArray& line : header.split('\n'))
+                EXPECT_LE(line.size(), 79) << line.constData();
+            const QList<QByteArray> words = EncodedWords(header);
+            for (const QByteArray& word : words)
+                EXPECT_LE(word.size(), 75) << word.constData();
+            EXPECT_EQ(DecodedField(header, "Subject:"), subject);
+            EXPECT_EQ(DecodedField(header, "From:"), name + QStringLiteral(" <ann@school.test>"));
+            EXPECT_EQ(DecodedField(header, "To:"), name + QStringLiteral(" <parent@home.test>"));
+        }
+    }
 }
 
 TEST_F(CQubSMTPMessageTest, TypedTextCannotAddAHeaderOrARecipient)

@@ -51,10 +51,17 @@ TEST(CMailBase64Test, PaddingAndDecoding)
     EXPECT_EQ(CMailBase64::Decode(CMailBase64::Encode(all)), all);
 }
 
-TEST(CMailQPEncoderTest, EncodesLineBreaksAndBreaksLinesAfter65Characters)
+// A line break of the text is a line break of the body; only a stray CR or LF is encoded,
+// and a blank at the end of a line is written so that no transport can strip it.
+TEST(CMailQPEncoderTest, KeepsLineBreaksAndBreaksLinesAfter65Characters)
 {
-    EXPECT_EQ(CMailQPEncoder::Encode("one\r\ntwo"), "one=0D=0Atwo");
+    EXPECT_EQ(CMailQPEncoder::Encode("one\r\ntwo\r\n\r\nthree"), "one\r\ntwo\r\n\r\nthree");
+    EXPECT_EQ(CMailQPEncoder::Encode("one \r\ntwo\t"), "one=20\r\ntwo=09");
+    EXPECT_EQ(CMailQPEncoder::Encode("a\rb\nc\n\r"), "a=0Db=0Ac=0A=0D");
     EXPECT_EQ(CMailQPEncoder::Encode(QByteArray(100, 'a')), QByteArray(65, 'a') + "=\r\n" + QByteArray(35, 'a'));
+    EXPECT_EQ(CMailQPEncoder::Encode(QByteArray(100, 'a') + "\r\n" + QByteArray(66, 'b')),
+              QByteArray(65, 'a') + "=\r\n" + QByteArray(35, 'a') + "\r\n" + QByteArray(65, 'b') + "=\r\nb");
+    EXPECT_EQ(CMailQPEncoder::Encode(QByteArray(65, 'a') + "\r\nb"), QByteArray(65, 'a') + "\r\nb");
     EXPECT_EQ(CMailQPEncoder::Encode(QByteArray(64, 'a') + " b"), QByteArray(64, 'a') + "=20=\r\nb");
     EXPECT_EQ(CMailQPEncoder::Encode("a b\tc"), "a b\tc");
     EXPECT_EQ(CMailQPEncoder::Encode("x=y \xE9\x7F"), "x=3Dy =E9=7F");

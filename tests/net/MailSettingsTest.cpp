@@ -90,7 +90,7 @@ TEST_F(MailSettingsTest, TheTeacherIsToldOnceWhereThePasswordFileIs)
     ASSERT_EQ(env.prompt().Messages().size(), 1u);
     const QString file = env.profile().FileName() + QStringLiteral(".secrets");
     EXPECT_EQ(env.prompt().Messages()[0].text,
-        QStringLiteral("No desktop keyring is available, so the password is kept in the file %1, which only you can read.")
+        QStringLiteral("No desktop keyring is available, so the password is kept in this file, which only you can read:\n\n%1")
             .arg(file));
 
     QFile::remove(file);

@@ -58,8 +58,7 @@ TEST(ReportHeader, TheSchoolLineMovesEveryLaterLineDown)
 
     const ReportLayout plain = header.Start(L);
     ASSERT_EQ(plain.header.size(), 3u);
-    EXPECT_EQ(plain.dateY, 3 + L); // one blank line above the date
-    EXPECT_EQ(plain.printedDateY, 3);
+    EXPECT_EQ(plain.dateY, 3); // a blank line under the date, on the screen as on paper
     EXPECT_EQ(plain.header[0].text, QStringLiteral("Algebra    "));
     EXPECT_EQ(plain.header[0].box.top, 3 + 2 * L);
     EXPECT_EQ(plain.header[2].text, QStringLiteral("Ms. Lee    555-0100"));
@@ -71,8 +70,7 @@ TEST(ReportHeader, TheSchoolLineMovesEveryLaterLineDown)
     const ReportLayout school = header.Start(L);
     ASSERT_EQ(school.header.size(), 5u);
     EXPECT_EQ(school.header[0].box.top, 3);
-    EXPECT_EQ(school.dateY, 3 + 2 * L);
-    EXPECT_EQ(school.printedDateY, L + 3);
+    EXPECT_EQ(school.dateY, 3 + L);
     EXPECT_EQ(school.header[1].box.top, 3 + 3 * L);
     EXPECT_EQ(school.header[3].text, QStringLiteral("Math"));
     EXPECT_EQ(school.bodyTop, plain.bodyTop + 2 * L);

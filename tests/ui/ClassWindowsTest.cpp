@@ -215,7 +215,7 @@ TEST(ClassWindows, ClosingTheLastClassLeavesNoClassToolbarOrGradingText)
     EXPECT_TRUE(main.Indicator(1)->text().trimmed().isEmpty());
     EXPECT_TRUE(main.Indicator(2)->text().trimmed().isEmpty());
     EXPECT_TRUE(main.statusBar()->isVisible());
-    EXPECT_EQ(main.windowTitle(), "Marklow");
+    EXPECT_EQ(main.windowTitle(), "Marklow Rudodiruv");
     EXPECT_FALSE(main.ClassMenuShown());
 
     // The next class brings them back.

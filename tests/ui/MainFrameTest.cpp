@@ -7,7 +7,9 @@
 #include "shell/CMainToolBar.h"
 #include "shell/CommandActions.h"
 #include "shell/ContextBarTable.h"
+#include "shell/HelpWindow.h"
 #include "support/TestEnvironment.h"
+#include "widgets/DialogTitleWidth.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -357,14 +359,21 @@ TEST(MainFrame, ClipboardTextPassesThroughWindows1252)
     EXPECT_EQ(env.prompt().Messages()[0].title, QStringLiteral("G"));
 }
 
-TEST(MainFrame, CaptionNamesTheClassInFront)
+// The title bars name the class in front and the program once, the platform's own
+// addition of the program's name counted.
+TEST(MainFrame, CaptionNamesTheClassInFrontAndTheProgramOnce)
 {
+    const QString before = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Marklow Rudodiruv"));
     CMainFrame frame;
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Marklow"));
+    HelpWindow help(QStringLiteral(MARKLOW_GUIDE_DIR "/index.html"));
+    EXPECT_EQ(DialogTitleWidth::ShownTitle(frame), QStringLiteral("Marklow Rudodiruv"));
+    EXPECT_EQ(DialogTitleWidth::ShownTitle(help), QStringLiteral("Help \u2014 Marklow Rudodiruv"));
     frame.UpdateFrameTitle(QStringLiteral("Math 5B"), 2);
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Marklow - Math 5B:2"));
+    EXPECT_EQ(DialogTitleWidth::ShownTitle(frame), QStringLiteral("Math 5B:2 \u2014 Marklow Rudodiruv"));
     frame.UpdateFrameTitle(QStringLiteral("Math 5B"));
-    EXPECT_EQ(frame.windowTitle(), QStringLiteral("Marklow - Math 5B"));
+    EXPECT_EQ(DialogTitleWidth::ShownTitle(frame), QStringLiteral("Math 5B \u2014 Marklow Rudodiruv"));
+    QGuiApplication::setApplicationDisplayName(before);
 }
 
 #include "MainFrameTest.moc"

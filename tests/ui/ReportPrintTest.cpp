@@ -305,6 +305,46 @@ TEST(ReportPane, ShowsTheHeaderTheDateAndTheBody)
 
 // Each line's white box reaches up to the line above: drawn before every text, it leaves
 // the descenders of "Priya" and "Gupta" whole on the screen and on a printed page.
+// The header's lines, the date's among them, stand on the same lines on the screen and on
+// paper: school, date, a blank line, class.
+TEST(ReportPane, TheHeaderLinesStandAsTheyPrint)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(2).Categories(1).Assignments(1).Build();
+    ReportRequest request = RequestOf(*doc);
+    request.header.school = QStringLiteral("North High");
+    request.header.date = kDate;
+    CGBReportPane pane(ReportFont::FromProfile(nullptr));
+    pane.resize(500, 600);
+    pane.SetLayout(AssignmentReport(request).Layout(pane.Measurer(), PageMetrics{}));
+    pane.show();
+    const ReportLayout& layout = pane.Layout();
+    QImage page(ReportLayout::kDateX + CGBReportPane::kPageWidth, layout.contentHeight + 50, QImage::Format_RGB32);
+    page.fill(Qt::white);
+    {
+        QPainter painter(&page);
+        PageText texts;
+        ReportPainter(painter, pane.Font(), &texts).PaintPage(layout, 1);
+    }
+    const QImage screen = pane.viewport()->grab().toImage();
+    // Which of the header's first lines carry ink.
+    const auto inkedLines = [&](const QImage& image) {
+        QString lines;
+        for (int line = 0; line < 4; ++line) {
+            bool inked = false;
+            for (int y = 3 + line * layout.lineHeight; y < 3 + (line + 1) * layout.lineHeight; ++y)
+                for (int x = 40; x < 400; ++x)
+                    inked = inked || qGray(image.pixel(x, y)) < 128;
+            lines += inked ? QLatin1Char('x') : QLatin1Char('.');
+        }
+        return lines;
+    };
+    EXPECT_EQ(inkedLines(screen), QStringLiteral("xx.x"));
+    EXPECT_EQ(inkedLines(page), QStringLiteral("xx.x"));
+    screen.save(ShotPath(QStringLiteral("report-header-screen.png")));
+    page.save(ShotPath(QStringLiteral("report-header-paper.png")));
+}
+
 TEST(ReportPane, KeepsTheDescendersOfEveryLine)
 {
     TestEnvironment env;

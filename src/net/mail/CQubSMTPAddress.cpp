@@ -1,7 +1,5 @@
 #include "net/mail/CQubSMTPAddress.h"
 
-#include "net/mail/CMailQEncoder.h"
-
 namespace {
 
 bool IsPlainName(const QString& name)
@@ -15,14 +13,19 @@ bool IsPlainName(const QString& name)
 
 } // namespace
 
-QByteArray CQubSMTPAddress::Format() const
+void CQubSMTPAddress::AddTo(MailHeaderLine& line, const QByteArray& after) const
 {
     const QByteArray address = m_address.toLatin1();
-    if (m_name.isEmpty())
-        return address;
-    const QByteArray name = IsPlainName(m_name) ? '"' + m_name.toLatin1() + '"'
-                                                : CMailQEncoder::Encode(m_name.toUtf8(), "utf-8", true);
-    return name + " <" + address + '>';
+    if (m_name.isEmpty()) {
+        line.AddWord(address + after);
+        return;
+    }
+    const QByteArray quoted = '"' + m_name.toLatin1() + '"';
+    if (IsPlainName(m_name) && line.Fits(quoted.size()))
+        line.AddWord(quoted);
+    else
+        line.AddEncoded(m_name, "utf-8", true);
+    line.AddWord('<' + address + '>' + after);
 }
 
 bool CQubSMTPAddress::IsValidAddress(const QString& address)

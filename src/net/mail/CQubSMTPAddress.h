@@ -1,5 +1,7 @@
 #pragma once
 
+#include "net/mail/MailHeaderLine.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -16,10 +18,11 @@ public:
     QString m_name;
     QString m_address;
 
-    // The address alone, or the display name and the address in angle brackets. A plain
-    // ASCII name is written in double quotes; any other (non-ASCII, a quote, a line break)
-    // as an RFC 2047 encoded word, so that no name can add a header line.
-    QByteArray Format() const;
+    // Adds the address alone, or the display name and the address in angle brackets, with
+    // `after` (a list's comma) behind it. A plain ASCII name that fits a line is written in
+    // double quotes; any other (non-ASCII, a quote, a line break, a long one) as RFC 2047
+    // encoded words, so that no name can add a header line or make one too long.
+    void AddTo(MailHeaderLine& line, const QByteArray& after) const;
 
     // True for an address that can stand in an SMTP command and a header as it is: one
     // "@" with text on both sides, printable ASCII only, and none of the blanks, angle

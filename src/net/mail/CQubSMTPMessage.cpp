@@ -1,8 +1,7 @@
 #include "net/mail/CQubSMTPMessage.h"
 
-#include "net/mail/CMailQEncoder.h"
 #include "net/mail/CQubSMTPException.h"
-#include "net/mail/MailCharset.h"
+#include "net/mail/MailHeaderLine.h"
 #include "net/mail/MailHeaderText.h"
 
 #include <QDateTime>
@@ -19,22 +18,6 @@ constexpr qsizetype kFoldLength = 78;
 const char* const kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
 const char* const kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun",
                                "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-// The next piece of `text` from `from`, at most `length` characters, never cutting a
-// surrogate pair in two.
-qsizetype PieceLength(const QString& text, qsizetype from, qsizetype length)
-{
-    length = std::min(length, text.size() - from);
-    if (length > 1 && from + length < text.size() && text.at(from + length - 1).isHighSurrogate())
-        --length;
-    return length;
-}
-
-QByteArray EncodedWord(const QString& text, const QByteArray& charset)
-{
-    const MailCharset::Encoded encoded = MailCharset::Encode(text, charset);
-    return CMailQEncoder::Encode(encoded.bytes, encoded.charset);
-}
 
 void RequireAddress(const QString& address, const char* role)
 {
@@ -90,33 +73,23 @@ int CQubSMTPMessage::AddBodyPart(const CQubSMTPBodyPart& part)
     return m_rootPart.AddChildBodyPart(part);
 }
 
-QByteArray CQubSMTPMessage::AddressList(const QList<CQubSMTPAddress>& list)
+QByteArray CQubSMTPMessage::AddressList(const char* field, const QList<CQubSMTPAddress>& list)
 {
-    QByteArray out;
+    MailHeaderLine line(field);
     for (qsizetype i = 0; i < list.size(); ++i) {
-        if (i > 0)
-            out += ",\r\n ";
-        out += list[i].Format();
+        list[i].AddTo(line, i + 1 < list.size() ? "," : "");
+        line.FoldBeforeNext();
     }
-    return out;
+    if (list.isEmpty())
+        line.AddWord(QByteArray());
+    return line.Text() + "\r\n";
 }
 
 QByteArray CQubSMTPMessage::EncodeSubject() const
 {
-    const QByteArray charset = m_rootPart.GetCharset().toLatin1();
-    QByteArray line = "Subject: ";
-    qsizetype from = 0;
-    qsizetype pieceLength = 62 - charset.size();
-    while (m_subject.size() - from > kFoldLength) {
-        const qsizetype length = PieceLength(m_subject, from, std::max<qsizetype>(pieceLength, 1));
-        line += EncodedWord(m_subject.mid(from, length), charset);
-        from += length;
-        if (from < m_subject.size())
-            line += "\r\n ";
-        pieceLength = 61 - charset.size();
-    }
-    line += EncodedWord(m_subject.mid(from), charset);
-    return line;
+    MailHeaderLine line("Subject:");
+    line.AddEncoded(m_subject, m_rootPart.GetCharset().toLatin1());
+    return line.Text();
 }
 
 QByteArray CQubSMTPMessage::FoldHeader(const QByteArray& text)
@@ -150,10 +123,10 @@ QByteArray CQubSMTPMessage::ContentLines() const
 
 QByteArray CQubSMTPMessage::GetHeader() const
 {
-    QByteArray header = "From: " + m_from.Format() + "\r\n";
-    header += "To: " + AddressList(m_to) + "\r\n";
+    QByteArray header = AddressList("From:", {m_from});
+    header += AddressList("To:", m_to);
     if (!m_cc.isEmpty())
-        header += "Cc: " + AddressList(m_cc) + "\r\n";
+        header += AddressList("Cc:", m_cc);
     header += EncodeSubject() + "\r\n";
     if (!m_mailer.isEmpty())
         header += "X-Mailer: " + FoldHeader(MailHeaderText::SingleLine(m_mailer, "X-Mailer")) + "\r\n";
@@ -161,11 +134,11 @@ QByteArray CQubSMTPMessage::GetHeader() const
         QList<CQubSMTPAddress> receipts;
         for (const QString& address : m_receiptTo)
             receipts.append(CQubSMTPAddress(QString(), address));
-        header += "Disposition-Notification-To: " + AddressList(receipts) + "\r\n";
+        header += AddressList("Disposition-Notification-To:", receipts);
     }
     header += ContentLines();
     if (!m_replyTo.m_address.isEmpty())
-        header += "Reply-To: " + m_replyTo.Format() + "\r\n";
+        header += AddressList("Reply-To:", {m_replyTo});
     header += GetDateHeader();
     static const char* const kPriorities[] = {nullptr, "5", "3", "1"};
     if (m_priority > PRIORITY_NONE && m_priority <= PRIORITY_HIGH)

@@ -59,6 +59,7 @@ public:
 private:
     const Clock* m_clock;
 
-    static QByteArray AddressList(const QList<CQubSMTPAddress>& list);
+    // The field's line with the addresses one a line, ending in CRLF.
+    static QByteArray AddressList(const char* field, const QList<CQubSMTPAddress>& list);
     QByteArray ContentLines() const;
 };

@@ -45,7 +45,7 @@ bool PasswordStore::Write(const QString& name, const QString& password)
         return false;
     if (first && m_prompt)
         m_prompt->Inform(ProgramName::kTitle,
-            QStringLiteral("No desktop keyring is available, so the password is kept in the file %1, which only you can read.")
+            QStringLiteral("No desktop keyring is available, so the password is kept in this file, which only you can read:\n\n%1")
                 .arg(QDir::toNativeSeparators(file)));
     return true;
 }

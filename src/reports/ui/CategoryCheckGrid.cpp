@@ -1,5 +1,7 @@
 #include "reports/ui/CategoryCheckGrid.h"
 
+#include "widgets/LongText.h"
+
 #include <QBoxLayout>
 #include <QCheckBox>
 #include <QGridLayout>
@@ -16,7 +18,7 @@ std::vector<QCheckBox*> CategoryCheckGrid::Add(
     for (std::size_t i = 0; i < choice.rows.size(); ++i) {
         const int id = 5000 + 2 * int(i);
         const int line = int(i) + 1;
-        auto* name = new QLabel(choice.rows[i].name, owner);
+        auto* name = LongText::Line(choice.rows[i].name, owner);
         name->setObjectName(QStringLiteral("6000"));
         grid->addWidget(name, line, 0);
         auto* check = new QCheckBox(owner);

@@ -63,7 +63,7 @@ void ReportPainter::Paint(const std::vector<CellDrawing>& drawings)
 void ReportPainter::PaintPage(const ReportLayout& layout, int page, bool secondLanguage)
 {
     if (!layout.date.isEmpty() && (page == 1 || layout.dateOnEveryPage))
-        PaintDate(layout.date, layout.printedDateY);
+        PaintDate(layout.date, layout.dateY);
     if (page == 1)
         PaintHeader(layout, secondLanguage);
     PaintBody(layout.PageItems(page), layout.lineHeight);

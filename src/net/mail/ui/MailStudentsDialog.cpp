@@ -3,6 +3,7 @@
 #include "platform/ProgramName.h"
 #include "widgets/ChoiceButtons.h"
 #include "widgets/DialogForm.h"
+#include "widgets/LongText.h"
 #include "widgets/PlainText.h"
 #include "widgets/ScrollingRows.h"
 
@@ -79,14 +80,14 @@ MailStudentsDialog::MailStudentsDialog(const Design& design, const std::vector<M
     checkHeading->setObjectName(QStringLiteral("1123"));
     grid->addWidget(checkHeading, 0, 2);
     for (int row = 0; row < int(rows.size()); ++row) {
-        grid->addWidget(new QLabel(rows[std::size_t(row)].name, page), row + 1, 0);
+        grid->addWidget(LongText::Line(rows[std::size_t(row)].name, page), row + 1, 0);
         if (design.editable) {
             auto* edit = new QLineEdit(rows[std::size_t(row)].address, page);
             edit->setObjectName(QString::number(6000 + row));
             m_addresses.push_back(edit);
             grid->addWidget(edit, row + 1, 1);
         } else {
-            grid->addWidget(new QLabel(rows[std::size_t(row)].address, page), row + 1, 1);
+            grid->addWidget(LongText::Line(rows[std::size_t(row)].address, page), row + 1, 1);
             m_shown << rows[std::size_t(row)].address;
         }
         auto* check = new QCheckBox(page);

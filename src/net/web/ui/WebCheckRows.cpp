@@ -1,5 +1,6 @@
 #include "net/web/ui/WebCheckRows.h"
 
+#include "widgets/LongText.h"
 #include "widgets/PlainText.h"
 #include "widgets/ScrollingRows.h"
 
@@ -28,7 +29,7 @@ WebCheckRows::WebCheckRows(QDialog* dialog, const QString& nameHeading, QWidget*
         check->setChecked(checked);
         m_checks.push_back(check);
         ++shown;
-        grid->addWidget(new QLabel(names[row], page), shown, 0);
+        grid->addWidget(LongText::Line(names[row], page), shown, 0);
         grid->addWidget(check, shown, 1, Qt::AlignHCenter);
     }
     grid->setRowStretch(shown + 1, 1);

@@ -2,6 +2,7 @@
 
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
+#include "widgets/LongText.h"
 #include "widgets/PlainText.h"
 #include "widgets/ScrollingRows.h"
 
@@ -45,7 +46,7 @@ WebRecipientRows::WebRecipientRows(QDialog* dialog, QVBoxLayout* layout, const Q
         m_edits.push_back(edit);
         m_checks.push_back(check);
         ++shown;
-        grid->addWidget(new QLabel(student->GetName(), page), shown, 0);
+        grid->addWidget(LongText::Line(student->GetName(), page), shown, 0);
         grid->addWidget(edit, shown, 1);
         grid->addWidget(check, shown, 2, Qt::AlignHCenter);
     }
