@@ -115,6 +115,20 @@ protected:
     }
 
     void Configure() { WriteMailTestSettings(window->Env().profile(), *passwords, server.Port()); }
+    // The graded class of the mail tests, configured, in a new window whose tabs are those of
+    // `shown`: Ann 55, Ana 60, Bob 60.5, Cy 40, Di 90.
+    void OpenGradedClass(std::vector<const ReportKind*> shown)
+    {
+        kinds = std::move(shown);
+        passwords.reset();
+        window.reset(); // one class window, one environment at a time
+        views.emplace(ClassFeatures::Views(seats));
+        ClassViewRegistry::Install(&*views);
+        window = std::make_unique<GridWindow>(GradedMailTestClass(
+            {QStringLiteral("55"), QStringLiteral("60"), QStringLiteral("60.5"), QStringLiteral("40"), QStringLiteral("90")}));
+        passwords = PasswordStore::ForProfile(window->Env().profile());
+        Configure();
+    }
     void ShowLetter() { ShowReport(QStringLiteral("Parent Letter")); }
     void ShowReport(const QString& tab)
     {
@@ -337,17 +351,8 @@ TEST_F(MailCommandsWindowTest, EmailStudentReportsOffersTheReportsThatExist)
 // for the subject in front, each notice to the ticked students on its side of the cut-off.
 TEST_F(MailCommandsWindowTest, EmailStudentReportsMailsEachReportOfItsList)
 {
-    kinds = {&StudentReportCard::Kind(), &ParentLetter::Kind(), &MissingAssignmentReport::Kind(),
-        &SubjectReport::Kind(SubjectReport::Title::Deficiency), &SubjectReport::Kind(SubjectReport::Title::Proficiency)};
-    passwords.reset();
-    window.reset(); // one class window, one environment at a time
-    views.emplace(ClassFeatures::Views(seats));
-    ClassViewRegistry::Install(&*views);
-    // Ann 55, Ana 60, Bob 60.5, Cy 40, Di 90.
-    window = std::make_unique<GridWindow>(
-        GradedMailTestClass({QStringLiteral("55"), QStringLiteral("60"), QStringLiteral("60.5"), QStringLiteral("40"), QStringLiteral("90")}));
-    passwords = PasswordStore::ForProfile(window->Env().profile());
-    Configure();
+    OpenGradedClass({&StudentReportCard::Kind(), &ParentLetter::Kind(), &MissingAssignmentReport::Kind(),
+        &SubjectReport::Kind(SubjectReport::Title::Deficiency), &SubjectReport::Kind(SubjectReport::Title::Proficiency)});
     const QString ann = QStringLiteral("ann.mom@home.test");
     const QString annToo = QStringLiteral("ann.dad@home.test");
     const QString di = QStringLiteral("same@home.test");
@@ -408,15 +413,7 @@ TEST_F(MailCommandsWindowTest, EmailStudentReportsMailsEachReportOfItsList)
 // notice and what it says come from the grades the scores give now.
 TEST_F(MailCommandsWindowTest, ANoticeMailedAfterScoresWereTypedGoesByTheGradesOfNow)
 {
-    kinds = {&SubjectReport::Kind(SubjectReport::Title::Deficiency)};
-    passwords.reset();
-    window.reset(); // one class window, one environment at a time
-    views.emplace(ClassFeatures::Views(seats));
-    ClassViewRegistry::Install(&*views);
-    window = std::make_unique<GridWindow>(
-        GradedMailTestClass({QStringLiteral("55"), QStringLiteral("60"), QStringLiteral("60.5"), QStringLiteral("40"), QStringLiteral("90")}));
-    passwords = PasswordStore::ForProfile(window->Env().profile());
-    Configure();
+    OpenGradedClass({&SubjectReport::Kind(SubjectReport::Title::Deficiency)});
     window->TypeScore(1, 0, 0, QStringLiteral("95")); // Ann, 55 before
     window->TypeScore(1, 4, 0, QStringLiteral("50")); // Di, 90 before
     ASSERT_EQ(window->Score(1, 4, 0)->m_text, QStringLiteral("50"));
