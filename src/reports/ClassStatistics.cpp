@@ -151,6 +151,7 @@ const ReportKind& ClassStatistics::Kind()
         .command = ID_ASSIGNMENT_INFO,
         .contextBar = CONTEXT_BAR_STATISTICS,
         .options = ReportKind::kSubject,
+        .readsGrades = true,
         .font = ReportKind::Font::Grid,
         .layout = [](const ReportRequest& request, const TextMeasurer& font, const PageMetrics&) {
             return Layout(request, font);

@@ -9,8 +9,12 @@
 
 void ReportGrades::CalculateFor(CGDoc& doc, std::span<const ReportKind* const> kinds, bool excuseMissing)
 {
-    if (std::none_of(kinds.begin(), kinds.end(), [](const ReportKind* kind) { return kind && kind->readsGrades; }))
-        return;
+    if (std::any_of(kinds.begin(), kinds.end(), [](const ReportKind* kind) { return kind && kind->readsGrades; }))
+        Calculate(doc, excuseMissing);
+}
+
+void ReportGrades::Calculate(CGDoc& doc, bool excuseMissing)
+{
     GradeOptions options;
     options.excuseMissingAssignments = excuseMissing;
     options.askQuestions = false;

@@ -57,8 +57,9 @@ struct ReportKind {
     unsigned options = 0;
     Scope scope = Scope::Class;
     bool allSubjects = false; // the report covers every subject, not the one requested
-    // Its layout and page read every subject's calculated grades: whoever lays it out
-    // calculates them first (ReportGrades), as a layout only reads its request.
+    // Its layout and page show calculated grades (averages, letters, the class's
+    // statistics): whoever lays it out calculates them first (ReportGrades), as a layout
+    // only reads its request. A kind that shows none leaves it false.
     bool readsGrades = false;
     Font font = Font::Report;
     Layout layout = nullptr;

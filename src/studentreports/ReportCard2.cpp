@@ -8,6 +8,7 @@
 #include "model/GpaScale.h"
 #include "platform/Profile.h"
 #include "platform/TextMeasurer.h"
+#include "reports/PageCursor.h"
 #include "reports/ReportKind.h"
 #include "resources/CommandIds.h"
 #include "resources/ContextBarIds.h"
@@ -271,7 +272,7 @@ bool ReportCard2::PlaceTable(ReportLayout& layout, const Geometry& g, int top, S
     return true;
 }
 
-ReportLayout ReportCard2::Layout(const TextMeasurer& font, const PageMetrics&) const
+ReportLayout ReportCard2::Layout(const TextMeasurer& font, const PageMetrics& page) const
 {
     ReportLayout layout;
     const int lh = font.Height();
@@ -316,21 +317,22 @@ ReportLayout ReportCard2::Layout(const TextMeasurer& font, const PageMetrics&) c
         if (sums.trimester != 0)
             figure(sums.trimesterPoints, kCard2Left + 2 * g.w);
     }
-    y += 2 * lh;
+    // The attendance line and the comments, each wrapped to the card's width and carried to
+    // the next page where it does not fit.
+    PageCursor cursor(layout, page, y + 2 * lh);
+    const auto place = [&](const QString& text, std::uint32_t kind, WrapRule rule) {
+        StudentReportPart::PlaceWrapped(cursor, font, text, kCard2Left, kCard2TextWidth, kind, rule);
+    };
     const QString attendance = StudentReportPart::AttendanceLine(doc, *m_student);
     if (!attendance.isEmpty()) {
-        layout.body.push_back(Card2Text(attendance, kCard2Left, y, lh));
-        y += 2 * lh;
+        place(attendance, CellKind::List, WrapRule::Semicolons);
+        cursor.y += lh;
     }
-    for (const QString& comment : StudentReportPart::ChosenComments(doc, *m_student)) {
-        layout.body.push_back(Card2Text(comment, kCard2Left, y, lh));
-        y += lh;
-    }
-    for (const QString& line : StudentReportPart::OwnCommentLines(*m_student)) {
-        layout.body.push_back(Card2Text(line, kCard2Left, y, lh));
-        y += lh;
-    }
-    layout.contentHeight = y;
+    for (const QString& comment : StudentReportPart::ChosenComments(doc, *m_student))
+        place(comment, CellKind::Wrapped, WrapRule::Words);
+    for (const QString& line : StudentReportPart::OwnCommentLines(*m_student))
+        place(line, CellKind::Wrapped, WrapRule::Words);
+    layout.contentHeight = cursor.y;
     return layout;
 }
 

@@ -20,15 +20,6 @@ const QString kCommaBlank = QStringLiteral(", ");
 const QString kFirstNameField = QStringLiteral("first.name");
 const QString kLastNameField = QStringLiteral("last.name");
 
-// Wrapped text placed at the cursor at the report's left, as many lines as it takes.
-void PlaceWrappedPart(PageCursor& cursor, const TextMeasurer& font, const QString& text, int width,
-    std::uint32_t kind, WrapRule rule)
-{
-    const CGBTextCell cell = CGBTextCell::Set(text, width, 0, StudentReportPart::kLeft, cursor.y, kind);
-    // The pane draws a body item one pixel wider on each side than its box.
-    cursor.PlaceLines(cell, WrapText(text, cell.box.Width() + 2, font, rule));
-}
-
 bool ShowsAttendance(const CGDoc& doc, const QString& line, StudentReportPart::AttendanceShown shown)
 {
     switch (shown) {
@@ -43,6 +34,14 @@ bool ShowsAttendance(const CGDoc& doc, const QString& line, StudentReportPart::A
 }
 
 } // namespace
+
+void StudentReportPart::PlaceWrapped(PageCursor& cursor, const TextMeasurer& font, const QString& text, int x,
+    int width, std::uint32_t kind, WrapRule rule)
+{
+    const CGBTextCell cell = CGBTextCell::Set(text, width, 0, x, cursor.y, kind);
+    // The pane draws a body item one pixel wider on each side than its box.
+    cursor.PlaceLines(cell, WrapText(text, cell.box.Width() + 2, font, rule));
+}
 
 const CGBStudentRecord* StudentReportPart::Student(const ReportRequest& request)
 {
@@ -182,7 +181,7 @@ void StudentReportPart::PlaceClosing(PageCursor& cursor, const TextMeasurer& fon
     if (ShowsAttendance(doc, attendance, closing.attendance)) {
         if (!attendance.isEmpty())
             cursor.y += lh / 2;
-        PlaceWrappedPart(cursor, font, attendance, kAttendanceWidth, CellKind::List, WrapRule::Semicolons);
+        PlaceWrapped(cursor, font, attendance, kLeft, kAttendanceWidth, CellKind::List, WrapRule::Semicolons);
         cursor.y += 1;
     }
 
@@ -190,13 +189,13 @@ void StudentReportPart::PlaceClosing(PageCursor& cursor, const TextMeasurer& fon
     if (hasSwitches)
         cursor.y += lh / 2;
     for (const QString& comment : ChosenComments(doc, student))
-        PlaceWrappedPart(cursor, font, comment, kCommentWidth, CellKind::Wrapped, WrapRule::Words);
+        PlaceWrapped(cursor, font, comment, kLeft, kCommentWidth, CellKind::Wrapped, WrapRule::Words);
 
     const QStringList own = OwnCommentLines(student);
     if (!own.isEmpty())
         cursor.y += lh;
     for (const QString& line : own)
-        PlaceWrappedPart(cursor, font, line, kCommentWidth, CellKind::Wrapped, WrapRule::Words);
+        PlaceWrapped(cursor, font, line, kLeft, kCommentWidth, CellKind::Wrapped, WrapRule::Words);
     if (hasSwitches)
         cursor.y += lh / 2;
 }

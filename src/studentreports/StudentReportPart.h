@@ -1,7 +1,11 @@
 #pragma once
 
+#include "reports/WrapText.h"
+
 #include <QString>
 #include <QStringList>
+
+#include <cstdint>
 
 class CGBHTMLFile;
 class CGBStudentRecord;
@@ -78,6 +82,10 @@ public:
     // has no marks or the class no codes.
     static QString AttendanceLine(const CGDoc& doc, const CGBStudentRecord& student);
 
+    // Places text at the cursor at x, wrapped by the rule into a box `width` wide, as many
+    // lines as it takes, carried to the next page where it does not fit.
+    static void PlaceWrapped(PageCursor& cursor, const TextMeasurer& font, const QString& text, int x, int width,
+        std::uint32_t kind, WrapRule rule);
     // Places the closing block at the cursor, at its font's line height: the footnote,
     // the attendance line, the chosen comments and the student's own comment, each
     // wrapped and carried to the next page where it does not fit.

@@ -1198,6 +1198,7 @@ ReportKind SubjectKind(const char* name, const char* description, const char* ta
         .contextBar = bar,
         .options = ReportKind::kSubject | ReportKind::kStudent,
         .scope = ReportKind::Scope::Student,
+        .readsGrades = true,
         .layout = [](const ReportRequest& request, const TextMeasurer& font,
                       const PageMetrics& page) { return SubjectReport(request, T).Layout(font, page); },
         .refusal = [](const ReportRequest& request) { return SubjectReport(request, T).Refusal(); },

@@ -92,6 +92,7 @@ ReportKind UploadTestKind(const char* name, ReportKind::Scope scope, bool allSub
     kind.writePage = write;
     kind.notice = notice;
     kind.webPosts = ProgramKind(name).webPosts;
+    kind.readsGrades = ProgramKind(name).readsGrades;
     return kind;
 }
 

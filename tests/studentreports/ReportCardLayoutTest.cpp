@@ -241,6 +241,39 @@ TEST(ReportRequest, CardsFollowTheProfileOfTheRequest)
     EXPECT_EQ(shown(&unset), withProgram);
 }
 
+// A comment wider than the card is wrapped to the card's width, every word kept, and
+// carried to the next page where the page ends.
+TEST(ReportCard2, ALongCommentIsWrappedNeverCut)
+{
+    TestEnvironment env;
+    auto doc = OneSubject();
+    QString comment;
+    for (int sentence = 1; sentence <= 6; ++sentence)
+        comment += QStringLiteral("Sentence %1 of a comment that runs over several lines on the page. ").arg(sentence);
+    comment = comment.trimmed();
+    doc->m_students[0]->m_reportComments = comment;
+    for (const int pageHeight : {PageMetrics().pageHeight, 300}) {
+        SCOPED_TRACE(pageHeight);
+        const ReportLayout layout = ReportCard2(StudentRequest(*doc, 0)).Layout(kFont, PageMetrics{pageHeight});
+        QStringList lines;
+        int breaks = 0;
+        for (const CGBTextCell& cell : layout.body) {
+            breaks += cell.IsPageBreak() ? 1 : 0;
+            if (cell.text != comment)
+                continue;
+            for (const QString& line : cell.DrawnLines()) {
+                // The card is 600 wide at 20; a wrapped line may reach a character past it.
+                EXPECT_LE(cell.box.left + kFont.Width(line.trimmed()), 20 + 600 + kFont.Width(QStringLiteral("W")))
+                    << line.toStdString();
+                lines << line;
+            }
+        }
+        EXPECT_GT(lines.size(), 4);
+        EXPECT_EQ(lines.join(QString()), comment);
+        EXPECT_EQ(breaks, pageHeight == 300 ? 1 : 0);
+    }
+}
+
 TEST(ReportCard2, SchoolMessageBreaksAtBlanksOrPunctuation)
 {
     const FixedWidthMeasurer font(10); // 20 characters reach the box's 200 pixels

@@ -1,6 +1,8 @@
 #include "bench/ClassGenerator.h"
+#include "catalog/ProgramReportKinds.h"
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"
 #include "model/GradeCalculator.h"
 #include "platform/AppState.h"
@@ -74,6 +76,75 @@ TEST(ReportGrades, LayoutsOnlyReadWhatTheRunCalculatedBefore)
     EXPECT_GT(calculated, changes);
     StudentReportRun again(*doc, {&ReportCard1::Kind()}, std::vector<bool>(3, true), CardRequest(*doc, 0));
     EXPECT_EQ(doc->Changes(), calculated) << "grades up to date are not calculated again";
+}
+
+namespace {
+
+// Everything a kind shows of a request: the texts of its layout and its web page.
+QString Shown(const ReportKind& kind, const ReportRequest& request)
+{
+    const FixedWidthMeasurer font;
+    const ReportLayout layout = kind.layout(request, font, PageMetrics());
+    QStringList texts;
+    for (const auto* items : {&layout.header, &layout.body}) {
+        for (const CGBTextCell& item : *items)
+            texts << item.DrawnLines();
+    }
+    if (kind.WritesPage()) {
+        CGBHTMLFile page;
+        kind.WritePage(page, request);
+        texts << QString::fromUtf8(page.FileBytes());
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
+// The first student's first score of the current subject's first category, changed as the
+// teacher types it: the class's grades are due.
+void ChangeAScore(CGDoc& doc)
+{
+    CGBCellRecord* cell = doc.m_pCurrentSubject->Category(1)->Cell(0, 0);
+    ASSERT_NE(cell, nullptr);
+    cell->SetText(cell->m_text == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
+    doc.SetModified(true, true);
+}
+
+} // namespace
+
+// Every kind of the program, laid out after a score changed as its routes lay it out
+// (ReportGrades first), shows what it shows once every grade is calculated afresh. The
+// kinds that show a calculated grade are exactly those that say they read grades; the
+// others show the same before the calculation and may skip it.
+TEST(ReportGrades, EveryKindShowsTheGradesOfNowAndSaysWhetherItReadsThem)
+{
+    TestEnvironment env;
+    const QStringList readers = {QStringLiteral("statistics"), QStringLiteral("student"),
+        QStringLiteral("subject"), QStringLiteral("proficiency"), QStringLiteral("deficiency"),
+        QStringLiteral("letter"), QStringLiteral("card1"), QStringLiteral("card2"), QStringLiteral("card")};
+    const SampleClasses::Kind samples[]
+        = {SampleClasses::Kind::TotalPoints, SampleClasses::Kind::Weighted, SampleClasses::Kind::StandardsBased};
+    for (const ReportKind* kind : ProgramReportKinds::All()) {
+        SCOPED_TRACE(kind->name.toStdString());
+        EXPECT_EQ(kind->readsGrades, readers.contains(kind->name));
+        for (const SampleClasses::Kind sample : samples) {
+            auto doc = SampleClasses::Make(AppState::Global(), sample);
+            if (!kind->OfferedTo(doc->m_standardsBased != 0))
+                continue;
+            SCOPED_TRACE(int(sample));
+            GradeOptions options;
+            options.askQuestions = false;
+            GradeCalculator::CalculateAll(*doc, options);
+            ChangeAScore(*doc);
+            ReportRequest request = kind->allSubjects ? CardRequest(*doc, 0) : RequestOf(*doc);
+            request.student = 0;
+            const QString before = Shown(*kind, request);
+            ReportGrades::CalculateFor(*doc, *kind, request.excuseMissing);
+            const QString laidOut = Shown(*kind, request);
+            GradeCalculator::CalculateAll(*doc, options);
+            const QString now = Shown(*kind, request);
+            EXPECT_EQ(laidOut.toStdString(), now.toStdString());
+            EXPECT_EQ(kind->readsGrades, before != now);
+        }
+    }
 }
 
 namespace {

@@ -131,6 +131,30 @@ TEST(GraphWindow, EachGraphCommandShowsItsChartWithTheGraphBar)
     EXPECT_EQ(window->Messages(), 0);
 }
 
+// A score typed, then the class graphs: they count the letters the scores give now.
+TEST(GraphWindow, ClassGraphsCountTheLettersOfAScoreJustTyped)
+{
+    for (const int command : {ID_GRAPHS_CLASS_BAR_GRAPH, ID_GRAPHS_CLASS_PIE_CHART}) {
+        SCOPED_TRACE(command);
+        // One assignment of 10 points: A, A, B, C.
+        ClassBuilder builder;
+        builder.Students(4).Categories(1).Assignments(1).NoScores().Maximum(1, 0, QStringLiteral("10"));
+        const QStringList scores = {"9", "9", "8", "7"};
+        for (int row = 0; row < scores.size(); ++row)
+            builder.Score(1, row, 0, scores[row]);
+        auto doc = builder.Build();
+        doc->CalculateGrades(false);
+        GridWindow window(std::move(doc));
+        window.TypeScore(1, 0, 0, QStringLiteral("8"));
+        ASSERT_EQ(window.Score(1, 0, 0)->m_text, QStringLiteral("8"));
+        window.Command(command);
+        auto* pane = dynamic_cast<GraphPane*>(window.Frame().View(VIEW_OTHER));
+        ASSERT_NE(pane, nullptr);
+        EXPECT_EQ(pane->Data().labels, (QStringList{"A", "B", "C"}));
+        EXPECT_EQ(pane->Data().values, (std::vector<double>{1, 2, 1}));
+    }
+}
+
 TEST(GraphWindow, TheGraphsButtonAndItsMenuAreEnabledWhileAClassIsOpen)
 {
     auto window = GraphClass();

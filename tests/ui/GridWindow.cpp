@@ -60,6 +60,16 @@ CGBCellRecord* GridWindow::Score(int k, int row, int column)
     return Category(k).Cell(row, column);
 }
 
+void GridWindow::TypeScore(int k, int row, int column, const QString& text)
+{
+    ShowTab(k);
+    const int cell = row * Body().Columns() + column + 1; // cells count from 1
+    Click(Body(), cell);
+    Type(text);
+    Key(Qt::Key_Return);
+    Click(Body(), cell);
+}
+
 QPoint GridWindow::CellCentre(CGBCellPane& pane, int cell)
 {
     return pane.GetCellRect(cell).center() - pane.ContentOffset();

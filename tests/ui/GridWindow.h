@@ -56,6 +56,10 @@ public:
     // Category k of the current subject (1 = the first real one).
     CGBCategory& Category(int k);
     CGBCellRecord* Score(int k, int row, int column);
+    // Types a score as the teacher does: category k's tab, a click on the cell of the row
+    // and the 0-based column, the text, Enter; then a click on the cell again, so that its
+    // row is the current student.
+    void TypeScore(int k, int row, int column, const QString& text);
 
     QPoint CellCentre(CGBCellPane& pane, int cell);
     void Click(CGBCellPane& pane, int cell, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

@@ -7,6 +7,7 @@
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "GridWindow.h"
+#include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "net/mail/MailSettings.h"
 #include "net/secrets/PasswordStore.h"
@@ -114,6 +115,20 @@ protected:
     }
 
     void Configure() { WriteMailTestSettings(window->Env().profile(), *passwords, server.Port()); }
+    // The graded class of the mail tests, configured, in a new window whose tabs are those of
+    // `shown`: Ann 55, Ana 60, Bob 60.5, Cy 40, Di 90.
+    void OpenGradedClass(std::vector<const ReportKind*> shown)
+    {
+        kinds = std::move(shown);
+        passwords.reset();
+        window.reset(); // one class window, one environment at a time
+        views.emplace(ClassFeatures::Views(seats));
+        ClassViewRegistry::Install(&*views);
+        window = std::make_unique<GridWindow>(GradedMailTestClass(
+            {QStringLiteral("55"), QStringLiteral("60"), QStringLiteral("60.5"), QStringLiteral("40"), QStringLiteral("90")}));
+        passwords = PasswordStore::ForProfile(window->Env().profile());
+        Configure();
+    }
     void ShowLetter() { ShowReport(QStringLiteral("Parent Letter")); }
     void ShowReport(const QString& tab)
     {
@@ -336,17 +351,8 @@ TEST_F(MailCommandsWindowTest, EmailStudentReportsOffersTheReportsThatExist)
 // for the subject in front, each notice to the ticked students on its side of the cut-off.
 TEST_F(MailCommandsWindowTest, EmailStudentReportsMailsEachReportOfItsList)
 {
-    kinds = {&StudentReportCard::Kind(), &ParentLetter::Kind(), &MissingAssignmentReport::Kind(),
-        &SubjectReport::Kind(SubjectReport::Title::Deficiency), &SubjectReport::Kind(SubjectReport::Title::Proficiency)};
-    passwords.reset();
-    window.reset(); // one class window, one environment at a time
-    views.emplace(ClassFeatures::Views(seats));
-    ClassViewRegistry::Install(&*views);
-    // Ann 55, Ana 60, Bob 60.5, Cy 40, Di 90.
-    window = std::make_unique<GridWindow>(
-        GradedMailTestClass({QStringLiteral("55"), QStringLiteral("60"), QStringLiteral("60.5"), QStringLiteral("40"), QStringLiteral("90")}));
-    passwords = PasswordStore::ForProfile(window->Env().profile());
-    Configure();
+    OpenGradedClass({&StudentReportCard::Kind(), &ParentLetter::Kind(), &MissingAssignmentReport::Kind(),
+        &SubjectReport::Kind(SubjectReport::Title::Deficiency), &SubjectReport::Kind(SubjectReport::Title::Proficiency)});
     const QString ann = QStringLiteral("ann.mom@home.test");
     const QString annToo = QStringLiteral("ann.dad@home.test");
     const QString di = QStringLiteral("same@home.test");
@@ -399,6 +405,40 @@ TEST_F(MailCommandsWindowTest, EmailStudentReportsMailsEachReportOfItsList)
     }
     EXPECT_EQ(window->Doc().m_reports.deficiencyCutoff, 60.0f);
     EXPECT_EQ(window->Doc().m_reports.proficiencyCutoff, 60.0f);
+    window.reset();
+    ClassViewRegistry::Install(nullptr);
+}
+
+// Scores typed, then Email Student Reports of the Deficiency Report: who receives the
+// notice and what it says come from the grades the scores give now.
+TEST_F(MailCommandsWindowTest, ANoticeMailedAfterScoresWereTypedGoesByTheGradesOfNow)
+{
+    OpenGradedClass({&SubjectReport::Kind(SubjectReport::Title::Deficiency)});
+    window->TypeScore(1, 0, 0, QStringLiteral("95")); // Ann, 55 before
+    window->TypeScore(1, 4, 0, QStringLiteral("50")); // Di, 90 before
+    ASSERT_EQ(window->Score(1, 4, 0)->m_text, QStringLiteral("50"));
+
+    dialogs.Answer([](QDialog* dialog) {
+        MailChild<QRadioButton>(dialog, "1125")->setChecked(true);
+        MailChild<QPushButton>(dialog, "1142")->click(); // no student
+        MailChild<QCheckBox>(dialog, "5000")->setChecked(true); // Ann
+        MailChild<QCheckBox>(dialog, "5003")->setChecked(true); // Di
+        dialog->accept();
+    });
+    dialogs.Answer([](QDialog* dialog) { dialog->accept(); }); // the message
+    dialogs.Answer([](QDialog* dialog) {
+        MailChild<QLineEdit>(dialog, "1052")->setText(QStringLiteral("60"));
+        dialog->accept();
+    });
+    dialogs.Answer([](QDialog* dialog) { dialog->accept(); }); // the results
+    window->Env().prompt().QueueAnswer(Prompt::Answer::No); // no copy
+    window->Command(ID_EMAIL_STUDENT_REPORTS);
+    EXPECT_EQ(SentRecipients(server), QStringList({QStringLiteral("same@home.test")}));
+    const auto attachments = SentAttachments(server);
+    ASSERT_EQ(attachments.size(), 1);
+    EXPECT_EQ(attachments.front().first, QStringLiteral("Di_White_Report.html"));
+    EXPECT_TRUE(attachments.front().second.contains(QStringLiteral("50.0%"))) << attachments.front().second.toStdString();
+    EXPECT_FALSE(attachments.front().second.contains(QStringLiteral("90.0%")));
     window.reset();
     ClassViewRegistry::Install(nullptr);
 }

@@ -2,6 +2,7 @@
 #include "attendance/AttendanceSetUpOperation.h"
 #include "attendance/ClassAttendance.h"
 #include "bench/ClassGenerator.h"
+#include "model/CGBStudentRecord.h"
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
@@ -389,6 +390,27 @@ TEST_F(MarklowPrintTest, PrintsTheCardsOfEveryStudent)
     EXPECT_TRUE(PdfPageText(Path(QStringLiteral("card1.pdf")), 4).contains(QStringLiteral("Report Card:")));
     EXPECT_EQ(Print({QStringLiteral("assignment"), in, Path(QStringLiteral("x.pdf")), QStringLiteral("--students"),
                   QStringLiteral("all")}).exitCode, 2);
+}
+
+// A student's long comment prints whole on every report of the student that shows it,
+// wrapped to the page, never cut at its edge.
+TEST_F(MarklowPrintTest, ALongCommentPrintsWholeOnEveryReport)
+{
+    auto doc = ClassGenerator::Generate({.students = 2, .categories = 2, .assignments = 3});
+    const QString comment = QStringLiteral("Works hard in class and at home, asks good questions, helps the others "
+                                           "and writes a comment long enough to run over several lines on the page.");
+    doc->m_students[0]->m_reportComments = comment;
+    const QString in = Path(QStringLiteral("comment.mkb"));
+    ASSERT_TRUE(doc->DoSave(in));
+    for (const char* kind : {"card2", "card1", "student", "letter"}) {
+        const QString out = Path(QString::fromLatin1(kind) + QStringLiteral("-comment.pdf"));
+        const Run run = Print({QString::fromLatin1(kind), in, out, QStringLiteral("--student"), QStringLiteral("1")});
+        ASSERT_EQ(run.exitCode, 0) << kind << run.err.constData();
+        QString text;
+        for (int page = 1; page <= PdfPageCount(out); ++page)
+            text += PdfPageText(out, page) + QLatin1Char(' ');
+        EXPECT_TRUE(text.simplified().contains(comment)) << kind << ": " << text.toStdString();
+    }
 }
 
 // A whole-class print ended by a signal half-way, Ctrl-C or a kill, leaves no part of its

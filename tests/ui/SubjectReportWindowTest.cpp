@@ -47,6 +47,17 @@ bool HasText(const ReportLayout& layout, const QString& text)
     return false;
 }
 
+// What a layout shows, item by item.
+QString Shown(const ReportLayout& layout)
+{
+    QStringList texts;
+    for (const auto* list : { &layout.header, &layout.body }) {
+        for (const CGBTextCell& item : *list)
+            texts << item.DrawnLines();
+    }
+    return texts.join(QLatin1Char('\n'));
+}
+
 CGBStudentReportPane* ShowReport(GridWindow& window, const QString& tab)
 {
     window.ShowTab(TabTitled(*window.Frame().CategoryTabs(), tab));
@@ -90,6 +101,23 @@ TEST(SubjectReportWindow, TabsShowTheCurrentStudentAndTheStripMovesBetweenStuden
     EXPECT_FALSE(pane->findChild<QToolButton*>(QStringLiteral("nextStudent"))->isEnabled());
     pane->findChild<QToolButton*>(QStringLiteral("previousStudent"))->click();
     EXPECT_EQ(pane->Student(), 2);
+}
+
+// A score typed, then a report tab: the report shows the averages the score gives, as it
+// does once Calculate Grades ran.
+TEST(SubjectReportWindow, EachTabShowsTheAveragesOfAScoreJustTyped)
+{
+    for (const char* tab : { "Subject Report", "Proficiency", "Deficiency" }) {
+        SCOPED_TRACE(tab);
+        auto window = ReportClass();
+        window->TypeScore(1, 0, 0, QStringLiteral("1"));
+        ASSERT_EQ(window->Score(1, 0, 0)->m_text, QStringLiteral("1"));
+        CGBStudentReportPane* pane = ShowReport(*window, QString::fromLatin1(tab));
+        ASSERT_NE(pane, nullptr);
+        const QString shown = Shown(pane->Layout());
+        window->Command(ID_CALCULATE_GRADES);
+        EXPECT_EQ(shown.toStdString(), Shown(ShowReport(*window, QString::fromLatin1(tab))->Layout()).toStdString());
+    }
 }
 
 TEST(SubjectReportWindow, ShowIdsAndCustomizeReportChangeWhatIsShown)

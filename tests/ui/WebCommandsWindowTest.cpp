@@ -98,6 +98,7 @@ const std::vector<const ReportKind*>& WindowUploadKinds()
         kind.writePage = &WriteWindowUploadPage;
         kind.notice = notice;
         kind.webPosts = ProgramKind(name).webPosts;
+        kind.readsGrades = ProgramKind(name).readsGrades;
         return kind;
     };
     static const ReportKind kinds[] = {make("student", ReportKind::Scope::Student),

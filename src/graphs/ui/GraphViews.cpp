@@ -3,6 +3,8 @@
 #include "document/CGDoc.h"
 #include "graphs/ui/CurvePane.h"
 #include "graphs/ui/GraphPane.h"
+#include "platform/AppState.h"
+#include "reports/ReportGrades.h"
 #include "resources/CommandIds.h"
 #include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
@@ -36,6 +38,8 @@ std::vector<ClassView> GraphViews::Entries()
     for (const GraphEntry& graph : Graphs()) {
         ClassView view = ClassView::Tool(QString::fromLatin1(graph.tab), CONTEXT_BAR_GRAPH, graph.command);
         view.makeWidget = [kind = graph.kind](ClassWindow& frame) -> QWidget* {
+            // A graph shows the grades of now: the class graphs count their letters.
+            ReportGrades::Calculate(*frame.Document(), AppState::Global().excuseMissingAssignments);
             return new GraphPane(ClassGraphs::Build(*frame.Document(), kind, ChoiceOf(frame)), kind, frame);
         };
         views.push_back(view);

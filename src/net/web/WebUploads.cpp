@@ -1,7 +1,6 @@
 #include "net/web/WebUploads.h"
 
 #include "document/CGDoc.h"
-#include "grading/GradeCalculation.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/FormatHelpers.h"
@@ -247,7 +246,6 @@ void WebUploads::UploadSubjectReports()
         if (notice) {
             if (const std::optional<int> percent = m_steps.AskCutoff(*notice, int(notice->Cutoff(m_doc))))
                 notice->SetCutoff(m_doc, *percent);
-            GradeCalculation::Run(m_doc, subject, false);
         }
         StudentReportRun run(m_doc, {kind}, choice->selected, RequestFor(int(s)));
         WebSteps::Results results;
