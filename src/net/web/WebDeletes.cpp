@@ -6,6 +6,7 @@
 #include "model/FormatHelpers.h"
 #include "net/web/AssignmentInfoWalk.h"
 #include "net/web/CWebPost.h"
+#include "net/web/SharedWebStudents.h"
 #include "net/web/WebClassNames.h"
 #include "net/web/WebCodes.h"
 #include "net/web/WebReportTitles.h"
@@ -43,6 +44,7 @@ WebDeletes::RunEnd WebDeletes::Run(const std::vector<bool>& selected, const QStr
     progress->Begin(int(m_doc.m_students.size()));
     const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
     bool unanswered = false;
+    const SharedWebStudents shared(m_doc);
     for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
         if (!unanswered && !progress->Step())
             return RunEnd::Stopped;
@@ -58,9 +60,9 @@ WebDeletes::RunEnd WebDeletes::Run(const std::vector<bool>& selected, const QStr
             continue;
         }
         // The page under the student's web ID and name is another student's.
-        if (const QString shared = WebSignIn::SharedStudentRefusal(m_doc, row); !shared.isEmpty()) {
-            results.Add(name, WebSteps::Results::Outcome::Failed, shared);
-            results.SetErrorText(shared);
+        if (const QString refusal = shared.Refusal(row); !refusal.isEmpty()) {
+            results.Add(name, WebSteps::Results::Outcome::Failed, refusal);
+            results.SetErrorText(refusal);
             continue;
         }
         REPORT_TYPE report;
@@ -213,8 +215,8 @@ bool WebDeletes::DeleteStudent(int row)
     if (!m_prompt.AskYes(QStringLiteral("Delete all reports for %1?").arg(record->GetName()), Icon::Warning))
         return true;
     // The enrolment under the student's web ID and name is another student's.
-    if (const QString shared = WebSignIn::SharedStudentRefusal(m_doc, std::size_t(row)); !shared.isEmpty()) {
-        m_prompt.Show(shared, Icon::Warning);
+    if (const QString refusal = SharedWebStudents(m_doc).Refusal(std::size_t(row)); !refusal.isEmpty()) {
+        m_prompt.Show(refusal, Icon::Warning);
         return false;
     }
     if (DeleteStudentFromWeb(row))

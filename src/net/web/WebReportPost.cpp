@@ -5,7 +5,7 @@
 #include "model/FormatHelpers.h"
 #include "net/web/CWebPost.h"
 #include "net/web/WebCodes.h"
-#include "net/web/WebSignIn.h"
+#include "net/web/SharedWebStudents.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportRequest.h"
 
@@ -37,6 +37,7 @@ WebReportPost::WebReportPost(CGDoc& doc, CWebPost& post, const WebPrompt& prompt
     , m_stamp(stamp)
     , m_listSuffix(listSuffix)
     , m_page(std::move(page))
+    , m_shared(doc)
 {
 }
 
@@ -68,9 +69,8 @@ StudentReportOutput::Delivery WebReportPost::Take(const StudentReport& report)
     if (m_page && !m_page->made)
         return {Outcome::Failed, m_page->error.isEmpty() ? QStringLiteral("The page of %1 could not be made.").arg(name) : m_page->error};
     // Posted, the page would replace the other student's.
-    if (const QString shared = WebSignIn::SharedStudentRefusal(m_doc, std::size_t(report.request.student));
-        !shared.isEmpty())
-        return {Outcome::Failed, shared};
+    if (const QString refusal = m_shared.Refusal(std::size_t(report.request.student)); !refusal.isEmpty())
+        return {Outcome::Failed, refusal};
     REPORT_TYPE post = m_stamp;
     post.m_studentWebId = WebIdOf(report.request.student);
     post.m_studentName = name;

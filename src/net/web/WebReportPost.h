@@ -1,6 +1,7 @@
 #pragma once
 
 #include "net/web/WebPrompt.h"
+#include "net/web/SharedWebStudents.h"
 #include "net/web/WebRecords.h"
 #include "studentreports/StudentReportOutput.h"
 
@@ -47,5 +48,6 @@ private:
     REPORT_TYPE m_stamp;
     QString m_listSuffix;
     std::optional<OnePage> m_page;
+    SharedWebStudents m_shared;
     bool m_unanswered = false;
 };

@@ -1,11 +1,13 @@
 #include "net/web/WebSignIn.h"
 
+
 #include "document/CGDoc.h"
 #include "document/ClassCopier.h"
 #include "model/CGBStudentRecord.h"
 #include "model/FormatHelpers.h"
 #include "net/secrets/PasswordStore.h"
 #include "net/web/CWebPost.h"
+#include "net/web/SharedWebStudents.h"
 #include "net/web/WebCodes.h"
 #include "net/web/WebSession.h"
 #include "net/web/WebSteps.h"
@@ -323,22 +325,6 @@ bool WebSignIn::KeepClassStudents(CWebPost& post)
     return false;
 }
 
-QString WebSignIn::SharedStudentRefusal(CGDoc& doc, std::size_t row)
-{
-    CGBStudentRecord* student = doc.m_students[row].get();
-    const QString webId = student->GetWebId();
-    const QString name = NameFirstLast(student->GetName());
-    for (std::size_t earlier = 0; earlier < row; ++earlier) {
-        CGBStudentRecord* other = doc.m_students[earlier].get();
-        if (other && other->GetWebId() == webId && NameFirstLast(other->GetName()) == name) {
-            return QStringLiteral("%1 has the same name and web ID (%2) as another student of the class: the web "
-                                  "service keeps one page for both. Give one of them a web ID of their own.")
-                .arg(name, webId);
-        }
-    }
-    return QString();
-}
-
 bool WebSignIn::UpdateStudentWebAccounts()
 {
     using Outcome = WebSteps::Results::Outcome;
@@ -354,6 +340,7 @@ bool WebSignIn::UpdateStudentWebAccounts()
     progress->Begin(int(m_doc.m_students.size()));
     const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
     bool enrolled = false;
+    const SharedWebStudents shared(m_doc);
     for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
         if (!progress->Step())
             return true;
@@ -365,9 +352,9 @@ bool WebSignIn::UpdateStudentWebAccounts()
             m_enrolments.Add(student.m_name, Outcome::NotAttempted);
             continue;
         }
-        if (const QString shared = SharedStudentRefusal(m_doc, row); !shared.isEmpty()) {
-            m_enrolments.Add(student.m_name, Outcome::Failed, shared);
-            m_enrolments.SetErrorText(shared);
+        if (const QString refusal = shared.Refusal(row); !refusal.isEmpty()) {
+            m_enrolments.Add(student.m_name, Outcome::Failed, refusal);
+            m_enrolments.SetErrorText(refusal);
             continue;
         }
         for (;;) {

@@ -42,11 +42,6 @@ public:
     // not have has nothing to take out.
     bool KeepClassStudents(CWebPost& post);
 
-    // Why the student of the row has no enrolment and no pages of their own on the service:
-    // an earlier student of the class has the same web ID and name, and the service keeps
-    // one student of them. Empty when the student has their own.
-    static QString SharedStudentRefusal(CGDoc& doc, std::size_t row);
-
     // The service's message when it refused the class of the last EnsureWebClass; empty
     // when it did not.
     const QString& ClassRefusal() const { return m_classRefusal; }
