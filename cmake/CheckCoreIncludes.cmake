@@ -6,8 +6,8 @@
 # It also fails the build when
 # - a core folder other than tools/ reads the program's state through AppState::Global()
 #   (only platform/AppState defines it): the core reads the program it is handed;
-# - a report layout (the core halves of reports/, studentreports/, attendance/) holds a
-#   const_cast: a layout only reads its request;
+# - a report layout (the core halves of reports/, studentreports/, attendance/ and the
+#   referral's discipline/) holds a const_cast: a layout only reads its request;
 # - a report kind's name, as its descriptor spells it (.name = QStringLiteral("...") or the
 #   first argument of a ...Kind("...", ...) factory), is compared with a name, looked up by
 #   Find or made the key of a table row of numbered choices ({"name", 2, ...}) anywhere but
@@ -91,7 +91,7 @@ foreach(f IN LISTS sources)
   if(NOT f MATCHES "^(tools/|platform/AppState\\.)" AND text MATCHES "AppState::Global\\(\\)")
     list(APPEND bad "${f}: reads AppState::Global(); the core reads the program it is handed")
   endif()
-  if(f MATCHES "^(reports|studentreports|attendance)/" AND text MATCHES "const_cast")
+  if(f MATCHES "^(reports|studentreports|attendance|discipline)/" AND text MATCHES "const_cast")
     list(APPEND bad "${f}: a const_cast in a report layout, which only reads its request")
   endif()
 endforeach()

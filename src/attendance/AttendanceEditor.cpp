@@ -24,7 +24,7 @@ AttendanceEditor::AttendanceEditor(ClassAttendance& attendance)
 
 CGBAttendanceCellRecord* AttendanceEditor::Day(const AttendanceCell& cell) const
 {
-    const CGBAttendanceCategory* month = m_attendance.Month(cell.month);
+    CGBAttendanceCategory* month = m_attendance.Month(cell.month);
     return month ? month->DayColumn(cell.column) : nullptr;
 }
 

@@ -36,7 +36,7 @@ ScoreCurve::ScoreCurve(CGDoc& doc, int category, int column)
     , m_column(column)
     , m_roundToWholes(doc.m_curveRoundToWholes != 0)
 {
-    const CGBSubject* subject = doc.m_pCurrentSubject;
+    CGBSubject* subject = doc.m_pCurrentSubject;
     CGBCategory* chosen = subject && category >= 1 ? subject->Category(category) : nullptr;
     if (!chosen || chosen->IsSummary() || column < 0 || column >= chosen->m_columnCount)
         return;

@@ -17,6 +17,7 @@
 #include <cmath>
 #include <iterator>
 #include <limits>
+#include <utility>
 
 namespace {
 
@@ -122,7 +123,7 @@ int CGBCategory::GetCellIndex(CellPos pos, bool inHeader) const
     return pos.row * m_columnCount + pos.column + 1;
 }
 
-CGBCellRecord* CGBCategory::Cell(int row, int column) const
+CGBCellRecord* CGBCategory::CellAt(int row, int column) const
 {
     if (row < 0 || row >= m_rowCount || column < 0 || column >= m_columnCount)
         return nullptr;
@@ -130,7 +131,7 @@ CGBCellRecord* CGBCategory::Cell(int row, int column) const
     return index < m_cells.size() ? m_cells[index].get() : nullptr;
 }
 
-CGBCellRecord* CGBCategory::HeaderCell(int headerRow, int column) const
+CGBCellRecord* CGBCategory::HeaderCellAt(int headerRow, int column) const
 {
     if (headerRow < 0 || headerRow > 1 || column < 0 || column >= m_columnCount)
         return nullptr;
@@ -138,7 +139,7 @@ CGBCellRecord* CGBCategory::HeaderCell(int headerRow, int column) const
     return index < m_headerCells.size() ? m_headerCells[index].get() : nullptr;
 }
 
-CGBAssignRecord* CGBCategory::AssignRecord(int column) const
+CGBAssignRecord* CGBCategory::AssignRecordAt(int column) const
 {
     if (column < 0 || column >= m_columnCount || std::size_t(column) >= m_assignRecords.size())
         return nullptr;
@@ -616,7 +617,7 @@ void CheckDroppingEverything(CategoryScores& scores, int dropCount)
 }
 
 // Sets or clears a cell's dropped mark, on the record and in the facts of the run.
-void MarkDropped(const CGBCategory& category, CategoryScores& scores, int row, int column, bool dropped)
+void MarkDropped(CGBCategory& category, CategoryScores& scores, int row, int column, bool dropped)
 {
     scores.SetDropped(row, column, dropped);
     if (CGBCellRecord* cell = category.Cell(row, column))
@@ -785,11 +786,31 @@ StudentTotals CGBCategory::GetStudentTotals(int row, const CategoryScores& score
     // Without letters in columns without maximum both readings of a value agree.
     const int late = noMaximumIsZero && scores.LettersWithoutMaximum() ? SumStudentRow<true>(scores, cells, totals)
                                                                       : SumStudentRow<false>(scores, cells, totals);
-    if (late != 0 && m_doc) {
+    if (late != 0 && m_doc)
         totals.lateCount = late;
-        m_doc->m_hasLateMarks = 1;
-    }
     return totals;
+}
+
+StudentTotals CGBCategory::GetStudentTotals(int row, const CategoryScores& scores, bool noMaximumIsZero)
+{
+    const StudentTotals totals = std::as_const(*this).GetStudentTotals(row, scores, noMaximumIsZero);
+    NoteLateMarks(totals);
+    return totals;
+}
+
+StudentTotals CGBCategory::GetStudentStandardTotals(int row, const CategoryScores& scores, bool noMaximumIsZero,
+    bool skipDropped, StudentTotals* points)
+{
+    const StudentTotals totals
+        = std::as_const(*this).GetStudentStandardTotals(row, scores, noMaximumIsZero, skipDropped, points);
+    NoteLateMarks(totals);
+    return totals;
+}
+
+void CGBCategory::NoteLateMarks(const StudentTotals& totals)
+{
+    if (totals.lateCount != 0 && m_doc)
+        m_doc->m_hasLateMarks = 1;
 }
 
 StudentTotals CGBCategory::GetStudentStandardTotals(int row, const CategoryScores& scores, bool noMaximumIsZero,
@@ -803,7 +824,6 @@ StudentTotals CGBCategory::GetStudentStandardTotals(int row, const CategoryScore
                             : SumStandardRow<false>(scores, cells, noMaximumIsZero, skipDropped, totals, points);
     if (late != 0 && m_doc) {
         totals.lateCount = late;
-        m_doc->m_hasLateMarks = 1;
         if (points)
             points->lateCount += late;
     }

@@ -67,11 +67,15 @@ public:
     // assignment header (inHeader) a category of one row counts two: the header's cells are
     // its two rows, assignment ID and maximum points.
     int GetCellIndex(CellPos pos, bool inHeader) const;
-    // The score cell of a row and column; null outside the grid or when missing.
-    CGBCellRecord* Cell(int row, int column) const;
+    // The score cell of a row and column; null outside the grid or when missing. A category
+    // read as const hands out its records as const.
+    const CGBCellRecord* Cell(int row, int column) const { return CellAt(row, column); }
+    CGBCellRecord* Cell(int row, int column) { return CellAt(row, column); }
     // Header cell of row 0 (ID) or row 1 (maximum points); null outside or when missing.
-    CGBCellRecord* HeaderCell(int headerRow, int column) const;
-    CGBAssignRecord* AssignRecord(int column) const;
+    const CGBCellRecord* HeaderCell(int headerRow, int column) const { return HeaderCellAt(headerRow, column); }
+    CGBCellRecord* HeaderCell(int headerRow, int column) { return HeaderCellAt(headerRow, column); }
+    const CGBAssignRecord* AssignRecord(int column) const { return AssignRecordAt(column); }
+    CGBAssignRecord* AssignRecord(int column) { return AssignRecordAt(column); }
 
     // Makes the grid of a new category: rows x columns score cells and, unless this is the
     // "Summary", two header rows of cells and assignment records. Counts and copy are set.
@@ -148,8 +152,11 @@ public:
     // A student's sums for points grading. A column whose maximum-points cell is missing
     // is skipped. Excused are "e" in a column with a maximum and, while missing assignments
     // are excused, an empty cell of a column with a maximum and scores. Every late-marked
-    // cell counts, and sets the document's late flag.
+    // cell counts (lateCount, kept at 0 without a class). The const forms of this and the
+    // next only read; the others, which the calculation calls, also set the class's late
+    // flag (ClassRecords::m_hasLateMarks) when they count a late mark.
     StudentTotals GetStudentTotals(int row, const CategoryScores& scores, bool noMaximumIsZero) const;
+    StudentTotals GetStudentTotals(int row, const CategoryScores& scores, bool noMaximumIsZero);
     // The same for standards-based subjects: scored counts each assessed cell (a level, or
     // an empty cell of a scored column while missing work counts) with its assignment weight
     // and each excused cell once, rounded to a whole number after every column, so that
@@ -159,6 +166,8 @@ public:
     // the row.
     StudentTotals GetStudentStandardTotals(int row, const CategoryScores& scores, bool noMaximumIsZero,
         bool skipDropped, StudentTotals* points = nullptr) const;
+    StudentTotals GetStudentStandardTotals(int row, const CategoryScores& scores, bool noMaximumIsZero,
+        bool skipDropped, StudentTotals* points = nullptr);
     // The points the category offers: maximum x weight of every column with a maximum and
     // a score (a numeric maximum outside a standards-based class).
     PointsPossible GetPointsPossible(const CategoryScores& scores) const;
@@ -244,6 +253,12 @@ public:
     CGBSubject* m_subject = nullptr;
 
 private:
+    // Sets the class's late flag when the totals counted a late mark.
+    void NoteLateMarks(const StudentTotals& totals);
+    // The records of the two forms of Cell, HeaderCell and AssignRecord.
+    CGBCellRecord* CellAt(int row, int column) const;
+    CGBCellRecord* HeaderCellAt(int headerRow, int column) const;
+    CGBAssignRecord* AssignRecordAt(int column) const;
     std::unique_ptr<CGBCellRecord> NewCell(int position);
     void InsertColumnAt(int column);
     // Gives consecutive columns from the first on their texts, appending a column at the

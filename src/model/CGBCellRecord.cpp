@@ -197,12 +197,12 @@ void CGBCellRecord::Serialize(Archive& ar)
     m_maxChars = kStoredMaxChars;
 }
 
-ClassRecords* CGBCellRecord::Document() const
+ClassRecords* CGBCellRecord::DocumentOf() const
 {
     return m_category ? m_category->m_doc : nullptr;
 }
 
-CGBCellRecord* CGBCellRecord::MaximumCell() const
+CGBCellRecord* CGBCellRecord::MaximumCellOf() const
 {
     if (!m_category || m_category->m_columnCount <= 0 || m_index < 0)
         return nullptr;
@@ -215,7 +215,7 @@ bool CGBCellRecord::IsScoreCell() const
         && std::size_t(m_index) < m_category->m_cells.size() && m_category->m_cells[std::size_t(m_index)].get() == this;
 }
 
-void CGBCellRecord::Edited() const
+void CGBCellRecord::Edited()
 {
     ClassRecords* doc = Document();
     if (!doc)

@@ -102,9 +102,12 @@ public:
     void UpdatePointsText(const CGBCellRecord* header);
 
     // The maximum-points header cell of this cell's column; null without an owner with
-    // columns or when it is missing.
-    CGBCellRecord* MaximumCell() const;
-    ClassRecords* Document() const;
+    // columns or when it is missing. A cell read as const hands out its header and class as
+    // const.
+    const CGBCellRecord* MaximumCell() const { return MaximumCellOf(); }
+    CGBCellRecord* MaximumCell() { return MaximumCellOf(); }
+    const ClassRecords* Document() const { return DocumentOf(); }
+    ClassRecords* Document() { return DocumentOf(); }
 
     // A text the class file keeps beside the score, empty in nearly every cell: read in line,
     // as a save reads it of every cell.
@@ -154,10 +157,14 @@ private:
     EditState State() const;
     void Restore(EditState state);
 
+    // What the two forms of MaximumCell and Document give.
+    CGBCellRecord* MaximumCellOf() const;
+    ClassRecords* DocumentOf() const;
+
     // Marks the owner's class modified; the grades latch is cleared unless the cell is an
     // assignment ID or a calculated summary cell. A score cell tells its category which
     // cell changed, so that what the category keeps of its cells follows.
-    void Edited() const;
+    void Edited();
     // The cell stands in its owner's score cells at its position (not a header, summary
     // or term cell).
     bool IsScoreCell() const;

@@ -48,7 +48,7 @@ void CGBStudentRecord::SetNameLength(int length)
     m_nameLength = std::int16_t(std::clamp(length, 0, 0x7FFF));
 }
 
-void CGBStudentRecord::Edited(bool scores) const
+void CGBStudentRecord::Edited(bool scores)
 {
     if (m_doc)
         m_doc->RecordEdited(scores);
@@ -233,7 +233,7 @@ void CGBStudentRecord::AddAttendance(std::unique_ptr<CGBAttendanceRecord> mark)
     Edited(true);
 }
 
-CGBAttendanceRecord* CGBStudentRecord::FindAttendance(const QString& longDate) const
+CGBAttendanceRecord* CGBStudentRecord::AttendanceOf(const QString& longDate) const
 {
     for (const auto& mark : m_attendance) {
         if (mark->m_longDate == longDate)

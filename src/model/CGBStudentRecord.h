@@ -86,8 +86,10 @@ public:
     // is of the same day, its code is appended to that mark's code after one blank and the
     // new mark is dropped. Then the pane in front is told that the class changed.
     void AddAttendance(std::unique_ptr<CGBAttendanceRecord> mark);
-    // The first mark whose long date equals the text exactly; null when none.
-    CGBAttendanceRecord* FindAttendance(const QString& longDate) const;
+    // The first mark whose long date equals the text exactly; null when none. A student
+    // read as const hands out its marks as const.
+    const CGBAttendanceRecord* FindAttendance(const QString& longDate) const { return AttendanceOf(longDate); }
+    CGBAttendanceRecord* FindAttendance(const QString& longDate) { return AttendanceOf(longDate); }
     // Removes that mark; nothing when none.
     void RemoveAttendance(const QString& longDate);
 
@@ -146,10 +148,12 @@ public:
     ClassRecords* m_doc = nullptr; // the class the student belongs to, not owned; not stored
 
 private:
+    // What the two forms of FindAttendance give.
+    CGBAttendanceRecord* AttendanceOf(const QString& longDate) const;
     void SetNameLength(int length);
     // An edit of the name (no score) or of the attendance marks, which the attendance
     // view counts with the scores.
-    void Edited(bool scores) const;
+    void Edited(bool scores);
     // The subject's list of earlier averages, created with those of the subjects before it
     // when missing; the subject is not negative.
     QStringList& TermList(int subject);

@@ -97,7 +97,7 @@ bool CGBSubject::WeightsTotalHundred() const
     return total == kWholePercents;
 }
 
-CGBCategory* CGBSubject::Category(int k) const
+CGBCategory* CGBSubject::CategoryAt(int k) const
 {
     if (k < 0 || std::size_t(k) >= m_categories.size())
         return nullptr;

@@ -48,8 +48,10 @@ public:
     // 3n + 3 total points.
     static int SummaryColumns(int categories, bool standardsBased, bool weighted);
 
-    // Category k (0 = "Summary"); null outside the list.
-    CGBCategory* Category(int k) const;
+    // Category k (0 = "Summary"); null outside the list. A subject read as const hands out
+    // its categories as const.
+    const CGBCategory* Category(int k) const { return CategoryAt(k); }
+    CGBCategory* Category(int k) { return CategoryAt(k); }
     // Weight of category k (1-based) in hundredths of a percent; 0 outside the list.
     std::uint32_t CategoryWeight(int k) const;
     // Sets it; nothing outside the list.
@@ -91,4 +93,8 @@ public:
     std::uint8_t m_gradesLateMarks = 0;
     bool m_gradesStopped = false;
     std::uint8_t m_maxPointsWarned = 0;
+
+private:
+    // Both forms of Category.
+    CGBCategory* CategoryAt(int k) const;
 };

@@ -443,6 +443,17 @@ void CategoryScores::ClassifyColumns()
         Classify(column);
 }
 
+float CategoryScores::DroppedEarned(int row) const
+{
+    float earned = 0;
+    const Cell* cells = Row(row);
+    for (int c = 0; cells && c < Columns(); ++c) {
+        if (cells[c].dropped && cells[c].kind == Kind::Scored)
+            earned += cells[c].Counted(true) * ColumnAt(c).weight;
+    }
+    return earned;
+}
+
 void CategoryScores::SetDropped(int row, int column, bool dropped)
 {
     row -= m_firstRow;

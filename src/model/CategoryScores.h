@@ -112,6 +112,9 @@ public:
     // The value of a cell; noMaximumIsZero as CGBCellRecord::GetValue takes it.
     float Value(int row, int column, bool noMaximumIsZero) const { return CellAt(row, column).Value(noMaximumIsZero); }
     void SetDropped(int row, int column, bool dropped);
+    // The points of the row's scores marked dropped, each times its column's weight, as the
+    // earned points count them (a letter without maximum is worth nothing).
+    float DroppedEarned(int row) const;
     int ColumnsWithScores() const { return m_columnsWithScores; }
     // Some letter stands in a column without maximum: the two readings of a value differ.
     bool LettersWithoutMaximum() const { return m_lettersWithoutMaximum; }

@@ -137,7 +137,7 @@ int CGBAttendanceCategory::FindDayColumn(std::int64_t time) const
     return -1;
 }
 
-CGBAttendanceCellRecord* CGBAttendanceCategory::DayColumn(int column) const
+CGBAttendanceCellRecord* CGBAttendanceCategory::DayColumnAt(int column) const
 {
     if (column < 0 || column >= m_columnCount || std::size_t(column) >= m_dayHeaders.size())
         return nullptr;

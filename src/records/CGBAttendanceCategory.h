@@ -44,7 +44,8 @@ public:
     bool DeleteStudentRows(int row, int count) override;
     bool ReorderStudentRows(const std::vector<int>& oldRows) override;
     // The day record of a column; null outside the month or when missing.
-    CGBAttendanceCellRecord* DayColumn(int column) const;
+    const CGBAttendanceCellRecord* DayColumn(int column) const { return DayColumnAt(column); }
+    CGBAttendanceCellRecord* DayColumn(int column) { return DayColumnAt(column); }
 
     std::int32_t m_start = 0; // first day of the range, seconds since 1970
     std::int32_t m_end = 0;   // last day of the range
@@ -53,6 +54,8 @@ public:
     std::vector<std::shared_ptr<CGBAttendanceCellRecord>> m_dayHeaders;
 
 private:
+    // What the two forms of DayColumn give.
+    CGBAttendanceCellRecord* DayColumnAt(int column) const;
     // The name of the month whose range starts at the time: its month's English name.
     static QString NameOf(std::int32_t start);
     void BuildMonth(std::int32_t start, std::int32_t end);

@@ -81,10 +81,10 @@ void SeatScore::SummaryTexts(const CGDoc& doc, const CGBStudentRecord& student, 
     take(secondColumn, grade);
 }
 
-bool SeatScore::AssignmentText(const CGDoc& doc, const CGBStudentRecord& student, int category, int column,
+bool SeatScore::AssignmentText(CGDoc& doc, const CGBStudentRecord& student, int category, int column,
     QString& text, CGBCellRecord*& cell)
 {
-    const CGBCategory* shown = Category(doc, category);
+    CGBCategory* shown = doc.m_pCurrentSubject ? doc.m_pCurrentSubject->Category(category) : nullptr;
     if (!shown || column < 0 || shown->m_columnCount <= 0)
         return false;
     const int n = shown->m_columnCount;

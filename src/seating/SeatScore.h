@@ -24,7 +24,7 @@ public:
     // mode, then " -L" for a late or " -i" for an incomplete score. False, with nothing
     // changed, when the cell cannot be found; an empty text and a null cell when the grid
     // has no cell object there.
-    static bool AssignmentText(const CGDoc& doc, const CGBStudentRecord& student, int category, int column,
+    static bool AssignmentText(CGDoc& doc, const CGBStudentRecord& student, int category, int column,
         QString& text, CGBCellRecord*& cell);
 
     // The text the seat's score editor opens with: what the cell stores (its percent in a

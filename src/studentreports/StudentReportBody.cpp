@@ -340,7 +340,6 @@ void StudentReportBody::LayStandardsSubject(ReportLayout& layout, int& y, const 
             continue;
         Add(layout, category->GetName(), m_g.nameWidth, block.nameX, y, CellKind::CategoryName);
         y += lh;
-        m_figures.MarkDrops(subject, k);
         const QString missingLine = ReportLabels::Line(ReportLabels::MissingAssignments, m_secondLanguage)
             + m_figures.Count(subject, StudentReportFigures::Columns::StandardsMissing(k));
         Add(layout, missingLine, m_font.Width(missingLine), block.indentX, y, CellKind::Label);

@@ -42,18 +42,12 @@ QString StudentReportFigures::Count(const CGBSubject& subject, int column) const
 
 StudentReportFigures::Points StudentReportFigures::PointsOf(const CGBSubject& subject, int k) const
 {
-    CGBCategory& category = *subject.Category(k);
-    CategoryScores& scores = category.KeptScores(&subject, false);
+    const CGBCategory& category = *subject.Category(k);
+    // The earned and possible points and the marked drops are the same whichever way the
+    // table reads missing work: only scores count, and the calculation chose the drops.
+    const CategoryScores scores = CategoryScores::OfRow(category, &subject, false, m_student);
     Points points{category.GetPointsPossible(scores).total, category.GetStudentTotals(m_student, scores, true).earned};
     if (category.m_dropLowest)
-        points.earned -= category.DropLowScores(m_student, scores, false).earned;
+        points.earned -= scores.DroppedEarned(m_student);
     return points;
-}
-
-void StudentReportFigures::MarkDrops(const CGBSubject& subject, int k) const
-{
-    CGBCategory& category = *subject.Category(k);
-    if (!category.m_dropLowest)
-        return;
-    category.DropLowScores(m_student, category.KeptScores(&subject, false), false);
 }

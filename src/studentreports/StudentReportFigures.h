@@ -42,13 +42,9 @@ public:
     // A missing-work count: "0" for a missing or empty cell.
     QString Count(const CGBSubject& subject, int column) const;
     // Category k's possible points and the student's earned points, less the points of the
-    // dropped scores (the possible points stay). Marks the dropped scores. Both read the
-    // category's kept scores (CGBCategory::KeptScores), which only a change since the last
-    // reading makes read again: a report of every student reads each cell once, not once a
-    // student.
+    // scores the grade calculation dropped (the possible points stay). Reads the student's
+    // row alone and changes nothing: the drops are the calculation's marks.
     Points PointsOf(const CGBSubject& subject, int k) const;
-    // Marks the student's dropped scores of category k, for a layout that shows no points.
-    void MarkDrops(const CGBSubject& subject, int k) const;
 
 private:
     int m_student;

@@ -127,7 +127,6 @@ void StudentReportPage::WriteStandardsBody(CGBHTMLFile& html) const
             html.WriteUnderlinedCell(category->GetName(), kCardLeft, kCardFontSize);
             html.EndRow();
             html.BeginRow(kCardLeft);
-            figures.MarkDrops(subject, k);
             html.WriteCell(ReportLabels::Line(ReportLabels::MissingAssignments, m_secondLanguage)
                     + figures.Count(subject, StudentReportFigures::Columns::StandardsMissing(k)),
                 kCardLeft, 0, kCardFontSize);

@@ -84,7 +84,7 @@ struct CategoryFacts {
     CategoryScores scores;
     StudentTotals totals;
     PointsPossible possible;
-    float droppedEarned = 0;
+    float droppedEarned;
 
     CategoryFacts(const CGBCategory& owner, const CGBSubject& subject, int studentRow, bool excuseMissing)
         : category(owner)
@@ -92,13 +92,9 @@ struct CategoryFacts {
         , scores(CategoryScores::OfRow(owner, &subject, excuseMissing, studentRow))
         , totals(owner.GetStudentTotals(studentRow, scores, true))
         , possible(owner.GetPointsPossible(scores))
-    {
         // The calculation marked the dropped scores; their points leave the earned ones.
-        const CategoryScores::Cell* cells = scores.Row(row);
-        for (int c = 0; cells && c < scores.Columns(); ++c) {
-            if (cells[c].dropped && cells[c].kind == CategoryScores::Kind::Scored)
-                droppedEarned += cells[c].Counted(true) * scores.ColumnAt(c).weight;
-        }
+        , droppedEarned(scores.DroppedEarned(studentRow))
+    {
     }
 
     int Columns() const { return category.m_columnCount; }

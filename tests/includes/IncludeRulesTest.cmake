@@ -92,7 +92,11 @@ expect(global-where-composed "")
 write(cast-in-layout studentreports/L.cpp "auto& doc = const_cast<CGDoc&>(*request.doc);")
 expect(cast-in-layout "studentreports/L.cpp: a const_cast in a report layout")
 
+write(cast-in-referral discipline/DisciplineReferral.cpp "auto& doc = const_cast<CGDoc&>(*request.doc);")
+expect(cast-in-referral "discipline/DisciplineReferral.cpp: a const_cast in a report layout")
+
 write(cast-outside-layouts reports/ui/P.cpp "auto& doc = const_cast<CGDoc&>(*request.doc);")
+write(cast-outside-layouts discipline/ui/R.cpp "auto& doc = const_cast<CGDoc&>(*request.doc);")
 write(cast-outside-layouts grading/G.cpp "auto& doc = const_cast<CGDoc&>(*request.doc);")
 expect(cast-outside-layouts "")
 

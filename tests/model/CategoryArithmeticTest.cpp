@@ -88,6 +88,18 @@ TEST_F(CategoryArithmetic, ALateMarkCountsEvenOnExcusedWorkAndMarksTheClass)
     EXPECT_EQ(doc->m_hasLateMarks, 1);
 }
 
+// A category read as const (a report's) counts the late mark and leaves the class's flag.
+TEST_F(CategoryArithmetic, AConstCategoryCountsALateMarkWithoutMarkingTheClass)
+{
+    Build({"10", "10"}, {{"e", "7"}});
+    category->Cell(0, 1)->m_late = 1;
+    const CGBCategory& read = *category;
+    const CategoryScores scores(read);
+    EXPECT_EQ(read.GetStudentTotals(0, scores, true).lateCount, 1);
+    EXPECT_EQ(read.GetStudentStandardTotals(0, scores, true, false).lateCount, 1);
+    EXPECT_EQ(doc->m_hasLateMarks, 0);
+}
+
 TEST_F(CategoryArithmetic, PointsPossibleCountsScoredColumnsWithAMaximum)
 {
     Build({"20", "15", "x", ""}, {{"5", "", "3", "4"}});

@@ -52,7 +52,7 @@ protected:
     }
     static CGBCategory& Category(const CGDoc& doc) { return *doc.m_pCurrentSubject->m_categories[1]; }
 
-    QString Shown(const CGDoc& doc, int row)
+    QString Shown(CGDoc& doc, int row)
     {
         QString text = QStringLiteral("unchanged");
         CGBCellRecord* cell = nullptr;

@@ -268,6 +268,59 @@ TEST(StudentReport, DroppedScoresCarryTheFootnote)
     EXPECT_LT(foot->box.top, parent->box.top);
 }
 
+// The drop marks of a category's score cells, row by row.
+std::vector<bool> DropMarks(const CGBCategory& category)
+{
+    std::vector<bool> marks;
+    for (const auto& cell : category.m_cells)
+        marks.push_back(cell && cell->m_dropped != 0);
+    return marks;
+}
+
+// A category dropping its lowest score with missing work excused: the figures are those of
+// the calculation, which drops 3/15 and leaves 29 of the 35 points counted, and laying out
+// the report, the letter and their pages leaves the calculation's drop marks as they were,
+// a student without scores included.
+TEST(StudentReport, FiguresAndDropMarksAreTheCalculations)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(3).Categories(1).Assignments(4).NoScores()
+                   .Score(1, 0, 0, QStringLiteral("9")).Score(1, 0, 1, QStringLiteral("3"))
+                   .Score(1, 0, 3, QStringLiteral("20"))
+                   .Score(1, 1, 0, QStringLiteral("10")).Score(1, 1, 1, QStringLiteral("10"))
+                   .Score(1, 1, 2, QStringLiteral("18")).Score(1, 1, 3, QStringLiteral("20"))
+                   .Build();
+    CGBCategory& category = *doc->m_subjects[0]->Category(1);
+    category.m_dropLowest = 1;
+    category.m_dropCount = 1;
+    doc->InvalidateGrades();
+    ReportRequest request = ReportRequest::For(*doc, ReportRequest::kAllSubjects, AppState::Global());
+    request.excuseMissing = true;
+    ReportGrades::CalculateFor(*doc, StudentReportCard::Kind(), request.excuseMissing);
+    const std::vector<bool> calculated = DropMarks(category);
+    const std::vector<bool> expected = {false, true, false, false, false, true, false, false, false, false, false, false};
+    ASSERT_EQ(calculated, expected);
+
+    for (int student = 0; student < 3; ++student) {
+        request.student = student;
+        const ReportLayout report = StudentReportCard(request).Layout(kNarrow, kPage);
+        const ReportLayout letter = ParentLetter::Kind().layout(request, kNarrow, kPage);
+        CGBHTMLFile page;
+        StudentReportCard(request).WriteHtml(page);
+        CGBHTMLFile letterPage;
+        ParentLetter::Kind().WritePage(letterPage, request);
+        if (student == 0) {
+            for (const ReportLayout* layout : {&report, &letter}) {
+                EXPECT_NE(Find(*layout, QStringLiteral("70*")), nullptr);
+                EXPECT_NE(Find(*layout, QStringLiteral("29")), nullptr);
+                EXPECT_EQ(Find(*layout, QStringLiteral("32")), nullptr);
+            }
+            EXPECT_TRUE(page.GetHtml().contains(QStringLiteral(">29</TD>")));
+        }
+        EXPECT_EQ(DropMarks(category), calculated) << "after the reports of student " << student;
+    }
+}
+
 struct LetterCase {
     const char* name;
     bool spanish;

@@ -81,7 +81,7 @@ void CGBSumPaneHeader::OnInitialUpdate()
     m_layout = CGBSumPane::LayoutFor(*m_doc, m_system);
     m_assessed.clear();
     for (int i = 1; i <= m_layout->Categories(); ++i) {
-        const CGBCategory* category = m_doc->m_pCurrentSubject->Category(i);
+        CGBCategory* category = m_doc->m_pCurrentSubject->Category(i);
         int count = 0;
         if (category && m_rows > 0 && m_system == SummaryLayout::System::Rubric) {
             const CategoryScores scores(*category, m_doc->m_pCurrentSubject,

@@ -1,0 +1,185 @@
+#include "document/CGDoc.h"
+#include "graphs/ScoreCurve.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
+#include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
+#include "model/CategoryScores.h"
+#include "model/FormatHelpers.h"
+#include "platform/AppState.h"
+#include "platform/Archive.h"
+#include "platform/TextMeasurer.h"
+#include "reports/CGBHTMLFile.h"
+#include "reports/ReportGrades.h"
+#include "reports/ReportKind.h"
+#include "reports/ReportKinds.h"
+#include "reports/ReportRequest.h"
+#include "records/CGBAttendanceCategory.h"
+#include "samples/SampleClasses.h"
+#include "studentreports/StudentReportFigures.h"
+#include "support/TestEnvironment.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <type_traits>
+#include <utility>
+
+namespace {
+
+// A layout holds the class as const: every record it reaches through the records' accessors
+// is const, and what writes a category (the calculation's kept scores and drop marks) takes
+// a category that is not.
+template <typename Got>
+constexpr bool kConstRecord = std::is_const_v<std::remove_pointer_t<Got>>;
+static_assert(kConstRecord<decltype(std::declval<const CGBSubject&>().Category(0))>);
+static_assert(kConstRecord<decltype(std::declval<const CGBCategory&>().Cell(0, 0))>);
+static_assert(kConstRecord<decltype(std::declval<const CGBCategory&>().HeaderCell(0, 0))>);
+static_assert(kConstRecord<decltype(std::declval<const CGBCategory&>().AssignRecord(0))>);
+static_assert(kConstRecord<decltype(std::declval<const CGBCellRecord&>().MaximumCell())>);
+static_assert(kConstRecord<decltype(std::declval<const CGBCellRecord&>().Document())>);
+static_assert(kConstRecord<decltype(std::declval<const CGBStudentRecord&>().FindAttendance({}))>);
+static_assert(kConstRecord<decltype(std::declval<const CGBAttendanceCategory&>().DayColumn(0))>);
+template <typename Category>
+concept WritesDrops = requires(Category& category, CategoryScores& scores) {
+    category.KeptScores(nullptr, false);
+    category.DropLowScores(0, scores, false);
+};
+static_assert(WritesDrops<CGBCategory> && !WritesDrops<const CGBCategory>);
+
+const FixedWidthMeasurer kLayoutFont(7, 16);
+const PageMetrics kLayoutPage = PageMetrics::FromInches(10);
+
+// A sample class with what the reports read besides plain scores: the first category of
+// every subject drops its lowest score, an assignment is curved, a student is archived
+// (the calculation leaves the row alone), and the samples' excused, missing and late work
+// and earlier periods.
+std::unique_ptr<CGDoc> ClassWithEverything(SampleClasses::Kind kind)
+{
+    auto doc = SampleClasses::Make(AppState::Global(), kind);
+    for (const auto& subject : doc->m_subjects) {
+        CGBCategory& first = *subject->Category(1);
+        first.m_dropLowest = 1;
+        first.m_dropCount = 1;
+    }
+    ScoreCurve(*doc, 1, 0).Apply(0.8);
+    doc->m_students.back()->SetArchived(true);
+    doc->InvalidateGrades();
+    return doc;
+}
+
+// The bytes the class file holds of the class as it stands. Every write moves the class
+// to its next backup letter: the letter is put back, so that an unchanged class writes the
+// same bytes again.
+QByteArray ClassBytes(CGDoc& doc)
+{
+    const auto slot = doc.m_file.backupSlot;
+    Archive ar;
+    doc.Serialize(ar);
+    doc.m_file.backupSlot = slot;
+    return ar.TakeBytes();
+}
+
+template <typename Value>
+std::vector<Value> Range(bool every, int count, Value only)
+{
+    if (!every)
+        return {only};
+    std::vector<Value> values;
+    for (int i = 0; i < count; ++i)
+        values.push_back(Value(i));
+    return values;
+}
+
+// The requests a kind is laid out for: every subject, category, assignment (the first
+// two), order and student it takes, the day of the first attendance mark and the school
+// year.
+std::vector<ReportRequest> RequestsOf(const ReportKind& kind, const CGDoc& doc)
+{
+    const ReportRequest base = ReportRequest::For(doc, 0, AppState::Global());
+    const int students = int(doc.m_students.size());
+    const bool oneStudent = kind.scope == ReportKind::Scope::Student || kind.Takes(ReportKind::kStudent);
+    const CGBStudentRecord& first = *doc.m_students.front();
+    std::vector<ReportRequest> requests;
+    for (const int subject : kind.allSubjects ? std::vector<int>{ReportRequest::kAllSubjects}
+                                              : Range(kind.Takes(ReportKind::kSubject), int(doc.m_subjects.size()), 0)) {
+        const CGBSubject& shown = *doc.m_subjects[std::size_t(subject < 0 ? 0 : subject)];
+        const bool byCategory = kind.Takes(ReportKind::kAssignment) || kind.Takes(ReportKind::kCategory);
+        for (const int index : Range(byCategory, shown.m_categoryCount, 0)) {
+            const int category = index + 1;
+            const int columns = std::min<int>(shown.Category(category)->m_columnCount, 2);
+            for (const int column : Range(kind.Takes(ReportKind::kAssignment), columns, 0)) {
+                for (const auto order : Range(kind.Takes(ReportKind::kOrder), 3, ReportRequest::Order::Document)) {
+                    for (const int student : Range(oneStudent, students, int(ReportRequest::kAllStudents))) {
+                        ReportRequest request = base;
+                        request.subject = subject;
+                        request.category = category;
+                        request.column = column;
+                        request.order = order;
+                        request.student = student;
+                        if (!first.m_attendance.empty())
+                            request.day = first.m_attendance.front()->m_longDate;
+                        request.firstDay = QDate(2024, 8, 1);
+                        request.lastDay = QDate(2025, 7, 31);
+                        requests.push_back(request);
+                    }
+                }
+            }
+        }
+    }
+    return requests;
+}
+
+// Every report kind the class is offered, laid out and its page written for each request
+// above, leaves the class file byte for byte as the calculation left it; the Student
+// Report's points of each category are those the calculation wrote into the Summary.
+TEST(Layouts, EveryKindForEveryStudentLeavesTheClassAsItWas)
+{
+    TestEnvironment env;
+    for (const auto sample : {SampleClasses::Kind::TotalPoints, SampleClasses::Kind::Weighted,
+             SampleClasses::Kind::StandardsBased}) {
+        auto doc = ClassWithEverything(sample);
+        const std::vector<const ReportKind*>& kinds = ReportKinds::All();
+        ReportGrades::CalculateFor(*doc, kinds, ReportRequest::For(*doc, 0, AppState::Global()).excuseMissing);
+        ClassBytes(*doc); // the first write stores the cells' widths in their stored form
+        QByteArray before = ClassBytes(*doc);
+        int laidOut = 0;
+        for (const ReportKind* kind : kinds) {
+            if (!kind->layout || !kind->OfferedTo(doc->m_standardsBased))
+                continue;
+            for (const ReportRequest& request : RequestsOf(*kind, *doc)) {
+                if (kind->refusal && !kind->refusal(request).isEmpty())
+                    continue;
+                kind->layout(request, kLayoutFont, kLayoutPage);
+                if (kind->WritesPage()) {
+                    CGBHTMLFile page;
+                    kind->writePage(page, request);
+                }
+                ++laidOut;
+            }
+            const QByteArray after = ClassBytes(*doc);
+            EXPECT_TRUE(after == before) << kind->name.toStdString() << " changed class " << int(sample);
+            before = after;
+        }
+        EXPECT_GT(laidOut, 100) << int(sample);
+
+        for (const auto& subject : doc->m_subjects) {
+            if (doc->m_standardsBased || subject->m_weighted)
+                continue;
+            const float precision = 0.5f * std::pow(10.0f, -float(doc->m_decimalPlaces)) + 0.001f;
+            for (int student = 0; student + 1 < int(doc->m_students.size()); ++student) {
+                for (int k = 1; k <= subject->m_categoryCount; ++k) {
+                    const CGBCellRecord* points = subject->Category(0)->Cell(student, 3 * k);
+                    ASSERT_NE(points, nullptr);
+                    if (points->m_text.isEmpty() || points->m_text == QLatin1String("E"))
+                        continue;
+                    EXPECT_NEAR(StudentReportFigures(student).PointsOf(*subject, k).earned,
+                        ParseFloatText(points->m_text), precision)
+                        << subject->m_name.toStdString() << ", student " << student << ", category " << k;
+                }
+            }
+        }
+    }
+}
+
+} // namespace
