@@ -13,6 +13,8 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace {
 
 // The clock a run with --today reads; it lives as long as the program.
@@ -115,6 +117,12 @@ QString ReportToolOptions::KindLines(const std::vector<const ReportKind*>& kinds
     for (const ReportKind* kind : kinds)
         text += QStringLiteral("  %1%2\n").arg(kind->name, -20).arg(kind->description);
     return text;
+}
+
+const ReportKind* ReportToolOptions::Find(const std::vector<const ReportKind*>& kinds, const QString& name)
+{
+    const auto found = std::find_if(kinds.begin(), kinds.end(), [&name](const ReportKind* kind) { return kind->name == name; });
+    return found == kinds.end() ? nullptr : *found;
 }
 
 bool ReportToolOptions::Read(ToolRun& run, CGDoc& doc, ReportRequest& request)
