@@ -192,6 +192,12 @@ void CalculateSubjectGrades(CGDoc& doc, int subject)
 
 int StopAt(ToolRun& run, const QString& message)
 {
-    run.Prompt().Ask(ProgramName::kTitle, message, Prompt::Icon::Warning, Prompt::Buttons::Ok);
+    return StopAt(run, QStringList{message});
+}
+
+int StopAt(ToolRun& run, const QStringList& messages)
+{
+    for (const QString& message : messages)
+        run.Prompt().Ask(ProgramName::kTitle, message, Prompt::Icon::Warning, Prompt::Buttons::Ok);
     return run.Stop();
 }

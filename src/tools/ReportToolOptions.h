@@ -52,3 +52,6 @@ void CalculateSubjectGrades(CGDoc& doc, int subject);
 // Stops a run at the message the teacher would have seen: shown through the run's prompt
 // (stderr), exit code 3.
 int StopAt(ToolRun& run, const QString& message);
+// The same for several messages, each shown on its own as the program shows them one after
+// the other.
+int StopAt(ToolRun& run, const QStringList& messages);

@@ -475,6 +475,9 @@ TEST_F(MarklowPrintTest, NoticesOfEveryStudentNameTheStudentsWithoutAnAverage)
         EXPECT_EQ(QFile::exists(out) ? PdfPageCount(out) : 0, c.pages) << c.kind << c.cutoff;
         EXPECT_EQ(run.err.contains("No student reached the cut-off: no average is at or below 0%."), c.pages == 0)
             << c.kind << run.err.constData();
+        // Each message on a line of its own.
+        for (const QByteArray& line : run.err.split('\n'))
+            EXPECT_FALSE(line.contains("receive no notice") && line.contains("No student reached")) << line.constData();
     }
 }
 
