@@ -35,6 +35,17 @@ std::unique_ptr<CGDoc> NamedClass(const QString& name)
     return doc;
 }
 
+// A class of two subjects: the subject tab strip has somewhere to go.
+std::unique_ptr<CGDoc> TwoSubjectClass(const QString& name)
+{
+    auto doc = NamedClass(name);
+    auto second = ClassBuilder().Students(20).Categories(2).Build();
+    second->m_subjects.front()->m_name = QStringLiteral("Reading");
+    doc->m_subjects.push_back(std::move(second->m_subjects.front()));
+    doc->m_subjects.back()->SetDocument(doc.get());
+    return doc;
+}
+
 // Three classes in one main window that has the keyboard, "C" in front.
 class ThreeClasses
 {
@@ -82,6 +93,46 @@ TEST(ClassWindows, ARestoredClassWindowShowsItsGrid)
         EXPECT_GE(window->height(), classes.Area().viewport()->height() / 2) << window->windowTitle().toStdString();
         EXPECT_GE(frame->Split()->Body()->viewport()->height(), 8 * GridStyle::RowHeight());
     }
+}
+
+// Whenever a class window comes to the front (opened, brought there by Ctrl+Tab though never
+// clicked in, or left in front when another closes) the grid has the keyboard: Down moves its
+// current cell and Right leaves the subject as it is.
+TEST(ClassWindows, TheGridHasTheKeyboardWhenAClassComesToTheFront)
+{
+    GridWindow window(TwoSubjectClass(QStringLiteral("A")));
+    CMainFrame& main = window.Main();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QMdiArea& area = *main.MdiArea();
+    const auto gridHasTheKeyboard = [&](const std::string& how) {
+        QApplication::processEvents();
+        auto& frame = *qobject_cast<CChildFrame*>(area.activeSubWindow()->widget());
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << how;
+        EXPECT_TRUE(frame.Split()->isAncestorOf(focus)) << how << ": " << focus->metaObject()->className() << " "
+                                                        << focus->objectName().toStdString();
+        const ClassWindow::GridCursor before = frame.Cursor();
+        QTest::keyClick(focus, Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QApplication::processEvents();
+        EXPECT_EQ(frame.Document()->m_pCurrentSubject, frame.Document()->m_subjects.front().get()) << how;
+        EXPECT_EQ(frame.SubjectTabs()->currentIndex(), 0) << how;
+        EXPECT_NE(frame.Cursor().row, before.row) << how;
+    };
+    gridHasTheKeyboard("the first class opened");
+    CChildFrame::Open(main, TwoSubjectClass(QStringLiteral("B")));
+    CChildFrame::Open(main, TwoSubjectClass(QStringLiteral("C")));
+    gridHasTheKeyboard("a class opened");
+    for (const char* name : {"A", "B"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        ASSERT_EQ(area.activeSubWindow()->windowTitle(), QLatin1String(name));
+        gridHasTheKeyboard(std::string("Ctrl+Tab to ") + name);
+    }
+    qobject_cast<CChildFrame*>(area.activeSubWindow()->widget())->SetModified(false, false);
+    area.activeSubWindow()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gridHasTheKeyboard("the class left in front");
 }
 
 TEST(ClassWindows, CtrlF6AndCtrlTabCycleTheClassWindowsFromAnywhere)

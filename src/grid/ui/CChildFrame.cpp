@@ -26,6 +26,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPushButton>
@@ -826,6 +827,25 @@ void CChildFrame::OnMdiActivate(QMdiSubWindow* window)
     UpdateStatus();
     UpdateMenus();
     m_mainFrame->Actions().RefreshAll();
+    // The keyboard goes to the view in front once the window has placed it (after this
+    // signal, Ctrl+Tab on to the next widget); a click that brought the window to the front
+    // has put it where it clicked.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        QMetaObject::invokeMethod(this, &CChildFrame::KeyboardToFrontView, Qt::QueuedConnection);
+}
+
+void CChildFrame::KeyboardToFrontView()
+{
+    if (!InFront())
+        return;
+    QWidget* view = m_views->currentWidget();
+    if (view == m_split && m_split->ActivePane())
+        view = m_split->ActivePane();
+
+    const QWidget* focus = window()->focusWidget();
+    if (focus && (focus == view || view->isAncestorOf(focus)))
+        return;
+    view->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void CChildFrame::UpdateFrameTitle()
