@@ -11,10 +11,12 @@
 #include "shell/CMainToolBar.h"
 #include "support/ClassBuilder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -63,6 +65,7 @@ public:
     QMdiArea& Area() { return *Main().MdiArea(); }
     CChildFrame& Front() { return *qobject_cast<CChildFrame*>(Area().activeSubWindow()->widget()); }
     QString FrontName() { return Area().activeSubWindow()->windowTitle(); }
+    ScriptedPrompt& Prompt() { return m_window.Env().prompt(); }
 
 private:
     GridWindow m_window;
@@ -181,6 +184,50 @@ TEST(ClassWindows, CtrlF6AndCtrlTabCycleTheClassWindowsFromAnywhere)
             }
         }
     }
+}
+
+// Ctrl+F4 closes the class in front from wherever the keyboard is in the main window, asking
+// to save a changed class as the close button does: Cancel keeps it, No closes it. The window
+// menu's Close has the desktop's close key, which is Ctrl+W on some desktops (as here).
+TEST(ClassWindows, CtrlF4ClosesTheClassInFrontAskingToSave)
+{
+    ThreeClasses classes;
+    for (QMdiSubWindow* window : classes.Area().subWindowList()) {
+        for (QAction* action : window->systemMenu()->actions()) {
+            if (action->text() == QLatin1String("&Close"))
+                action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+        }
+    }
+    const std::function<QWidget*()> places[] = {
+        [&] { return static_cast<QWidget*>(classes.Front().Split()->NamePane()); },
+        [&] { return static_cast<QWidget*>(classes.Front().CategoryTabs()); },
+        [&] { return static_cast<QWidget*>(&classes.Main()); },
+    };
+    ScriptedPrompt& prompt = classes.Prompt();
+    QStringList fronts;
+    for (const auto& place : places) {
+        classes.Front().SetModified(true, false);
+        const std::size_t asked = prompt.Messages().size();
+        prompt.QueueAnswer(Prompt::Answer::Cancel);
+        QTest::keyClick(place(), Qt::Key_F4, Qt::ControlModifier);
+        QApplication::processEvents();
+        ASSERT_EQ(prompt.Messages().size(), asked + 1);
+        EXPECT_TRUE(prompt.Messages().back().text.startsWith(QStringLiteral("Save changes to"))) << prompt.Messages().back().text.toStdString();
+        const QString kept = classes.FrontName();
+        EXPECT_EQ(classes.Area().subWindowList().size(), 3 - fronts.size()) << "Cancel keeps the class";
+
+        prompt.QueueAnswer(Prompt::Answer::No);
+        QTest::keyClick(place(), Qt::Key_F4, Qt::ControlModifier);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        fronts << kept;
+        EXPECT_EQ(classes.Area().subWindowList().size(), 3 - fronts.size());
+        for (QMdiSubWindow* window : classes.Area().subWindowList())
+            EXPECT_FALSE(fronts.contains(window->windowTitle())) << window->windowTitle().toStdString();
+        if (classes.Area().subWindowList().isEmpty())
+            break;
+    }
+    EXPECT_TRUE(classes.Area().subWindowList().isEmpty());
 }
 
 // Under a dialog of the class in front (Customize Report of its Subject Report), no window key

@@ -28,6 +28,7 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMenu>
 #include <QMdiSubWindow>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -172,6 +173,14 @@ CChildFrame* CChildFrame::Open(CMainFrame& mainFrame, std::unique_ptr<CGDoc> doc
     auto* frame = new CChildFrame(std::move(document), &mainFrame);
     QMdiSubWindow* window = mainFrame.MdiArea()->addSubWindow(frame);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Ctrl+F4 is the main window's key, wherever the keyboard is (CMainFrame): the window
+    // menu's Close, which would take it too, leaves it to the main window.
+    if (QMenu* menu = window->systemMenu()) {
+        for (QAction* action : menu->actions()) {
+            if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F4))
+                action->setShortcut(QKeySequence());
+        }
+    }
     frame->UpdateFrameTitle();
     // Restoring a maximised window returns it to its size from before: give it one that
     // shows the grid, not the bare tabs of a window never laid out.
