@@ -10,13 +10,19 @@ namespace {
 QStringList NamedAfter(const QByteArray& help, const QByteArray& head)
 {
     static const QRegularExpression kindLine(QStringLiteral("^  ([a-z0-9-]+) +\\S"));
+    static const QRegularExpression listLine(QStringLiteral("^  ([a-z0-9-]+(, [a-z0-9-]+)+)$"));
     const QList<QByteArray> lines = help.split('\n');
     qsizetype at = 0;
     while (at < lines.size() && !lines[at].endsWith(head))
         ++at;
     QStringList named;
     for (++at; at < lines.size(); ++at) {
-        const QRegularExpressionMatch match = kindLine.match(QString::fromUtf8(lines[at]));
+        const QString line = QString::fromUtf8(lines[at]);
+        if (const QRegularExpressionMatch list = listLine.match(line); list.hasMatch()) {
+            named << list.captured(1).split(QStringLiteral(", "));
+            continue;
+        }
+        const QRegularExpressionMatch match = kindLine.match(line);
         if (!match.hasMatch())
             break;
         named << match.captured(1);

@@ -12,8 +12,8 @@ struct HelpKinds {
     QStringList taken;
 };
 
-// The kinds named by the help: the names of its lines "  NAME   description" that follow
-// the line ending with `head`. Taken: of the program's report kinds and the names the help
+// The kinds named by the help: the names of its lines "  NAME   description", or of a line
+// "  NAME, NAME, ...", that follow the line ending with `head`. Taken: of the program's report kinds and the names the help
 // gives, those that `run` (the verb run with the name on a missing class file) does not
 // refuse as a usage error (exit 2).
 HelpKinds KindsOfHelp(const QByteArray& help, const QByteArray& head, const std::function<int(const QString& kind)>& run);
