@@ -28,8 +28,8 @@
 #include <QDir>
 #include <QGuiApplication>
 #include <QMdiArea>
-#include <QMenu>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -850,7 +850,6 @@ void CChildFrame::KeyboardToFrontView()
     QWidget* view = m_views->currentWidget();
     if (view == m_split && m_split->ActivePane())
         view = m_split->ActivePane();
-
     const QWidget* focus = window()->focusWidget();
     if (focus && (focus == view || view->isAncestorOf(focus)))
         return;
