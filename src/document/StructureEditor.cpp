@@ -130,6 +130,15 @@ bool StructureEditor::DeleteCategory(int k)
     return true;
 }
 
+bool StructureEditor::DeleteCategory(int k, const CategoryWeightsStep::Ask& ask)
+{
+    const std::optional<std::vector<int>> weights = CategoryWeightsStep::WeightsWithout(m_doc, k, ask);
+    if (!weights || !DeleteCategory(k))
+        return false;
+    CategoryWeightsStep::TakeAfterDelete(m_doc, *weights, ask);
+    return true;
+}
+
 bool StructureEditor::DeleteSubject(int index)
 {
     if (index < 0 || std::size_t(index) >= m_doc.m_subjects.size())

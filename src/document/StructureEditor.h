@@ -1,5 +1,7 @@
 #pragma once
 
+#include "grading/CategoryWeightsStep.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -43,6 +45,10 @@ public:
     bool AddCategory(const QString& name, int assignments);
     // Removes category k (1-based) with its scores.
     bool DeleteCategory(int k);
+    // Delete Category: in a weighted subject the weights of the categories that stay are
+    // asked for first (CategoryWeightsStep::WeightsWithout); Cancel keeps the category and
+    // the weights. True when the category went.
+    bool DeleteCategory(int k, const CategoryWeightsStep::Ask& ask);
     // Removes subject index (0-based) after the teacher confirms, with every student's
     // earlier-period averages of that subject; the last subject is not removed.
     bool DeleteSubject(int index);

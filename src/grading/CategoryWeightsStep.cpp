@@ -1,7 +1,51 @@
 #include "grading/CategoryWeightsStep.h"
 
+#include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "model/ClassRecords.h"
+
+#include <algorithm>
+
+namespace {
+
+// The weights of a subject as they stand, put back when the teacher cancels.
+class StoredWeights
+{
+public:
+    explicit StoredWeights(CGBSubject& subject)
+        : m_subject(subject)
+        , m_weights(subject.m_weights)
+    {
+        for (const auto& category : subject.m_categories)
+            m_categoryWeights.push_back(category ? category->m_weight : std::int16_t(0));
+    }
+
+    void PutBack() const
+    {
+        m_subject.m_weights = m_weights;
+        for (std::size_t k = 0; k < m_subject.m_categories.size() && k < m_categoryWeights.size(); ++k) {
+            if (CGBCategory* category = m_subject.m_categories[k].get())
+                category->SetWeight(m_categoryWeights[k]);
+        }
+    }
+
+private:
+    CGBSubject& m_subject;
+    std::vector<std::uint32_t> m_weights;
+    std::vector<std::int16_t> m_categoryWeights;
+};
+
+// Whether a category of the subject other than `k` counts in the averages.
+bool OtherIncluded(const CGBSubject& subject, int k)
+{
+    for (int other = 1; other <= subject.m_categoryCount; ++other) {
+        if (const CGBCategory* category = subject.Category(other); other != k && category && !category->m_excluded)
+            return true;
+    }
+    return false;
+}
+
+} // namespace
 
 bool CategoryWeightsStep::EditOnce(ClassRecords& doc, const Ask& ask)
 {
@@ -16,9 +60,20 @@ bool CategoryWeightsStep::EditOnce(ClassRecords& doc, const Ask& ask)
     return GradingOptions::ApplyCategoryWeights(doc, percents);
 }
 
-void CategoryWeightsStep::EditUntilAccepted(ClassRecords& doc, const Ask& ask)
+bool CategoryWeightsStep::EditUntilAccepted(ClassRecords& doc, const Ask& ask)
 {
-    while (!EditOnce(doc, ask)) {
+    CGBSubject* subject = doc.m_pCurrentSubject;
+    if (!subject)
+        return true;
+    const StoredWeights before(*subject);
+    for (;;) {
+        const std::optional<std::vector<int>> entered = ask(GradingOptions::CategoryWeightRows(*subject));
+        if (!entered) {
+            before.PutBack();
+            return false;
+        }
+        if (GradingOptions::ApplyCategoryWeights(doc, *entered))
+            return true;
     }
 }
 
@@ -26,8 +81,8 @@ void CategoryWeightsStep::SwitchToWeighted(ClassRecords& doc, const Ask& ask)
 {
     if (!doc.m_pCurrentSubject)
         return;
-    if (GradingOptions::WeightsNeedEditing(*doc.m_pCurrentSubject))
-        EditUntilAccepted(doc, ask);
+    if (GradingOptions::WeightsNeedEditing(*doc.m_pCurrentSubject) && !EditUntilAccepted(doc, ask))
+        return;
     GradingOptions::SwitchToWeighted(doc);
 }
 
@@ -36,6 +91,41 @@ void CategoryWeightsStep::EditWeights(ClassRecords& doc, const Ask& ask)
     if (!doc.m_pCurrentSubject || !doc.m_pCurrentSubject->m_weighted)
         return;
     EditUntilAccepted(doc, ask);
+    GradingOptions::RecalculateSubject(doc);
+}
+
+std::optional<std::vector<int>> CategoryWeightsStep::WeightsWithout(ClassRecords& doc, int k, const Ask& ask)
+{
+    CGBSubject* subject = doc.m_pCurrentSubject;
+    CGBCategory* category = subject ? subject->Category(k) : nullptr;
+    if (!category || !subject->m_weighted || !OtherIncluded(*subject, k))
+        return std::vector<int>();
+    // The dialog goes over the categories that stay; the subject keeps its own weights
+    // until the category goes.
+    const StoredWeights before(*subject);
+    const std::uint8_t excluded = category->m_excluded;
+    category->m_excluded = 1;
+    std::fill(subject->m_weights.begin(), subject->m_weights.end(), 0u);
+    std::optional<std::vector<int>> weights;
+    if (EditUntilAccepted(doc, ask)) {
+        weights.emplace();
+        for (const GradingOptions::WeightRow& row : GradingOptions::CategoryWeightRows(*subject))
+            weights->push_back(row.percent);
+    }
+    category->m_excluded = excluded;
+    before.PutBack();
+    return weights;
+}
+
+void CategoryWeightsStep::TakeAfterDelete(ClassRecords& doc, const std::vector<int>& weights, const Ask& ask)
+{
+    CGBSubject* subject = doc.m_pCurrentSubject;
+    if (!subject || !subject->m_weighted || subject->m_categoryCount == 0)
+        return;
+    if (weights.empty())
+        EditOnce(doc, ask);
+    else
+        GradingOptions::ApplyCategoryWeights(doc, weights);
     GradingOptions::RecalculateSubject(doc);
 }
 

@@ -146,6 +146,11 @@ void CGBStudentRecord::SetAverageText(const QString& text)
     m_average = ParseFloatText(text);
 }
 
+QString CGBStudentRecord::NameUnmarked() const
+{
+    return m_archived && m_name.startsWith(kArchiveMark) ? m_name.mid(1) : m_name;
+}
+
 void CGBStudentRecord::SetArchived(bool archived)
 {
     if (archived == (m_archived != 0))

@@ -49,6 +49,8 @@ public:
     // Begins an edit and stores the text cut to the name limit.
     void SetName(const QString& name);
     const QString& GetName() const { return m_name; }
+    // The name without the archive mark, as lists of students give it.
+    QString NameUnmarked() const;
     const QString& GetIdNumber() const { return m_idNumber; }
 
     // ---- other fields

@@ -37,16 +37,18 @@ std::optional<QFont> s_baseFont;
 // The status-bar indicators and the text each is sized for.
 const QString kIndicatorTexts[] = {QStringLiteral("Unweighted Categories"), QStringLiteral("Drop Lowest Score")};
 
-// The keys that bring the next (or, with Shift, the previous) class window to the front.
+// The keys of the class windows: the next (or, with Shift, the previous) one to the front,
+// and Ctrl+F4, which closes the one in front as its close button does.
 struct WindowKey {
     QKeySequence keys;
-    bool forward;
+    void (QMdiArea::*act)();
 };
 const WindowKey kWindowKeys[] = {
-    {QKeySequence(Qt::CTRL | Qt::Key_F6), true},
-    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), false},
-    {QKeySequence(Qt::CTRL | Qt::Key_Tab), true},
-    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), false},
+    {QKeySequence(Qt::CTRL | Qt::Key_F6), &QMdiArea::activateNextSubWindow},
+    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), &QMdiArea::activatePreviousSubWindow},
+    {QKeySequence(Qt::CTRL | Qt::Key_Tab), &QMdiArea::activateNextSubWindow},
+    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), &QMdiArea::activatePreviousSubWindow},
+    {QKeySequence(Qt::CTRL | Qt::Key_F4), &QMdiArea::closeActiveSubWindow},
 };
 
 } // namespace
@@ -174,15 +176,12 @@ void CMainFrame::CreateWindowKeys()
     for (const WindowKey& key : kWindowKeys) {
         auto* shortcut = new QShortcut(key.keys, this);
         shortcut->setContext(Qt::WindowShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, forward = key.forward] {
+        connect(shortcut, &QShortcut::activated, this, [this, act = key.act] {
             // While a dialog or message is open the class in front stays: the dialog belongs
             // to it, and the command that opened it goes on in it once it is answered.
             if (QApplication::activeModalWidget())
                 return;
-            if (forward)
-                m_mdiArea->activateNextSubWindow();
-            else
-                m_mdiArea->activatePreviousSubWindow();
+            (m_mdiArea->*act)();
         });
     }
 }

@@ -90,7 +90,8 @@ private:
     void CreateAppFont();
     void CreateToolBars();
     void CreateStatusBar();
-    // Ctrl+F6 and Ctrl+Tab, with Shift backwards, cycle the class windows.
+    // Ctrl+F6 and Ctrl+Tab, with Shift backwards, cycle the class windows; Ctrl+F4 closes
+    // the one in front.
     void CreateWindowKeys();
     // No class is open: the short menu, no gradebook toolbar and blank indicators, as at
     // start.

@@ -6,7 +6,7 @@
 namespace {
 
 const ToolVerbRegistration emailReports({QStringLiteral("email-reports"), ToolMail::ReportsSynopsis(),
-    ToolMail::ReportsHelp(), &ToolMail::EmailReports});
+    &ToolMail::ReportsHelp, &ToolMail::EmailReports});
 const ToolVerbRegistration emailMessage({QStringLiteral("email-message"), ToolMail::MessageSynopsis(),
     ToolMail::MessageHelp(), &ToolMail::EmailMessage});
 const ToolVerbRegistration emailClass({QStringLiteral("email-class"), ToolMail::ClassSynopsis(),

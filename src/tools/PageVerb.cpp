@@ -5,6 +5,6 @@
 
 namespace {
 
-const ToolVerbRegistration page({QStringLiteral("page"), ReportPage::Synopsis(), ReportPage::Help(), &ReportPage::Run});
+const ToolVerbRegistration page({QStringLiteral("page"), ReportPage::Synopsis(), &ReportPage::Help, &ReportPage::Run});
 
 } // namespace

@@ -54,8 +54,8 @@ int ReportPage::Run(ToolRun& run)
     if (!run.Parse(ReportToolOptions::ValueOptions(choices), ReportToolOptions::Flags(choices))
         || run.Positional().size() != 3)
         return run.Usage();
-    const ReportKind* kind = ReportKinds::Find(run.Positional()[0]);
-    if (!kind || !kind->WritesPage())
+    const ReportKind* kind = ReportToolOptions::Find(PageKinds(), run.Positional()[0]);
+    if (!kind)
         return run.Usage();
     ReportRequest request;
     int failure = ToolRun::Failed;

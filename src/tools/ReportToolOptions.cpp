@@ -13,6 +13,8 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <algorithm>
+
 namespace {
 
 // The clock a run with --today reads; it lives as long as the program.
@@ -117,6 +119,12 @@ QString ReportToolOptions::KindLines(const std::vector<const ReportKind*>& kinds
     return text;
 }
 
+const ReportKind* ReportToolOptions::Find(const std::vector<const ReportKind*>& kinds, const QString& name)
+{
+    const auto found = std::find_if(kinds.begin(), kinds.end(), [&name](const ReportKind* kind) { return kind->name == name; });
+    return found == kinds.end() ? nullptr : *found;
+}
+
 bool ReportToolOptions::Read(ToolRun& run, CGDoc& doc, ReportRequest& request)
 {
     // Counted from 1; 0 stands for an option not given (the current subject, every student).
@@ -184,6 +192,12 @@ void CalculateSubjectGrades(CGDoc& doc, int subject)
 
 int StopAt(ToolRun& run, const QString& message)
 {
-    run.Prompt().Ask(ProgramName::kTitle, message, Prompt::Icon::Warning, Prompt::Buttons::Ok);
+    return StopAt(run, QStringList{message});
+}
+
+int StopAt(ToolRun& run, const QStringList& messages)
+{
+    for (const QString& message : messages)
+        run.Prompt().Ask(ProgramName::kTitle, message, Prompt::Icon::Warning, Prompt::Buttons::Ok);
     return run.Stop();
 }

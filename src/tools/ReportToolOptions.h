@@ -27,6 +27,9 @@ public:
     static QString Help(const QStringList& options);
     // The help's lines naming each kind: its name and its description.
     static QString KindLines(const std::vector<const ReportKind*>& kinds);
+    // The kind of the name among those a verb takes (the ones its help lists); null when
+    // none is.
+    static const ReportKind* Find(const std::vector<const ReportKind*>& kinds, const QString& name);
 
     // Reads the options after Parse into a request for the class, the class prepared as
     // the report command finds it: today's date fixed when given, the chosen subject's
@@ -49,3 +52,6 @@ void CalculateSubjectGrades(CGDoc& doc, int subject);
 // Stops a run at the message the teacher would have seen: shown through the run's prompt
 // (stderr), exit code 3.
 int StopAt(ToolRun& run, const QString& message);
+// The same for several messages, each shown on its own as the program shows them one after
+// the other.
+int StopAt(ToolRun& run, const QStringList& messages);

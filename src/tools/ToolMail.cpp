@@ -148,8 +148,8 @@ int ToolMail::EmailReports(ToolRun& run)
             ReportToolOptions::Flags(choices) + QStringList{QStringLiteral("teacher-copy")})
         || run.Positional().size() != 2)
         return run.Usage();
-    const ReportKind* kind = ReportKinds::Find(run.Positional()[0]);
-    if (!kind || !ReportMail::Mailable(*kind))
+    const ReportKind* kind = ReportToolOptions::Find(MailableKinds(), run.Positional()[0]);
+    if (!kind)
         return run.Usage();
     ReportRequest request;
     int failure = ToolRun::Failed;

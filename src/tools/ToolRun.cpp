@@ -1,6 +1,5 @@
 #include "tools/ToolRun.h"
 
-#include "catalog/ProgramReportKinds.h"
 #include "document/CGDoc.h"
 #include "platform/AnsiCodec.h"
 #include "platform/AppState.h"
@@ -8,7 +7,6 @@
 #include "platform/Clock.h"
 #include "platform/Profile.h"
 #include "platform/TextMeasurer.h"
-#include "reports/ReportKinds.h"
 #include "tools/ToolOutput.h"
 
 #include <QCoreApplication>
@@ -33,7 +31,6 @@ void InstallToolServices(Profile& profile, StderrPrompt& prompt)
     state.clock = &Clock::System();
     // The application's switches from the profile, as the program takes them at start-up.
     state.ReadProfile(profile);
-    ReportKinds::UseProgramKinds(ProgramReportKinds::All());
 }
 
 namespace {

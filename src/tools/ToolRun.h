@@ -111,9 +111,8 @@ private:
 };
 
 // Installs the services of a program that runs without a user: the profile, the prompt
-// that answers on stderr, the system clock, the application state read from the profile
-// as the program reads it at start-up (AppState::ReadProfile), and the program's report
-// kinds (ReportKinds::UseProgramKinds).
+// that answers on stderr, the system clock, and the application state read from the
+// profile as the program reads it at start-up (AppState::ReadProfile).
 void InstallToolServices(Profile& profile, StderrPrompt& prompt);
 
 // The one line on stderr with which every failure of the tool ends.

@@ -4,8 +4,24 @@
 #include <QStringList>
 
 #include <functional>
+#include <utility>
 
 class ToolRun;
+
+// The text that `help VERB` prints: fixed, or written when asked, for a help that names
+// what the program is put together with (its report kinds), which a verb's registration
+// comes before.
+class ToolHelp
+{
+public:
+    ToolHelp(QString text) : m_text(std::move(text)) {}
+    ToolHelp(QString (*write)()) : m_write(write) {}
+    QString Text() const { return m_write ? m_write() : m_text; }
+
+private:
+    QString m_text;
+    QString (*m_write)() = nullptr;
+};
 
 // One verb of marklow-tool: its name, a one-line synopsis of its arguments, the text that
 // `marklow-tool help VERB` prints, and the function that runs it. A verb returns the
@@ -13,7 +29,7 @@ class ToolRun;
 struct ToolVerb {
     QString name;
     QString synopsis;
-    QString help;
+    ToolHelp help;
     std::function<int(ToolRun&)> run;
 };
 

@@ -159,8 +159,28 @@ const UploadOp kUploads[] = {
     {"message", [](WebUploads& uploads, int) { uploads.UploadMessage(); }, nullptr},
 };
 
-// A command of the table, or else Upload Subject Reports posting the kind of the name, when
-// its descriptor makes it one of that command's choices in a class of either grading.
+// Whether Upload Subject Reports posts the kind: its descriptor makes it one of that
+// command's choices in a class of either grading.
+bool PostedAsSubjectReport(const ReportKind& kind)
+{
+    return kind.SubjectChoice(false) || kind.SubjectChoice(true);
+}
+
+// The KIND names of `web upload`: the commands of the table, then the kinds Upload Subject
+// Reports posts.
+QStringList UploadKindNames()
+{
+    QStringList names;
+    for (const UploadOp& op : kUploads)
+        names << QLatin1String(op.name);
+    for (const ReportKind* kind : ReportKinds::All()) {
+        if (PostedAsSubjectReport(*kind) && !names.contains(kind->name))
+            names << kind->name;
+    }
+    return names;
+}
+
+// A command of the table, or else Upload Subject Reports posting the kind of the name.
 std::optional<UploadOp> FindUpload(const QString& name)
 {
     for (const UploadOp& op : kUploads) {
@@ -168,7 +188,7 @@ std::optional<UploadOp> FindUpload(const QString& name)
             return op;
     }
     const ReportKind* kind = ReportKinds::Find(name);
-    if (!kind || !(kind->SubjectChoice(false) || kind->SubjectChoice(true)))
+    if (!kind || !PostedAsSubjectReport(*kind))
         return std::nullopt;
     const auto offered = [kind](bool standardsBased) {
         const std::vector<const ReportKind*> kinds = WebUploads::SubjectKinds(standardsBased);
@@ -400,15 +420,10 @@ int Web(ToolRun& run)
     return ToolRun::Done;
 }
 
-const ToolVerbRegistration web({
-    QStringLiteral("web"),
-    QStringLiteral("OP IN --email E [--password-file F] [--sign-up] [--address URL] [--ca FILE] [--term T] "
-                   "[--row N] [--uncheck N ...] [--kind 0-3] [--subject S ...] [--category C ...] [--page 0-2] "
-                   "[--new-email E --new-password-file F] [--timeout-ms N] [--answers yes,no,...]\n"
-                   "       upload KIND IN --email E [--password-file F] [--address URL] [--ca FILE] [--term T] "
-                   "[--students ROWS|all] [--subject S ...] [--category C ...] [--from D --to D] [--cutoff N] "
-                   "[--items N] [--page 0-2 --message-file F] [--answers yes,no,...]"),
-    QStringLiteral(
+// The help of `web`, which names the kinds `web upload` takes.
+QString WebHelp()
+{
+    return QStringLiteral(
         "Runs a web command of the Web/EMail menu on the class IN against the web service, as the\n"
         "menu does with its dialogs answered from the options. OP is one of:\n"
         "  sign-in, enrol (the class and its students with web IDs), update-teacher,\n"
@@ -431,9 +446,11 @@ const ToolVerbRegistration web({
         "Exits 3 when the sign-in stops at a message (printed on stderr), and 1 when the command\n"
         "did not do all it was asked: a delete or an enrolment refused, a class the service would\n"
         "not make, an account not changed, a request the service did not answer.\n"
-        "upload posts pages as the Upload commands do: KIND is student, card, attendance, subject,\n"
-        "missing, deficiency, proficiency, assignment-info or message (a kind whose pages the\n"
-        "program does not have fails). --students chooses the rows, counted from 1 and separated by\n"
+        "upload posts pages as the Upload commands do (a kind whose pages the program does not\n"
+        "have fails). KIND is one of:\n")
+        + QStringLiteral("  %1\n").arg(UploadKindNames().join(QStringLiteral(", ")))
+        + QStringLiteral(
+        "--students chooses the rows, counted from 1 and separated by\n"
         "commas (all by default); --from and --to (YYYY-MM-DD) the days of an attendance upload\n"
         "(the whole grading period by default); --cutoff the percent of a deficiency or\n"
         "proficiency upload; --subject the subjects a missing-assignment page lists (the class's\n"
@@ -442,7 +459,18 @@ const ToolVerbRegistration web({
         "32 weight and 64 other information (the last choice by default, which is kept);\n"
         "--page and --message-file the page and text of a message. Each\n"
         "student is printed as posted, refused or skipped; exits 1, with the last refusal on\n"
-        "stderr, when a page was refused or a request was not answered."),
+        "stderr, when a page was refused or a request was not answered.");
+}
+
+const ToolVerbRegistration web({
+    QStringLiteral("web"),
+    QStringLiteral("OP IN --email E [--password-file F] [--sign-up] [--address URL] [--ca FILE] [--term T] "
+                   "[--row N] [--uncheck N ...] [--kind 0-3] [--subject S ...] [--category C ...] [--page 0-2] "
+                   "[--new-email E --new-password-file F] [--timeout-ms N] [--answers yes,no,...]\n"
+                   "       upload KIND IN --email E [--password-file F] [--address URL] [--ca FILE] [--term T] "
+                   "[--students ROWS|all] [--subject S ...] [--category C ...] [--from D --to D] [--cutoff N] "
+                   "[--items N] [--page 0-2 --message-file F] [--answers yes,no,...]"),
+    &WebHelp,
     &Web,
 });
 

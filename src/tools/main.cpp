@@ -2,9 +2,11 @@
 // verb per feature. It never waits for input. Exit codes: 0 done, 1 failed, 2 usage,
 // 3 stopped at a message the teacher would have seen (printed on stderr).
 
+#include "catalog/ProgramReportKinds.h"
 #include "model/ClassRecords.h"
 #include "platform/HugePages.h"
 #include "platform/Profile.h"
+#include "reports/ReportKinds.h"
 #include "tools/StderrPrompt.h"
 #include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
@@ -44,7 +46,7 @@ int Help(const QStringList& args)
     const ToolVerb* verb = args.size() == 2 ? ToolVerbTable::Find(args[1]) : nullptr;
     if (!verb)
         return Usage();
-    ToolOutput::Out(QStringLiteral("usage: marklow-tool %1 %2\n\n%3\n").arg(verb->name, verb->synopsis, verb->help));
+    ToolOutput::Out(QStringLiteral("usage: marklow-tool %1 %2\n\n%3\n").arg(verb->name, verb->synopsis, verb->help.Text()));
     return ToolRun::Done;
 }
 
@@ -55,6 +57,8 @@ int main(int argc, char** argv)
     // The tool reads a class, uses it and ends: its heap may stay on huge pages.
     HugePages::KeepHeapOnHugePages();
     QCoreApplication app(argc, argv);
+    // The report kinds first: the verbs' help names them as the verbs take them.
+    ReportKinds::UseProgramKinds(ProgramReportKinds::All());
     const QStringList args = app.arguments().mid(1);
     if (args.isEmpty())
         return Usage();

@@ -41,17 +41,26 @@ std::unique_ptr<CGDoc> ThreeCategories(std::vector<int> weights = {})
     return Make({{{"10"}, {{"8"}}}, {{"10"}, {{"6"}}}, {{"10"}, {{"4"}}}}, std::move(weights));
 }
 
-TEST(CategoryWeightsStep, SwitchingWithoutWeightsAsksUntilTheyTotalAHundred)
+TEST(CategoryWeightsStep, SwitchingWithoutWeightsAsksUntilTheyTotalAHundredOrCancel)
 {
     TestEnvironment env;
     auto doc = ThreeCategories();
-    WeightsDialog dialog{{std::nullopt, std::vector<int>{30, 30, 30}, std::vector<int>{40, 40, 20}}, {}};
+    const std::vector<std::uint32_t> before = doc->m_pCurrentSubject->m_weights;
+    // Cancel after a refused OK: the subject stays unweighted with the weights it had.
+    WeightsDialog dialog{{std::vector<int>{30, 30, 30}, std::nullopt}, {}};
     CategoryWeightsStep::SwitchToWeighted(*doc, dialog.Ask());
+    EXPECT_EQ(dialog.shown.size(), 2u);
+    EXPECT_EQ(doc->m_pCurrentSubject->m_weighted, 0);
+    EXPECT_EQ(doc->m_pCurrentSubject->m_weights, before);
+    EXPECT_EQ(doc->m_pCurrentSubject->Category(1)->m_weight, 0);
+    EXPECT_EQ(env.prompt().Messages().size(), 1u);
 
-    ASSERT_EQ(dialog.shown.size(), 3u);
+    dialog = {{std::vector<int>{30, 30, 30}, std::vector<int>{40, 40, 20}}, {}};
+    CategoryWeightsStep::SwitchToWeighted(*doc, dialog.Ask());
+    ASSERT_EQ(dialog.shown.size(), 2u);
     EXPECT_EQ(Percents(dialog.shown[0]), (std::vector<int>{0, 0, 0}));
     // The refused weights are stored: the next showing starts from them.
-    EXPECT_EQ(Percents(dialog.shown[2]), (std::vector<int>{30, 30, 30}));
+    EXPECT_EQ(Percents(dialog.shown[1]), (std::vector<int>{30, 30, 30}));
     EXPECT_EQ(env.prompt().Messages().size(), 2u);
     EXPECT_EQ(doc->m_pCurrentSubject->m_weights, (std::vector<std::uint32_t>{4000, 4000, 2000}));
     EXPECT_EQ(doc->m_pCurrentSubject->m_weighted, 1);

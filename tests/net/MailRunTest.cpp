@@ -253,6 +253,26 @@ TEST_F(MailRunTest, EachParentGetsTheirOwnChildsPageOncePerDistinctAddress)
     EXPECT_TRUE(server.Lines().contains(QStringLiteral("QUIT")));
 }
 
+// A student who gets no message is listed by the name the lists show and the true reason:
+// archived (whatever the addresses), no address typed, or addresses that are none.
+TEST_F(MailRunTest, AStudentNotMailedIsListedWithTheTrueReason)
+{
+    doc->m_students[1]->m_email2.clear();                          // Ana: nothing typed
+    doc->m_students[2]->m_email = QStringLiteral("bob-at-home");     // Bob: two that are none
+    doc->m_students[2]->m_email2 = QStringLiteral("bob.home.test");
+    doc->m_students[4]->SetArchived(true);                           // Di: valid addresses
+    env.prompt().QueueAnswer(Prompt::Answer::No); // no teacher's copy
+    Reports().MailClass(MailTestReport(), Request());
+
+    ASSERT_EQ(steps.results.size(), 1u);
+    EXPECT_EQ(steps.results[0].Successful(), QStringList({QStringLiteral("Ann Smith")}));
+    EXPECT_EQ(steps.results[0].NotAttemptedWithReasons(),
+        QStringList({QStringLiteral("Ana Lopez (no parent address)"),
+            QStringLiteral("Bob Brown (the addresses \"bob-at-home\" and \"bob.home.test\" are not e-mail addresses)"),
+            QStringLiteral("Cy Green (the address \"not-an-address\" is not an e-mail address)"),
+            QStringLiteral("Di White (archived)")}));
+}
+
 TEST_F(MailRunTest, CancelStopsTheRunCleanlyAfterTheStudentInHand)
 {
     steps.stopAfter = 1;
@@ -518,8 +538,8 @@ TEST_F(MailRunTest, EveryMessageIsSevenBitMimeWithItsCharsetDeclared)
     }
 }
 
-// Each student not mailed is listed with why: no parent address, no average, the other side
-// of the cut-off, or left unticked.
+// Each student not mailed is listed with why: an address that is none, no average, the other
+// side of the cut-off, or left unticked.
 TEST_F(MailRunTest, EveryStudentNotMailedIsListedWithWhy)
 {
     // Averages 55, none, 70, 40 and 90; Cy has no usable address.
@@ -537,7 +557,8 @@ TEST_F(MailRunTest, EveryStudentNotMailedIsListedWithWhy)
 
     ASSERT_EQ(steps.results.size(), 2u);
     const QStringList others = {QStringLiteral("Ana Lopez (no average)"), QStringLiteral("Bob Brown (above the cut-off of 60%)"),
-        QStringLiteral("Cy Green (no parent address)"), QStringLiteral("Di White (above the cut-off of 60%)")};
+        QStringLiteral("Cy Green (the address \"not-an-address\" is not an e-mail address)"),
+        QStringLiteral("Di White (above the cut-off of 60%)")};
     EXPECT_EQ(steps.results[0].Successful(), QStringList({QStringLiteral("Ann Smith")}));
     EXPECT_EQ(steps.results[0].NotAttemptedWithReasons(), others);
     EXPECT_EQ(steps.results[1].NotAttemptedWithReasons(), QStringList({QStringLiteral("Ann Smith (not ticked)")}) + others);

@@ -91,7 +91,7 @@ TEST_F(MailVerbsTest, EmailReportsSendsANoticeOnlyToTheStudentsOnTheirSideOfCuto
     EXPECT_EQ(Recipients(), QStringList({QStringLiteral("ann.mom@home.test"), QStringLiteral("ann.dad@home.test"),
                                 QStringLiteral("ana.parent@home.test")}));
     EXPECT_TRUE(run.out.contains("not attempted: Bob Brown (above the cut-off of 60%)\n")) << run.out.constData();
-    EXPECT_TRUE(run.out.contains("not attempted: Cy Green (no parent address)\n")) << run.out.constData();
+    EXPECT_TRUE(run.out.contains("not attempted: Cy Green (the address \"not-an-address\" is not an e-mail address)\n")) << run.out.constData();
     for (const char* malformed : {"201", "-1", "sixty"})
         EXPECT_EQ(notice(QLatin1String(malformed)).exitCode, 2) << malformed;
 }

@@ -329,6 +329,8 @@ TEST_F(SmtpConversationTest, AServerThatRefusesTheConnectionIsASystemError)
               std::uint32_t(ECONNREFUSED));
     EXPECT_EQ(lastError->Facility(), CQubSMTPException::kFacilityWin32);
     EXPECT_TRUE(lastError->UserMessage().contains(QStringLiteral("Connection refused")));
+    EXPECT_TRUE(lastError->UserMessage().contains(QStringLiteral("Check the host name and the port number in Configure Email")))
+        << lastError->UserMessage().toStdString();
     EXPECT_FALSE(connection->IsConnected());
 }
 

@@ -237,6 +237,7 @@ struct CertificateCase {
     const char* certificate;
     bool trustTestCa;
     const char* reason;
+    const char* advice; // what the teacher is told to do
 };
 
 void PrintTo(const CertificateCase& c, std::ostream* out)
@@ -260,6 +261,7 @@ TEST_P(CertificateTest, IsRefusedWithItsReasonBeforeAnythingIsSent)
     ASSERT_TRUE(error);
     EXPECT_EQ(error->CodeValue(), std::uint32_t(CQubSMTPException::TlsHandshake));
     EXPECT_TRUE(error->GetErrorText().contains(QLatin1String(c.reason))) << error->GetErrorText().toStdString();
+    EXPECT_TRUE(error->UserMessage().contains(QLatin1String(c.advice))) << error->UserMessage().toStdString();
     // With STARTTLS only EHLO and STARTTLS itself reached the server.
     const QStringList lines = server.Lines();
     EXPECT_EQ(lines.size(), c.tls == Tls::StartTls ? 2 : 0) << lines.join(QLatin1Char('|')).toStdString();
@@ -267,11 +269,13 @@ TEST_P(CertificateTest, IsRefusedWithItsReasonBeforeAnythingIsSent)
 
 INSTANTIATE_TEST_SUITE_P(
     Refusals, CertificateTest,
-    ::testing::Values(CertificateCase{"WrongName", Tls::Implicit, "wrongname", true, "hostname mismatch"},
-                      CertificateCase{"Untrusted", Tls::Implicit, "untrusted", true, "self-signed certificate"},
+    ::testing::Values(CertificateCase{"WrongName", Tls::Implicit, "wrongname", true, "hostname mismatch", "Check the host name"},
+                      CertificateCase{"Untrusted", Tls::Implicit, "untrusted", true, "self-signed certificate",
+                                      "certificate authority file in Configure Email"},
                       CertificateCase{"NotInTheSystemStore", Tls::Implicit, "server", false,
-                                      "unable to get local issuer certificate"},
-                      CertificateCase{"WrongNameAfterStartTls", Tls::StartTls, "wrongname", true, "hostname mismatch"}),
+                                      "unable to get local issuer certificate", "certificate authority file in Configure Email"},
+                      CertificateCase{"WrongNameAfterStartTls", Tls::StartTls, "wrongname", true, "hostname mismatch",
+                                      "Check the host name"}),
     [](const ::testing::TestParamInfo<CertificateCase>& info) { return std::string(info.param.name); });
 
 TEST_F(SmtpServerTest, StartTlsRequiredButNotOfferedIsRefused)

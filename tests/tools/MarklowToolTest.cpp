@@ -8,6 +8,7 @@
 #include "platform/Profile.h"
 #include "support/BuiltProgram.h"
 #include "support/ClassBuilder.h"
+#include "support/HelpKinds.h"
 #include "support/TestEnvironment.h"
 #include "MarklowToolFixture.h"
 
@@ -168,6 +169,30 @@ TEST_F(MarklowToolTest, HelpListsEveryVerbAndDocumentsEachOne)
 
     EXPECT_EQ(Tool({QStringLiteral("help"), QStringLiteral("nosuchverb")}).exitCode, 2);
     EXPECT_EQ(Tool({QStringLiteral("nosuchverb")}).exitCode, 2);
+}
+
+// Each verb that takes a report kind names in its help every kind it takes, and no other.
+TEST_F(MarklowToolTest, HelpNamesTheReportKindsEachVerbTakes)
+{
+    const QString none = Path(QStringLiteral("none.mkb"));
+    const struct {
+        QString verb;
+        QByteArray head;
+        QStringList before; // the arguments before KIND
+        QStringList after;
+    } verbs[] = {
+        {QStringLiteral("page"), "KIND names the report:", {}, {none, Path(QStringLiteral("out.html"))}},
+        {QStringLiteral("email-reports"), "KIND is one of:", {}, {none}},
+        {QStringLiteral("web"), "KIND is one of:", {QStringLiteral("upload")}, {none, QStringLiteral("--email"), QStringLiteral("t@school.test")}},
+    };
+    for (const auto& verb : verbs) {
+        const Run help = Tool({QStringLiteral("help"), verb.verb});
+        const HelpKinds kinds = KindsOfHelp(help.out, verb.head, [&](const QString& kind) {
+            return Tool(QStringList{verb.verb} + verb.before + QStringList{kind} + verb.after).exitCode;
+        });
+        EXPECT_FALSE(kinds.named.isEmpty()) << help.out.constData();
+        EXPECT_EQ(kinds.named, kinds.taken) << verb.verb.toStdString();
+    }
 }
 
 TEST_F(MarklowToolTest, SeatsResetOrderAndShow)

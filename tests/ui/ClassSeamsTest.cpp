@@ -112,6 +112,44 @@ TEST(ClassSeams, CategoryEditsOfAWeightedSubjectAskTheCategoryWeights)
     EXPECT_EQ(dialogs.Shown().count(QStringLiteral("Change Category Weighting")), 3);
 }
 
+// Deleting a category of a weighted subject asks the weights of those that stay first: Cancel,
+// also after an OK that was refused, keeps the category and the weights; only OK insists on 100.
+TEST(ClassSeams, CancelInTheWeightsOfADeleteKeepsTheCategory)
+{
+    GridWindow window(ClassBuilder().Students(2).Categories(3).Assignments(2).Weighted({50, 30, 20}).Build());
+    CGDoc& doc = window.Doc();
+    const auto chooseSecond = [](QDialog* d) {
+        d->findChild<QListWidget*>(QStringLiteral("6000"))->setCurrentRow(1);
+        d->accept();
+    };
+    const std::vector<std::uint32_t> before{5000, 3000, 2000};
+    for (const bool refusedFirst : {false, true}) {
+        ScriptedDialogs dialogs;
+        dialogs.Answer(chooseSecond);
+        if (refusedFirst)
+            dialogs.Answer(EnterRows<CGBDialogChangeWeights>({"50", "20"}));
+        dialogs.Answer([](QDialog* d) { d->reject(); });
+        window.Command(ID_CLASS_DELETE_CATEGORY);
+        EXPECT_EQ(doc.m_pCurrentSubject->m_categoryCount, 3) << refusedFirst;
+        EXPECT_EQ(doc.m_pCurrentSubject->m_weights, before) << refusedFirst;
+        EXPECT_EQ(doc.m_pCurrentSubject->Category(2)->m_excluded, 0) << refusedFirst;
+        EXPECT_EQ(dialogs.Shown().count(QStringLiteral("Change Category Weighting")), refusedFirst ? 2 : 1);
+    }
+
+    ScriptedDialogs dialogs;
+    dialogs.Answer(chooseSecond);
+    dialogs.Answer([](QDialog* d) {
+        EXPECT_EQ(RowTexts(d), (QStringList{"0", "0"})); // the weights start again, as after any delete
+        EnterRows<CGBDialogChangeWeights>({"60", "30"})(d); // 90: refused, asked again
+    });
+    dialogs.Answer(EnterRows<CGBDialogChangeWeights>({"70", "30"}));
+    window.Command(ID_CLASS_DELETE_CATEGORY);
+    EXPECT_EQ(window.Env().prompt().Messages().back().text, QStringLiteral("Category weights must total 100"));
+    EXPECT_EQ(doc.m_pCurrentSubject->m_categoryCount, 2);
+    EXPECT_EQ(doc.m_pCurrentSubject->m_weights, (std::vector<std::uint32_t>{7000, 3000}));
+    EXPECT_EQ(doc.m_pCurrentSubject->Category(0)->m_columnCount, CGBSubject::SummaryColumns(2, false, true));
+}
+
 // New Grading Period carrying averages asks each subject's weights through Grading >
 // Grading Period Weights with a row more than the class has periods; the new file keeps them.
 TEST(ClassSeams, NewGradingPeriodCarryingAveragesTakesTheWeightsOfTheGradingCommand)

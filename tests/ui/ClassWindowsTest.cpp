@@ -11,10 +11,12 @@
 #include "shell/CMainToolBar.h"
 #include "support/ClassBuilder.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTemporaryDir>
@@ -35,6 +37,17 @@ std::unique_ptr<CGDoc> NamedClass(const QString& name)
     return doc;
 }
 
+// A class of two subjects: the subject tab strip has somewhere to go.
+std::unique_ptr<CGDoc> TwoSubjectClass(const QString& name)
+{
+    auto doc = NamedClass(name);
+    auto second = ClassBuilder().Students(20).Categories(2).Build();
+    second->m_subjects.front()->m_name = QStringLiteral("Reading");
+    doc->m_subjects.push_back(std::move(second->m_subjects.front()));
+    doc->m_subjects.back()->SetDocument(doc.get());
+    return doc;
+}
+
 // Three classes in one main window that has the keyboard, "C" in front.
 class ThreeClasses
 {
@@ -52,6 +65,7 @@ public:
     QMdiArea& Area() { return *Main().MdiArea(); }
     CChildFrame& Front() { return *qobject_cast<CChildFrame*>(Area().activeSubWindow()->widget()); }
     QString FrontName() { return Area().activeSubWindow()->windowTitle(); }
+    ScriptedPrompt& Prompt() { return m_window.Env().prompt(); }
 
 private:
     GridWindow m_window;
@@ -82,6 +96,46 @@ TEST(ClassWindows, ARestoredClassWindowShowsItsGrid)
         EXPECT_GE(window->height(), classes.Area().viewport()->height() / 2) << window->windowTitle().toStdString();
         EXPECT_GE(frame->Split()->Body()->viewport()->height(), 8 * GridStyle::RowHeight());
     }
+}
+
+// Whenever a class window comes to the front (opened, brought there by Ctrl+Tab though never
+// clicked in, or left in front when another closes) the grid has the keyboard: Down moves its
+// current cell and Right leaves the subject as it is.
+TEST(ClassWindows, TheGridHasTheKeyboardWhenAClassComesToTheFront)
+{
+    GridWindow window(TwoSubjectClass(QStringLiteral("A")));
+    CMainFrame& main = window.Main();
+    main.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&main));
+    QMdiArea& area = *main.MdiArea();
+    const auto gridHasTheKeyboard = [&](const std::string& how) {
+        QApplication::processEvents();
+        auto& frame = *qobject_cast<CChildFrame*>(area.activeSubWindow()->widget());
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr) << how;
+        EXPECT_TRUE(frame.Split()->isAncestorOf(focus)) << how << ": " << focus->metaObject()->className() << " "
+                                                        << focus->objectName().toStdString();
+        const ClassWindow::GridCursor before = frame.Cursor();
+        QTest::keyClick(focus, Qt::Key_Down);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+        QApplication::processEvents();
+        EXPECT_EQ(frame.Document()->m_pCurrentSubject, frame.Document()->m_subjects.front().get()) << how;
+        EXPECT_EQ(frame.SubjectTabs()->currentIndex(), 0) << how;
+        EXPECT_NE(frame.Cursor().row, before.row) << how;
+    };
+    gridHasTheKeyboard("the first class opened");
+    CChildFrame::Open(main, TwoSubjectClass(QStringLiteral("B")));
+    CChildFrame::Open(main, TwoSubjectClass(QStringLiteral("C")));
+    gridHasTheKeyboard("a class opened");
+    for (const char* name : {"A", "B"}) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+        ASSERT_EQ(area.activeSubWindow()->windowTitle(), QLatin1String(name));
+        gridHasTheKeyboard(std::string("Ctrl+Tab to ") + name);
+    }
+    qobject_cast<CChildFrame*>(area.activeSubWindow()->widget())->SetModified(false, false);
+    area.activeSubWindow()->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    gridHasTheKeyboard("the class left in front");
 }
 
 TEST(ClassWindows, CtrlF6AndCtrlTabCycleTheClassWindowsFromAnywhere)
@@ -130,6 +184,50 @@ TEST(ClassWindows, CtrlF6AndCtrlTabCycleTheClassWindowsFromAnywhere)
             }
         }
     }
+}
+
+// Ctrl+F4 closes the class in front from wherever the keyboard is in the main window, asking
+// to save a changed class as the close button does: Cancel keeps it, No closes it. The window
+// menu's Close has the desktop's close key, which is Ctrl+W on some desktops (as here).
+TEST(ClassWindows, CtrlF4ClosesTheClassInFrontAskingToSave)
+{
+    ThreeClasses classes;
+    for (QMdiSubWindow* window : classes.Area().subWindowList()) {
+        for (QAction* action : window->systemMenu()->actions()) {
+            if (action->text() == QLatin1String("&Close"))
+                action->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_W));
+        }
+    }
+    const std::function<QWidget*()> places[] = {
+        [&] { return static_cast<QWidget*>(classes.Front().Split()->NamePane()); },
+        [&] { return static_cast<QWidget*>(classes.Front().CategoryTabs()); },
+        [&] { return static_cast<QWidget*>(&classes.Main()); },
+    };
+    ScriptedPrompt& prompt = classes.Prompt();
+    QStringList fronts;
+    for (const auto& place : places) {
+        classes.Front().SetModified(true, false);
+        const std::size_t asked = prompt.Messages().size();
+        prompt.QueueAnswer(Prompt::Answer::Cancel);
+        QTest::keyClick(place(), Qt::Key_F4, Qt::ControlModifier);
+        QApplication::processEvents();
+        ASSERT_EQ(prompt.Messages().size(), asked + 1);
+        EXPECT_TRUE(prompt.Messages().back().text.startsWith(QStringLiteral("Save changes to"))) << prompt.Messages().back().text.toStdString();
+        const QString kept = classes.FrontName();
+        EXPECT_EQ(classes.Area().subWindowList().size(), 3 - fronts.size()) << "Cancel keeps the class";
+
+        prompt.QueueAnswer(Prompt::Answer::No);
+        QTest::keyClick(place(), Qt::Key_F4, Qt::ControlModifier);
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QApplication::processEvents();
+        fronts << kept;
+        EXPECT_EQ(classes.Area().subWindowList().size(), 3 - fronts.size());
+        for (QMdiSubWindow* window : classes.Area().subWindowList())
+            EXPECT_FALSE(fronts.contains(window->windowTitle())) << window->windowTitle().toStdString();
+        if (classes.Area().subWindowList().isEmpty())
+            break;
+    }
+    EXPECT_TRUE(classes.Area().subWindowList().isEmpty());
 }
 
 // Under a dialog of the class in front (Customize Report of its Subject Report), no window key

@@ -83,12 +83,27 @@ TEST(GradingCommands, WeightedCategoriesAsksForWeightsUntilTheyTotalAHundred)
     GridWindow window(ThreeCategories());
     CommandRouter& router = window.Main().Router();
     ScriptedDialogs dialogs;
-    // Cancel keeps the empty weights, which are refused: the dialog comes back.
-    dialogs.Answer([](QDialog* d) {
-        ASSERT_NE(dynamic_cast<CGBDialogChangeWeights*>(d), nullptr);
-        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("5000"))->text(), QStringLiteral("0"));
-        d->reject();
-    });
+    // Cancel, also after an OK that was refused, leaves the subject unweighted as it was.
+    const std::vector<std::uint32_t> before = window.Doc().m_pCurrentSubject->m_weights;
+    for (const bool refusedFirst : {false, true}) {
+        if (refusedFirst)
+            dialogs.Answer([](QDialog* d) { Enter(d, {QStringLiteral("50"), QStringLiteral("30"), QStringLiteral("10")}); });
+        dialogs.Answer([refusedFirst](QDialog* d) {
+            ASSERT_NE(dynamic_cast<CGBDialogChangeWeights*>(d), nullptr);
+            // The empty weights, or those of the refused OK.
+            EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("5000"))->text(), refusedFirst ? QStringLiteral("50") : QStringLiteral("0"));
+            d->reject();
+        });
+        const int shown = int(dialogs.Shown().size());
+        window.Command(ID_GRADING_WEIGHTED_CATEGORIES);
+        EXPECT_EQ(int(dialogs.Shown().size()) - shown, refusedFirst ? 2 : 1);
+        EXPECT_EQ(window.Doc().m_pCurrentSubject->m_weighted, 0) << refusedFirst;
+        EXPECT_EQ(window.Doc().m_pCurrentSubject->m_weights, before) << refusedFirst;
+        EXPECT_EQ(window.Category(1).m_weight, 0) << refusedFirst;
+        EXPECT_EQ(window.Main().Indicator(1)->text(), QStringLiteral(" Unweighted Points "));
+    }
+    // An OK whose weights do not total 100 is refused: the dialog comes back.
+    dialogs.Answer([](QDialog* d) { Enter(d, {QStringLiteral("50"), QStringLiteral("30"), QStringLiteral("10")}); });
     dialogs.Answer([](QDialog* d) { Enter(d, {QStringLiteral("50"), QStringLiteral("30"), QStringLiteral("20")}); });
     window.Command(ID_GRADING_WEIGHTED_CATEGORIES);
 

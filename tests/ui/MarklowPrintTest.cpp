@@ -6,9 +6,12 @@
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
+#include "reports/CollatedReports.h"
+#include "reports/ReportKind.h"
 #include "support/BuiltProgram.h"
 #include "support/ClassBuilder.h"
 #include "support/FileSizeLimit.h"
+#include "support/HelpKinds.h"
 #include "support/PdfText.h"
 #include "support/TestEnvironment.h"
 #include "tools/ReportToolOptions.h"
@@ -87,6 +90,24 @@ protected:
 };
 
 } // namespace
+
+// The help names every kind the print takes (the reports, the grid prints, collated) and no
+// other, and every report --reports can collate.
+TEST_F(MarklowPrintTest, HelpNamesEveryKindItPrints)
+{
+    const Run help = Print({QStringLiteral("help")});
+    const HelpKinds kinds = KindsOfHelp(help.out, "KIND names the report:", [&](const QString& kind) {
+        return Print({kind, Path(QStringLiteral("none.mkb")), Path(QStringLiteral("out.pdf"))}).exitCode;
+    });
+    EXPECT_TRUE(kinds.named.contains(QStringLiteral("collated"))) << help.out.constData();
+    EXPECT_EQ(kinds.named, kinds.taken);
+
+    QStringList collated;
+    for (const ReportKind* kind : CollatedReports::Offered())
+        collated << kind->name;
+    ASSERT_FALSE(collated.isEmpty());
+    EXPECT_TRUE(help.out.contains("among " + collated.join(QLatin1Char(',')).toUtf8() + ";")) << help.out.constData();
+}
 
 // A print never changes, saves or backs up the class it reads, asks nothing, and writes
 // nothing but its output, whether it printed or not.
@@ -476,6 +497,9 @@ TEST_F(MarklowPrintTest, NoticesOfEveryStudentNameTheStudentsWithoutAnAverage)
         EXPECT_EQ(QFile::exists(out) ? PdfPageCount(out) : 0, c.pages) << c.kind << c.cutoff;
         EXPECT_EQ(run.err.contains("No student reached the cut-off: no average is at or below 0%."), c.pages == 0)
             << c.kind << run.err.constData();
+        // Each message on a line of its own.
+        for (const QByteArray& line : run.err.split('\n'))
+            EXPECT_FALSE(line.contains("receive no notice") && line.contains("No student reached")) << line.constData();
     }
 }
 

@@ -7,7 +7,7 @@
 #include "document/ui/CGBDialogAssignColumns.h"
 #include "document/ui/CGBDIALOGCHANGCATINFO.h"
 #include "document/ui/CGBDialogChangeSubjInfo.h"
-#include "grading/GradingOptions.h"
+#include "grading/ui/CGBDialogChangeWeights.h"
 #include "grid/ui/CGBDialogStudentColumn.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
@@ -40,15 +40,6 @@ QStringList SubjectNames(const CGDoc& doc)
     return names;
 }
 
-bool AnyIncluded(const CGBSubject& subject)
-{
-    for (int k = 1; k <= subject.m_categoryCount; ++k) {
-        if (const CGBCategory* category = subject.Category(k); category && !category->m_excluded)
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 StructureCommands::StructureCommands(ClassWindow& frame)
@@ -71,16 +62,11 @@ StructureCommands::StructureCommands(ClassWindow& frame)
     });
 }
 
-void StructureCommands::EditWeights(bool untilValid)
+void StructureCommands::EditWeights()
 {
     const CGBSubject* subject = m_grid.Doc().m_pCurrentSubject;
-    if (!subject || !subject->m_weighted)
-        return;
-    do {
-        if (!m_frame.CanRoute(ID_GRADING_CATEGORY_WEIGHTS))
-            return;
+    if (subject && subject->m_weighted && m_frame.CanRoute(ID_GRADING_CATEGORY_WEIGHTS))
         m_frame.RouteCommand(ID_GRADING_CATEGORY_WEIGHTS);
-    } while (untilValid && AnyIncluded(*subject) && GradingOptions::WeightsNeedEditing(*subject));
 }
 
 void StructureCommands::OnAssignments(bool add)
@@ -108,7 +94,7 @@ void StructureCommands::OnAddCategory()
     if (!StructureEditor(m_grid.Doc()).AddCategory(dialog.Name(), dialog.Assignments()))
         return;
     m_grid.Rebuild();
-    EditWeights(true);
+    EditWeights();
     m_grid.Rebuild();
 }
 
@@ -120,11 +106,8 @@ void StructureCommands::OnDeleteCategory()
     dialog.setObjectName(QStringLiteral("4157"));
     if (DialogRunner::Exec(dialog) != QDialog::Accepted || dialog.Selected() < 0)
         return;
-    if (!StructureEditor(doc).DeleteCategory(dialog.Selected() + 1))
-        return;
-    m_grid.Rebuild(1);
-    EditWeights(true);
-    m_grid.Rebuild(1);
+    if (StructureEditor(doc).DeleteCategory(dialog.Selected() + 1, CGBDialogChangeWeights::Asking(&m_frame)))
+        m_grid.Rebuild(1);
 }
 
 void StructureCommands::OnDeleteSubject()
@@ -150,7 +133,7 @@ void StructureCommands::OnChangeCategoryInfo()
     if (!editor.ChangeCategoryInfo(dialog.Rows(), weightsToEdit))
         return;
     if (weightsToEdit)
-        EditWeights(false);
+        EditWeights();
     m_grid.Rebuild();
 }
 

@@ -23,9 +23,9 @@ private:
     void OnChangeSubjectInfo();
     void OnChangeStudentColumn();
     void OnSelectColors();
-    // The weights of a weighted subject through the Category Weights command: once, or
-    // until they total 100 percent.
-    void EditWeights(bool untilValid);
+    // The weights of a weighted subject through the Category Weights command, which asks
+    // until an OK's weights total 100 percent or the teacher cancels.
+    void EditWeights();
 
     ClassWindow& m_frame;
     ClassEditGrid m_grid;

@@ -1,5 +1,7 @@
 #include "grading/ui/CGBDialogChangeWeights.h"
 
+#include "shell/DialogRunner.h"
+
 CGBDialogChangeWeights::CGBDialogChangeWeights(const std::vector<GradingOptions::WeightRow>& rows, QWidget* parent)
     : GradingRowDialog(QStringLiteral("Change Category Weighting"), parent)
 {
@@ -7,4 +9,14 @@ CGBDialogChangeWeights::CGBDialogChangeWeights(const std::vector<GradingOptions:
     for (const GradingOptions::WeightRow& row : rows)
         AddNumberRow(row.name, QString::number(row.percent));
     FinishRows(true);
+}
+
+CategoryWeightsStep::Ask CGBDialogChangeWeights::Asking(QWidget* parent)
+{
+    return [parent](const std::vector<GradingOptions::WeightRow>& rows) -> std::optional<std::vector<int>> {
+        CGBDialogChangeWeights dialog(rows, parent);
+        if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+            return std::nullopt;
+        return dialog.Weights();
+    };
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "grading/CategoryWeightsStep.h"
 #include "grading/GradingOptions.h"
 #include "grading/ui/GradingRowDialog.h"
 
@@ -11,4 +12,7 @@ public:
 
     // One percent per row, after OK.
     const std::vector<int>& Weights() const { return Numbers(); }
+
+    // The dialog over `parent` as the weights steps ask for it; Cancel hands back nothing.
+    static CategoryWeightsStep::Ask Asking(QWidget* parent);
 };

@@ -22,17 +22,6 @@
 
 namespace {
 
-// The weights dialog over the class window; Cancel hands back nothing.
-CategoryWeightsStep::Ask WeightsDialog(QWidget* parent)
-{
-    return [parent](const std::vector<GradingOptions::WeightRow>& rows) -> std::optional<std::vector<int>> {
-        CGBDialogChangeWeights dialog(rows, parent);
-        if (DialogRunner::Exec(dialog) != QDialog::Accepted)
-            return std::nullopt;
-        return dialog.Weights();
-    };
-}
-
 // One value per category of the subject, in order, for a dialog's rows.
 template <typename Value, typename Read>
 std::vector<Value> PerCategory(const CGBSubject& subject, Read read)
@@ -128,7 +117,7 @@ void GradingCommands::OnDropLowScore()
 
 void GradingCommands::OnWeightedCategories()
 {
-    CategoryWeightsStep::SwitchToWeighted(*m_frame.Document(), WeightsDialog(&m_frame));
+    CategoryWeightsStep::SwitchToWeighted(*m_frame.Document(), CGBDialogChangeWeights::Asking(&m_frame));
     ShowNewGrades();
 }
 
@@ -140,7 +129,7 @@ void GradingCommands::OnUnweightedPoints()
 
 void GradingCommands::OnCategoryWeights()
 {
-    CategoryWeightsStep::EditWeights(*m_frame.Document(), WeightsDialog(&m_frame));
+    CategoryWeightsStep::EditWeights(*m_frame.Document(), CGBDialogChangeWeights::Asking(&m_frame));
     ShowNewGrades();
 }
 
@@ -152,7 +141,7 @@ void GradingCommands::OnExcuseCategories()
     CGBExcuseCategories dialog(CategoryNames(subject), excluded, &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
-    CategoryWeightsStep::SetExcludedCategories(doc, dialog.Excluded(), WeightsDialog(&m_frame));
+    CategoryWeightsStep::SetExcludedCategories(doc, dialog.Excluded(), CGBDialogChangeWeights::Asking(&m_frame));
     // The grid shown, summary or category, is rebuilt around the new grey marks.
     doc.m_rebuildPanes = 1;
     ShowNewGrades(doc.m_currentCategory);

@@ -26,8 +26,10 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QGuiApplication>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QPushButton>
 #include <QStackedWidget>
 #include <QStyle>
@@ -171,6 +173,14 @@ CChildFrame* CChildFrame::Open(CMainFrame& mainFrame, std::unique_ptr<CGDoc> doc
     auto* frame = new CChildFrame(std::move(document), &mainFrame);
     QMdiSubWindow* window = mainFrame.MdiArea()->addSubWindow(frame);
     window->setAttribute(Qt::WA_DeleteOnClose);
+    // Ctrl+F4 is the main window's key, wherever the keyboard is (CMainFrame): the window
+    // menu's Close, which would take it too, leaves it to the main window.
+    if (QMenu* menu = window->systemMenu()) {
+        for (QAction* action : menu->actions()) {
+            if (action->shortcut() == QKeySequence(Qt::CTRL | Qt::Key_F4))
+                action->setShortcut(QKeySequence());
+        }
+    }
     frame->UpdateFrameTitle();
     // Restoring a maximised window returns it to its size from before: give it one that
     // shows the grid, not the bare tabs of a window never laid out.
@@ -826,6 +836,24 @@ void CChildFrame::OnMdiActivate(QMdiSubWindow* window)
     UpdateStatus();
     UpdateMenus();
     m_mainFrame->Actions().RefreshAll();
+    // The keyboard goes to the view in front once the window has placed it (after this
+    // signal, Ctrl+Tab on to the next widget); a click that brought the window to the front
+    // has put it where it clicked.
+    if (QGuiApplication::mouseButtons() == Qt::NoButton)
+        QMetaObject::invokeMethod(this, &CChildFrame::KeyboardToFrontView, Qt::QueuedConnection);
+}
+
+void CChildFrame::KeyboardToFrontView()
+{
+    if (!InFront())
+        return;
+    QWidget* view = m_views->currentWidget();
+    if (view == m_split && m_split->ActivePane())
+        view = m_split->ActivePane();
+    const QWidget* focus = window()->focusWidget();
+    if (focus && (focus == view || view->isAncestorOf(focus)))
+        return;
+    view->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void CChildFrame::UpdateFrameTitle()

@@ -139,6 +139,9 @@ private:
     QString ShownViewName() const;
     void OnSelchangeSubjectTab(int index);
     void OnMdiActivate(QMdiSubWindow* window);
+    // The keyboard goes to the view in front (the grid's pane in front), unless it is in
+    // that very pane or view already (a cell being typed in).
+    void KeyboardToFrontView();
     // The summary, or in the restricted password mode the first category; a subject
     // without categories shows its empty summary either way.
     void ShowFirstCategory();

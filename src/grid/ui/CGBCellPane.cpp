@@ -679,6 +679,15 @@ void CGBCellPane::wheelEvent(QWheelEvent* event)
 
 void CGBCellPane::focusInEvent(QFocusEvent* event)
 {
+    // The grid moves between its panes itself and never by Tab: the keyboard passed on by
+    // Tab (the window giving it back on Ctrl+Tab, or moving it off a pane of a window being
+    // hidden) goes to the pane in front, or comes back to it when its window does.
+    const bool passedOn = event->reason() == Qt::TabFocusReason || event->reason() == Qt::BacktabFocusReason;
+    CGBCellPane* front = m_split ? m_split->ActivePane() : nullptr;
+    if (passedOn && front && front != this) {
+        front->setFocus();
+        return;
+    }
     QAbstractScrollArea::focusInEvent(event);
     if (m_split)
         m_split->SetActivePane(this);

@@ -1,6 +1,8 @@
 #include "net/mail/CQubSMTPException.h"
 
+#include <cerrno>
 #include <cstring>
+#include <utility>
 
 namespace {
 
@@ -51,21 +53,16 @@ constexpr CodeText kCodeTexts[] = {
     {CQubSMTPException::NotConnected, "There is no connection to the server"},
 };
 
-// What the teacher can do about a protocol error, in words, where there is something to do.
+// What the teacher can do about an error, in words.
 const QString kEncryptedOnly = QStringLiteral(
     "The password is only sent over an encrypted connection. Tick SSL in Configure Email (its port becomes 465), "
     "or ask the school which port its mail server offers for encrypted connections.");
-
-QString AdviceFor(std::uint32_t code)
-{
-    switch (code) {
-    case CQubSMTPException::StartTlsRefused:
-    case CQubSMTPException::CredentialsInClear:
-        return kEncryptedOnly;
-    default:
-        return QString();
-    }
-}
+const QString kCertificateAuthority = QStringLiteral(
+    "This computer does not trust the authority that signed the server's certificate. Choose the school's "
+    "certificate authority file in Configure Email, or ask the school for it.");
+const QString kServerAndPort = QStringLiteral(
+    "Check the host name and the port number in Configure Email, or ask the school for the name and port "
+    "of its mail server.");
 
 QString CodeDescription(std::uint32_t code)
 {
@@ -101,6 +98,30 @@ CQubSMTPException CQubSMTPException::Protocol(Code code, const QString& lastResp
     return CQubSMTPException(code, kFacilityItf, lastResponse, description);
 }
 
+CQubSMTPException CQubSMTPException::CertificateRefused(const QString& reason, bool nameMismatch,
+                                                        const QString& lastResponse)
+{
+    CQubSMTPException refused = Protocol(TlsHandshake, lastResponse, QStringLiteral("the server's certificate was refused: ") + reason);
+    refused.m_remedy = nameMismatch ? Remedy::ServerAndPort : Remedy::CertificateAuthority;
+    return refused;
+}
+
+CQubSMTPException::Remedy CQubSMTPException::RemedyOf() const
+{
+    if (m_remedy != Remedy::None)
+        return m_remedy;
+    if (IsProtocolError())
+        return CodeValue() == StartTlsRefused || CodeValue() == CredentialsInClear ? Remedy::Encryption : Remedy::None;
+    switch (int(CodeValue())) {
+    case ECONNREFUSED:
+    case EHOSTUNREACH:
+    case ENETUNREACH:
+        return Remedy::ServerAndPort;
+    default:
+        return Remedy::None;
+    }
+}
+
 QString CQubSMTPException::GetErrorText() const
 {
     if (!IsProtocolError()) {
@@ -120,11 +141,18 @@ QString CQubSMTPException::GetErrorText() const
 QString CQubSMTPException::UserMessage() const
 {
     const QString hr = QStringLiteral("%1").arg(std::uint32_t(m_hr), 8, 16, QLatin1Char('0')).toUpper();
-    if (IsProtocolError()) {
-        const QString advice = AdviceFor(CodeValue());
-        return QStringLiteral("An error occured sending the message, Error:%1\nDescription:%2").arg(hr, GetErrorText())
-               + (advice.isEmpty() ? QString() : QStringLiteral("\n\n") + advice);
+    const QString message = IsProtocolError()
+        ? QStringLiteral("An error occured sending the message, Error:%1\nDescription:%2").arg(hr, GetErrorText())
+        : QStringLiteral("An error occured sending the message, Error:%1\nDescription:%2, Response:%3")
+              .arg(hr, GetErrorText(), m_lastResponse);
+    static const std::pair<Remedy, const QString*> kAdvice[] = {
+        {Remedy::Encryption, &kEncryptedOnly},
+        {Remedy::CertificateAuthority, &kCertificateAuthority},
+        {Remedy::ServerAndPort, &kServerAndPort},
+    };
+    for (const auto& [remedy, advice] : kAdvice) {
+        if (remedy == RemedyOf())
+            return message + QStringLiteral("\n\n") + *advice;
     }
-    return QStringLiteral("An error occured sending the message, Error:%1\nDescription:%2, Response:%3")
-        .arg(hr, GetErrorText(), m_lastResponse);
+    return message;
 }

@@ -63,6 +63,10 @@ public:
     static CQubSMTPException System(int error, const QString& description = QString());
     static CQubSMTPException Protocol(Code code, const QString& lastResponse,
                                       const QString& description = QString());
+    // The handshake's refusal of the server's certificate (TlsHandshake), with the reason;
+    // `nameMismatch` when the certificate is made out to another name than the one the
+    // settings give the server.
+    static CQubSMTPException CertificateRefused(const QString& reason, bool nameMismatch, const QString& lastResponse);
 
     std::int32_t m_hr = 0;
     QString m_lastResponse;
@@ -79,5 +83,10 @@ public:
     QString UserMessage() const;
 
 private:
+    // What the teacher can do about the error, where there is something to do.
+    enum class Remedy { None, Encryption, CertificateAuthority, ServerAndPort };
+    Remedy RemedyOf() const;
+
     QString m_description;
+    Remedy m_remedy = Remedy::None;
 };

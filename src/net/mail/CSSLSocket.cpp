@@ -122,9 +122,8 @@ void CSSLSocket::Handshake(const QString& host, int timeoutMs)
         const long verify = SSL_get_verify_result(m_ssl);
         const QString text = GetTlsErrorText();
         if (verify != X509_V_OK)
-            throw CQubSMTPException::Protocol(
-                CQubSMTPException::TlsHandshake, text,
-                QStringLiteral("the server's certificate was refused: %1").arg(QString::fromLatin1(X509_verify_cert_error_string(verify))));
+            throw CQubSMTPException::CertificateRefused(QString::fromLatin1(X509_verify_cert_error_string(verify)),
+                verify == X509_V_ERR_HOSTNAME_MISMATCH || verify == X509_V_ERR_IP_ADDRESS_MISMATCH, text);
         throw CQubSMTPException::Protocol(CQubSMTPException::TlsHandshake, text);
     }
 }

@@ -20,6 +20,24 @@ QStringList MailRecipients::Addresses(const CGBStudentRecord& student)
     return addresses;
 }
 
+QString MailRecipients::Unreachable(const CGBStudentRecord& student)
+{
+    if (student.m_archived)
+        return QStringLiteral("archived");
+    if (!Addresses(student).isEmpty())
+        return QString();
+    QStringList typed;
+    for (const QString& address : {student.m_email.trimmed(), student.m_email2.trimmed()}) {
+        if (!address.isEmpty() && !typed.contains(address, Qt::CaseInsensitive))
+            typed << address;
+    }
+    if (typed.isEmpty())
+        return QStringLiteral("no parent address");
+    return typed.size() == 1
+        ? QStringLiteral("the address \"%1\" is not an e-mail address").arg(typed.front())
+        : QStringLiteral("the addresses \"%1\" and \"%2\" are not e-mail addresses").arg(typed[0], typed[1]);
+}
+
 namespace {
 
 // A row for each student that `make` gives one for.

@@ -17,6 +17,9 @@ public:
     // The student's usable parent addresses, without repeats (case aside): a student
     // whose two addresses are the same gets one message.
     static QStringList Addresses(const CGBStudentRecord& student);
+    // Why no message goes to the student's parents: archived, no address typed, or the
+    // typed addresses are not e-mail addresses; empty when one goes.
+    static QString Unreachable(const CGBStudentRecord& student);
     // One row per student with a usable address, its first one shown, every row ticked.
     static std::vector<MailSteps::StudentRow> StudentsWithAddresses(const CGDoc& doc);
     // One row per student: the first usable address, else the first of the two addresses

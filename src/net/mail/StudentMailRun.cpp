@@ -16,7 +16,7 @@ StudentMailRun::StudentMailRun(MailSession& session, MakePiece make)
 
 QString StudentMailRun::Listed(const CGBStudentRecord& student) const
 {
-    return NameFirstLast(student.GetName());
+    return NameFirstLast(student.NameUnmarked());
 }
 
 StudentReportOutput::Admission StudentMailRun::Admit(const CGBStudentRecord& student, int)
@@ -26,7 +26,7 @@ StudentReportOutput::Admission StudentMailRun::Admit(const CGBStudentRecord& stu
 
 QString StudentMailRun::Unreachable(const CGBStudentRecord& student) const
 {
-    return MailRecipients::Addresses(student).isEmpty() ? QStringLiteral("no parent address") : QString();
+    return MailRecipients::Unreachable(student);
 }
 
 StudentReportOutput::Delivery StudentMailRun::Take(const StudentReport& report)

@@ -354,7 +354,7 @@ int PrintClass(ToolRun& run, const ReportKind& kind, CGDoc& doc, const ReportReq
     if (students.Receiving() > 0
         && !StudentReportPrint(printer, CGBReportKindPane::FontFor(kind)).Print(students, {.batchMode = true}, nullptr))
         return run.Fail(run.Positional()[2] + QStringLiteral(": nothing printed (no such pages, or the file cannot be written)"));
-    return leftOut.isEmpty() ? ToolRun::Done : StopAt(run, leftOut.join(QLatin1Char('\n')));
+    return leftOut.isEmpty() ? ToolRun::Done : StopAt(run, leftOut);
 }
 
 } // namespace

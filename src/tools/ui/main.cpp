@@ -3,11 +3,13 @@
 // input. Exit codes: 0 done, 1 failed, 2 usage, 3 stopped at a message the teacher would
 // have seen (printed on stderr).
 
+#include "catalog/ProgramReportKinds.h"
 #include "classwindow/ClassFeatures.h"
 #include "model/ClassRecords.h"
 #include "platform/HugePages.h"
 #include "platform/Profile.h"
 #include "platform/ScratchFolder.h"
+#include "reports/ReportKinds.h"
 #include "tools/StderrPrompt.h"
 #include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
@@ -43,12 +45,14 @@ int main(int argc, char** argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const ToolVerb reports{QString(), ReportPrint::Synopsis(), ReportPrint::Help(), &ReportPrint::Run};
+    // The report kinds first: the verbs' help names them as the verbs take them.
+    ReportKinds::UseProgramKinds(ProgramReportKinds::All());
+    const ToolVerb reports{QString(), ReportPrint::Synopsis(), &ReportPrint::Help, &ReportPrint::Run};
     const QStringList args = app.arguments().mid(1);
     const ToolVerb& verb = !args.isEmpty() && GraphPrint::Claims(args.front()) ? GraphPrint::Verb() : reports;
     if (args.size() == 1 && args.front() == QLatin1String("help")) {
         for (const ToolVerb* shown : {&reports, &GraphPrint::Verb()})
-            ToolOutput::Out(QStringLiteral("usage: marklow-print %1\n\n%2\n\n").arg(shown->synopsis, shown->help));
+            ToolOutput::Out(QStringLiteral("usage: marklow-print %1\n\n%2\n\n").arg(shown->synopsis, shown->help.Text()));
         return ToolRun::Done;
     }
 
