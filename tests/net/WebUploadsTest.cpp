@@ -326,6 +326,16 @@ TEST_F(WebUploadsTest, APageThatFailsOrIsRefusedIsListedAndNeverPostedUnderAnoth
     EXPECT_EQ(m_steps.results[0].ErrorText(), QStringLiteral("Error Message: The page is too large."));
 }
 
+TEST_F(WebUploadsTest, AnArchivedStudentIsListedByTheNameWithoutTheArchiveMark)
+{
+    m_doc->m_students[0]->SetArchived(true);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports, 0);
+
+    ASSERT_EQ(m_steps.results.size(), 1u);
+    EXPECT_EQ(m_steps.results[0].Successful(),
+        (QStringList{NameFirstLast(m_doc->m_students[0]->NameUnmarked()), Listed(1), Listed(2)}));
+}
+
 TEST_F(WebUploadsTest, NoToTheMissingAddressQuestionEndsWithoutResults)
 {
     ASSERT_TRUE(WebSignIn(*m_doc, m_steps, Web()).SignIn());

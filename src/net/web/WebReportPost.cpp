@@ -43,7 +43,7 @@ WebReportPost::WebReportPost(CGDoc& doc, CWebPost& post, const WebPrompt& prompt
 
 QString WebReportPost::Listed(const CGBStudentRecord& student) const
 {
-    return NameFirstLast(student.GetName()) + m_listSuffix;
+    return NameFirstLast(student.NameUnmarked()) + m_listSuffix;
 }
 
 QString WebReportPost::WebIdOf(int row) const
@@ -55,7 +55,7 @@ StudentReportOutput::Admission WebReportPost::Admit(const CGBStudentRecord& stud
 {
     if (!WebIdOf(row).isEmpty())
         return Admission::Attempt;
-    return m_prompt.AskYes(NameFirstLast(student.GetName())
+    return m_prompt.AskYes(NameFirstLast(student.NameUnmarked())
                    + QStringLiteral(" does not have an Email Address and no report will be uploaded. Do you "
                                     "wish to post the rest of the class?"),
                Prompt::Icon::Warning)
