@@ -63,11 +63,12 @@ resident() {
   if [ "$steady" -ge 5 ]; then echo "$((now / 1024)) MiB resident"; else echo "the class did not open"; fi
 }
 
-# The median real time of the first File Open of a program, five programs one after the
-# other: only a program's first open meets fresh memory, fonts and glyphs.
-first_open() {
+# The median real time of a benchmark that measures what a program does the first time
+# (its first File Open, its first report tab), five programs one after the other: only a
+# program's first time meets fresh memory, fonts, glyphs and the printer's page.
+first_time() { # FILTER
   for _ in 1 2 3 4 5; do
-    repetitions=1 bench marklow_ui_bench 'BM_FirstFileOpen/1000/500/iterations:1'
+    repetitions=1 bench marklow_ui_bench "$1"
   done | sort -n | awk '{ t[NR] = $1 } END { printf "%.1f ms", t[3] }'
 }
 
@@ -81,7 +82,7 @@ printf '| open / save (benchmark) | %s / %s |\n' "$(bench marklow_bench 'BM_Open
   "$(bench marklow_bench 'BM_SaveClass/1000/500')"
 printf '| File Open to the window painted / File Save, in the program (benchmark) | %s / %s |\n' \
   "$(bench marklow_ui_bench 'BM_FileOpen/1000/500')" "$(bench marklow_ui_bench 'BM_FileSave/1000/500')"
-printf '| the first File Open of a program, to the window painted (benchmark) | %s |\n' "$(first_open)"
+printf '| the first File Open of a program, to the window painted (benchmark) | %s |\n' "$(first_time 'BM_FirstFileOpen/1000/500/iterations:1')"
 printf '| heap held by the open class (benchmark) | %s |\n' "$(bench marklow_bench 'BM_OpenClass/1000/500' heap_bytes)"
 printf '| `marklow-tool resave` end to end | %s |\n' "$(timed "$build/src/tools/marklow-tool" resave "$class" "$work/out.mkb")"
 printf '| the program with the class open | %s |\n' "$(resident "$class")"
@@ -100,12 +101,17 @@ printf '| `marklow-print student --students all`, 500 / 2,000 students x 50 assi
   "$(timed "$build/src/tools/ui/marklow-print" student "$work/class2000.mkb" "$work/class2000.pdf" --students all)"
 printf '| edit a score / a maximum and calculate (benchmark) | %s / %s |\n' "$(bench marklow_bench 'BM_EditAndCalculate/1000/500/0')" \
   "$(bench marklow_bench 'BM_EditAndCalculate/1000/500/1')"
-report_tabs() { # LABEL NAME-BEFORE-TAB NAME-AFTER-TAB
+report_tabs() { # LABEL NAME-BEFORE-TAB NAME-AFTER-TAB [MEASURE]
   tabs=""
-  for tab in 0 1 2 3 4; do tabs="$tabs${tabs:+ / }$(bench marklow_ui_bench "$2/$tab$3")"; done
+  for tab in 0 1 2 3 4; do tabs="$tabs${tabs:+ / }$("${4:-bench}" marklow_ui_bench "$2/$tab$3")"; done
   printf '| switch to Report Card #1 / Student Report / Subject Report / Proficiency / Deficiency, %s | %s |\n' "$1" "$tabs"
 }
+# The first time of a fresh program, as first_time measures it.
+fresh_program() { # PROGRAM FILTER
+  first_time "$2"
+}
 report_tabs 'first time' BM_SwitchToReportTab/1000/500 /iterations:10
-report_tabs 'first time after the open, nothing calculated' BM_FirstSwitchToReportTabAfterOpen/1000/500 /iterations:10
+report_tabs 'first time after the open, nothing calculated but while idle' BM_FirstSwitchToReportTabAfterOpen/1000/500 /iterations:10
+report_tabs 'first time in a fresh program, after its first open' BM_FirstSwitchInFreshProgram/1000/500 /iterations:1 fresh_program
 report_tabs 'again, unchanged' BM_SwitchToKeptReportTab/1000/500 ''
 report_tabs 'again, after a score edit' BM_SwitchToReportTabAfterEdit/1000/500 ''

@@ -26,6 +26,13 @@ public:
     // invalidate the class window is repainted when it shows the summary.
     static GradeFindings Calculate(ClassRecords& doc, CGBSubject& subject, const GradeOptions& options,
         bool invalidate);
+    // Calculates the subject unless it is up to date, as a report calculates it before it
+    // is laid out, ahead of the teacher (while the program is idle): a report then finds it
+    // up to date. Nothing else the teacher sees changes: the selection and the modified
+    // marker stay as they were, and a run that finds something to tell (a scored column
+    // without maximum, the empty-categories question, a category that drops every score)
+    // leaves the latch clear, so that the next calculation the program runs tells it.
+    static void CalculateAhead(ClassRecords& doc, CGBSubject& subject, bool excuseMissing);
     // Every subject of the class afresh, in order, each latch cleared first.
     static GradeFindings CalculateAll(ClassRecords& doc, const GradeOptions& options);
     // Whether the subject's latch holds: set by a calculation with the same missing-work
@@ -54,6 +61,10 @@ public:
     static bool MarkEmptyCategories(GradeRun& run, const std::vector<bool>& empty);
 
 private:
+    // Calculate without its checks; ahead as CalculateAhead runs it.
+    static GradeFindings Run(ClassRecords& doc, CGBSubject& subject, const GradeOptions& options, bool invalidate,
+        bool ahead);
+    // A scored column without maximum that the teacher was not warned of.
     static bool HasScoresWithoutMaximum(GradeRun& run);
     static void Finish(GradeRun& run, int overallColumn, bool invalidate);
 };

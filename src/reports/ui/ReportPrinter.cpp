@@ -1,11 +1,13 @@
 #include "reports/ui/ReportPrinter.h"
 
 #include "reports/ui/ReportPrintJob.h"
+#include "shell/AfterFirstPaint.h"
 
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPrinter>
 #include <QScreen>
+#include <QWidget>
 
 #include <algorithm>
 
@@ -38,6 +40,17 @@ PageMetrics ReportPrinter::DefaultMetrics()
     if (!printer.isValid() || printer.pageLayout().paintRect(QPageLayout::Inch).height() < 1)
         printer.setPageSize(DefaultPageSize());
     return MetricsFor(printer);
+}
+
+const PageMetrics& ReportPrinter::ScreenMetrics()
+{
+    static const PageMetrics page = DefaultMetrics();
+    return page;
+}
+
+void ReportPrinter::PrepareScreenMetrics(QWidget& window)
+{
+    AfterFirstPaint::Run(window, window, [] { ScreenMetrics(); });
 }
 
 bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,
