@@ -82,6 +82,17 @@ printf '| open / save (benchmark) | %s / %s |\n' "$(bench marklow_bench 'BM_Open
   "$(bench marklow_bench 'BM_SaveClass/1000/500')"
 printf '| File Open to the window painted / File Save, in the program (benchmark) | %s / %s |\n' \
   "$(bench marklow_ui_bench 'BM_FileOpen/1000/500')" "$(bench marklow_ui_bench 'BM_FileSave/1000/500')"
+# The longest wait of the event loop while a class window works idle after File Open, in
+# the program's CPU time and on the wall, and the median step (five opens of one program).
+idle_steps() {
+  "$build/bench/marklow_ui_bench" --benchmark_filter='^BM_LongestIdleStepAfterOpen/1000/500' --benchmark_format=json 2>/dev/null |
+    python3 -c '
+import json, sys
+row = json.load(sys.stdin)["benchmarks"][0]
+cpu, wall, step = row["longest_cpu_ms"], row["longest_wall_ms"], row["median_step_cpu_ms"]
+print(f"{cpu:.1f} ms CPU ({wall:.1f} ms on the wall), a step {step:.1f} ms")'
+}
+printf '| the longest wait of a key while the window works idle after File Open, five opens (benchmark) | %s |\n' "$(idle_steps)"
 printf '| the first File Open of a program, to the window painted (benchmark) | %s |\n' "$(first_time 'BM_FirstFileOpen/1000/500/iterations:1')"
 printf '| heap held by the open class (benchmark) | %s |\n' "$(bench marklow_bench 'BM_OpenClass/1000/500' heap_bytes)"
 printf '| `marklow-tool resave` end to end | %s |\n' "$(timed "$build/src/tools/marklow-tool" resave "$class" "$work/out.mkb")"

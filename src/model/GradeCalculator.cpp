@@ -125,11 +125,13 @@ bool GradeCalculator::UpToDate(const ClassRecords& doc, const CGBSubject& subjec
             && subject.m_gradesDecimalPlaces == doc.m_decimalPlaces);
 }
 
-void GradeCalculator::ReadScoresAhead(CGBSubject& subject, int k, bool excuseMissing)
+bool GradeCalculator::ReadScoresAhead(CGBSubject& subject, int k, bool excuseMissing, int cells)
 {
     if (!Calculable(&subject) || k < 1 || std::size_t(k) >= subject.m_categories.size())
-        return;
-    subject.m_categories[std::size_t(k)]->KeptScores(&subject, excuseMissing);
+        return true;
+    CGBCategory& category = *subject.m_categories[std::size_t(k)];
+    const int rows = std::max(1, cells / std::max<int>(category.m_columnCount, 1));
+    return category.ReadScoresAhead(&subject, excuseMissing, rows);
 }
 
 void GradeCalculator::Expire(CGBSubject& subject)

@@ -42,11 +42,13 @@ public:
     // Lets the next calculation of the subject work afresh (the Calculate Grades command),
     // unless a run that the missing-maximum finding stopped holds the latch.
     static void Expire(CGBSubject& subject);
-    // Reads the score cells of real category k of the subject into the table the
-    // calculation keeps of them (CGBCategory::KeptScores), as a calculation's first run
-    // would; nothing the teacher sees changes, the latch included. A class just opened
-    // reads them ahead, so that its first calculation costs what a later one does.
-    static void ReadScoresAhead(CGBSubject& subject, int k, bool excuseMissing);
+    // Reads up to `cells` more score cells (whole rows, at least one) of real category k of
+    // the subject into the table the calculation keeps of them (CGBCategory::KeptScores),
+    // as a calculation's first run would; nothing the teacher sees changes, the latch
+    // included. A class just opened reads them ahead, a slice at a time, so that its first
+    // calculation costs what a later one does. True once the category is read (or has
+    // nothing to read).
+    static bool ReadScoresAhead(CGBSubject& subject, int k, bool excuseMissing, int cells);
 
     // Writes category k's missing count into summary column `column` of every counting row:
     // expected - scored - excused cells, written "missing/late" once the class has late

@@ -116,6 +116,27 @@ TEST(GradeQuery, ACalculationAheadLeavesWhatItFindsToTheNextCalculation)
     EXPECT_TRUE(env.prompt().Messages().empty());
 }
 
+// A category read ahead a slice of rows at a time: a score typed meanwhile in a row not read
+// yet is read once, with its row, so that the column has no score once it is cleared
+// later, and the student's grade leaves the column out as in a class read at once.
+TEST(GradeQuery, AScoreTypedInARowNotReadAheadYetIsReadOnce)
+{
+    TestEnvironment env;
+    const CategoryLayout layout{{"10", "10"}, {{"8", ""}, {"", ""}}};
+    auto plain = Make({layout});
+    auto ahead = Make({layout});
+    GradeCalculator::ReadScoresAhead(*ahead->m_pCurrentSubject, 1, false, 1);
+    for (CGDoc* doc : {plain.get(), ahead.get()})
+        Category(*doc, 1).Cell(1, 1)->SetText(QStringLiteral("6"));
+    while (!GradeCalculator::ReadScoresAhead(*ahead->m_pCurrentSubject, 1, false, 1)) { }
+    for (CGDoc* doc : {plain.get(), ahead.get()}) {
+        Category(*doc, 1).Cell(1, 1)->SetText(QString());
+        GradeCalculator::Calculate(*doc, *doc->m_pCurrentSubject, GradeOptions{}, false);
+    }
+    EXPECT_EQ(Summary(*ahead, 1), QStringLiteral("80.0%"));
+    EXPECT_EQ(Results(*ahead), Results(*plain));
+}
+
 TEST(GradeQuery, ADropOfEveryScoreIsFoundAndWarnedOnceForEveryClass)
 {
     TestEnvironment env;

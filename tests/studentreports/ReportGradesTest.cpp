@@ -104,11 +104,13 @@ QByteArray Saved(CGDoc& doc, const QString& path)
 
 } // namespace
 
-// The cells read ahead of the first calculation, and the calculation run ahead of the
-// teacher (as a class window does while idle after the class opened), give the grades the
-// first calculation gives without: the class files written after each are the same, byte
-// for byte, in every grading system, with drops, and with missing work excused or not. A
-// report then finds the grades calculated ahead up to date, and the class stays unmodified.
+// The cells read ahead of the first calculation a slice at a time, and the calculation run
+// ahead of the teacher (as a class window does while idle after the class opened), give
+// the grades the first calculation gives without: the class files written after each are
+// the same, byte for byte, in every grading system, with drops, and with missing work
+// excused or not, also when the teacher typed a score in a row read and in one not read
+// yet while the slices were read. A report then finds the grades calculated ahead up to
+// date, and the class stays unmodified.
 TEST(ReportGrades, CellsReadAndGradesCalculatedAheadGiveTheSameGrades)
 {
     TestEnvironment env;
@@ -127,9 +129,25 @@ TEST(ReportGrades, CellsReadAndGradesCalculatedAheadGiveTheSameGrades)
             for (CGDoc* doc : {read.get(), calculated.get()}) {
                 for (const auto& subject : doc->m_subjects) {
                     for (int k = 1; k < int(subject->m_categories.size()); ++k)
-                        GradeCalculator::ReadScoresAhead(*subject, k, !excuse);
+                        GradeCalculator::ReadScoresAhead(*subject, k, !excuse, 1);
                 }
             }
+            // A score typed in the first row, read, and in the last, not read yet.
+            for (CGDoc* doc : {plain.get(), read.get(), calculated.get()}) {
+                const auto& cells = doc->m_subjects.front()->m_categories[1]->m_cells;
+                ASSERT_TRUE(cells.size() > 1 && cells.front() && cells.back());
+                cells.front()->SetText(QStringLiteral("1"));
+                cells.back()->SetText(QStringLiteral("2"));
+            }
+            for (CGDoc* doc : {read.get(), calculated.get()}) {
+                for (const auto& subject : doc->m_subjects) {
+                    for (int k = 1; k < int(subject->m_categories.size()); ++k) {
+                        while (!GradeCalculator::ReadScoresAhead(*subject, k, !excuse, 7)) { }
+                    }
+                }
+            }
+            for (CGDoc* doc : {plain.get(), read.get(), calculated.get()})
+                doc->SetModified(false, false);
             EXPECT_EQ(UpToDate(*read), none) << "read, not calculated";
             for (const auto& subject : calculated->m_subjects)
                 GradeCalculator::CalculateAhead(*calculated, *subject, excuse);

@@ -21,6 +21,15 @@ void ScoresReadAhead::Start(ClassWindow& frame)
     new ScoresReadAhead(frame);
 }
 
+namespace {
+
+// The cells read in one idle step: well under a millisecond's work on a desktop, and no
+// more than a few on a slow machine whose fresh memory is zeroed by the host, so that a
+// key pressed meanwhile is answered within a frame.
+constexpr int kCellsPerStep = 20000;
+
+} // namespace
+
 void ScoresReadAhead::ReadNext()
 {
     CGDoc* doc = m_frame.Document();
@@ -32,7 +41,8 @@ void ScoresReadAhead::ReadNext()
             m_category = 1;
             continue;
         }
-        GradeCalculator::ReadScoresAhead(*subject, m_category++, excuseMissing);
+        if (GradeCalculator::ReadScoresAhead(*subject, m_category, excuseMissing, kCellsPerStep))
+            ++m_category;
         QTimer::singleShot(0, this, &ScoresReadAhead::ReadNext);
         return;
     }

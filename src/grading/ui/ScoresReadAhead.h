@@ -6,13 +6,13 @@
 
 class ClassWindow;
 
-// Reads the score cells of a class window's class ahead while the program is idle, one
-// category at a time, into the tables its calculation keeps (GradeCalculator::
+// Reads the score cells of a class window's class ahead while the program is idle, a
+// slice of rows at a time, into the tables its calculation keeps (GradeCalculator::
 // ReadScoresAhead), then calculates its subjects as a report would, one at a time
 // (GradeCalculator::CalculateAhead). A class opened with Auto Calculate off has nothing
 // calculated yet: the first report shown then finds its grades up to date, the same
-// grades it would have calculated, while no idle step holds the window longer than one
-// category takes to read or one subject to calculate.
+// grades it would have calculated, while no idle step holds the window longer than a
+// slice takes to read or one subject to calculate.
 class ScoresReadAhead : public QObject
 {
 public:
@@ -22,7 +22,7 @@ public:
 
 private:
     explicit ScoresReadAhead(ClassWindow& frame);
-    // Reads the next category and waits for the next idle moment; calculates after the last.
+    // Reads the next slice and waits for the next idle moment; calculates after the last.
     void ReadNext();
     // Calculates the next subject and waits for the next idle moment; done after the last.
     void CalculateNext();
