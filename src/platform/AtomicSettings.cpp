@@ -49,7 +49,8 @@ bool AtomicSettings::event(QEvent* event)
 {
     if (event->type() != QEvent::UpdateRequest)
         return QSettings::event(event);
-    Save();
+    if (!m_held)
+        Save();
     return true;
 }
 

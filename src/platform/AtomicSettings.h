@@ -20,6 +20,8 @@ public:
     // Writes the changes not yet written; false, with the earlier file as it was, when the
     // new one could not be written whole.
     bool Save();
+    // While held, the write QSettings asks for once the event loop is idle waits for Save.
+    void Hold(bool held) { m_held = held; }
 
 protected:
     // The write QSettings asks for once the event loop is idle goes through Save().
@@ -28,4 +30,6 @@ protected:
 private:
     // Whether the file on disk holds every setting kept here, as kept here.
     bool FileHoldsEverySetting();
+
+    bool m_held = false;
 };
