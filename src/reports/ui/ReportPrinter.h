@@ -42,7 +42,9 @@ public:
     // for the printer it prints on.
     static const PageMetrics& ScreenMetrics();
     // Works ScreenMetrics out once `window` has been painted, while the program is idle, so
-    // that the first report the teacher shows makes no printer.
+    // that the first report the teacher shows makes no printer; the print plugin's
+    // libraries are loaded on a thread of their own first, so that no step of the window's
+    // holds it long.
     static void PrepareScreenMetrics(QWidget& window);
     static int ScreenDpiX();
     static int ScreenDpiY();
