@@ -179,9 +179,10 @@ std::vector<Wait> EventLoopWaits(std::chrono::milliseconds span)
 // grades calculated, the screen's report page worked out) goes step by step, so that a key
 // pressed meanwhile is answered within a frame. Timed (manual time) is the longest wait of
 // the event loop in the second after the open's first paint, in the program's CPU time;
-// counters give the longest wait on the wall clock and the median of the waits of the
-// steps (those over half a millisecond of CPU). Each iteration opens the class anew (not
-// timed); the first one of the process also meets the program's one-time work.
+// counters give the longest wait on the wall clock, the longest of the program's first open
+// and the median of the waits of the steps (those over half a millisecond of CPU). Each
+// iteration opens the class anew (not timed); the first one of the process also meets the
+// program's one-time work, the later ones what closing the class before left to do.
 void BM_LongestIdleStepAfterOpen(benchmark::State& state)
 {
     ProgramWithClassFile program(state);
@@ -200,6 +201,8 @@ void BM_LongestIdleStepAfterOpen(benchmark::State& state)
             if (wait.cpu > 0.5)
                 steps.push_back(wait.cpu);
         }
+        if (longestCpu == 0)
+            state.counters["first_open_longest_cpu_ms"] = longest;
         longestCpu = std::max(longestCpu, longest);
         state.SetIterationTime(longest / 1e3);
         program.Close();
