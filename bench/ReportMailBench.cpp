@@ -114,6 +114,11 @@ private:
 // Email Student Reports of a class of N students over one connection to a local server that
 // takes everything at once: each student's page made, written to the run's private folder
 // (on the disk of the working folder), attached and sent. The counter is the time per student.
+// It leaves out what a teacher's run also waits for: the page is a fake one-table page of a
+// one-assignment class (not the Student Report of a real class), and the connection has
+// neither TLS nor AUTH, to an in-process sink that answers at once. `scripts/bench-table.sh`
+// times `marklow-tool email-reports` of the 1,000 x 500 class end to end (STARTTLS + AUTH to
+// tests/net/smtp_server.py) beside its CPU time.
 static void BM_ReportMailStudentReports(benchmark::State& state)
 {
     const int students = int(state.range(0));

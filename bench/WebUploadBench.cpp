@@ -29,7 +29,11 @@ const std::vector<const ReportKind*>& BenchStudentKinds()
 
 // Upload Student Reports for a class of N students to the local test service over HTTPS:
 // each page laid out in memory and posted, one request per student. The counter is the
-// time per student, which stays flat as the class grows.
+// time per student, which stays flat as the class grows. It leaves out what a teacher's
+// upload also waits for: the page is a fake one-table page of a one-assignment class (not
+// the Student Report of a real class), and the enrolment of the class is not timed.
+// `scripts/bench-table.sh` times `marklow-tool web enrol` and `web upload student` of the
+// 1,000 x 500 class end to end (tests/net/web_service.py) beside their CPU time.
 static void BM_WebUploadStudentReports(benchmark::State& state)
 {
     const int students = int(state.range(0));

@@ -63,12 +63,68 @@ resident() {
   if [ "$steady" -ge 5 ]; then echo "$((now / 1024)) MiB resident"; else echo "the class did not open"; fi
 }
 
-# The median real time of the first File Open of a program, five programs one after the
-# other: only a program's first open meets fresh memory, fonts and glyphs.
-first_open() {
+# The median real time of a benchmark that measures what a program does the first time
+# (its first File Open, its first report tab), five programs one after the other: only a
+# program's first time meets fresh memory, fonts, glyphs and the printer's page.
+first_time() { # FILTER
   for _ in 1 2 3 4 5; do
-    repetitions=1 bench marklow_ui_bench 'BM_FirstFileOpen/1000/500/iterations:1'
+    repetitions=1 bench marklow_ui_bench "$1"
   done | sort -n | awk '{ t[NR] = $1 } END { printf "%.1f ms", t[3] }'
+}
+
+# The wall time of one run of a command and the CPU time (user and system) of its process,
+# in seconds: a run against a server is at the mercy of the server as well.
+wall_and_cpu() {
+  /usr/bin/time -f "%e %U %S" "$@" 2>&1 >/dev/null | tail -n 1 |
+    awk '{ printf "%.2f s (its CPU %.2f s)", $1, $2 + $3 }'
+}
+
+# Starts a test server of the repository in the background; its process in $server and the
+# port it printed ("PORT n") in $port.
+start_server() { # COMMAND...
+  "$@" >"$work/server.out" 2>"$work/server.err" &
+  server=$!
+  port=""
+  for _ in $(seq 1 100); do
+    port=$(awk '/^PORT/ { print $2 }' "$work/server.out")
+    [ -n "$port" ] && return 0
+    sleep 0.1
+  done
+  echo "the test server did not start: $(cat "$work/server.err")" >&2
+  return 1
+}
+
+tests="$(cd "$(dirname "$0")/../tests" && pwd)"
+export MARKLOW_NO_KEYRING=1
+
+# E-Mail Student Reports of the whole class with the real pages, end to end: the tool signs
+# in (AUTH LOGIN) after STARTTLS to the recording test server on loopback, which keeps
+# every message.
+mail_reports() { # CLASS
+  start_server /usr/bin/python3 "$tests/net/smtp_server.py" --record "$work/smtp.jsonl" --tls starttls \
+    --cert "$tests/data/net/server.pem" --key "$tests/data/net/server.key" || return
+  mkdir -p "$HOME/.config/QuorvelSoftware"
+  printf '[Settings]\nName=Ms Teacher\nAddress=teacher@school.test\nHost=localhost\nPort=%s\nUsername=teacher\nAuthenticate=2\nSSL=0\nMime=1\n' \
+    "$port" >"$HOME/.config/QuorvelSoftware/G.conf"
+  echo s3cret >"$work/mail-password"
+  wall_and_cpu "$build/src/tools/marklow-tool" email-reports student "$1" --password-file "$work/mail-password" \
+    --ca "$tests/data/net/ca.pem"
+  kill "$server"; wait "$server" 2>/dev/null || true
+}
+
+# Web/EMail's enrolment of the class and Upload Student Reports with the real pages, end to
+# end, over HTTPS to the repository's web service on loopback.
+web_reports() { # CLASS
+  mkdir -p "$work/web"
+  start_server /usr/bin/python3 "$tests/net/web_service.py" --folder "$work/web" \
+    --cert "$tests/data/net/server.pem" --key "$tests/data/net/server.key" || return
+  cp "$1" "$work/web/class.mkb"
+  echo 'Pa55 word' >"$work/web-password"
+  local account=(--email ms.ames@school.example --password-file "$work/web-password"
+    --address "https://127.0.0.1:$port/members/processor.ashx" --ca "$tests/data/net/ca.pem")
+  printf '%s / %s' "$(wall_and_cpu "$build/src/tools/marklow-tool" web enrol "$work/web/class.mkb" "${account[@]}" --sign-up --term 'Term 1')" \
+    "$(wall_and_cpu "$build/src/tools/marklow-tool" web upload student "$work/web/class.mkb" "${account[@]}")"
+  kill "$server"; wait "$server" 2>/dev/null || true
 }
 
 class="$work/class.mkb"
@@ -81,7 +137,18 @@ printf '| open / save (benchmark) | %s / %s |\n' "$(bench marklow_bench 'BM_Open
   "$(bench marklow_bench 'BM_SaveClass/1000/500')"
 printf '| File Open to the window painted / File Save, in the program (benchmark) | %s / %s |\n' \
   "$(bench marklow_ui_bench 'BM_FileOpen/1000/500')" "$(bench marklow_ui_bench 'BM_FileSave/1000/500')"
-printf '| the first File Open of a program, to the window painted (benchmark) | %s |\n' "$(first_open)"
+# The longest wait of the event loop while a class window works idle after File Open, in
+# the program's CPU time and on the wall, and the median step (five opens of one program).
+idle_steps() {
+  "$build/bench/marklow_ui_bench" --benchmark_filter='^BM_LongestIdleStepAfterOpen/1000/500' --benchmark_format=json 2>/dev/null |
+    python3 -c '
+import json, sys
+row = json.load(sys.stdin)["benchmarks"][0]
+cpu, wall, step = row["longest_cpu_ms"], row["longest_wall_ms"], row["median_step_cpu_ms"]
+print(f"{cpu:.1f} ms CPU ({wall:.1f} ms on the wall), a step {step:.1f} ms")'
+}
+printf '| the longest wait of a key while the window works idle after File Open, five opens (benchmark) | %s |\n' "$(idle_steps)"
+printf '| the first File Open of a program, to the window painted (benchmark) | %s |\n' "$(first_time 'BM_FirstFileOpen/1000/500/iterations:1')"
 printf '| heap held by the open class (benchmark) | %s |\n' "$(bench marklow_bench 'BM_OpenClass/1000/500' heap_bytes)"
 printf '| `marklow-tool resave` end to end | %s |\n' "$(timed "$build/src/tools/marklow-tool" resave "$class" "$work/out.mkb")"
 printf '| the program with the class open | %s |\n' "$(resident "$class")"
@@ -100,12 +167,21 @@ printf '| `marklow-print student --students all`, 500 / 2,000 students x 50 assi
   "$(timed "$build/src/tools/ui/marklow-print" student "$work/class2000.mkb" "$work/class2000.pdf" --students all)"
 printf '| edit a score / a maximum and calculate (benchmark) | %s / %s |\n' "$(bench marklow_bench 'BM_EditAndCalculate/1000/500/0')" \
   "$(bench marklow_bench 'BM_EditAndCalculate/1000/500/1')"
-report_tabs() { # LABEL NAME-BEFORE-TAB NAME-AFTER-TAB
+printf '| `marklow-tool email-reports student` of the 1,000 students, STARTTLS + AUTH to `tests/net/smtp_server.py` on loopback | %s |\n' \
+  "$(mail_reports "$class")"
+printf '| `marklow-tool web enrol` / `web upload student` of the 1,000 students, HTTPS to `tests/net/web_service.py` on loopback | %s |\n' \
+  "$(web_reports "$class")"
+report_tabs() { # LABEL NAME-BEFORE-TAB NAME-AFTER-TAB [MEASURE]
   tabs=""
-  for tab in 0 1 2 3 4; do tabs="$tabs${tabs:+ / }$(bench marklow_ui_bench "$2/$tab$3")"; done
+  for tab in 0 1 2 3 4; do tabs="$tabs${tabs:+ / }$("${4:-bench}" marklow_ui_bench "$2/$tab$3")"; done
   printf '| switch to Report Card #1 / Student Report / Subject Report / Proficiency / Deficiency, %s | %s |\n' "$1" "$tabs"
 }
+# The first time of a fresh program, as first_time measures it.
+fresh_program() { # PROGRAM FILTER
+  first_time "$2"
+}
 report_tabs 'first time' BM_SwitchToReportTab/1000/500 /iterations:10
-report_tabs 'first time after the open, nothing calculated' BM_FirstSwitchToReportTabAfterOpen/1000/500 /iterations:10
+report_tabs 'first time after the open, nothing calculated but while idle' BM_FirstSwitchToReportTabAfterOpen/1000/500 /iterations:10
+report_tabs 'first time in a fresh program, after its first open' BM_FirstSwitchInFreshProgram/1000/500 /iterations:1 fresh_program
 report_tabs 'again, unchanged' BM_SwitchToKeptReportTab/1000/500 ''
 report_tabs 'again, after a score edit' BM_SwitchToReportTabAfterEdit/1000/500 ''

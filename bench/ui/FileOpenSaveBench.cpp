@@ -16,12 +16,19 @@
 #include "support/TestEnvironment.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <ctime>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -127,6 +134,86 @@ void BM_FirstFileOpen(benchmark::State& state)
     }
 }
 BENCHMARK(BM_FirstFileOpen)->Args({1000, 500})->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The CPU time of this thread in milliseconds.
+double ThreadCpuMs()
+{
+    timespec now{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
+}
+
+// How long a key pressed at some moment would have waited for the event loop: the gap
+// between two ticks of a zero timer, in milliseconds, as the clock on the wall and as the
+// program's thread worked (the wall time of a loaded machine adds the time other programs
+// had the core).
+struct Wait {
+    double wall = 0;
+    double cpu = 0;
+};
+
+// The waits between the ticks of a zero timer over `span`.
+std::vector<Wait> EventLoopWaits(std::chrono::milliseconds span)
+{
+    std::vector<Wait> waits;
+    QElapsedTimer clock;
+    double cpu = 0;
+    QTimer probe;
+    probe.setInterval(0);
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        const double now = ThreadCpuMs();
+        waits.push_back({double(clock.nsecsElapsed()) / 1e6, now - cpu});
+        clock.restart();
+        cpu = now;
+    });
+    QEventLoop loop;
+    QTimer::singleShot(span, &loop, &QEventLoop::quit);
+    clock.start();
+    cpu = ThreadCpuMs();
+    probe.start();
+    loop.exec();
+    return waits;
+}
+
+// The work a class window does while idle after File > Open (its cells read ahead, its
+// grades calculated, the screen's report page worked out) goes step by step, so that a key
+// pressed meanwhile is answered within a frame. Timed (manual time) is the longest wait of
+// the event loop in the second after the open's first paint, in the program's CPU time;
+// counters give the longest wait on the wall clock, the longest of the program's first open
+// and the median of the waits of the steps (those over half a millisecond of CPU). Each
+// iteration opens the class anew (not timed); the first one of the process also meets the
+// program's one-time work, the later ones what closing the class before left to do.
+void BM_LongestIdleStepAfterOpen(benchmark::State& state)
+{
+    ProgramWithClassFile program(state);
+    std::vector<double> steps;
+    double longestWall = 0;
+    double longestCpu = 0;
+    for (auto _ : state) {
+        if (!program.Open()) {
+            state.SkipWithError("the class did not open");
+            break;
+        }
+        double longest = 0;
+        for (const Wait& wait : EventLoopWaits(std::chrono::milliseconds(1000))) {
+            longest = std::max(longest, wait.cpu);
+            longestWall = std::max(longestWall, wait.wall);
+            if (wait.cpu > 0.5)
+                steps.push_back(wait.cpu);
+        }
+        if (longestCpu == 0)
+            state.counters["first_open_longest_cpu_ms"] = longest;
+        longestCpu = std::max(longestCpu, longest);
+        state.SetIterationTime(longest / 1e3);
+        program.Close();
+    }
+    std::sort(steps.begin(), steps.end());
+    state.counters["longest_cpu_ms"] = longestCpu;
+    state.counters["longest_wall_ms"] = longestWall;
+    state.counters["median_step_cpu_ms"] = steps.empty() ? 0.0 : steps[steps.size() / 2];
+    state.counters["steps"] = double(steps.size()) / double(std::max<benchmark::IterationCount>(state.iterations(), 1));
+}
+BENCHMARK(BM_LongestIdleStepAfterOpen)->Args({1000, 500})->Iterations(5)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // File > Save of the class opened from its file and looked at a moment; its grades are
 // worked out by the first save (not timed) before the saves measured.

@@ -150,28 +150,54 @@ BENCHMARK(BM_SwitchToReportTab)
     ->Iterations(10)
     ->Unit(benchmark::kMillisecond);
 
-// The first switch to a report tab after the class was opened from its file, Auto
-// Calculate off as the class was stored: nothing calculated the grades since the open, so
-// the switch calculates what the report reads. Each switch is timed in a window opened
-// anew and left idle a moment, as the teacher looks at the class before choosing the tab.
-void BM_FirstSwitchToReportTabAfterOpen(benchmark::State& state)
+// The class of the benchmark written to a file of `dir`, to be opened as the teacher opens
+// it, Auto Calculate off as the class was stored.
+QString StoredClass(const benchmark::State& state, const QTemporaryDir& dir)
 {
-    QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("class.mkb"));
     ClassGenerator::Generate(FiveCategories(state))->OnSaveDocument(path);
     AppState::Global().autoCalculate = false;
-    TimeFirstSwitches(state, [&path]() -> std::unique_ptr<OpenClassWindow> {
-        auto doc = std::make_unique<CGDoc>(AppState::Global());
-        if (!doc->OnOpenDocument(path))
-            return nullptr;
-        auto window = std::make_unique<OpenClassWindow>(std::move(doc));
-        TeacherLooksAMoment();
-        return window;
-    });
+    return path;
+}
+
+// A class window of the class read from its file, left idle a moment, as the teacher looks
+// at the class before choosing a tab; null when the class did not open.
+std::unique_ptr<OpenClassWindow> OpenAndLook(const QString& path)
+{
+    auto doc = std::make_unique<CGDoc>(AppState::Global());
+    if (!doc->OnOpenDocument(path))
+        return nullptr;
+    auto window = std::make_unique<OpenClassWindow>(std::move(doc));
+    TeacherLooksAMoment();
+    return window;
+}
+
+// The first switch to a report tab after the class was opened from its file: nothing
+// calculated the grades since the open but what the window did while idle. Each switch is
+// timed in a window opened anew; the one-time costs of the process (the printer's page,
+// fonts) fall into the first of the ten, which BM_FirstSwitchInFreshProgram times alone.
+void BM_FirstSwitchToReportTabAfterOpen(benchmark::State& state)
+{
+    const QTemporaryDir dir;
+    const QString path = StoredClass(state, dir);
+    TimeFirstSwitches(state, [&path] { return OpenAndLook(path); });
 }
 BENCHMARK(BM_FirstSwitchToReportTabAfterOpen)
     ->ArgsProduct({{1000}, {500}, {0, 1, 2, 3, 4}})
     ->Iterations(10)
+    ->Unit(benchmark::kMillisecond);
+
+// The first switch to a report tab of a program, after its first open of the class and a
+// moment's look: what the teacher waits for when the program has just started. Only the
+// process's first switch measures that, so run this benchmark alone in its process
+// (--benchmark_filter) and start the process again for another measurement.
+void BM_FirstSwitchInFreshProgram(benchmark::State& state)
+{
+    BM_FirstSwitchToReportTabAfterOpen(state);
+}
+BENCHMARK(BM_FirstSwitchInFreshProgram)
+    ->ArgsProduct({{1000}, {500}, {0, 1, 2, 3, 4}})
+    ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
 
 // Shows a report tab, then again and again: before each time the grid is shown and

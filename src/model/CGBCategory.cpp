@@ -432,6 +432,13 @@ CategoryScores& CGBCategory::KeptScores(const CGBSubject* subject, bool excuseMi
     return *m_keptScores;
 }
 
+bool CGBCategory::ReadScoresAhead(const CGBSubject* subject, bool excuseMissing, int rows)
+{
+    if (!m_keptScores)
+        m_keptScores = std::make_unique<CategoryScores>(*this, subject, excuseMissing, CategoryScores::Unread{});
+    return m_keptScores->ReadAhead(*this, rows);
+}
+
 void CGBCategory::SetCellWidth(int characters)
 {
     m_autoWidth = 0;

@@ -133,6 +133,9 @@ public:
     // The table the grade calculation reads, kept from run to run and ready for a run of
     // the subject (see CategoryScores::Refresh); read anew when it cannot be kept.
     CategoryScores& KeptScores(const CGBSubject* subject, bool excuseMissing);
+    // Reads up to `rows` more rows of cells into that table, making it first, ahead of a
+    // calculation; true once every row is read.
+    bool ReadScoresAhead(const CGBSubject* subject, bool excuseMissing, int rows);
     // Whether that table is there: made by a calculation or a read ahead, not dropped since.
     bool HasKeptScores() const { return m_keptScores != nullptr; }
 

@@ -185,13 +185,25 @@ void Prefetch(const std::vector<std::unique_ptr<CGBCellRecord>>& records, std::s
 const CategoryScores::Cell CategoryScores::kMissing{};
 
 CategoryScores::CategoryScores(const CGBCategory& category, const CGBSubject* subject, bool excuseMissing)
+    : CategoryScores(category, subject, excuseMissing, Unread{})
+{
+    ReadAhead(category, m_rows);
+}
+
+CategoryScores::CategoryScores(const CGBCategory& category, const CGBSubject* subject, bool excuseMissing, Unread)
     : m_excuseMissing(excuseMissing)
     , m_subject(subject)
 {
     m_generation = category.m_doc ? category.m_doc->ScoreGeneration() : 0;
     m_columns = ReadColumns(category);
-    ReadCells(category);
+    MakeCells(category, 0, -1);
     ClassifyColumns();
+}
+
+bool CategoryScores::ReadAhead(const CGBCategory& category, int rows)
+{
+    ReadRows(category, rows);
+    return Complete();
 }
 
 bool CategoryScores::WholeScores(const CGBCategory& category)
@@ -207,6 +219,7 @@ bool CategoryScores::Refresh(const CGBCategory& category, const CGBSubject* subj
         || WholeScores(category) != m_whole || columns != Columns() || rows != m_rows
         || category.m_cells.size() < m_cells.size())
         return false;
+    ReadRows(category, m_rows - m_rowsRead);
     std::vector<Column> fresh = ReadColumns(category);
     for (std::size_t c = 0; c < fresh.size(); ++c) {
         const Column& kept = m_columns[c];
@@ -241,7 +254,8 @@ void CategoryScores::NextRun()
 
 void CategoryScores::Reread(const CGBCategory& category, std::size_t index)
 {
-    if (index >= m_cells.size() || index >= category.m_cells.size())
+    // A cell of a row not read yet is read as it is then.
+    if (index >= std::size_t(m_rowsRead) * m_columns.size() || index >= category.m_cells.size())
         return;
     Uncount(index);
     ReadCell(category, category.m_cells[index].get(), index, index % m_columns.size(), m_whole, nullptr);
@@ -332,24 +346,39 @@ CategoryScores::CategoryScores(const CGBCategory& category, const CGBSubject* su
 
 void CategoryScores::ReadCells(const CGBCategory& category, int firstRow, int rows)
 {
+    MakeCells(category, firstRow, rows);
+    ReadRows(category, m_rows);
+}
+
+void CategoryScores::MakeCells(const CGBCategory& category, int firstRow, int rows)
+{
     const int columns = Columns();
     const int allRows = std::max<int>(category.m_rowCount, 0);
     m_firstRow = firstRow;
     m_rows = columns > 0 ? (rows < 0 ? allRows : rows) : 0;
+    m_rowsRead = 0;
     m_cells.assign(std::size_t(m_rows) * std::size_t(columns), Cell{});
     m_shares.assign(m_cells.size(), 0);
     m_rowsDropped.assign(std::size_t(m_rows), 0);
     m_run = 1;
     m_scoredInColumn.assign(std::size_t(columns), 0);
     m_whole = WholeScores(category);
+}
+
+void CategoryScores::ReadRows(const CGBCategory& category, int rows)
+{
+    const std::size_t columns = m_columns.size();
+    const std::size_t begin = std::size_t(m_rowsRead) * columns;
+    m_rowsRead = std::min(m_rows, m_rowsRead + std::max(rows, 0));
     const auto& records = category.m_cells;
-    const std::size_t first = std::size_t(firstRow) * std::size_t(columns);
-    const std::size_t count = records.size() > first ? std::min(m_cells.size(), records.size() - first) : 0;
+    const std::size_t first = std::size_t(m_firstRow) * columns;
+    const std::size_t available = records.size() > first ? records.size() - first : 0;
+    const std::size_t end = std::min(std::size_t(m_rowsRead) * columns, available);
     ScoreForms forms;
-    for (std::size_t i = 0, c = 0; i < count; ++i) {
+    for (std::size_t i = begin, c = 0; i < end; ++i) {
         Prefetch(records, first + i);
         ReadCell(category, records[first + i].get(), i, c, m_whole, &forms);
-        c = c + 1 == std::size_t(columns) ? 0 : c + 1;
+        c = c + 1 == columns ? 0 : c + 1;
     }
 }
 

@@ -71,6 +71,14 @@ public:
     // given); excuseMissing is the program's missing-work switch (GradeOptions).
     explicit CategoryScores(const CGBCategory& category, const CGBSubject* subject = nullptr,
         bool excuseMissing = false);
+    // A table to be read ahead a slice at a time (ReadAhead): its columns are read, its
+    // cells not yet. Until every row is read, a cell edited in a row not read is read
+    // with its row, and Refresh reads the rows left first.
+    struct Unread {};
+    CategoryScores(const CGBCategory& category, const CGBSubject* subject, bool excuseMissing, Unread);
+    // Reads up to `rows` more rows of the category's cells; true once every row is read.
+    bool ReadAhead(const CGBCategory& category, int rows);
+    bool Complete() const { return m_rowsRead == m_rows; }
     // The facts of one student's row alone (a report of one student): the columns as
     // above, whether a column has scores asked of the whole column, and that row's cells;
     // every other row reads as Missing. Its cost follows the columns, not the class.
@@ -153,7 +161,12 @@ private:
     static Column ReadColumn(const CGBCategory& category, int c);
     std::vector<Column> ReadColumns(const CGBCategory& category);
     // Reads the cells of `rows` rows from `firstRow` on; all rows when rows is negative.
-    void ReadCells(const CGBCategory& category, int firstRow = 0, int rows = -1);
+    void ReadCells(const CGBCategory& category, int firstRow, int rows);
+    // Makes the cells of `rows` rows from `firstRow` on (all rows when rows is negative),
+    // none read yet.
+    void MakeCells(const CGBCategory& category, int firstRow, int rows);
+    // Reads the cells of the next `rows` rows not read yet.
+    void ReadRows(const CGBCategory& category, int rows);
     // The forms of the score texts met in one reading of the cells (most cells hold one of
     // a few scores), each read once.
     class ScoreForms;
@@ -170,7 +183,8 @@ private:
     // clear; the scale is asked once per letter and run.
     float LetterValue(const CGBCategory& category, const CGBCellRecord& record, const Column& column);
 
-    int m_rows = 0;     // rows read
+    int m_rows = 0;     // rows of the table
+    int m_rowsRead = 0; // of them, those whose cells were read
     int m_firstRow = 0; // the first of them
     int m_columnsWithScores = 0;
     int m_lettersWithoutMaximumCount = 0;

@@ -32,21 +32,41 @@ bool Calculable(const CGBSubject* subject)
 GradeFindings GradeCalculator::Calculate(ClassRecords& doc, CGBSubject& subject, const GradeOptions& options,
     bool invalidate)
 {
+    if (!Calculable(&subject) || UpToDate(doc, subject, options))
+        return {};
+    doc.Observer().ClearSelection();
+    return Run(doc, subject, options, invalidate, false);
+}
+
+void GradeCalculator::CalculateAhead(ClassRecords& doc, CGBSubject& subject, bool excuseMissing)
+{
+    // No answer is given: a run that meets the empty-categories question stops there.
+    GradeOptions options;
+    options.excuseMissingAssignments = excuseMissing;
+    if (!Calculable(&subject) || UpToDate(doc, subject, options))
+        return;
+    const bool modified = doc.IsModified();
+    const GradeFindings found = Run(doc, subject, options, true, true);
+    // The warning is the program's calculation's to give: it finds the subject to work on.
+    if (found.dropsEveryScore)
+        Expire(subject);
+    // Only the Summary's texts changed, which every save works out again.
+    if (!modified)
+        doc.SetModified(false, false);
+}
+
+GradeFindings GradeCalculator::Run(ClassRecords& doc, CGBSubject& subject, const GradeOptions& options,
+    bool invalidate, bool ahead)
+{
     GradeFindings found;
-    if (!Calculable(&subject))
-        return found;
     // The class's late-marks flag and the students' averages are those of the last run that
-    // finished: a subject found up to date leaves both alone, and a run that stops puts
-    // back the flag it found.
-    if (UpToDate(doc, subject, options))
-        return found;
+    // finished: a run that stops puts back the flag it found.
     const std::uint8_t classLateMarks = doc.m_hasLateMarks;
     doc.GradesWritten();
     subject.m_gradesUpToDate = 1;
     subject.m_gradesExcuseMissing = options.excuseMissingAssignments;
     subject.m_gradesDecimalPlaces = doc.m_decimalPlaces;
     subject.m_gradesStopped = false;
-    doc.Observer().ClearSelection();
     doc.m_hasLateMarks = 0;
     GradeRun run(doc, subject, options);
     int overallColumn = 0;
@@ -54,8 +74,14 @@ GradeFindings GradeCalculator::Calculate(ClassRecords& doc, CGBSubject& subject,
     if (doc.m_standardsBased) {
         finished = StandardsGrading::Calculate(run);
     } else if (HasScoresWithoutMaximum(run)) {
-        subject.m_gradesStopped = true;
         doc.m_hasLateMarks = classLateMarks;
+        // Ahead of the teacher the warning is kept for the calculation that can give it.
+        if (ahead) {
+            subject.m_gradesUpToDate = 0;
+            return found;
+        }
+        subject.m_maxPointsWarned = 1;
+        subject.m_gradesStopped = true;
         found.missingMaximum = true;
         return found;
     } else if (subject.m_weighted) {
@@ -99,11 +125,13 @@ bool GradeCalculator::UpToDate(const ClassRecords& doc, const CGBSubject& subjec
             && subject.m_gradesDecimalPlaces == doc.m_decimalPlaces);
 }
 
-void GradeCalculator::ReadScoresAhead(CGBSubject& subject, int k, bool excuseMissing)
+bool GradeCalculator::ReadScoresAhead(CGBSubject& subject, int k, bool excuseMissing, int cells)
 {
     if (!Calculable(&subject) || k < 1 || std::size_t(k) >= subject.m_categories.size())
-        return;
-    subject.m_categories[std::size_t(k)]->KeptScores(&subject, excuseMissing);
+        return true;
+    CGBCategory& category = *subject.m_categories[std::size_t(k)];
+    const int rows = std::max(1, cells / std::max<int>(category.m_columnCount, 1));
+    return category.ReadScoresAhead(&subject, excuseMissing, rows);
 }
 
 void GradeCalculator::Expire(CGBSubject& subject)
@@ -114,8 +142,7 @@ void GradeCalculator::Expire(CGBSubject& subject)
 
 bool GradeCalculator::HasScoresWithoutMaximum(GradeRun& run)
 {
-    CGBSubject& subject = run.Subject();
-    if (subject.m_maxPointsWarned)
+    if (run.Subject().m_maxPointsWarned)
         return false;
     for (int k = 1; k <= run.CategoryCount(); ++k) {
         if (run.Category(k).m_excluded)
@@ -123,10 +150,8 @@ bool GradeCalculator::HasScoresWithoutMaximum(GradeRun& run)
         const CategoryScores& scores = run.Scores(k);
         for (int c = 0; c < scores.Columns(); ++c) {
             const CategoryScores::Column& column = scores.ColumnAt(c);
-            if (column.hasHeader && !column.maximumText && column.hasScores) {
-                subject.m_maxPointsWarned = 1;
+            if (column.hasHeader && !column.maximumText && column.hasScores)
                 return true;
-            }
         }
     }
     return false;

@@ -26,6 +26,13 @@ public:
     // invalidate the class window is repainted when it shows the summary.
     static GradeFindings Calculate(ClassRecords& doc, CGBSubject& subject, const GradeOptions& options,
         bool invalidate);
+    // Calculates the subject unless it is up to date, as a report calculates it before it
+    // is laid out, ahead of the teacher (while the program is idle): a report then finds it
+    // up to date. Nothing else the teacher sees changes: the selection and the modified
+    // marker stay as they were, and a run that finds something to tell (a scored column
+    // without maximum, the empty-categories question, a category that drops every score)
+    // leaves the latch clear, so that the next calculation the program runs tells it.
+    static void CalculateAhead(ClassRecords& doc, CGBSubject& subject, bool excuseMissing);
     // Every subject of the class afresh, in order, each latch cleared first.
     static GradeFindings CalculateAll(ClassRecords& doc, const GradeOptions& options);
     // Whether the subject's latch holds: set by a calculation with the same missing-work
@@ -35,11 +42,13 @@ public:
     // Lets the next calculation of the subject work afresh (the Calculate Grades command),
     // unless a run that the missing-maximum finding stopped holds the latch.
     static void Expire(CGBSubject& subject);
-    // Reads the score cells of real category k of the subject into the table the
-    // calculation keeps of them (CGBCategory::KeptScores), as a calculation's first run
-    // would; nothing the teacher sees changes, the latch included. A class just opened
-    // reads them ahead, so that its first calculation costs what a later one does.
-    static void ReadScoresAhead(CGBSubject& subject, int k, bool excuseMissing);
+    // Reads up to `cells` more score cells (whole rows, at least one) of real category k of
+    // the subject into the table the calculation keeps of them (CGBCategory::KeptScores),
+    // as a calculation's first run would; nothing the teacher sees changes, the latch
+    // included. A class just opened reads them ahead, a slice at a time, so that its first
+    // calculation costs what a later one does. True once the category is read (or has
+    // nothing to read).
+    static bool ReadScoresAhead(CGBSubject& subject, int k, bool excuseMissing, int cells);
 
     // Writes category k's missing count into summary column `column` of every counting row:
     // expected - scored - excused cells, written "missing/late" once the class has late
@@ -54,6 +63,10 @@ public:
     static bool MarkEmptyCategories(GradeRun& run, const std::vector<bool>& empty);
 
 private:
+    // Calculate without its checks; ahead as CalculateAhead runs it.
+    static GradeFindings Run(ClassRecords& doc, CGBSubject& subject, const GradeOptions& options, bool invalidate,
+        bool ahead);
+    // A scored column without maximum that the teacher was not warned of.
     static bool HasScoresWithoutMaximum(GradeRun& run);
     static void Finish(GradeRun& run, int overallColumn, bool invalidate);
 };

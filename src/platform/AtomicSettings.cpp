@@ -159,7 +159,7 @@ bool AtomicSettings::event(QEvent* event)
     if (event->type() != QEvent::UpdateRequest)
         return QObject::event(event);
     m_updatePosted = false;
-    if (!m_changes.empty())
+    if (!m_changes.empty() && !m_held)
         Write();
     return true;
 }

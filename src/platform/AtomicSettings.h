@@ -36,6 +36,8 @@ public:
     // SaveError says why.
     bool Save();
     QString SaveError() const { return m_error; }
+    // While held, the save made once the event loop is idle after a change waits for Save.
+    void Hold(bool held) { m_held = held; }
 
 protected:
     // Once the event loop is idle after a change, the changes are saved; those that could
@@ -59,4 +61,5 @@ private:
     std::vector<Change> m_changes; // in the order made
     bool m_updatePosted = false;
     QString m_error;
+    bool m_held = false;
 };

@@ -18,7 +18,31 @@ Profile::Profile(const QString& iniFile)
 {
 }
 
-Profile::~Profile() = default;
+Profile::~Profile()
+{
+    ReleaseWrites();
+}
+
+void Profile::HoldWrites()
+{
+    if (m_held)
+        return;
+    m_held = true;
+    m_changesHeld = m_changes;
+    m_settings->Hold(true);
+}
+
+bool Profile::ReleaseWrites()
+{
+    if (!m_held)
+        return true;
+    m_held = false;
+    m_settings->Hold(false);
+    if (m_changes == m_changesHeld)
+        return true;
+    KeepFileToOwner();
+    return m_settings->Save();
+}
 
 int Profile::Int(ProfileKey key, const QString& arg) const
 {
@@ -87,7 +111,9 @@ void Profile::KeepFileToOwner()
 
 bool Profile::Write(const QString& section, const QString& key, const QVariant& value)
 {
-    KeepFileToOwner();
+    // Held, the file is made (to its owner alone) when the writes are released.
+    if (!m_held)
+        KeepFileToOwner();
     ++m_changes;
     m_settings->SetValue(Path(section, key), value);
     return true;
@@ -116,6 +142,9 @@ void Profile::Remove(const QString& section, const QString& key)
 
 bool Profile::Sync()
 {
+    // A write held made no file yet.
+    if (m_changes != 0)
+        KeepFileToOwner();
     return m_settings->Save();
 }
 

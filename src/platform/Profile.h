@@ -46,6 +46,12 @@ public:
     bool Sync();
     // Why the last Sync failed (naming the file or its lock file); empty after one that did not.
     QString SyncError() const;
+    // From HoldWrites to ReleaseWrites what is set waits in memory instead of being written
+    // when the program is next idle: a class being opened is painted before anything is
+    // written to disk. ReleaseWrites writes what waited (as Sync), and so does the end of
+    // the profile, so that nothing is lost when the program ends meanwhile.
+    void HoldWrites();
+    bool ReleaseWrites();
     // What the teacher is told when Sync fails.
     static inline const QString kNotSavedText
         = QStringLiteral("The settings could not be saved (the disk may be full). The earlier settings are kept.");
@@ -65,5 +71,7 @@ private:
 
     std::unique_ptr<AtomicSettings> m_settings;
     bool m_fileKept = false;
+    bool m_held = false;
+    std::uint64_t m_changesHeld = 0; // m_changes when the writes were held
     std::uint64_t m_changes = 0;
 };

@@ -9,6 +9,7 @@
 #include "platform/UrlOpener.h"
 #include "resources/CommandIcons.h"
 #include "resources/CommandIds.h"
+#include "shell/AfterFirstPaint.h"
 #include "shell/CAboutDialog.h"
 #include "shell/CGBDialogBackupLocation.h"
 #include "shell/CGBDialogEnterPassword.h"
@@ -224,10 +225,31 @@ bool CGApp::ProcessCommandLine(const QStringList& arguments)
 
 bool CGApp::OpenDocumentFile(const QString& path)
 {
-    if (!m_documents || !m_documents->OpenDocumentFile(path))
-        return false;
-    AddToRecentFileList(path);
-    return true;
+    // Nothing is written to disk before the class is painted: the profile's writes (the
+    // recent-file list, the folder opened from) wait until then.
+    m_profile->HoldWrites();
+    const bool opened = m_documents && m_documents->OpenDocumentFile(path);
+    if (opened)
+        AddToRecentFileList(path);
+    ReleaseWritesAfterPaint();
+    return opened;
+}
+
+void CGApp::ReleaseWritesAfterPaint()
+{
+    const std::uint64_t hold = ++m_writeHolds;
+    const auto release = [this, hold] {
+        if (hold == m_writeHolds)
+            m_profile->ReleaseWrites();
+    };
+    QMdiSubWindow* window = m_mainFrame ? m_mainFrame->MdiArea()->currentSubWindow() : nullptr;
+    if (!window || !window->widget()) {
+        release();
+        return;
+    }
+    AfterFirstPaint::Run(*window->widget(), *this, release);
+    // A window shown before (a class opened again) may not be painted anew.
+    QTimer::singleShot(kWritesHeldMs, this, release);
 }
 
 void CGApp::AddToRecentFileList(const QString& path)

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <array>
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -114,6 +115,10 @@ private:
     void WatchIdle();
     void OnEventLoopIdle();
     void UpdateRecentFileMenu();
+    // Writes what the profile held during an open once the class window in front has been
+    // painted, or after kWritesHeldMs at the latest; at once without a window.
+    void ReleaseWritesAfterPaint();
+    static constexpr int kWritesHeldMs = 1000;
 
     std::unique_ptr<Profile> m_ownProfile;
     std::unique_ptr<Prompt> m_ownPrompt;
@@ -122,6 +127,7 @@ private:
     StartupPassword m_password;
     SharedBrushes m_brushes;
     std::unique_ptr<RecentFileList> m_recentFiles;
+    std::uint64_t m_writeHolds = 0; // opens that held the profile's writes
     std::unique_ptr<CMainFrame> m_mainFrame;
     QPointer<HelpWindow> m_helpWindow; // owned by the main frame
     std::unique_ptr<QPrinter> m_printer;

@@ -8,6 +8,7 @@
 #include <QMainWindow>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QTimer>
 
 namespace {
 
@@ -105,19 +106,24 @@ Prompt::Answer MessageBoxPrompt::Ask(const QString& title, const QString& text, 
 
 std::optional<QString> MessageBoxPrompt::AskFileName(const FileRequest& request)
 {
-    QFileDialog dialog(Owner(), request.title);
-    dialog.setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
-    dialog.setFileMode(request.folder ? QFileDialog::Directory
-                                      : request.save ? QFileDialog::AnyFile
-                                                     : QFileDialog::ExistingFile);
-    dialog.setNameFilters(request.filter.split(QStringLiteral(";;")));
-    dialog.setDefaultSuffix(request.defaultSuffix);
+    // The dialog writes its own settings file as it ends: it ends when the program is next
+    // idle, after what the name was asked for (an open painted), not before.
+    auto* dialog = new QFileDialog(Owner(), request.title);
+    dialog->setAcceptMode(request.save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog->setFileMode(request.folder ? QFileDialog::Directory
+                                       : request.save ? QFileDialog::AnyFile
+                                                      : QFileDialog::ExistingFile);
+    dialog->setNameFilters(request.filter.split(QStringLiteral(";;")));
+    dialog->setDefaultSuffix(request.defaultSuffix);
     // A folder is where the dialog starts; a file name is proposed inside its folder.
     if (QFileInfo(request.defaultName).isDir())
-        dialog.setDirectory(request.defaultName);
+        dialog->setDirectory(request.defaultName);
     else if (!request.defaultName.isEmpty())
-        dialog.selectFile(request.defaultName);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        dialog->selectFile(request.defaultName);
+    const bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+    const QString name = chosen ? dialog->selectedFiles().first() : QString();
+    QTimer::singleShot(0, dialog, &QObject::deleteLater);
+    if (!chosen)
         return std::nullopt;
-    return dialog.selectedFiles().first();
+    return name;
 }

@@ -15,6 +15,7 @@
 #include <random>
 #include <thread>
 #include <tuple>
+#include <utility>
 
 using namespace GradeTestClass;
 
@@ -89,6 +90,51 @@ TEST(GradeQuery, FindsAMissingMaximumOncePerSubject)
     EXPECT_FALSE(found.missingMaximum);
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("110.0%"));
     EXPECT_TRUE(env.prompt().Messages().empty());
+}
+
+// A calculation ahead of the teacher (while the program is idle) tells nothing and
+// swallows nothing: what it finds to tell is left for the next calculation the program
+// runs, which finds it, and the class stays unmodified.
+TEST(GradeQuery, ACalculationAheadLeavesWhatItFindsToTheNextCalculation)
+{
+    TestEnvironment env;
+    auto empty = Make({{{"100"}, {{"90"}}}, {{"100"}, {{""}}}}, {50, 50});
+    auto unmarked = Make({{{"10", ""}, {{"8", "3"}}}});
+    auto drops = Make({{{"10", "10"}, {{"8", "9"}}}});
+    Category(*drops, 1).m_dropLowest = 1;
+    Category(*drops, 1).m_dropCount = 2;
+    const std::pair<CGDoc*, bool GradeFindings::*> cases[] = {{empty.get(), &GradeFindings::excuseEmptyQuestion},
+        {unmarked.get(), &GradeFindings::missingMaximum}, {drops.get(), &GradeFindings::dropsEveryScore}};
+    for (const auto& [doc, finding] : cases) {
+        CGBSubject& subject = *doc->m_pCurrentSubject;
+        doc->SetModified(false, false);
+        GradeCalculator::CalculateAhead(*doc, subject, false);
+        EXPECT_EQ(subject.m_gradesUpToDate, 0);
+        EXPECT_FALSE(doc->IsModified());
+        EXPECT_TRUE(GradeCalculator::Calculate(*doc, subject, GradeOptions{}, false).*finding);
+    }
+    EXPECT_TRUE(env.prompt().Messages().empty());
+}
+
+// A category read ahead a slice of rows at a time: a score typed meanwhile in a row not read
+// yet is read once, with its row, so that the column has no score once it is cleared
+// later, and the student's grade leaves the column out as in a class read at once.
+TEST(GradeQuery, AScoreTypedInARowNotReadAheadYetIsReadOnce)
+{
+    TestEnvironment env;
+    const CategoryLayout layout{{"10", "10"}, {{"8", ""}, {"", ""}}};
+    auto plain = Make({layout});
+    auto ahead = Make({layout});
+    GradeCalculator::ReadScoresAhead(*ahead->m_pCurrentSubject, 1, false, 1);
+    for (CGDoc* doc : {plain.get(), ahead.get()})
+        Category(*doc, 1).Cell(1, 1)->SetText(QStringLiteral("6"));
+    while (!GradeCalculator::ReadScoresAhead(*ahead->m_pCurrentSubject, 1, false, 1)) { }
+    for (CGDoc* doc : {plain.get(), ahead.get()}) {
+        Category(*doc, 1).Cell(1, 1)->SetText(QString());
+        GradeCalculator::Calculate(*doc, *doc->m_pCurrentSubject, GradeOptions{}, false);
+    }
+    EXPECT_EQ(Summary(*ahead, 1), QStringLiteral("80.0%"));
+    EXPECT_EQ(Results(*ahead), Results(*plain));
 }
 
 TEST(GradeQuery, ADropOfEveryScoreIsFoundAndWarnedOnceForEveryClass)

@@ -3,6 +3,7 @@
 #include "support/ChildPrograms.h"
 #include "support/FileSizeLimit.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -123,6 +124,37 @@ TEST(Profile, OnlyItsOwnerMayReadTheFile)
         ASSERT_TRUE(file.exists()) << path.toStdString();
         EXPECT_EQ(file.permissions() & kOthers, QFileDevice::Permissions()) << path.toStdString();
         EXPECT_EQ(Profile(path).GetString(QStringLiteral("scty"), QStringLiteral("file2")), QStringLiteral("secret"));
+    }
+}
+
+// Writes held (while a class opens) reach the file only when released, or when the profile
+// ends (the program quits meanwhile): not when the program is next idle. The file is made
+// to its owner alone either way.
+TEST(Profile, HeldWritesWaitForTheReleaseOrTheEndOfTheProfile)
+{
+    constexpr QFileDevice::Permissions kOthers = QFileDevice::ReadGroup | QFileDevice::WriteGroup
+        | QFileDevice::ReadOther | QFileDevice::WriteOther;
+    const QString section = QStringLiteral("Recent File List");
+    const QString key = QStringLiteral("File1");
+    const QString file = QStringLiteral("/c/c.mkb");
+    QTemporaryDir dir;
+    for (const bool release : {true, false}) {
+        const QString path = dir.filePath(release ? QStringLiteral("released.ini") : QStringLiteral("ended.ini"));
+        {
+            Profile profile(path);
+            profile.HoldWrites();
+            profile.WriteString(section, key, file);
+            // The write QSettings asks for once the program is idle.
+            QCoreApplication::sendPostedEvents();
+            EXPECT_FALSE(QFileInfo::exists(path));
+            EXPECT_EQ(profile.GetString(section, key), file);
+            if (release) {
+                EXPECT_TRUE(profile.ReleaseWrites());
+                EXPECT_EQ(Profile(path).GetString(section, key), file);
+            }
+        }
+        EXPECT_EQ(Profile(path).GetString(section, key), file);
+        EXPECT_EQ(QFileInfo(path).permissions() & kOthers, QFileDevice::Permissions());
     }
 }
 

@@ -175,11 +175,14 @@ QByteArray Saved(CGDoc& doc, const QString& path)
 
 } // namespace
 
-// The cells read ahead of the first calculation (as a class window does while idle after
-// the class opened) give it exactly the grades it gives without: the class files written
-// after either are the same, byte for byte, in every grading system, with drops, and with
-// missing work excused or not.
-TEST(ReportGrades, CellsReadAheadGiveTheFirstCalculationTheSameGrades)
+// The cells read ahead of the first calculation a slice at a time, and the calculation run
+// ahead of the teacher (as a class window does while idle after the class opened), give
+// the grades the first calculation gives without: the class files written after each are
+// the same, byte for byte, in every grading system, with drops, and with missing work
+// excused or not, also when the teacher typed a score in a row read and in one not read
+// yet while the slices were read. A report then finds the grades calculated ahead up to
+// date, and the class stays unmodified.
+TEST(ReportGrades, CellsReadAndGradesCalculatedAheadGiveTheSameGrades)
 {
     TestEnvironment env;
     QTemporaryDir dir;
@@ -187,19 +190,48 @@ TEST(ReportGrades, CellsReadAheadGiveTheFirstCalculationTheSameGrades)
         for (const bool excuse : {false, true}) {
             SCOPED_TRACE(shape * 2 + int(excuse));
             auto plain = GradedClass(shape);
-            auto ahead = GradedClass(shape);
-            plain->InvalidateGrades();
-            ahead->InvalidateGrades();
-            for (const auto& subject : ahead->m_subjects) {
-                for (int k = 1; k < int(subject->m_categories.size()); ++k)
-                    GradeCalculator::ReadScoresAhead(*subject, k, !excuse);
+            auto read = GradedClass(shape);
+            auto calculated = GradedClass(shape);
+            const std::vector<bool> none(plain->m_subjects.size(), false);
+            for (CGDoc* doc : {plain.get(), read.get(), calculated.get()}) {
+                doc->InvalidateGrades();
+                doc->SetModified(false, false);
             }
-            EXPECT_EQ(UpToDate(*ahead), std::vector<bool>(ahead->m_subjects.size(), false)) << "read, not calculated";
-            ReportGrades::CalculateFor(*plain, StudentReportCard::Kind(), excuse);
-            ReportGrades::CalculateFor(*ahead, StudentReportCard::Kind(), excuse);
-            EXPECT_EQ(UpToDate(*ahead), std::vector<bool>(ahead->m_subjects.size(), true));
-            EXPECT_EQ(Saved(*ahead, dir.filePath(QStringLiteral("ahead.mkb"))),
-                Saved(*plain, dir.filePath(QStringLiteral("plain.mkb"))));
+            for (CGDoc* doc : {read.get(), calculated.get()}) {
+                for (const auto& subject : doc->m_subjects) {
+                    for (int k = 1; k < int(subject->m_categories.size()); ++k)
+                        GradeCalculator::ReadScoresAhead(*subject, k, !excuse, 1);
+                }
+            }
+            // A score typed in the first row, read, and in the last, not read yet.
+            for (CGDoc* doc : {plain.get(), read.get(), calculated.get()}) {
+                const auto& cells = doc->m_subjects.front()->m_categories[1]->m_cells;
+                ASSERT_TRUE(cells.size() > 1 && cells.front() && cells.back());
+                cells.front()->SetText(QStringLiteral("1"));
+                cells.back()->SetText(QStringLiteral("2"));
+            }
+            for (CGDoc* doc : {read.get(), calculated.get()}) {
+                for (const auto& subject : doc->m_subjects) {
+                    for (int k = 1; k < int(subject->m_categories.size()); ++k) {
+                        while (!GradeCalculator::ReadScoresAhead(*subject, k, !excuse, 7)) { }
+                    }
+                }
+            }
+            for (CGDoc* doc : {plain.get(), read.get(), calculated.get()})
+                doc->SetModified(false, false);
+            EXPECT_EQ(UpToDate(*read), none) << "read, not calculated";
+            for (const auto& subject : calculated->m_subjects)
+                GradeCalculator::CalculateAhead(*calculated, *subject, excuse);
+            EXPECT_EQ(UpToDate(*calculated), std::vector<bool>(none.size(), true));
+            EXPECT_FALSE(calculated->IsModified());
+            const std::uint64_t changes = calculated->Changes();
+            for (CGDoc* doc : {plain.get(), read.get(), calculated.get()})
+                ReportGrades::CalculateFor(*doc, StudentReportCard::Kind(), excuse);
+            EXPECT_EQ(calculated->Changes(), changes) << "the report found the grades up to date";
+            EXPECT_EQ(UpToDate(*read), std::vector<bool>(none.size(), true));
+            const QByteArray expected = Saved(*plain, dir.filePath(QStringLiteral("plain.mkb")));
+            EXPECT_EQ(Saved(*read, dir.filePath(QStringLiteral("read.mkb"))), expected);
+            EXPECT_EQ(Saved(*calculated, dir.filePath(QStringLiteral("calculated.mkb"))), expected);
         }
     }
 }

@@ -44,6 +44,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -80,6 +81,27 @@ std::function<void(QDialog*)> TypeAndAccept(const QString& edit, const QString& 
         dialog->accept();
     };
 }
+
+// A class of three students stored as "algebra.mkb" in `dir`; its path.
+QString SavedClass(const QTemporaryDir& dir)
+{
+    const QString path = dir.filePath(QStringLiteral("algebra.mkb"));
+    auto saved = ClassBuilder().Students(3).Categories(1).Assignments(2).Build();
+    saved->m_file.offerShortcut = 0;
+    EXPECT_TRUE(saved->DoSave(path));
+    return path;
+}
+
+// The program opens classes in class windows while this lives.
+struct ClassWindows {
+    explicit ClassWindows(CGApp& app)
+        : documents([&app] { return app.MainFrame(); }, webId)
+    {
+        app.SetDocumentManager(&documents);
+    }
+    QString webId;
+    ClassWindowManager documents;
+};
 
 void SetStartupPassword(Profile& profile, int mode, const QString& password)
 {
@@ -479,14 +501,9 @@ TEST_F(AppTest, FileTeacherAndSchoolChangesTheNamesTheReportsCarry)
 TEST_F(AppTest, AReportInFrontShowsTheTeacherAndSchoolJustSet)
 {
     QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("algebra.mkb"));
-    auto saved = ClassBuilder().Students(3).Categories(1).Assignments(2).Build();
-    saved->m_file.offerShortcut = 0;
-    ASSERT_TRUE(saved->DoSave(path));
+    const QString path = SavedClass(dir);
     profile().Set(ProfileKey::DontAskCustomizeReport, 1);
-    QString webId;
-    ClassWindowManager documents([this] { return App().MainFrame(); }, webId);
-    App().SetDocumentManager(&documents);
+    ClassWindows windows(App());
     ASSERT_TRUE(Start({path}));
     ClassWindow* frame = App().MainFrame()->ActiveClassWindow();
     ASSERT_NE(frame, nullptr);
@@ -546,6 +563,53 @@ TEST_F(AppTest, FileOpenStartsInTheClassesFolderAndNamesTheFilesAsEveryDialogDoe
     }
     ASSERT_TRUE(router.Run(ID_FILE_OPEN_BACKUP_FOLDER));
     EXPECT_EQ(env.prompt().FileRequests().back().filter, QStringLiteral("Marklow files (*.mkb);;All Files (*)"));
+}
+
+// File > Open writes nothing to disk before the class window is painted: when the window is
+// first painted the profile's file does not hold the class in its recent-file list yet
+// (the profile in memory does); once the program is idle after the paint it does.
+TEST_F(AppTest, FileOpenWritesTheRecentFileListOnlyAfterTheClassIsPainted)
+{
+    QTemporaryDir dir;
+    const QString path = SavedClass(dir);
+    ClassWindows windows(App());
+    // The welcome to a first start is closed.
+    for (int i = 0; i < 2; ++i)
+        dialogs.Answer([](QDialog* dialog) { dialog->reject(); });
+    ASSERT_TRUE(Start());
+    QApplication::processEvents();
+    const QString recent = QFileInfo(path).absoluteFilePath();
+    // The file's bytes: settings objects of one process share what they hold unwritten.
+    const auto onDisk = [this] {
+        QFile file(profile().FileName());
+        return file.open(QIODevice::ReadOnly) && file.readAll().contains("algebra.mkb");
+    };
+    env.prompt().QueueFileName(path);
+    ASSERT_TRUE(App().MainFrame()->Router().Run(ID_FILE_OPEN));
+    ClassWindow* frame = App().MainFrame()->ActiveClassWindow();
+    ASSERT_NE(frame, nullptr);
+    EXPECT_EQ(profile().GetString(QStringLiteral("Recent File List"), QStringLiteral("File1")), recent);
+    struct FirstPaint : QObject {
+        std::function<bool()> read;
+        std::optional<bool> seen;
+        bool eventFilter(QObject*, QEvent* event) override
+        {
+            if (event->type() == QEvent::Paint && !seen)
+                seen = read();
+            return false;
+        }
+    } paint;
+    paint.read = onDisk;
+    frame->installEventFilter(&paint);
+    QElapsedTimer idle;
+    idle.start();
+    EXPECT_FALSE(onDisk());
+    while (!onDisk() && idle.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
+    ASSERT_TRUE(paint.seen.has_value());
+    EXPECT_FALSE(*paint.seen) << "written before the first paint";
+    EXPECT_TRUE(onDisk());
+    frame->removeEventFilter(&paint);
 }
 
 TEST_F(AppTest, OpeningClassesIsDisabledUntilTheDocumentsAreThere)

@@ -11,6 +11,8 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "model/GradeTestClass.h"
+#include "platform/AppState.h"
+#include "model/GradeCalculator.h"
 #include "reports/ui/CGBReportPane.h"
 #include "resources/CommandIds.h"
 #include "ScriptedDialogs.h"
@@ -280,35 +282,61 @@ TEST(GradingCommands, DisplaySubjectAveragesTogglesItsCheckMark)
     EXPECT_FALSE(window.Doc().m_reports.showSubjectAverages);
 }
 
+// The texts of a subject's Summary.
+QStringList SummaryTexts(const CGBSubject& subject)
+{
+    QStringList texts;
+    for (const auto& cell : subject.Category(0)->m_cells)
+        texts << (cell ? QString(cell->m_text) : QStringLiteral("<none>"));
+    return texts;
+}
+
 // A class window reads its cells ahead for the first calculation only once it has been
 // painted: nothing of it comes between the open and the first paint, and after the paint
-// every category is read while the window is idle.
-TEST(GradingCommands, CellsAreReadAheadOnlyOnceTheWindowHasBeenPainted)
+// every category is read and the grades calculated while the window is idle, as a report
+// would calculate them. The teacher's selection and the unmodified class stay as they were.
+TEST(GradingCommands, CellsAreReadAndGradesCalculatedAheadOnceTheWindowHasBeenPainted)
 {
     const TestEnvironment env;
     CMainFrame main;
     main.resize(1000, 700);
     main.show();
     CChildFrame* frame = CChildFrame::Open(main, ThreeCategories());
-    CGBSubject& subject = *frame->Document()->m_pCurrentSubject;
+    CGDoc& doc = *frame->Document();
+    doc.SetModified(false, false);
+    CGBSubject& subject = *doc.m_pCurrentSubject;
     const auto read = [&subject] {
         std::vector<bool> kept;
         for (int k = 1; k <= 3; ++k)
             kept.push_back(subject.Category(k)->HasKeptScores());
         return kept;
     };
+    frame->CategoryTabs()->setCurrentIndex(1);
+    CGBCellPane* body = frame->Split()->Body();
+    frame->Split()->SetActivePane(body);
+    body->SelectCell(1);
+    const CellBlock selected = body->SelectedBlock();
     // What the open posted runs, but the paint does not come.
     for (int step = 0; step < 5; ++step)
         QCoreApplication::sendPostedEvents(nullptr, QEvent::MetaCall);
     EXPECT_EQ(read(), std::vector<bool>(3, false));
-    // The window is painted and left idle until every category is read, or for a time far
-    // longer than the reads take even under the sanitizers.
+    EXPECT_EQ(subject.m_gradesUpToDate, 0);
+    // The window is painted and left idle until the grades are calculated, or for a time
+    // far longer than that takes even under the sanitizers.
     QElapsedTimer idle;
     idle.start();
-    while (read() != std::vector<bool>(3, true) && idle.elapsed() < 10000)
+    while (!subject.m_gradesUpToDate && idle.elapsed() < 10000)
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     EXPECT_EQ(read(), std::vector<bool>(3, true));
-    frame->SetModified(false, false);
+    EXPECT_EQ(subject.m_gradesUpToDate, 1);
+    auto plain = ThreeCategories();
+    GradeOptions options;
+    options.askQuestions = false;
+    options.excuseMissingAssignments = AppState::Global().excuseMissingAssignments;
+    GradeCalculator::Calculate(*plain, *plain->m_pCurrentSubject, options, false);
+    EXPECT_EQ(SummaryTexts(subject), SummaryTexts(*plain->m_pCurrentSubject));
+    EXPECT_FALSE(doc.IsModified());
+    EXPECT_TRUE(body->SelectedBlock() == selected);
     main.MdiArea()->closeAllSubWindows();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

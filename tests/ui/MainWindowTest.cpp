@@ -3,9 +3,16 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QMdiArea>
 #include <QMessageBox>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTimer>
+
+#include <optional>
 
 #include <gtest/gtest.h>
 
@@ -41,4 +48,40 @@ TEST(MainWindow, MessageBoxesStandOverTheMainWindowUnderTheProgramsName)
         EXPECT_EQ(owner, &frame) << title.toStdString();
         EXPECT_EQ(shownTitle, QStringLiteral("Marklow Rudodiruv")) << title.toStdString();
     }
+}
+
+// The file dialog writes its own settings file as it ends: it ends when the program is next
+// idle after the name it gave was used (a class opened and painted), not before.
+TEST(MainWindow, TheFileDialogWritesItsSettingsOnlyWhenTheProgramIsNextIdle)
+{
+    CMainFrame frame;
+    frame.show();
+    QApplication::processEvents();
+    const QString settings
+        = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) + QStringLiteral("/QtProject.conf");
+    QFile::remove(settings);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("algebra.mkb"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.close();
+    QTimer choose;
+    QObject::connect(&choose, &QTimer::timeout, [&] {
+        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+            choose.stop();
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept();
+        }
+    });
+    choose.start(10);
+    Prompt::FileRequest request;
+    request.title = QStringLiteral("Open");
+    request.filter = QStringLiteral("Marklow files (*.mkb)");
+    request.defaultName = dir.path();
+    EXPECT_EQ(MessageBoxPrompt().AskFileName(request), std::optional<QString>(path));
+    EXPECT_FALSE(QFileInfo::exists(settings)) << "written as the name was given";
+    QApplication::processEvents();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(QFileInfo::exists(settings));
+    EXPECT_TRUE(frame.findChildren<QFileDialog*>().isEmpty());
 }

@@ -13,19 +13,6 @@
 
 #include <algorithm>
 
-namespace {
-
-// The page the screen lays reports out for: the default printer's, read once. Making a
-// printer takes milliseconds, and the screen draws no page breaks, so a report laid out
-// again looks the same whatever the page; Print lays out for the printer it prints on.
-const PageMetrics& ScreenPage()
-{
-    static const PageMetrics page = ReportPrinter::DefaultMetrics();
-    return page;
-}
-
-} // namespace
-
 CGBReportPane::CGBReportPane(const ReportFont& font, QWidget* parent)
     : QAbstractScrollArea(parent)
     , m_font(font)
@@ -52,7 +39,7 @@ void CGBReportPane::SetSource(LayoutSource source)
 void CGBReportPane::Relayout()
 {
     if (m_source)
-        SetLayout(m_source(Measurer(), ScreenPage()), m_secondLanguage);
+        SetLayout(m_source(Measurer(), ReportPrinter::ScreenMetrics()), m_secondLanguage);
 }
 
 bool CGBReportPane::Print(QPrinter& printer, const PrintChoice& choice)

@@ -130,6 +130,8 @@ ReportCommands::ReportCommands(ClassWindow& frame)
             rows.push_back({.id = kind->command, .run = [this, kind] { ShowKind(*kind); }, .enabled = open});
     }
     SetRows(std::move(rows));
+    // The first report shown finds the screen's page worked out.
+    ReportPrinter::PrepareScreenMetrics(frame);
 }
 
 ReportRequest ReportCommands::WindowRequest(const ClassWindow& frame, const ReportKind& kind)

@@ -1,13 +1,21 @@
 #include "reports/ui/ReportPrinter.h"
 
 #include "reports/ui/ReportPrintJob.h"
+#include "shell/AfterFirstPaint.h"
 
+#include <QDir>
 #include <QGuiApplication>
+#include <QLibrary>
+#include <QLibraryInfo>
 #include <QLocale>
 #include <QPrinter>
 #include <QScreen>
+#include <QTimer>
+#include <QWidget>
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 
 int ReportPrinter::ScreenDpiX()
 {
@@ -38,6 +46,49 @@ PageMetrics ReportPrinter::DefaultMetrics()
     if (!printer.isValid() || printer.pageLayout().paintRect(QPageLayout::Inch).height() < 1)
         printer.setPageSize(DefaultPageSize());
     return MetricsFor(printer);
+}
+
+namespace {
+
+// Loads the libraries of the print plugins on a thread of its own, once per program: the
+// loading (the plugin, the printing system's client library) is most of what the first
+// printer costs. The libraries stay loaded, so the printer made afterwards finds them.
+const std::shared_future<void>& PrintLibrariesLoaded()
+{
+    static const std::shared_future<void> loaded = std::async(std::launch::async, [] {
+        const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/printsupport"));
+        for (const QString& name : plugins.entryList(QDir::Files))
+            QLibrary(plugins.filePath(name)).load();
+    }).share();
+    return loaded;
+}
+
+// Works the screen's page out once the print libraries are loaded, looking again a moment
+// later while they are not.
+void ScreenMetricsWhenLoaded(QObject& context)
+{
+    constexpr int kLookAgainMs = 20;
+    if (PrintLibrariesLoaded().wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
+        ReportPrinter::ScreenMetrics();
+        return;
+    }
+    QTimer::singleShot(kLookAgainMs, &context, [&context] { ScreenMetricsWhenLoaded(context); });
+}
+
+} // namespace
+
+const PageMetrics& ReportPrinter::ScreenMetrics()
+{
+    static const PageMetrics page = [] {
+        PrintLibrariesLoaded().wait();
+        return DefaultMetrics();
+    }();
+    return page;
+}
+
+void ReportPrinter::PrepareScreenMetrics(QWidget& window)
+{
+    AfterFirstPaint::Run(window, window, [&window] { ScreenMetricsWhenLoaded(window); });
 }
 
 bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,

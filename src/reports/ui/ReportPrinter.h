@@ -36,6 +36,16 @@ public:
     // The page height of the default printer on the default paper, for reports laid out
     // before any print job: positive even when no printer is installed.
     static PageMetrics DefaultMetrics();
+    // The page the screen lays reports out for: DefaultMetrics, worked out once. Making a
+    // printer takes milliseconds (the print plugin is loaded), and the screen draws no page
+    // breaks, so a report laid out again looks the same whatever the page; Print lays out
+    // for the printer it prints on.
+    static const PageMetrics& ScreenMetrics();
+    // Works ScreenMetrics out once `window` has been painted, while the program is idle, so
+    // that the first report the teacher shows makes no printer; the print plugin's
+    // libraries are loaded on a thread of their own first, so that no step of the window's
+    // holds it long.
+    static void PrepareScreenMetrics(QWidget& window);
     static int ScreenDpiX();
     static int ScreenDpiY();
 
