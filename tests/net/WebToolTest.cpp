@@ -14,6 +14,16 @@
 
 namespace {
 
+// The rows of a query's answer. A braced list holding one array would be taken, by some
+// compilers, for a copy of that array rather than a list of one row.
+QJsonArray Rows(std::initializer_list<QJsonArray> rows)
+{
+    QJsonArray all;
+    for (const QJsonArray& row : rows)
+        all.append(row);
+    return all;
+}
+
 class WebToolTest : public MarklowToolTest
 {
 protected:
@@ -307,18 +317,18 @@ TEST_F(WebToolTest, ARequestWhoseAnswerWasLostIsActedOnOnceAndReportedAsDone)
     };
     const Case cases[] = {
         {"AddTeacher", {QStringLiteral("enrol"), QStringLiteral("--sign-up")}, false,
-            "SELECT webId FROM teachers", {QJsonArray{QStringLiteral("ms.ames@school.example")}}},
+            "SELECT webId FROM teachers", Rows({QJsonArray{QStringLiteral("ms.ames@school.example")}})},
         {"UpdateTeacher",
             {QStringLiteral("update-teacher"), QStringLiteral("--new-email"), QStringLiteral("ann.ames@school.example"),
                 QStringLiteral("--new-password-file"), newPassword},
-            false, "SELECT webId FROM teachers", {QJsonArray{QStringLiteral("ann.ames@school.example")}}},
-        {"DeleteClass", {QStringLiteral("delete-class")}, false, "SELECT count(*) FROM classes", {QJsonArray{0}}},
+            false, "SELECT webId FROM teachers", Rows({QJsonArray{QStringLiteral("ann.ames@school.example")}})},
+        {"DeleteClass", {QStringLiteral("delete-class")}, false, "SELECT count(*) FROM classes", Rows({QJsonArray{0}})},
         {"DeleteReport", {QStringLiteral("delete-student-reports")}, true, "SELECT count(*) FROM reports",
-            {QJsonArray{0}}},
+            Rows({QJsonArray{0}})},
         {"RememberStudentPassword,SendStudentLoginInformation",
             {QStringLiteral("student-password"), QStringLiteral("--row"), QStringLiteral("1")}, false,
             "SELECT address FROM mail ORDER BY 1",
-            {QJsonArray{QStringLiteral("bell@home.example")}, QJsonArray{QStringLiteral("ms.ames@school.example")}}},
+            Rows({QJsonArray{QStringLiteral("bell@home.example")}, QJsonArray{QStringLiteral("ms.ames@school.example")}})},
     };
     for (const Case& c : cases) {
         QFile::remove(ClassFile());
@@ -372,7 +382,7 @@ TEST_F(WebToolTest, ARenamedStudentLeavesNoPageUnderTheOldName)
     rename(QStringLiteral("Brown-Smith, Ines"));
     const Run posted = Upload(QStringLiteral("student"));
     ASSERT_EQ(posted.exitCode, 0) << posted.err.constData();
-    EXPECT_EQ(service.Query(bells), (QJsonArray{QJsonArray{QStringLiteral("Ines Brown-Smith")}}));
+    EXPECT_EQ(service.Query(bells), Rows({QJsonArray{QStringLiteral("Ines Brown-Smith")}}));
 
     // Renamed again and nothing posted since: the delete leaves no page of the student.
     rename(QStringLiteral("Smith, Ines"));
