@@ -30,11 +30,13 @@
 #include "reports/ui/CGBPrintAssignmentInformation.h"
 #include "reports/ui/CGBPrintCollatedReports.h"
 #include "reports/ui/CGBReportKindPane.h"
+#include "reports/ui/ReportFont.h"
 #include "reports/ui/ReportPrinter.h"
 #include "reports/ui/StudentReportPrint.h"
 #include "resources/CommandIds.h"
-#include "shell/CancelableProgress.h"
+#include "shell/AfterFirstPaint.h"
 #include "shell/CGApp.h"
+#include "shell/CancelableProgress.h"
 #include "shell/ClassWindow.h"
 #include "shell/DialogRunner.h"
 #include "shell/ShellTexts.h"
@@ -130,8 +132,13 @@ ReportCommands::ReportCommands(ClassWindow& frame)
             rows.push_back({.id = kind->command, .run = [this, kind] { ShowKind(*kind); }, .enabled = open});
     }
     SetRows(std::move(rows));
-    // The first report shown finds the screen's page worked out.
+    // The first report shown finds the screen's page worked out and the report font loaded
+    // with the glyphs of its figures and labels.
     ReportPrinter::PrepareScreenMetrics(frame);
+    AfterFirstPaint::Run(frame, frame, [] {
+        FontMeasurer(ReportFont::FromProfile(AppState::Global().profile).font)
+            .Width(QStringLiteral("0123456789.,:;%/*()- ABCDEFGHIJKLMNOPQRSTUVWXYZ abcdefghijklmnopqrstuvwxyz"));
+    });
 }
 
 ReportRequest ReportCommands::WindowRequest(const ClassWindow& frame, const ReportKind& kind)
