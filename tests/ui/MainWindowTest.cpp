@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
 #include <QStandardPaths>
@@ -66,11 +67,18 @@ TEST(MainWindow, TheFileDialogWritesItsSettingsOnlyWhenTheProgramIsNextIdle)
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
     file.close();
     QTimer choose;
+    // The dialog is looked for among the windows shown: it need not have the keyboard yet.
+    // The name is typed into its field, which selectFile leaves alone once it has the keyboard.
     QObject::connect(&choose, &QTimer::timeout, [&] {
-        if (auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget())) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(window);
+            auto* name = dialog ? dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")) : nullptr;
+            if (!dialog || !dialog->isVisible() || !name)
+                continue;
             choose.stop();
-            dialog->selectFile(path);
+            name->setText(path);
             static_cast<QDialog*>(dialog)->accept();
+            return;
         }
     });
     choose.start(10);
