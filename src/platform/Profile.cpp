@@ -5,12 +5,19 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSettings>
+#include <QStandardPaths>
 
 Profile::Profile()
-    : Profile(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QuorvelSoftware"), QStringLiteral("G"))
-                  .fileName())
+    : Profile(DefaultFileName())
 {
+}
+
+QString Profile::DefaultFileName()
+{
+    // Where QSettings keeps the user's settings of the organisation's application, named
+    // without making a QSettings, which would read the whole file only to give its name.
+    return QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+        + QStringLiteral("/QuorvelSoftware/G.conf");
 }
 
 Profile::Profile(const QString& iniFile)

@@ -19,10 +19,14 @@ class QVariant;
 class Profile
 {
 public:
+    // The user's profile, in DefaultFileName.
     Profile();
     // A profile kept in the given INI file; used by tests and tools.
     explicit Profile(const QString& iniFile);
     ~Profile();
+    // The file of the user's profile: the INI file QSettings names for the organisation
+    // "QuorvelSoftware" and the application "G".
+    static QString DefaultFileName();
 
     Profile(const Profile&) = delete;
     Profile& operator=(const Profile&) = delete;

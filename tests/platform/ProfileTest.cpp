@@ -10,6 +10,7 @@
 #include <QFileInfo>
 #include <QLocale>
 #include <QLockFile>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QThread>
 
@@ -43,6 +44,14 @@ TEST(Profile, MissingValuesReadAsTheDefault)
 
 // Every setting keeps the section and key that profiles written by earlier builds hold, and
 // reads as its default when missing.
+// The user's profile is the file QSettings keeps for the program, the one earlier builds wrote.
+TEST(Profile, TheUsersProfileIsTheFileQSettingsNames)
+{
+    EXPECT_EQ(Profile::DefaultFileName(),
+        QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("QuorvelSoftware"), QStringLiteral("G"))
+            .fileName());
+}
+
 TEST(Profile, SettingsKeepTheirPlacesAndDefaults)
 {
     struct Case {

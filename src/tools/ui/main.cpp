@@ -18,7 +18,6 @@
 
 #include <QApplication>
 #include <QFile>
-#include <QSettings>
 
 #include <memory>
 
@@ -30,7 +29,7 @@ namespace {
 std::unique_ptr<Profile> ProfileCopy(const ScratchFolder& scratch)
 {
     const QString copy = scratch.FilePath(QStringLiteral("profile.ini"));
-    const QString settings = QSettings(QStringLiteral("QuorvelSoftware"), QStringLiteral("G")).fileName();
+    const QString settings = Profile::DefaultFileName();
     if (QFile::exists(settings))
         QFile::copy(settings, copy);
     return std::make_unique<Profile>(copy);
