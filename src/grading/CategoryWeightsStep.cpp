@@ -45,6 +45,15 @@ bool OtherIncluded(const CGBSubject& subject, int k)
     return false;
 }
 
+// The percents the rows show.
+std::vector<int> Percents(const std::vector<GradingOptions::WeightRow>& rows)
+{
+    std::vector<int> percents;
+    for (const GradingOptions::WeightRow& row : rows)
+        percents.push_back(row.percent);
+    return percents;
+}
+
 } // namespace
 
 bool CategoryWeightsStep::EditOnce(ClassRecords& doc, const Ask& ask)
@@ -52,9 +61,7 @@ bool CategoryWeightsStep::EditOnce(ClassRecords& doc, const Ask& ask)
     if (!doc.m_pCurrentSubject)
         return true;
     const std::vector<GradingOptions::WeightRow> rows = GradingOptions::CategoryWeightRows(*doc.m_pCurrentSubject);
-    std::vector<int> percents;
-    for (const GradingOptions::WeightRow& row : rows)
-        percents.push_back(row.percent);
+    std::vector<int> percents = Percents(rows);
     if (std::optional<std::vector<int>> entered = ask(rows))
         percents = std::move(*entered);
     return GradingOptions::ApplyCategoryWeights(doc, percents);
@@ -107,11 +114,8 @@ std::optional<std::vector<int>> CategoryWeightsStep::WeightsWithout(ClassRecords
     category->m_excluded = 1;
     std::fill(subject->m_weights.begin(), subject->m_weights.end(), 0u);
     std::optional<std::vector<int>> weights;
-    if (EditUntilAccepted(doc, ask)) {
-        weights.emplace();
-        for (const GradingOptions::WeightRow& row : GradingOptions::CategoryWeightRows(*subject))
-            weights->push_back(row.percent);
-    }
+    if (EditUntilAccepted(doc, ask))
+        weights = Percents(GradingOptions::CategoryWeightRows(*subject));
     category->m_excluded = excluded;
     before.PutBack();
     return weights;

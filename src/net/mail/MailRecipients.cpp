@@ -7,11 +7,11 @@
 #include <functional>
 #include <optional>
 
-QStringList MailRecipients::Addresses(const CGBStudentRecord& student)
+namespace {
+
+// The two addresses trimmed, without the empty ones and without repeats (case aside).
+QStringList Distinct(const QString& first, const QString& second)
 {
-    QString first;
-    QString second;
-    student.GetParentEmails(first, second);
     QStringList addresses;
     for (const QString& address : {first.trimmed(), second.trimmed()}) {
         if (!address.isEmpty() && !addresses.contains(address, Qt::CaseInsensitive))
@@ -20,17 +20,23 @@ QStringList MailRecipients::Addresses(const CGBStudentRecord& student)
     return addresses;
 }
 
+} // namespace
+
+QStringList MailRecipients::Addresses(const CGBStudentRecord& student)
+{
+    QString first;
+    QString second;
+    student.GetParentEmails(first, second);
+    return Distinct(first, second);
+}
+
 QString MailRecipients::Unreachable(const CGBStudentRecord& student)
 {
     if (student.m_archived)
         return QStringLiteral("archived");
     if (!Addresses(student).isEmpty())
         return QString();
-    QStringList typed;
-    for (const QString& address : {student.m_email.trimmed(), student.m_email2.trimmed()}) {
-        if (!address.isEmpty() && !typed.contains(address, Qt::CaseInsensitive))
-            typed << address;
-    }
+    const QStringList typed = Distinct(student.m_email, student.m_email2);
     if (typed.isEmpty())
         return QStringLiteral("no parent address");
     return typed.size() == 1
