@@ -53,8 +53,9 @@ void DialogTitleWidth::Fit(QWidget& dialog)
 {
     // Never wider than the screen, frame and all, however long the title.
     const QScreen* screen = dialog.screen();
+    const int title = TitleWidth(dialog);
     const int frame = dialog.frameGeometry().width() - dialog.width();
-    const int width = std::min(TitleWidth(dialog), screen ? screen->availableGeometry().width() - frame : TitleWidth(dialog));
+    const int width = screen ? std::min(title, screen->availableGeometry().width() - frame) : title;
     if (dialog.width() >= width)
         return;
     // A dialog of a fixed size (a message box) is widened too.
