@@ -10,9 +10,11 @@
 #include "shell/CommandActions.h"
 #include "shell/CMainToolBar.h"
 #include "support/ClassBuilder.h"
+#include "widgets/DialogTitleWidth.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -290,6 +292,26 @@ TEST(ClassWindows, NoWindowKeyActsUnderADialogAndEachClassShowsTheBarOfItsView)
     }
 }
 
+// The title bar names the class in front, maximized as a class opens, and the program once;
+// the program alone once no class is open.
+TEST(ClassWindows, TheTitleBarNamesTheClassInFrontAndTheProgramOnce)
+{
+    const QString before = QGuiApplication::applicationDisplayName();
+    QGuiApplication::setApplicationDisplayName(QStringLiteral("Marklow Rudodiruv"));
+    {
+        GridWindow window(NamedClass(QStringLiteral("Algebra")));
+        CMainFrame& main = window.Main();
+        QApplication::processEvents();
+        QMdiSubWindow* front = main.MdiArea()->activeSubWindow();
+        ASSERT_NE(front, nullptr);
+        EXPECT_TRUE(front->isMaximized());
+        EXPECT_EQ(DialogTitleWidth::ShownTitle(main), front->windowTitle() + QStringLiteral(" \u2014 Marklow Rudodiruv"));
+        front->showNormal();
+        EXPECT_EQ(DialogTitleWidth::ShownTitle(main), QStringLiteral("Marklow Rudodiruv"));
+    }
+    QGuiApplication::setApplicationDisplayName(before);
+}
+
 TEST(ClassWindows, ClosingTheLastClassLeavesNoClassToolbarOrGradingText)
 {
     GridWindow window(ClassBuilder().Students(3).Categories(1).Build());
@@ -313,7 +335,7 @@ TEST(ClassWindows, ClosingTheLastClassLeavesNoClassToolbarOrGradingText)
     EXPECT_TRUE(main.Indicator(1)->text().trimmed().isEmpty());
     EXPECT_TRUE(main.Indicator(2)->text().trimmed().isEmpty());
     EXPECT_TRUE(main.statusBar()->isVisible());
-    EXPECT_EQ(main.windowTitle(), "Marklow Rudodiruv");
+    EXPECT_EQ(DialogTitleWidth::ShownTitle(main), QGuiApplication::applicationDisplayName());
     EXPECT_FALSE(main.ClassMenuShown());
 
     // The next class brings them back.

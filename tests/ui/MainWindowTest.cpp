@@ -1,11 +1,13 @@
 #include "shell/CMainFrame.h"
 #include "shell/MessageBoxPrompt.h"
+#include "widgets/DialogTitleWidth.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMessageBox>
@@ -23,7 +25,7 @@ TEST(MainWindow, OpensWithAnMdiArea)
     frame.show();
     EXPECT_NE(frame.MdiArea(), nullptr);
     EXPECT_EQ(frame.centralWidget(), frame.MdiArea());
-    EXPECT_FALSE(frame.windowTitle().isEmpty());
+    EXPECT_EQ(DialogTitleWidth::ShownTitle(frame), QGuiApplication::applicationDisplayName());
 }
 
 TEST(MainWindow, MessageBoxesStandOverTheMainWindowUnderTheProgramsName)
