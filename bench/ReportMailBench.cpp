@@ -126,7 +126,7 @@ static void BM_ReportMailStudentReports(benchmark::State& state)
     TestEnvironment env;
     const QByteArray oldTemp = qgetenv("TMPDIR");
     qputenv("TMPDIR", QDir::currentPath().toLocal8Bit());
-    const std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(env.profile());
+    const std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(env.profile(), nullptr);
     const MailContext context{.profile = env.profile(), .passwords = *passwords, .teacherName = QStringLiteral("Ann Ames")};
     std::unique_ptr<CGDoc> doc = ClassBuilder().Students(students).Categories(1).Assignments(1).Build();
     for (int row = 0; row < students; ++row)

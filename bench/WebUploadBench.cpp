@@ -40,7 +40,7 @@ static void BM_WebUploadStudentReports(benchmark::State& state)
     qputenv("MARKLOW_NO_KEYRING", "1");
     TestEnvironment env;
     WebTestService service;
-    const std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(env.profile());
+    const std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(env.profile(), nullptr);
     WebSession session;
     service.Serve(session, passwords.get());
     const WebContext web{session, AppState::Global()};

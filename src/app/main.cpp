@@ -1,6 +1,7 @@
 #include "classwindow/ClassFeatures.h"
 #include "classwindow/ClassWindowManager.h"
 #include "document/ui/CGBDialogShortcut.h"
+#include "net/secrets/KeyringSecrets.h"
 #include "net/web/ui/WebClientStart.h"
 #include "platform/AppState.h"
 #include "platform/ProgramName.h"
@@ -19,6 +20,9 @@ int main(int argc, char* argv[])
     std::optional<DisplayCheck::Guard> display(std::in_place, argc, argv);
     QApplication app(argc, argv);
     display.reset();
+    // The desktop keyring, asked on a thread of its own, outlives every password store.
+    KeyringSecrets keyring(KeyringSecrets::kProgramService);
+    AppState::Global().keyring = &keyring;
     QApplication::setOrganizationName(QStringLiteral("QuorvelSoftware"));
     QApplication::setApplicationName(QStringLiteral("G"));
     QApplication::setApplicationDisplayName(ProgramName::kTitle);
@@ -47,7 +51,7 @@ int main(int argc, char* argv[])
     SampleClasses::InstallAtStart(AppState::Global(), *AppState::Global().profile);
     // The features' web session reaches the web service as the teacher last chose it, and
     // keeps the web password where the program keeps it, telling the teacher where.
-    WebClientStart web(features.Web(), *AppState::Global().profile, AppState::Global().prompt);
+    WebClientStart web(features.Web(), *AppState::Global().profile, AppState::Global().keyring, AppState::Global().prompt);
     QStringList arguments = QApplication::arguments();
     arguments.removeFirst();
     if (!gradebook.InitInstance(arguments))

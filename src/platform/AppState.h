@@ -5,11 +5,12 @@
 class Clock;
 class Profile;
 class Prompt;
+class SecretBackend;
 class UrlOpener;
 
 // Application-wide state that the core reads: the switches that a class file sets for
 // the whole program, the version text of the file being read, and the services of the
-// running program (profile, prompt, clock, URL opener, grid fonts). The application owns the
+// running program (profile, prompt, clock, URL opener, keyring, grid fonts). The application owns the
 // services; tests install their own and reset the state between cases.
 struct AppState {
     bool autoSave = false;
@@ -26,6 +27,9 @@ struct AppState {
     Prompt* prompt = nullptr;
     const Clock* clock = nullptr;
     UrlOpener* urlOpener = nullptr;
+    // The desktop keyring the password stores ask first (KeyringSecrets); none: they keep
+    // passwords in their file.
+    SecretBackend* keyring = nullptr;
 
     static AppState& Global();
     // The application's clock, or the system's while none is installed.

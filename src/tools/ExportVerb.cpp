@@ -102,20 +102,12 @@ Stop SetToday(ToolRun& run)
 
 Stop ChooseSubject(ToolRun& run, const ExportKind& kind, ExportChoice& choice)
 {
-    const QString given = run.Option(QStringLiteral("subject"));
-    if (!given.isEmpty()) {
-        const auto& subjects = *choice.cls.subjects;
-        const std::optional<int> s = ToolChoice::Option(run, QStringLiteral("subject"), {}, int(subjects.size()),
-            [&subjects](int i) { return subjects[std::size_t(i - 1)] ? subjects[std::size_t(i - 1)]->m_name : QString(); });
-        if (!s)
-            return ToolRun::UsageError;
-        if (*s == 0)
-            return run.Fail(QStringLiteral("the class has no subject ") + given);
-        choice.cls.currentSubject = subjects[std::size_t(*s - 1)].get();
-    }
-    const bool needsSubject = kind.needs == Needs::Subject || kind.needs == Needs::Category;
-    if (needsSubject && !choice.cls.currentSubject)
-        return run.Fail(QStringLiteral("the class has no subject"));
+    int failure = ToolRun::Failed;
+    const bool needed = kind.needs == Needs::Subject || kind.needs == Needs::Category;
+    const std::optional<ToolChoice::Subject> chosen = ToolChoice::SubjectOption(run, choice.cls, needed, failure);
+    if (!chosen)
+        return failure;
+    choice.cls.currentSubject = chosen->subject;
     return std::nullopt;
 }
 

@@ -91,22 +91,12 @@ Stop ScriptAnswers(ToolRun& run)
 // --subject and --category: the category a score import fills.
 Stop ChooseCategory(ToolRun& run, const CGDoc& doc, ImportOptions& options)
 {
-    const ExportClass cls = ExportClass::Of(doc);
-    const auto& subjects = *cls.subjects;
-    const CGBSubject* subject = cls.currentSubject;
-    const QString given = run.Option(QStringLiteral("subject"));
-    if (!given.isEmpty()) {
-        const std::optional<int> s = ToolChoice::Option(run, QStringLiteral("subject"), {}, int(subjects.size()),
-            [&subjects](int i) { return subjects[std::size_t(i - 1)] ? subjects[std::size_t(i - 1)]->m_name : QString(); });
-        if (!s)
-            return ToolRun::UsageError;
-        if (*s == 0)
-            return run.Fail(QStringLiteral("the class has no subject ") + given);
-        options.subject = *s - 1;
-        subject = subjects[std::size_t(options.subject)].get();
-    }
-    if (!subject)
-        return run.Fail(QStringLiteral("the class has no subject"));
+    int failure = ToolRun::Failed;
+    const std::optional<ToolChoice::Subject> chosen = ToolChoice::SubjectOption(run, ExportClass::Of(doc), true, failure);
+    if (!chosen)
+        return failure;
+    options.subject = chosen->index;
+    const CGBSubject* subject = chosen->subject;
     const std::optional<int> category = ToolChoice::Option(run, QStringLiteral("category"), {}, subject->m_categoryCount,
         [subject](int k) { return subject->Category(k) ? subject->Category(k)->m_name : QString(); });
     if (!category)

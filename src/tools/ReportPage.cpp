@@ -39,10 +39,10 @@ QString ReportPage::Synopsis()
 QString ReportPage::Help()
 {
     const unsigned choices = PageChoices();
+    const QStringList options = ReportToolOptions::ValueOptions(choices) + ReportToolOptions::Flags(choices);
     return QStringLiteral("Writes the web page of a report of the class file IN to OUT.html, byte for byte the page\n"
                           "that the report's Web Page command saves. KIND names the report:\n")
-        + ReportToolOptions::KindLines(PageKinds()) + QStringLiteral("Options:\n")
-        + ReportToolOptions::Help(ReportToolOptions::ValueOptions(choices) + ReportToolOptions::Flags(choices))
+        + ReportToolOptions::KindLines(PageKinds(), options) + QStringLiteral("Options:\n") + ReportToolOptions::Help(options)
         + QStringLiteral("\nWhen the options name nothing the report can show (for the assignment report, no\n"
                          "assignment) the run stops at the report's message, such as \"Please select an\n"
                          "assignment\" (exit 3), and writes nothing.");
@@ -51,21 +51,16 @@ QString ReportPage::Help()
 int ReportPage::Run(ToolRun& run)
 {
     const unsigned choices = PageChoices();
-    if (!run.Parse(ReportToolOptions::ValueOptions(choices), ReportToolOptions::Flags(choices))
-        || run.Positional().size() != 3)
-        return run.Usage();
-    const ReportKind* kind = ReportToolOptions::Find(PageKinds(), run.Positional()[0]);
-    if (!kind)
-        return run.Usage();
-    ReportRequest request;
     int failure = ToolRun::Failed;
-    const auto doc = ReportToolOptions::Open(run, run.Positional()[1], request, failure);
-    if (!doc)
+    const std::optional<ReportToolOptions::KindRun> opened = ReportToolOptions::OpenKind(run, PageKinds(),
+        ReportToolOptions::ValueOptions(choices), ReportToolOptions::Flags(choices), 3, failure);
+    if (!opened)
         return failure;
-    ReportGrades::CalculateFor(*doc, *kind, request.excuseMissing);
-    if (const QString refusal = kind->RefusalOf(request); !refusal.isEmpty())
+    const ReportKind& kind = *opened->kind;
+    ReportGrades::CalculateFor(*opened->doc, kind, opened->request.excuseMissing);
+    if (const QString refusal = kind.RefusalOf(opened->request); !refusal.isEmpty())
         return StopAt(run, refusal);
     CGBHTMLFile html;
-    kind->WritePage(html, request);
+    kind.WritePage(html, opened->request);
     return run.Write(run.Positional()[2], html.FileBytes());
 }

@@ -12,6 +12,7 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -111,11 +112,18 @@ QString ReportToolOptions::Help(const QStringList& options)
     return lines.join(QLatin1Char('\n'));
 }
 
-QString ReportToolOptions::KindLines(const std::vector<const ReportKind*>& kinds)
+QString ReportToolOptions::KindLines(const std::vector<const ReportKind*>& kinds, const QStringList& options)
 {
+    // A note " (--name ...)" of a description points to an option of the page programs.
+    static const QRegularExpression note(QStringLiteral(" \\(--([a-z-]+)[^)]*\\)"));
     QString text;
-    for (const ReportKind* kind : kinds)
-        text += QStringLiteral("  %1%2\n").arg(kind->name, -20).arg(kind->description);
+    for (const ReportKind* kind : kinds) {
+        QString description = kind->description;
+        const QRegularExpressionMatch match = note.match(description);
+        if (match.hasMatch() && !options.contains(match.captured(1)))
+            description.remove(match.capturedStart(), match.capturedLength());
+        text += QStringLiteral("  %1%2\n").arg(kind->name, -20).arg(description);
+    }
     return text;
 }
 
@@ -170,6 +178,23 @@ std::unique_ptr<CGDoc> ReportToolOptions::Open(ToolRun& run, const QString& path
         return nullptr;
     failure = ToolRun::UsageError;
     return Read(run, *doc, request) ? std::move(doc) : nullptr;
+}
+
+std::optional<ReportToolOptions::KindRun> ReportToolOptions::OpenKind(ToolRun& run, const std::vector<const ReportKind*>& kinds,
+    const QStringList& valueOptions, const QStringList& flags, qsizetype arguments, int& failure)
+{
+    failure = ToolRun::UsageError;
+    const bool parsed = run.Parse(valueOptions, flags) && run.Positional().size() == arguments;
+    KindRun opened;
+    opened.kind = parsed ? Find(kinds, run.Positional()[0]) : nullptr;
+    if (!opened.kind) {
+        run.Usage();
+        return std::nullopt;
+    }
+    opened.doc = Open(run, run.Positional()[1], opened.request, failure);
+    if (!opened.doc)
+        return std::nullopt;
+    return opened;
 }
 
 bool ReportToolOptions::Cutoff(const ToolRun& run, const CutoffNotice& notice, const CGDoc& doc, float& cutoff)

@@ -2,9 +2,7 @@
 
 #include "tools/ToolOutput.h"
 
-namespace {
-
-Prompt::Answer GoingOn(Prompt::Buttons buttons)
+Prompt::Answer StderrPrompt::GoingOn(Buttons buttons)
 {
     switch (buttons) {
     case Prompt::Buttons::YesNo:
@@ -19,7 +17,7 @@ Prompt::Answer GoingOn(Prompt::Buttons buttons)
     return Prompt::Answer::Ok;
 }
 
-Prompt::Answer Declining(Prompt::Buttons buttons)
+Prompt::Answer StderrPrompt::Declining(Buttons buttons)
 {
     switch (buttons) {
     case Prompt::Buttons::YesNo:
@@ -33,6 +31,8 @@ Prompt::Answer Declining(Prompt::Buttons buttons)
     }
     return Prompt::Answer::Ok;
 }
+
+namespace {
 
 const char* AnswerName(Prompt::Answer answer)
 {

@@ -23,6 +23,11 @@ public:
     // How many messages and questions were shown so far.
     std::size_t Shown() const { return m_shown; }
 
+    // The answer to a question with the buttons that goes on (Yes, else Ok, else Retry),
+    // and the one that declines (No, else Cancel; Ok for a message).
+    static Answer GoingOn(Buttons buttons);
+    static Answer Declining(Buttons buttons);
+
 private:
     bool NextGoesOn();
 

@@ -3,15 +3,14 @@
 #include "document/CGDoc.h"
 #include "net/mail/MailSession.h"
 #include "net/mail/MessageMail.h"
+#include "net/mail/PresetMailSteps.h"
 #include "net/mail/ReportMail.h"
-#include "net/mail/StudentMailRun.h"
 #include "net/secrets/PasswordStore.h"
 #include "platform/AppState.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
-#include "reports/ReportRequest.h"
 #include "studentreports/CutoffNotice.h"
-#include "studentreports/StudentReportRun.h"
+#include "tools/OptionAnswers.h"
 #include "tools/ReportToolOptions.h"
 #include "tools/ToolOutput.h"
 #include "tools/ToolRun.h"
@@ -26,6 +25,7 @@ const QString kPasswordFile = QStringLiteral("password-file");
 const QString kCaFile = QStringLiteral("ca");
 const QString kStudents = QStringLiteral("students");
 const QString kCutoff = QStringLiteral("cutoff");
+const QString kTeacherCopy = QStringLiteral("teacher-copy");
 
 const QString kSettingsHelp = QStringLiteral(
     "The mail settings are the profile's, as Configure Email keeps them; the password is the\n"
@@ -44,55 +44,20 @@ std::vector<const ReportKind*> MailableKinds()
     return kinds;
 }
 
-// The profile's password store; a verb keeps it as long as the session opened with it.
-std::unique_ptr<PasswordStore> ToolPasswords()
+// The choices of the pages: the mail goes to each chosen student, not to one.
+unsigned ReportChoices()
 {
-    return PasswordStore::ForProfile(*AppState::Global().profile);
+    return ReportToolOptions::Of(MailableKinds()) & ~unsigned(ReportKind::kStudent);
 }
 
-// Opens the connection with the profile's settings and the tool's state (the teacher's
-// name, the prompt on stderr, the clock); null after a failure line.
-std::unique_ptr<MailSession> OpenToolSession(ToolRun& run, PasswordStore& passwords)
+QStringList ReportValueOptions()
 {
-    const std::optional<QString> password = run.PasswordFrom(kPasswordFile);
-    if (!password)
-        return nullptr;
-    const MailContext context = MailContext::For(AppState::Global(), passwords);
-    MailSettings settings = MailSettings::Read(context.profile, passwords, context.prompt);
-    if (!settings.Complete()) {
-        run.Fail(QStringLiteral("the mail settings name no sender or server: set them with Configure Email"));
-        return nullptr;
-    }
-    if (!run.Option(kPasswordFile).isEmpty())
-        settings.password = *password;
-    std::unique_ptr<MailSession> session = MailSession::Connect(settings, context, run.Option(kCaFile));
-    if (!session)
-        run.Fail(QStringLiteral("no connection to the mail server %1").arg(settings.host));
-    return session;
+    return ReportToolOptions::ValueOptions(ReportChoices(), {kStudents, kCutoff, kPasswordFile, kCaFile});
 }
 
-// --students: "all" (the default: each student `all` admits) or student rows from 1,
-// separated by commas; one entry per student row. None after a usage line.
-std::optional<std::vector<bool>> ChosenRows(ToolRun& run, const CGDoc& doc,
-    const std::function<bool(int)>& all = [](int) { return true; })
+QStringList ReportFlags()
 {
-    const QString text = run.Option(kStudents, QStringLiteral("all"));
-    const std::size_t count = doc.m_students.size();
-    if (text == QLatin1String("all")) {
-        std::vector<bool> chosen;
-        for (std::size_t student = 0; student < count; ++student)
-            chosen.push_back(doc.m_students[student] && all(int(student)));
-        return chosen;
-    }
-    std::vector<bool> chosen(count, false);
-    const ToolNumber rowNumber{1, int(count)};
-    for (const QString& part : text.split(QLatin1Char(','))) {
-        const std::optional<int> row = ToolRun::NumberOf(kStudents, part.trimmed(), rowNumber);
-        if (!row)
-            return std::nullopt;
-        chosen[std::size_t(*row - 1)] = true;
-    }
-    return chosen;
+    return ReportToolOptions::Flags(ReportChoices()) + QStringList{kTeacherCopy};
 }
 
 // One line per address; Failed when any was refused.
@@ -121,16 +86,62 @@ int PrintResults(const MailSession& session, const MailSteps::Results& results)
     return results.Unsuccessful().isEmpty() ? sent : ToolRun::Failed;
 }
 
+// Runs a mail command of the window, `command`, over the session the verb opens from the
+// profile's settings with its --password-file and --ca (a failure line when none opens), its
+// dialogs answered by `steps` and its questions by `goOn` (see OptionAnswers). The command
+// gets the program's context; the lines of what it did follow (PrintResults).
+int RunCommand(ToolRun& run, PresetMailSteps& steps, bool goOn, const std::function<void(const MailContext&)>& command)
+{
+    const std::optional<QString> password = run.PasswordFrom(kPasswordFile);
+    if (!password)
+        return ToolRun::Failed;
+    const std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(*AppState::Global().profile, AppState::Global().keyring);
+    OptionAnswers answers(run.Prompt(), goOn);
+    MailContext context = MailContext::For(AppState::Global(), *passwords);
+    context.prompt = &answers;
+    MailSettings settings = MailSettings::Read(context.profile, *passwords, context.prompt);
+    if (!settings.Complete())
+        return run.Fail(QStringLiteral("the mail settings name no sender or server: set them with Configure Email"));
+    if (!run.Option(kPasswordFile).isEmpty())
+        settings.password = *password;
+    const std::unique_ptr<MailSession> session = MailSession::Connect(settings, context, run.Option(kCaFile));
+    if (!session)
+        return run.Fail(QStringLiteral("no connection to the mail server %1").arg(settings.host));
+    context.session = session.get();
+    command(context);
+    return PrintResults(*session, steps.results.empty() ? MailSteps::Results() : steps.results.back());
+}
+
+// --students: "all" (the default) leaves each row ticked as the command starts it; rows
+// from 1, separated by commas, tick those students alone. False after a usage line.
+bool ChooseRows(ToolRun& run, const CGDoc& doc, PresetMailSteps& steps)
+{
+    const QString text = run.Option(kStudents, QStringLiteral("all"));
+    if (text == QLatin1String("all"))
+        return true;
+    std::vector<bool> chosen(doc.m_students.size(), false);
+    const ToolNumber rowNumber{1, int(chosen.size())};
+    for (const QString& part : text.split(QLatin1Char(','))) {
+        const std::optional<int> row = ToolRun::NumberOf(kStudents, part.trimmed(), rowNumber);
+        if (!row)
+            return false;
+        chosen[std::size_t(*row - 1)] = true;
+    }
+    steps.chosenStudents = std::move(chosen);
+    return true;
+}
+
 } // namespace
 
 QString ToolMail::ReportsSynopsis()
 {
-    return QStringLiteral(
-        "KIND IN [--subject S] [--students ROWS|all] [--cutoff N] [--teacher-copy] [--password-file F] [--ca FILE]");
+    return QStringLiteral("KIND IN [--subject S] [--from YYYY-MM-DD --to YYYY-MM-DD] [--today YYYY-MM-DD] "
+                          "[--students ROWS|all] [--cutoff N] [--teacher-copy] [--password-file F] [--ca FILE]");
 }
 
 QString ToolMail::ReportsHelp()
 {
+    const QStringList options = ReportValueOptions() + ReportFlags();
     return QStringLiteral("Mails the report page KIND of each chosen student of the class file IN to the student's\n"
                           "parents, as E-Mail Class does: each distinct parent address gets one message with the\n"
                           "student's page attached. --students takes rows from 1 separated by commas, or all\n"
@@ -138,49 +149,32 @@ QString ToolMail::ReportsHelp()
                           "admits). --cutoff N answers the notice's cut-off question with a whole percent (0 to\n"
                           "200) in place of the class's. --teacher-copy sends the sender the list of students\n"
                           "mailed. KIND is one of:\n")
-           + ReportToolOptions::KindLines(MailableKinds()) + kSettingsHelp;
+           + ReportToolOptions::KindLines(MailableKinds(), options) + QStringLiteral("The pages' options:\n")
+           + ReportToolOptions::Help(options) + QLatin1Char('\n') + kSettingsHelp;
 }
 
 int ToolMail::EmailReports(ToolRun& run)
 {
-    const unsigned choices = ReportToolOptions::Of(MailableKinds()) & ~unsigned(ReportKind::kStudent);
-    if (!run.Parse(ReportToolOptions::ValueOptions(choices, {kStudents, kCutoff, kPasswordFile, kCaFile}),
-            ReportToolOptions::Flags(choices) + QStringList{QStringLiteral("teacher-copy")})
-        || run.Positional().size() != 2)
-        return run.Usage();
-    const ReportKind* kind = ReportToolOptions::Find(MailableKinds(), run.Positional()[0]);
-    if (!kind)
-        return run.Usage();
-    ReportRequest request;
     int failure = ToolRun::Failed;
-    const auto doc = ReportToolOptions::Open(run, run.Positional()[1], request, failure);
-    if (!doc)
+    const std::optional<ReportToolOptions::KindRun> opened =
+        ReportToolOptions::OpenKind(run, MailableKinds(), ReportValueOptions(), ReportFlags(), 2, failure);
+    if (!opened)
         return failure;
-    if (const CutoffNotice* notice = CutoffNotice::Of(*kind)) {
+    const ReportKind& kind = *opened->kind;
+    PresetMailSteps steps;
+    if (const CutoffNotice* notice = CutoffNotice::Of(kind)) {
         float cutoff = 0;
-        if (!ReportToolOptions::Cutoff(run, *notice, *doc, cutoff))
+        if (!ReportToolOptions::Cutoff(run, *notice, *opened->doc, cutoff))
             return ToolRun::UsageError;
         // The class's own cut-off stays as stored unless a percent was typed.
         if (!run.Option(kCutoff).isEmpty())
-            notice->SetCutoff(*doc, int(cutoff));
+            steps.cutoff = int(cutoff);
     }
-    const std::optional<std::vector<bool>> chosen =
-        ChosenRows(run, *doc, [&](int student) { return ReportMail::StartsTicked(*kind, request, student); });
-    if (!chosen)
+    if (!ChooseRows(run, *opened->doc, steps))
         return ToolRun::UsageError;
-    const auto passwords = ToolPasswords();
-    const auto session = OpenToolSession(run, *passwords);
-    if (!session)
-        return ToolRun::Failed;
-    const MailContext& context = session->Context();
-    const QString text = context.Signed(ReportMail::SavedText(context.profile, *doc));
-    // The students were chosen from the notice's cut-off.
-    StudentReportRun students(*doc, {kind}, *chosen, request);
-    students.LeaveCutoffToChoice();
-    const MailSteps::Results results = ReportMail::Send(*session, students, text, nullptr);
-    if (run.Flag(QStringLiteral("teacher-copy")))
-        StudentMailRun::SendCopy(*session, StudentMailRun::NameList(results.Successful()), text);
-    return PrintResults(*session, results);
+    return RunCommand(run, steps, run.Flag(kTeacherCopy), [&](const MailContext& context) {
+        ReportMail(*opened->doc, steps, context).MailClass(kind, opened->request);
+    });
 }
 
 QString ToolMail::MessageSynopsis()
@@ -210,15 +204,13 @@ int ToolMail::EmailMessage(ToolRun& run)
     const auto doc = run.Open(run.Positional()[0]);
     if (!doc)
         return ToolRun::Failed;
-    const std::optional<std::vector<bool>> chosen = ChosenRows(run, *doc);
-    if (!chosen)
+    PresetMailSteps steps;
+    steps.message = MailSteps::Message{run.Option(subjectLine), QString::fromUtf8(*body), QString()};
+    if (!ChooseRows(run, *doc, steps))
         return ToolRun::UsageError;
-    const auto passwords = ToolPasswords();
-    const auto session = OpenToolSession(run, *passwords);
-    if (!session)
-        return ToolRun::Failed;
-    const MailSteps::Message message{run.Option(subjectLine), QString::fromUtf8(*body), QString()};
-    return PrintResults(*session, MessageMail::SendMessage(*session, *doc, message, *chosen, nullptr));
+    // No copy to the teacher.
+    return RunCommand(run, steps, false,
+        [&](const MailContext& context) { MessageMail(*doc, steps, context).MailMessage(); });
 }
 
 QString ToolMail::ClassSynopsis()
@@ -238,14 +230,12 @@ int ToolMail::EmailClass(ToolRun& run)
     const QString to = QStringLiteral("to");
     if (!run.Parse({to, kPasswordFile, kCaFile}) || run.Positional().size() != 1 || run.Option(to).isEmpty())
         return run.Usage();
-    const QString path = QFileInfo(run.Positional()[0]).absoluteFilePath();
-    const auto doc = run.Open(path);
+    const auto doc = run.Open(QFileInfo(run.Positional()[0]).absoluteFilePath());
     if (!doc)
         return ToolRun::Failed;
-    const auto passwords = ToolPasswords();
-    const auto session = OpenToolSession(run, *passwords);
-    if (!session)
-        return ToolRun::Failed;
-    MessageMail::SendClassFile(*session, *doc, path, run.Option(to));
-    return PrintSent(*session);
+    PresetMailSteps steps;
+    steps.classFileAddress = run.Option(to);
+    // The class's own file goes.
+    return RunCommand(run, steps, true,
+        [&](const MailContext& context) { MessageMail(*doc, steps, context).MailClassFile(); });
 }

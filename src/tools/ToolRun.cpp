@@ -23,11 +23,12 @@ int ToolFail(const QString& what, int exitCode)
     return exitCode;
 }
 
-void InstallToolServices(Profile& profile, StderrPrompt& prompt)
+void InstallToolServices(Profile& profile, StderrPrompt& prompt, SecretBackend* keyring)
 {
     AppState& state = AppState::Global();
     state.profile = &profile;
     state.prompt = &prompt;
+    state.keyring = keyring;
     state.clock = &Clock::System();
     // The application's switches from the profile, as the program takes them at start-up.
     state.ReadProfile(profile);
@@ -66,6 +67,7 @@ ToolRun::ToolRun(const ToolVerb& verb, const QStringList& arguments, StderrPromp
 
 bool ToolRun::Parse(const QStringList& valueOptions, const QStringList& flags)
 {
+    QStringList unknown;
     for (qsizetype i = 0; i < m_arguments.size(); ++i) {
         const QString& argument = m_arguments[i];
         if (!argument.startsWith(QLatin1String("--")) || argument == QLatin1String("--")) {
@@ -77,13 +79,21 @@ bool ToolRun::Parse(const QStringList& valueOptions, const QStringList& flags)
             m_flags << name;
             continue;
         }
-        if (!valueOptions.contains(name) || i + 1 >= m_arguments.size()) {
-            Usage();
+        if (!valueOptions.contains(name)) {
+            unknown << argument;
+            continue;
+        }
+        if (i + 1 >= m_arguments.size()) {
+            ToolFail(QStringLiteral("%1 needs a value").arg(argument), UsageError);
             return false;
         }
         m_options.insert(name, m_arguments[++i]);
     }
-    return true;
+    if (unknown.isEmpty())
+        return true;
+    unknown.removeDuplicates();
+    ToolFail(QStringLiteral("%1 takes no option %2").arg(m_verb.name, unknown.join(QStringLiteral(", "))), UsageError);
+    return false;
 }
 
 QString ToolRun::Option(const QString& name, const QString& fallback) const
@@ -246,6 +256,7 @@ bool ToolRun::ScriptAnswers()
     QList<bool> answers;
     for (const QString& answer : given.split(QLatin1Char(','))) {
         if (answer != QLatin1String("yes") && answer != QLatin1String("no")) {
+            ToolFail(QStringLiteral("--answers takes yes or no, not \"%1\"").arg(answer), UsageError);
             Usage();
             return false;
         }

@@ -16,6 +16,7 @@ class CGDoc;
 class Profile;
 class QFile;
 class QJsonValue;
+class SecretBackend;
 
 // One run of a verb: its arguments split into positional ones and "--name value" options,
 // the prompt that answers the class's questions, and the steps every verb shares (open a
@@ -27,8 +28,9 @@ public:
 
     ToolRun(const ToolVerb& verb, const QStringList& arguments, StderrPrompt& prompt);
 
-    // Splits the arguments; false (after a usage line) when an option is not one of
-    // `valueOptions` or `flags`, or a value is missing. An option in `valueOptions` may
+    // Splits the arguments; false when an option is not one of `valueOptions` or `flags`
+    // (after one line naming every such option) or a value is missing (after a line naming
+    // the option). The caller then prints the usage line. An option in `valueOptions` may
     // be given more than once.
     bool Parse(const QStringList& valueOptions, const QStringList& flags = {});
 
@@ -96,7 +98,7 @@ public:
     int Stop() const { return Stopped; }
 
     // Scripts the prompt's answers from "--answers yes,no,..." (in turn, the last one
-    // repeating); false after a usage line when an answer is neither.
+    // repeating); false after a line naming the answer that is neither and the usage line.
     bool ScriptAnswers();
 
     StderrPrompt& Prompt() { return m_prompt; }
@@ -111,9 +113,9 @@ private:
 };
 
 // Installs the services of a program that runs without a user: the profile, the prompt
-// that answers on stderr, the system clock, and the application state read from the
-// profile as the program reads it at start-up (AppState::ReadProfile).
-void InstallToolServices(Profile& profile, StderrPrompt& prompt);
+// that answers on stderr, the keyring (null: none), the system clock, and the application
+// state read from the profile as the program reads it at start-up (AppState::ReadProfile).
+void InstallToolServices(Profile& profile, StderrPrompt& prompt, SecretBackend* keyring);
 
 // The one line on stderr with which every failure of the tool ends.
 int ToolFail(const QString& what, int exitCode);

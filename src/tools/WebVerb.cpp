@@ -315,8 +315,10 @@ int Web(ToolRun& run)
                                  QStringLiteral("answers"), QStringLiteral("students"), QStringLiteral("from"),
                                  QStringLiteral("to"), QStringLiteral("cutoff"), QStringLiteral("message-file"),
                                  QStringLiteral("items")};
-    if (!run.Parse(options, {QStringLiteral("sign-up")}) || !run.ScriptAnswers())
+    if (!run.Parse(options, {QStringLiteral("sign-up")}))
         return run.Usage();
+    if (!run.ScriptAnswers())
+        return ToolRun::UsageError;
     const bool upload = !run.Positional().isEmpty() && run.Positional()[0] == QLatin1String("upload");
     if (run.Positional().size() != (upload ? 3 : 2))
         return run.Usage();

@@ -4,6 +4,7 @@
 
 #include "catalog/ProgramReportKinds.h"
 #include "model/ClassRecords.h"
+#include "net/secrets/KeyringSecrets.h"
 #include "platform/HugePages.h"
 #include "platform/Profile.h"
 #include "reports/ReportKinds.h"
@@ -70,7 +71,8 @@ int main(int argc, char** argv)
 
     Profile profile;
     StderrPrompt prompt;
-    InstallToolServices(profile, prompt);
+    KeyringSecrets keyring(KeyringSecrets::kProgramService);
+    InstallToolServices(profile, prompt, &keyring);
     // The classes a verb opens are left to the end of the process, which follows at once.
     ClassRecords::LeaveRecordsAtExit();
 

@@ -131,7 +131,7 @@ protected:
         qputenv("TMPDIR", QDir(env.dir()).filePath(QStringLiteral("tmp")).toLocal8Bit());
         kinds = {&MailTestReport()};
         ReportKinds::Install(&kinds);
-        passwords = PasswordStore::ForProfile(env.profile());
+        passwords = PasswordStore::ForProfile(env.profile(), nullptr);
         WriteMailTestSettings(env.profile(), *passwords, server.Port());
     }
     ~MailRunTest() override

@@ -52,7 +52,7 @@ protected:
     }
 
     TestEnvironment env;
-    std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(env.profile());
+    std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(env.profile(), nullptr);
 };
 
 } // namespace
@@ -81,7 +81,7 @@ TEST_F(MailSettingsTest, ThePasswordIsKeptOwnerOnlyAndNeverInTheProfile)
 // where it is kept; a store without a prompt says nothing.
 TEST_F(MailSettingsTest, TheTeacherIsToldOnceWhereThePasswordFileIs)
 {
-    const std::unique_ptr<PasswordStore> store = PasswordStore::ForProfile(env.profile(), &env.prompt());
+    const std::unique_ptr<PasswordStore> store = PasswordStore::ForProfile(env.profile(), nullptr, &env.prompt());
     MailSettings settings = Typed(2525);
     ASSERT_TRUE(settings.Write(env.profile(), *store));
     settings.password = QStringLiteral("an0ther");

@@ -24,7 +24,7 @@ protected:
         qputenv("MARKLOW_NO_KEYRING", "1");
         // The file the tool's profile is kept in, under the home folder it is given.
         Profile profile(QDir(env.dir()).filePath(QStringLiteral("config/QuorvelSoftware/G.conf")));
-        WriteMailTestSettings(profile, *PasswordStore::ForProfile(profile), server.Port());
+        WriteMailTestSettings(profile, *PasswordStore::ForProfile(profile, nullptr), server.Port());
         profile.Sync();
         auto doc = MailTestClass();
         EXPECT_TRUE(doc->DoSave(Path(QStringLiteral("class.mkb"))));

@@ -64,7 +64,7 @@ protected:
     WebCommandsTest()
     {
         qputenv("MARKLOW_NO_KEYRING", "1");
-        m_passwords = PasswordStore::ForProfile(m_env.profile());
+        m_passwords = PasswordStore::ForProfile(m_env.profile(), nullptr);
         m_service.Serve(m_session, m_passwords.get());
         AppState::Global().teacherName = QStringLiteral("Ann Ames");
         m_doc = ClassBuilder().Students(4).Build();
@@ -558,7 +558,7 @@ TEST(PasswordStoreTest, WithoutAKeyringThePasswordGoesToAnOwnerOnlyFile)
 {
     qputenv("MARKLOW_NO_KEYRING", "1");
     TestEnvironment env;
-    const std::unique_ptr<PasswordStore> store = PasswordStore::ForProfile(env.profile());
+    const std::unique_ptr<PasswordStore> store = PasswordStore::ForProfile(env.profile(), nullptr);
     ASSERT_TRUE(store->Write(QStringLiteral("web:a"), QStringLiteral("s3cret")));
     EXPECT_EQ(store->Read(QStringLiteral("web:a")), QStringLiteral("s3cret"));
     const QString file = env.profile().FileName() + QStringLiteral(".secrets");

@@ -170,7 +170,7 @@ protected:
         ReportKinds::Install(&UploadTestKinds());
         g_pagesWritten = 0;
         g_failingRow = -1;
-        m_passwords = PasswordStore::ForProfile(m_env.profile());
+        m_passwords = PasswordStore::ForProfile(m_env.profile(), nullptr);
         m_service.Serve(m_session, m_passwords.get());
         AppState::Global().teacherName = QStringLiteral("Ann Ames");
         // Four students with 100%, 90%, 60% and 50% in each category; row 3 has no web ID.

@@ -102,7 +102,7 @@ protected:
         views.emplace(ClassFeatures::Views(seats));
         ClassViewRegistry::Install(&*views);
         window = std::make_unique<GridWindow>(MailTestClass());
-        passwords = PasswordStore::ForProfile(window->Env().profile());
+        passwords = PasswordStore::ForProfile(window->Env().profile(), nullptr);
         AppState::Global().teacherName = QStringLiteral("Ms Teacher");
     }
     ~MailCommandsWindowTest() override
@@ -126,7 +126,7 @@ protected:
         ClassViewRegistry::Install(&*views);
         window = std::make_unique<GridWindow>(GradedMailTestClass(
             {QStringLiteral("55"), QStringLiteral("60"), QStringLiteral("60.5"), QStringLiteral("40"), QStringLiteral("90")}));
-        passwords = PasswordStore::ForProfile(window->Env().profile());
+        passwords = PasswordStore::ForProfile(window->Env().profile(), nullptr);
         Configure();
     }
     void ShowLetter() { ShowReport(QStringLiteral("Parent Letter")); }
@@ -294,7 +294,7 @@ TEST_F(MailCommandsWindowTest, EMailClassOfANoticeAsksItsCutoffAndTicksTheStuden
     window.reset(); // one class window, one environment at a time
     window = std::make_unique<GridWindow>(
         GradedMailTestClass({QStringLiteral("55"), QStringLiteral("60"), QStringLiteral("60.5"), QStringLiteral("40"), QStringLiteral("90")}));
-    passwords = PasswordStore::ForProfile(window->Env().profile());
+    passwords = PasswordStore::ForProfile(window->Env().profile(), nullptr);
     Configure();
     window->Env().profile().Set(ProfileKey::DontAskCustomizeReport, 1); // the tab shows its report at once
     CGDoc& doc = window->Doc();

@@ -119,7 +119,7 @@ protected:
         : m_window(WebClass())
     {
         qputenv("MARKLOW_NO_KEYRING", "1");
-        m_passwords = PasswordStore::ForProfile(m_window.Env().profile());
+        m_passwords = PasswordStore::ForProfile(m_window.Env().profile(), nullptr);
         WebSession& session = m_features.Web();
         session.address = m_service.Address();
         session.caFile = WebTestService::CaFile();

@@ -5,6 +5,7 @@
 #include <QString>
 
 struct AppState;
+class MailSession;
 class PasswordStore;
 class Profile;
 class Prompt;
@@ -23,6 +24,9 @@ struct MailContext {
     // teacher did not ask for.
     Prompt* prompt = nullptr;
     const Clock& clock = Clock::System();
+    // A session opened beforehand that a command sends over in place of opening its own,
+    // and leaves open (marklow-tool opens it from its options); none: the command opens one.
+    MailSession* session = nullptr;
 
     // A message's text as sent: the teacher's text, two carriage returns and the teacher's
     // name.

@@ -44,6 +44,14 @@ std::unique_ptr<MailSession> MailSession::Open(MailSteps& steps, const MailConte
     return Connect(settings, context, caFile);
 }
 
+std::shared_ptr<MailSession> MailSession::ForCommand(MailSteps& steps, const MailContext& context, const QString& caFile)
+{
+    // A pointer that owns nothing: the session belongs to whoever opened it beforehand.
+    if (context.session)
+        return std::shared_ptr<MailSession>(std::shared_ptr<MailSession>(), context.session);
+    return Open(steps, context, caFile);
+}
+
 std::unique_ptr<MailSession> MailSession::Connect(const MailSettings& settings, const MailContext& context,
     const QString& caFile)
 {

@@ -29,6 +29,10 @@ public:
     // trust instead of the system's or the settings' certificate authority.
     static std::unique_ptr<MailSession> Open(MailSteps& steps, const MailContext& context,
         const QString& caFile = QString());
+    // The session a mail command sends over: the context's own, which stays open after the
+    // command, else one opened as Open opens it, which closes with the last copy returned.
+    static std::shared_ptr<MailSession> ForCommand(MailSteps& steps, const MailContext& context,
+        const QString& caFile = QString());
     // Connects with settings already known, trusting `caFile` when given, else the
     // settings' certificate authority; null after telling the teacher why not.
     static std::unique_ptr<MailSession> Connect(const MailSettings& settings, const MailContext& context,

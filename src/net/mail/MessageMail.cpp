@@ -40,7 +40,7 @@ MailSteps::Results MessageMail::SendMessage(MailSession& session, const CGDoc& d
 
 void MessageMail::MailMessage()
 {
-    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_context, m_caFile);
+    const std::shared_ptr<MailSession> session = MailSession::ForCommand(m_steps, m_context, m_caFile);
     if (!session)
         return;
     const std::optional<MailSteps::Message> message = m_steps.AskMessage(QStringLiteral("[signed] ") + m_context.teacherName);
@@ -94,7 +94,7 @@ QString MessageMail::ClassFileToSend() const
 
 QString MessageMail::MailClassFile()
 {
-    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_context, m_caFile);
+    const std::shared_ptr<MailSession> session = MailSession::ForCommand(m_steps, m_context, m_caFile);
     if (!session)
         return QString();
     const QString path = ClassFileToSend();

@@ -16,7 +16,7 @@ class MessageMail
 public:
     MessageMail(CGDoc& doc, MailSteps& steps, const MailContext& context);
 
-    // Certificates to trust instead of the system's (the developer tool's --ca).
+    // Certificates to trust instead of the system's (a test's mail server's).
     void SetCaFile(const QString& caFile) { m_caFile = caFile; }
 
     void MailMessage();

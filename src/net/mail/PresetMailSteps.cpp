@@ -26,8 +26,9 @@ std::vector<bool> PresetMailSteps::Ticks(const std::vector<StudentRow>& rows) co
 {
     std::vector<bool> ticks;
     for (const StudentRow& row : rows) {
+        const std::size_t student = std::size_t(row.student);
         const bool unticked = std::find(uncheckedStudents.begin(), uncheckedStudents.end(), row.student) != uncheckedStudents.end();
-        ticks.push_back(row.checked && !unticked);
+        ticks.push_back(chosenStudents ? student < chosenStudents->size() && (*chosenStudents)[student] : row.checked && !unticked);
     }
     return ticks;
 }

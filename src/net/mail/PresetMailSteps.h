@@ -15,6 +15,9 @@ public:
     std::optional<QString> parentAddress;
     // The students' rows (in the class) left unticked; every other row keeps its tick.
     std::vector<int> uncheckedStudents;
+    // The ticks by the student's row in the class, in place of the rows' own (a student
+    // past its end unticked); none: the rows' own but uncheckedStudents.
+    std::optional<std::vector<bool>> chosenStudents;
     QString reportTitle;                   // the report chosen by its title; empty: the first
     std::optional<Message> message;
     std::optional<QString> classFileAddress;

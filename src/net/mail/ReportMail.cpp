@@ -177,7 +177,7 @@ void ReportMail::MailStudent(const ReportKind& kind, ReportRequest request)
     const std::optional<QString> text = AskText();
     if (!text)
         return;
-    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_context, m_caFile);
+    const std::shared_ptr<MailSession> session = MailSession::ForCommand(m_steps, m_context, m_caFile);
     if (!session)
         return;
     std::vector<bool> chosen(m_doc.m_students.size(), false);
@@ -195,7 +195,7 @@ void ReportMail::MailStudent(const ReportKind& kind, ReportRequest request)
 
 void ReportMail::MailClass(const ReportKind& kind, const ReportRequest& request)
 {
-    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_context, m_caFile);
+    const std::shared_ptr<MailSession> session = MailSession::ForCommand(m_steps, m_context, m_caFile);
     if (!session)
         return;
     AskCutoff(kind);
@@ -219,7 +219,7 @@ void ReportMail::MailStudentReports(const RequestFor& requestFor)
     const std::vector<Offered> offered = OfferedKinds(m_doc);
     if (offered.empty())
         return;
-    const std::unique_ptr<MailSession> session = MailSession::Open(m_steps, m_context, m_caFile);
+    const std::shared_ptr<MailSession> session = MailSession::ForCommand(m_steps, m_context, m_caFile);
     if (!session)
         return;
     QStringList titles;

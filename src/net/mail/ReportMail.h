@@ -26,7 +26,7 @@ class ReportMail
 public:
     ReportMail(CGDoc& doc, MailSteps& steps, const MailContext& context);
 
-    // Certificates to trust instead of the system's (the developer tool's --ca).
+    // Certificates to trust instead of the system's (a test's mail server's).
     void SetCaFile(const QString& caFile) { m_caFile = caFile; }
 
     // A kind whose pages can be mailed: one report per student, with a web page.

@@ -1,103 +1,94 @@
 #include "net/secrets/KeyringSecrets.h"
 
-#include <QCoreApplication>
-#include <QEventLoop>
-#include <QPointer>
-#include <QTimer>
+#include "net/secrets/QtKeychainJobs.h"
 
-#include <qt6keychain/keychain.h>
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
 
-namespace {
-
-// A job that outlived its time limit and has not finished yet. The keyring runs its jobs
-// one after the other, so every job started meanwhile would wait behind it, and a write
-// or removal reported as not done would still be done later.
-QPointer<QKeychain::Job> g_jobPastItsTime;
-
-// Runs a keyring job to its end or the time limit; Unavailable when the keyring did not
-// answer or has no backend, NotFound when it holds nothing under the name. The job lives on
-// the heap and deletes itself once it has finished, so a keyring that answers after the
-// time limit reaches a job that still exists; what it found is copied out as it finishes.
-// While a job is past its time, no other is started: the keyring counts as unavailable.
-SecretBackend::Result Run(QKeychain::Job* job, int timeoutMs, QString* text = nullptr)
+// One request's answer, given on the keyring's thread and waited for on the caller's.
+class KeyringSecrets::Waiting
 {
-    if (g_jobPastItsTime) {
-        delete job;
-        return SecretBackend::Result::Unavailable;
+public:
+    void Give(const KeyringJobs::Answer& answer)
+    {
+        const std::lock_guard lock(m_mutex);
+        m_answer = answer;
+        m_given.notify_all();
     }
-    job->setAutoDelete(true);
-    job->setInsecureFallback(false);
-    QEventLoop loop;
-    bool finished = false;
-    QKeychain::Error error = QKeychain::NoError;
-    QObject::connect(job, &QKeychain::Job::finished, &loop, [&](QKeychain::Job* done) {
-        finished = true;
-        error = done->error();
-        if (auto* read = qobject_cast<QKeychain::ReadPasswordJob*>(done); read && text)
-            *text = read->textData();
-        loop.quit();
-    });
-    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
-    job->start();
-    if (!finished)
-        loop.exec();
-    if (!finished) {
-        g_jobPastItsTime = job;
-        return SecretBackend::Result::Unavailable;
+    // The answer, once given; none when `timeoutMs` passed first.
+    std::optional<KeyringJobs::Answer> WaitFor(int timeoutMs)
+    {
+        std::unique_lock lock(m_mutex);
+        m_given.wait_for(lock, std::chrono::milliseconds(timeoutMs), [this] { return m_answer.has_value(); });
+        return m_answer;
     }
-    switch (error) {
-    case QKeychain::NoError:
-        return SecretBackend::Result::Done;
-    case QKeychain::EntryNotFound:
-        return SecretBackend::Result::NotFound;
-    default:
-        return SecretBackend::Result::Unavailable;
+    bool Given()
+    {
+        const std::lock_guard lock(m_mutex);
+        return m_answer.has_value();
     }
+
+private:
+    std::mutex m_mutex;
+    std::condition_variable m_given;
+    std::optional<KeyringJobs::Answer> m_answer;
+};
+
+KeyringSecrets::KeyringSecrets(const QString& service, int timeoutMs)
+    : KeyringSecrets(std::make_unique<QtKeychainJobs>(service), timeoutMs)
+{
 }
 
-} // namespace
-
-KeyringSecrets::KeyringSecrets(QString service, int timeoutMs)
-    : m_service(std::move(service))
+KeyringSecrets::KeyringSecrets(std::unique_ptr<KeyringJobs> jobs, int timeoutMs)
+    : m_jobs(std::move(jobs))
     , m_timeoutMs(timeoutMs)
 {
+    m_onThread.moveToThread(&m_thread);
 }
 
-bool KeyringSecrets::Reachable()
+KeyringSecrets::~KeyringSecrets()
 {
-    return QCoreApplication::instance() && !qEnvironmentVariableIsEmpty("DBUS_SESSION_BUS_ADDRESS")
-        && qEnvironmentVariableIsEmpty("MARKLOW_NO_KEYRING");
+    m_thread.quit();
+    m_thread.wait();
+}
+
+KeyringJobs::Answer KeyringSecrets::Ask(const KeyringJobs::Request& request)
+{
+    if (!m_jobs->Reachable() || (m_late && !m_late->Given()))
+        return {};
+    m_late.reset();
+    if (!m_thread.isRunning())
+        m_thread.start();
+    const auto waiting = std::make_shared<Waiting>();
+    KeyringJobs* jobs = m_jobs.get();
+    QMetaObject::invokeMethod(
+        &m_onThread,
+        [jobs, request, waiting] { jobs->Start(request, [waiting](const KeyringJobs::Answer& answer) { waiting->Give(answer); }); },
+        Qt::QueuedConnection);
+    const std::optional<KeyringJobs::Answer> answer = waiting->WaitFor(m_timeoutMs);
+    if (answer)
+        return *answer;
+    m_late = waiting;
+    return {};
 }
 
 std::optional<QString> KeyringSecrets::Read(const QString& name, Result& result)
 {
-    result = Result::Unavailable;
-    if (!Reachable())
-        return std::nullopt;
-    auto* job = new QKeychain::ReadPasswordJob(m_service);
-    job->setKey(name);
-    QString secret;
-    result = Run(job, m_timeoutMs, &secret);
+    const KeyringJobs::Answer answer = Ask({KeyringJobs::Ask::Read, name, QString()});
+    result = answer.result;
     if (result != Result::Done)
         return std::nullopt;
-    return secret;
+    return answer.secret;
 }
 
 SecretBackend::Result KeyringSecrets::Write(const QString& name, const QString& secret)
 {
-    if (!Reachable())
-        return Result::Unavailable;
-    auto* job = new QKeychain::WritePasswordJob(m_service);
-    job->setKey(name);
-    job->setTextData(secret);
-    return Run(job, m_timeoutMs);
+    return Ask({KeyringJobs::Ask::Write, name, secret}).result;
 }
 
 SecretBackend::Result KeyringSecrets::Remove(const QString& name)
 {
-    if (!Reachable())
-        return Result::Unavailable;
-    auto* job = new QKeychain::DeletePasswordJob(m_service);
-    job->setKey(name);
-    return Run(job, m_timeoutMs);
+    return Ask({KeyringJobs::Ask::Remove, name, QString()}).result;
 }

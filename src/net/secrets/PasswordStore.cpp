@@ -1,6 +1,5 @@
 #include "net/secrets/PasswordStore.h"
 
-#include "net/secrets/KeyringSecrets.h"
 #include "net/secrets/OwnerOnlyFileSecrets.h"
 #include "platform/Profile.h"
 #include "platform/ProgramName.h"
@@ -11,30 +10,29 @@
 
 using Result = SecretBackend::Result;
 
-PasswordStore::PasswordStore(std::unique_ptr<SecretBackend> keyring, std::unique_ptr<SecretBackend> fallback, Prompt* prompt)
-    : m_keyring(std::move(keyring))
+PasswordStore::PasswordStore(SecretBackend* keyring, std::unique_ptr<SecretBackend> fallback, Prompt* prompt)
+    : m_keyring(keyring)
     , m_fallback(std::move(fallback))
     , m_prompt(prompt)
 {
 }
 
-std::unique_ptr<PasswordStore> PasswordStore::ForProfile(const Profile& profile, Prompt* prompt)
+std::unique_ptr<PasswordStore> PasswordStore::ForProfile(const Profile& profile, SecretBackend* keyring, Prompt* prompt)
 {
-    return std::make_unique<PasswordStore>(std::make_unique<KeyringSecrets>(QStringLiteral("Marklow")),
+    return std::make_unique<PasswordStore>(keyring,
         std::make_unique<OwnerOnlyFileSecrets>(profile.FileName() + QStringLiteral(".secrets")), prompt);
 }
 
 std::optional<QString> PasswordStore::Read(const QString& name)
 {
     Result result = Result::Unavailable;
-    if (std::optional<QString> password = m_keyring->Read(name, result))
-        return password;
-    return m_fallback->Read(name, result);
+    std::optional<QString> password = m_keyring ? m_keyring->Read(name, result) : std::nullopt;
+    return password ? password : m_fallback->Read(name, result);
 }
 
 bool PasswordStore::Write(const QString& name, const QString& password)
 {
-    if (m_keyring->Write(name, password) == Result::Done) {
+    if (m_keyring && m_keyring->Write(name, password) == Result::Done) {
         m_fallback->Remove(name);
         return true;
     }
@@ -52,6 +50,7 @@ bool PasswordStore::Write(const QString& name, const QString& password)
 
 void PasswordStore::Forget(const QString& name)
 {
-    m_keyring->Remove(name);
+    if (m_keyring)
+        m_keyring->Remove(name);
     m_fallback->Remove(name);
 }

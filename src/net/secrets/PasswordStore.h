@@ -11,17 +11,18 @@ class Profile;
 class Prompt;
 
 // Where the program remembers passwords (the teacher's web password, the mail server's):
-// the desktop keyring first; when no keyring answers, an owner-only file beside the
-// profile. A password is never written into the profile itself. Once the keyring holds a
-// password, the file's copy of it is removed. The prompt, when there is one, tells the
-// teacher where a password went the first time one goes to the file.
+// the desktop keyring first; when there is none or it does not answer, an owner-only file
+// beside the profile. A password is never written into the profile itself. Once the
+// keyring holds a password, the file's copy of it is removed. The prompt, when there is
+// one, tells the teacher where a password went the first time one goes to the file.
 class PasswordStore
 {
 public:
-    PasswordStore(std::unique_ptr<SecretBackend> keyring, std::unique_ptr<SecretBackend> fallback, Prompt* prompt = nullptr);
+    // `keyring`: the program's (see KeyringSecrets), which outlives the store; null: none.
+    PasswordStore(SecretBackend* keyring, std::unique_ptr<SecretBackend> fallback, Prompt* prompt = nullptr);
 
-    // The program's store: the keyring and the file "<profile file>.secrets".
-    static std::unique_ptr<PasswordStore> ForProfile(const Profile& profile, Prompt* prompt = nullptr);
+    // The program's store: its keyring and the file "<profile file>.secrets".
+    static std::unique_ptr<PasswordStore> ForProfile(const Profile& profile, SecretBackend* keyring, Prompt* prompt = nullptr);
 
     std::optional<QString> Read(const QString& name);
     // False when neither place could keep it.
@@ -29,7 +30,7 @@ public:
     void Forget(const QString& name);
 
 private:
-    std::unique_ptr<SecretBackend> m_keyring;
+    SecretBackend* m_keyring;
     std::unique_ptr<SecretBackend> m_fallback;
     Prompt* m_prompt;
 };

@@ -25,17 +25,6 @@ constexpr int kClassInfoCalls = 6;
 
 const QString kPasswordsDiffer = QStringLiteral("The passwords you typed don't match.\nPlease try again");
 
-// True when the two passwords typed match; otherwise the teacher is told, and `again`
-// says whether to try once more.
-bool PasswordsMatch(const WebPrompt& prompt, const QString& password, const QString& again, bool& retry)
-{
-    retry = false;
-    if (password == again)
-        return true;
-    retry = prompt.Ask(kPasswordsDiffer, Icon::Warning, Prompt::Buttons::OkCancel) == Prompt::Answer::Ok;
-    return false;
-}
-
 } // namespace
 
 WebSignIn::WebSignIn(CGDoc& doc, WebSteps& steps, const WebContext& web)
@@ -44,6 +33,16 @@ WebSignIn::WebSignIn(CGDoc& doc, WebSteps& steps, const WebContext& web)
     , m_web(web)
     , m_prompt(web.app.prompt)
 {
+}
+
+std::optional<WebSteps::SignUp> WebSignIn::AskMatchingInformation(const QString& heading, bool& again)
+{
+    again = false;
+    std::optional<WebSteps::SignUp> answer = m_steps.AskTeacherInformation(heading, m_web.session.webId);
+    if (!answer || answer->password == answer->passwordAgain)
+        return answer;
+    again = m_prompt.Ask(kPasswordsDiffer, Icon::Warning, Prompt::Buttons::OkCancel) == Prompt::Answer::Ok;
+    return std::nullopt;
 }
 
 std::int64_t WebSignIn::Now() const
@@ -173,15 +172,12 @@ bool WebSignIn::SignUpTeacher()
             UpdateTeacher();
             return true;
         }
-        const std::optional<WebSteps::SignUp> answer = m_steps.AskTeacherInformation(QString(), session.webId);
+        bool again = false;
+        const std::optional<WebSteps::SignUp> answer = AskMatchingInformation(QString(), again);
+        if (!answer && again)
+            continue;
         if (!answer)
             return false;
-        bool retry = false;
-        if (!PasswordsMatch(m_prompt, answer->password, answer->passwordAgain, retry)) {
-            if (retry)
-                continue;
-            return false;
-        }
         teacher = {answer->email, answer->password, app.teacherName, QString()};
         const TEACHER_RETURN_TYPE added = post->AddTeacher(teacher);
         if (added.m_code == WebCodes::kOk) {
@@ -212,16 +208,13 @@ bool WebSignIn::UpdateTeacher()
         if (!SignIn())
             return false;
         const QString oldWebId = session.webId;
-        const std::optional<WebSteps::SignUp> answer = m_steps.AskTeacherInformation(
-            QStringLiteral("Change web information for %1.").arg(app.teacherName), session.webId);
+        bool again = false;
+        const std::optional<WebSteps::SignUp> answer =
+            AskMatchingInformation(QStringLiteral("Change web information for %1.").arg(app.teacherName), again);
+        if (!answer && again)
+            continue;
         if (!answer)
             return false;
-        bool retry = false;
-        if (!PasswordsMatch(m_prompt, answer->password, answer->passwordAgain, retry)) {
-            if (retry)
-                continue;
-            return false;
-        }
         TEACHER_UPDATE_TYPE update;
         update.m_oldWebId = oldWebId;
         update.m_teacher = {answer->email, answer->password, app.teacherName, answer->email};

@@ -53,6 +53,10 @@ public:
 private:
     // The session's web ID, read from the profile while it has none.
     QString WebId();
+    // The teacher's information typed under `heading`, when its two passwords match. When
+    // they differ the teacher is told and `again` says whether to start over; none then, as
+    // when the teacher cancels.
+    std::optional<WebSteps::SignUp> AskMatchingInformation(const QString& heading, bool& again);
     // After a sign-in: the teacher's name to the service, the class key, the time.
     void SignedIn(const TEACHER_TYPE& teacher);
     void RememberPassword(const QString& webId, const QString& password);

@@ -267,7 +267,7 @@ QString HelpText()
 {
     QString text = QStringLiteral("Prints a report of the class file IN to the PDF file OUT.pdf through the program's report\n"
                                   "pane and printer, as the report's Print command prints it. KIND names the report:\n")
-        + ReportToolOptions::KindLines(ReportKinds::All());
+        + ReportToolOptions::KindLines(ReportKinds::All(), ValueOptions() + Flags());
     for (const GridKind& kind : kGridKinds)
         text += QStringLiteral("  %1%2\n").arg(QString::fromLatin1(kind.name), -20).arg(QString::fromLatin1(kind.description));
     text += QStringLiteral("  %1%2\n").arg(kCollatedKind, -20).arg(QStringLiteral("the reports of --reports for each student, student by student (Print Collated Reports)"));

@@ -63,7 +63,7 @@ int main(int argc, char** argv)
     }
     const std::unique_ptr<Profile> profile = ProfileCopy(scratch);
     StderrPrompt prompt;
-    InstallToolServices(*profile, prompt);
+    InstallToolServices(*profile, prompt, nullptr);
     // The class window a report is printed through has the program's features.
     const ClassFeatures features;
     // The classes a verb opens are left to the end of the process, which follows at once.

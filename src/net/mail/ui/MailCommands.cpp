@@ -90,7 +90,7 @@ void MailCommands::RunMail(const std::function<void(CGDoc&, MailSteps&, const Ma
     const AppState& app = AppState::Global();
     if (!doc || !app.profile)
         return;
-    const std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(*app.profile, app.prompt);
+    const std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(*app.profile, app.keyring, app.prompt);
     WindowMailSteps steps(&m_frame);
     operation(*doc, steps, MailContext::For(app, *passwords));
 }

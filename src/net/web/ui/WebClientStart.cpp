@@ -5,9 +5,9 @@
 #include "net/web/WebSession.h"
 #include "net/web/ui/WindowWebTransport.h"
 
-WebClientStart::WebClientStart(WebSession& session, const Profile& profile, Prompt* prompt)
+WebClientStart::WebClientStart(WebSession& session, const Profile& profile, SecretBackend* keyring, Prompt* prompt)
     : m_session(session)
-    , m_passwords(PasswordStore::ForProfile(profile, prompt))
+    , m_passwords(PasswordStore::ForProfile(profile, keyring, prompt))
 {
     session.ReadProfile(profile);
     session.passwords = m_passwords.get();
