@@ -111,7 +111,7 @@ Stop ChooseSubject(ToolRun& run, const ExportKind& kind, ExportChoice& choice)
             return ToolRun::UsageError;
         if (*s == 0)
             return run.Fail(QStringLiteral("the class has no subject ") + given);
-        choice.cls.currentSubject = subjects[std::size_t(*s - 1)].get();
+        choice.cls.currentSubject = subjects[std::size_t(*s - 1)];
     }
     const bool needsSubject = kind.needs == Needs::Subject || kind.needs == Needs::Category;
     if (needsSubject && !choice.cls.currentSubject)

@@ -103,7 +103,7 @@ Stop ChooseCategory(ToolRun& run, const CGDoc& doc, ImportOptions& options)
         if (*s == 0)
             return run.Fail(QStringLiteral("the class has no subject ") + given);
         options.subject = *s - 1;
-        subject = subjects[std::size_t(options.subject)].get();
+        subject = subjects[std::size_t(options.subject)];
     }
     if (!subject)
         return run.Fail(QStringLiteral("the class has no subject"));
