@@ -24,7 +24,7 @@ std::pair<QString, QString> AttendanceSummary::HeaderLines(const QString& code)
     return {code.left(blank), code.mid(blank + 1)};
 }
 
-AttendanceSummary::AttendanceSummary(const std::vector<std::unique_ptr<CGBStudentRecord>>& students,
+AttendanceSummary::AttendanceSummary(const OwnedList<CGBStudentRecord>& students,
     const QStringList& codes)
     : m_rows(int(students.size()))
     , m_columns(int(codes.size()))

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OwnedList.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -26,7 +28,7 @@ public:
     static std::pair<QString, QString> HeaderLines(const QString& code);
 
     // Counts of every student (rows, class order) and code (columns, list order).
-    AttendanceSummary(const std::vector<std::unique_ptr<CGBStudentRecord>>& students, const QStringList& codes);
+    AttendanceSummary(const OwnedList<CGBStudentRecord>& students, const QStringList& codes);
 
     int Rows() const { return m_rows; }
     int Columns() const { return m_columns; }

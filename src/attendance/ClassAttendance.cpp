@@ -17,7 +17,7 @@ CGBAttendanceCategory* ClassAttendance::Month(int index) const
 
 CGBStudentRecord* ClassAttendance::Student(int row) const
 {
-    return Element(m_doc.m_students, row);
+    return m_doc.m_students.Get(std::size_t(row));
 }
 
 void ClassAttendance::SetMeetingDays(const MeetingDays& meetingDays)

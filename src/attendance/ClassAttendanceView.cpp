@@ -34,7 +34,7 @@ const QStringList& ClassAttendanceView::Codes() const
     return m_read.m_attendance.codes;
 }
 
-const std::vector<std::unique_ptr<CGBStudentRecord>>& ClassAttendanceView::Students() const
+const OwnedList<CGBStudentRecord>& ClassAttendanceView::Students() const
 {
     return m_read.m_students;
 }
@@ -46,5 +46,5 @@ int ClassAttendanceView::StudentCount() const
 
 const CGBStudentRecord* ClassAttendanceView::Student(int row) const
 {
-    return Element(m_read.m_students, row);
+    return m_read.m_students.Get(std::size_t(row));
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "attendance/AttendanceCalendar.h"
+#include "platform/OwnedList.h"
 
 #include <QStringList>
 
@@ -28,7 +29,7 @@ public:
     // The stored meeting days; Monday to Friday while the class has none stored.
     MeetingDays StoredMeetingDays() const;
     const QStringList& Codes() const;
-    const std::vector<std::unique_ptr<CGBStudentRecord>>& Students() const;
+    const OwnedList<CGBStudentRecord>& Students() const;
     int StudentCount() const;
     // The student of a row; null outside the class or when missing.
     const CGBStudentRecord* Student(int row) const;

@@ -60,8 +60,8 @@ QString FolderOf(const QString& path)
     return path.left(slash + 1);
 }
 
-template <typename T>
-void ClearBackwards(std::vector<T>& list)
+template <typename List>
+void ClearBackwards(List& list)
 {
     while (!list.empty())
         list.pop_back();

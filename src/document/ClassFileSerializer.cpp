@@ -40,8 +40,8 @@ constexpr int kMaxPreviousTerms = 1000;
 constexpr std::array<std::uint8_t CGBCellRecord::*, 4> kCellMarks = {
     &CGBCellRecord::m_dropped, &CGBCellRecord::m_late, &CGBCellRecord::m_checkMark, &CGBCellRecord::m_incomplete};
 
-template <typename T>
-void RequireNoNulls(const std::vector<T>& list, const char* what)
+template <typename List>
+void RequireNoNulls(const List& list, const char* what)
 {
     for (const auto& item : list) {
         if (!item)
@@ -188,7 +188,7 @@ void ClassFileSerializer::SettleCells(F each)
 {
     std::size_t run = 0;
     for (const auto& subject : m_doc.m_subjects) {
-        const auto& categories = subject->m_categories;
+        auto& categories = subject->m_categories;
         for (std::size_t k = 0; k < categories.size(); ++k) {
             CGBCategory& category = *categories[k];
             std::array<const char*, kCellMarks.size()> marks{};
@@ -511,7 +511,7 @@ void ClassFileSerializer::Attendance()
     if (Loading()) {
         RequireNoNulls(m_doc.m_attendanceMonths, "attendance month");
         for (const auto& month : m_doc.m_attendanceMonths)
-            month->m_doc = &m_doc;
+            month->SetDocument(&m_doc);
     }
     ForEachCategory(false, [&](CGBCategory& category) {
         for (const auto& record : category.m_assignRecords) {

@@ -96,8 +96,8 @@ bool StructureEditor::AddCategory(const QString& name, int assignments)
         return Refused(QStringLiteral("The summary of this subject cannot take another category."));
     subject->m_categoryCount = std::max(subject->m_categoryCount, 0) + 1;
     auto category = std::make_unique<CGBCategory>();
-    category->m_doc = &m_doc;
-    category->m_subject = subject;
+    category->SetDocument(&m_doc);
+    category->SetSubject(subject);
     category->SetName(name.left(30));
     category->m_number = std::int16_t(subject->m_categoryCount + 1);
     category->BuildGrid(m_doc.m_studentCount, std::int16_t(assignments));

@@ -23,7 +23,7 @@ void StudentInfo::StoreInto(CGBStudentRecord& student) const
     StudentContact::StoreInto(student);
     student.SetArchived(archived);
     student.m_reportComments = reportComments;
-    if (student.m_markIncomplete != (markIncomplete ? 1 : 0) && student.m_doc)
-        student.m_doc->InvalidateGrades(); // the letter becomes "I", or no longer is
+    if (student.m_markIncomplete != (markIncomplete ? 1 : 0) && student.Document())
+        student.Document()->InvalidateGrades(); // the letter becomes "I", or no longer is
     student.m_markIncomplete = markIncomplete ? 1 : 0;
 }

@@ -40,7 +40,7 @@ bool AtRecordEnd(const QString& text, int position)
     return position < text.size() && text[position] == TransferText::kRecordEnd;
 }
 
-void ForEachRealCategory(const CGDoc& doc, const std::function<void(CGBCategory&)>& visit)
+void ForEachRealCategory(CGDoc& doc, const std::function<void(CGBCategory&)>& visit)
 {
     for (const auto& subject : doc.m_subjects) {
         for (int k = 1; subject && k <= subject->m_categoryCount; ++k) {

@@ -34,7 +34,7 @@ const CGBStudentRecord* ExportClass::Student(int row) const
 {
     if (row < 0 || row >= StudentRecords())
         return nullptr;
-    return (*students)[std::size_t(row)].get();
+    return (*students)[std::size_t(row)];
 }
 
 int ExportClass::StudentRecords() const
@@ -55,17 +55,17 @@ const CGBCategory* ExportClass::Summary(const CGBSubject& subject)
 
 namespace {
 
-const std::vector<std::unique_ptr<CGBCellRecord>> kNoCells;
+const OwnedList<CGBCellRecord> kNoCells;
 
 } // namespace
 
-const std::vector<std::unique_ptr<CGBCellRecord>>& ExportClass::SummaryCells(const CGBSubject& subject)
+const OwnedList<CGBCellRecord>& ExportClass::SummaryCells(const CGBSubject& subject)
 {
     const CGBCategory* summary = Summary(subject);
     return summary ? summary->m_cells : kNoCells;
 }
 
-const std::vector<std::unique_ptr<CGBCellRecord>>& ExportClass::SummaryTermCells(const CGBSubject& subject)
+const OwnedList<CGBCellRecord>& ExportClass::SummaryTermCells(const CGBSubject& subject)
 {
     const CGBCategory* summary = Summary(subject);
     return summary ? summary->m_termCells : kNoCells;

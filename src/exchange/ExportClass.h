@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OwnedList.h"
+
 #include <QString>
 
 #include <memory>
@@ -22,8 +24,8 @@ struct ExportClass {
     QString sectionId;
     QString termName; // the grading period's name
     int studentRows = 0;
-    const std::vector<std::unique_ptr<CGBStudentRecord>>* students = nullptr;
-    const std::vector<std::unique_ptr<CGBSubject>>* subjects = nullptr;
+    const OwnedList<CGBStudentRecord>* students = nullptr;
+    const OwnedList<CGBSubject>* subjects = nullptr;
     const CGBSubject* currentSubject = nullptr;
     const std::vector<std::unique_ptr<CGBAttendanceCategory>>* attendanceMonths = nullptr;
     int previousTermCount = 0;
@@ -46,8 +48,8 @@ struct ExportClass {
     static const CGBCategory* Summary(const CGBSubject& subject);
     // The computed summary cells and earlier-period cells of a subject; empty when it has
     // no "Summary".
-    static const std::vector<std::unique_ptr<CGBCellRecord>>& SummaryCells(const CGBSubject& subject);
-    static const std::vector<std::unique_ptr<CGBCellRecord>>& SummaryTermCells(const CGBSubject& subject);
+    static const OwnedList<CGBCellRecord>& SummaryCells(const CGBSubject& subject);
+    static const OwnedList<CGBCellRecord>& SummaryTermCells(const CGBSubject& subject);
     // Summary cells per student row of a subject, as the grade calculation lays them out.
     int SummaryColumns(const CGBSubject& subject) const;
     // Earlier-period cells per student row: each earlier period and the combined result,

@@ -51,7 +51,7 @@ QString ExportTexts::HandheldName(const CGBStudentRecord& student)
     return name + QStringLiteral(" | ") + student.m_idNumber;
 }
 
-QString ExportTexts::CellText(const std::vector<std::unique_ptr<CGBCellRecord>>& cells, std::size_t index,
+QString ExportTexts::CellText(const OwnedList<CGBCellRecord>& cells, std::size_t index,
     const QString& empty)
 {
     if (index >= cells.size() || !cells[index] || cells[index]->m_text.isEmpty())

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OwnedList.h"
+
 #include <QString>
 
 #include <memory>
@@ -30,7 +32,7 @@ public:
     static void WriteStudent(CGBCSVFile& csv, const CGBStudentRecord* student, StudentField field);
     // The text of cell `index` of a list; `empty` for an empty text, a missing cell or an
     // index past the end.
-    static QString CellText(const std::vector<std::unique_ptr<CGBCellRecord>>& cells, std::size_t index,
+    static QString CellText(const OwnedList<CGBCellRecord>& cells, std::size_t index,
         const QString& empty = QString());
     // The score text of a row and column of a category, by the position in its cell list
     // (the rows of the student list, whatever the category's row count); empty when missing.

@@ -48,7 +48,7 @@ void WriteHeadings(CGBCSVFile& csv, const ExportClass& cls, const CGBSubject& su
     csv.EndLine();
 }
 
-void WriteTermCells(CGBCSVFile& csv, const std::vector<std::unique_ptr<CGBCellRecord>>& cells, std::size_t first,
+void WriteTermCells(CGBCSVFile& csv, const OwnedList<CGBCellRecord>& cells, std::size_t first,
     int count)
 {
     for (std::size_t i = first; i < first + std::size_t(count) && i < cells.size(); ++i) {

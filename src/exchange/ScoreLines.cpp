@@ -28,7 +28,7 @@ std::optional<ScoreLines::Target> ScoreLines::Find(const ExportClass& cls, const
     int subject = options.subject;
     if (subject < 0) {
         for (std::size_t s = 0; s < subjects.size(); ++s) {
-            if (subjects[s].get() == cls.currentSubject && cls.currentSubject)
+            if (subjects[s] == cls.currentSubject && cls.currentSubject)
                 subject = int(s);
         }
     }

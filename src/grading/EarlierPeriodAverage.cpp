@@ -19,7 +19,7 @@ const CGBCategory* Summary(const ClassRecords& doc)
 int SubjectIndex(const ClassRecords& doc)
 {
     const auto found = std::find_if(doc.m_subjects.begin(), doc.m_subjects.end(),
-        [&doc](const auto& subject) { return subject.get() == doc.m_pCurrentSubject; });
+        [&doc](const auto& subject) { return subject == doc.m_pCurrentSubject; });
     return int(found - doc.m_subjects.begin());
 }
 

@@ -124,7 +124,7 @@ void ScoreCurve::Display(double factor)
 
 QString ScoreCurve::LetterOf(const QString& text, float value) const
 {
-    const CGBSubject* subject = m_category ? m_category->m_subject : nullptr;
+    const CGBSubject* subject = m_category ? m_category->Subject() : nullptr;
     QString letter;
     if (value >= 0) {
         std::uint32_t colour = 0;

@@ -28,13 +28,13 @@ constexpr int kHeaderTextMargin = 7;
 constexpr int kMaxCount = 32767;
 
 template <typename T>
-void InsertNew(std::vector<std::unique_ptr<T>>& list, std::size_t at, std::unique_ptr<T> item)
+void InsertNew(OwnedList<T>& list, std::size_t at, std::unique_ptr<T> item)
 {
     list.insert(list.begin() + std::ptrdiff_t(at), std::move(item));
 }
 
 template <typename T>
-void EraseRange(std::vector<std::unique_ptr<T>>& list, std::size_t from, std::size_t count)
+void EraseRange(OwnedList<T>& list, std::size_t from, std::size_t count)
 {
     const auto first = list.begin() + std::ptrdiff_t(from);
     list.erase(first, first + std::ptrdiff_t(count));
@@ -123,27 +123,25 @@ int CGBCategory::GetCellIndex(CellPos pos, bool inHeader) const
     return pos.row * m_columnCount + pos.column + 1;
 }
 
-CGBCellRecord* CGBCategory::CellAt(int row, int column) const
+std::size_t CGBCategory::CellIndex(int row, int column) const
 {
     if (row < 0 || row >= m_rowCount || column < 0 || column >= m_columnCount)
-        return nullptr;
-    const auto index = std::size_t(row) * std::size_t(m_columnCount) + std::size_t(column);
-    return index < m_cells.size() ? m_cells[index].get() : nullptr;
+        return kOutside;
+    return std::size_t(row) * std::size_t(m_columnCount) + std::size_t(column);
 }
 
-CGBCellRecord* CGBCategory::HeaderCellAt(int headerRow, int column) const
+std::size_t CGBCategory::HeaderCellIndex(int headerRow, int column) const
 {
     if (headerRow < 0 || headerRow > 1 || column < 0 || column >= m_columnCount)
-        return nullptr;
-    const auto index = std::size_t(headerRow) * std::size_t(m_columnCount) + std::size_t(column);
-    return index < m_headerCells.size() ? m_headerCells[index].get() : nullptr;
+        return kOutside;
+    return std::size_t(headerRow) * std::size_t(m_columnCount) + std::size_t(column);
 }
 
-CGBAssignRecord* CGBCategory::AssignRecordAt(int column) const
+std::size_t CGBCategory::AssignRecordIndex(int column) const
 {
-    if (column < 0 || column >= m_columnCount || std::size_t(column) >= m_assignRecords.size())
-        return nullptr;
-    return m_assignRecords[std::size_t(column)].get();
+    if (column < 0 || column >= m_columnCount)
+        return kOutside;
+    return std::size_t(column);
 }
 
 // ---- structure
@@ -192,7 +190,7 @@ void CGBCategory::LinkCells()
         int index = 0;
         for (auto& cell : *list) {
             if (cell) {
-                cell->m_category = this;
+                cell->SetOwner(this);
                 cell->m_index = index;
             }
             ++index;
@@ -658,7 +656,7 @@ int SubjectIndex(const ClassRecords& doc, const CGBSubject& subject)
     return FindObjectIndex(doc.m_subjects, &subject);
 }
 
-CGBStudentRecord* StudentAt(const ClassRecords& doc, int row)
+CGBStudentRecord* StudentAt(ClassRecords& doc, int row)
 {
     return row >= 0 && std::size_t(row) < doc.m_students.size() ? doc.m_students[std::size_t(row)].get() : nullptr;
 }

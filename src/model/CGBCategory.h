@@ -5,6 +5,7 @@
 #include "model/FormatHelpers.h"
 #include "model/GridCharWidths.h"
 #include "platform/ArchiveObject.h"
+#include "platform/OwnedList.h"
 
 #include <QString>
 #include <QStringList>
@@ -69,13 +70,21 @@ public:
     int GetCellIndex(CellPos pos, bool inHeader) const;
     // The score cell of a row and column; null outside the grid or when missing. A category
     // read as const hands out its records as const.
-    const CGBCellRecord* Cell(int row, int column) const { return CellAt(row, column); }
-    CGBCellRecord* Cell(int row, int column) { return CellAt(row, column); }
+    const CGBCellRecord* Cell(int row, int column) const { return m_cells.Get(CellIndex(row, column)); }
+    CGBCellRecord* Cell(int row, int column) { return m_cells.Get(CellIndex(row, column)); }
     // Header cell of row 0 (ID) or row 1 (maximum points); null outside or when missing.
-    const CGBCellRecord* HeaderCell(int headerRow, int column) const { return HeaderCellAt(headerRow, column); }
-    CGBCellRecord* HeaderCell(int headerRow, int column) { return HeaderCellAt(headerRow, column); }
-    const CGBAssignRecord* AssignRecord(int column) const { return AssignRecordAt(column); }
-    CGBAssignRecord* AssignRecord(int column) { return AssignRecordAt(column); }
+    const CGBCellRecord* HeaderCell(int headerRow, int column) const { return m_headerCells.Get(HeaderCellIndex(headerRow, column)); }
+    CGBCellRecord* HeaderCell(int headerRow, int column) { return m_headerCells.Get(HeaderCellIndex(headerRow, column)); }
+    const CGBAssignRecord* AssignRecord(int column) const { return m_assignRecords.Get(AssignRecordIndex(column)); }
+    CGBAssignRecord* AssignRecord(int column) { return m_assignRecords.Get(AssignRecordIndex(column)); }
+    // The class this category belongs to; set by whoever creates or loads it. Not owned.
+    const ClassRecords* Document() const { return m_doc; }
+    ClassRecords* Document() { return m_doc; }
+    void SetDocument(ClassRecords* doc) { m_doc = doc; }
+    // The subject that holds it (CGBSubject::SetDocument); null while it is held by none.
+    const CGBSubject* Subject() const { return m_subject; }
+    CGBSubject* Subject() { return m_subject; }
+    void SetSubject(CGBSubject* subject) { m_subject = subject; }
 
     // Makes the grid of a new category: rows x columns score cells and, unless this is the
     // "Summary", two header rows of cells and assignment records. Counts and copy are set.
@@ -225,11 +234,12 @@ public:
     static std::int16_t NewCellWidth(const GridCharWidths& widths);
 
     QString m_name;
-    std::vector<std::unique_ptr<CGBCellRecord>> m_cells;
-    std::vector<std::unique_ptr<CGBCellRecord>> m_headerCells;
-    std::vector<std::unique_ptr<CGBAssignRecord>> m_assignRecords;
+    // A category read as const hands out the records of its lists as const.
+    OwnedList<CGBCellRecord> m_cells;
+    OwnedList<CGBCellRecord> m_headerCells;
+    OwnedList<CGBAssignRecord> m_assignRecords;
     std::vector<std::unique_ptr<ArchiveObject>> m_spareCells;
-    std::vector<std::unique_ptr<CGBCellRecord>> m_termCells;
+    OwnedList<CGBCellRecord> m_termCells;
     std::vector<std::int16_t> m_spareWords;
     std::int16_t m_columnCount = 0;
     std::int16_t m_columnCountCopy = 0;
@@ -250,18 +260,20 @@ public:
     std::int16_t m_displayMode = DISPLAY_POINTS;
     std::uint8_t m_autoWidth = 1;
 
-    // The class this category belongs to; set by whoever creates or loads it. Not owned.
+protected:
+    // Document() and Subject().
     ClassRecords* m_doc = nullptr;
-    // The subject that holds it (CGBSubject::SetDocument); null while it is held by none.
     CGBSubject* m_subject = nullptr;
 
 private:
     // Sets the class's late flag when the totals counted a late mark.
     void NoteLateMarks(const StudentTotals& totals);
-    // The records of the two forms of Cell, HeaderCell and AssignRecord.
-    CGBCellRecord* CellAt(int row, int column) const;
-    CGBCellRecord* HeaderCellAt(int headerRow, int column) const;
-    CGBAssignRecord* AssignRecordAt(int column) const;
+    // Where the two forms of Cell, HeaderCell and AssignRecord find their record in its
+    // list; past the end of any list outside the grid.
+    static constexpr std::size_t kOutside = std::size_t(-1);
+    std::size_t CellIndex(int row, int column) const;
+    std::size_t HeaderCellIndex(int headerRow, int column) const;
+    std::size_t AssignRecordIndex(int column) const;
     std::unique_ptr<CGBCellRecord> NewCell(int position);
     void InsertColumnAt(int column);
     // Gives consecutive columns from the first on their texts, appending a column at the

@@ -197,16 +197,44 @@ void CGBCellRecord::Serialize(Archive& ar)
     m_maxChars = kStoredMaxChars;
 }
 
-ClassRecords* CGBCellRecord::DocumentOf() const
+namespace {
+
+// The class of a cell and its maximum-points cell, as const as the cell.
+template <typename Cell>
+auto DocumentOf(Cell& cell) -> decltype(cell.Owner()->Document())
 {
-    return m_category ? m_category->m_doc : nullptr;
+    return cell.Owner() ? cell.Owner()->Document() : nullptr;
 }
 
-CGBCellRecord* CGBCellRecord::MaximumCellOf() const
+template <typename Cell>
+auto MaximumCellOf(Cell& cell) -> decltype(cell.Owner()->HeaderCell(1, 0))
 {
-    if (!m_category || m_category->m_columnCount <= 0 || m_index < 0)
+    auto* owner = cell.Owner();
+    if (!owner || owner->m_columnCount <= 0 || cell.m_index < 0)
         return nullptr;
-    return m_category->HeaderCell(1, m_index % m_category->m_columnCount);
+    return owner->HeaderCell(1, cell.m_index % owner->m_columnCount);
+}
+
+} // namespace
+
+const ClassRecords* CGBCellRecord::Document() const
+{
+    return DocumentOf(*this);
+}
+
+ClassRecords* CGBCellRecord::Document()
+{
+    return DocumentOf(*this);
+}
+
+const CGBCellRecord* CGBCellRecord::MaximumCell() const
+{
+    return MaximumCellOf(*this);
+}
+
+CGBCellRecord* CGBCellRecord::MaximumCell()
+{
+    return MaximumCellOf(*this);
 }
 
 bool CGBCellRecord::IsScoreCell() const
@@ -228,9 +256,9 @@ void CGBCellRecord::Edited()
     const int column = m_category->m_columnCount > 0 && m_index >= 0 ? m_index % m_category->m_columnCount : -1;
     const bool assignmentId = column >= 0 && m_category->HeaderCell(0, column) == this;
     const bool maximum = column >= 0 && m_category->HeaderCell(1, column) == this;
-    if (maximum && m_category->m_subject && !m_category->IsSummary()) {
+    if (maximum && m_category->Subject() && !m_category->IsSummary()) {
         m_category->NoteMaximumEdited(column);
-        doc->SubjectGradesEdited(*m_category->m_subject);
+        doc->SubjectGradesEdited(*m_category->Subject());
         return;
     }
     doc->RecordEdited(!assignmentId && !m_category->IsSummary());

@@ -20,7 +20,7 @@ class ClassRecords;
 // it the cell keeps the score as a percent with 4 decimals.
 //
 // The maximum-points cell of a score cell is header cell (column count + column) of its
-// owner category. The class document stands behind the owner (CGBCategory::m_doc); a cell
+// owner category. The class document stands behind the owner (CGBCategory::Document); a cell
 // without one converts no letters and leaves its percent text alone.
 //
 // Every setter except BeginEdit, EndEdit and CancelEdit marks the owner's class modified; an
@@ -104,10 +104,15 @@ public:
     // The maximum-points header cell of this cell's column; null without an owner with
     // columns or when it is missing. A cell read as const hands out its header and class as
     // const.
-    const CGBCellRecord* MaximumCell() const { return MaximumCellOf(); }
-    CGBCellRecord* MaximumCell() { return MaximumCellOf(); }
-    const ClassRecords* Document() const { return DocumentOf(); }
-    ClassRecords* Document() { return DocumentOf(); }
+    const CGBCellRecord* MaximumCell() const;
+    CGBCellRecord* MaximumCell();
+    const ClassRecords* Document() const;
+    ClassRecords* Document();
+    // The category whose lists hold the cell, not owned; null for a cell of none. A cell read
+    // as const hands out its category as const.
+    const CGBCategory* Owner() const { return m_category; }
+    CGBCategory* Owner() { return m_category; }
+    void SetOwner(CGBCategory* owner) { m_category = owner; }
 
     // A text the class file keeps beside the score, empty in nearly every cell: read in line,
     // as a save reads it of every cell.
@@ -138,9 +143,10 @@ public:
     PackedText m_text;
     PackedText m_uncurvedText; // the score as entered before curving
     PackedText m_percentText;  // the score as a percent with 4 decimals, or "e"/"E"
-    CGBCategory* m_category = nullptr; // owner, not owned
 
 private:
+    CGBCategory* m_category = nullptr; // Owner()
+
     // What an edit can change: taken by BeginEdit for CancelEdit; not stored.
     struct EditState {
         PackedText text;
@@ -156,10 +162,6 @@ private:
 
     EditState State() const;
     void Restore(EditState state);
-
-    // What the two forms of MaximumCell and Document give.
-    CGBCellRecord* MaximumCellOf() const;
-    ClassRecords* DocumentOf() const;
 
     // Marks the owner's class modified; the grades latch is cleared unless the cell is an
     // assignment ID or a calculated summary cell. A score cell tells its category which

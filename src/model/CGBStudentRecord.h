@@ -147,9 +147,15 @@ public:
     QStringList m_extraStrings;
     QString m_infractions;
     std::uint8_t m_markIncomplete = 0; // the letter grade shows "I"
-    ClassRecords* m_doc = nullptr; // the class the student belongs to, not owned; not stored
+
+    // The class the student belongs to, not owned; not stored. A student read as const
+    // hands out its class as const.
+    const ClassRecords* Document() const { return m_doc; }
+    ClassRecords* Document() { return m_doc; }
+    void SetDocument(ClassRecords* doc) { m_doc = doc; }
 
 private:
+    ClassRecords* m_doc = nullptr;
     // What the two forms of FindAttendance give.
     CGBAttendanceRecord* AttendanceOf(const QString& longDate) const;
     void SetNameLength(int length);

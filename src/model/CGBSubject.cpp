@@ -60,7 +60,7 @@ bool CGBSubject::SetUpCategories(const std::vector<CategorySetupRow>& rows, Clas
     const int n = int(named.size());
 
     auto summary = std::make_unique<CGBCategory>();
-    summary->m_doc = &doc;
+    summary->SetDocument(&doc);
     summary->SetName(QStringLiteral("Summary"));
     summary->m_number = 1;
     summary->m_cellWidth = kSummaryCellWidth;
@@ -70,7 +70,7 @@ bool CGBSubject::SetUpCategories(const std::vector<CategorySetupRow>& rows, Clas
     for (int j = 0; j < n; ++j) {
         const CategorySetupRow& row = *named[std::size_t(j)];
         auto category = std::make_unique<CGBCategory>();
-        category->m_doc = &doc;
+        category->SetDocument(&doc);
         category->SetName(row.name);
         category->m_number = std::int16_t(std::min(j + 2, 32767));
         if (m_weighted && !standards) {
@@ -95,13 +95,6 @@ bool CGBSubject::WeightsTotalHundred() const
     for (std::uint32_t w : m_weights)
         total += w / 100;
     return total == kWholePercents;
-}
-
-CGBCategory* CGBSubject::CategoryAt(int k) const
-{
-    if (k < 0 || std::size_t(k) >= m_categories.size())
-        return nullptr;
-    return m_categories[std::size_t(k)].get();
 }
 
 std::uint32_t CGBSubject::CategoryWeight(int k) const
@@ -129,8 +122,8 @@ void CGBSubject::SetDocument(ClassRecords* doc)
 {
     for (auto& category : m_categories) {
         if (category) {
-            category->m_doc = doc;
-            category->m_subject = this;
+            category->SetDocument(doc);
+            category->SetSubject(this);
         }
     }
 }

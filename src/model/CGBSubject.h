@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/ArchiveObject.h"
+#include "platform/OwnedList.h"
 
 #include <QString>
 
@@ -50,8 +51,8 @@ public:
 
     // Category k (0 = "Summary"); null outside the list. A subject read as const hands out
     // its categories as const.
-    const CGBCategory* Category(int k) const { return CategoryAt(k); }
-    CGBCategory* Category(int k) { return CategoryAt(k); }
+    const CGBCategory* Category(int k) const { return m_categories.Get(std::size_t(k)); }
+    CGBCategory* Category(int k) { return m_categories.Get(std::size_t(k)); }
     // Weight of category k (1-based) in hundredths of a percent; 0 outside the list.
     std::uint32_t CategoryWeight(int k) const;
     // Sets it; nothing outside the list.
@@ -77,7 +78,7 @@ public:
     std::int32_t m_reportLineStep = 0; // not stored
     std::uint8_t m_weighted = 0;
     std::uint8_t m_selectedForReports = 1;
-    std::vector<std::unique_ptr<CGBCategory>> m_categories;
+    OwnedList<CGBCategory> m_categories; // as const from a const subject
     std::vector<std::shared_ptr<CGBGradeConverter>> m_gradeScale; // highest band first
     std::vector<std::uint32_t> m_weights;     // entry k - 1 for category k
     std::vector<std::uint32_t> m_termWeights; // entry p for period p; the current one last
@@ -93,8 +94,4 @@ public:
     std::uint8_t m_gradesLateMarks = 0;
     bool m_gradesStopped = false;
     std::uint8_t m_maxPointsWarned = 0;
-
-private:
-    // Both forms of Category.
-    CGBCategory* CategoryAt(int k) const;
 };

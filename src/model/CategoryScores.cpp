@@ -173,11 +173,11 @@ std::int32_t ShareOfMaximum(float value, float maximum)
 
 // Asks the memory for the records a few cells ahead (a record holds its text): reading a
 // class's cells waits on memory more than it computes.
-void Prefetch(const std::vector<std::unique_ptr<CGBCellRecord>>& records, std::size_t i)
+void Prefetch(const OwnedList<CGBCellRecord>& records, std::size_t i)
 {
     constexpr std::size_t kRecordsAhead = 16;
     if (i + kRecordsAhead < records.size())
-        __builtin_prefetch(records[i + kRecordsAhead].get());
+        __builtin_prefetch(records[i + kRecordsAhead]);
 }
 
 } // namespace
@@ -194,7 +194,7 @@ CategoryScores::CategoryScores(const CGBCategory& category, const CGBSubject* su
     : m_excuseMissing(excuseMissing)
     , m_subject(subject)
 {
-    m_generation = category.m_doc ? category.m_doc->ScoreGeneration() : 0;
+    m_generation = category.Document() ? category.Document()->ScoreGeneration() : 0;
     m_columns = ReadColumns(category);
     MakeCells(category, 0, -1);
     ClassifyColumns();
@@ -208,14 +208,14 @@ bool CategoryScores::ReadAhead(const CGBCategory& category, int rows)
 
 bool CategoryScores::WholeScores(const CGBCategory& category)
 {
-    return category.m_doc && category.m_doc->m_decimalPlaces == 0;
+    return category.Document() && category.Document()->m_decimalPlaces == 0;
 }
 
 bool CategoryScores::Refresh(const CGBCategory& category, const CGBSubject* subject, bool excuseMissing)
 {
     const int columns = std::max<int>(category.m_columnCount, 0);
     const int rows = columns > 0 ? std::max<int>(category.m_rowCount, 0) : 0;
-    if (!category.m_doc || category.m_doc->ScoreGeneration() != m_generation || subject != m_subject
+    if (!category.Document() || category.Document()->ScoreGeneration() != m_generation || subject != m_subject
         || WholeScores(category) != m_whole || columns != Columns() || rows != m_rows
         || category.m_cells.size() < m_cells.size())
         return false;
@@ -258,7 +258,7 @@ void CategoryScores::Reread(const CGBCategory& category, std::size_t index)
     if (index >= std::size_t(m_rowsRead) * m_columns.size() || index >= category.m_cells.size())
         return;
     Uncount(index);
-    ReadCell(category, category.m_cells[index].get(), index, index % m_columns.size(), m_whole, nullptr);
+    ReadCell(category, category.m_cells[index], index, index % m_columns.size(), m_whole, nullptr);
 }
 
 void CategoryScores::Uncount(std::size_t index)
@@ -377,7 +377,7 @@ void CategoryScores::ReadRows(const CGBCategory& category, int rows)
     ScoreForms forms;
     for (std::size_t i = begin, c = 0; i < end; ++i) {
         Prefetch(records, first + i);
-        ReadCell(category, records[first + i].get(), i, c, m_whole, &forms);
+        ReadCell(category, records[first + i], i, c, m_whole, &forms);
         c = c + 1 == columns ? 0 : c + 1;
     }
 }
@@ -430,7 +430,7 @@ void CategoryScores::ReadCell(const CGBCategory& category, const CGBCellRecord* 
 
 float CategoryScores::LetterValue(const CGBCategory& category, const CGBCellRecord& record, const Column& column)
 {
-    const ClassRecords* doc = category.m_doc;
+    const ClassRecords* doc = category.Document();
     if (!doc)
         return 0;
     auto known = std::find_if(m_letterPercents.begin(), m_letterPercents.end(),

@@ -24,13 +24,13 @@ CellWidthTracker::Key CellWidthTracker::KeyOf(const CGBCellRecord* cell)
     return {SaturateToWord(length + marks), SaturateToWord(length - point)};
 }
 
-void CellWidthTracker::Rebuild(const std::vector<std::unique_ptr<CGBCellRecord>>& cells)
+void CellWidthTracker::Rebuild(const OwnedList<CGBCellRecord>& cells)
 {
     m_keys.resize(cells.size());
     m_chars.clear();
     m_decimals.clear();
     for (std::size_t i = 0; i < cells.size(); ++i) {
-        const Key key = KeyOf(cells[i].get());
+        const Key key = KeyOf(cells[i]);
         m_keys[i] = key;
         Add(m_chars, key.chars, 1);
         Add(m_decimals, key.decimals, 1);

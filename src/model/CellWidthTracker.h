@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/OwnedList.h"
+
 #include <cstddef>
 #include <cstdint>
 #include <memory>
@@ -24,7 +26,7 @@ public:
     static Key KeyOf(const CGBCellRecord* cell);
 
     // Reads every cell of the list afresh.
-    void Rebuild(const std::vector<std::unique_ptr<CGBCellRecord>>& cells);
+    void Rebuild(const OwnedList<CGBCellRecord>& cells);
     // The cell at a position of the list is now `cell`; true when a maximum changed.
     bool Update(std::size_t index, const CGBCellRecord* cell);
     // How many cells the tracker holds.

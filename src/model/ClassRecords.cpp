@@ -112,6 +112,6 @@ void ClassRecords::LinkStudents()
 {
     for (const auto& student : m_students) {
         if (student)
-            student->m_doc = this;
+            student->SetDocument(this);
     }
 }

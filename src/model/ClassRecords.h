@@ -3,6 +3,7 @@
 #include "model/AttendanceSetUp.h"
 #include "model/BlankCopyState.h"
 #include "model/GridCharWidths.h"
+#include "platform/OwnedList.h"
 
 #include <QChar>
 #include <QString>
@@ -72,8 +73,10 @@ public:
     ClassObserver& Observer() const;
     // The program the class was made in: its profile, prompt, clock and switches. The
     // application, marklow-tool and each test hand theirs in when they make the class;
-    // what the class does for the teacher asks and reads through it.
-    AppState& Program() const { return m_program; }
+    // what the class does for the teacher asks and reads through it. A class read as const
+    // hands out the program as const.
+    const AppState& Program() const { return m_program; }
+    AppState& Program() { return m_program; }
     // Tells every student that it belongs to this class (so that its edits mark it).
     void LinkStudents();
 
@@ -96,8 +99,9 @@ public:
     virtual void CalculateAllSubjects() = 0;
 
     // ---- the records
-    std::vector<std::unique_ptr<CGBSubject>> m_subjects;
-    std::vector<std::unique_ptr<CGBStudentRecord>> m_students;
+    // A class read as const hands out its subjects and students as const.
+    OwnedList<CGBSubject> m_subjects;
+    OwnedList<CGBStudentRecord> m_students;
     std::int16_t m_subjectCount = 0;
     std::int16_t m_studentCount = 0;
     // Owned here; the subjects of a standards-based class hold the same entries.

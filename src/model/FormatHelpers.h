@@ -1,6 +1,7 @@
 #pragma once
 
 #include "model/ShortText.h"
+#include "platform/OwnedList.h"
 #include "platform/PackedText.h"
 
 #include <QString>
@@ -99,10 +100,10 @@ struct CellPos {
 
 // Index of the object in the list, searched from the last element down; -1 when absent.
 template <typename T>
-int FindObjectIndex(const std::vector<std::unique_ptr<T>>& list, const T* object)
+int FindObjectIndex(const OwnedList<T>& list, const T* object)
 {
     for (int i = int(list.size()) - 1; i >= 0; --i) {
-        if (list[std::size_t(i)].get() == object)
+        if (list[std::size_t(i)] == object)
             return i;
     }
     return -1;

@@ -4,6 +4,7 @@
 #include "platform/ArchiveObject.h"
 #include "platform/ArchiveRegistry.h"
 #include "platform/ArchiveSink.h"
+#include "platform/OwnedList.h"
 #include "platform/PackedText.h"
 
 #include <QByteArray>
@@ -167,6 +168,8 @@ public:
     void IoDwordList(std::vector<std::uint32_t>& list);
     template <typename T>
     void IoOwnedList(std::vector<std::unique_ptr<T>>& list);
+    template <typename T>
+    void IoOwnedList(OwnedList<T>& list) { IoOwnedList(list.Items()); }
     template <typename T>
     void IoSharedList(std::vector<std::shared_ptr<T>>& list);
 

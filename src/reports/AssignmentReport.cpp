@@ -117,7 +117,7 @@ QStringList AssignmentReport::NotePieces() const
 AssignmentReport::Row AssignmentReport::RowOf(int student) const
 {
     Row row;
-    const CGBStudentRecord* record = m_doc.m_students[std::size_t(student)].get();
+    const CGBStudentRecord* record = m_doc.m_students[std::size_t(student)];
     if (!record || m_category->GetCellIndex({m_request.column, student}, false) == 0)
         return row;
     row.hasCell = true;
@@ -314,7 +314,7 @@ void AssignmentReport::WriteHtml(CGBHTMLFile& html) const
     }
     html.EndRow();
     for (int student = 0; student < int(m_doc.m_students.size()); ++student) {
-        const CGBStudentRecord* record = m_doc.m_students[std::size_t(student)].get();
+        const CGBStudentRecord* record = m_doc.m_students[std::size_t(student)];
         if (!record)
             continue;
         const Row row = RowOf(student);

@@ -24,7 +24,7 @@ ReportRequest ReportRequest::For(const CGDoc& doc, int subject, const AppState& 
 int ReportRequest::SubjectIndex(const CGDoc& doc, const CGBSubject* subject)
 {
     for (std::size_t i = 0; i < doc.m_subjects.size(); ++i) {
-        if (doc.m_subjects[i].get() == subject)
+        if (doc.m_subjects[i] == subject)
             return int(i);
     }
     return 0;
@@ -34,5 +34,5 @@ const CGBSubject* ReportRequest::Subject() const
 {
     if (!doc || subject < 0 || subject >= int(doc->m_subjects.size()))
         return nullptr;
-    return doc->m_subjects[std::size_t(subject)].get();
+    return doc->m_subjects[std::size_t(subject)];
 }

@@ -89,7 +89,7 @@ ReportLayout StudentInfoSheet::Layout(const ReportRequest& request, const TextMe
     std::vector<const CGBStudentRecord*> present;
     for (const auto& record : students) {
         if (record)
-            present.push_back(record.get());
+            present.push_back(record);
     }
     bool pageHasBlocks = false;
     if (progress)

@@ -59,7 +59,7 @@ const CGBCategory* SeatScore::Category(const CGDoc& doc, int index)
     const CGBSubject* subject = doc.m_pCurrentSubject;
     if (!subject || index < 0 || std::size_t(index) >= subject->m_categories.size())
         return nullptr;
-    return subject->m_categories[std::size_t(index)].get();
+    return subject->m_categories[std::size_t(index)];
 }
 
 void SeatScore::SummaryTexts(const CGDoc& doc, const CGBStudentRecord& student, QString& score, QString& grade)
@@ -119,7 +119,7 @@ bool SeatScore::AssignmentText(CGDoc& doc, const CGBStudentRecord& student, int 
 
 QString SeatScore::StoredText(const CGBCellRecord& cell)
 {
-    const bool percents = cell.m_category && cell.m_category->m_displayMode == DISPLAY_PERCENTS;
+    const bool percents = cell.Owner() && cell.Owner()->m_displayMode == DISPLAY_PERCENTS;
     return percents ? WithoutPercentSigns(cell.m_percentText) : cell.m_text;
 }
 
@@ -127,7 +127,7 @@ bool SeatScore::Store(CGDoc& doc, CGBCellRecord& cell, const QString& typed)
 {
     if (typed == StoredText(cell))
         return false;
-    if (cell.m_category && cell.m_category->m_displayMode == DISPLAY_PERCENTS) {
+    if (cell.Owner() && cell.Owner()->m_displayMode == DISPLAY_PERCENTS) {
         cell.m_percentText = WithoutPercentSigns(typed);
         cell.UpdatePointsText(cell.MaximumCell());
         if (cell.m_percentText.isEmpty())

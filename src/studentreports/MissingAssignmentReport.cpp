@@ -31,7 +31,7 @@ std::vector<const CGBCategory*> MissingRealCategories(const CGBSubject& subject)
     std::vector<const CGBCategory*> categories;
     for (std::size_t c = 1; c < subject.m_categories.size(); ++c) {
         if (subject.m_categories[c])
-            categories.push_back(subject.m_categories[c].get());
+            categories.push_back(subject.m_categories[c]);
     }
     return categories;
 }

@@ -209,7 +209,7 @@ bool ReportCard2::PlaceTable(ReportLayout& layout, const Geometry& g, int top, S
     if (quarters && p == 2)
         currentColumn = 3;
     for (int i = 0; i < subjects; ++i) {
-        const CGBSubject* subject = doc.m_subjects[std::size_t(i)].get();
+        const CGBSubject* subject = doc.m_subjects[std::size_t(i)];
         if (!subject || std::int16_t(subject->m_categoryCount) <= 0)
             continue;
         const int y = top + (i + 1) * g.r + g.cy;

@@ -9,7 +9,7 @@
 
 ReportCardGrades::ReportCardGrades(const CGDoc& doc, const CGBSubject& subject, int student)
     : m_subject(subject)
-    , m_summary(subject.m_categories.empty() ? nullptr : subject.m_categories.front().get())
+    , m_summary(subject.m_categories.empty() ? nullptr : subject.m_categories.front())
     , m_student(student)
     , m_previousTerms(std::max(0, doc.m_previousTermCount))
     , m_standardsBased(doc.m_standardsBased)

@@ -30,7 +30,7 @@ StudentReportPage::StudentReportPage(const CGDoc& doc, int student)
     : m_doc(doc)
     , m_student(student)
 {
-    if (const CGBStudentRecord* record = doc.m_students[std::size_t(student)].get())
+    if (const CGBStudentRecord* record = doc.m_students[std::size_t(student)])
         m_secondLanguage = record->m_secondLanguage != 0;
 }
 

@@ -47,7 +47,7 @@ const CGBStudentRecord* StudentReportPart::Student(const ReportRequest& request)
 {
     if (!request.doc || request.student < 0 || request.student >= int(request.doc->m_students.size()))
         return nullptr;
-    return request.doc->m_students[std::size_t(request.student)].get();
+    return request.doc->m_students[std::size_t(request.student)];
 }
 
 QString StudentReportPart::ShownName(const QString& storedName)

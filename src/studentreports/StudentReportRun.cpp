@@ -181,7 +181,7 @@ StudentReportResults StudentReportRun::Deliver(StudentReportOutput& output, JobP
     auto decision = m_decisions->begin();
     bool stopped = false;
     for (std::size_t row = 0; row < doc.m_students.size(); ++row) {
-        const CGBStudentRecord* student = doc.m_students[row].get();
+        const CGBStudentRecord* student = doc.m_students[row];
         if (!student)
             continue;
         const auto first = decision;

@@ -39,11 +39,11 @@ QJsonValue Cell(const CGBCellRecord* cell)
     return o;
 }
 
-QJsonArray Cells(const std::vector<std::unique_ptr<CGBCellRecord>>& cells)
+QJsonArray Cells(const OwnedList<CGBCellRecord>& cells)
 {
     QJsonArray out;
     for (const auto& cell : cells)
-        out.append(Cell(cell.get()));
+        out.append(Cell(cell));
     return out;
 }
 

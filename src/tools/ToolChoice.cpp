@@ -42,7 +42,7 @@ std::optional<ToolChoice::Subject> ToolChoice::SubjectOption(ToolRun& run, const
             run.Fail(QStringLiteral("the class has no subject ") + given);
             return std::nullopt;
         }
-        chosen = {subjects[std::size_t(*s - 1)].get(), *s - 1};
+        chosen = {subjects[std::size_t(*s - 1)], *s - 1};
     }
     if (needed && !chosen.subject) {
         run.Fail(QStringLiteral("the class has no subject"));

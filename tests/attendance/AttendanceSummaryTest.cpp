@@ -39,7 +39,7 @@ TEST(AttendanceSummary, CountsMarksContainingTheCode)
 
 TEST(AttendanceSummary, TableHasOneRowPerStudentAndOneColumnPerCode)
 {
-    std::vector<std::unique_ptr<CGBStudentRecord>> students;
+    OwnedList<CGBStudentRecord> students;
     students.push_back(StudentWith({"Exc Abs", "H"}));
     students.push_back(StudentWith({}));
     students.push_back(StudentWith({"H", "H"}));

@@ -191,10 +191,10 @@ TEST_F(ClassFileTest, CellsAreLinkedToTheirCategoryAfterReading)
     for (const auto& subject : copy->m_subjects) {
         for (const auto& category : subject->m_categories) {
             ASSERT_EQ(category->m_cells.size(), std::size_t(category->m_rowCount * category->m_columnCount));
-            EXPECT_EQ(category->m_doc, copy.get());
+            EXPECT_EQ(category->Document(), copy.get());
             for (std::size_t i = 0; i < category->m_cells.size(); ++i) {
                 ASSERT_TRUE(category->m_cells[i]);
-                EXPECT_EQ(category->m_cells[i]->m_category, category.get());
+                EXPECT_EQ(category->m_cells[i]->Owner(), category.get());
                 EXPECT_EQ(category->m_cells[i]->m_index, int(i));
             }
         }

@@ -530,7 +530,7 @@ TEST_F(ClassFileVersionsTest, ShortCellListOfACurrentFileIsFilledWithEmptyCells)
     ASSERT_EQ(tests.m_cells.size(), 4u);
     ASSERT_TRUE(tests.m_cells[3]);
     EXPECT_TRUE(tests.m_cells[3]->m_text.isEmpty());
-    EXPECT_EQ(tests.m_cells[3]->m_category, &tests);
+    EXPECT_EQ(tests.m_cells[3]->Owner(), &tests);
     EXPECT_EQ(tests.m_cells[3]->m_index, 3);
 }
 
@@ -560,7 +560,7 @@ TEST_F(ClassFileVersionsTest, MissingRecordsAreMadeUpAndTheColumnsFollowTheHeade
         ASSERT_EQ(list->size(), 4u);
         for (std::size_t i = 0; i < list->size(); ++i) {
             ASSERT_TRUE((*list)[i]) << i;
-            EXPECT_EQ((*list)[i]->m_category, &tests);
+            EXPECT_EQ((*list)[i]->Owner(), &tests);
             EXPECT_EQ((*list)[i]->m_index, int(i));
         }
     }

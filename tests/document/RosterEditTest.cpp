@@ -32,7 +32,7 @@ std::unique_ptr<CGDoc> TwoSubjectClass(int students)
     auto second = std::move(other->m_subjects.front());
     second->m_name = QStringLiteral("Second");
     for (auto& category : second->m_categories)
-        category->m_doc = doc.get();
+        category->SetDocument(doc.get());
     doc->m_subjects.push_back(std::move(second));
     doc->m_subjectCount = 2;
     for (CGBSubject* subject : {doc->m_subjects[0].get(), doc->m_subjects[1].get()}) {

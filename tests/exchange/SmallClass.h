@@ -17,7 +17,7 @@
 // arithmetic.
 enum class GradingSystem { TotalPoints, Weighted, Standards };
 
-inline void SetTexts(std::vector<std::unique_ptr<CGBCellRecord>>& cells, const QStringList& texts)
+inline void SetTexts(OwnedList<CGBCellRecord>& cells, const QStringList& texts)
 {
     cells.clear();
     for (const QString& text : texts) {

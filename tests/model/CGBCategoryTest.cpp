@@ -110,7 +110,7 @@ protected:
     std::unique_ptr<CGBCategory> Labelled(Expected* expected = nullptr)
     {
         auto category = std::make_unique<CGBCategory>();
-        category->m_doc = &doc;
+        category->SetDocument(&doc);
         category->m_number = 2;
         category->BuildGrid(4, 5);
         Expected x;
@@ -145,7 +145,7 @@ protected:
         ASSERT_EQ(category.m_assignRecords.size(), std::size_t(2 * columns));
         for (std::size_t i = 0; i < category.m_cells.size(); ++i) {
             EXPECT_EQ(category.m_cells[i]->m_index, int(i));
-            EXPECT_EQ(category.m_cells[i]->m_category, &category);
+            EXPECT_EQ(category.m_cells[i]->Owner(), &category);
         }
         for (std::size_t i = 0; i < category.m_headerCells.size(); ++i)
             EXPECT_EQ(category.m_headerCells[i]->m_index, int(i));
@@ -221,7 +221,7 @@ TEST_F(CategoryTest, RowAndColumnEditsKeepCellsHeadersAndRecordsInStep)
 TEST_F(CategoryTest, SummaryColumnsHaveScoreCellsOnly)
 {
     CGBCategory summary;
-    summary.m_doc = &doc;
+    summary.SetDocument(&doc);
     summary.m_number = 1;
     summary.BuildGrid(2, 3);
     EXPECT_TRUE(summary.m_headerCells.empty());
@@ -318,7 +318,7 @@ TEST_F(CategoryTest, FillingFromListsAppendsColumns)
 
     // Without a document no column can be appended: the filling stops at the last one.
     auto detached = Labelled();
-    detached->m_doc = nullptr;
+    detached->SetDocument(nullptr);
     detached->SetRowScores(0, 3, seven);
     EXPECT_EQ(detached->m_columnCount, 5);
     EXPECT_EQ(detached->Cell(0, 4)->m_text, QStringLiteral("2"));
@@ -371,8 +371,8 @@ TEST_F(CategoryTest, AutomaticWidthFollowsTextsDecimalsAndDisplayMode)
     };
     for (const Case& c : cases) {
         CGBCategory category;
-        category.m_doc = &doc;
-        category.m_subject = doc.m_pCurrentSubject;
+        category.SetDocument(&doc);
+        category.SetSubject(doc.m_pCurrentSubject);
         category.m_number = 2;
         category.BuildGrid(1, 1);
         category.m_displayMode = c.mode;
@@ -388,12 +388,12 @@ TEST_F(CategoryTest, AutomaticWidthFollowsTextsDecimalsAndDisplayMode)
     }
 
     CGBCategory letters;
-    letters.m_doc = &doc;
-    letters.m_subject = doc.m_pCurrentSubject;
+    letters.SetDocument(&doc);
+    letters.SetSubject(doc.m_pCurrentSubject);
     letters.m_displayMode = DISPLAY_LETTERS;
     letters.RecalcCellWidth(false);
     EXPECT_EQ(letters.m_letterWidth, 2); // "A+"
-    letters.m_subject = nullptr;
+    letters.SetSubject(nullptr);
     letters.m_cellWidth = 3;
     EXPECT_FALSE(letters.RecalcCellWidth(false));
     letters.m_displayMode = DISPLAY_POINTS;
@@ -443,14 +443,14 @@ TEST_F(CategoryTest, RoundTripKeepsEverythingAndRelinksCells)
     EXPECT_EQ(copy->m_termCells.at(0)->m_text, QStringLiteral("88%"));
     EXPECT_EQ(copy->m_cells[3], nullptr);
     EXPECT_EQ(copy->Cell(3, 4)->m_text, Label("r", 3, 4));
-    EXPECT_EQ(copy->Cell(3, 4)->m_category, copy.get());
+    EXPECT_EQ(copy->Cell(3, 4)->Owner(), copy.get());
     EXPECT_EQ(copy->Cell(3, 4)->m_index, 19);
     EXPECT_EQ(copy->AssignRecord(2)->m_description, Label("d", 2));
 
     // A class shown in a window keeps at least 4 characters of its grid font.
     auto shown = ReadObject<CGBCategory>(ObjectBytes(*category));
     EXPECT_EQ(shown->m_cellWidth, 10);
-    shown->m_doc = &doc;
+    shown->SetDocument(&doc);
     doc.m_charWidths = {8, 6};
     shown->KeepMinimumWidth();
     EXPECT_EQ(shown->m_cellWidth, 32);

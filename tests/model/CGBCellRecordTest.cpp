@@ -23,8 +23,8 @@ protected:
         subject->m_gradeScale = DefaultLetterScale();
         doc.m_pCurrentSubject = subject.get();
         doc.m_subjects.push_back(std::move(subject));
-        category.m_doc = &doc;
-        category.m_subject = doc.m_pCurrentSubject;
+        category.SetDocument(&doc);
+        category.SetSubject(doc.m_pCurrentSubject);
         category.m_number = 2;
         category.BuildGrid(1, 1);
         cell = category.Cell(0, 0);

@@ -87,7 +87,7 @@ TEST(CGBStudentRecord, NameCellEditing)
     doc.SetObserver(&pane);
 
     CGBStudentRecord s;
-    s.m_doc = &doc;
+    s.SetDocument(&doc);
     s.SetName(QString(40, QLatin1Char('x')));
     EXPECT_EQ(s.m_name.size(), 35);
     EXPECT_EQ(s.m_nameLength, 35);
@@ -166,7 +166,7 @@ TEST(CGBStudentRecord, MarksStayInDateOrderAndMergeByDay)
     doc.SetObserver(&pane);
 
     CGBStudentRecord s;
-    s.m_doc = &doc;
+    s.SetDocument(&doc);
     s.AddAttendance(Mark("March 10, 2024", "A"));
     s.AddAttendance(Mark("March 02, 2024", "B"));
     s.AddAttendance(Mark("March 05, 2024", "Exc Abs"));

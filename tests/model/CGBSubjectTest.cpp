@@ -62,7 +62,7 @@ TEST_F(SubjectTest, UnweightedSetUpBuildsSummaryAndNumberedCategories)
         EXPECT_EQ(category.m_headerCells.size(), std::size_t(2 * columns[k - 1]));
         EXPECT_EQ(category.m_assignRecords.size(), std::size_t(2 * columns[k - 1]));
         EXPECT_EQ(category.m_cellWidth, 40);
-        EXPECT_EQ(category.m_doc, &doc);
+        EXPECT_EQ(category.Document(), &doc);
         EXPECT_EQ(category.m_cells[0]->m_categoryNumber, k + 1);
     }
     EXPECT_EQ(subject.Category(1)->m_excluded, 1);

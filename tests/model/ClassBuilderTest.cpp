@@ -27,7 +27,7 @@ TEST(ClassBuilder, BuildsAConsistentClassWithAMixOfScores)
         const CGBCategory& category = *subject.Category(k);
         EXPECT_EQ(category.m_cells.size(), 240u);
         for (const auto& cell : category.m_cells) {
-            EXPECT_EQ(cell->m_category, &category);
+            EXPECT_EQ(cell->Owner(), &category);
             const QString& text = cell->m_text;
             EXPECT_EQ(cell->m_uncurvedText, text);
             if (text.isEmpty())

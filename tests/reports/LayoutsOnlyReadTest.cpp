@@ -1,5 +1,6 @@
 #include "document/CGDoc.h"
 #include "graphs/ScoreCurve.h"
+#include "model/CGBAssignRecord.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
@@ -31,7 +32,7 @@ namespace {
 // is const, and what writes a category (the calculation's kept scores and drop marks) takes
 // a category that is not.
 template <typename Got>
-constexpr bool kConstRecord = std::is_const_v<std::remove_pointer_t<Got>>;
+constexpr bool kConstRecord = std::is_const_v<std::remove_pointer_t<std::remove_reference_t<Got>>>;
 static_assert(kConstRecord<decltype(std::declval<const CGBSubject&>().Category(0))>);
 static_assert(kConstRecord<decltype(std::declval<const CGBCategory&>().Cell(0, 0))>);
 static_assert(kConstRecord<decltype(std::declval<const CGBCategory&>().HeaderCell(0, 0))>);
@@ -40,12 +41,77 @@ static_assert(kConstRecord<decltype(std::declval<const CGBCellRecord&>().Maximum
 static_assert(kConstRecord<decltype(std::declval<const CGBCellRecord&>().Document())>);
 static_assert(kConstRecord<decltype(std::declval<const CGBStudentRecord&>().FindAttendance({}))>);
 static_assert(kConstRecord<decltype(std::declval<const CGBAttendanceCategory&>().DayColumn(0))>);
+static_assert(kConstRecord<decltype(std::declval<const CGBCategory&>().Document())>);
+static_assert(kConstRecord<decltype(std::declval<const CGBCategory&>().Subject())>);
+static_assert(kConstRecord<decltype(std::declval<const CGBCellRecord&>().Owner())>);
+static_assert(kConstRecord<decltype(std::declval<const CGBStudentRecord&>().Document())>);
+static_assert(kConstRecord<decltype(std::declval<const CGDoc&>().Program())>);
 template <typename Category>
 concept WritesDrops = requires(Category& category, CategoryScores& scores) {
     category.KeptScores(nullptr, false);
     category.DropLowScores(0, scores, false);
 };
 static_assert(WritesDrops<CGBCategory> && !WritesDrops<const CGBCategory>);
+
+// Nor does a layout write the class by another route: each write below compiles from a class
+// that is not const and from none that a request holds. Through the records' lists:
+using RequestedClass = std::remove_pointer_t<decltype(ReportRequest::doc)>;
+template <typename Doc>
+concept WritesThroughSubjects = requires(Doc& doc) {
+    doc.m_subjects[0]->Category(1)->Cell(0, 0)->SetText(QString());
+    doc.m_subjects[0]->m_name = QString();
+};
+template <typename Doc>
+concept WritesThroughStudents = requires(Doc& doc) { doc.m_students[0]->SetName(QString()); };
+template <typename Doc>
+concept WritesThroughCategories = requires(Doc& doc) { doc.m_subjects[0]->m_categories[1]->m_name = QString(); };
+template <typename Doc>
+concept WritesThroughCells = requires(Doc& doc) {
+    doc.m_subjects[0]->Category(1)->m_cells[0]->SetText(QString());
+    doc.m_subjects[0]->Category(1)->m_headerCells[0]->SetText(QString());
+    doc.m_subjects[0]->Category(1)->m_termCells[0]->SetText(QString());
+    doc.m_subjects[0]->Category(1)->m_assignRecords[0]->SetDescription(QString());
+};
+template <typename Doc>
+concept WalksToWrite = requires(Doc& doc) {
+    (*doc.m_subjects.begin())->m_name = QString();
+    (*doc.m_students.begin())->SetName(QString());
+    doc.m_students.front()->SetName(QString());
+    doc.m_students.back()->SetName(QString());
+};
+static_assert(std::is_const_v<RequestedClass>);
+static_assert(WritesThroughSubjects<CGDoc> && !WritesThroughSubjects<RequestedClass>);
+static_assert(WritesThroughStudents<CGDoc> && !WritesThroughStudents<RequestedClass>);
+static_assert(WritesThroughCategories<CGDoc> && !WritesThroughCategories<RequestedClass>);
+static_assert(WritesThroughCells<CGDoc> && !WritesThroughCells<RequestedClass>);
+static_assert(WalksToWrite<CGDoc> && !WalksToWrite<RequestedClass>);
+
+// through the records' back pointers to their class, subject and category, which are no
+// public members to write through,
+template <typename Record>
+concept HasPublicBackPointer = requires(Record& record) { record.m_doc; } || requires(Record& record) {
+    record.m_subject;
+} || requires(Record& record) { record.m_category; };
+static_assert(!HasPublicBackPointer<CGBCategory> && !HasPublicBackPointer<CGBStudentRecord>
+    && !HasPublicBackPointer<CGBCellRecord>);
+template <typename Doc>
+concept WritesThroughBackPointers = requires(Doc& doc) {
+    doc.m_subjects[0]->Category(1)->Document()->SetModified(true, true);
+    doc.m_subjects[0]->Category(1)->Subject()->m_name = QString();
+    doc.m_subjects[0]->Category(1)->Cell(0, 0)->Owner()->m_name = QString();
+    doc.m_subjects[0]->Category(1)->Cell(0, 0)->Document()->SetModified(true, true);
+    doc.m_students[0]->Document()->SetModified(true, true);
+};
+static_assert(WritesThroughBackPointers<CGDoc> && !WritesThroughBackPointers<RequestedClass>);
+
+// and through the program the class was made in (a C-style cast, which drops const unseen
+// by the compiler, is refused by the build's source check, as a const_cast is).
+template <typename Doc>
+concept WritesTheProgram = requires(Doc& doc) {
+    doc.Program().teacherName = QString();
+    doc.m_students[0]->Document()->Program().teacherName = QString();
+};
+static_assert(WritesTheProgram<CGDoc> && !WritesTheProgram<RequestedClass>);
 
 const FixedWidthMeasurer kLayoutFont(7, 16);
 const PageMetrics kLayoutPage = PageMetrics::FromInches(10);

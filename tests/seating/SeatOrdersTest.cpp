@@ -62,7 +62,7 @@ TEST(SeatOrders, AlphabetizeSeatsNamesInOrderIgnoringCaseAndEmptySeatsLast)
     const auto places = Places(*room.classroom);
     SeatOrders(*room.classroom, random).Alphabetize();
     const auto& s = room.doc->m_students;
-    const std::vector<const CGBStudentRecord*> expected = {s[3].get(), s[0].get(), s[4].get(), s[1].get(), s[2].get()};
+    const std::vector<const CGBStudentRecord*> expected = {s[3], s[0], s[4], s[1], s[2]};
     EXPECT_EQ(BySeatNumber(*room.classroom), expected);
     EXPECT_EQ(Places(*room.classroom), places);
     EXPECT_EQ(room.classroom->ArrangementIndex(), -1);

@@ -205,7 +205,7 @@ TEST(ReportGrades, CellsReadAndGradesCalculatedAheadGiveTheSameGrades)
             }
             // A score typed in the first row, read, and in the last, not read yet.
             for (CGDoc* doc : {plain.get(), read.get(), calculated.get()}) {
-                const auto& cells = doc->m_subjects.front()->m_categories[1]->m_cells;
+                auto& cells = doc->m_subjects.front()->m_categories[1]->m_cells;
                 ASSERT_TRUE(cells.size() > 1 && cells.front() && cells.back());
                 cells.front()->SetText(QStringLiteral("1"));
                 cells.back()->SetText(QStringLiteral("2"));

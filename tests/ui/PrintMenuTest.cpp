@@ -80,7 +80,7 @@ const ReportKind& ThrowawayLetter()
         // calculated is refused.
         .refusal = [](const ReportRequest& request) {
             const CGBStudentRecord* student = request.student >= 0 && request.student < int(request.doc->m_students.size())
-                ? request.doc->m_students[std::size_t(request.student)].get()
+                ? request.doc->m_students[std::size_t(request.student)]
                 : nullptr;
             return student && student->m_idNumber == QLatin1String("refused") ? QStringLiteral("No letter for this one.")
                                                                               : QString();

@@ -21,7 +21,7 @@ public:
     int MonthIndex() const { return m_month.Index(); }
 
 protected:
-    std::vector<std::unique_ptr<CGBCellRecord>>* CellList() const override { return nullptr; }
+    OwnedList<CGBCellRecord>* CellList() const override { return nullptr; }
     void OnDraw(QPainter& painter, const QRect& visible) override;
     // Cell d of 1 .. day count is the weekday of day d, cell day count + d its date.
     void DrawCell(QPainter& painter, int cell, const QRect& rect) override;

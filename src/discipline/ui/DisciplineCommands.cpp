@@ -16,7 +16,7 @@ const CGBStudentRecord* ReferralStudent(const CGDoc* doc)
 {
     if (!doc || doc->m_currentStudent < 0 || std::size_t(doc->m_currentStudent) >= doc->m_students.size())
         return nullptr;
-    return doc->m_students[std::size_t(doc->m_currentStudent)].get();
+    return doc->m_students[std::size_t(doc->m_currentStudent)];
 }
 
 } // namespace

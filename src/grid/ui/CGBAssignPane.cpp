@@ -67,7 +67,7 @@ void CGBAssignPane::OnInitialUpdate()
     m_headerFont = GridStyle::HeaderFont();
 }
 
-std::vector<std::unique_ptr<CGBCellRecord>>* CGBAssignPane::CellList() const
+OwnedList<CGBCellRecord>* CGBAssignPane::CellList() const
 {
     return m_pCategory ? &m_pCategory->m_headerCells : nullptr;
 }

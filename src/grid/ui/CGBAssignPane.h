@@ -19,7 +19,7 @@ public:
     void PrintPage(QPainter& painter, const GridPrintContext& context) override;
 
 protected:
-    std::vector<std::unique_ptr<CGBCellRecord>>* CellList() const override;
+    OwnedList<CGBCellRecord>* CellList() const override;
     TypedCharRule TypingRule(int cell) const override;
     QSize ScrollTotal() const override;
     std::vector<int> CellsIn(const QRect& visible) const override;

@@ -79,7 +79,7 @@ void CGBCellPane::OnInitialUpdate()
         m_rows = m_doc ? m_doc->m_studentCount : 0;
         m_columnWidth = m_doc ? m_doc->m_view.nameColumnWidth : 125;
     } else if (m_doc && m_doc->m_pCurrentSubject) {
-        const auto& categories = m_doc->m_pCurrentSubject->m_categories;
+        auto& categories = m_doc->m_pCurrentSubject->m_categories;
         const std::size_t index
             = m_doc->m_currentCategory < 2 ? 0 : std::size_t(m_doc->m_currentCategory - 1);
         m_pCategory = index < categories.size() ? categories[index].get() : nullptr;

@@ -91,14 +91,14 @@ void CGBGradePane::OnInitialUpdate()
     m_smallCharWidth = m_smallMetrics.Width(QStringLiteral("Y"));
 }
 
-std::vector<std::unique_ptr<CGBCellRecord>>* CGBGradePane::CellList() const
+OwnedList<CGBCellRecord>* CGBGradePane::CellList() const
 {
     return m_pCategory ? &m_pCategory->m_cells : nullptr;
 }
 
 CGBCellRecord* CGBGradePane::CellRecord(int cell) const
 {
-    const auto* cells = CellList();
+    auto* cells = CellList();
     if (!cells || cell < 1 || std::size_t(cell) > cells->size())
         return nullptr;
     return (*cells)[std::size_t(cell - 1)].get();
@@ -411,7 +411,7 @@ void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, con
             drawnWidth = letters ? s + q + 2 : gridWidth(record.m_text);
         } else {
             const bool lettersOnly = std::all_of(text.begin(), text.end(),
-                [this](QChar ch) { return GradeScales::IsGradeLetterChar(m_pCategory->m_subject, ch); });
+                [this](QChar ch) { return GradeScales::IsGradeLetterChar(m_pCategory->Subject(), ch); });
             if (lettersOnly) {
                 drawAt(left + 6, top + 2, text);
             } else {

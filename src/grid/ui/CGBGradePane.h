@@ -4,6 +4,7 @@
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CachedFontMetrics.h"
 #include "model/CGBCellRecord.h"
+#include "platform/OwnedList.h"
 
 #include <QFont>
 
@@ -43,7 +44,7 @@ protected:
     CGBGradePane(CGDoc* doc, CGBSplit* split, std::uint32_t kind, QWidget* parent);
 
     // The list the pane's cells live in: the category's score cells here.
-    virtual std::vector<std::unique_ptr<CGBCellRecord>>* CellList() const;
+    virtual OwnedList<CGBCellRecord>* CellList() const;
     CGBAbstractCell* ExistingCell(int cell) const override;
     // The student of a cell's row; null without one.
     CGBStudentRecord* StudentOfCell(int cell) const;

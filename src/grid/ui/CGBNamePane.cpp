@@ -65,7 +65,7 @@ CGBStudentRecord* CGBNamePane::GetCellRecord(int row)
     auto& slot = m_doc->m_students[std::size_t(row - 1)];
     if (!slot) {
         slot = std::make_unique<CGBStudentRecord>();
-        slot->m_doc = m_doc;
+        slot->SetDocument(m_doc);
     }
     return slot.get();
 }

@@ -227,7 +227,7 @@ void CGBSumPane::DrawTermCell(QPainter& painter, int index, const QRect& rect, b
         return;
     if (!printing)
         GridStyle::FillIfSet(painter, rect, GridStyle::StripeForRow(index / m_layout->TermCellsPerRow(), Program()));
-    const CGBCellRecord* record = cells[std::size_t(index)].get();
+    const CGBCellRecord* record = cells[std::size_t(index)];
     if (!record)
         return;
     painter.setPen(Qt::black);

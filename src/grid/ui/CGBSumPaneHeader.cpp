@@ -108,7 +108,7 @@ void CGBSumPaneHeader::DrawLabels(QPainter& painter, const Rows& rows, int origi
 {
     // The subject the header was laid out for, which another can replace as the current
     // subject while the window still shows this one.
-    const CGBSubject* subject = m_pCategory->m_subject;
+    const CGBSubject* subject = m_pCategory->Subject();
     if (!subject)
         return;
     const SummaryLayout& layout = *m_layout;

@@ -52,7 +52,7 @@ std::vector<MailSteps::StudentRow> MailRows(const CGDoc& doc,
 {
     std::vector<MailSteps::StudentRow> rows;
     for (std::size_t i = 0; i < doc.m_students.size(); ++i) {
-        if (const CGBStudentRecord* student = doc.m_students[i].get()) {
+        if (const CGBStudentRecord* student = doc.m_students[i]) {
             if (std::optional<MailSteps::StudentRow> row = make(int(i), *student))
                 rows.push_back(*row);
         }

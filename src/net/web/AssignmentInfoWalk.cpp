@@ -8,7 +8,7 @@ bool AssignmentInfoWalk::Walk(const CGDoc& doc, WebSteps& steps, const QString& 
     const Students& students, const Category& each)
 {
     for (std::size_t s = 0; s < subjects.size() && s < doc.m_subjects.size(); ++s) {
-        const CGBSubject* subject = doc.m_subjects[s].get();
+        const CGBSubject* subject = doc.m_subjects[s];
         if (!subjects[s] || !subject)
             continue;
         const QStringList categories = WebClassNames::Categories(*subject);

@@ -9,7 +9,7 @@ namespace WebClassNames {
 QStringList Subjects(const CGDoc& doc)
 {
     QStringList names;
-    for (const std::unique_ptr<CGBSubject>& subject : doc.m_subjects)
+    for (const CGBSubject* subject : doc.m_subjects)
         names << (subject ? subject->m_name : QString());
     return names;
 }

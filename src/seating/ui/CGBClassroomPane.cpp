@@ -369,7 +369,7 @@ void CGBClassroomPane::EditStudent(CGBSeatPane& pane)
     const CGBStudentRecord* student = pane.Seat().student;
     const auto& students = m_doc.m_students;
     const auto found = std::find_if(students.begin(), students.end(),
-        [student](const auto& listed) { return student && listed.get() == student; });
+        [student](const auto& listed) { return student && listed == student; });
     if (found == students.end())
         return;
     EndCurrentEdit();

@@ -4,7 +4,7 @@
 #include "widgets/DialogForm.h"
 
 CGBDialogUploadStudentReports::CGBDialogUploadStudentReports(
-    const CGDoc& doc, const std::vector<const ReportKind*>& offered, QWidget* parent)
+    CGDoc& doc, const std::vector<const ReportKind*>& offered, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(QStringLiteral("Upload Subject Report"));

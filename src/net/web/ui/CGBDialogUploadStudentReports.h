@@ -17,7 +17,7 @@ class CGBDialogUploadStudentReports : public QDialog
     Q_OBJECT
 public:
     CGBDialogUploadStudentReports(
-        const CGDoc& doc, const std::vector<const ReportKind*>& offered, QWidget* parent = nullptr);
+        CGDoc& doc, const std::vector<const ReportKind*>& offered, QWidget* parent = nullptr);
 
     const ReportKind* Kind() const { return m_kind->Chosen(); }
     const WebRecipientRows& Rows() const { return *m_rows; }

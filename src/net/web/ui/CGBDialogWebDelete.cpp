@@ -25,7 +25,7 @@ CGBDialogWebDelete::CGBDialogWebDelete(const QString& caption, const CGDoc& doc,
 QStringList CGBDialogWebDelete::StudentNames(const CGDoc& doc)
 {
     QStringList names;
-    for (const std::unique_ptr<CGBStudentRecord>& student : doc.m_students)
+    for (const CGBStudentRecord* student : doc.m_students)
         names << (!student ? QString() : student->GetName().isNull() ? QStringLiteral("") : student->GetName());
     return names;
 }

@@ -3,7 +3,7 @@
 #include "net/web/WebTexts.h"
 #include "widgets/DialogForm.h"
 
-CGBDialogWebUploadNoticeTo::CGBDialogWebUploadNoticeTo(const QString& caption, const CGDoc& doc, QWidget* parent)
+CGBDialogWebUploadNoticeTo::CGBDialogWebUploadNoticeTo(const QString& caption, CGDoc& doc, QWidget* parent)
     : QDialog(parent)
 {
     setWindowTitle(WebTexts::kTitle);

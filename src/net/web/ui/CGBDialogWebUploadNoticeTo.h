@@ -13,7 +13,7 @@ class CGBDialogWebUploadNoticeTo : public QDialog
 {
     Q_OBJECT
 public:
-    CGBDialogWebUploadNoticeTo(const QString& caption, const CGDoc& doc, QWidget* parent = nullptr);
+    CGBDialogWebUploadNoticeTo(const QString& caption, CGDoc& doc, QWidget* parent = nullptr);
 
     const WebRecipientRows& Rows() const { return *m_rows; }
 

@@ -15,7 +15,7 @@
 #include <QScrollArea>
 #include <QVBoxLayout>
 
-WebRecipientRows::WebRecipientRows(QDialog* dialog, QVBoxLayout* layout, const QString& checkHeading, const CGDoc& doc)
+WebRecipientRows::WebRecipientRows(QDialog* dialog, QVBoxLayout* layout, const QString& checkHeading, CGDoc& doc)
 {
     auto* page = new QWidget;
     auto* grid = new QGridLayout(page);

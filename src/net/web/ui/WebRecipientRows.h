@@ -21,7 +21,7 @@ class QVBoxLayout;
 class WebRecipientRows
 {
 public:
-    WebRecipientRows(QDialog* dialog, QVBoxLayout* layout, const QString& checkHeading, const CGDoc& doc);
+    WebRecipientRows(QDialog* dialog, QVBoxLayout* layout, const QString& checkHeading, CGDoc& doc);
 
     std::vector<bool> Checked() const;
     // The text of each row's edit; null for an empty row.

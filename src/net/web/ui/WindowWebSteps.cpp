@@ -42,7 +42,7 @@ std::optional<QDate> PickedDay(const QString& caption, QWidget* parent)
 
 } // namespace
 
-WindowWebSteps::WindowWebSteps(const CGDoc& doc, QWidget* parent)
+WindowWebSteps::WindowWebSteps(CGDoc& doc, QWidget* parent)
     : m_doc(doc)
     , m_parent(parent)
 {

@@ -10,7 +10,7 @@ class QWidget;
 class WindowWebSteps : public WebSteps
 {
 public:
-    WindowWebSteps(const CGDoc& doc, QWidget* parent);
+    WindowWebSteps(CGDoc& doc, QWidget* parent);
 
     std::optional<SignIn> AskSignIn(const QString& email, const QString& rememberedPassword) override;
     std::optional<SignUp> AskTeacherInformation(const QString& heading, const QString& email) override;
@@ -33,6 +33,6 @@ public:
     std::unique_ptr<JobProgress> Progress(const QString& caption) override;
 
 private:
-    const CGDoc& m_doc;
+    CGDoc& m_doc;
     QWidget* m_parent;
 };
