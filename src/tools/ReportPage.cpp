@@ -62,7 +62,8 @@ int ReportPage::Run(ToolRun& run)
     const auto doc = ReportToolOptions::Open(run, run.Positional()[1], request, failure);
     if (!doc)
         return failure;
-    ReportGrades::CalculateFor(*doc, *kind, request.excuseMissing);
+    if (!ReportGrades::CalculateFor(*doc, *kind, request.excuseMissing))
+        return run.Stop();
     if (const QString refusal = kind->RefusalOf(request); !refusal.isEmpty())
         return StopAt(run, refusal);
     CGBHTMLFile html;

@@ -7,6 +7,7 @@
 #include "net/mail/StudentMailRun.h"
 #include "net/secrets/PasswordStore.h"
 #include "platform/AppState.h"
+#include "reports/ReportGrades.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
@@ -156,6 +157,9 @@ int ToolMail::EmailReports(ToolRun& run)
     const auto doc = ReportToolOptions::Open(run, run.Positional()[1], request, failure);
     if (!doc)
         return failure;
+    // A notice's ticks and every page read the grades of now.
+    if (!ReportGrades::CalculateFor(*doc, *kind, request.excuseMissing))
+        return run.Stop();
     if (const CutoffNotice* notice = CutoffNotice::Of(*kind)) {
         float cutoff = 0;
         if (!ReportToolOptions::Cutoff(run, *notice, *doc, cutoff))
