@@ -49,15 +49,18 @@ GradeOptions GradeCalculation::ProgramOptions(const AppState& program)
 
 void GradeCalculation::Run(ClassRecords& doc, CGBSubject* subject, bool invalidate)
 {
-    if (!subject)
-        return;
+    if (subject)
+        RunWith(doc, *subject, ProgramOptions(doc.Program()), invalidate);
+}
+
+void GradeCalculation::RunWith(ClassRecords& doc, CGBSubject& subject, GradeOptions options, bool invalidate)
+{
     // A half-typed score counts: the window's edit ends before the calculation reads.
     doc.Observer().EndEdit();
     const AppState& program = doc.Program();
-    GradeOptions options = ProgramOptions(program);
     bool dropWarned = false;
     for (;;) {
-        const GradeFindings found = GradeCalculator::Calculate(doc, *subject, options, invalidate);
+        const GradeFindings found = GradeCalculator::Calculate(doc, subject, options, invalidate);
         Prompt* prompt = program.prompt;
         if (found.missingMaximum && prompt)
             prompt->Inform(ProgramName::kTitle, kMissingMaximum, Prompt::Icon::Warning);

@@ -21,6 +21,9 @@ public:
     static GradeOptions ProgramOptions(const AppState& program);
     // Calculates the subject (nothing without one).
     static void Run(ClassRecords& doc, CGBSubject* subject, bool invalidate);
+    // The same with the options given (a report's missing-work switch in place of the
+    // program's), what it finds shown and asked as Run does.
+    static void RunWith(ClassRecords& doc, CGBSubject& subject, GradeOptions options, bool invalidate);
     // Every subject afresh, in order; the current subject stays as it is.
     static void RunAll(ClassRecords& doc);
     // The warning that a category drops as many scores as it has scored columns, shown

@@ -621,11 +621,12 @@ void CheckDroppingEverything(CategoryScores& scores, int dropCount)
         scores.SetDropsEveryScore();
 }
 
-// Sets or clears a cell's dropped mark, on the record and in the facts of the run.
-void MarkDropped(CGBCategory& category, CategoryScores& scores, int row, int column, bool dropped)
+// Sets or clears a cell's dropped mark in the facts of the run, and on the record when given
+// the category whose cells to mark.
+void MarkDropped(CGBCategory* marked, CategoryScores& scores, int row, int column, bool dropped)
 {
     scores.SetDropped(row, column, dropped);
-    if (CGBCellRecord* cell = category.Cell(row, column))
+    if (CGBCellRecord* cell = marked ? marked->Cell(row, column) : nullptr)
         cell->m_dropped = dropped ? 1 : 0;
 }
 
@@ -654,11 +655,6 @@ QString FormattedNumber(float value, int decimals)
 int SubjectIndex(const ClassRecords& doc, const CGBSubject& subject)
 {
     return FindObjectIndex(doc.m_subjects, &subject);
-}
-
-CGBStudentRecord* StudentAt(ClassRecords& doc, int row)
-{
-    return row >= 0 && std::size_t(row) < doc.m_students.size() ? doc.m_students[std::size_t(row)].get() : nullptr;
 }
 
 // The dropCount droppable cells of a row with the lowest share of the maximum, as
@@ -853,6 +849,11 @@ PointsPossible CGBCategory::GetPointsPossible(const CategoryScores& scores) cons
 
 DroppedScores CGBCategory::DropLowScores(int row, CategoryScores& scores, bool noDrop)
 {
+    return DropRow(this, row, scores, noDrop);
+}
+
+DroppedScores CGBCategory::DropRow(CGBCategory* marked, int row, CategoryScores& scores, bool noDrop) const
+{
     DroppedScores dropped;
     const CategoryScores::Cell* cells = scores.Row(row);
     if (!cells)
@@ -870,19 +871,27 @@ DroppedScores CGBCategory::DropLowScores(int row, CategoryScores& scores, bool n
     const int columns = scores.Columns();
     for (int c = 0; c < columns; ++c) {
         if (cells[c].dropped && !dropsColumn(c))
-            MarkDropped(*this, scores, row, c, false);
+            MarkDropped(marked, scores, row, c, false);
     }
     for (const std::int64_t low : lowest) {
         const int c = CandidateColumn(low);
         const CategoryScores::Column& column = scores.ColumnAt(c);
         if (!cells[c].dropped)
-            MarkDropped(*this, scores, row, c, true);
+            MarkDropped(marked, scores, row, c, true);
         dropped.earned += cells[c].counted * column.weight;
         dropped.possible += column.maximum * column.weight;
         dropped.weight += column.weight;
         ++dropped.count;
     }
     return dropped;
+}
+
+CategoryScores CGBCategory::RowWithDrops(const CGBSubject* subject, bool excuseMissing, int row) const
+{
+    CategoryScores scores = CategoryScores::OfRow(*this, subject, excuseMissing, row);
+    if (m_doc && !GradeRun::Counts(*m_doc, row))
+        DropRow(nullptr, row, scores, false);
+    return scores;
 }
 
 void CGBCategory::ClearDropMarks()
@@ -903,7 +912,7 @@ void CGBCategory::ClearStaleDropMarks(CategoryScores& scores)
             continue;
         for (int c = 0; c < scores.Columns(); ++c) {
             if (scores.CellAt(r, c).dropped)
-                MarkDropped(*this, scores, r, c, false);
+                MarkDropped(this, scores, r, c, false);
         }
     }
 }
@@ -1045,7 +1054,7 @@ void StoreTermTexts(const CGBCategory& summary, ClassRecords& doc, int subject, 
 {
     for (int r = 0; r < summary.m_rowCount; ++r) {
         const CGBCellRecord* cell = summary.Cell(r, column);
-        if (CGBStudentRecord* student = StudentAt(doc, r))
+        if (CGBStudentRecord* student = GradeRun::Student(doc, r))
             student->SetTermAverage(cell ? cell->m_text : QString(), subject, period);
     }
 }
@@ -1075,7 +1084,7 @@ void CGBCategory::BuildTermCells(const CGBSubject& subject)
     const float divisor = periods <= 1 ? 100.0f : 200.0f;
     for (int r = 0; r < rows; ++r) {
         auto next = m_termCells.begin() + std::ptrdiff_t(r) * perRow;
-        float combined = FillEarlierPeriods(doc, subject, StudentAt(doc, r), divisor, true, next);
+        float combined = FillEarlierPeriods(doc, subject, GradeRun::Student(doc, r), divisor, true, next);
         const CGBCellRecord* overall = Cell(r, subject.m_weighted ? 0 : 1);
         const float current = overall ? PeriodValue(overall->m_text) : 0.0f;
         combined += float(subject.TermWeight(periods)) * current / divisor;
@@ -1101,7 +1110,7 @@ void CGBCategory::BuildStandardTermCells(const CGBSubject& subject)
         return;
     for (int r = 0; r < rows; ++r) {
         auto next = m_termCells.begin() + std::ptrdiff_t(r) * perRow;
-        float combined = FillEarlierPeriods(doc, subject, StudentAt(doc, r), 100.0f, false, next);
+        float combined = FillEarlierPeriods(doc, subject, GradeRun::Student(doc, r), 100.0f, false, next);
         const CGBCellRecord* overall = Cell(r, 0);
         const float current = overall ? ParseFloatText(overall->m_text) : 0.0f;
         combined += float(subject.TermWeight(periods)) * current / 100.0f;

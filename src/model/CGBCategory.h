@@ -191,6 +191,11 @@ public:
     // (CategoryScores::DropsEveryScore) for the caller to warn. Only marks that change are
     // written to the cells.
     DroppedScores DropLowScores(int row, CategoryScores& scores, bool noDrop);
+    // A student's row as a report reads it, with the drops the calculation makes of it:
+    // the marks it left on a row it counts, while a row it leaves as it stands (an archived
+    // student's, whose grades are frozen and whose marks it clears) has its drops worked out
+    // by the same rule into the table alone, the cells and the class left as they are.
+    CategoryScores RowWithDrops(const CGBSubject* subject, bool excuseMissing, int row) const;
     // Clears the dropped mark of every score cell.
     void ClearDropMarks();
     // Ends a run's dropping: clears the marks of the rows DropLowScores did not see, so
@@ -268,6 +273,8 @@ protected:
 private:
     // Sets the class's late flag when the totals counted a late mark.
     void NoteLateMarks(const StudentTotals& totals);
+    // DropLowScores into the table, and on the cells of `marked` when it is given.
+    DroppedScores DropRow(CGBCategory* marked, int row, CategoryScores& scores, bool noDrop) const;
     // Where the two forms of Cell, HeaderCell and AssignRecord find their record in its
     // list; past the end of any list outside the grid.
     static constexpr std::size_t kOutside = std::size_t(-1);

@@ -107,16 +107,16 @@ int GradeRun::Rows() const
     return std::max<int>(m_doc.m_studentCount, 0);
 }
 
-CGBStudentRecord* GradeRun::Student(int row) const
+CGBStudentRecord* GradeRun::Student(const ClassRecords& doc, int row)
 {
-    if (row < 0 || std::size_t(row) >= m_doc.m_students.size())
+    if (row < 0 || std::size_t(row) >= doc.m_students.size())
         return nullptr;
-    return m_doc.m_students[std::size_t(row)].get();
+    return doc.m_students[std::size_t(row)].get();
 }
 
-bool GradeRun::Counts(int row) const
+bool GradeRun::Counts(const ClassRecords& doc, int row)
 {
-    const CGBStudentRecord* student = Student(row);
+    const CGBStudentRecord* student = Student(doc, row);
     return student && !student->m_archived;
 }
 

@@ -55,10 +55,12 @@ public:
 
     int Rows() const;
     // The student of a row; null when the row has no record.
-    CGBStudentRecord* Student(int row) const;
+    CGBStudentRecord* Student(int row) const { return Student(m_doc, row); }
+    static CGBStudentRecord* Student(const ClassRecords& doc, int row);
     // A row takes part when its student exists and is not archived; archived rows keep
     // their results.
-    bool Counts(int row) const;
+    bool Counts(int row) const { return Counts(m_doc, row); }
+    static bool Counts(const ClassRecords& doc, int row);
     // The summary cell of a column and row; null when it does not exist.
     CGBCellRecord* Cell(int column, int row) const;
     // Grows the summary's cell list with empty cells to rows x columns.

@@ -1,31 +1,34 @@
 #include "reports/ReportGrades.h"
 
 #include "document/CGDoc.h"
+#include "grading/GradeCalculation.h"
 #include "model/CGBSubject.h"
-#include "model/GradeCalculator.h"
 #include "reports/ReportKind.h"
 
 #include <algorithm>
 
-void ReportGrades::CalculateFor(CGDoc& doc, std::span<const ReportKind* const> kinds, bool excuseMissing)
+bool ReportGrades::CalculateFor(CGDoc& doc, std::span<const ReportKind* const> kinds, bool excuseMissing)
 {
     if (std::any_of(kinds.begin(), kinds.end(), [](const ReportKind* kind) { return kind && kind->readsGrades; }))
-        Calculate(doc, excuseMissing);
+        return Calculate(doc, excuseMissing);
+    return true;
 }
 
-void ReportGrades::Calculate(CGDoc& doc, bool excuseMissing)
+bool ReportGrades::Calculate(CGDoc& doc, bool excuseMissing)
 {
-    GradeOptions options;
+    GradeOptions options = GradeCalculation::ProgramOptions(doc.Program());
     options.excuseMissingAssignments = excuseMissing;
-    options.askQuestions = false;
     for (const auto& subject : doc.m_subjects) {
         if (subject)
-            GradeCalculator::Calculate(doc, *subject, options, false);
+            GradeCalculation::RunWith(doc, *subject, options, false);
     }
+    return std::none_of(doc.m_subjects.begin(), doc.m_subjects.end(), [](const auto& subject) {
+        return subject && subject->m_gradesUpToDate && subject->m_gradesStopped;
+    });
 }
 
-void ReportGrades::CalculateFor(CGDoc& doc, const ReportKind& kind, bool excuseMissing)
+bool ReportGrades::CalculateFor(CGDoc& doc, const ReportKind& kind, bool excuseMissing)
 {
     const ReportKind* kinds[] = {&kind};
-    CalculateFor(doc, kinds, excuseMissing);
+    return CalculateFor(doc, kinds, excuseMissing);
 }

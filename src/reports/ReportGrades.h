@@ -13,10 +13,15 @@ struct ReportKind;
 class ReportGrades
 {
 public:
-    // Calculates every subject of the class that is not up to date, asking nothing. What
-    // the teacher entered stays as it is: only the Summary texts are refreshed.
-    static void Calculate(CGDoc& doc, bool excuseMissing);
-    // Calculate when one of the kinds reads grades; nothing otherwise.
-    static void CalculateFor(CGDoc& doc, std::span<const ReportKind* const> kinds, bool excuseMissing);
-    static void CalculateFor(CGDoc& doc, const ReportKind& kind, bool excuseMissing);
+    // Calculates every subject of the class that is not up to date as the program does
+    // (GradeCalculation), with the report's missing-work switch: whichever route calculates
+    // first, what the calculation finds (a scored column without maximum, a category that
+    // drops every score, the empty-categories question) is put to the teacher through the
+    // class's prompt. What the teacher entered stays as it is: only the Summary texts are
+    // refreshed. False when a subject's calculation stopped at a column without maximum, so
+    // that its Summary holds the grades of before: a developer program stops there.
+    static bool Calculate(CGDoc& doc, bool excuseMissing);
+    // Calculate when one of the kinds reads grades; nothing otherwise (true).
+    static bool CalculateFor(CGDoc& doc, std::span<const ReportKind* const> kinds, bool excuseMissing);
+    static bool CalculateFor(CGDoc& doc, const ReportKind& kind, bool excuseMissing);
 };

@@ -42,12 +42,13 @@ struct StudentReportBody::Block {
     }
 };
 
-StudentReportBody::StudentReportBody(const CGDoc& doc, int student, const TextMeasurer& font, const PageMetrics& page)
+StudentReportBody::StudentReportBody(
+    const CGDoc& doc, int student, bool excuseMissing, const TextMeasurer& font, const PageMetrics& page)
     : m_doc(doc)
     , m_font(font)
     , m_g(StudentReportGeometry::Of(font))
     , m_page(page)
-    , m_figures(student)
+    , m_figures(student, excuseMissing)
     , m_lineSteps(doc.m_subjects.size(), 0)
 {
     if (student >= 0 && student < int(doc.m_students.size()) && doc.m_students[std::size_t(student)])
@@ -182,7 +183,7 @@ void StudentReportBody::LayOneColumn(ReportLayout& layout, PageCursor& cursor, O
     const auto& subjects = m_doc.m_subjects;
     for (std::size_t j = 0; j < subjects.size(); ++j) {
         const CGBSubject& subject = *subjects[j];
-        if (!subject.m_selectedForReports || subject.m_categoryCount <= 0)
+        if (!StudentReportFigures::Lists(m_doc, subject))
             continue;
         cursor.y = j <= 2 ? m_g.Wide(cursor.y) : cursor.y + m_g.lh + 2;
         const int height = PointsHeight(subject, 0, false);
@@ -206,19 +207,18 @@ void StudentReportBody::LayPointsSubject(ReportLayout& layout, PageCursor& curso
     const int weighted = subject.m_weighted ? lh : 0;
     int y = cursor.y;
     layout.body.push_back(SubjectName(subject, block, y));
-    for (int k = 1; k <= subject.m_categoryCount; ++k) {
-        y = m_g.CategoryStep(y, k);
-        const CGBCategory* category = subject.Category(k);
-        if (!category || (left && category->m_excluded))
-            continue;
-        if (breakInside) {
-            cursor.y = y;
-            cursor.BreakUnlessFits(weighted + 3 * lh);
-        }
-        LayPointsCategory(layout, y, subject, k, block, left && category->m_excusedEmpty, outcome);
-        if (twoColumns)
-            y += m_lineSteps[std::size_t(index)];
-    }
+    StudentReportFigures::ForEachCategory(
+        subject, left,
+        [&](int k, const CGBCategory& category) {
+            if (breakInside) {
+                cursor.y = y;
+                cursor.BreakUnlessFits(weighted + 3 * lh);
+            }
+            LayPointsCategory(layout, y, subject, k, block, left && category.m_excusedEmpty, outcome);
+            if (twoColumns)
+                y += m_lineSteps[std::size_t(index)];
+        },
+        [&](int k) { y = m_g.CategoryStep(y, k); });
     if (breakInside) {
         cursor.y = y;
         cursor.BreakUnlessFits(lh / 2 + 3 * lh);
@@ -333,23 +333,23 @@ void StudentReportBody::LayStandardsSubject(ReportLayout& layout, int& y, const 
 {
     const int lh = m_g.lh;
     layout.body.push_back(SubjectName(subject, block, y));
-    for (int k = 1; k <= subject.m_categoryCount; ++k) {
-        y = m_g.CategoryStep(y, k);
-        const CGBCategory* category = subject.Category(k);
-        if (!category || (left && category->m_excluded))
-            continue;
-        Add(layout, category->GetName(), m_g.nameWidth, block.nameX, y, CellKind::CategoryName);
-        y += lh;
-        const QString missingLine = ReportLabels::Line(ReportLabels::MissingAssignments, m_secondLanguage)
-            + m_figures.Count(subject, StudentReportFigures::Columns::StandardsMissing(k));
-        Add(layout, missingLine, m_font.Width(missingLine), block.indentX, y, CellKind::Label);
-        y += lh;
-        const QString level = CardLabel(ReportLabels::ProficiencyLevel, m_secondLanguage);
-        Add(layout, level, m_g.numberWidth, block.indentX, y, CellKind::Label);
-        AddStarred(layout, m_figures.Text(subject, StudentReportFigures::Columns::Level(k)), block.maxPointsX, y, category->m_dropLowest != 0, outcome);
-        if (left)
+    StudentReportFigures::ForEachCategory(
+        subject, left,
+        [&](int k, const CGBCategory& category) {
+            Add(layout, category.GetName(), m_g.nameWidth, block.nameX, y, CellKind::CategoryName);
             y += lh;
-    }
+            const QString missingLine = ReportLabels::Line(ReportLabels::MissingAssignments, m_secondLanguage)
+                + m_figures.Count(subject, StudentReportFigures::Columns::StandardsMissing(k));
+            Add(layout, missingLine, m_font.Width(missingLine), block.indentX, y, CellKind::Label);
+            y += lh;
+            const QString level = CardLabel(ReportLabels::ProficiencyLevel, m_secondLanguage);
+            Add(layout, level, m_g.numberWidth, block.indentX, y, CellKind::Label);
+            AddStarred(layout, m_figures.Text(subject, StudentReportFigures::Columns::Level(k)), block.maxPointsX, y,
+                category.m_dropLowest != 0, outcome);
+            if (left)
+                y += lh;
+        },
+        [&](int k) { y = m_g.CategoryStep(y, k); });
 }
 
 int StudentReportBody::PointsHeight(const CGBSubject& subject, int lineStep, bool twoColumns) const

@@ -33,7 +33,8 @@ public:
         bool lowestDropped = false;
     };
 
-    StudentReportBody(const CGDoc& doc, int student, const TextMeasurer& font, const PageMetrics& page);
+    // excuseMissing: the report's missing-work switch (StudentReportFigures).
+    StudentReportBody(const CGDoc& doc, int student, bool excuseMissing, const TextMeasurer& font, const PageMetrics& page);
 
     const StudentReportGeometry& Geometry() const { return m_g; }
     // Whether every subject's block fits on a printed page, at the roomy line step or at

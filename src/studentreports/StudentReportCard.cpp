@@ -38,10 +38,9 @@ QString StudentReportCard::SubjectWithoutGrades() const
 {
     if (!m_student)
         return {};
-    const StudentReportFigures figures(m_request.student);
+    const StudentReportFigures figures(m_request.student, m_request.excuseMissing);
     for (const auto& subject : m_doc->m_subjects) {
-        const bool listed = subject->m_categoryCount > 0 && (m_doc->m_standardsBased || subject->m_selectedForReports);
-        if (listed && !figures.HasRow(*subject))
+        if (StudentReportFigures::Lists(*m_doc, *subject) && !figures.HasRow(*subject))
             return subject->m_name;
     }
     return {};
@@ -56,7 +55,7 @@ ReportLayout StudentReportCard::Layout(const TextMeasurer& font, const PageMetri
     const bool schoolLine = !m_request.header.school.isEmpty();
     layout.bodyTop = (schoolLine ? 8 : 7) * lh;
 
-    StudentReportBody body(*m_doc, m_request.student, font, page);
+    StudentReportBody body(*m_doc, m_request.student, m_request.excuseMissing, font, page);
     const StudentReportGeometry& g = body.Geometry();
     const QString name = StudentReportPart::TitleName(*m_doc, *m_student);
     if (m_variant == Variant::Letter) {
@@ -135,7 +134,7 @@ void StudentReportCard::WriteHtml(CGBHTMLFile& html) const
     html.WriteLines(m_variant == Variant::Letter
             ? ReportLabels::Text(ReportLabels::ToTheParentsOf, m_secondLanguage) + name + QLatin1Char(':')
             : ReportLabels::Line(ReportLabels::StudentReport, m_secondLanguage) + name);
-    const StudentReportPage page(*m_doc, m_request.student);
+    const StudentReportPage page(*m_doc, m_request.student, m_request.excuseMissing);
     if (m_doc->m_standardsBased)
         page.WriteStandardsBody(html);
     else

@@ -1,13 +1,32 @@
 #include "studentreports/StudentReportFigures.h"
 
+#include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"
 #include "model/CategoryScores.h"
 
-StudentReportFigures::StudentReportFigures(int student)
+StudentReportFigures::StudentReportFigures(int student, bool excuseMissing)
     : m_student(student)
+    , m_excuseMissing(excuseMissing)
 {
+}
+
+bool StudentReportFigures::Lists(const CGDoc& doc, const CGBSubject& subject)
+{
+    return subject.m_categoryCount > 0 && (doc.m_standardsBased || subject.m_selectedForReports);
+}
+
+void StudentReportFigures::ForEachCategory(const CGBSubject& subject, bool leaveOutExcluded,
+    const std::function<void(int, const CGBCategory&)>& listed, const std::function<void(int)>& each)
+{
+    for (int k = 1; k <= subject.m_categoryCount; ++k) {
+        if (each)
+            each(k);
+        const CGBCategory* category = subject.Category(k);
+        if (category && !(leaveOutExcluded && category->m_excluded))
+            listed(k, *category);
+    }
 }
 
 StudentReportFigures::Columns StudentReportFigures::ColumnsOf(const CGBSubject& subject)
@@ -43,9 +62,7 @@ QString StudentReportFigures::Count(const CGBSubject& subject, int column) const
 StudentReportFigures::Points StudentReportFigures::PointsOf(const CGBSubject& subject, int k) const
 {
     const CGBCategory& category = *subject.Category(k);
-    // The earned and possible points and the marked drops are the same whichever way the
-    // table reads missing work: only scores count, and the calculation chose the drops.
-    const CategoryScores scores = CategoryScores::OfRow(category, &subject, false, m_student);
+    const CategoryScores scores = category.RowWithDrops(&subject, m_excuseMissing, m_student);
     Points points{category.GetPointsPossible(scores).total, category.GetStudentTotals(m_student, scores, true).earned};
     if (category.m_dropLowest)
         points.earned -= scores.DroppedEarned(m_student);

@@ -26,9 +26,10 @@ void CardOneCellRow(CGBHTMLFile& html, const QString& text)
 
 } // namespace
 
-StudentReportPage::StudentReportPage(const CGDoc& doc, int student)
+StudentReportPage::StudentReportPage(const CGDoc& doc, int student, bool excuseMissing)
     : m_doc(doc)
     , m_student(student)
+    , m_figures(student, excuseMissing)
 {
     if (const CGBStudentRecord* record = doc.m_students[std::size_t(student)])
         m_secondLanguage = record->m_secondLanguage != 0;
@@ -43,7 +44,6 @@ void StudentReportPage::WriteSubjectName(CGBHTMLFile& html, int subject) const
 
 void StudentReportPage::WritePointsBody(CGBHTMLFile& html) const
 {
-    const StudentReportFigures figures(m_student);
     const auto line = [this](int label) { return ReportLabels::Line(label, m_secondLanguage); };
     html.BeginTable(500, 0, 0, 0);
     html.BeginRow(kCardRight);
@@ -55,27 +55,24 @@ void StudentReportPage::WritePointsBody(CGBHTMLFile& html) const
     bool footnote = false;
     for (std::size_t j = 0; j < m_doc.m_subjects.size(); ++j) {
         const CGBSubject& subject = *m_doc.m_subjects[j];
-        if (!subject.m_selectedForReports || subject.m_categoryCount <= 0)
+        if (!StudentReportFigures::Lists(m_doc, subject))
             continue;
         const StudentReportFigures::Columns columns = StudentReportFigures::ColumnsOf(subject);
         WriteSubjectName(html, int(j));
         html.BeginTable(500, 0, 0, 0);
-        for (int k = 1; k <= subject.m_categoryCount; ++k) {
-            const CGBCategory* category = subject.Category(k);
-            if (!category || category->m_excluded)
-                continue;
-            const StudentReportFigures::Points points = figures.PointsOf(subject, k);
+        StudentReportFigures::ForEachCategory(subject, true, [&](int k, const CGBCategory& category) {
+            const StudentReportFigures::Points points = m_figures.PointsOf(subject, k);
             html.BeginRow(kCardLeft);
-            html.WriteUnderlinedCell(category->GetName(), kCardLeft, kCardFontSize);
+            html.WriteUnderlinedCell(category.GetName(), kCardLeft, kCardFontSize);
             html.EndRow();
             if (subject.m_weighted)
-                CardOneCellRow(html, line(ReportLabels::Weight) + QString::number(category->m_weight) + QLatin1Char('%'));
-            CardOneCellRow(html, line(ReportLabels::MissingAssignments) + figures.Count(subject, columns.Missing(k)));
+                CardOneCellRow(html, line(ReportLabels::Weight) + QString::number(category.m_weight) + QLatin1Char('%'));
+            CardOneCellRow(html, line(ReportLabels::MissingAssignments) + m_figures.Count(subject, columns.Missing(k)));
             QString maximum;
             QString earned;
             FormatFloat(points.possible, maximum, 0);
             FormatFloat(points.earned, earned, 0);
-            if (category->m_dropLowest) {
+            if (category.m_dropLowest) {
                 maximum += QLatin1Char('*');
                 footnote = true;
             }
@@ -83,14 +80,14 @@ void StudentReportPage::WritePointsBody(CGBHTMLFile& html) const
             html.WriteCell(line(ReportLabels::Points), kCardLeft, 0, kCardFontSize);
             html.WriteCell(maximum, kCardRight, 0, kCardFontSize);
             html.WriteCell(earned, kCardRight, 0, kCardFontSize);
-            html.WriteCell(figures.Text(subject, columns.Percent(k)), kCardRight, 0, kCardFontSize);
+            html.WriteCell(m_figures.Text(subject, columns.Percent(k)), kCardRight, 0, kCardFontSize);
             html.EndRow();
-        }
+        });
         CardOneCellRow(html, QString());
         CardOneCellRow(html, QString());
         const auto value = [&](int column) {
-            if (figures.HasCell(subject, column))
-                html.WriteCell(figures.Text(subject, column), kCardRight, 0, kCardFontSize);
+            if (m_figures.HasCell(subject, column))
+                html.WriteCell(m_figures.Text(subject, column), kCardRight, 0, kCardFontSize);
         };
         html.BeginRow(kCardLeft);
         html.WriteCell(line(subject.m_weighted ? ReportLabels::Percent : ReportLabels::TotalPoints), kCardLeft, 0, kCardFontSize);
@@ -108,44 +105,40 @@ void StudentReportPage::WritePointsBody(CGBHTMLFile& html) const
 
 void StudentReportPage::WriteStandardsBody(CGBHTMLFile& html) const
 {
-    const StudentReportFigures figures(m_student);
     const QString level
         = ReportLabels::Text(ReportLabels::ProficiencyLevel, m_secondLanguage) + QStringLiteral(": ");
     const QString average = ReportLabels::Text(ReportLabels::Average, m_secondLanguage) + QStringLiteral(":   ");
     bool footnote = false;
     for (std::size_t j = 0; j < m_doc.m_subjects.size(); ++j) {
         const CGBSubject& subject = *m_doc.m_subjects[j];
-        if (subject.m_categoryCount <= 0)
+        if (!StudentReportFigures::Lists(m_doc, subject))
             continue;
         WriteSubjectName(html, int(j));
         html.BeginTable(500, 0, 0, 0);
-        for (int k = 1; k <= subject.m_categoryCount; ++k) {
-            const CGBCategory* category = subject.Category(k);
-            if (!category || category->m_excluded)
-                continue;
+        StudentReportFigures::ForEachCategory(subject, true, [&](int k, const CGBCategory& category) {
             html.BeginRow(kCardLeft);
-            html.WriteUnderlinedCell(category->GetName(), kCardLeft, kCardFontSize);
+            html.WriteUnderlinedCell(category.GetName(), kCardLeft, kCardFontSize);
             html.EndRow();
             html.BeginRow(kCardLeft);
             html.WriteCell(ReportLabels::Line(ReportLabels::MissingAssignments, m_secondLanguage)
-                    + figures.Count(subject, StudentReportFigures::Columns::StandardsMissing(k)),
+                    + m_figures.Count(subject, StudentReportFigures::Columns::StandardsMissing(k)),
                 kCardLeft, 0, kCardFontSize);
             html.EndRow();
             html.BeginRow(kCardLeft);
             const int column = StudentReportFigures::Columns::Level(k);
-            if (figures.HasCell(subject, column)) {
-                const QString star = category->m_dropLowest ? QStringLiteral("*") : QString();
-                footnote = footnote || category->m_dropLowest;
-                html.WriteCell(level + figures.Text(subject, column) + star, kCardLeft, 0, kCardFontSize);
+            if (m_figures.HasCell(subject, column)) {
+                const QString star = category.m_dropLowest ? QStringLiteral("*") : QString();
+                footnote = footnote || category.m_dropLowest;
+                html.WriteCell(level + m_figures.Text(subject, column) + star, kCardLeft, 0, kCardFontSize);
             }
             // The row stays open for the next category, as the page has always had it.
-        }
+        });
         html.EndRow();
         html.BeginRow(kCardLeft);
         html.EndRow();
         html.BeginRow(kCardLeft);
         if (m_doc.m_reports.showSubjectAverages)
-            html.WriteCell(average + figures.Text(subject, 0), kCardLeft, 0, kCardFontSize);
+            html.WriteCell(average + m_figures.Text(subject, 0), kCardLeft, 0, kCardFontSize);
         html.EndTable();
     }
     // The body always ends with an empty table, after the subjects or in place of them.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "studentreports/StudentReportFigures.h"
+
 class CGBHTMLFile;
 class CGDoc;
 
@@ -9,7 +11,8 @@ class CGDoc;
 class StudentReportPage
 {
 public:
-    StudentReportPage(const CGDoc& doc, int student);
+    // excuseMissing: the report's missing-work switch (StudentReportFigures).
+    StudentReportPage(const CGDoc& doc, int student, bool excuseMissing);
 
     // A traditional class: the subjects chosen for reports, with maximum points, points
     // earned and percent of each category.
@@ -28,5 +31,6 @@ private:
 
     const CGDoc& m_doc;
     int m_student;
+    StudentReportFigures m_figures;
     bool m_secondLanguage = false;
 };

@@ -89,10 +89,10 @@ struct CategoryFacts {
     CategoryFacts(const CGBCategory& owner, const CGBSubject& subject, int studentRow, bool excuseMissing)
         : category(owner)
         , row(studentRow)
-        , scores(CategoryScores::OfRow(owner, &subject, excuseMissing, studentRow))
+        , scores(owner.RowWithDrops(&subject, excuseMissing, studentRow))
         , totals(owner.GetStudentTotals(studentRow, scores, true))
         , possible(owner.GetPointsPossible(scores))
-        // The calculation marked the dropped scores; their points leave the earned ones.
+        // The scores the calculation drops leave the earned points.
         , droppedEarned(scores.DroppedEarned(studentRow))
     {
     }
@@ -254,29 +254,6 @@ struct SubjectReport::Rows {
         }
     }
 
-    // The members of a renderer that show each form of a category.
-    template <typename Renderer>
-    struct Forms {
-        void (Renderer::*all)(const Category&);
-        void (Renderer::*summary)(const Category&);
-        void (Renderer::*missing)(const Category&);
-
-        void Show(Renderer& renderer, Category::Form form, const Category& category) const
-        {
-            switch (form) {
-            case Category::Form::All:
-                (renderer.*all)(category);
-                return;
-            case Category::Form::Summary:
-                (renderer.*summary)(category);
-                return;
-            case Category::Form::Missing:
-                (renderer.*missing)(category);
-                return;
-            }
-        }
-    };
-
 private:
     static Category CategoryOf(const SubjectReport& report, const CGBCategory& category, int k);
     static Assignment AssignmentOf(const CGDoc& doc, const CategoryFacts& facts, int column, bool averages);
@@ -359,7 +336,7 @@ SubjectReport::Rows::Assignment SubjectReport::Rows::AssignmentOf(
         assignment.displayText = cell->GetDisplayText(&doc);
         assignment.late = cell->m_late != 0;
         assignment.incomplete = cell->m_incomplete != 0;
-        assignment.dropped = cell->m_dropped != 0;
+        assignment.dropped = facts.scores.CellAt(facts.row, column).dropped;
         assignment.value = facts.scores.Value(facts.row, column, false);
     }
     if (averages)
@@ -401,12 +378,17 @@ struct SubjectReport::Measures {
     }
 };
 
-class SubjectReport::Builder
+// What the layout and the page share: the report and its rows, the records they read, the
+// footnote once a category drops scores, and the showing of a category in its form by the
+// renderer's member of that form (points in a traditional class, levels in a
+// standards-based one).
+template <typename Renderer>
+class SubjectReport::Reading
 {
 public:
     using Category = Rows::Category;
 
-    Builder(const SubjectReport& report, const Rows& rows, const TextMeasurer& font, const PageMetrics& page)
+    Reading(const SubjectReport& report, const Rows& rows)
         : m_report(report)
         , m_rows(rows)
         , m_doc(*report.m_doc)
@@ -414,6 +396,41 @@ public:
         , m_student(*report.m_student)
         , m_request(report.m_request)
         , m_second(m_student.m_secondLanguage != 0)
+    {
+    }
+
+    void Show(Category::Form form, const Category& category)
+    {
+        Renderer& renderer = static_cast<Renderer&>(*this);
+        const bool levels = m_doc.m_standardsBased;
+        switch (form) {
+        case Category::Form::All:
+            levels ? renderer.AllLevels(category) : renderer.AllPoints(category);
+            return;
+        case Category::Form::Summary:
+            levels ? renderer.SummaryLevel(category) : renderer.SummaryPoints(category);
+            return;
+        case Category::Form::Missing:
+            levels ? renderer.MissingLevels(category) : renderer.MissingPoints(category);
+            return;
+        }
+    }
+
+    const SubjectReport& m_report;
+    const Rows& m_rows;
+    const CGDoc& m_doc;
+    const CGBSubject& m_subject;
+    const CGBStudentRecord& m_student;
+    const ReportRequest& m_request;
+    const bool m_second;
+    bool m_footnote = false;
+};
+
+class SubjectReport::Builder : public Reading<Builder>
+{
+public:
+    Builder(const SubjectReport& report, const Rows& rows, const TextMeasurer& font, const PageMetrics& page)
+        : Reading(report, rows)
         , m(font, m_subject)
         , m_layout(Header(report.m_request, m.lh))
         , m_cursor(m_layout, page, m_layout.bodyTop)
@@ -448,6 +465,7 @@ public:
     }
 
 private:
+    friend class Reading<Builder>; // shows each form through the members below
     static ReportLayout Header(const ReportRequest& request, int lineHeight)
     {
         ReportHeader header = request.header;
@@ -516,7 +534,7 @@ private:
                 // A category without assignments shows its name alone.
                 if (category.excusedEmpty)
                     return;
-                kPointsForms.Show(*this, category.form, category);
+                Show(category.form, category);
                 BreakCheck(5);
                 m_cursor.y += lh;
             });
@@ -663,7 +681,7 @@ private:
                 // A category without assignments shows its name alone.
                 if (category.excusedEmpty)
                     return;
-                kLevelForms.Show(*this, category.form, category);
+                Show(category.form, category);
             });
         if (m_doc.m_reports.showSubjectAverages) {
             m_cursor.y += m.lh;
@@ -775,39 +793,18 @@ private:
         m_cursor.PlaceLines(cell, WrapText(text, cell.box.Width() + 2, m.font, rule));
     }
 
-    static constexpr Rows::Forms<Builder> kPointsForms { &Builder::AllPoints, &Builder::SummaryPoints,
-        &Builder::MissingPoints };
-    static constexpr Rows::Forms<Builder> kLevelForms { &Builder::AllLevels, &Builder::SummaryLevel,
-        &Builder::MissingLevels };
-
-    const SubjectReport& m_report;
-    const Rows& m_rows;
-    const CGDoc& m_doc;
-    const CGBSubject& m_subject;
-    const CGBStudentRecord& m_student;
-    const ReportRequest& m_request;
-    const bool m_second;
     const Measures m;
     ReportLayout m_layout;
     PageCursor m_cursor;
-    bool m_footnote = false;
 };
 
 // ---- the web page
 
-class SubjectReport::PageWriter
+class SubjectReport::PageWriter : public Reading<PageWriter>
 {
 public:
-    using Category = Rows::Category;
-
     PageWriter(const SubjectReport& report, const Rows& rows, CGBHTMLFile& html)
-        : m_report(report)
-        , m_rows(rows)
-        , m_doc(*report.m_doc)
-        , m_subject(*report.m_subject)
-        , m_student(*report.m_student)
-        , m_request(report.m_request)
-        , m_second(m_student.m_secondLanguage != 0)
+        : Reading(report, rows)
         , m_html(html)
     {
     }
@@ -829,6 +826,7 @@ public:
     }
 
 private:
+    friend class Reading<PageWriter>; // shows each form through the members below
     // The break that separates a category from the one before it.
     void LineBreakBefore(int k)
     {
@@ -899,7 +897,7 @@ private:
                 if (m_subject.m_weighted)
                     RowOf(ReportLabels::Line(ReportLabels::Weight, m_second) + QString::number(category.weight)
                         + QLatin1Char('%'));
-                kPointsForms.Show(*this, category.form, category);
+                Show(category.form, category);
             });
         RowOf(QString());
         RowOf(QString());
@@ -1034,8 +1032,7 @@ private:
         m_rows.Walk([this](int k) { LineBreakBefore(k); },
             [this](const Category& category) {
                 CategoryName(category);
-                kLevelForms.Show(
-                    *this, category.excusedEmpty ? Category::Form::Summary : category.form, category);
+                Show(category.excusedEmpty ? Category::Form::Summary : category.form, category);
             });
         RowOf(QString());
         if (m_doc.m_reports.showSubjectAverages) {
@@ -1102,20 +1099,7 @@ private:
         LevelRow(category);
     }
 
-    static constexpr Rows::Forms<PageWriter> kPointsForms { &PageWriter::AllPoints, &PageWriter::SummaryPoints,
-        &PageWriter::MissingPoints };
-    static constexpr Rows::Forms<PageWriter> kLevelForms { &PageWriter::AllLevels, &PageWriter::SummaryLevel,
-        &PageWriter::MissingLevels };
-
-    const SubjectReport& m_report;
-    const Rows& m_rows;
-    const CGDoc& m_doc;
-    const CGBSubject& m_subject;
-    const CGBStudentRecord& m_student;
-    const ReportRequest& m_request;
-    const bool m_second;
     CGBHTMLFile& m_html;
-    bool m_footnote = false;
 };
 
 // ---- the report

@@ -49,6 +49,8 @@ private:
     struct Measures;
     struct SummaryColumns;
     struct Rows;
+    template <typename Renderer>
+    class Reading;
     class Builder;
     class PageWriter;
 

@@ -1,6 +1,7 @@
 #include "tools/GraphToolOptions.h"
 
 #include "document/CGDoc.h"
+#include "reports/ReportGrades.h"
 #include "tools/ReportToolOptions.h"
 #include "tools/ToolRun.h"
 
@@ -69,6 +70,11 @@ std::optional<GraphToolOptions::Graph> GraphToolOptions::Build(ToolRun& run, con
     }
     if (!Read(run, *doc, choice))
         return std::nullopt;
+    // A graph counts the grades of now, as the window's graphs do.
+    if (!ReportGrades::Calculate(*doc, doc->Program().excuseMissingAssignments)) {
+        failure = run.Stop();
+        return std::nullopt;
+    }
     Graph graph{kind->kind, ClassGraphs::Build(*doc, kind->kind, choice)};
     // The graph commands refuse a column or a student the class does not have.
     if (graph.data.title.isEmpty() && !graph.data.emptyReason.isEmpty()) {

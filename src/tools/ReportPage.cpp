@@ -57,7 +57,8 @@ int ReportPage::Run(ToolRun& run)
     if (!opened)
         return failure;
     const ReportKind& kind = *opened->kind;
-    ReportGrades::CalculateFor(*opened->doc, kind, opened->request.excuseMissing);
+    if (!ReportGrades::CalculateFor(*opened->doc, kind, opened->request.excuseMissing))
+        return run.Stop();
     if (const QString refusal = kind.RefusalOf(opened->request); !refusal.isEmpty())
         return StopAt(run, refusal);
     CGBHTMLFile html;

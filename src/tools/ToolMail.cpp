@@ -7,6 +7,7 @@
 #include "net/mail/ReportMail.h"
 #include "net/secrets/PasswordStore.h"
 #include "platform/AppState.h"
+#include "reports/ReportGrades.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "studentreports/CutoffNotice.h"
@@ -161,6 +162,9 @@ int ToolMail::EmailReports(ToolRun& run)
     if (!opened)
         return failure;
     const ReportKind& kind = *opened->kind;
+    // A notice's ticks and every page read the grades of now.
+    if (!ReportGrades::CalculateFor(*opened->doc, kind, opened->request.excuseMissing))
+        return run.Stop();
     PresetMailSteps steps;
     if (const CutoffNotice* notice = CutoffNotice::Of(kind)) {
         float cutoff = 0;

@@ -13,6 +13,7 @@
 #include "net/web/WebUploads.h"
 #include "platform/AppState.h"
 #include "reports/AssignmentInfoReport.h"
+#include "reports/ReportGrades.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/ReportRequest.h"
@@ -141,13 +142,22 @@ struct UploadOp {
     std::function<void(WebUploads&, int subject)> run;
     std::function<bool(bool standardsBased)> offered;
     const ReportKind* subjectKind = nullptr; // the kind Upload Subject Reports posts
+    // The kind of the pages posted per student, in a class of the grading (none: no
+    // report's pages).
+    std::function<const ReportKind*(bool standardsBased)> perStudent = nullptr;
+
+    const ReportKind* Posted(bool standardsBased) const
+    {
+        return subjectKind ? subjectKind : perStudent ? perStudent(standardsBased) : nullptr;
+    }
 };
 
 // The upload of a command that posts the pages of one kind per student.
 UploadOp ReportsUpload(const char* name, WebUploads::Reports which)
 {
+    const auto kind = [which](bool standardsBased) { return WebUploads::KindOf(which, standardsBased); };
     return {name, [which](WebUploads& uploads, int subject) { uploads.UploadReports(which, subject); },
-        [which](bool standardsBased) { return WebUploads::KindOf(which, standardsBased) != nullptr; }};
+        [kind](bool standardsBased) { return kind(standardsBased) != nullptr; }, nullptr, kind};
 }
 
 const UploadOp kUploads[] = {
@@ -397,6 +407,11 @@ int Web(ToolRun& run)
         steps.message = WebSteps::Message{*page, *text};
     }
 
+    // The pages posted read the grades of now; a calculation that stops at a column without
+    // maximum stops the upload before anything is sent.
+    const ReportKind* posted = uploadOp ? uploadOp->Posted(doc->m_standardsBased) : nullptr;
+    if (posted && !ReportGrades::CalculateFor(*doc, *posted, doc->Program().excuseMissingAssignments))
+        return run.Stop();
     // Every command but the teacher's password signs in first; one that cannot stops here.
     // Update Teacher Web Information signs in again itself, with the one sign-in answer.
     const bool needsSignIn = op != Find(QStringLiteral("teacher-password")) && op != Find(QStringLiteral("update-teacher"));

@@ -18,6 +18,7 @@
 #include "records/CGBAttendanceCategory.h"
 #include "samples/SampleClasses.h"
 #include "studentreports/StudentReportFigures.h"
+#include "support/ClassBuilder.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -239,12 +240,98 @@ TEST(Layouts, EveryKindForEveryStudentLeavesTheClassAsItWas)
                     ASSERT_NE(points, nullptr);
                     if (points->m_text.isEmpty() || points->m_text == QLatin1String("E"))
                         continue;
-                    EXPECT_NEAR(StudentReportFigures(student).PointsOf(*subject, k).earned,
+                    EXPECT_NEAR(StudentReportFigures(student, false).PointsOf(*subject, k).earned,
                         ParseFloatText(points->m_text), precision)
                         << subject->m_name.toStdString() << ", student " << student << ", category " << k;
                 }
             }
         }
+    }
+}
+
+// A category of five columns of 10 points that drops the two lowest scores. The student of
+// row 1 has 9, 8, 7, an excused score and a missing one: missing work counted drops the
+// missing one and the 7, excused drops the 7 and the 8. The others score every column.
+std::unique_ptr<CGDoc> DroppingClass()
+{
+    ClassBuilder builder;
+    builder.Students(3).Categories(1).Assignments(5).NoScores();
+    for (int c = 0; c < 5; ++c) {
+        builder.Maximum(1, c, QStringLiteral("10"));
+        builder.Score(1, 0, c, QString::number(10 - c));
+        builder.Score(1, 2, c, QString::number(6 + c % 3));
+    }
+    for (const auto& [c, text] : {std::pair{0, "9"}, {1, "8"}, {2, "7"}, {3, "e"}})
+        builder.Score(1, 1, c, QString::fromLatin1(text));
+    auto doc = builder.Build();
+    CGBCategory& category = *doc->m_subjects[0]->Category(1);
+    category.m_dropLowest = 1;
+    category.m_dropCount = 2;
+    doc->InvalidateGrades();
+    return doc;
+}
+
+// Every text a kind shows of a request: its layout's items and its page, the archive mark
+// of a name aside.
+QStringList ReportTexts(const ReportKind& kind, const ReportRequest& request)
+{
+    QStringList texts;
+    const ReportLayout layout = kind.layout(request, kLayoutFont, kLayoutPage);
+    for (const auto* items : {&layout.header, &layout.body}) {
+        for (const CGBTextCell& item : *items)
+            texts << item.text;
+    }
+    if (kind.WritesPage()) {
+        CGBHTMLFile page;
+        kind.writePage(page, request);
+        texts << page.GetHtml();
+    }
+    texts.replaceInStrings(QStringLiteral("@"), QString());
+    return texts;
+}
+
+// An archived student's grades are frozen as the calculation last wrote them, and every
+// report of her shows the figures of a calculation that counts her row: the same drops, with
+// excused and missing work, under either missing-work switch, while laying the reports out
+// leaves her class's bytes as the calculation left them.
+TEST(Layouts, AnArchivedStudentsReportsShowTheDropsHerGradesLeaveOut)
+{
+    TestEnvironment env;
+    constexpr int kArchived = 1;
+    for (const bool excuseMissing : {false, true}) {
+        SCOPED_TRACE(excuseMissing ? "missing work excused" : "missing work counted");
+        auto counted = DroppingClass();
+        auto archived = DroppingClass();
+        for (CGDoc* doc : {counted.get(), archived.get()})
+            ASSERT_TRUE(ReportGrades::Calculate(*doc, excuseMissing));
+        archived->m_students[std::size_t(kArchived)]->SetArchived(true);
+        archived->InvalidateGrades();
+        ASSERT_TRUE(ReportGrades::Calculate(*archived, excuseMissing));
+        ClassBytes(*archived); // the first write stores the cells' widths in their stored form
+        const QByteArray before = ClassBytes(*archived);
+
+        int compared = 0;
+        for (const ReportKind* kind : ReportKinds::All()) {
+            if (!kind->layout || !kind->OfferedTo(false))
+                continue;
+            ReportRequest request = ReportRequest::For(*counted, 0, AppState::Global());
+            request.excuseMissing = excuseMissing;
+            request.student = kArchived;
+            if (kind->allSubjects)
+                request.subject = ReportRequest::kAllSubjects;
+            if (kind->refusal && !kind->refusal(request).isEmpty())
+                continue;
+            const QStringList expected = ReportTexts(*kind, request);
+            request.doc = archived.get();
+            EXPECT_EQ(ReportTexts(*kind, request), expected) << kind->name.toStdString();
+            ++compared;
+        }
+        EXPECT_GT(compared, 8);
+        EXPECT_TRUE(ClassBytes(*archived) == before);
+        // The figures compared leave the drops out: of the 24 points scored, the 7 and the
+        // missing score's 0 with missing work counted, the 7 and the 8 with it excused.
+        const CGBSubject& subject = *archived->m_subjects[0];
+        EXPECT_EQ(StudentReportFigures(kArchived, excuseMissing).PointsOf(subject, 1).earned, excuseMissing ? 9.0f : 17.0f);
     }
 }
 

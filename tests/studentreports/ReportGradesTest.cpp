@@ -17,6 +17,8 @@
 #include "studentreports/ReportCard2.h"
 #include "studentreports/StudentReportCard.h"
 #include "studentreports/StudentReportRun.h"
+#include "studentreports/SubjectReport.h"
+#include "support/ClassBuilder.h"
 #include "support/ReportRequests.h"
 #include "support/TestEnvironment.h"
 
@@ -24,6 +26,8 @@
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
+
+#include <functional>
 
 namespace {
 
@@ -232,6 +236,79 @@ TEST(ReportGrades, CellsReadAndGradesCalculatedAheadGiveTheSameGrades)
             const QByteArray expected = Saved(*plain, dir.filePath(QStringLiteral("plain.mkb")));
             EXPECT_EQ(Saved(*read, dir.filePath(QStringLiteral("read.mkb"))), expected);
             EXPECT_EQ(Saved(*calculated, dir.filePath(QStringLiteral("calculated.mkb"))), expected);
+        }
+    }
+}
+
+namespace {
+
+// What a class gives the calculation to tell: a score typed in a column without maximum,
+// a category that drops every score, or an empty category of weighted ones in a class never
+// asked whether empty categories are excused.
+enum class Finding { MissingMaximum, DropsEveryScore, EmptyCategory };
+
+std::unique_ptr<CGDoc> ClassThatTells(Finding finding)
+{
+    ClassBuilder builder;
+    builder.Students(3).Categories(2).Assignments(3);
+    if (finding == Finding::MissingMaximum)
+        builder.Maximum(1, 2, QString());
+    if (finding == Finding::EmptyCategory)
+        builder.Weighted({50, 50}).NoScores().Score(1, 0, 0, QStringLiteral("7"));
+    auto doc = builder.Build();
+    CGBCategory& category = *doc->m_subjects[0]->Category(1);
+    if (finding == Finding::MissingMaximum)
+        category.Cell(0, 2)->SetText(QStringLiteral("8"));
+    if (finding == Finding::DropsEveryScore) {
+        category.m_dropLowest = 1;
+        category.m_dropCount = 3;
+    }
+    doc->m_excuseEmptyAsked = finding == Finding::EmptyCategory ? 0 : 1;
+    doc->InvalidateGrades();
+    return doc;
+}
+
+} // namespace
+
+// Whichever route calculates first (a report's request, as the report tabs and the prints
+// make it; the run over the students of the collated print, the mail and the uploads; the
+// graphs), the teacher is told what the calculation found, once: the Grade Summary's
+// calculation afterwards tells nothing more. A calculation stopped at a column without
+// maximum says so, and the tools stop there.
+TEST(ReportGrades, WhicheverRouteCalculatesFirstTellsTheTeacher)
+{
+    const struct {
+        const char* name;
+        std::function<bool(CGDoc&)> calculate;
+    } routes[] = {
+        {"report", [](CGDoc& doc) { return ReportGrades::CalculateFor(doc, SubjectReport::Kind(SubjectReport::Title::Deficiency), false); }},
+        {"run over the students",
+            [](CGDoc& doc) {
+                StudentReportRun run(doc, {&ParentLetter::Kind()}, std::vector<bool>(doc.m_students.size(), true),
+                    CardRequest(doc, 0));
+                return !doc.m_subjects[0]->m_gradesStopped;
+            }},
+        {"graph", [](CGDoc& doc) { return ReportGrades::Calculate(doc, false); }},
+    };
+    const struct {
+        Finding finding;
+        const char* told;
+        bool stops;
+    } findings[] = {
+        {Finding::MissingMaximum, "Assignments have been entered without a maximum point value", true},
+        {Finding::DropsEveryScore, "The drop low scores feature has been selected", false},
+        {Finding::EmptyCategory, "You have categories with no assignments entered.", false},
+    };
+    for (const auto& route : routes) {
+        for (const auto& found : findings) {
+            SCOPED_TRACE(std::string(route.name) + ": " + found.told);
+            TestEnvironment env;
+            auto doc = ClassThatTells(found.finding);
+            EXPECT_EQ(route.calculate(*doc), !found.stops);
+            ASSERT_EQ(env.prompt().Messages().size(), 1u);
+            EXPECT_TRUE(env.prompt().Messages()[0].text.startsWith(QLatin1String(found.told)));
+            doc->CalculateGrades(doc->m_subjects[0].get(), false);
+            EXPECT_EQ(env.prompt().Messages().size(), 1u);
         }
     }
 }

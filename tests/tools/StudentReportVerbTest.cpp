@@ -1,5 +1,8 @@
 #include "MarklowToolFixture.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
+#include "model/CGBSubject.h"
 
 namespace {
 
@@ -32,6 +35,38 @@ TEST_F(StudentReportVerb, PageWritesTheStudentReportAndTheLetter)
         EXPECT_TRUE(page.contains("Subject 2"));
     }
     EXPECT_EQ(Tool({QStringLiteral("page"), QStringLiteral("student"), in, Path(QStringLiteral("x.html"))}).exitCode, 3);
+}
+
+// A score in a column without maximum in the second subject: a verb that shows grades
+// prints the calculation's warning on stderr and stops there (exit 3), writing nothing,
+// since the averages would leave the score out; a report without grades is written.
+TEST_F(StudentReportVerb, AVerbThatShowsGradesStopsAtTheMissingMaximumWarning)
+{
+    auto doc = ClassGenerator::Generate({.students = 3, .subjects = 2, .categories = 2, .assignments = 3});
+    CGBCategory& category = *doc->m_subjects[1]->Category(1);
+    category.HeaderCell(1, 2)->SetText(QString());
+    category.Cell(0, 2)->SetText(QStringLiteral("8"));
+    const QString in = Path(QStringLiteral("class.mkb"));
+    ASSERT_TRUE(doc->DoSave(in));
+    const struct {
+        QStringList arguments;
+        int exitCode;
+    } runs[] = {
+        {{QStringLiteral("page"), QStringLiteral("student"), in, Path(QStringLiteral("student.html"))}, 3},
+        {{QStringLiteral("page"), QStringLiteral("deficiency"), in, Path(QStringLiteral("notice.html")),
+             QStringLiteral("--subject"), QStringLiteral("2")}, 3},
+        {{QStringLiteral("graph"), QStringLiteral("class-bar"), in, Path(QStringLiteral("graph.json")),
+             QStringLiteral("--subject"), QStringLiteral("2")}, 3},
+        {{QStringLiteral("page"), QStringLiteral("assignment"), in, Path(QStringLiteral("assignment.html")),
+             QStringLiteral("--subject"), QStringLiteral("2"), QStringLiteral("--category"), QStringLiteral("1")}, 0},
+    };
+    for (const auto& expected : runs) {
+        const Run run = Tool(expected.arguments);
+        SCOPED_TRACE(expected.arguments.join(QLatin1Char(' ')).toStdString() + "\n" + run.err.toStdString());
+        EXPECT_EQ(run.exitCode, expected.exitCode);
+        EXPECT_TRUE(run.err.contains(QLatin1String("Assignments have been entered without a maximum point value")));
+        EXPECT_EQ(QFile::exists(expected.arguments[3]), expected.exitCode == 0);
+    }
 }
 
 } // namespace

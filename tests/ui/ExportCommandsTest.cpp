@@ -282,6 +282,44 @@ TEST_F(ExportCommands, TheSummaryWebPageWritesTheCorePageUnderItsDefaultName)
     EXPECT_FALSE(QFile::exists(missingFolder));
 }
 
+// A score typed in a category tab and at once the summary page, the summary export and the
+// partner service's class summary: each file holds the grades of after the edit, those of
+// the same class calculated afresh, for every subject it writes.
+TEST_F(ExportCommands, SummariesWrittenAfterAnEditHoldTheGradesOfNow)
+{
+    auto edited = ExportedClass();
+    CGBCellRecord& cell = *edited->m_subjects[0]->Category(1)->Cell(0, 1);
+    const QString before = cell.m_text;
+    const QString typed = before == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
+    cell.SetText(typed);
+    edited->CalculateAllSubjects();
+    const ExportClass expected = ExportClass::Of(*edited);
+    const struct {
+        int id;
+        const char* file;
+        QByteArray bytes;
+        bool asksNamesOrNumbers;
+    } exports[] = {
+        {ID_FILE_SAVE_SUMMARY_AS_WEB_PAGE, "summary.html", SummaryWebPage::Bytes(expected, StudentField::Names), true},
+        {ID_EXPORT_SUMMARY, "summary.csv", GradeSummaryExport::SummaryCsv(expected, StudentField::Names), true},
+        {ID_EXPORT_OXLANE_SUMMARY, "class.csv", PartnerSummaryExport::ClassSummary(expected), false},
+    };
+    ScriptedDialogs dialogs;
+    for (const auto& exported : exports) {
+        SCOPED_TRACE(exported.file);
+        window.TypeScore(1, 0, 1, typed);
+        ASSERT_EQ(window.Score(1, 0, 1)->m_text, typed);
+        if (exported.asksNamesOrNumbers)
+            dialogs.Answer([](QDialog* d) { d->reject(); });
+        Prompt().QueueFileName(Path(exported.file));
+        window.Main().Actions().Run(exported.id);
+        EXPECT_EQ(FileBytes(Path(exported.file)), exported.bytes);
+        // The next export starts from the score and grades of before the edit again.
+        window.Score(1, 0, 1)->SetText(before);
+        window.Doc().CalculateAllSubjects();
+    }
+}
+
 TEST_F(ExportCommands, EveryExportIsOnTheMenu)
 {
     for (int id : { ID_EXPORT_SUMMARY, ID_EXPORT_ASSIGNMENT_CATEGORY, ID_EXPORT_STUDENT_DATA,

@@ -1,5 +1,7 @@
 #include "ReportClass.h"
 #include "ScriptedDialogs.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "reports/ReportKind.h"
 #include "reports/ui/CGBReportKindPane.h"
@@ -178,3 +180,28 @@ TEST(KeptReportTabs, TheReportInFrontShowsWhatACommandChanged)
     EXPECT_TRUE(PageTexts(pane->Layout()).join(QLatin1Char('|')).contains(QStringLiteral("Reads every evening.")));
     EXPECT_EQ(PageTexts(pane->Layout()), FreshTexts(*pane));
 }
+
+// A score typed in a column without maximum, then a report tab at once: the teacher is
+// told, as the Grade Summary would tell, and the Grade Summary afterwards tells nothing more.
+TEST(KeptReportTabs, AReportTabShowingFirstTellsWhatTheCalculationFound)
+{
+    for (const char* tab : {"Deficiency", "Student Report"}) {
+        SCOPED_TRACE(tab);
+        auto window = ReportClass();
+        // A column without scores or maximum, which the grades leave out.
+        CGBCategory& category = window->Category(1);
+        category.HeaderCell(1, 2)->SetText(QString());
+        for (int row = 0; row < category.m_rowCount; ++row)
+            category.Cell(row, 2)->SetText(QString());
+        window->Doc().CalculateAllSubjects();
+        ASSERT_EQ(window->Messages(), 0);
+        window->TypeScore(1, 0, 2, QStringLiteral("8"));
+        ASSERT_NE(ShowKeptReport(*window, QString::fromLatin1(tab)), nullptr);
+        ASSERT_EQ(window->Messages(), 1);
+        EXPECT_TRUE(window->Env().prompt().Messages().back().text.startsWith(
+            QStringLiteral("Assignments have been entered without a maximum point value")));
+        window->ShowTab(0);
+        EXPECT_EQ(window->Messages(), 1);
+    }
+}
+

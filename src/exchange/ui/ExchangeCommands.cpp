@@ -15,6 +15,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Prompt.h"
 #include "records/CGBAttendanceCategory.h"
+#include "reports/ReportGrades.h"
 #include "reports/ui/CGBDialogPrintCategories.h"
 #include "reports/ui/CGBDialogPrintNamesNumbers.h"
 #include "resources/CommandIds.h"
@@ -32,22 +33,24 @@ const QString kSpreadsheetFilter = QStringLiteral("Spreadsheet File (*.csv)");
 const QString kStudentInformationFilter = QStringLiteral("Student Information (*.csv)");
 const QString kWebPageFilter = QStringLiteral("Web Page File (*.html)");
 
-// An export that needs nothing but the class: its default name, filter and bytes.
+// An export that needs nothing but the class: its default name, filter and bytes, and
+// whether it writes the subjects' grades.
 struct ClassExport {
     int id;
     const QString& filter;
     QString (*name)(const ExportClass&);
     QByteArray (*bytes)(const ExportClass&);
+    bool grades;
 };
 
 const ClassExport kClassExports[] = {
-    { ID_EXPORT_STUDENT_DATA, kStudentInformationFilter, &ExportFileNames::Roster, &RosterExport::Roster },
+    { ID_EXPORT_STUDENT_DATA, kStudentInformationFilter, &ExportFileNames::Roster, &RosterExport::Roster, false },
     { ID_EXPORT_HANDHELD_STUDENT_LIST, kStudentInformationFilter, &ExportFileNames::HandheldStudentList,
-        &RosterExport::HandheldStudentList },
+        &RosterExport::HandheldStudentList, false },
     { ID_EXPORT_MAILING_LABELS, kStudentInformationFilter, &ExportFileNames::MailingLabels,
-        &RosterExport::MailingLabels },
+        &RosterExport::MailingLabels, false },
     { ID_EXPORT_OXLANE_SUMMARY, kSpreadsheetFilter, &ExportFileNames::PartnerClassSummary,
-        &PartnerSummaryExport::ClassSummary },
+        &PartnerSummaryExport::ClassSummary, true },
 };
 
 StudentField FieldOf(int namesOrNumbers)
@@ -69,7 +72,7 @@ ExchangeCommands::ExchangeCommands(ClassWindow& frame)
         Set({.id = exported.id,
             .run =
                 [this, &exported] {
-                    const ExportClass cls = Class();
+                    const ExportClass cls = exported.grades ? GradedClass() : Class();
                     SaveExport(exported.name(cls), exported.filter, [&] { return exported.bytes(cls); });
                 },
             .enabled = open});
@@ -105,6 +108,12 @@ ExportClass ExchangeCommands::Class() const
     return ExportClass::Of(*m_frame.Document());
 }
 
+ExportClass ExchangeCommands::GradedClass() const
+{
+    ReportGrades::Calculate(*m_frame.Document(), AppState::Global().excuseMissingAssignments);
+    return Class();
+}
+
 int ExchangeCommands::CurrentCell() const
 {
     return m_frame.Cursor().cell;
@@ -136,7 +145,7 @@ void ExchangeCommands::SaveSummary(QString (*name)(const ExportClass&), const QS
     CGBDialogPrintNamesNumbers dialog(&m_frame);
     DialogRunner::Exec(dialog);
     const StudentField field = FieldOf(dialog.Choice());
-    const ExportClass cls = Class();
+    const ExportClass cls = GradedClass();
     SaveExport(name(cls), filter, [&] { return bytes(cls, field); }, suffix);
 }
 
@@ -189,7 +198,7 @@ void ExchangeCommands::OnExportOxlaneStudentSummary()
     if (CurrentCell() <= 0)
         return;
     const int row = m_frame.Cursor().row;
-    const ExportClass cls = Class();
+    const ExportClass cls = GradedClass();
     SaveExport(ExportFileNames::PartnerStudentSummary(cls, row), kSpreadsheetFilter,
         [&] { return PartnerSummaryExport::StudentSummary(cls, row); });
 }

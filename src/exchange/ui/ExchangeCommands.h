@@ -44,6 +44,10 @@ private:
     void SaveSummary(QString (*name)(const ExportClass&), const QString& filter,
         QByteArray (*bytes)(const ExportClass&, StudentField), const QString& suffix);
     ExportClass Class() const;
+    // The class for an export that writes grades: every subject calculated first as a
+    // report calculates it (ReportGrades), what the calculation finds told through the
+    // prompt, so that the file holds the grades of now.
+    ExportClass GradedClass() const;
     // The cell in front in the grid, 0 without one.
     int CurrentCell() const;
 

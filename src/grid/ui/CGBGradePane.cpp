@@ -13,6 +13,7 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "model/CategoryScores.h"
 #include "model/FormatHelpers.h"
 #include "model/GradeScales.h"
 #include "platform/AppState.h"
@@ -311,10 +312,23 @@ void CGBGradePane::DrawCell(QPainter& painter, int cell, const QRect& rect)
     if (!m_pCategory || !m_doc || cell < 1 || cell > m_rows * m_columns)
         return;
     if (const CGBCellRecord* record = CellRecord(cell))
-        DrawScore(painter, *record, rect);
+        DrawScore(painter, *record, rect, Dropped(cell, *record));
 }
 
-void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, const QRect& rect)
+bool CGBGradePane::Dropped(int cell, const CGBCellRecord& record) const
+{
+    if (!m_pCategory->m_dropLowest)
+        return false;
+    if (!RowIsLocked(cell))
+        return record.m_dropped != 0;
+    const CellPos pos = Geometry().CellIndexToPos(cell);
+    return m_pCategory
+        ->RowWithDrops(m_pCategory->m_subject, m_doc->Program().excuseMissingAssignments, pos.row)
+        .CellAt(pos.row, pos.column)
+        .dropped;
+}
+
+void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, const QRect& rect, bool dropped)
 {
     // The fonts' metrics are measured once per showing and each distinct text once; a
     // cell only looks them up. The texts are gathered while the visible cells or a printed
@@ -425,7 +439,7 @@ void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, con
     }
     select(m_gridFont, m_gridMetrics);
     setColour(Qt::black);
-    if (m_pCategory->m_dropLowest && record.m_dropped) {
+    if (dropped) {
         // The line lies over the texts gathered so far, as over a text drawn at once.
         DrawGatheredTexts(painter);
         const int y = bottom - m_rowHeight / 2 + 1;

@@ -84,6 +84,11 @@ protected:
     int m_smallCharWidth = 0;
 
 private:
-    void DrawScore(QPainter& painter, const CGBCellRecord& record, const QRect& rect);
+    // dropped: the score is drawn struck through (Dropped).
+    void DrawScore(QPainter& painter, const CGBCellRecord& record, const QRect& rect, bool dropped);
+    // Whether the score of a cell is dropped: the calculation's mark, or in an archived
+    // student's row, which the calculation leaves as it stands, the drop worked out as
+    // for any student (CGBCategory::RowWithDrops), which her frozen grades left out.
+    bool Dropped(int cell, const CGBCellRecord& record) const;
     float PercentOf(const CGBCellRecord& record, QString& text) const;
 };

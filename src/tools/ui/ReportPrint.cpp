@@ -239,8 +239,8 @@ int PrintCollated(ToolRun& run, CGDoc& doc, const ReportRequest& request, QPrint
     const std::optional<std::vector<bool>> students = CollatedStudents(run, doc, request);
     if (kinds.empty() || !students)
         return run.Usage();
-    for (std::size_t subject = 0; subject < doc.m_subjects.size(); ++subject)
-        CalculateSubjectGrades(doc, int(subject));
+    if (!ReportGrades::CalculateFor(doc, kinds, request.excuseMissing))
+        return run.Stop();
     StudentReportRun collated(doc, kinds, *students, request);
     collated.Decide(nullptr);
     const QString refusals = collated.Decided().RefusalMessage();
@@ -335,6 +335,8 @@ int PrintClass(ToolRun& run, const ReportKind& kind, CGDoc& doc, const ReportReq
         return run.Usage();
     if (notice && !ReportToolOptions::Cutoff(run, *notice, doc, cutoff))
         return ToolRun::UsageError;
+    if (!ReportGrades::CalculateFor(doc, kind, request.excuseMissing))
+        return run.Stop();
     StudentReportRun students(doc, {&kind}, std::vector<bool>(doc.m_students.size(), true), request);
     if (notice)
         students.SetCutoff(cutoff);
@@ -385,7 +387,8 @@ int ReportPrint::Run(ToolRun& run)
     if (!students.isEmpty())
         return PrintClass(run, *kind, *doc, request, printer);
     // The report is laid out in the pane, as its command shows it, for the printer's page.
-    ReportGrades::CalculateFor(*doc, *kind, request.excuseMissing);
+    if (!ReportGrades::CalculateFor(*doc, *kind, request.excuseMissing))
+        return run.Stop();
     if (const QString refusal = kind->RefusalOf(request); !refusal.isEmpty())
         return StopAt(run, refusal);
     CGBReportPane pane(CGBReportKindPane::FontFor(*kind));
