@@ -301,11 +301,13 @@ void CGBCellPane::ResetUndo()
             record->EndEdit();
     }
     m_editedCells.clear();
+    m_typingCell = 0;
 }
 
 void CGBCellPane::OnEditUndo()
 {
     ClearSelection();
+    m_typingCell = 0;
     for (int cell : m_editedCells) {
         if (CGBAbstractCell* record = ExistingCell(cell)) {
             record->CancelEdit();

@@ -240,6 +240,7 @@ protected:
     bool m_active = false;
     int m_cellLeft = 0; // the current cell when the class window went to the back
     std::unordered_set<int> m_editedCells;
+    int m_typingCell = 0; // the cell whose typing is the undo step open, 0 for none
 
 private:
     // The Edit commands every pane answers; Fill Right, Fill Down and Fill This Day are
