@@ -38,7 +38,10 @@ std::optional<QFont> s_baseFont;
 const QString kIndicatorTexts[] = {QStringLiteral("Unweighted Categories"), QStringLiteral("Drop Lowest Score")};
 
 // The keys of the class windows: the next (or, with Shift, the previous) one to the front,
-// and Ctrl+F4, which closes the one in front as its close button does.
+// and Ctrl+F4, which closes the one in front as its close button does. The desktop's keyboard
+// layout matches Ctrl+Shift+Tab to shortcuts as Tab with Ctrl and Shift; a platform without a
+// layout of its own matches the key it reports, Backtab with Ctrl and Shift: the previous
+// window has both.
 struct WindowKey {
     QKeySequence keys;
     void (QMdiArea::*act)();
@@ -47,6 +50,7 @@ const WindowKey kWindowKeys[] = {
     {QKeySequence(Qt::CTRL | Qt::Key_F6), &QMdiArea::activateNextSubWindow},
     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F6), &QMdiArea::activatePreviousSubWindow},
     {QKeySequence(Qt::CTRL | Qt::Key_Tab), &QMdiArea::activateNextSubWindow},
+    {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), &QMdiArea::activatePreviousSubWindow},
     {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), &QMdiArea::activatePreviousSubWindow},
     {QKeySequence(Qt::CTRL | Qt::Key_F4), &QMdiArea::closeActiveSubWindow},
 };

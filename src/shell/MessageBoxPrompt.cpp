@@ -80,11 +80,14 @@ QString MessageBoxPrompt::DisplayTitle(const QString& title)
 QWidget* MessageBoxPrompt::Owner()
 {
     CSplashWnd* splash = CSplashWnd::Instance();
-    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != splash)
+    if (QWidget* modal = QApplication::activeModalWidget(); modal && modal != splash && modal->isVisible())
         return modal;
     if (splash)
         return nullptr;
-    if (QWidget* active = QApplication::activeWindow())
+    // The window system names the next active window only later: until then the active
+    // window can be a dialog just answered and hidden, such as a file dialog waiting to be
+    // deleted, which would delete the box with it.
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
         return active;
     for (QWidget* window : QApplication::topLevelWidgets()) {
         if (qobject_cast<QMainWindow*>(window) && window->isVisible())

@@ -18,8 +18,10 @@ public:
     // application as a whole, whose title is the profile's name.
     static QString DisplayTitle(const QString& title);
     // The window a message box or dialog belongs to: the modal dialog open, else the active
-    // window, else the program's main window; null before any window is shown. Never the
-    // splash, which deletes itself on its timer and would take its children with it: while
-    // it shows, a box above no dialog has no owner.
+    // window, else the program's main window; null before any window is shown. Never a
+    // hidden window (a dialog just answered, deleted once the program is next idle) nor the
+    // splash, which deletes itself on its timer: either would take its children, a box on
+    // the stack among them, with it. While the splash shows, a box above no dialog has no
+    // owner.
     static QWidget* Owner();
 };

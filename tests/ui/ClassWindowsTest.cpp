@@ -5,6 +5,8 @@
 #include "grid/ui/ClassViewRegistry.h"
 #include "grid/ui/ContextBarButtons.h"
 #include "grid/ui/GridStyle.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
 #include "model/CGBSubject.h"
 #include "resources/CommandIds.h"
 #include "shell/CommandActions.h"
@@ -140,6 +142,46 @@ TEST(ClassWindows, TheGridHasTheKeyboardWhenAClassComesToTheFront)
     gridHasTheKeyboard("the class left in front");
 }
 
+// A class brought back to the front by Ctrl+Tab comes back to the cell the teacher left in it:
+// a score or a maximum typed there lands there, and Enter goes on from it.
+TEST(ClassWindows, AClassBackInFrontTakesTheKeysAtTheCellLeftInIt)
+{
+    ThreeClasses classes;
+    const int row = 2;
+    const int column = 1;
+    const struct {
+        const char* place;
+        CGBCellPane* (CGBSplit::*pane)() const;
+        int headerRow; // -1 for a score
+        int rowAfterEnter;
+    } places[] = {
+        {"a score", &CGBSplit::Body, -1, row + 1},
+        {"a maximum", &CGBSplit::HeaderPane, 1, 0},
+    };
+    for (const auto& place : places) {
+        ASSERT_EQ(classes.FrontName(), "C");
+        CChildFrame& front = classes.Front();
+        front.CategoryTabs()->setCurrentIndex(1);
+        QApplication::processEvents();
+        CGBCategory& category = *front.Document()->m_pCurrentSubject->Category(1);
+        CGBCellPane& pane = *(front.Split()->*place.pane)();
+        const int cell = (place.headerRow < 0 ? row : place.headerRow) * pane.Columns() + column + 1;
+        QTest::mouseClick(pane.viewport(), Qt::LeftButton, Qt::NoModifier, pane.GetCellRect(cell).center() - pane.ContentOffset());
+        for (const char* name : {"A", "B", "C"}) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ControlModifier);
+            QApplication::processEvents();
+            ASSERT_EQ(classes.FrontName(), QLatin1String(name)) << place.place;
+        }
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("21"));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        const CGBCellRecord* typed = place.headerRow < 0 ? category.Cell(row, column) : category.HeaderCell(place.headerRow, column);
+        ASSERT_NE(typed, nullptr) << place.place;
+        EXPECT_EQ(typed->m_text, "21") << place.place;
+        EXPECT_EQ(front.Cursor().row, place.rowAfterEnter) << place.place;
+        EXPECT_EQ(front.Cursor().column, column) << place.place;
+    }
+}
+
 TEST(ClassWindows, CtrlF6AndCtrlTabCycleTheClassWindowsFromAnywhere)
 {
     ThreeClasses classes;
@@ -155,6 +197,8 @@ TEST(ClassWindows, CtrlF6AndCtrlTabCycleTheClassWindowsFromAnywhere)
         {Qt::Key_F6, Qt::ControlModifier | Qt::ShiftModifier, backward},
         {Qt::Key_Tab, Qt::ControlModifier, forward},
         {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, backward},
+        // Ctrl+Shift+Tab as a desktop's keyboard matches it to shortcuts.
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, backward},
     };
     // Where the keyboard may be in the main window.
     const std::pair<const char*, std::function<QWidget*()>> places[] = {

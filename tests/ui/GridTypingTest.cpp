@@ -18,6 +18,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
+
 namespace {
 
 // Four students, two categories of four assignments worth 100 points each.
@@ -151,6 +154,40 @@ TEST(GridTyping, ArchivedStudentsAndTheMaximumRowRefuseWhatTheyMust)
     EXPECT_EQ(window.Category(1).HeaderCell(1, 2)->m_text, "5.");
     EXPECT_EQ(window.Env().prompt().Messages().back().text,
         "Please click the Points button before changing the assignment value.");
+}
+
+// Ctrl+Z takes back all that was typed into a cell, a maximum as a score, as Edit > Undo does:
+// the cell holds again what it held before the first character.
+TEST(GridTyping, CtrlZTakesBackAllThatWasTypedIntoAScoreOrAMaximum)
+{
+    GridWindow window(SmallClass());
+    window.ShowTab(1);
+    const struct {
+        const char* place;
+        CGBCellPane& pane;
+        int cell;
+        const CGBCellRecord* record;
+        const char* held;
+    } places[] = {
+        {"a score", window.Body(), 6, window.Score(1, 1, 1), "75"},
+        {"a maximum", window.Header(), 4 + 2, window.Category(1).HeaderCell(1, 1), "100"},
+    };
+    const std::pair<const char*, std::function<void()>> undos[] = {
+        {"Ctrl+Z", [&] { window.Key(Qt::Key_Z, Qt::ControlModifier); }},
+        {"Edit > Undo", [&] { window.Command(ID_EDIT_UNDO); }},
+    };
+    for (const auto& place : places) {
+        for (const auto& [undo, run] : undos) {
+            window.Click(place.pane, place.cell);
+            window.Type(QStringLiteral("20"));
+            ASSERT_EQ(place.record->m_text, "20") << place.place;
+            // The program brings its commands up to date when it is next idle.
+            window.Main().Actions().RefreshAll();
+            run();
+            EXPECT_EQ(place.record->m_text, place.held) << place.place << ", " << undo;
+            window.Key(Qt::Key_Return);
+        }
+    }
 }
 
 TEST(GridTyping, EditCellOpensTheEditorThatKeepsTenCharactersAndMovesOnTab)

@@ -15,7 +15,10 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <algorithm>
+#include <functional>
 #include <optional>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -94,4 +97,55 @@ TEST(MainWindow, TheFileDialogWritesItsSettingsOnlyWhenTheProgramIsNextIdle)
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(QFileInfo::exists(settings));
     EXPECT_TRUE(frame.findChildren<QFileDialog*>().isEmpty());
+}
+
+// Save As cancelled, and at once a question (Clone asks whether the copy is a new class for
+// web reporting) or another file dialog: the next window stands over the main window, never
+// over the file dialog just hidden, which is deleted once the program is next idle and
+// would take its children with it, a box on the stack among them.
+TEST(MainWindow, AWindowOpenedRightAfterAFileDialogStandsOverTheMainWindow)
+{
+    CMainFrame frame;
+    frame.show();
+    QApplication::processEvents();
+    const auto fileDialogWaitsToBeDeleted = [] {
+        const QWidgetList windows = QApplication::topLevelWidgets();
+        return std::any_of(windows.begin(), windows.end(),
+            [](const QWidget* window) { return qobject_cast<const QFileDialog*>(window) && window->isHidden(); });
+    };
+    // Each window is cancelled once it shows and the file dialog before it is gone.
+    QWidget* owner = nullptr;
+    QTimer cancel;
+    QObject::connect(&cancel, &QTimer::timeout, [&] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (!modal || !modal->isVisible() || fileDialogWaitsToBeDeleted())
+            return;
+        owner = modal->parentWidget();
+        if (auto* box = qobject_cast<QMessageBox*>(modal))
+            box->button(QMessageBox::No)->click();
+        else
+            qobject_cast<QDialog*>(modal)->reject();
+    });
+    cancel.start(10);
+    MessageBoxPrompt prompt;
+    Prompt::FileRequest request;
+    request.title = QStringLiteral("Save As");
+    request.filter = QStringLiteral("Marklow files (*.mkb)");
+    request.save = true;
+    const std::pair<const char*, std::function<void()>> nexts[] = {
+        {"a question",
+            [&] {
+                EXPECT_EQ(prompt.Ask(QString(), QStringLiteral("Do you wish this class to be treated as a new class?"),
+                              Prompt::Icon::Question, Prompt::Buttons::YesNo),
+                    Prompt::Answer::No);
+            }},
+        {"a file dialog", [&] { EXPECT_EQ(prompt.AskFileName(request), std::nullopt); }},
+    };
+    for (const auto& [next, ask] : nexts) {
+        ASSERT_EQ(prompt.AskFileName(request), std::nullopt);
+        owner = nullptr;
+        ask();
+        EXPECT_EQ(owner, &frame) << next;
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
 }

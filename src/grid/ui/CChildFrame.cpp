@@ -821,7 +821,7 @@ void CChildFrame::OnMdiActivate(QMdiSubWindow* window)
         if (router.Target(CommandRouter::Slot::Pane) == FrontPane())
             router.SetTarget(CommandRouter::Slot::Pane, nullptr);
         if (CGBCellPane* pane = m_split->ActivePane())
-            pane->Activate(false);
+            pane->SendToBack();
         return;
     }
     GridStyle::SetGridFont(CMainFrame::BaseFont());
@@ -831,7 +831,7 @@ void CChildFrame::OnMdiActivate(QMdiSubWindow* window)
     m_mainFrame->SetDisplayMode(m_currentView);
     FillTabs();
     if (CGBCellPane* pane = m_split->ActivePane())
-        pane->Activate(true);
+        pane->BringToFront();
     router.SetTarget(CommandRouter::Slot::Pane, FrontPane());
     UpdateStatus();
     UpdateMenus();

@@ -26,6 +26,7 @@
 #include <QStatusBar>
 
 #include <algorithm>
+#include <utility>
 
 CGBCellPane::CGBCellPane(CGDoc* doc, CGBSplit* split, std::uint32_t kind, QWidget* parent)
     : QAbstractScrollArea(parent)
@@ -142,6 +143,25 @@ void CGBCellPane::Activate(bool active)
         ShowStatus(QString());
     }
     m_active = false;
+}
+
+void CGBCellPane::SendToBack()
+{
+    // Every class window behind hears of each one brought to the front: the cell left is
+    // the one the pane had when its own window went.
+    if (!m_active)
+        return;
+    const int cell = m_currentCell;
+    Activate(false);
+    m_cellLeft = cell;
+}
+
+void CGBCellPane::BringToFront()
+{
+    Activate(true);
+    const int cell = std::exchange(m_cellLeft, 0);
+    if (m_currentCell == 0 && cell > 0 && cell <= m_rows * m_columns)
+        SelectCell(cell);
 }
 
 QPoint CGBCellPane::ContentOffset() const
@@ -281,11 +301,13 @@ void CGBCellPane::ResetUndo()
             record->EndEdit();
     }
     m_editedCells.clear();
+    m_typingCell = 0;
 }
 
 void CGBCellPane::OnEditUndo()
 {
     ClearSelection();
+    m_typingCell = 0;
     for (int cell : m_editedCells) {
         if (CGBAbstractCell* record = ExistingCell(cell)) {
             record->CancelEdit();

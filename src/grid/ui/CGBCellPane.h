@@ -60,6 +60,11 @@ public:
     // selection and makes no cell current).
     void Activate(bool active);
     bool IsActive() const { return m_active; }
+    // The class window going to the back, or coming to the front again: the pane in front
+    // gives that up as Activate(false) does, and comes back to the cell it left, so that
+    // the keys typed once the class is back land there.
+    void SendToBack();
+    void BringToFront();
 
     int CurrentCell() const { return m_currentCell; }
     void SetCurrentCell(int cell) { m_currentCell = cell; }
@@ -233,7 +238,9 @@ protected:
     bool m_inClear = false;
     int m_highlight = 0;
     bool m_active = false;
+    int m_cellLeft = 0; // the current cell when the class window went to the back
     std::unordered_set<int> m_editedCells;
+    int m_typingCell = 0; // the cell whose typing is the undo step open, 0 for none
 
 private:
     // The Edit commands every pane answers; Fill Right, Fill Down and Fill This Day are

@@ -171,9 +171,12 @@ void CGBGradePane::TypeIntoCell(QChar c)
     CGBCellRecord* record = GetCellRecord(m_currentCell);
     if (!record)
         return;
-    ResetUndo();
-    if (m_replaceOnType)
+    // What is typed into a cell from its first character on is one undo step.
+    if (m_replaceOnType || m_typingCell != m_currentCell) {
+        ResetUndo();
         BeginCellEdit(m_currentCell);
+        m_typingCell = m_currentCell;
+    }
     if (m_paneKind != PANE_KIND_ASSIGN) {
         record->m_late = 0;
         record->m_checkMark = 0;

@@ -4,8 +4,8 @@
 #include "net/web/WebProtocol.h"
 #include "net/web/WebSession.h"
 #include "platform/ProgramName.h"
+#include "shell/MessageBoxPrompt.h"
 
-#include <QApplication>
 #include <QEventLoop>
 #include <QProgressDialog>
 #include <QThread>
@@ -40,7 +40,7 @@ QJsonObject WindowWebTransport::Post(const QString& op, const QJsonObject& recor
     }));
     QEventLoop loop;
     QObject::connect(worker.get(), &QThread::finished, &loop, &QEventLoop::quit);
-    QProgressDialog busy(QStringLiteral("Contacting the web service..."), QString(), 0, 0, QApplication::activeWindow());
+    QProgressDialog busy(QStringLiteral("Contacting the web service..."), QString(), 0, 0, MessageBoxPrompt::Owner());
     busy.setWindowTitle(ProgramName::kTitle);
     busy.setWindowModality(Qt::ApplicationModal);
     busy.setMinimumDuration(kShowAfterMs);
