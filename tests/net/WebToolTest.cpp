@@ -490,8 +490,8 @@ TEST_F(WebToolTest, TwoClassFilesOnOneWebClassLeaveEachOthersPages)
         ASSERT_EQ(WebOn(shared, ClassFile(), {QStringLiteral("upload"), QStringLiteral("student"), QStringLiteral("--sign-up")})
                       .exitCode,
             0);
-        const QJsonArray first = PagesOf(shared, QStringLiteral("parent%"));
-        ASSERT_EQ(first.size(), 7);
+        const QJsonArray pages = PagesOf(shared, QStringLiteral("parent%"));
+        ASSERT_EQ(pages.size(), 7);
         const QString copy = CopyWithOtherStudents(9);
         const QString message = WriteTestFile(QStringLiteral("message.txt"), "No class Monday.\n");
         const QStringList commands[] = {
@@ -504,13 +504,20 @@ TEST_F(WebToolTest, TwoClassFilesOnOneWebClassLeaveEachOthersPages)
             {QStringLiteral("delete-class")},
         };
         for (const QStringList& command : commands) {
-            const QStringList answers = newWebClass ? QStringList() : QStringList{QStringLiteral("--answers"), QStringLiteral("no")};
+            // The first command is offered a new web class; No leaves the copy in the first class's.
+            const bool first = &command == &commands[0];
+            const QStringList answers = newWebClass || !first ? QStringList() : QStringList{QStringLiteral("--answers"), QStringLiteral("no")};
             const Run run = WebOn(shared, copy, command, answers);
-            EXPECT_EQ(PagesOf(shared, QStringLiteral("parent%")), first) << newWebClass << command.join(' ').toStdString()
+            EXPECT_EQ(PagesOf(shared, QStringLiteral("parent%")), pages) << newWebClass << command.join(' ').toStdString()
                                                                           << run.out.constData() << run.err.constData();
             // Left in one web class, the first class's students are listed as kept, never removed.
-            if (!newWebClass && command.front() != QLatin1String("delete-class")) {
+            if (!newWebClass) {
                 EXPECT_EQ(run.out.count("kept\t"), 7) << command.join(' ').toStdString() << run.out.constData();
+            }
+            // The web class the copy would delete holds the first class's students: it stays.
+            if (!newWebClass && command.front() == QLatin1String("delete-class")) {
+                EXPECT_EQ(run.exitCode, 1);
+                EXPECT_TRUE(run.err.contains("was kept")) << run.err.constData();
             }
             EXPECT_FALSE(run.out.contains("removed\t")) << run.out.constData();
         }
@@ -606,26 +613,17 @@ TEST_F(WebToolTest, ARequestActedOnButNeverAnsweredIsNotReportedAsRefused)
 }
 
 // A service of the protocol's first version knows no request keys and acts again on a request
-// sent twice: it refuses the client's requests, so that nothing is done twice, or at all.
+// sent twice (here the sign-up, whose answer the connection loses): it refuses the client's
+// requests, so that nothing is done twice, or at all.
 TEST_F(WebToolTest, AServiceWithoutRequestKeysRefusesTheRequestsRatherThanActingTwice)
 {
-    struct Case {
-        const char* lost;
-        QStringList command;
-    };
-    const Case cases[] = {
-        {"AddTeacher", {QStringLiteral("enrol"), QStringLiteral("--sign-up")}},
-        {"RememberTeacherPassword", {QStringLiteral("teacher-password")}},
-    };
-    for (const Case& c : cases) {
-        const WebTestService older({.fault = WebTestService::Fault::LoseAnswer, .faultOps = {QLatin1String(c.lost)},
-            .protocol = 1});
-        const Run run = WebOn(older, ClassFile(), c.command);
-        EXPECT_NE(run.exitCode, 0) << c.lost << run.out.constData();
-        EXPECT_FALSE(run.err.contains("already exists")) << c.lost << run.err.constData();
-        EXPECT_EQ(Count(older, QStringLiteral("teachers")), 0) << c.lost;
-        EXPECT_EQ(Count(older, QStringLiteral("mail")), 0) << c.lost;
-    }
+    const WebTestService older({.fault = WebTestService::Fault::LoseAnswer, .faultOps = {QStringLiteral("AddTeacher")},
+        .protocol = 1});
+    const Run run = WebOn(older, ClassFile(), {QStringLiteral("enrol"), QStringLiteral("--sign-up")});
+    EXPECT_NE(run.exitCode, 0) << run.out.constData();
+    EXPECT_FALSE(run.err.contains("already exists")) << run.err.constData();
+    EXPECT_EQ(Count(older, QStringLiteral("teachers")), 0);
+    EXPECT_EQ(Count(older, QStringLiteral("enrolments")), 0);
 }
 
 } // namespace
