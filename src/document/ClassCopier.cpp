@@ -10,6 +10,7 @@
 #include "platform/ProgramName.h"
 
 #include <QDir>
+#include <QRandomGenerator>
 
 #include <algorithm>
 
@@ -73,8 +74,17 @@ void ClassCopier::MakeWebClassKey(CGDoc& doc)
     if (!doc.m_info.webClassKey.isEmpty())
         return;
     const std::int64_t now = doc.Program().ClockInUse().Now();
-    doc.m_info.webClassKey = doc.m_info.className + QString::number(now);
+    // Two classes of one name given their keys in one second differ by the random part.
+    const QString random = QString::number(QRandomGenerator::system()->generate64(), 16).rightJustified(16, QLatin1Char('0'));
+    doc.m_info.webClassKey = doc.m_info.className + QString::number(now) + QLatin1Char('-') + random;
     doc.SetModified(true, false);
+}
+
+void ClassCopier::MakeNewWebClass(CGDoc& doc)
+{
+    doc.m_info.webClassKey.clear();
+    doc.m_info.webClassTitle.clear();
+    MakeWebClassKey(doc);
 }
 
 bool ClassCopier::HasFile() const
@@ -125,9 +135,7 @@ void ClassCopier::AskWebQuestion()
             Prompt::Icon::Question, Prompt::Buttons::YesNo)
         != Prompt::Answer::Yes)
         return;
-    m_doc.m_info.webClassKey.clear();
-    m_doc.m_info.webClassTitle.clear();
-    MakeWebClassKey(m_doc);
+    MakeNewWebClass(m_doc);
 }
 
 ClassCopier::Outcome ClassCopier::OnFileNewGradingPeriod()

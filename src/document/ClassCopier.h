@@ -39,9 +39,11 @@ public:
     static QString ProposedName(const QString& path, const QString& suffix);
     // Whether each subject has `rows` weights that reach the term weights' total.
     static bool TermWeightsTotal(const TermWeights& weights, const CGDoc& doc, int rows);
-    // A class without a web key gets its name followed by the time in seconds, and is
-    // marked modified.
+    // A class without a web key gets its name followed by the time in seconds and 64 random
+    // bits in hexadecimal, and is marked modified.
     static void MakeWebClassKey(CGDoc& doc);
+    // The class becomes a new class for web reporting: its web key and title emptied, a new key.
+    static void MakeNewWebClass(CGDoc& doc);
 
 private:
     // True when the class has a file; otherwise the teacher is told to save it first.

@@ -52,6 +52,9 @@ QString StudentReportResults::RefusalMessage() const
 QString StudentReportResults::LastProblem() const
 {
     const auto last = std::find_if(m_entries.rbegin(), m_entries.rend(),
-        [](const Entry& entry) { return entry.outcome == Outcome::Refused || entry.outcome == Outcome::Failed; });
+        [](const Entry& entry) {
+            return entry.outcome == Outcome::Refused || entry.outcome == Outcome::Failed
+                || entry.outcome == Outcome::Unanswered;
+        });
     return last == m_entries.rend() ? QString() : last->detail;
 }

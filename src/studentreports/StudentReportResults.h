@@ -8,14 +8,15 @@
 
 // What a run over the students of a class became of each student's report, in the order
 // of the run: sent (printed, mailed, posted), refused by its kind, skipped (a notice's
-// student on the other side of the cut-off), failed (the output could not take it) or not
-// attempted (not chosen, no address or web ID, left when the run stopped). The lists a
+// student on the other side of the cut-off), failed (the output could not take it), not
+// attempted (not chosen, no address or web ID, left when the run stopped) or unanswered (sent
+// to a service that never answered: it may have been carried out). The lists a
 // results window shows keep that order, so refused and failed students stand interleaved
 // in the unsuccessful list as the run met them.
 class StudentReportResults
 {
 public:
-    enum class Outcome { Sent, Refused, Skipped, Failed, NotAttempted };
+    enum class Outcome { Sent, Refused, Skipped, Failed, NotAttempted, Unanswered };
     struct Entry {
         QString name; // as the results list it
         Outcome outcome = Outcome::Sent;
@@ -37,13 +38,14 @@ public:
     QStringList Successful() const { return Names({Outcome::Sent}); }
     QStringList Unsuccessful() const { return Names({Outcome::Refused, Outcome::Failed}); }
     QStringList NotAttempted() const { return Names({Outcome::Skipped, Outcome::NotAttempted}); }
+    QStringList Unanswered() const { return Names({Outcome::Unanswered}); }
     // The same, each name followed by why in brackets where the run knows why.
     QStringList NotAttemptedWithReasons() const;
     // The students a notice skipped for having no average yet.
     QStringList WithoutAverage() const;
     // Each refused report as "name: reason", one a line, under a heading; empty when none.
     QString RefusalMessage() const;
-    // The detail of the last refused or failed entry; empty when none.
+    // The detail of the last refused, failed or unanswered entry; empty when none.
     QString LastProblem() const;
 
     // The addresses a message went to, in order.

@@ -89,11 +89,11 @@ const WebOp kOps[] = {
         }},
     {"student-password",
         [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int row) {
-            return Done([&] { WebAccount(doc, steps, web).RequestStudentPassword(row); });
+            return WebAccount(doc, steps, web).RequestStudentPassword(row);
         }},
     {"teacher-password",
         [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
-            return Done([&] { WebAccount(doc, steps, web).RequestTeacherPassword(); });
+            return WebAccount(doc, steps, web).RequestTeacherPassword();
         }},
     {"delete-report-cards",
         [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
@@ -301,18 +301,30 @@ const WebOp* Find(const QString& name)
     return nullptr;
 }
 
-void PrintResults(const std::vector<WebSteps::Results>& results, const char* done)
+// Each student of the runs as `done`, refused, unanswered (the request may have been carried
+// out) or `notDone`.
+void PrintResults(const std::vector<WebSteps::Results>& results, const char* done, const char* notDone = "skipped")
 {
     QString out;
+    const auto lines = [&out](const char* word, const QStringList& names) {
+        for (const QString& name : names)
+            out += QLatin1String(word) + QLatin1Char('\t') + name + QLatin1Char('\n');
+    };
     for (const WebSteps::Results& run : results) {
-        for (const QString& name : run.Successful())
-            out += QLatin1String(done) + QLatin1Char('\t') + name + QLatin1Char('\n');
-        for (const QString& name : run.Unsuccessful())
-            out += QStringLiteral("refused\t") + name + QLatin1Char('\n');
-        for (const QString& name : run.NotAttempted())
-            out += QStringLiteral("skipped\t") + name + QLatin1Char('\n');
+        lines(done, run.Successful());
+        lines("refused", run.Unsuccessful());
+        lines("unanswered", run.Unanswered());
+        lines(notDone, run.NotAttempted());
     }
     ToolOutput::Out(out);
+}
+
+// True when one of the runs has a student refused or unanswered.
+bool NotAllDone(const std::vector<WebSteps::Results>& results)
+{
+    return std::any_of(results.begin(), results.end(), [](const WebSteps::Results& run) {
+        return !run.Unsuccessful().isEmpty() || !run.Unanswered().isEmpty();
+    });
 }
 
 int Web(ToolRun& run)
@@ -325,7 +337,7 @@ int Web(ToolRun& run)
                                  QStringLiteral("answers"), QStringLiteral("students"), QStringLiteral("from"),
                                  QStringLiteral("to"), QStringLiteral("cutoff"), QStringLiteral("message-file"),
                                  QStringLiteral("items")};
-    if (!run.Parse(options, {QStringLiteral("sign-up")}))
+    if (!run.Parse(options, {QStringLiteral("sign-up"), QStringLiteral("remove-others")}))
         return run.Usage();
     if (!run.ScriptAnswers())
         return ToolRun::UsageError;
@@ -375,6 +387,7 @@ int Web(ToolRun& run)
 
     PresetWebSteps steps;
     steps.signIn = WebSteps::SignIn{QString(), *password};
+    steps.removeOthers = run.Flag(QStringLiteral("remove-others"));
     const bool signUp = run.Flag(QStringLiteral("sign-up"));
     const QString newEmail = run.Option(QStringLiteral("new-email"), session.webId);
     if (signUp)
@@ -425,14 +438,22 @@ int Web(ToolRun& run)
         done = op->run(*doc, steps, web, *row - 1);
     }
     PrintResults(steps.results, uploadOp ? "posted" : op->done);
+    // The web class's students who are not in the class: taken off with --remove-others, else left.
+    PrintResults(steps.removals, "removed", "kept");
+    const bool othersKept = std::any_of(steps.removals.begin(), steps.removals.end(),
+        [](const WebSteps::Results& removals) { return !removals.NotAttempted().isEmpty(); });
+    if (othersKept) {
+        ToolOutput::Err(QStringLiteral("The students listed as kept are in the web class but not in this class; they and "
+                                       "their pages were left on the web (--remove-others takes them off).\n"));
+    }
     if (doc->IsModified() && run.Save(*doc, path) != ToolRun::Done)
         return ToolRun::Failed;
     const auto refused = std::find_if(steps.results.rbegin(), steps.results.rend(),
-        [](const WebSteps::Results& results) { return !results.Unsuccessful().isEmpty(); });
+        [](const WebSteps::Results& results) { return !results.LastProblem().isEmpty(); });
     if (refused != steps.results.rend() && !refused->ErrorText().isEmpty())
         ToolOutput::Err(refused->ErrorText() + QLatin1Char('\n'));
     // The service's refusals and silences have been told on stderr as they came.
-    if (refused != steps.results.rend() || *unanswered || !done)
+    if (NotAllDone(steps.results) || NotAllDone(steps.removals) || *unanswered || !done)
         return ToolRun::Failed;
     return ToolRun::Done;
 }
@@ -457,12 +478,17 @@ QString WebHelp()
         "(0 Grades, 1 Assignments, 2 Attendance); --subject and --category choose by name (all\n"
         "by default). update-teacher moves the account to --new-email with --new-password-file.\n"
         "--term answers the grading-period question of enrol. Questions go on unless --answers\n"
-        "says otherwise. Each student of a delete is printed on stdout as deleted, refused or\n"
-        "skipped, and of enrol as enrolled, refused or skipped. The class is saved when the\n"
-        "command changed it (its web key, its term).\n"
+        "says otherwise. Each student of a delete is printed on stdout as deleted, refused,\n"
+        "unanswered (no answer came: the service may have deleted it) or skipped, and of enrol as\n"
+        "enrolled, refused, unanswered or skipped. Students of the class's web class who are not in\n"
+        "the class (another class file's, or a student's old name or web ID) are printed as kept\n"
+        "and left on the web with their pages; --remove-others takes them off (printed as removed).\n"
+        "enrol and the uploads offer a web class that has none of the class's students to be left\n"
+        "for a new one. The class is saved when the command changed it (its web key, its term).\n"
         "Exits 3 when the sign-in stops at a message (printed on stderr), and 1 when the command\n"
         "did not do all it was asked: a delete or an enrolment refused, a class the service would\n"
-        "not make, an account not changed, a request the service did not answer.\n"
+        "not make or kept for another class file's students, an account not changed, a request the\n"
+        "service did not answer (stderr says it may have been carried out and how to check).\n"
         "upload posts pages as the Upload commands do (a kind whose pages the program does not\n"
         "have fails). KIND is one of:\n")
         + QStringLiteral("  %1\n").arg(UploadKindNames().join(QStringLiteral(", ")))
@@ -475,18 +501,18 @@ QString WebHelp()
         "information pages, the sum of 1 ID, 2 name, 4 maximum points, 8 date, 16 statistics,\n"
         "32 weight and 64 other information (the last choice by default, which is kept);\n"
         "--page and --message-file the page and text of a message. Each\n"
-        "student is printed as posted, refused or skipped; exits 1, with the last refusal on\n"
-        "stderr, when a page was refused or a request was not answered.");
+        "student is printed as posted, refused, unanswered or skipped; exits 1, with the last\n"
+        "refusal on stderr, when a page was refused or a request was not answered.");
 }
 
 const ToolVerbRegistration web({
     QStringLiteral("web"),
     QStringLiteral("OP IN --email E [--password-file F] [--sign-up] [--address URL] [--ca FILE] [--term T] "
                    "[--row N] [--uncheck N ...] [--kind 0-3] [--subject S ...] [--category C ...] [--page 0-2] "
-                   "[--new-email E --new-password-file F] [--timeout-ms N] [--answers yes,no,...]\n"
+                   "[--new-email E --new-password-file F] [--timeout-ms N] [--remove-others] [--answers yes,no,...]\n"
                    "       upload KIND IN --email E [--password-file F] [--address URL] [--ca FILE] [--term T] "
                    "[--students ROWS|all] [--subject S ...] [--category C ...] [--from D --to D] [--cutoff N] "
-                   "[--items N] [--page 0-2 --message-file F] [--answers yes,no,...]"),
+                   "[--items N] [--page 0-2 --message-file F] [--remove-others] [--answers yes,no,...]"),
     &WebHelp,
     &Web,
 });

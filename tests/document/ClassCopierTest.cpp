@@ -333,9 +333,24 @@ TEST_F(ClassCopierTest, CloneAsksTheWebQuestionEvenWhenTheSaveIsCancelled)
     env.prompt().QueueAnswer(Prompt::Answer::Yes);
     EXPECT_EQ(Clone(), ClassCopier::Outcome::Cancelled);
     EXPECT_EQ(steps.requests.back().defaultName, Path(QStringLiteral("Math(Clone)")));
-    EXPECT_EQ(doc->m_info.webClassKey, QStringLiteral("Math%1").arg(TestEnvironment::kDefaultNow));
+    EXPECT_TRUE(doc->m_info.webClassKey.startsWith(QStringLiteral("Math%1-").arg(TestEnvironment::kDefaultNow)))
+        << doc->m_info.webClassKey.toStdString();
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(doc->GetPathName(), Path(QStringLiteral("Math.mkb")));
+}
+
+// Two classes of one name given their web keys in one second (the program's clock stands
+// still in the tests) are two web classes; a key once given is kept.
+TEST_F(ClassCopierTest, TwoClassesOfOneNameKeyedInOneSecondGetKeysOfTheirOwn)
+{
+    auto other = ClassBuilder().Students(1).Build();
+    other->m_info.className = doc->m_info.className;
+    ClassCopier::MakeWebClassKey(*doc);
+    ClassCopier::MakeWebClassKey(*other);
+    EXPECT_NE(doc->m_info.webClassKey, other->m_info.webClassKey);
+    const QString kept = doc->m_info.webClassKey;
+    ClassCopier::MakeWebClassKey(*doc);
+    EXPECT_EQ(doc->m_info.webClassKey, kept);
 }
 
 TEST_F(ClassCopierTest, CloneIsSavedUnderTheChosenNameAndRemembersItsFolder)

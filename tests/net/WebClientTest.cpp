@@ -87,6 +87,11 @@ TEST(WebClientTest, EveryOperationAnswersWithTheServiceCodes)
     EXPECT_EQ(web->AddStudent(student).m_code, WebCodes::kStudentExists);
     EXPECT_EQ(web->AddStudentClass(enrolment).m_code, WebCodes::kOk);
     EXPECT_EQ(web->AddStudentClass(enrolment).m_code, WebCodes::kAlreadyEnrolled);
+    const CLASS_STUDENTS_RETURN_TYPE listed = web->GetClassStudents(cls);
+    EXPECT_EQ(listed.m_code, WebCodes::kOk);
+    ASSERT_EQ(listed.m_students.size(), 1u);
+    EXPECT_EQ(listed.m_students[0].m_webId, student.m_webId);
+    EXPECT_EQ(listed.m_students[0].m_name, student.m_name);
 
     REPORT_TYPE report{cls.m_classKey, student.m_webId, student.m_name, kTeacher.m_webId, QStringLiteral("March 5, 2024"),
                        QStringLiteral("Term 3"), 2, QStringLiteral("Report Card"), QStringLiteral("<HTML>é</HTML>")};

@@ -313,9 +313,10 @@ TEST_F(WebCommandsTest, ADroppedOrSlowServiceEndsTheSignInWithAMessage)
         m_session.webId = kEmail;
         EXPECT_FALSE(SignIn());
     }
+    // The request went out: no connection is missing, and it may have been carried out.
     ASSERT_EQ(Texts().size(), 2);
     for (const QString& text : Texts())
-        EXPECT_TRUE(text.startsWith(QStringLiteral("Unable to connect to the internet."))) << text.toStdString();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("No answer came from the web service"))) << text.toStdString();
 }
 
 TEST_F(WebCommandsTest, TheClassAndItsStudentsWithWebIdsAreEnrolledOnce)

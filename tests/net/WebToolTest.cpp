@@ -34,12 +34,21 @@ protected:
     }
     // The class file and the teacher's account on the service.
     QStringList Account() { return Account(service); }
-    QStringList Account(const WebTestService& on)
+    QStringList Account(const WebTestService& on) { return Account(on, ClassFile()); }
+    QStringList Account(const WebTestService& on, const QString& classFile)
     {
-        return QStringList{ClassFile(), QStringLiteral("--address"), on.Address(), QStringLiteral("--ca"),
+        return QStringList{classFile, QStringLiteral("--address"), on.Address(), QStringLiteral("--ca"),
                            WebTestService::CaFile(), QStringLiteral("--email"), QStringLiteral("ms.ames@school.example"),
                            QStringLiteral("--password-file"), WriteTestFile(QStringLiteral("password"), "Pa55 word\n"),
                            QStringLiteral("--term"), QStringLiteral("Term 3")};
+    }
+    // `web` with the command's words (OP, or upload KIND) then its options, on the class file
+    // and the account at the service.
+    Run WebOn(const WebTestService& on, const QString& classFile, const QStringList& command, const QStringList& more = {})
+    {
+        const qsizetype words = command.front() == QLatin1String("upload") ? 2 : 1;
+        return Tool(QStringList{QStringLiteral("web")} + command.mid(0, words) + Account(on, classFile) + command.mid(words)
+            + more);
     }
     QString ClassFile()
     {
@@ -68,6 +77,33 @@ protected:
         for (int row = 0; row < students; ++row)
             doc->m_students[std::size_t(row)]->m_email = QStringLiteral("parent%1@home.example").arg(row);
         ASSERT_TRUE(doc->DoSave(Path(QStringLiteral("algebra.mkb"))));
+    }
+    // A copy of the class file, as Save As or a file copy makes it (the same web class key),
+    // its students replaced by `students` others.
+    QString CopyWithOtherStudents(int students)
+    {
+        CGDoc doc{AppState::Global()};
+        EXPECT_TRUE(doc.OnOpenDocument(ClassFile()));
+        auto others = ClassBuilder().Students(students).Build();
+        doc.m_students.clear();
+        for (int row = 0; row < students; ++row) {
+            doc.m_students.push_back(std::move(others->m_students[std::size_t(row)]));
+            doc.m_students.back()->m_name = QStringLiteral("Other%1, Kim").arg(QChar(u'A' + row));
+            doc.m_students.back()->m_email = QStringLiteral("kin%1@other.example").arg(row);
+        }
+        const QString copy = Path(QStringLiteral("copy.mkb"));
+        EXPECT_TRUE(doc.DoSave(copy));
+        return copy;
+    }
+    // Every page of the service, every field, in one order.
+    QJsonArray Pages(const WebTestService& on) const
+    {
+        return on.Query(QStringLiteral("SELECT * FROM reports ORDER BY classKey, studentWebId, studentName, title"));
+    }
+    QJsonArray PagesOf(const WebTestService& on, const QString& webIdLike) const
+    {
+        return on.Query(QStringLiteral("SELECT * FROM reports WHERE studentWebId LIKE '%1' "
+                                       "ORDER BY classKey, studentWebId, studentName, title").arg(webIdLike));
     }
 
     WebTestService service;
@@ -111,7 +147,7 @@ TEST_F(WebToolTest, AnHttpAddressStopsBeforeAnythingIsSent)
 
 // After the sign-in the service answers with something that is not a reply, nothing in time,
 // or nothing at all: an upload or a delete that did not do all it was asked fails, and its
-// list names the student refused.
+// list names the student refused or, when no answer came, unanswered.
 TEST_F(WebToolTest, AServiceThatStopsAnsweringAfterTheSignInFailsTheCommand)
 {
     const QString message = WriteTestFile(QStringLiteral("message.txt"), "No class Monday.\n");
@@ -127,13 +163,15 @@ TEST_F(WebToolTest, AServiceThatStopsAnsweringAfterTheSignInFailsTheCommand)
         ASSERT_EQ(on({QStringLiteral("enrol")}, {QStringLiteral("--sign-up")}).exitCode, 0) << int(fault);
         const Run posted = on({QStringLiteral("upload"), QStringLiteral("message")},
             {QStringLiteral("--students"), QStringLiteral("1,2"), QStringLiteral("--message-file"), message});
+        // A service that answered refused; one that did not may have acted.
+        const char* first = fault == WebTestService::Fault::Fail ? "refused\t" : "unanswered\t";
         EXPECT_EQ(posted.exitCode, 1) << int(fault) << posted.err.constData();
-        EXPECT_TRUE(posted.out.startsWith("refused\t")) << posted.out.constData();
+        EXPECT_TRUE(posted.out.startsWith(first)) << posted.out.constData();
         // The second student was not tried, the third not chosen.
         EXPECT_EQ(posted.out.count("skipped\t"), 2) << posted.out.constData();
         const Run deleted = on({QStringLiteral("delete-report-cards")}, {});
         EXPECT_EQ(deleted.exitCode, 1) << int(fault) << deleted.err.constData();
-        EXPECT_TRUE(deleted.out.startsWith("refused\t")) << deleted.out.constData();
+        EXPECT_TRUE(deleted.out.startsWith(first)) << deleted.out.constData();
         EXPECT_TRUE(deleted.out.contains("skipped\t")) << deleted.out.constData();
     }
 }
@@ -367,9 +405,9 @@ TEST_F(WebToolTest, TheNextRunSignsInWithTheAddressTheAccountMovedTo)
     EXPECT_EQ(signedIn.exitCode, 0) << signedIn.err.constData();
 }
 
-// A student renamed, or two students of one name and one parent address: no page is left
-// under the old name, and no page replaced by another student's is reported posted.
-TEST_F(WebToolTest, ARenamedStudentLeavesNoPageUnderTheOldName)
+// A student renamed is another student to the service: the page under the old name is listed
+// and kept, and goes (with no other page) when the teacher says so.
+TEST_F(WebToolTest, ARenamedStudentsOldPageGoesWhenTheTeacherSaysSo)
 {
     ASSERT_EQ(Upload(QStringLiteral("student"), {QStringLiteral("--sign-up")}).exitCode, 0);
     const auto rename = [this](const QString& name) {
@@ -379,14 +417,21 @@ TEST_F(WebToolTest, ARenamedStudentLeavesNoPageUnderTheOldName)
         ASSERT_TRUE(doc.DoSave(ClassFile()));
     };
     const QString bells = QStringLiteral("SELECT studentName FROM reports WHERE studentWebId = 'bell@home.example'");
+    const QString firstName = service.Query(bells).at(0).toArray().at(0).toString();
     rename(QStringLiteral("Brown-Smith, Ines"));
     const Run posted = Upload(QStringLiteral("student"));
     ASSERT_EQ(posted.exitCode, 0) << posted.err.constData();
+    EXPECT_TRUE(posted.out.contains(QStringLiteral("kept\t%1 (bell@home.example)").arg(firstName).toUtf8()))
+        << posted.out.constData();
+    EXPECT_EQ(service.Query(bells).size(), 2);
+    const Run removed = Upload(QStringLiteral("student"), {QStringLiteral("--remove-others")});
+    ASSERT_EQ(removed.exitCode, 0) << removed.err.constData();
     EXPECT_EQ(service.Query(bells), Rows({QJsonArray{QStringLiteral("Ines Brown-Smith")}}));
+    EXPECT_EQ(Count("reports"), 2);
 
-    // Renamed again and nothing posted since: the delete leaves no page of the student.
+    // Renamed again and nothing posted since: the delete, told to, leaves no page of the student.
     rename(QStringLiteral("Smith, Ines"));
-    Web(QStringLiteral("delete-student-reports"));
+    Web(QStringLiteral("delete-student-reports"), {QStringLiteral("--remove-others")});
     EXPECT_EQ(service.Query(bells), QJsonArray());
 }
 
@@ -431,6 +476,154 @@ TEST_F(WebToolTest, ACommandThatFailsSaysWhy)
         + QStringList{QStringLiteral("--sign-up"), QStringLiteral("--timeout-ms"), QStringLiteral("1500")});
     EXPECT_EQ(enrol.exitCode, 1);
     EXPECT_TRUE(enrol.err.contains("did not answer in time")) << enrol.err.constData();
+}
+
+// A class file made from another (here a copy, its students replaced) shares its web class
+// key. Whether the copy is offered a web class of its own (and takes it) or stays in the
+// other's, none of its commands takes off a page of the first class's students, byte for byte.
+TEST_F(WebToolTest, TwoClassFilesOnOneWebClassLeaveEachOthersPages)
+{
+    for (const bool newWebClass : {true, false}) {
+        QFile::remove(ClassFile());
+        SaveClass(7);
+        const WebTestService shared;
+        ASSERT_EQ(WebOn(shared, ClassFile(), {QStringLiteral("upload"), QStringLiteral("student"), QStringLiteral("--sign-up")})
+                      .exitCode,
+            0);
+        const QJsonArray pages = PagesOf(shared, QStringLiteral("parent%"));
+        ASSERT_EQ(pages.size(), 7);
+        const QString copy = CopyWithOtherStudents(9);
+        const QString message = WriteTestFile(QStringLiteral("message.txt"), "No class Monday.\n");
+        const QStringList commands[] = {
+            {QStringLiteral("upload"), QStringLiteral("student")},
+            {QStringLiteral("enrol")},
+            {QStringLiteral("upload"), QStringLiteral("message"), QStringLiteral("--message-file"), message},
+            {QStringLiteral("delete-message")},
+            {QStringLiteral("delete-student-reports")},
+            {QStringLiteral("delete-student"), QStringLiteral("--row"), QStringLiteral("2")},
+            {QStringLiteral("delete-class")},
+        };
+        for (const QStringList& command : commands) {
+            // The first command is offered a new web class; No leaves the copy in the first class's.
+            const bool first = &command == &commands[0];
+            const QStringList answers = newWebClass || !first ? QStringList() : QStringList{QStringLiteral("--answers"), QStringLiteral("no")};
+            const Run run = WebOn(shared, copy, command, answers);
+            EXPECT_EQ(PagesOf(shared, QStringLiteral("parent%")), pages) << newWebClass << command.join(' ').toStdString()
+                                                                          << run.out.constData() << run.err.constData();
+            // Left in one web class, the first class's students are listed as kept, never removed.
+            if (!newWebClass) {
+                EXPECT_EQ(run.out.count("kept\t"), 7) << command.join(' ').toStdString() << run.out.constData();
+            }
+            // The web class the copy would delete holds the first class's students: it stays.
+            if (!newWebClass && command.front() == QLatin1String("delete-class")) {
+                EXPECT_EQ(run.exitCode, 1);
+                EXPECT_TRUE(run.err.contains("was kept")) << run.err.constData();
+            }
+            EXPECT_FALSE(run.out.contains("removed\t")) << run.out.constData();
+        }
+        CGDoc reopened{AppState::Global()};
+        ASSERT_TRUE(reopened.OnOpenDocument(copy));
+        CGDoc original{AppState::Global()};
+        ASSERT_TRUE(original.OnOpenDocument(ClassFile()));
+        EXPECT_EQ(reopened.m_info.webClassKey != original.m_info.webClassKey, newWebClass);
+    }
+}
+
+// The students of the web class who are not in the class go only when the teacher says so:
+// --remove-others takes the first class's students and their pages off, and nothing else.
+TEST_F(WebToolTest, StudentsNotInTheClassGoOnlyWhenTheTeacherSaysSo)
+{
+    SaveClass(3);
+    ASSERT_EQ(Upload(QStringLiteral("student"), {QStringLiteral("--sign-up")}).exitCode, 0);
+    const QString copy = CopyWithOtherStudents(2);
+    const auto on = [&](const QStringList& command) {
+        return WebOn(service, copy, command, {QStringLiteral("--answers"), QStringLiteral("no")});
+    };
+    const Run kept = on({QStringLiteral("enrol")});
+    EXPECT_EQ(kept.exitCode, 0) << kept.err.constData();
+    EXPECT_EQ(kept.out.count("kept\t"), 3) << kept.out.constData();
+    EXPECT_TRUE(kept.err.contains("--remove-others")) << kept.err.constData();
+    EXPECT_EQ(Count("enrolments"), 5);
+
+    const Run removed = on({QStringLiteral("enrol"), QStringLiteral("--remove-others")});
+    EXPECT_EQ(removed.exitCode, 0) << removed.err.constData();
+    EXPECT_EQ(removed.out.count("removed\t"), 3) << removed.out.constData();
+    EXPECT_EQ(Count("reports"), 0);
+    EXPECT_EQ(service.Query(QStringLiteral("SELECT count(*) FROM enrolments WHERE studentWebId LIKE 'kin%'")),
+        Rows({QJsonArray{2}}));
+}
+
+// The request that lists the web class's students is refused (code 20, or code 2 from a service
+// that does not know it): the delete asked for is carried out all the same, and the run says
+// that pages of students who left may still be on the web.
+TEST_F(WebToolTest, ADeleteGoesOnWhenTheServiceDoesNotListTheClassStudents)
+{
+    const QStringList served = {QStringLiteral("GetTeacher"), QStringLiteral("ValidateTeacher"), QStringLiteral("UpdateTeacher"),
+        QStringLiteral("AddTeacher"), QStringLiteral("AddClass"), QStringLiteral("AddStudent"), QStringLiteral("AddStudentClass"),
+        QStringLiteral("TeacherGetClassInfo"), QStringLiteral("AddReport"), QStringLiteral("DeleteReport"),
+        QStringLiteral("DeleteStudentClass")};
+    for (const int code : {20, 2}) {
+        QFile::remove(ClassFile());
+        SaveClass(7);
+        const WebTestService refusing({.fault = WebTestService::Fault::Refuse, .exceptOps = served, .refuseCode = code});
+        const auto on = [&](const QStringList& command) { return WebOn(refusing, ClassFile(), command); };
+        ASSERT_EQ(Count(refusing, QStringLiteral("reports")), 0);
+        on({QStringLiteral("upload"), QStringLiteral("student"), QStringLiteral("--sign-up")});
+        ASSERT_EQ(Count(refusing, QStringLiteral("reports")), 7) << code;
+
+        const Run pages = on({QStringLiteral("delete-student-reports")});
+        EXPECT_EQ(pages.exitCode, 0) << code << pages.err.constData();
+        EXPECT_EQ(pages.out.count("deleted\t"), 7) << code << pages.out.constData();
+        EXPECT_TRUE(pages.err.contains("may still be on the web")) << code << pages.err.constData();
+        EXPECT_EQ(Count(refusing, QStringLiteral("reports")), 0) << code;
+
+        const Run student = on({QStringLiteral("delete-student"), QStringLiteral("--row"), QStringLiteral("2")});
+        EXPECT_EQ(student.exitCode, 0) << code << student.err.constData();
+        EXPECT_EQ(refusing.Query(QStringLiteral("SELECT count(*) FROM enrolments WHERE studentWebId = 'parent1@home.example'")),
+            Rows({QJsonArray{0}}))
+            << code;
+        EXPECT_EQ(Count(refusing, QStringLiteral("enrolments")), 6) << code;
+    }
+}
+
+// The service acts on the request and stalls past the client's deadline: the student is listed
+// as unanswered, not refused, and the run says the request may have been carried out and how
+// to check, not that there is no connection.
+TEST_F(WebToolTest, ARequestActedOnButNeverAnsweredIsNotReportedAsRefused)
+{
+    const WebTestService stalling({.fault = WebTestService::Fault::Stall, .delaySeconds = 4,
+        .faultOps = {QStringLiteral("DeleteReport"), QStringLiteral("DeleteClass")}});
+    const auto on = [&](const QStringList& command) {
+        return WebOn(stalling, ClassFile(), command, {QStringLiteral("--timeout-ms"), QStringLiteral("1500")});
+    };
+    ASSERT_EQ(on({QStringLiteral("upload"), QStringLiteral("student"), QStringLiteral("--sign-up")}).exitCode, 0);
+    ASSERT_EQ(Count(stalling, QStringLiteral("reports")), 2);
+
+    const Run pages = on({QStringLiteral("delete-student-reports")});
+    EXPECT_TRUE(pages.out.startsWith("unanswered\t")) << pages.out.constData();
+    EXPECT_FALSE(pages.out.contains("refused")) << pages.out.constData();
+    EXPECT_TRUE(pages.err.contains("may have been carried out")) << pages.err.constData();
+    EXPECT_TRUE(pages.err.contains("Open Web Login Page")) << pages.err.constData();
+    EXPECT_EQ(Count(stalling, QStringLiteral("reports")), 1);
+
+    const Run cls = on({QStringLiteral("delete-class")});
+    EXPECT_TRUE(cls.err.contains("may have been carried out")) << cls.err.constData();
+    EXPECT_FALSE(cls.err.contains("dialout")) << cls.err.constData();
+    EXPECT_EQ(Count(stalling, QStringLiteral("classes")), 0);
+}
+
+// A service of the protocol's first version knows no request keys and acts again on a request
+// sent twice (here the sign-up, whose answer the connection loses): it refuses the client's
+// requests, so that nothing is done twice, or at all.
+TEST_F(WebToolTest, AServiceWithoutRequestKeysRefusesTheRequestsRatherThanActingTwice)
+{
+    const WebTestService older({.fault = WebTestService::Fault::LoseAnswer, .faultOps = {QStringLiteral("AddTeacher")},
+        .protocol = 1});
+    const Run run = WebOn(older, ClassFile(), {QStringLiteral("enrol"), QStringLiteral("--sign-up")});
+    EXPECT_NE(run.exitCode, 0) << run.out.constData();
+    EXPECT_FALSE(run.err.contains("already exists")) << run.err.constData();
+    EXPECT_EQ(Count(older, QStringLiteral("teachers")), 0);
+    EXPECT_EQ(Count(older, QStringLiteral("enrolments")), 0);
 }
 
 } // namespace

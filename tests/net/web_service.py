@@ -7,14 +7,18 @@ by hand to try the program:
 
 It prints "PORT n" once it listens. Mailed passwords are not mailed: they are written to the
 "mail" table (and to stderr). --fault makes it misbehave: "fail" answers HTTP 503 with a
-page that is not a reply, "slow" waits --delay seconds before answering, "drop" closes the
+page that is not a reply, "slow" waits --delay seconds before answering, "stall" acts on the
+request and answers only --delay seconds later (after the client gave up), "drop" closes the
 connection without an answer, "lose-answer" acts on the request and then closes the connection
 without the answer unless it was the first request of its connection (a request sent again on
 a new connection is answered), "bad-token" hands out session tokens that end in a header line
-of its own, "long-token" session tokens of 8 KB, "refuse" answers code 20 (the service failed)
-after recording the request. --fault-ops names the operations that misbehave (every one by
-default). A request with a "requestKey" the service answered before is answered again with the
-first answer, without acting on it again. Only
+of its own, "long-token" session tokens of 8 KB, "refuse" answers --refuse-code (20, the service
+failed, by default; 2 answers as a service that does not know the operation) after recording
+the request. --fault-ops names the operations that misbehave (every one by default),
+--fault-except those that never do. A request with a "requestKey" the service answered before
+is answered again with the first answer, without acting on it again. --protocol 1 makes it a
+service of the protocol's first version, which knows no request keys: it acts on every request
+it gets and answers code 2 to the requests of any other version. Only
 127.0.0.1 is served unless --host says otherwise. Each answer is written at once, its headers
 and body in one piece, with Nagle's algorithm off."""
 
@@ -87,10 +91,12 @@ class Service:
                         (op, json.dumps(sorted(k for k, v in record.items() if v not in ("", None))),
                          1 if token else 0))
 
-    def refuse(self, op, record, token):
+    def refuse(self, op, record, token, code):
         with self.lock:
             self.note_request(op, record, token)
-        return reply(SERVICE_FAILED, "The service failed: %s is out of order." % op)
+        if code == BAD_REQUEST:
+            return reply(code, "Unknown operation %s." % op)
+        return reply(code, "The service failed: %s is out of order." % op)
 
     def run(self, op, record, token, key="", digest=""):
         with self.lock:
@@ -279,23 +285,16 @@ class Service:
                             " AND classKey = ?" % table, (s, name, t, key))
         return reply(OK, "")
 
-    # The class's students are those of the list: every other one is taken out with their pages
-    # (a student renamed, or given another web ID, leaves the old enrolment behind).
-    def op_SetClassStudents(self, r, signed_in):
-        t, key, students = r.get("teacherWebId", ""), r.get("classKey", ""), r.get("students")
-        if not isinstance(students, list) or not all(isinstance(s, dict) for s in students):
-            return reply(BAD_REQUEST, "No list of students.")
+    # The students enrolled in the class; nothing is changed.
+    def op_GetClassStudents(self, r, signed_in):
+        t, key = r.get("teacherWebId", ""), r.get("classKey", "")
         if not self.own(signed_in, t):
             return reply(NOT_SIGNED_IN, "Not your class.")
         if not self.one("SELECT 1 FROM classes WHERE teacherWebId = ? AND classKey = ?", t, key):
             return reply(NO_CLASS, "No such class.")
-        kept = {(s.get("webId", ""), s.get("name", "")) for s in students}
-        for s, name in self.db.execute("SELECT studentWebId, studentName FROM enrolments WHERE teacherWebId = ?"
-                                       " AND classKey = ?", (t, key)).fetchall():
-            if (s, name) not in kept:
-                self.op_DeleteStudentClass({"studentWebId": s, "studentName": name, "teacherWebId": t,
-                                            "classKey": key}, signed_in)
-        return reply(OK, "")
+        rows = self.db.execute("SELECT studentWebId, studentName FROM enrolments WHERE teacherWebId = ? AND classKey = ?"
+                               " ORDER BY studentName, studentWebId", (t, key)).fetchall()
+        return reply(OK, "", students=[{"webId": s, "name": name} for s, name in rows])
 
     def op_RememberStudentPassword(self, r, _):
         if not self.one("SELECT 1 FROM students WHERE webId = ?", r.get("webId", "")):
@@ -392,9 +391,15 @@ def make_handler(service, options):
         def do_GET(self):
             self.send(405, "Use POST.\n", "text/plain")
 
+        def faulty(self, op):
+            """True for an operation the fault is for."""
+            if options.fault_ops and op not in options.fault_ops.split(","):
+                return False
+            return not (options.fault_except and op in options.fault_except.split(","))
+
         def misbehaves(self, op, record):
             """Answers as the fault says for the operation; false when it answers as the service."""
-            if options.fault_ops and op not in options.fault_ops.split(","):
+            if not self.faulty(op):
                 return False
             if options.fault == "drop":
                 self.close_connection = True
@@ -405,7 +410,7 @@ def make_handler(service, options):
                 self.send(503, "<html><body>Service unavailable</body></html>", "text/html")
                 return True
             if options.fault == "refuse" and op is not None:
-                self.send(200, json.dumps(service.refuse(op, record, self.bearer())))
+                self.send(200, json.dumps(service.refuse(op, record, self.bearer(), options.refuse_code)))
                 return True
             return False
 
@@ -422,7 +427,7 @@ def make_handler(service, options):
             try:
                 request = json.loads(body)
                 op, record = request["op"], request.get("record", {})
-                if request.get("version") != 1 or not isinstance(op, str) or not isinstance(record, dict):
+                if request.get("version") != options.protocol or not isinstance(op, str) or not isinstance(record, dict):
                     raise ValueError
             except (ValueError, KeyError, TypeError):
                 op, record = None, None
@@ -434,7 +439,8 @@ def make_handler(service, options):
             if op is None:
                 self.send(200, json.dumps(reply(BAD_REQUEST, "The request is not understood.")))
                 return
-            key = request.get("requestKey", "")
+            # A service of the first version knows no request keys.
+            key = request.get("requestKey", "") if options.protocol > 1 else ""
             if not isinstance(key, str):
                 key = ""
             digest = hashlib.sha256(body + b"\0" + self.bearer().encode("utf-8")).hexdigest()
@@ -442,12 +448,20 @@ def make_handler(service, options):
             if self.loses_answer(op):
                 self.close_connection = True
                 return
+            if options.fault == "stall" and self.faulty(op):
+                time.sleep(options.delay)
+                self.close_connection = True
+                try:
+                    self.send(200, answer)
+                except OSError:
+                    pass  # the client gave up waiting
+                return
             self.send(200, answer)
 
         def loses_answer(self, op):
             """True for a request, not the first of its connection, whose answer the fault loses."""
             self.requests += 1
-            if options.fault != "lose-answer" or (options.fault_ops and op not in options.fault_ops.split(",")):
+            if options.fault != "lose-answer" or not self.faulty(op):
                 return False
             return self.requests > 1
 
@@ -466,9 +480,12 @@ def main():
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=0, help="0: a free port")
     parser.add_argument("--fault", choices=["none", "fail", "slow", "drop", "bad-token", "long-token", "refuse",
-                                            "lose-answer"],
+                                            "lose-answer", "stall"],
                         default="none")
     parser.add_argument("--fault-ops", default="", help="comma-separated operations; empty: every one")
+    parser.add_argument("--fault-except", default="", help="comma-separated operations that never misbehave")
+    parser.add_argument("--refuse-code", type=int, default=SERVICE_FAILED, help="the code a refusing service answers")
+    parser.add_argument("--protocol", type=int, default=2, help="the version of the protocol the service speaks")
     parser.add_argument("--delay", type=float, default=30.0)
     options = parser.parse_args()
 

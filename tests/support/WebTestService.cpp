@@ -30,7 +30,7 @@ WebTestService::WebTestService()
 WebTestService::WebTestService(const Options& options)
 {
     static const char* const kFaults[] = {"none", "fail", "slow", "drop", "bad-token", "long-token", "refuse",
-                                         "lose-answer"};
+                                         "lose-answer", "stall"};
     const QString certificate = options.untrusted ? QStringLiteral("untrusted") : QStringLiteral("server");
     const QStringList arguments = {ScriptPath(),
                                    QStringLiteral("--folder"), m_dir.path(),
@@ -38,7 +38,10 @@ WebTestService::WebTestService(const Options& options)
                                    QStringLiteral("--key"), TestCertificates::File(certificate + QStringLiteral(".key")),
                                    QStringLiteral("--fault"), QString::fromLatin1(kFaults[int(options.fault)]),
                                    QStringLiteral("--delay"), QString::number(options.delaySeconds),
-                                   QStringLiteral("--fault-ops"), options.faultOps.join(QLatin1Char(','))};
+                                   QStringLiteral("--fault-ops"), options.faultOps.join(QLatin1Char(',')),
+                                   QStringLiteral("--fault-except"), options.exceptOps.join(QLatin1Char(',')),
+                                   QStringLiteral("--refuse-code"), QString::number(options.refuseCode),
+                                   QStringLiteral("--protocol"), QString::number(options.protocol)};
     m_server = std::make_unique<PythonServer>(arguments, "the test web service");
 }
 

@@ -20,12 +20,16 @@ class WebSession;
 class WebTestService
 {
 public:
-    enum class Fault { None, Fail, Slow, Drop, BadToken, LongToken, Refuse, LoseAnswer };
+    // Stall: acts on the request and answers only after the delay, when the client gave up.
+    enum class Fault { None, Fail, Slow, Drop, BadToken, LongToken, Refuse, LoseAnswer, Stall };
     struct Options {
         Fault fault = Fault::None;
         bool untrusted = false;   // serve the self-signed certificate
-        double delaySeconds = 30; // how long a slow service waits
+        double delaySeconds = 30; // how long a slow or stalling service waits
         QStringList faultOps {};  // the operations that misbehave; empty: every one
+        QStringList exceptOps {}; // the operations that never misbehave
+        int refuseCode = 20;      // the code a refusing service answers (2: it does not know the operation)
+        int protocol = 2;         // the protocol's version the service speaks (1 knows no request keys)
     };
 
     WebTestService();

@@ -10,6 +10,7 @@
 #include "model/CGBSubject.h"
 #include "net/secrets/PasswordStore.h"
 #include "net/web/CWebPost.h"
+#include "net/web/WebCodes.h"
 #include "net/web/WebSession.h"
 #include "net/web/WebUploads.h"
 #include "net/web/ui/CGBDialogUploadStudentReports.h"
@@ -178,6 +179,43 @@ TEST_F(WebCommandsWindowTest, DeleteReportCardsSignsUpThenDeletesForTheCheckedSt
     // Row 0 was asked for and refused (nothing posted), row 1 unchecked, row 2 has no web ID.
     EXPECT_EQ(Query("SELECT json_extract(fields, '$') FROM requests WHERE op = 'DeleteReport'").size(), 1);
     EXPECT_TRUE(LastMessage().startsWith(QStringLiteral("A Report Card for ")));
+}
+
+// A student of the class's web class who is not in the class (another class file's, sharing
+// the key) is listed before a delete, unchecked: the one checked goes, and nothing else.
+TEST_F(WebCommandsWindowTest, AStudentNotInTheClassGoesOnlyWhenChecked)
+{
+    const auto uncheckSecond = [](QDialog* dialog) {
+        Click<QCheckBox>(dialog, "5001");
+        dialog->accept();
+    };
+    SignUp();
+    m_dialogs.Answer(uncheckSecond);
+    m_dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
+    m_window.Command(ID_WEB_DELETE_REPORT_CARDS);
+    // Another class file's two students in the web class of this one.
+    const std::unique_ptr<CWebPost> post = m_features.Web().MakeBackgroundPost();
+    const QString key = m_window.Doc().m_info.webClassKey;
+    ASSERT_EQ(post->AddClass({kEmail, key, QStringLiteral("Algebra 3")}).m_code, WebCodes::kOk);
+    for (const char* other : {"Kim Other", "Lee Other"}) {
+        post->AddStudent({QStringLiteral("kin@other.example"), QLatin1String(other)});
+        ASSERT_EQ(post->AddStudentClass({QStringLiteral("kin@other.example"), QLatin1String(other), kEmail, key}).m_code,
+            WebCodes::kOk);
+    }
+
+    m_dialogs.Answer(Look(QStringLiteral("web-students-not-in-class.png"), [](QDialog* dialog) {
+        EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("5000"))->isChecked());
+        EXPECT_FALSE(dialog->findChild<QCheckBox*>(QStringLiteral("5001"))->isChecked());
+        Click<QCheckBox>(dialog, "5001");
+    }));
+    m_dialogs.Answer(Look(QStringLiteral("web-removals.png")));
+    m_dialogs.Answer(uncheckSecond);
+    m_dialogs.Answer([](QDialog* dialog) { dialog->accept(); });
+    m_window.Command(ID_WEB_DELETE_REPORT_CARDS);
+    EXPECT_EQ(m_dialogs.Shown().mid(3), (QStringList{QStringLiteral("Students Not in This Class"), QStringLiteral("Web Results"),
+                                             QStringLiteral("Delete From Web"), QStringLiteral("Web Results")}));
+    EXPECT_EQ(Query("SELECT studentName FROM enrolments WHERE studentWebId = 'kin@other.example'"),
+        (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("Kim Other")})}));
 }
 
 // Request Student Web Password takes the student of the current cell once the teacher is

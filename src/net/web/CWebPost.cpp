@@ -116,14 +116,14 @@ STATUS_TYPE CWebPost::DeleteStudentClass(const STUDENT_CLASS_TYPE& enrolment)
     return Status("DeleteStudentClass", ToJson(enrolment));
 }
 
-STATUS_TYPE CWebPost::SetClassStudents(const CLASS_TYPE& cls, const std::vector<STUDENT_TYPE>& students)
+CLASS_STUDENTS_RETURN_TYPE CWebPost::GetClassStudents(const CLASS_TYPE& cls)
 {
-    QJsonArray list;
-    for (const STUDENT_TYPE& student : students)
-        list.append(ToJson(student));
-    QJsonObject record = ToJson(cls);
-    record.insert(QStringLiteral("students"), list);
-    return Status("SetClassStudents", record);
+    const QJsonObject reply = Send("GetClassStudents", ToJson(cls));
+    const STATUS_TYPE status = StatusFrom(reply);
+    CLASS_STUDENTS_RETURN_TYPE answer{status.m_code, status.m_message, {}};
+    for (const QJsonValue& student : reply.value(QStringLiteral("students")).toArray())
+        answer.m_students.push_back(StudentFrom(student.toObject()));
+    return answer;
 }
 
 STATUS_TYPE CWebPost::RememberStudentPassword(const STUDENT_TYPE& student)

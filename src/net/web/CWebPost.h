@@ -40,9 +40,8 @@ public:
     // Removes the student's posted information from the class. Callers do not read the
     // answer: a local delete goes on whatever the service says.
     virtual STATUS_TYPE DeleteStudentClass(const STUDENT_CLASS_TYPE& enrolment);
-    // The class's students are these (web ID and name): the service takes every other student
-    // out of the class with their pages.
-    virtual STATUS_TYPE SetClassStudents(const CLASS_TYPE& cls, const std::vector<STUDENT_TYPE>& students);
+    // The students enrolled in the class (web ID and name); the service changes nothing.
+    virtual CLASS_STUDENTS_RETURN_TYPE GetClassStudents(const CLASS_TYPE& cls);
     virtual STATUS_TYPE RememberStudentPassword(const STUDENT_TYPE& student);
     // Mails the student's login information, with a copy to `copyTo`.
     virtual STATUS_TYPE SendStudentLoginInformation(const STUDENT_TYPE& student, const QString& copyTo);

@@ -183,6 +183,17 @@ std::optional<std::vector<bool>> PresetWebSteps::AskMissingSubjects(const QStrin
     return checks;
 }
 
+std::vector<bool> PresetWebSteps::AskRemoveStudents(const QStringList& others)
+{
+    asked << QStringLiteral("Students Not in This Class");
+    return std::vector<bool>(std::size_t(others.size()), removeOthers);
+}
+
+void PresetWebSteps::ShowRemovals(const Results& shown)
+{
+    removals.push_back(shown);
+}
+
 void PresetWebSteps::ShowResults(const Results& shown)
 {
     asked << QStringLiteral("Web Results");

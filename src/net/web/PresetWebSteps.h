@@ -37,10 +37,15 @@ public:
     // missing-assignment upload checked by name (none: those shown).
     std::optional<unsigned> assignmentItems;
     std::optional<QStringList> missingSubjects;
+    // Whether the web class's students who are not in the class are taken off the web; by
+    // default they stay.
+    bool removeOthers = false;
 
-    // The dialogs asked, by name, and the results shown.
+    // The dialogs asked, by name, the results shown and what became of the students who are
+    // not in the class.
     QStringList asked;
     std::vector<Results> results;
+    std::vector<Results> removals;
 
     std::optional<SignIn> AskSignIn(const QString& email, const QString& rememberedPassword) override;
     std::optional<SignUp> AskTeacherInformation(const QString& heading, const QString& email) override;
@@ -59,6 +64,8 @@ public:
     std::optional<Message> AskMessage(const QString& signature) override;
     std::optional<unsigned> AskAssignmentItems(unsigned items) override;
     std::optional<std::vector<bool>> AskMissingSubjects(const QStringList& names, const std::vector<bool>& included) override;
+    std::vector<bool> AskRemoveStudents(const QStringList& others) override;
+    void ShowRemovals(const Results& removals) override;
     void ShowResults(const Results& shown) override;
     bool MayRetry() override;
     std::unique_ptr<JobProgress> Progress(const QString& caption) override;

@@ -24,48 +24,52 @@ WebAccount::WebAccount(CGDoc& doc, WebSteps& steps, const WebContext& web)
 {
 }
 
-void WebAccount::RequestStudentPassword(int row)
+bool WebAccount::RequestStudentPassword(int row)
 {
-    RequestStudentPassword([row] { return row; });
+    return RequestStudentPassword([row] { return row; });
 }
 
-void WebAccount::RequestStudentPassword(const std::function<int()>& takeRow)
+bool WebAccount::RequestStudentPassword(const std::function<int()>& takeRow)
 {
     if (!m_signIn.SignIn())
-        return;
+        return false;
     const int row = takeRow();
     if (row < 0 || std::size_t(row) >= m_doc.m_students.size())
-        return;
+        return false;
     CGBStudentRecord* record = m_doc.m_students[std::size_t(row)].get();
     if (!record)
-        return;
+        return false;
     if (!m_prompt.AskYes(QStringLiteral("Retrieve password for %1?").arg(record->GetName()), Icon::Warning))
-        return;
+        return true;
     const STUDENT_TYPE student{record->GetWebId(), NameFirstLast(record->GetName())};
     const QString teacher = m_web.session.webId;
     const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
     const STATUS_TYPE mailed = post->RememberStudentPassword(student);
     const STATUS_TYPE copied = post->SendStudentLoginInformation(student, teacher);
-    if (mailed.m_code != WebCodes::kOk || copied.m_code != WebCodes::kOk)
+    if (mailed.m_code != WebCodes::kOk || copied.m_code != WebCodes::kOk) {
         m_prompt.Show(QStringLiteral("Student Email: ") + mailed.m_message + QStringLiteral(";")
             + QStringLiteral(" Teacher Copy: ") + copied.m_message);
-    else
-        m_prompt.Show(QStringLiteral("Password emailed to %1 and %2.").arg(student.m_webId, teacher));
+        return false;
+    }
+    m_prompt.Show(QStringLiteral("Password emailed to %1 and %2.").arg(student.m_webId, teacher));
+    return true;
 }
 
-void WebAccount::RequestTeacherPassword()
+bool WebAccount::RequestTeacherPassword()
 {
     const std::optional<QString> email = m_steps.AskTeacherPasswordEmail(m_web.session.webId);
     if (!email)
-        return;
+        return false;
     m_web.session.webId = *email;
     TEACHER_TYPE teacher;
     teacher.m_webId = *email;
     const STATUS_TYPE status = m_web.session.MakePost()->RememberTeacherPassword(teacher);
-    if (status.m_code != WebCodes::kOk)
-        m_prompt.Show(status.m_message);
-    else
-        m_prompt.Show(QStringLiteral("Password emailed to %1.").arg(*email));
+    if (status.m_code != WebCodes::kOk) {
+        m_prompt.ShowAnswer(status);
+        return false;
+    }
+    m_prompt.Show(QStringLiteral("Password emailed to %1.").arg(*email));
+    return true;
 }
 
 void WebAccount::LogOff(WebSession& session)

@@ -19,11 +19,13 @@ public:
     WebAccount(CGDoc& doc, WebSteps& steps, const WebContext& web);
 
     // The student of the row; a negative row (no student chosen) ends without a message.
-    void RequestStudentPassword(int row);
+    // False when no password was mailed that the teacher asked for.
+    bool RequestStudentPassword(int row);
     // The same with the row taken once the teacher is signed in, where the window lets go
     // of the cell that chose the student.
-    void RequestStudentPassword(const std::function<int()>& takeRow);
-    void RequestTeacherPassword();
+    bool RequestStudentPassword(const std::function<int()>& takeRow);
+    // False when the password was not mailed.
+    bool RequestTeacherPassword();
     static void LogOff(WebSession& session);
     // The login page of the session's address in the browser the program was handed;
     // without one the teacher is told, with the address to copy.

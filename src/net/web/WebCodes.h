@@ -34,4 +34,10 @@ constexpr bool NotAnswered(std::int32_t code)
     return code >= 1000;
 }
 
+// True for a request that went out and got no answer: the service may have carried it out.
+constexpr bool MayHaveActed(std::int32_t code)
+{
+    return code == kTimedOut || code == kConnectionDropped;
+}
+
 } // namespace WebCodes

@@ -7,6 +7,7 @@
 #include "net/web/AssignmentInfoWalk.h"
 #include "net/web/CWebPost.h"
 #include "net/web/SharedWebStudents.h"
+#include "net/web/WebClassStudents.h"
 #include "net/web/WebClassNames.h"
 #include "net/web/WebCodes.h"
 #include "net/web/WebReportTitles.h"
@@ -76,8 +77,9 @@ WebDeletes::RunEnd WebDeletes::Run(const std::vector<bool>& selected, const QStr
             results.Add(name, WebSteps::Results::Outcome::Sent);
             continue;
         }
-        results.Add(name, WebSteps::Results::Outcome::Failed, status.m_message);
-        results.SetErrorText(status.m_message);
+        const WebSteps::Results::Entry listed = WebPrompt::Listed(name, status);
+        results.Add(listed);
+        results.SetErrorText(listed.detail);
         // A service that no longer answers is told once; the students left are listed.
         if (m_prompt.ShowUnanswered(status)) {
             unanswered = true;
@@ -93,7 +95,13 @@ bool WebDeletes::SignInToPages()
 {
     if (!m_signIn.SignIn())
         return false;
-    return m_signIn.KeepClassStudents(*m_web.session.MakePost());
+    // The students who are not in the class go only when the teacher chooses them; whatever
+    // became of them, or of the listing, the delete asked for goes on.
+    const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
+    WebClassStudents onWeb(m_doc, m_steps, m_web);
+    if (onWeb.Read(*post))
+        onWeb.OfferOthers(*post);
+    return true;
 }
 
 int WebDeletes::Rows() const
@@ -219,22 +227,28 @@ bool WebDeletes::DeleteStudent(int row)
         m_prompt.Show(refusal, Icon::Warning);
         return false;
     }
-    if (DeleteStudentFromWeb(row))
+    const STATUS_TYPE status = TakeOffStudent(row);
+    if (status.m_code == WebCodes::kOk)
         return true;
-    m_prompt.Show(QStringLiteral("The reports of %1 could not be deleted.").arg(record->GetName()), Icon::Warning);
+    const QString notDeleted = QStringLiteral("The reports of %1 could not be deleted: they are still on the web.\n\n%2")
+                                   .arg(record->GetName(), status.m_message);
+    m_prompt.ShowAnswer(status, notDeleted, Icon::Warning);
     return false;
 }
 
 bool WebDeletes::DeleteStudentFromWeb(int row)
 {
+    return TakeOffStudent(row).m_code == WebCodes::kOk;
+}
+
+STATUS_TYPE WebDeletes::TakeOffStudent(int row)
+{
     if (!m_signIn.SignIn())
-        return false;
+        return {WebCodes::kNotSignedIn, QStringLiteral("Not signed in.")};
     CGBStudentRecord* record = m_doc.m_students[std::size_t(row)].get();
     if (!record)
-        return true;
-    const STATUS_TYPE status
-        = m_web.session.MakePost()->DeleteStudentClass(Enrolment(m_doc, *record, m_web.session.webId));
-    return status.m_code == WebCodes::kOk;
+        return {};
+    return m_web.session.MakePost()->DeleteStudentClass(Enrolment(m_doc, *record, m_web.session.webId));
 }
 
 STUDENT_CLASS_TYPE WebDeletes::Enrolment(const CGDoc& doc, CGBStudentRecord& student, const QString& teacherWebId)
@@ -261,6 +275,14 @@ bool WebDeletes::DeleteClass()
         m_prompt.ShowAnswer(found, QStringLiteral("Unable to locate %1 %2.").arg(info.className, info.period), Icon::Warning);
         return false;
     }
+    // The service deletes the class with every student in it: students who are not in this
+    // class (another class file's) go only when the teacher chooses them.
+    const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
+    WebClassStudents onWeb(m_doc, m_steps, m_web);
+    if (!onWeb.Read(*post)) {
+        m_prompt.Show(QStringLiteral("%1 %2 was not deleted from the web.").arg(info.className, info.period), Icon::Warning);
+        return false;
+    }
     if (!m_prompt.AskYes(QStringLiteral("Are you sure you want to delete all class information for\n\n%1 %2?")
                              .arg(info.className, info.period),
             Icon::Question))
@@ -269,6 +291,13 @@ bool WebDeletes::DeleteClass()
     for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
         if (!DeleteStudentFromWeb(int(row)))
             kept << NameFirstLast(m_doc.m_students[row]->GetName());
+    }
+    if (!onWeb.OfferOthers(*post)) {
+        m_prompt.Show(QStringLiteral("The web class of %1 %2 was kept: it has students who are not in this class, and "
+                                     "their pages are still on the web.")
+                          .arg(info.className, info.period),
+            Icon::Warning);
+        return false;
     }
     const STATUS_TYPE deleted = m_web.session.MakePost()->DeleteClass(cls);
     if (deleted.m_code != WebCodes::kOk) {

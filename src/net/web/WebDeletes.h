@@ -65,9 +65,12 @@ private:
     RunEnd Run(const std::vector<bool>& selected, const QString& title, const QString& progressCaption,
         const Question& question, WebSteps::Results& results);
     void Finish(const WebSteps::Results& results);
-    // Signs in and has the service take out of the class the students it no longer has,
-    // with their pages, before a delete looks for a student's pages; false when either failed.
+    // Signs in and offers to take off the web the web class's students who are not in the
+    // class (WebClassStudents::OfferOthers) before a delete looks for a student's pages; false
+    // when the sign-in failed.
     bool SignInToPages();
+    // Takes the student of the row out of the class on the service: the service's answer.
+    STATUS_TYPE TakeOffStudent(int row);
     // The student rows of the class, empty ones included.
     int Rows() const;
 

@@ -25,6 +25,20 @@ bool WebPrompt::AskYes(const QString& text, Prompt::Icon icon) const
     return Ask(text, icon, Prompt::Buttons::YesNo) == Prompt::Answer::Yes;
 }
 
+QString WebPrompt::MayHaveActedText(const QString& message)
+{
+    return QStringLiteral("No answer came from the web service, so the request may have been carried out.\n"
+                          "Check what the web now shows (Web/EMail > Open Web Login Page) before you try again.\n\n")
+        + message;
+}
+
+StudentReportResults::Entry WebPrompt::Listed(const QString& name, const STATUS_TYPE& status)
+{
+    if (WebCodes::MayHaveActed(status.m_code))
+        return {name, StudentReportResults::Outcome::Unanswered, MayHaveActedText(status.m_message)};
+    return {name, StudentReportResults::Outcome::Failed, status.m_message};
+}
+
 bool WebPrompt::ShowUnanswered(const STATUS_TYPE& status) const
 {
     switch (status.m_code) {
@@ -34,9 +48,11 @@ bool WebPrompt::ShowUnanswered(const STATUS_TYPE& status) const
                 + status.m_message,
             Prompt::Icon::Warning);
         return true;
-    case WebCodes::kNoConnection:
     case WebCodes::kTimedOut:
     case WebCodes::kConnectionDropped:
+        Show(MayHaveActedText(status.m_message), Prompt::Icon::Warning);
+        return true;
+    case WebCodes::kNoConnection:
         Show(QStringLiteral("Unable to connect to the internet.\nIf you have a dialup connection please dialout.\n\n")
                 + status.m_message,
             Prompt::Icon::Warning);

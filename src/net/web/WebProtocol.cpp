@@ -70,6 +70,11 @@ CLASS_TYPE ClassFrom(const QJsonObject& json)
     return {Text(json, "teacherWebId"), Text(json, "classKey"), Text(json, "classTitle")};
 }
 
+STUDENT_TYPE StudentFrom(const QJsonObject& json)
+{
+    return {Text(json, "webId"), Text(json, "name")};
+}
+
 STATUS_TYPE StatusFrom(const QJsonObject& reply)
 {
     return {std::int32_t(reply.value(QStringLiteral("code")).toInt()), Text(reply, "message")};

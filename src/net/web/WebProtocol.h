@@ -11,7 +11,9 @@
 // holds "code", "message" and, for some operations, "teacher", "class" or "token".
 namespace WebProtocol {
 
-constexpr int kVersion = 1;
+// Version 2 carries request keys: a service of version 1 would act again on a request
+// sent twice, so it refuses version 2's requests (code 2) rather than acting on them.
+constexpr int kVersion = 2;
 
 QJsonObject ToJson(const TEACHER_TYPE& teacher);
 QJsonObject ToJson(const CLASS_TYPE& cls);
@@ -22,6 +24,7 @@ QJsonObject ToJson(const TEACHER_UPDATE_TYPE& update);
 
 TEACHER_TYPE TeacherFrom(const QJsonObject& json);
 CLASS_TYPE ClassFrom(const QJsonObject& json);
+STUDENT_TYPE StudentFrom(const QJsonObject& json);
 STATUS_TYPE StatusFrom(const QJsonObject& reply);
 
 // The body of one request, under the request key the service answers again with its first

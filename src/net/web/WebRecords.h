@@ -3,6 +3,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <vector>
 
 // The records exchanged with the web service, one per operation and answer. docs/web-protocol.md
 // gives their JSON form: each field under its name without the "m_" prefix.
@@ -47,6 +48,13 @@ struct TEACHER_UPDATE_TYPE {
 struct STUDENT_TYPE {
     QString m_webId;
     QString m_name;
+};
+
+// The students enrolled in a class, as the service knows them.
+struct CLASS_STUDENTS_RETURN_TYPE {
+    std::int32_t m_code = 0;
+    QString m_message;
+    std::vector<STUDENT_TYPE> m_students;
 };
 
 // A student's enrolment in a teacher's class.

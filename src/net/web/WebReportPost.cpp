@@ -80,5 +80,6 @@ StudentReportOutput::Delivery WebReportPost::Take(const StudentReport& report)
         return {};
     // A service that no longer answers is told once, not once for every student left.
     m_unanswered = m_prompt.ShowUnanswered(status);
-    return {Outcome::Failed, status.m_message};
+    const StudentReportResults::Entry listed = WebPrompt::Listed(name, status);
+    return {listed.outcome, listed.detail};
 }

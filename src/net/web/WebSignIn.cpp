@@ -8,6 +8,7 @@
 #include "net/secrets/PasswordStore.h"
 #include "net/web/CWebPost.h"
 #include "net/web/SharedWebStudents.h"
+#include "net/web/WebClassStudents.h"
 #include "net/web/WebCodes.h"
 #include "net/web/WebSession.h"
 #include "net/web/WebSteps.h"
@@ -299,23 +300,18 @@ STATUS_TYPE WebSignIn::EnrolStudent(CWebPost& post, const STUDENT_TYPE& student,
     return joined;
 }
 
-bool WebSignIn::KeepClassStudents(CWebPost& post)
+bool WebSignIn::OfferNewWebClass()
 {
-    std::vector<STUDENT_TYPE> students;
-    for (const std::unique_ptr<CGBStudentRecord>& record : m_doc.m_students) {
-        if (record && !record->GetWebId().isEmpty())
-            students.push_back({record->GetWebId(), NameFirstLast(record->GetName())});
-    }
-    const STATUS_TYPE kept
-        = post.SetClassStudents({m_web.session.webId, m_doc.m_info.webClassKey, QString()}, students);
-    if (kept.m_code == WebCodes::kOk || kept.m_code == WebCodes::kNoClass)
-        return true;
-    m_prompt.ShowAnswer(kept,
-        QStringLiteral("The pages of students who left the class or changed their name or web ID could not be "
-                       "taken off the web.\n\n")
-            + kept.m_message,
-        Icon::Warning);
-    return false;
+    const ClassInfo& info = m_doc.m_info;
+    if (!m_prompt.AskYes(QStringLiteral("None of the students of the web class of %1 %2 is in this class: the web class "
+                                        "seems to belong to another class file.\n\nDo you wish this class to be treated "
+                                        "as a new class for web reporting?\nIf NO, its reports are posted in the web "
+                                        "class of the other class file.")
+                             .arg(info.className, info.period),
+            Icon::Question))
+        return false;
+    ClassCopier::MakeNewWebClass(m_doc);
+    return EnsureWebClass();
 }
 
 bool WebSignIn::UpdateStudentWebAccounts()
@@ -329,9 +325,14 @@ bool WebSignIn::UpdateStudentWebAccounts()
         m_enrolments = ClassRefused();
         return true;
     }
+    const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
+    // Read before the enrolments: a web class that has none of this class's students then is
+    // another class file's.
+    WebClassStudents onWeb(m_doc, m_steps, m_web);
+    if (onWeb.Read(*post) && onWeb.OfAnotherClassFile() && OfferNewWebClass())
+        onWeb.Read(*post);
     const std::unique_ptr<JobProgress> progress = m_steps.Progress(QStringLiteral("Updating Student Accounts"));
     progress->Begin(int(m_doc.m_students.size()));
-    const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
     bool enrolled = false;
     const SharedWebStudents shared(m_doc);
     for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
@@ -361,15 +362,16 @@ bool WebSignIn::UpdateStudentWebAccounts()
                     Icon::Warning)
                 && m_steps.MayRetry())
                 continue;
-            m_enrolments.Add(student.m_name, Outcome::Failed, status.m_message);
-            m_enrolments.SetErrorText(QStringLiteral("Error Message: ") + status.m_message);
+            const WebSteps::Results::Entry listed = WebPrompt::Listed(student.m_name, status);
+            m_enrolments.Add(listed);
+            m_enrolments.SetErrorText(QStringLiteral("Error Message: ") + listed.detail);
             if (!m_prompt.AskYes(QStringLiteral("Do you want to try to upload the rest of your class?"), Icon::Warning))
                 return true;
             break;
         }
     }
-    // A refusal is told; the enrolments stand whatever the service said.
-    KeepClassStudents(*post);
+    // The enrolments stand whatever becomes of the students who are not in the class.
+    onWeb.OfferOthers(*post);
     if (!enrolled)
         return true;
     const CLASS_TYPE cls{m_web.session.webId, m_doc.m_info.webClassKey, QString()};

@@ -30,17 +30,14 @@ public:
     // False stops the calling command. When the service refused to make the class, its
     // message is the class refusal.
     bool EnsureWebClass();
-    // False only when the sign-in failed. Each student is listed in the enrolments: enrolled
-    // (or enrolled already), refused (by the service, or sharing an earlier student's web ID
-    // and name), or not attempted (no web ID, the run stopped); when the service refused to
-    // make the class, no student is tried and each is listed as refused. Then the service is
-    // told the class's students (KeepClassStudents).
+    // False only when the sign-in failed. A web class that has students but none of this
+    // class's is offered to be left for a new web class first. Each student is listed in the
+    // enrolments: enrolled (or enrolled already), refused (by the service, or sharing an
+    // earlier student's web ID and name), unanswered, or not attempted (no web ID, the run
+    // stopped); when the service refused to make the class, no student is tried and each is
+    // listed as refused. Then the web class's students who are not in the class are offered
+    // to be taken off (WebClassStudents::OfferOthers); none goes unless the teacher chooses it.
     bool UpdateStudentWebAccounts();
-    // Tells the service which students the class has, so that it takes out every other one
-    // with their pages: a student renamed, or given another web ID, leaves nothing under the
-    // old one. False, after the service's message, when it did not; a class the service does
-    // not have has nothing to take out.
-    bool KeepClassStudents(CWebPost& post);
 
     // The service's message when it refused the class of the last EnsureWebClass; empty
     // when it did not.
@@ -63,6 +60,9 @@ private:
     // The student's account and enrolment: the first refusal, or success; `enrolled` is
     // set when the service enrolled the student now.
     STATUS_TYPE EnrolStudent(CWebPost& post, const STUDENT_TYPE& student, bool& enrolled);
+    // Asks whether the class, whose web class seems another class file's, becomes a new class
+    // for web reporting; true when it did and the service has it.
+    bool OfferNewWebClass();
     // The time by the program's clock, or the system's while it has none.
     std::int64_t Now() const;
     // How to reach the teacher's account pages (the site of the session's address).

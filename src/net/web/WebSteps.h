@@ -105,6 +105,13 @@ public:
     // The subjects a missing-assignment page lists, by name, each checked as `included`.
     virtual std::optional<std::vector<bool>> AskMissingSubjects(const QStringList& names, const std::vector<bool>& included) = 0;
 
+    // The students of the class's web class who are not in the class, each "First Last (web
+    // ID)": their pages may be another class file's. The ones the teacher chose to take off the
+    // web with their pages, each unchecked to start with; none on Cancel.
+    virtual std::vector<bool> AskRemoveStudents(const QStringList& others) = 0;
+    // What became of them: taken off, refused, unanswered, or left on the web.
+    virtual void ShowRemovals(const Results& removals) = 0;
+
     virtual void ShowResults(const Results& results) = 0;
     // Whether a request the teacher chose to try again is sent again; false ends the
     // command as a No would. A window always tries again; an answer given beforehand does

@@ -166,7 +166,7 @@ WebUploads::RunEnd WebUploads::Run(StudentReportRun& run, const Upload& upload,
         return RunEnd::Ended;
     results.Append(ran);
     // The last failure's message is the one shown.
-    if (!results.Unsuccessful().isEmpty())
+    if (!results.Unsuccessful().isEmpty() || !results.Unanswered().isEmpty())
         results.SetErrorText(ErrorText(results.LastProblem()));
     return ran.RunEnd();
 }

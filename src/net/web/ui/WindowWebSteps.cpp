@@ -206,9 +206,31 @@ std::optional<std::vector<bool>> WindowWebSteps::AskMissingSubjects(const QStrin
     return dialog.Selected();
 }
 
+std::vector<bool> WindowWebSteps::AskRemoveStudents(const QStringList& others)
+{
+    // Each checked student goes with all their pages: those of another class file sharing the web class, perhaps.
+    WebNameChecksDialog dialog(QStringLiteral("Students Not in This Class"),
+        QStringLiteral("In the web class, not in this class (maybe another class file's)"), QStringLiteral("Take off"),
+        others, m_parent);
+    if (!Accepted(dialog))
+        return {};
+    return dialog.Selected();
+}
+
+void WindowWebSteps::ShowRemovals(const Results& removals)
+{
+    // Students left as they were need no second window.
+    if (!removals.Successful().isEmpty() || !removals.Unsuccessful().isEmpty() || !removals.Unanswered().isEmpty())
+        ShowResults(removals);
+}
+
 void WindowWebSteps::ShowResults(const Results& results)
 {
-    RunResultsDialog dialog({results.Successful(), results.Unsuccessful(), results.NotAttempted(), results.ErrorText()}, m_parent);
+    // A request that got no answer may have been carried out: it stands apart from the refusals.
+    QStringList unsuccessful = results.Unsuccessful();
+    for (const QString& name : results.Unanswered())
+        unsuccessful << name + QStringLiteral(" (no answer: may be done)");
+    RunResultsDialog dialog({results.Successful(), unsuccessful, results.NotAttempted(), results.ErrorText()}, m_parent);
     DialogRunner::Exec(dialog);
 }
 

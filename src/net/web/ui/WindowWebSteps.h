@@ -29,6 +29,8 @@ public:
     std::optional<Message> AskMessage(const QString& signature) override;
     std::optional<unsigned> AskAssignmentItems(unsigned items) override;
     std::optional<std::vector<bool>> AskMissingSubjects(const QStringList& names, const std::vector<bool>& included) override;
+    std::vector<bool> AskRemoveStudents(const QStringList& others) override;
+    void ShowRemovals(const Results& removals) override;
     void ShowResults(const Results& results) override;
     std::unique_ptr<JobProgress> Progress(const QString& caption) override;
 
