@@ -107,11 +107,14 @@ int GradeRun::Rows() const
     return std::max<int>(m_doc.m_studentCount, 0);
 }
 
-CGBStudentRecord* GradeRun::Student(const ClassRecords& doc, int row)
+CGBStudentRecord* GradeRun::Student(ClassRecords& doc, int row)
 {
-    if (row < 0 || std::size_t(row) >= doc.m_students.size())
-        return nullptr;
-    return doc.m_students[std::size_t(row)].get();
+    return row < 0 ? nullptr : doc.m_students.Get(std::size_t(row));
+}
+
+const CGBStudentRecord* GradeRun::Student(const ClassRecords& doc, int row)
+{
+    return row < 0 ? nullptr : doc.m_students.Get(std::size_t(row));
 }
 
 bool GradeRun::Counts(const ClassRecords& doc, int row)

@@ -56,7 +56,8 @@ public:
     int Rows() const;
     // The student of a row; null when the row has no record.
     CGBStudentRecord* Student(int row) const { return Student(m_doc, row); }
-    static CGBStudentRecord* Student(const ClassRecords& doc, int row);
+    static CGBStudentRecord* Student(ClassRecords& doc, int row);
+    static const CGBStudentRecord* Student(const ClassRecords& doc, int row);
     // A row takes part when its student exists and is not archived; archived rows keep
     // their results.
     bool Counts(int row) const { return Counts(m_doc, row); }
