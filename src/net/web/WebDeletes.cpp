@@ -54,7 +54,7 @@ WebDeletes::RunEnd WebDeletes::Run(const std::vector<bool>& selected, const QStr
         const QString webId = record->GetWebId();
         if (webId.isEmpty())
             continue;
-        const QString name = NameFirstLast(record->GetName());
+        const QString name = NameFirstLast(record->NameUnmarked());
         if (row >= selected.size() || !selected[row] || unanswered) {
             results.Add(name, WebSteps::Results::Outcome::NotAttempted);
             continue;
@@ -239,7 +239,7 @@ bool WebDeletes::DeleteStudentFromWeb(int row)
 
 STUDENT_CLASS_TYPE WebDeletes::Enrolment(const CGDoc& doc, CGBStudentRecord& student, const QString& teacherWebId)
 {
-    return {student.GetWebId(), NameFirstLast(student.GetName()), teacherWebId, doc.m_info.webClassKey};
+    return {student.GetWebId(), NameFirstLast(student.NameUnmarked()), teacherWebId, doc.m_info.webClassKey};
 }
 
 RosterEditor::WebInfoDeleter WebDeletes::StudentDeleter(
@@ -268,7 +268,7 @@ bool WebDeletes::DeleteClass()
     QStringList kept;
     for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
         if (!DeleteStudentFromWeb(int(row)))
-            kept << NameFirstLast(m_doc.m_students[row]->GetName());
+            kept << NameFirstLast(m_doc.m_students[row]->NameUnmarked());
     }
     const STATUS_TYPE deleted = m_web.session.MakePost()->DeleteClass(cls);
     if (deleted.m_code != WebCodes::kOk) {

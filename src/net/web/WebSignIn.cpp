@@ -285,7 +285,7 @@ WebSteps::Results WebSignIn::ClassRefused() const
         if (!record)
             continue;
         const bool webId = !record->GetWebId().isEmpty();
-        results.Add(NameFirstLast(record->GetName()), webId ? Outcome::Failed : Outcome::NotAttempted,
+        results.Add(NameFirstLast(record->NameUnmarked()), webId ? Outcome::Failed : Outcome::NotAttempted,
             webId ? m_classRefusal : QString());
     }
     results.SetErrorText(QStringLiteral("Error Message: ") + m_classRefusal);
@@ -311,7 +311,7 @@ bool WebSignIn::KeepClassStudents(CWebPost& post)
     std::vector<STUDENT_TYPE> students;
     for (const std::unique_ptr<CGBStudentRecord>& record : m_doc.m_students) {
         if (record && !record->GetWebId().isEmpty())
-            students.push_back({record->GetWebId(), NameFirstLast(record->GetName())});
+            students.push_back({record->GetWebId(), NameFirstLast(record->NameUnmarked())});
     }
     const STATUS_TYPE kept
         = post.SetClassStudents({m_web.session.webId, m_doc.m_info.webClassKey, QString()}, students);
@@ -347,7 +347,7 @@ bool WebSignIn::UpdateStudentWebAccounts()
         CGBStudentRecord* record = m_doc.m_students[row].get();
         if (!record)
             continue;
-        const STUDENT_TYPE student{record->GetWebId(), NameFirstLast(record->GetName())};
+        const STUDENT_TYPE student{record->GetWebId(), NameFirstLast(record->NameUnmarked())};
         if (student.m_webId.isEmpty()) {
             m_enrolments.Add(student.m_name, Outcome::NotAttempted);
             continue;
