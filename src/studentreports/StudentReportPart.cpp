@@ -60,7 +60,7 @@ QString StudentReportPart::ShownName(const QString& storedName)
 
 QString StudentReportPart::TitleName(const CGDoc& doc, const CGBStudentRecord& student)
 {
-    QString name = ShownName(student.m_name);
+    QString name = ShownName(student.NameUnmarked());
     if (doc.m_reports.showIdsOnReports)
         name += QStringLiteral(" [") + student.m_idNumber + QLatin1Char(']');
     return name;

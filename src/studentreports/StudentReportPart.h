@@ -55,7 +55,8 @@ public:
     // The stored "Last, First" name as first name, blank, last name; a name without ", "
     // stays as it is.
     static QString ShownName(const QString& storedName);
-    // The shown name, with " [ID]" after it when the class shows IDs on reports.
+    // The shown name without the archive mark, with " [ID]" after it when the class shows
+    // IDs on reports.
     static QString TitleName(const CGDoc& doc, const CGBStudentRecord& student);
     // The title's text: the label, ":  " and the title name.
     static QString TitleText(const QString& label, const QString& titleName);

@@ -605,7 +605,8 @@ private:
                     text += QStringLiteral("-L");
                 else if (assignment.incomplete)
                     text += QStringLiteral(" -i");
-                Number(text, 2, numeric ? CellKind::Points : CellKind::Letter);
+                // The "E" of an excused score stands in the column as the scores do.
+                Number(text, 2, numeric || excused ? CellKind::Points : CellKind::Letter);
                 lastShowedNumber = numeric;
             }
             if (category.dropLowest && assignment.hasCell && assignment.dropped && maximumItem

@@ -206,8 +206,73 @@ TEST_F(CQubSMTPMessageTest, AttachmentNamesThatAreNotPlainGoOutInTheRfc2231Form)
 {
     message.AddBodyPart(Attachment(File(QStringLiteral("r\u00e9sum\u00e9 \"1\".htm"), "")));
     const QByteArray header = message.m_rootPart.GetChildBodyPart(0)->GetHeader();
-    EXPECT_TRUE(header.contains("Content-Type: application/octet-stream; name*=utf-8''r%C3%A9sum%C3%A9%20%221%22.htm\r\n"));
-    EXPECT_TRUE(header.contains("Content-Disposition: attachment; filename*=utf-8''r%C3%A9sum%C3%A9%20%221%22.htm\r\n"));
+    EXPECT_TRUE(header.contains("Content-Type: application/octet-stream; name*0*=utf-8''r%C3%A9sum%C3%A9%20%22;\r\n"
+                                " name*1*=1%22.htm\r\n"));
+    EXPECT_TRUE(header.contains("Content-Disposition: attachment; filename*0*=utf-8''r%C3%A9sum%C3%A9%20%221;\r\n"
+                                " filename*1*=%22.htm\r\n"));
+}
+
+// A name too long for its line goes out in RFC 2231 sections that fill the field's line
+// and a folded one, cut between characters; the rest of the part is as before.
+TEST_F(CQubSMTPMessageTest, ALongAttachmentNameIsCutIntoSectionsOfAtMost78Characters)
+{
+    message.AddBodyPart(Attachment(File(QStringLiteral("M\u00fcller-L\u00fcdenscheidt, Zo\u00eb Anneliese.html"), "x")));
+    EXPECT_TRUE(message.GetData().endsWith(
+        "\r\n\r\n--ROOT\r\n"
+        "Content-Type: application/octet-stream; name*0*=utf-8''M%C3%BCller-L%C3%BCden;\r\n"
+        " name*1*=scheidt%2C%20Zo%C3%AB%20Anneliese.html\r\n"
+        "Content-Transfer-Encoding: base64\r\n"
+        "Content-Disposition: attachment; filename*0*=utf-8''M%C3%BCller-L%C3%BCdensch;\r\n"
+        " filename*1*=eidt%2C%20Zo%C3%AB%20Anneliese.html\r\n\r\n"
+        "eA=="
+        "\r\n--ROOT--"));
+}
+
+// Whatever its length and script, a name's header lines stay within 78 characters, its
+// sections are numbered from 0 and put back together give the name; a name that fits
+// its line keeps the one parameter.
+TEST_F(CQubSMTPMessageTest, AttachmentNamesOfAnyLengthKeepTheirLinesShortAndComeBackWhole)
+{
+    // The value of parameter `name` of `field`: its sections joined and decoded.
+    const auto value = [](const QByteArray& header, const QByteArray& field, const QByteArray& name) {
+        const QByteArray unfolded = QByteArray(header).replace("\r\n ", " ");
+        const qsizetype at = unfolded.indexOf(field);
+        const QByteArray line = unfolded.mid(at, unfolded.indexOf("\r\n", at) - at);
+        static const QRegularExpression section(QStringLiteral("(\\w+)(?:\\*(\\d+))?(\\*)?=(\"?)([^\";]*)\\4"));
+        QByteArray joined;
+        int next = 0;
+        bool encoded = false;
+        for (const QRegularExpressionMatch& match : section.globalMatch(QString::fromLatin1(line))) {
+            if (match.captured(1).toLatin1() != name)
+                continue;
+            EXPECT_EQ(match.captured(2).isEmpty() ? 0 : match.captured(2).toInt(), next++);
+            encoded = encoded || !match.captured(3).isEmpty();
+            joined += match.captured(5).toLatin1();
+        }
+        if (!encoded)
+            return QString::fromLatin1(joined);
+        EXPECT_TRUE(joined.startsWith("utf-8''"));
+        return QString::fromUtf8(QByteArray::fromPercentEncoding(joined.mid(7)));
+    };
+    // Each name, and whether it is cut into sections.
+    const std::pair<QString, bool> names[] = {{QStringLiteral("report.htm"), false},
+        {QStringLiteral("Ann_Marie_Lees_Report_Card.html"), false}, // 78 characters on its line
+        {QStringLiteral("Ann_Marie_Leest_Report_Card.html"), true},
+        {QString(200, QLatin1Char('a')) + QStringLiteral(".htm"), true},
+        {QStringLiteral("\u00c9l\u00e9onore ").repeated(20) + QStringLiteral(".html"), true},
+        {QStringLiteral("\u6210\u7e3e\u8868").repeated(12), true}, {QStringLiteral("a\U0001F600").repeated(30), true},
+        {QStringLiteral("Lee, \"Ann\" ").repeated(8), true}};
+    for (const auto& [name, cut] : names) {
+        CQubSMTPBodyPart part = Attachment(File(QStringLiteral("file"), ""));
+        part.m_title = name;
+        part.m_parent = &message.m_rootPart;
+        const QByteArray header = part.GetHeader();
+        for (const QByteArray& line : header.split('\n'))
+            EXPECT_LE(line.size(), 79) << line.constData();
+        EXPECT_EQ(value(header, "Content-Type:", "name"), name);
+        EXPECT_EQ(value(header, "Content-Disposition:", "filename"), name);
+        EXPECT_EQ(header.contains("name*0"), cut) << header.constData();
+    }
 }
 
 TEST_F(CQubSMTPMessageTest, TheBodyGoesOutInTheDeclaredCharsetOrUtf8)

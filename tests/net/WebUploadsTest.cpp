@@ -336,6 +336,30 @@ TEST_F(WebUploadsTest, AnArchivedStudentIsListedByTheNameWithoutTheArchiveMark)
         (QStringList{NameFirstLast(m_doc->m_students[0]->NameUnmarked()), Listed(1), Listed(2)}));
 }
 
+// The service knows a student by web ID and name: an archived student is enrolled and
+// posted under the name without the archive mark, so archiving keeps the pages posted before.
+TEST_F(WebUploadsTest, AnArchivedStudentIsEnrolledAndPostedByTheNameWithoutTheArchiveMark)
+{
+    m_steps.uncheckedRows = std::vector<int>{1, 2, 3};
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::StudentReports, 0);
+    m_doc->m_students[0]->SetArchived(true);
+    WebUploads(*m_doc, m_steps, Web()).UploadReports(WebUploads::Reports::ReportCards, 0);
+
+    const QString listed = NameFirstLast(m_doc->m_students[0]->NameUnmarked());
+    ASSERT_FALSE(listed.contains(QLatin1Char('@')));
+    const auto rows = [this](const QString& sql) {
+        QStringList texts;
+        for (const QJsonValue& row : m_service.Query(sql))
+            texts << row.toArray().at(0).toString();
+        return texts;
+    };
+    EXPECT_EQ(rows(QStringLiteral("SELECT studentName FROM enrolments WHERE studentWebId = 'parent0@home.example'")),
+        QStringList{listed});
+    EXPECT_EQ(rows(QStringLiteral("SELECT studentName || ' | ' || title FROM reports WHERE studentWebId = "
+                                  "'parent0@home.example' ORDER BY title")),
+        (QStringList{listed + QStringLiteral(" | Report Card"), listed + QStringLiteral(" | Student Report")}));
+}
+
 TEST_F(WebUploadsTest, NoToTheMissingAddressQuestionEndsWithoutResults)
 {
     ASSERT_TRUE(WebSignIn(*m_doc, m_steps, Web()).SignIn());

@@ -242,6 +242,22 @@ TEST(StudentReport, ClosesWithTheChosenCommentsNamesMerged)
     EXPECT_NE(Find(layout, QStringLiteral("Student Report:  Ana Lopez")), nullptr);
 }
 
+// The archive mark is the teacher's: the title a parent reads names the student without it.
+TEST(StudentReport, AnArchivedStudentsTitleHasNoArchiveMark)
+{
+    TestEnvironment env;
+    auto doc = MakeClass(2, 1);
+    doc->m_students[1]->SetName(QStringLiteral("Evans, Eve"));
+    doc->m_students[1]->EndEdit();
+    doc->m_students[1]->SetArchived(true);
+    ASSERT_EQ(doc->m_students[1]->GetName(), QStringLiteral("@Evans, Eve"));
+    const ReportLayout layout = StudentReportCard(RequestFor(*doc, 1)).Layout(kNarrow, kPage);
+    EXPECT_NE(Find(layout, QStringLiteral("Student Report:  Eve Evans")), nullptr);
+    CGBHTMLFile page;
+    StudentReportCard(RequestFor(*doc, 1)).WriteHtml(page);
+    EXPECT_TRUE(page.GetHtml().contains(QStringLiteral("Student Report:  Eve Evans")));
+}
+
 // A dropped lowest score: a star after the maximum points, and the footnote in the page
 // and at the foot of the letter.
 TEST(StudentReport, DroppedScoresCarryTheFootnote)

@@ -13,6 +13,7 @@
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
+#include "reports/TextCellDrawing.h"
 #include "studentreports/CutoffNotice.h"
 #include "support/ClassBuilder.h"
 #include "support/ReportRequests.h"
@@ -148,6 +149,30 @@ TEST(SubjectReport, ExcusedLateMissingAndExtraCreditScores)
     EXPECT_EQ(LineOf(layout, "A1"), QStringList({ "A1", "10", "E" })) << "excused: no percent";
     EXPECT_EQ(LineOf(layout, "A2"), QStringList({ "A2", "10", "5-L", "50.0%" }));
     EXPECT_EQ(LineOf(layout, "A3"), QStringList({ "A3", "Extra Credit", "3", "0.0%" }));
+}
+
+// On the deficiency notice, as on the report, the "E" of an excused score ends where the
+// scores above and below it end, on paper as on the screen.
+TEST(SubjectReport, AnExcusedScoreIsDrawnInTheScoreColumnAsTheScoresAre)
+{
+    TestEnvironment env;
+    auto doc = PointsClass();
+    doc->m_pCurrentSubject->Category(1)->Cell(0, 1)->SetText("e");
+    Calculate(*doc);
+    const ReportLayout layout = LayoutFor(*doc, 0, {}, Title::Deficiency);
+    ASSERT_EQ(LineOf(layout, "A2"), QStringList({ "A2", "10", "E" }));
+    // Where the item's drawn text ends.
+    const auto drawnEnd = [&layout](const QString& text) {
+        const CGBTextCell* item = Item(layout.body, text);
+        EXPECT_NE(item, nullptr) << text.toStdString();
+        if (!item)
+            return 0;
+        const CellDrawing drawing = CellDrawing::Of(*item, CellDrawing::List::Body, kSubjectFont, kLine);
+        EXPECT_EQ(drawing.texts.size(), 1u);
+        return drawing.texts.empty() ? 0 : drawing.texts[0].x + kSubjectFont.Width(text);
+    };
+    EXPECT_EQ(drawnEnd("E"), drawnEnd("8"));
+    EXPECT_EQ(drawnEnd("E"), drawnEnd("15"));
 }
 
 TEST(SubjectReport, ChoicesOfCustomizeReportShapeEachCategory)

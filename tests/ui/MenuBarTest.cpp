@@ -1,11 +1,17 @@
+#include "GridWindow.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandActions.h"
+#include "support/ClassBuilder.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 
 #include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <set>
 
 namespace {
 
@@ -33,6 +39,47 @@ QAction* ItemOf(QMenu* menu, int id)
             return action;
     }
     return nullptr;
+}
+
+// The letter that Alt, or a key in an open menu, goes to: the one after the first single
+// "&" ("&&" shows an ampersand); none without one.
+QChar Mnemonic(const QString& text)
+{
+    for (qsizetype i = 0; i + 1 < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&'))
+            continue;
+        if (text[i + 1] != QLatin1Char('&'))
+            return text[i + 1].toLower();
+        ++i;
+    }
+    return {};
+}
+
+// "where: x (First, Second)" for each letter that items of one menu share, shown or hidden,
+// enabled or not, and the same for each submenu, which is an item of its menu itself.
+void AddSharedMnemonics(const QList<QAction*>& items, const QString& where, QStringList& shared)
+{
+    std::map<QChar, QStringList> byLetter;
+    for (QAction* item : items) {
+        if (item->isSeparator())
+            continue;
+        if (const QChar letter = Mnemonic(item->text()); !letter.isNull())
+            byLetter[letter] << item->text();
+        if (item->menu())
+            AddSharedMnemonics(item->menu()->actions(), where + QStringLiteral(" > ") + item->text(), shared);
+    }
+    for (const auto& [letter, texts] : byLetter) {
+        if (texts.size() > 1)
+            shared << QStringLiteral("%1: %2 (%3)").arg(where, letter, texts.join(QStringLiteral(", ")));
+    }
+}
+
+// The shared letters of a menu bar's menus, a line each.
+std::string SharedMnemonics(QMenuBar* bar)
+{
+    QStringList shared;
+    AddSharedMnemonics(bar->actions(), QStringLiteral("menu bar"), shared);
+    return shared.join(QLatin1Char('\n')).toStdString();
 }
 
 // Answers File > Auto Save with a check mark and renames the gradebook colour item.
@@ -133,4 +180,39 @@ TEST(MenuBar, RecentFilesTakeThePlaceOfTheRecentFileItem)
             labels.append(QString::number(id) + " " + action->text());
     }
     EXPECT_EQ(labels, (QStringList{"57616 &1 a.mkb", "57617 &2 b.mkb"}));
+}
+
+// Alt and a letter, or the letter in an open menu, goes to one item: no two items of a
+// menu share their underlined letter, in the main window alone or with a class open, whose
+// File menu holds the main window's items too.
+TEST(MenuBar, NoTwoItemsOfAMenuShareTheirUnderlinedLetter)
+{
+    {
+        CMainFrame frame;
+        frame.Actions().RefreshMenuBar();
+        EXPECT_EQ(SharedMnemonics(frame.menuBar()), "");
+    }
+    GridWindow window(ClassBuilder().Students(3).Categories(2).Build());
+    window.Main().Actions().SetRecentFiles({{"&1 a.mkb", {}}, {"&2 b.mkb", {}}});
+    window.Main().Actions().RefreshMenuBar();
+    EXPECT_EQ(window.Main().menuBar()->actions().size(), 10);
+    EXPECT_EQ(SharedMnemonics(window.Main().menuBar()), "");
+}
+
+// The same for the pop-ups and the buttons' drop-downs, as the table builds them.
+TEST(MenuBar, NoTwoItemsOfAPopUpOrADropDownShareTheirUnderlinedLetter)
+{
+    CMainFrame frame;
+    std::set<MenuResource> menus;
+    for (const CommandRow& row : CommandTable::Rows()) {
+        if (row.menu != MENU_NONE && row.menu != MENU_FRAME && row.menu != MENU_CLASS)
+            menus.insert(row.menu);
+    }
+    EXPECT_GE(menus.size(), 10u);
+    for (const MenuResource resource : menus) {
+        const std::unique_ptr<QMenu> menu(frame.Actions().BuildMenu(resource, &frame));
+        QStringList shared;
+        AddSharedMnemonics(menu->actions(), QString::number(resource), shared);
+        EXPECT_EQ(shared.join(QLatin1Char('\n')).toStdString(), "");
+    }
 }

@@ -4,6 +4,7 @@
 #include "net/mail/CMailQPEncoder.h"
 #include "net/mail/CQubSMTPException.h"
 #include "net/mail/MailCharset.h"
+#include "net/mail/MailHeaderLine.h"
 #include "net/mail/MailHeaderText.h"
 
 #include <QFile>
@@ -133,10 +134,16 @@ QByteArray CQubSMTPBodyPart::GetHeader() const
         m_children.empty() ? QByteArray() : "; Boundary=\"" + m_boundary.toLatin1() + '"';
     QByteArray header;
     if (!m_fileName.isEmpty()) {
-        header = "\r\n\r\n--" + parentBoundary + "\r\nContent-Type: " + type + "; "
-                 + MailHeaderText::Parameter("name", m_title) + ownBoundary
-                 + "\r\nContent-Transfer-Encoding: base64\r\nContent-Disposition: attachment; "
-                 + MailHeaderText::Parameter("filename", m_title) + "\r\n";
+        MailHeaderLine typeLine("Content-Type:");
+        typeLine.AddWord(type + ';');
+        typeLine.AddParameter("name", m_title, m_children.empty() ? QByteArray() : QByteArray(";"));
+        if (!m_children.empty())
+            typeLine.AddWord("Boundary=\"" + m_boundary.toLatin1() + '"');
+        MailHeaderLine disposition("Content-Disposition:");
+        disposition.AddWord("attachment;");
+        disposition.AddParameter("filename", m_title, QByteArray());
+        header = "\r\n\r\n--" + parentBoundary + "\r\n" + typeLine.Text()
+                 + "\r\nContent-Transfer-Encoding: base64\r\n" + disposition.Text() + "\r\n";
     } else {
         header = "\r\n--" + parentBoundary + "\r\nContent-Type: " + type + "; charset=" + EffectiveCharset()
                  + ownBoundary + "\r\n" + TransferEncodingLine();

@@ -2,6 +2,7 @@
 
 #include "net/mail/CMailQEncoder.h"
 #include "net/mail/MailCharset.h"
+#include "net/mail/MailHeaderText.h"
 
 #include <algorithm>
 
@@ -16,14 +17,6 @@ struct Piece {
     qsizetype length = 0;
 };
 
-// 2 for a surrogate pair at `at`, so that no character is cut in two.
-qsizetype CharacterLength(const QString& text, qsizetype at)
-{
-    if (at + 1 < text.size() && text.at(at).isHighSurrogate() && text.at(at + 1).isLowSurrogate())
-        return 2;
-    return std::min<qsizetype>(1, text.size() - at);
-}
-
 QByteArray EncodedWord(QStringView text, const QByteArray& charset, bool phrase)
 {
     const MailCharset::Encoded encoded = MailCharset::Encode(text.toString(), charset);
@@ -35,10 +28,10 @@ QByteArray EncodedWord(QStringView text, const QByteArray& charset, bool phrase)
 // character set that shifts between modes is measured as it is sent.
 Piece LongestPiece(const QString& text, qsizetype from, const QByteArray& charset, bool phrase, qsizetype room)
 {
-    const qsizetype first = CharacterLength(text, from);
+    const qsizetype first = MailHeaderText::CharacterLength(text, from);
     Piece piece{EncodedWord(QStringView(text).sliced(from, first), charset, phrase), first};
     while (from + piece.length < text.size()) {
-        const qsizetype length = piece.length + CharacterLength(text, from + piece.length);
+        const qsizetype length = piece.length + MailHeaderText::CharacterLength(text, from + piece.length);
         QByteArray word = EncodedWord(QStringView(text).sliced(from, length), charset, phrase);
         if (word.size() > room)
             break;
@@ -90,4 +83,30 @@ void MailHeaderLine::AddEncoded(const QString& text, const QByteArray& charset, 
         AddWord(piece.word);
         from += piece.length;
     } while (from < text.size());
+}
+
+void MailHeaderLine::AddParameter(const char* name, const QString& value, const QByteArray& after)
+{
+    const QByteArray whole = MailHeaderText::Parameter(name, value) + after;
+    if (!m_hasWord || m_column + 1 + whole.size() <= kLineLimit) {
+        AddWord(whole);
+        return;
+    }
+    const MailHeaderText::ParameterValue pieces = MailHeaderText::Characters(value);
+    const QByteArray close = pieces.plain ? "\"" : "";
+    qsizetype from = 0;
+    for (int section = 0; from < pieces.characters.size(); ++section) {
+        QByteArray word = MailHeaderText::SectionStart(name, section, pieces.plain);
+        // Beside the section's characters: its close and the ";" (or `after`) behind it.
+        const qsizetype fixed = word.size() + close.size() + std::max<qsizetype>(1, after.size());
+        if (m_column + 1 + fixed + pieces.characters[from].size() > kLineLimit)
+            m_foldNext = true;
+        const qsizetype room = kLineLimit - 1 - (m_foldNext ? 0 : m_column) - fixed;
+        qsizetype used = 0;
+        do {
+            used += pieces.characters[from].size();
+            word += pieces.characters[from++];
+        } while (from < pieces.characters.size() && used + pieces.characters[from].size() <= room);
+        AddWord(word + close + (from < pieces.characters.size() ? QByteArray(";") : after));
+    }
 }

@@ -18,6 +18,10 @@ public:
     // `text` in `charset` (UTF-8 when the set cannot hold it), as one or more "Q" words.
     // `phrase`: for a display name (see CMailQEncoder).
     void AddEncoded(const QString& text, const QByteArray& charset, bool phrase = false);
+    // A parameter such as name="report.htm" and `after` (the ";" before a next one, or
+    // nothing): whole when it fits on this line, else as RFC 2231 sections (name*0*=...;
+    // name*1*=...) that fill this line and folded ones.
+    void AddParameter(const char* name, const QString& value, const QByteArray& after);
     // The next word starts a folded line, whatever room this one has left.
     void FoldBeforeNext() { m_foldNext = true; }
     // Whether a word of `size` characters stays within 78 on its line, this or a folded one.

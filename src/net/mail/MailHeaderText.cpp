@@ -2,6 +2,8 @@
 
 #include "net/mail/CQubSMTPException.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr char kHex[] = "0123456789ABCDEF";
@@ -22,6 +24,23 @@ bool IsAttributeChar(unsigned char c)
     return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || extra.contains(char(c));
 }
 
+// `bytes` with all but the attribute characters as %XX.
+QByteArray PercentEncoded(const QByteArray& bytes)
+{
+    QByteArray out;
+    for (const char ch : bytes) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (IsAttributeChar(c)) {
+            out += ch;
+            continue;
+        }
+        out += '%';
+        out += kHex[c >> 4];
+        out += kHex[c & 15];
+    }
+    return out;
+}
+
 } // namespace
 
 QByteArray MailHeaderText::SingleLine(const QString& value, const char* what)
@@ -35,18 +54,36 @@ QByteArray MailHeaderText::SingleLine(const QString& value, const char* what)
 
 QByteArray MailHeaderText::Parameter(const char* name, const QString& value)
 {
-    if (IsPlain(value))
-        return QByteArray(name) + "=\"" + value.toLatin1() + '"';
-    QByteArray out = QByteArray(name) + "*=utf-8''";
-    for (const char ch : value.toUtf8()) {
-        const auto c = static_cast<unsigned char>(ch);
-        if (IsAttributeChar(c)) {
-            out += ch;
-            continue;
-        }
-        out += '%';
-        out += kHex[c >> 4];
-        out += kHex[c & 15];
+    const ParameterValue pieces = Characters(value);
+    if (pieces.plain)
+        return QByteArray(name) + "=\"" + pieces.characters.join() + '"';
+    return QByteArray(name) + "*=utf-8''" + pieces.characters.join();
+}
+
+MailHeaderText::ParameterValue MailHeaderText::Characters(const QString& value)
+{
+    ParameterValue pieces;
+    pieces.plain = IsPlain(value);
+    for (qsizetype at = 0; at < value.size();) {
+        const qsizetype length = CharacterLength(value, at);
+        const QByteArray bytes = value.mid(at, length).toUtf8();
+        pieces.characters.append(pieces.plain ? bytes : PercentEncoded(bytes));
+        at += length;
     }
-    return out;
+    return pieces;
+}
+
+qsizetype MailHeaderText::CharacterLength(const QString& text, qsizetype at)
+{
+    if (at + 1 < text.size() && text.at(at).isHighSurrogate() && text.at(at + 1).isLowSurrogate())
+        return 2;
+    return std::min<qsizetype>(1, text.size() - at);
+}
+
+QByteArray MailHeaderText::SectionStart(const char* name, int section, bool plain)
+{
+    const QByteArray start = QByteArray(name) + '*' + QByteArray::number(section);
+    if (plain)
+        return start + "=\"";
+    return start + (section == 0 ? "*=utf-8''" : "*=");
 }

@@ -15,7 +15,7 @@ SharedWebStudents::SharedWebStudents(CGDoc& doc)
         if (!student)
             continue;
         const QString webId = student->GetWebId();
-        const QString name = NameFirstLast(student->GetName());
+        const QString name = NameFirstLast(student->NameUnmarked());
         // A line break stands in no web ID nor name, so the key names one pair only.
         const QString key = webId + QLatin1Char('\n') + name;
         if (!keys.contains(key)) {

@@ -41,7 +41,7 @@ bool WebAccount::RequestStudentPassword(const std::function<int()>& takeRow)
         return false;
     if (!m_prompt.AskYes(QStringLiteral("Retrieve password for %1?").arg(record->GetName()), Icon::Warning))
         return true;
-    const STUDENT_TYPE student{record->GetWebId(), NameFirstLast(record->GetName())};
+    const STUDENT_TYPE student{record->GetWebId(), NameFirstLast(record->NameUnmarked())};
     const QString teacher = m_web.session.webId;
     const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
     const STATUS_TYPE mailed = post->RememberStudentPassword(student);

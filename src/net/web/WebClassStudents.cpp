@@ -21,7 +21,7 @@ WebClassStudents::WebClassStudents(const CGDoc& doc, WebSteps& steps, const WebC
 {
     for (const std::unique_ptr<CGBStudentRecord>& record : doc.m_students) {
         if (record && !record->GetWebId().isEmpty())
-            m_own.insert({record->GetWebId(), NameFirstLast(record->GetName())});
+            m_own.insert({record->GetWebId(), NameFirstLast(record->NameUnmarked())});
     }
 }
 

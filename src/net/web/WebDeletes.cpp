@@ -55,7 +55,7 @@ WebDeletes::RunEnd WebDeletes::Run(const std::vector<bool>& selected, const QStr
         const QString webId = record->GetWebId();
         if (webId.isEmpty())
             continue;
-        const QString name = NameFirstLast(record->GetName());
+        const QString name = NameFirstLast(record->NameUnmarked());
         if (row >= selected.size() || !selected[row] || unanswered) {
             results.Add(name, WebSteps::Results::Outcome::NotAttempted);
             continue;
@@ -253,7 +253,7 @@ STATUS_TYPE WebDeletes::TakeOffStudent(int row)
 
 STUDENT_CLASS_TYPE WebDeletes::Enrolment(const CGDoc& doc, CGBStudentRecord& student, const QString& teacherWebId)
 {
-    return {student.GetWebId(), NameFirstLast(student.GetName()), teacherWebId, doc.m_info.webClassKey};
+    return {student.GetWebId(), NameFirstLast(student.NameUnmarked()), teacherWebId, doc.m_info.webClassKey};
 }
 
 RosterEditor::WebInfoDeleter WebDeletes::StudentDeleter(
@@ -290,7 +290,7 @@ bool WebDeletes::DeleteClass()
     QStringList kept;
     for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
         if (!DeleteStudentFromWeb(int(row)))
-            kept << NameFirstLast(m_doc.m_students[row]->GetName());
+            kept << NameFirstLast(m_doc.m_students[row]->NameUnmarked());
     }
     if (!onWeb.OfferOthers(*post)) {
         m_prompt.Show(QStringLiteral("The web class of %1 %2 was kept: it has students who are not in this class, and "

@@ -65,7 +65,7 @@ StudentReportOutput::Admission WebReportPost::Admit(const CGBStudentRecord& stud
 
 StudentReportOutput::Delivery WebReportPost::Take(const StudentReport& report)
 {
-    const QString name = NameFirstLast(report.student.GetName());
+    const QString name = NameFirstLast(report.student.NameUnmarked());
     if (m_page && !m_page->made)
         return {Outcome::Failed, m_page->error.isEmpty() ? QStringLiteral("The page of %1 could not be made.").arg(name) : m_page->error};
     // Posted, the page would replace the other student's.

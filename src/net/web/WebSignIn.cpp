@@ -279,7 +279,7 @@ WebSteps::Results WebSignIn::ClassRefused() const
         if (!record)
             continue;
         const bool webId = !record->GetWebId().isEmpty();
-        results.Add(NameFirstLast(record->GetName()), webId ? Outcome::Failed : Outcome::NotAttempted,
+        results.Add(NameFirstLast(record->NameUnmarked()), webId ? Outcome::Failed : Outcome::NotAttempted,
             webId ? m_classRefusal : QString());
     }
     results.SetErrorText(QStringLiteral("Error Message: ") + m_classRefusal);
@@ -341,7 +341,7 @@ bool WebSignIn::UpdateStudentWebAccounts()
         CGBStudentRecord* record = m_doc.m_students[row].get();
         if (!record)
             continue;
-        const STUDENT_TYPE student{record->GetWebId(), NameFirstLast(record->GetName())};
+        const STUDENT_TYPE student{record->GetWebId(), NameFirstLast(record->NameUnmarked())};
         if (student.m_webId.isEmpty()) {
             m_enrolments.Add(student.m_name, Outcome::NotAttempted);
             continue;
