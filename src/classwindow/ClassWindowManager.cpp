@@ -9,9 +9,27 @@
 #include "shell/ProgramServices.h"
 #include "shell/ShellTexts.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+
+#include <sys/stat.h>
+
+namespace {
+
+// Whether the two paths name one file: the same device and inode, whatever the links or
+// mounts the paths go through; paths of which either names no file now, the same path.
+bool SameFile(const QString& a, const QString& b)
+{
+    struct stat first {};
+    struct stat second {};
+    if (::stat(QFile::encodeName(a).constData(), &first) != 0 || ::stat(QFile::encodeName(b).constData(), &second) != 0)
+        return QFileInfo(a).absoluteFilePath() == QFileInfo(b).absoluteFilePath();
+    return first.st_dev == second.st_dev && first.st_ino == second.st_ino;
+}
+
+} // namespace
 
 ClassWindowManager::ClassWindowManager(std::function<CMainFrame*()> mainFrame, QString& programWebId)
     : m_mainFrame(std::move(mainFrame))
@@ -44,10 +62,9 @@ bool ClassWindowManager::OpenDocumentFile(const QString& path)
     CMainFrame* main = m_mainFrame();
     if (!main)
         return false;
-    const QString wanted = QFileInfo(path).absoluteFilePath();
     for (QMdiSubWindow* window : main->MdiArea()->subWindowList()) {
         auto* frame = qobject_cast<CChildFrame*>(window->widget());
-        if (frame && QFileInfo(frame->PathName()).absoluteFilePath() == wanted) {
+        if (frame && !frame->PathName().isEmpty() && SameFile(frame->PathName(), path)) {
             main->MdiArea()->setActiveSubWindow(window);
             return true;
         }

@@ -23,8 +23,8 @@ public:
     // File > New: the welcome page and the new-class wizard; the class made opens in a
     // class window, a class chosen on the welcome page opens as File > Open does.
     bool NewDocument() override;
-    // A class already open comes to the front; a file that cannot be opened is reported
-    // and opens no window.
+    // A class already open comes to the front, by whatever path (a link, another mount) the
+    // file is named; a file that cannot be opened is reported and opens no window.
     bool OpenDocumentFile(const QString& path) override;
 
 private:

@@ -3,7 +3,7 @@
 #include "platform/Clock.h"
 #include "platform/EnglishDate.h"
 #include "platform/Profile.h"
-#include "platform/ProfileScramble.h"
+#include "platform/TeacherNames.h"
 #include "platform/UrlOpener.h"
 
 AppState& AppState::Global()
@@ -15,8 +15,7 @@ AppState& AppState::Global()
 void AppState::ReadProfile(const Profile& profile)
 {
     excuseMissingAssignments = profile.Int(ProfileKey::MissingCountsAsZero) == 0;
-    schoolName = UnscrambleText(profile.Text(ProfileKey::SchoolName));
-    teacherName = profile.Text(ProfileKey::TeacherName);
+    TeacherNames::TakeStored(*this, profile);
     gradebookColors = profile.Int(ProfileKey::GradebookColors) != 0;
 }
 

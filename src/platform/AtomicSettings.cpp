@@ -1,6 +1,7 @@
 #include "platform/AtomicSettings.h"
 
 #include "platform/FileLock.h"
+#include "platform/ScratchFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -12,9 +13,9 @@
 #include <atomic>
 #include <cerrno>
 #include <csignal>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -39,17 +40,24 @@ QString NormalKey(const QString& key)
     return key.split(QLatin1Char('/'), Qt::SkipEmptyParts).join(QLatin1Char('/'));
 }
 
-// Reads the INI file `target` afresh through a second name: a hard link, or a copy where
-// the folder takes none. A missing file reads as no settings; `values` stays as it was when
-// the file cannot be read.
-bool ReadAfresh(const QByteArray& target, std::map<QString, QVariant>& values, QString& error)
+// Reads the INI file `target` afresh through a name of its own: a hard link beside it, or,
+// where the folder takes none (a folder the program may not write, another user's or on a
+// read-only mount, or a file system without links), a copy in a private temporary folder. A
+// file that can be read is read whether or not its folder can be written. A missing file
+// reads as no settings; `values` stays as it was when the file cannot be read.
+bool ReadFile(const QByteArray& target, std::map<QString, QVariant>& values, QString& error)
 {
-    const QByteArray name = FreshName(target);
+    QByteArray name = FreshName(target);
+    std::optional<ScratchFolder> copies;
     if (::link(target.constData(), name.constData()) != 0) {
-        const bool missing = errno == ENOENT;
-        if (missing || !QFile::copy(QFile::decodeName(target), QFile::decodeName(name))) {
-            ::unlink(name.constData());
-            if (missing || !QFile::exists(QFile::decodeName(target))) {
+        if (errno == ENOENT) {
+            values.clear();
+            return true;
+        }
+        copies.emplace(QStringLiteral("marklow-profile"));
+        name = FreshName(QFile::encodeName(copies->FilePath(QFileInfo(QFile::decodeName(target)).fileName())));
+        if (!copies->IsValid() || !QFile::copy(QFile::decodeName(target), QFile::decodeName(name))) {
+            if (!QFile::exists(QFile::decodeName(target))) {
                 values.clear();
                 return true;
             }
@@ -81,7 +89,8 @@ bool SameValue(const QVariant& a, const QVariant& b)
 
 // What killed writes left beside the file: the names it was read and written under by
 // programs no longer running (the number in the name is the program's), and the earlier
-// file that writes of earlier builds kept under a second name.
+// file that writes of earlier builds kept under a second name. This program's own names
+// stay: another of its threads may be reading the file under one.
 void RemoveLeftovers(const QString& target)
 {
     const QFileInfo file(target);
@@ -91,7 +100,7 @@ void RemoveLeftovers(const QString& target)
     for (const QString& left : folder.entryList({prefix + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
         bool number = false;
         const pid_t pid = left.mid(prefix.size()).section(QLatin1Char('-'), 0, 0).toInt(&number);
-        if (!number || pid == ::getpid() || (::kill(pid, 0) != 0 && errno == ESRCH))
+        if (!number || (pid != ::getpid() && ::kill(pid, 0) != 0 && errno == ESRCH))
             folder.remove(left);
     }
 }
@@ -101,14 +110,15 @@ void RemoveLeftovers(const QString& target)
 AtomicSettings::AtomicSettings(QString fileName)
     : m_path(std::move(fileName))
 {
-    ReadAfresh(QFile::encodeName(m_path), m_file, m_error);
+    ReadFile(QFile::encodeName(m_path), m_file, m_error);
     m_values = m_file;
 }
 
 AtomicSettings::~AtomicSettings()
 {
+    Finish();
     if (!m_changes.empty())
-        Write();
+        Write(m_path, m_changes, m_file, m_error);
 }
 
 QVariant AtomicSettings::Value(const QString& key) const
@@ -124,7 +134,11 @@ bool AtomicSettings::Contains(const QString& key) const
 
 void AtomicSettings::SetValue(const QString& key, const QVariant& value)
 {
-    Record({NormalKey(key), value});
+    QString normal = NormalKey(key);
+    const auto found = m_values.find(normal);
+    if (found != m_values.end() && SameValue(found->second, value))
+        return;
+    Record({std::move(normal), value});
 }
 
 void AtomicSettings::Remove(const QString& key)
@@ -154,42 +168,103 @@ void AtomicSettings::Apply(Values& values, const AtomicSettings::Change& change)
         it = it->first == key || key.isEmpty() || it->first.startsWith(below) ? values.erase(it) : std::next(it);
 }
 
+void AtomicSettings::ApplyChanges()
+{
+    m_values = m_file;
+    for (const Change& change : m_changes)
+        Apply(m_values, change);
+}
+
 bool AtomicSettings::event(QEvent* event)
 {
     if (event->type() != QEvent::UpdateRequest)
         return QObject::event(event);
     m_updatePosted = false;
-    if (!m_changes.empty() && !m_held)
-        Write();
+    if (!m_held)
+        SaveInBackground();
     return true;
+}
+
+void AtomicSettings::SaveInBackground()
+{
+    if (m_changes.empty())
+        return;
+    if (m_job) {
+        m_again = true;
+        return;
+    }
+    m_job = std::make_unique<Job>();
+    m_job->number = ++m_jobs;
+    m_job->changes = std::exchange(m_changes, {});
+    m_writer = std::thread([this, job = m_job.get(), path = m_path] {
+        job->written = Write(path, job->changes, job->file, job->error);
+        if (!job->written) {
+            QString unread;
+            job->read = ReadFile(QFile::encodeName(path), job->file, unread);
+        }
+        // Taken on the program's thread; a Save may have taken it before.
+        QMetaObject::invokeMethod(this, [this, number = job->number] {
+            if (!m_job || m_job->number != number)
+                return;
+            Finish();
+            if (std::exchange(m_again, false))
+                SaveInBackground();
+        }, Qt::QueuedConnection);
+    });
+}
+
+void AtomicSettings::Finish()
+{
+    if (!m_job)
+        return;
+    m_writer.join();
+    const std::unique_ptr<Job> job = std::move(m_job);
+    m_error = job->error;
+    if (job->written || job->read)
+        m_file = std::move(job->file);
+    // What could not be written comes before the changes made since.
+    if (!job->written)
+        m_changes.insert(m_changes.begin(), job->changes.begin(), job->changes.end());
+    ApplyChanges();
+}
+
+void AtomicSettings::ReadAfresh()
+{
+    Finish();
+    if (ReadFile(QFile::encodeName(m_path), m_file, m_error))
+        ApplyChanges();
 }
 
 bool AtomicSettings::Save()
 {
-    if (Write())
+    Finish();
+    if (Write(m_path, m_changes, m_file, m_error)) {
+        m_changes.clear();
+        m_values = m_file;
         return true;
+    }
     // What was not written is given up: the file as it is holds.
     m_changes.clear();
     QString unread;
-    ReadAfresh(QFile::encodeName(m_path), m_file, unread);
+    ReadFile(QFile::encodeName(m_path), m_file, unread);
     m_values = m_file;
     return false;
 }
 
-bool AtomicSettings::Write()
+bool AtomicSettings::Write(const QString& path, const std::vector<Change>& changes, Values& file, QString& error)
 {
-    m_error.clear();
-    const FileLock lock(m_path + QStringLiteral(".saving"), kLockWaitMs);
+    error.clear();
+    const FileLock lock(path + QStringLiteral(".saving"), kLockWaitMs);
     if (!lock.Held()) {
-        m_error = lock.Error();
+        error = lock.Error();
         return false;
     }
-    RemoveLeftovers(m_path);
-    const QByteArray target = QFile::encodeName(m_path);
+    RemoveLeftovers(path);
+    const QByteArray target = QFile::encodeName(path);
     Values values;
-    if (!ReadAfresh(target, values, m_error))
+    if (!ReadFile(target, values, error))
         return false;
-    for (const auto& change : m_changes)
+    for (const auto& change : changes)
         Apply(values, change);
 
     // The new file has the old one's permissions, only its owner's where there was none.
@@ -198,30 +273,28 @@ bool AtomicSettings::Write()
     const QByteArray written = FreshName(target);
     const int fd = ::open(written.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
     if (fd < 0 || ::fchmod(fd, mode) != 0 || ::close(fd) != 0) {
-        m_error = QStringLiteral("%1: %2").arg(QFile::decodeName(written), QString::fromLocal8Bit(std::strerror(errno)));
+        error = QStringLiteral("%1: %2").arg(QFile::decodeName(written), QString::fromStdString(std::generic_category().message(errno)));
         ::unlink(written.constData());
         return false;
     }
     bool whole = false;
     {
-        QSettings file(QFile::decodeName(written), QSettings::IniFormat);
+        QSettings settings(QFile::decodeName(written), QSettings::IniFormat);
         for (const auto& [key, value] : values)
-            file.setValue(key, value);
-        file.sync();
-        whole = file.status() == QSettings::NoError;
+            settings.setValue(key, value);
+        settings.sync();
+        whole = settings.status() == QSettings::NoError;
     }
     Values back;
     QString unread;
-    whole = whole && ReadAfresh(written, back, unread) && back.size() == values.size()
+    whole = whole && ReadFile(written, back, unread) && back.size() == values.size()
         && std::equal(back.begin(), back.end(), values.begin(),
             [](const auto& a, const auto& b) { return a.first == b.first && SameValue(a.second, b.second); });
     if (!whole || ::rename(written.constData(), target.constData()) != 0) {
         ::unlink(written.constData());
-        m_error = QStringLiteral("%1 cannot be written whole (the disk may be full)").arg(m_path);
+        error = QStringLiteral("%1 cannot be written whole (the disk may be full)").arg(path);
         return false;
     }
-    m_file = std::move(values);
-    m_values = m_file;
-    m_changes.clear();
+    file = std::move(values);
     return true;
 }

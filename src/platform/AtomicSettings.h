@@ -4,8 +4,11 @@
 #include <QString>
 #include <QVariant>
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -15,16 +18,22 @@
 // program made is seen whatever the file's size and time, applies the changes, writes the
 // result under a name of its own beside the file, reads that back (a full disk cuts a file
 // off without a word) and renames it over the file. Nothing is written but under the lock.
+// The saves made once the program is idle run on a thread of their own, one at a time and
+// in the order of the changes, so that the program's thread never waits for the disk or the
+// lock; a Save waits for the one under way before it writes.
 class AtomicSettings : public QObject
 {
 public:
     explicit AtomicSettings(QString fileName);
-    // Saves the changes not yet saved (and not given up by a failed Save).
+    // Waits for the save under way, then saves the changes not yet saved (and not given up
+    // by a failed Save).
     ~AtomicSettings() override;
     AtomicSettings(const AtomicSettings&) = delete;
     AtomicSettings& operator=(const AtomicSettings&) = delete;
 
-    // Keys are paths ("Section/Key"); removing one removes the keys below it too.
+    // Keys are paths ("Section/Key"); removing one removes the keys below it too. A value
+    // the key holds here already is no change: nothing is saved for it, so that what another
+    // program wrote since this one read the file stays.
     QVariant Value(const QString& key) const;
     bool Contains(const QString& key) const;
     void SetValue(const QString& key, const QVariant& value);
@@ -35,31 +44,55 @@ public:
     // given up (what is kept here is then the file as it is), when it could not be written;
     // SaveError says why.
     bool Save();
+    // Starts writing the changes not yet written on the writer's thread, after the save under
+    // way; what could not be written is kept for the next save.
+    void SaveInBackground();
+    // Reads the file afresh, once the save under way has ended: what other programs wrote
+    // since shows, under the changes not yet written.
+    void ReadAfresh();
     QString SaveError() const { return m_error; }
     // While held, the save made once the event loop is idle after a change waits for Save.
     void Hold(bool held) { m_held = held; }
 
 protected:
-    // Once the event loop is idle after a change, the changes are saved; those that could
-    // not be are kept for the next save.
+    // Once the event loop is idle after a change, the changes are saved in the background;
+    // those that could not be are kept for the next save.
     bool event(QEvent* event) override;
 
 private:
     using Values = std::map<QString, QVariant>;
     // A key's new value, or none: the key and those below it removed.
     using Change = std::pair<QString, std::optional<QVariant>>;
+    // A save on the writer's thread and what came of it.
+    struct Job {
+        std::uint64_t number = 0;
+        std::vector<Change> changes;
+        Values file; // the file as written, or as read after a failed write
+        bool written = false;
+        bool read = false;
+        QString error;
+    };
 
     static void Apply(Values& values, const Change& change);
-    // Writes under the lock; false, with m_error, when the file is as it was.
-    bool Write();
+    // Writes the changes to the file at `path` under the lock: true with `file` the file
+    // written; false, with `error`, when the file is as it was.
+    static bool Write(const QString& path, const std::vector<Change>& changes, Values& file, QString& error);
     // Applies the change here and keeps it for the next save.
     void Record(Change change);
+    // Waits for the save under way, if any, and takes what came of it.
+    void Finish();
+    // The file as last read or written with the changes not yet written applied.
+    void ApplyChanges();
 
     QString m_path;
     Values m_file; // the file as last read or written
     Values m_values; // the file with the changes applied
-    std::vector<Change> m_changes; // in the order made
+    std::vector<Change> m_changes; // in the order made, not yet handed to a save
     bool m_updatePosted = false;
     QString m_error;
     bool m_held = false;
+    std::unique_ptr<Job> m_job; // the save under way
+    std::thread m_writer; // runs m_job
+    std::uint64_t m_jobs = 0; // saves started
+    bool m_again = false; // changes came while a save was under way
 };

@@ -6,10 +6,10 @@
 #include <QDeadlineTimer>
 
 #include <cerrno>
-#include <cstring>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
@@ -17,9 +17,10 @@ namespace {
 // How often a waiting program looks whether the lock went.
 constexpr int kPollMs = 5;
 
+// The system's text for the error; safe on any thread.
 QString SystemError(int error)
 {
-    return QString::fromLocal8Bit(std::strerror(error));
+    return QString::fromStdString(std::generic_category().message(error));
 }
 
 } // namespace

@@ -39,16 +39,22 @@ void Profile::HoldWrites()
     m_settings->Hold(true);
 }
 
-bool Profile::ReleaseWrites()
+void Profile::ReleaseWrites()
 {
     if (!m_held)
-        return true;
+        return;
     m_held = false;
     m_settings->Hold(false);
     if (m_changes == m_changesHeld)
-        return true;
+        return;
     KeepFileToOwner();
-    return m_settings->Save();
+    m_settings->SaveInBackground();
+}
+
+void Profile::ReadAfresh()
+{
+    ++m_changes;
+    m_settings->ReadAfresh();
 }
 
 int Profile::Int(ProfileKey key, const QString& arg) const

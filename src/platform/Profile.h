@@ -31,7 +31,9 @@ public:
     Profile(const Profile&) = delete;
     Profile& operator=(const Profile&) = delete;
 
-    // A setting; arg names the member of a family (a comment's number, a colour's name).
+    // A setting; arg names the member of a family (a comment's number, a colour's name). Set
+    // to the value it holds already, a setting is not written: what another program wrote
+    // since this one read the file stays.
     int Int(ProfileKey key, const QString& arg = {}) const;
     QString Text(ProfileKey key, const QString& arg = {}) const;
     bool Set(ProfileKey key, int value, const QString& arg = {});
@@ -52,17 +54,22 @@ public:
     QString SyncError() const;
     // From HoldWrites to ReleaseWrites what is set waits in memory instead of being written
     // when the program is next idle: a class being opened is painted before anything is
-    // written to disk. ReleaseWrites writes what waited (as Sync), and so does the end of
-    // the profile, so that nothing is lost when the program ends meanwhile.
+    // written to disk. ReleaseWrites starts writing what waited on the writer's thread, so
+    // that the program's thread goes on at once (a Sync waits for that write first); the end
+    // of the profile writes what waited, so that nothing is lost when the program ends
+    // meanwhile.
     void HoldWrites();
-    bool ReleaseWrites();
+    void ReleaseWrites();
+    // Reads the file afresh: what other programs (the tool, another run of the program) wrote
+    // since shows, under the changes this one has not written yet.
+    void ReadAfresh();
     // What the teacher is told when Sync fails.
     static inline const QString kNotSavedText
         = QStringLiteral("The settings could not be saved (the disk may be full). The earlier settings are kept.");
     // The file that keeps the profile.
     QString FileName() const;
-    // Counts the writes and removals: what was read from the profile is as it is while
-    // this count stays as it was.
+    // Counts the writes, removals and fresh reads: what was read from the profile is as it is
+    // while this count stays as it was.
     std::uint64_t Changes() const { return m_changes; }
 
 private:

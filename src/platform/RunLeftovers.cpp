@@ -2,25 +2,64 @@
 
 #include <QDir>
 #include <QFile>
-#include <QFileInfo>
 #include <QRegularExpression>
 
+#include <cstring>
 #include <ctime>
+#include <dirent.h>
 #include <fcntl.h>
+#include <string>
 #include <sys/file.h>
+#include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
+#include <vector>
 
 namespace {
 
-// Whether no running program holds the file or folder.
-bool HeldByNone(const QString& path)
+// The mark of a file or folder a run of the program made.
+constexpr char kMarkName[] = "user.marklow.run-leftover";
+constexpr char kMarkValue[] = "1";
+
+bool Marked(int fd)
 {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK);
-    if (fd < 0)
+    char value[sizeof kMarkValue] = {};
+    const ssize_t size = ::fgetxattr(fd, kMarkName, value, sizeof value);
+    return size == ssize_t(sizeof kMarkValue - 1) && std::memcmp(value, kMarkValue, std::size_t(size)) == 0;
+}
+
+// Whether the open entry is a plain file or folder a run of the program made, the user's,
+// last changed before `start`; on true it stays locked, so that no run holds it.
+bool LeftOver(int fd, const QDateTime& start)
+{
+    struct stat info {};
+    if (::fstat(fd, &info) != 0 || (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) || info.st_uid != ::geteuid())
         return false;
-    const bool free = ::flock(fd, LOCK_EX | LOCK_NB) == 0;
-    ::close(fd);
-    return free;
+    const qint64 changedMs = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
+    return changedMs < start.toMSecsSinceEpoch() && Marked(fd) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+}
+
+// Removes the entries of the open folder, a folder within it excepted, then the folder,
+// which stays when anything is left in it. The entries are read from the folder opened, so
+// that what another took its name meanwhile is not touched.
+void RemoveFolder(int fd, const QByteArray& path)
+{
+    const int listed = ::dup(fd);
+    DIR* entries = listed < 0 ? nullptr : ::fdopendir(listed);
+    if (!entries) {
+        if (listed >= 0)
+            ::close(listed);
+        return;
+    }
+    std::vector<std::string> names;
+    while (const dirent* entry = ::readdir(entries)) {
+        if (std::strcmp(entry->d_name, ".") != 0 && std::strcmp(entry->d_name, "..") != 0)
+            names.emplace_back(entry->d_name);
+    }
+    ::closedir(entries);
+    for (const std::string& name : names)
+        ::unlinkat(fd, name.c_str(), 0);
+    ::rmdir(path.constData());
 }
 
 // The seconds since the machine started at which this program began (/proc/self/stat's
@@ -44,21 +83,20 @@ double StartSinceBoot()
 
 void RunLeftovers::Hold(int fd)
 {
+    ::fsetxattr(fd, kMarkName, kMarkValue, sizeof kMarkValue - 1, 0);
     ::flock(fd, LOCK_SH | LOCK_NB);
 }
 
 QDateTime RunLeftovers::RunStart()
 {
-    static const QDateTime start = [] {
-        const QDateTime now = QDateTime::currentDateTimeUtc();
-        timespec boot {};
-        const double since = StartSinceBoot();
-        if (since < 0 || ::clock_gettime(CLOCK_BOOTTIME, &boot) != 0)
-            return now;
-        const double running = double(boot.tv_sec) + double(boot.tv_nsec) / 1e9 - since;
-        return now.addMSecs(-qint64(running * 1000));
-    }();
-    return start;
+    // Not kept from one call to the next: a program forked from this one began later.
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    timespec boot {};
+    const double since = StartSinceBoot();
+    if (since < 0 || ::clock_gettime(CLOCK_BOOTTIME, &boot) != 0)
+        return now;
+    const double running = double(boot.tv_sec) + double(boot.tv_nsec) / 1e9 - since;
+    return now.addMSecs(-qint64(running * 1000));
 }
 
 void RunLeftovers::Remove(const QString& folder, const QString& pattern)
@@ -66,14 +104,21 @@ void RunLeftovers::Remove(const QString& folder, const QString& pattern)
     const QRegularExpression names(QRegularExpression::anchoredPattern(pattern));
     const QDateTime start = RunStart();
     const QDir dir(folder);
-    for (const QFileInfo& entry :
-        dir.entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-        if (entry.isSymLink() || !names.match(entry.fileName()).hasMatch() || entry.ownerId() != ::geteuid()
-            || entry.lastModified() >= start || !HeldByNone(entry.filePath()))
+    for (const QString& name : dir.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (!names.match(name).hasMatch())
             continue;
-        if (entry.isDir())
-            QDir(entry.filePath()).removeRecursively();
-        else
-            QFile::remove(entry.filePath());
+        const QByteArray path = QFile::encodeName(dir.filePath(name));
+        // Not followed: a link is never a run's leftover; nor waited on: a pipe opens at once.
+        const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+        if (fd < 0)
+            continue;
+        if (LeftOver(fd, start)) {
+            struct stat info {};
+            if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
+                RemoveFolder(fd, path);
+            else
+                ::unlink(path.constData());
+        }
+        ::close(fd);
     }
 }

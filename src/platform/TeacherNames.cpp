@@ -12,6 +12,18 @@ TeacherNames TeacherNames::Current(const AppState& state)
     return {state.teacherName, state.schoolName};
 }
 
+TeacherNames TeacherNames::Stored(const Profile& profile)
+{
+    return {profile.Text(ProfileKey::TeacherName), UnscrambleText(profile.Text(ProfileKey::SchoolName))};
+}
+
+void TeacherNames::TakeStored(AppState& state, const Profile& profile)
+{
+    const TeacherNames stored = Stored(profile);
+    state.teacherName = stored.teacher;
+    state.schoolName = stored.school;
+}
+
 QString TeacherNames::Unstorable() const
 {
     const std::pair<QString, QString> fields[] = {{teacher, QStringLiteral("Teacher Name")}, {school, QStringLiteral("School Name")}};
@@ -26,6 +38,9 @@ void TeacherNames::Store(AppState& state, Profile& profile) const
 {
     state.teacherName = teacher.trimmed();
     state.schoolName = school.trimmed();
-    profile.Set(ProfileKey::TeacherName, state.teacherName);
-    profile.Set(ProfileKey::SchoolName, ScrambleText(state.schoolName));
+    const TeacherNames stored = Stored(profile);
+    if (state.teacherName != stored.teacher)
+        profile.Set(ProfileKey::TeacherName, state.teacherName);
+    if (state.schoolName != stored.school)
+        profile.Set(ProfileKey::SchoolName, ScrambleText(state.schoolName));
 }

@@ -445,16 +445,20 @@ void CGApp::OnClassGradebookColor()
 
 void CGApp::OnFileTeacherNames()
 {
-    const TeacherNames earlier = TeacherNames::Current(AppState::Global());
-    CGBDialogTeacherNames dialog(earlier, m_mainFrame.get());
+    AppState& state = AppState::Global();
+    // The names as the profile holds them now, another program's (the tool's) among them.
+    m_profile->ReadAfresh();
+    TeacherNames::TakeStored(state, *m_profile);
+    CGBDialogTeacherNames dialog(TeacherNames::Current(state), m_mainFrame.get());
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
-    dialog.Names().Store(AppState::Global(), *m_profile);
-    if (m_profile->Sync())
-        return;
-    // The file keeps the earlier names, and so do the program and its reports.
-    earlier.Store(AppState::Global(), *m_profile);
-    AppState::Global().prompt->Inform(ShellTexts::kProgramTitle, Profile::kNotSavedText, Prompt::Icon::Warning);
+    dialog.Names().Store(state, *m_profile);
+    const bool saved = m_profile->Sync();
+    // The program and its reports carry what the file holds: the names written, or the file's
+    // own when they could not be.
+    TeacherNames::TakeStored(state, *m_profile);
+    if (!saved)
+        state.prompt->Inform(ShellTexts::kProgramTitle, Profile::kNotSavedText, Prompt::Icon::Warning);
 }
 
 void CGApp::OnFileOpenBackupFolder()

@@ -27,7 +27,8 @@ int SetTeacherNames(ToolRun& run)
         names.Store(AppState::Global(), profile);
         if (const int saved = ToolRun::SaveProfile(profile, QStringLiteral("the names are not stored")); saved != ToolRun::Done)
             return saved;
-        names = TeacherNames::Current(AppState::Global());
+        // As stored: a name not given is the one the profile holds now.
+        names = TeacherNames::Stored(profile);
     }
     ToolOutput::Out(QStringLiteral("teacher %1\nschool %2\n").arg(names.teacher, names.school));
     return ToolRun::Done;

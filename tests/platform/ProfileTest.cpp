@@ -1,11 +1,14 @@
 #include "platform/EnglishDate.h"
 #include "platform/Profile.h"
 #include "support/ChildPrograms.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/ReadOnlyFolder.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
 #include <QLocale>
@@ -24,6 +27,20 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+namespace {
+
+// Runs the event loop until `done`, for ten seconds at most; whether it is done.
+bool WaitUntil(const std::function<bool()>& done)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!done() && waited.elapsed() < 10000)
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    return done();
+}
+
+} // namespace
 
 TEST(Profile, MissingValuesReadAsTheDefault)
 {
@@ -158,13 +175,71 @@ TEST(Profile, HeldWritesWaitForTheReleaseOrTheEndOfTheProfile)
             EXPECT_FALSE(QFileInfo::exists(path));
             EXPECT_EQ(profile.GetString(section, key), file);
             if (release) {
-                EXPECT_TRUE(profile.ReleaseWrites());
-                EXPECT_EQ(Profile(path).GetString(section, key), file);
+                profile.ReleaseWrites();
+                EXPECT_TRUE(WaitUntil([&] { return Profile(path).GetString(section, key) == file; }));
             }
         }
         EXPECT_EQ(Profile(path).GetString(section, key), file);
         EXPECT_EQ(QFileInfo(path).permissions() & kOthers, QFileDevice::Permissions());
     }
+}
+
+// Writes released after an open are written on the writer's thread: the program's thread
+// goes on at once, even while another program holds the profile's lock, and the write is
+// made once the lock is let go, before the later changes a Sync writes, which waits for it.
+TEST(Profile, ReleasedWritesWaitForTheLockOffTheProgramsThread)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    {
+        Profile p(path);
+        p.WriteString(QStringLiteral("Settings"), QStringLiteral("MRUD"), QStringLiteral("old"));
+        ASSERT_TRUE(p.Sync());
+    }
+    QLockFile other(path + QStringLiteral(".saving"));
+    ASSERT_TRUE(other.lock());
+    Profile profile(path);
+    profile.HoldWrites();
+    profile.WriteString(QStringLiteral("Recent File List"), QStringLiteral("File1"), QStringLiteral("/c/c.mkb"));
+    profile.ReleaseWrites();
+    EXPECT_FALSE(FileBytes(path).contains("c.mkb")) << "written under another program's lock";
+    EXPECT_EQ(profile.GetString(QStringLiteral("Recent File List"), QStringLiteral("File1")), QStringLiteral("/c/c.mkb"));
+    other.unlock();
+    profile.WriteString(QStringLiteral("Settings"), QStringLiteral("MRUD"), QStringLiteral("new"));
+    ASSERT_TRUE(profile.Sync()) << profile.SyncError().toStdString();
+    const Profile written(path);
+    EXPECT_EQ(written.GetString(QStringLiteral("Recent File List"), QStringLiteral("File1")), QStringLiteral("/c/c.mkb"));
+    EXPECT_EQ(written.GetString(QStringLiteral("Settings"), QStringLiteral("MRUD")), QStringLiteral("new"));
+}
+
+// A profile in a folder the program may not write (another user's home, a read-only mount)
+// is read as it is, every setting; a write is refused naming the lock it could not take, and
+// leaves the file and the folder as they were.
+TEST(Profile, AProfileInAReadOnlyFolderIsReadAndAWriteSaysItCannotBeMade)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    {
+        Profile p(path);
+        p.Set(ProfileKey::TeacherName, QStringLiteral("Ms. Ortiz"));
+        p.WriteString(QStringLiteral("Settings"), QStringLiteral("Host"), QStringLiteral("mail.school.org"));
+        p.WriteInt(QStringLiteral("Settings"), QStringLiteral("Port"), 587);
+        ASSERT_TRUE(p.Sync());
+    }
+    const QByteArray bytes = FileBytes(path);
+    const ReadOnlyFolder readOnly(dir.path());
+    if (readOnly.Writable())
+        GTEST_SKIP() << "this system lets the test write any folder";
+    Profile p(path);
+    EXPECT_EQ(p.Text(ProfileKey::TeacherName), QStringLiteral("Ms. Ortiz"));
+    EXPECT_EQ(p.GetString(QStringLiteral("Settings"), QStringLiteral("Host")), QStringLiteral("mail.school.org"));
+    EXPECT_EQ(p.GetInt(QStringLiteral("Settings"), QStringLiteral("Port"), 25), 587);
+    p.Set(ProfileKey::TeacherName, QStringLiteral("Mr. Lee"));
+    EXPECT_FALSE(p.Sync());
+    EXPECT_TRUE(p.SyncError().contains(path + QStringLiteral(".saving"))) << p.SyncError().toStdString();
+    EXPECT_EQ(p.Text(ProfileKey::TeacherName), QStringLiteral("Ms. Ortiz"));
+    EXPECT_EQ(FileBytes(path), bytes);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("p.ini")});
 }
 
 TEST(EnglishDate, NamesDoNotFollowTheLocale)
@@ -257,10 +332,6 @@ TEST(Profile, AWriteWaitsWhileAnotherProgramWritesTheProfile)
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.ini"));
-    const auto fileText = [&path] {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    };
     {
         Profile p(path);
         p.WriteInt(QStringLiteral("Settings"), QStringLiteral("MRUD"), 1);
@@ -276,13 +347,13 @@ TEST(Profile, AWriteWaitsWhileAnotherProgramWritesTheProfile)
         _exit(p.Sync() ? 0 : 1);
     }
     QThread::msleep(500);
-    EXPECT_TRUE(fileText().contains("MRUD=1")) << "written while another program was writing: " << fileText().constData();
+    EXPECT_TRUE(FileBytes(path).contains("MRUD=1")) << "written while another program was writing: " << FileBytes(path).constData();
     other.unlock();
     int status = 0;
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_TRUE(fileText().contains("MRUD=2")) << fileText().constData();
+    EXPECT_TRUE(FileBytes(path).contains("MRUD=2")) << FileBytes(path).constData();
 }
 
 // A write killed or failed halfway leaves the names the file was read and written under (an

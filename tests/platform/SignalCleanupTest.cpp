@@ -124,15 +124,20 @@ TEST(SignalCleanup, ASignalSentTwiceRemovesTheWholeFolder)
 }
 
 // What a run killed outright (SIGKILL) left goes when the next run of the same program makes
-// its folder; the folder of a run still going, and those of other programs, stay.
+// its folder; the folder of a run still going, those of other programs and the user's own
+// of a look-alike name stay.
 TEST(ScratchFolder, ARunRemovesWhatKilledRunsLeft)
 {
     QTemporaryDir temp;
     ASSERT_TRUE(temp.isValid());
     const QString other = temp.filePath(QStringLiteral("other-AbC123"));
-    ASSERT_TRUE(QDir().mkdir(other));
+    const QString mine = temp.filePath(QStringLiteral("marklow-test-mydocs"));
+    for (const QString& folder : {other, mine})
+        ASSERT_TRUE(QDir().mkdir(folder));
+    ASSERT_TRUE(Touch(mine + QStringLiteral("/notes.txt")));
     const timespec old[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
-    ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(other).constData(), old, 0), 0);
+    for (const QString& folder : {other, mine})
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(folder).constData(), old, 0), 0);
 
     const auto start = [&temp](int out, bool killed) {
         const pid_t child = fork();
@@ -177,6 +182,7 @@ TEST(ScratchFolder, ARunRemovesWhatKilledRunsLeft)
     EXPECT_FALSE(QFileInfo::exists(killedFolder));
     EXPECT_TRUE(QFileInfo::exists(runningFolder));
     EXPECT_TRUE(QFileInfo::exists(other));
+    EXPECT_TRUE(QFileInfo::exists(mine + QStringLiteral("/notes.txt")));
 
     ASSERT_EQ(::write(runningPipe[0], "x", 1), 1);
     int status = 0;

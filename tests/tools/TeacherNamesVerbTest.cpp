@@ -2,6 +2,11 @@
 #include "platform/Profile.h"
 #include "platform/ProfileScramble.h"
 #include "support/FileBytes.h"
+#include "support/ReadOnlyFolder.h"
+
+#include <QProcess>
+
+#include <memory>
 
 // The names go into the profile's keys (the school's scrambled byte by byte) and every report
 // written afterwards carries them; a name a class page cannot hold is refused.
@@ -65,4 +70,44 @@ TEST_F(MarklowToolTest, NamesThatCannotBeLockedInAreNotStored)
     EXPECT_TRUE(run.err.contains(lock.toUtf8())) << run.err.constData();
     ASSERT_TRUE(QDir().rmdir(lock));
     EXPECT_EQ(Tool({QStringLiteral("names")}).out, QByteArray("teacher Old\nschool \n"));
+}
+
+// A profile in a folder the tool may not write (another user's home, a read-only mount) is
+// read as it is; names given are refused, saying the profile cannot be written, and the
+// folder keeps only what it held.
+TEST_F(MarklowToolTest, NamesOfAProfileInAReadOnlyFolderAreReadAndNotStored)
+{
+    ASSERT_EQ(Tool({QStringLiteral("names"), QStringLiteral("--teacher"), QStringLiteral("Ms. Ortiz"),
+                  QStringLiteral("--school"), QStringLiteral("Hillside")}).exitCode, 0);
+    const QString folder = Path(QStringLiteral("config/QuorvelSoftware"));
+    const QByteArray stored = FileBytes(folder + QStringLiteral("/G.conf"));
+    const ReadOnlyFolder readOnly(folder);
+    if (readOnly.Writable())
+        GTEST_SKIP() << "this system lets the test write any folder";
+    EXPECT_EQ(Tool({QStringLiteral("names")}).out, QByteArray("teacher Ms. Ortiz\nschool Hillside\n"));
+    const Run run = Tool({QStringLiteral("names"), QStringLiteral("--teacher"), QStringLiteral("Mr. Lee")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("cannot be written; the names are not stored")) << run.err.constData();
+    EXPECT_EQ(FileBytes(folder + QStringLiteral("/G.conf")), stored);
+    EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), QStringList{QStringLiteral("G.conf")});
+}
+
+// Two tools setting the names at the same time, one the teacher's and one the school's: each
+// writes only the name it was given, so neither puts back the other's name as it read it at
+// its start.
+TEST_F(MarklowToolTest, NamesSetAtTheSameTimeByTwoToolsAreBothKept)
+{
+    constexpr int kRounds = 10;
+    for (int round = 0; round < kRounds; ++round) {
+        const QString teacher = QStringLiteral("Teacher %1").arg(round);
+        const QString school = QStringLiteral("School %1").arg(round);
+        const std::unique_ptr<QProcess> teachers = StartBuiltProgram(QStringLiteral("../src/tools/marklow-tool"),
+            {QStringLiteral("names"), QStringLiteral("--teacher"), teacher}, env.dir());
+        const std::unique_ptr<QProcess> schools = StartBuiltProgram(QStringLiteral("../src/tools/marklow-tool"),
+            {QStringLiteral("names"), QStringLiteral("--school"), school}, env.dir());
+        for (QProcess* tool : {teachers.get(), schools.get()})
+            ASSERT_TRUE(tool->waitForFinished(60000) && tool->exitCode() == 0) << round << tool->readAllStandardError().constData();
+        EXPECT_EQ(Tool({QStringLiteral("names")}).out, QStringLiteral("teacher %1\nschool %2\n").arg(teacher, school).toUtf8())
+            << "round " << round;
+    }
 }

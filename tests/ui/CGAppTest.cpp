@@ -496,6 +496,37 @@ TEST_F(AppTest, FileTeacherAndSchoolChangesTheNamesTheReportsCarry)
     EXPECT_EQ(file.readAll(), stored);
 }
 
+// File > Teacher and School shows the names the profile holds as it opens, those another
+// program (the tool) stored since the start among them; OK writes only the name the teacher
+// changed, so a name the other program stores while the dialog is up stays.
+TEST_F(AppTest, FileTeacherAndSchoolShowsTheProfileOfNowAndWritesOnlyWhatChanged)
+{
+    const auto storeElsewhere = [this](ProfileKey key, const QString& name) {
+        Profile other(profile().FileName());
+        other.Set(key, name);
+        return other.Sync();
+    };
+    profile().Set(ProfileKey::TeacherName, QStringLiteral("Ms. Ortiz"));
+    profile().Set(ProfileKey::SchoolName, ScrambleText(QStringLiteral("Oak School")));
+    ASSERT_TRUE(profile().Sync());
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(storeElsewhere(ProfileKey::TeacherName, QStringLiteral("Mr. Lee")));
+    ASSERT_TRUE(storeElsewhere(ProfileKey::SchoolName, ScrambleText(QStringLiteral("Elm School"))));
+    dialogs.Answer([&storeElsewhere](QDialog* dialog) {
+        EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("TeacherName"))->text(), QStringLiteral("Mr. Lee"));
+        EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("SchoolName"))->text(), QStringLiteral("Elm School"));
+        EXPECT_TRUE(storeElsewhere(ProfileKey::TeacherName, QStringLiteral("Dr. Ames")));
+        dialog->findChild<QLineEdit*>(QStringLiteral("SchoolName"))->setText(QStringLiteral("Pine School"));
+        dialog->accept();
+    });
+    App().MainFrame()->Actions().Action(ID_FILE_TEACHER_NAMES)->trigger();
+    const Profile stored(profile().FileName());
+    EXPECT_EQ(stored.Text(ProfileKey::TeacherName), QStringLiteral("Dr. Ames"));
+    EXPECT_EQ(UnscrambleText(stored.Text(ProfileKey::SchoolName)), QStringLiteral("Pine School"));
+    EXPECT_EQ(AppState::Global().teacherName, QStringLiteral("Dr. Ames"));
+    EXPECT_EQ(AppState::Global().schoolName, QStringLiteral("Pine School"));
+}
+
 // A report in front shows the names File > Teacher and School just set, as a switch back
 // to its tab would: the first names given bring the school line, later ones replace them.
 TEST_F(AppTest, AReportInFrontShowsTheTeacherAndSchoolJustSet)

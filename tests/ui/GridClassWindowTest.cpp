@@ -20,6 +20,7 @@
 #include "support/ClassBuilder.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QImage>
@@ -36,6 +37,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <unistd.h>
 
 namespace {
 
@@ -223,6 +225,44 @@ TEST(GridClassWindow, OpensAClassFileOnceAndAsksBeforeClosingAModifiedClass)
     EXPECT_TRUE(main.close());
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty());
+}
+
+// The class file opened again by another path, a symbolic or a hard link, is the class
+// already open: its window comes to the front, and no second window edits the same file. A
+// copy of the file is another class and opens in a window of its own.
+TEST(GridClassWindow, AClassOpenedAgainThroughALinkComesToTheFront)
+{
+    TestEnvironment env;
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("history.mkb"));
+    const QString other = dir.filePath(QStringLiteral("algebra.mkb"));
+    for (const QString& file : {path, other}) {
+        auto saved = ClassBuilder().Students(3).Categories(1).Build();
+        saved->m_file.offerShortcut = 0;
+        ASSERT_TRUE(saved->DoSave(file));
+    }
+    const QString symbolic = dir.filePath(QStringLiteral("via-link.mkb"));
+    const QString hard = dir.filePath(QStringLiteral("hard.mkb"));
+    const QString copy = dir.filePath(QStringLiteral("copy.mkb"));
+    ASSERT_TRUE(QFile::link(path, symbolic));
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(hard).constData()), 0);
+    ASSERT_TRUE(QFile::copy(path, copy));
+
+    CMainFrame main;
+    main.show();
+    QString webId;
+    ClassWindowManager documents([&main] { return &main; }, webId);
+    ASSERT_TRUE(documents.OpenDocumentFile(path));
+    for (const QString& link : {symbolic, hard}) {
+        ASSERT_TRUE(documents.OpenDocumentFile(other));
+        ASSERT_EQ(documents.ActiveDocument()->PathName(), other);
+        ASSERT_TRUE(documents.OpenDocumentFile(link));
+        EXPECT_EQ(main.MdiArea()->subWindowList().size(), 2) << link.toStdString();
+        EXPECT_EQ(documents.ActiveDocument()->PathName(), path) << link.toStdString();
+    }
+    ASSERT_TRUE(documents.OpenDocumentFile(copy));
+    EXPECT_EQ(main.MdiArea()->subWindowList().size(), 3);
+    EXPECT_EQ(documents.ActiveDocument()->PathName(), copy);
 }
 
 namespace {

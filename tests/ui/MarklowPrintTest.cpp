@@ -25,7 +25,11 @@
 #include <QThread>
 
 #include <csignal>
+#include <ctime>
+#include <fcntl.h>
+#include <functional>
 #include <map>
+#include <sys/stat.h>
 
 #include <gtest/gtest.h>
 
@@ -76,6 +80,33 @@ protected:
             files[QDir(env.dir()).relativeFilePath(file.fileName())] = file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
         }
         return files;
+    }
+
+    // The files a print to `out` writes beside it until the document is whole.
+    static QStringList Partial(const QString& out)
+    {
+        return {QStringLiteral(".%1-*").arg(QFileInfo(out).completeBaseName())};
+    }
+
+    // Starts a print of every student of `in` to `out`; once the document beside `out` has
+    // pages (long before its last when the class is large), returns the print still running.
+    std::unique_ptr<QProcess> PrintUnderWay(
+        const QString& in, const QString& out, const std::function<void(QProcessEnvironment&)>& adjust = {})
+    {
+        std::unique_ptr<QProcess> print = StartBuiltProgram(QStringLiteral("../src/tools/ui/marklow-print"),
+            {QStringLiteral("subject"), in, out, QStringLiteral("--students"), QStringLiteral("all")}, env.dir(), adjust);
+        if (!print->waitForStarted())
+            return print;
+        const QDir folder = QFileInfo(out).dir();
+        QElapsedTimer waited;
+        waited.start();
+        while (print->state() == QProcess::Running && waited.elapsed() < 60000) {
+            const QFileInfoList started = folder.entryInfoList(Partial(out), QDir::Files | QDir::Hidden);
+            if (!started.isEmpty() && started.front().size() > 0)
+                break;
+            QThread::msleep(2);
+        }
+        return print;
     }
 
     static std::string Names(const std::map<QString, QByteArray>& files)
@@ -445,20 +476,9 @@ TEST_F(MarklowPrintTest, APrintEndedByASignalLeavesNoPartOfItsDocument)
         ASSERT_TRUE(earlier.open(QIODevice::WriteOnly) && earlier.write("earlier") == 7);
     }
     const QDir home(env.dir());
-    const QStringList partial = {QStringLiteral(".r-*")};
+    const QStringList partial = Partial(out);
     for (const int signal : {SIGTERM, SIGINT}) {
-        const std::unique_ptr<QProcess> print = StartBuiltProgram(QStringLiteral("../src/tools/ui/marklow-print"),
-            {QStringLiteral("subject"), in, out, QStringLiteral("--students"), QStringLiteral("all")}, env.dir());
-        ASSERT_TRUE(print->waitForStarted()) << signal;
-        // Once the document has pages, and long before its last.
-        QElapsedTimer waited;
-        waited.start();
-        while (print->state() == QProcess::Running && waited.elapsed() < 60000) {
-            const QFileInfoList started = home.entryInfoList(partial, QDir::Files | QDir::Hidden);
-            if (!started.isEmpty() && started.front().size() > 0)
-                break;
-            QThread::msleep(2);
-        }
+        const std::unique_ptr<QProcess> print = PrintUnderWay(in, out);
         ASSERT_EQ(print->state(), QProcess::Running) << signal << ": the print ended before it was stopped";
         ASSERT_FALSE(home.entryList(partial, QDir::Files | QDir::Hidden).isEmpty()) << signal;
         ASSERT_EQ(::kill(pid_t(print->processId()), signal), 0);
@@ -469,6 +489,48 @@ TEST_F(MarklowPrintTest, APrintEndedByASignalLeavesNoPartOfItsDocument)
         ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
         EXPECT_EQ(earlier.readAll(), QByteArray("earlier")) << signal;
     }
+}
+
+// What a print killed outright (SIGKILL) left, the document beside the file and the run's
+// temporary folder, goes with the next print to the file; the teacher's own files and
+// folders of look-alike names, beside the file and in the temporary folder, stay whole.
+TEST_F(MarklowPrintTest, APrintRemovesWhatAKilledPrintLeftAndNothingOfTheTeachers)
+{
+    const QString temp = Path(QStringLiteral("temp"));
+    ASSERT_TRUE(QDir().mkpath(temp));
+    const auto inTemp = [&temp](QProcessEnvironment& environment) { environment.insert(QStringLiteral("TMPDIR"), temp); };
+    const QString out = Path(QStringLiteral("r.pdf"));
+    const std::unique_ptr<QProcess> killed = PrintUnderWay(SavedClass(3000), out, inTemp);
+    ASSERT_EQ(killed->state(), QProcess::Running) << "the print ended before it was killed";
+    ASSERT_EQ(::kill(pid_t(killed->processId()), SIGKILL), 0);
+    ASSERT_TRUE(killed->waitForFinished(30000));
+    const QStringList left = QDir(env.dir()).entryList(Partial(out), QDir::Files | QDir::Hidden)
+        + QDir(temp).entryList({QStringLiteral("marklow-print-*")}, QDir::Dirs);
+    ASSERT_EQ(left.size(), 2) << left.join(QLatin1Char(' ')).toStdString();
+
+    // The teacher's, an hour old.
+    const QStringList teachers = {QStringLiteral(".r-backup.pdf"), QStringLiteral(".r-2024v1.pdf"),
+        QStringLiteral(".r-OldRun.pdf/a.pdf"), QStringLiteral(".r-OldRun.pdf/Inner/b.pdf"),
+        QStringLiteral("temp/marklow-print-mydocs/notes.txt")};
+    for (const QString& name : teachers) {
+        ASSERT_TRUE(QDir().mkpath(QFileInfo(Path(name)).absolutePath()));
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(name.toUtf8()) == name.size());
+    }
+    const timespec hourAgo[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
+    for (const char* name : {".r-backup.pdf", ".r-2024v1.pdf", ".r-OldRun.pdf", "temp/marklow-print-mydocs"})
+        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(Path(QString::fromLatin1(name))).constData(), hourAgo, 0), 0) << name;
+
+    auto small = ClassGenerator::Generate({.students = 3, .categories = 1, .assignments = 2});
+    ASSERT_TRUE(small->DoSave(Path(QStringLiteral("small.mkb"))));
+    const Run next = RunBuiltProgram(QStringLiteral("../src/tools/ui/marklow-print"),
+        {QStringLiteral("grade-summary"), Path(QStringLiteral("small.mkb")), out}, env.dir(), inTemp);
+    ASSERT_EQ(next.exitCode, 0) << next.err.constData();
+    for (const QString& name : left)
+        EXPECT_FALSE(QFileInfo::exists(Path(name)) || QFileInfo::exists(QDir(temp).filePath(name))) << name.toStdString();
+    const std::map<QString, QByteArray> after = HomeFiles();
+    for (const QString& name : teachers)
+        EXPECT_TRUE(after.count(name) == 1 && after.at(name) == name.toUtf8()) << name.toStdString();
 }
 
 // The notices of every student name the students left out for having nothing graded, as
