@@ -9,6 +9,7 @@
 #include "bench/ui/TeacherLooks.h"
 #include "platform/AppState.h"
 
+#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
@@ -67,10 +68,16 @@ int ReportTab(benchmark::State& state, const OpenClassWindow& open)
     return report;
 }
 
-// Shows a tab and paints it.
+// Shows a tab and paints it. A report tab clicked while the window still works ahead on
+// the grades it reads shows its report after that work: the loop runs until it is in front.
 void ShowTab(const OpenClassWindow& open, int tab)
 {
-    open.frame->CategoryTabs()->setCurrentIndex(tab);
+    QTabBar* tabs = open.frame->CategoryTabs();
+    tabs->setCurrentIndex(tab);
+    QElapsedTimer waited;
+    waited.start();
+    while (tabs->currentIndex() != tab && waited.elapsed() < 10000)
+        QApplication::processEvents(QEventLoop::AllEvents, 5);
     QApplication::processEvents();
 }
 
