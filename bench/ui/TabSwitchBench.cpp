@@ -9,7 +9,6 @@
 #include "bench/ui/TeacherLooks.h"
 #include "platform/AppState.h"
 
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
@@ -68,16 +67,10 @@ int ReportTab(benchmark::State& state, const OpenClassWindow& open)
     return report;
 }
 
-// Shows a tab and paints it. A report tab clicked while the window still works ahead on
-// the grades it reads shows its report after that work: the loop runs until it is in front.
+// Shows a tab and paints it.
 void ShowTab(const OpenClassWindow& open, int tab)
 {
-    QTabBar* tabs = open.frame->CategoryTabs();
-    tabs->setCurrentIndex(tab);
-    QElapsedTimer waited;
-    waited.start();
-    while (tabs->currentIndex() != tab && waited.elapsed() < 10000)
-        QApplication::processEvents(QEventLoop::AllEvents, 5);
+    open.frame->CategoryTabs()->setCurrentIndex(tab);
     QApplication::processEvents();
 }
 
