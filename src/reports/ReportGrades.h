@@ -19,6 +19,4 @@ public:
     // Calculate when one of the kinds reads grades; nothing otherwise.
     static void CalculateFor(CGDoc& doc, std::span<const ReportKind* const> kinds, bool excuseMissing);
     static void CalculateFor(CGDoc& doc, const ReportKind& kind, bool excuseMissing);
-    // Whether CalculateFor would calculate a subject for the kind.
-    static bool Due(const CGDoc& doc, const ReportKind& kind, bool excuseMissing);
 };

@@ -1,5 +1,4 @@
 #include "GridWindow.h"
-#include "ReportClass.h"
 #include "PrintAnswers.h"
 #include "ProgressWindows.h"
 #include "ScriptedDialogs.h"
@@ -7,14 +6,11 @@
 #include "grid/ui/ContextBarButtons.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
-#include "platform/AppState.h"
 #include "reports/AssignmentReport.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportHeader.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "resources/CommandIds.h"
-#include "shell/AfterFirstPaint.h"
-#include "shell/IdleWork.h"
 #include "shell/CGBDialogProgressBar.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandActions.h"
@@ -25,10 +21,8 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDialog>
-#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -40,56 +34,6 @@
 #include <algorithm>
 
 namespace {
-
-// A class window of a class whose grades are not calculated, opened with Auto Calculate
-// off as the class was stored, painted once and no more: the window's work ahead (its
-// cells read and grades calculated while the program is idle) has just begun.
-struct JustPainted {
-    TestEnvironment env;
-    CMainFrame main;
-    CChildFrame* frame = nullptr;
-
-    JustPainted()
-    {
-        AppState::Global().autoCalculate = false;
-        main.resize(1000, 700);
-        main.show();
-        auto doc = ClassBuilder().Students(30).Categories(2).Assignments(4).Build();
-        doc->InvalidateGrades();
-        doc->SetModified(false, false);
-        frame = CChildFrame::Open(main, std::move(doc));
-        bool painted = false;
-        AfterFirstPaint::Run(*frame, *frame, [&painted] { painted = true; });
-        QElapsedTimer waited;
-        waited.start();
-        while (!painted && waited.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-
-    ~JustPainted()
-    {
-        main.MdiArea()->closeAllSubWindows();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-    JustPainted(const JustPainted&) = delete;
-    JustPainted& operator=(const JustPainted&) = delete;
-
-    CGBSubject& Subject() { return *frame->Document()->m_pCurrentSubject; }
-    int Tab(const char* title) { return TabTitled(*frame->CategoryTabs(), QString::fromLatin1(title)); }
-    bool ReportShown(int tab) { return frame->CurrentView() == VIEW_OTHER && frame->CategoryTabs()->currentIndex() == tab; }
-
-    // Runs the program's loop until `done`, or for a time far longer than the work ahead
-    // takes even under the sanitizers.
-    template <typename Done>
-    void RunUntil(Done done)
-    {
-        QElapsedTimer waited;
-        waited.start();
-        while (!done() && waited.elapsed() < 10000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-    }
-};
 
 constexpr int kAssignmentReportTab = 9; // after the summary, two categories and six report tabs
 
@@ -139,47 +83,6 @@ QStringList RowNames(const ReportLayout& layout)
 }
 
 } // namespace
-
-// A report tab clicked before the window's work ahead is done does not do the rest of that
-// work in the click, which would hold the window for as long: the grid stays until the
-// work's last step, the click calculating nothing, and then the report comes with its tab,
-// its grades calculated and the class unmodified.
-TEST(ReportCommands, AReportTabClickedBeforeTheWorkAheadIsDoneComesAfterIt)
-{
-    JustPainted window;
-    ASSERT_EQ(window.Subject().m_gradesUpToDate, 0);
-    const int report = window.Tab("Report Card #1");
-    ASSERT_GE(report, 0);
-    window.frame->CategoryTabs()->setCurrentIndex(report);
-    EXPECT_EQ(window.frame->CurrentView(), VIEW_GRID);
-    EXPECT_EQ(window.Subject().m_gradesUpToDate, 0);
-    window.RunUntil([&] { return window.ReportShown(report); });
-    EXPECT_TRUE(window.ReportShown(report));
-    EXPECT_EQ(window.Subject().m_gradesUpToDate, 1);
-    EXPECT_FALSE(window.frame->Document()->IsModified());
-}
-
-// A report asked for before the work ahead is done does not come when the teacher shows
-// a category before the work ends; asked for twice, the kind asked for last comes.
-TEST(ReportCommands, AReportWaitingForTheWorkAheadFollowsTheTeachersLastClick)
-{
-    for (const bool category : {true, false}) {
-        SCOPED_TRACE(category);
-        JustPainted window;
-        QTabBar& tabs = *window.frame->CategoryTabs();
-        tabs.setCurrentIndex(window.Tab("Report Card #1"));
-        ASSERT_NE(IdleWork::Of(*window.frame), nullptr);
-        const int grid = tabs.currentIndex();
-        const int last = category ? (grid == 1 ? 2 : 1) : window.Tab("Student Report");
-        ASSERT_GE(last, 0);
-        tabs.setCurrentIndex(last);
-        window.RunUntil([&] { return IdleWork::Of(*window.frame) == nullptr; });
-        // What the work's end let run.
-        QCoreApplication::processEvents();
-        EXPECT_EQ(window.frame->CurrentView(), category ? VIEW_GRID : VIEW_OTHER);
-        EXPECT_EQ(tabs.currentIndex(), last);
-    }
-}
 
 TEST(ReportCommands, TheAssignmentReportTabShowsTheAssignmentOfTheCurrentCell)
 {

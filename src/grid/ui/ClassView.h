@@ -35,10 +35,6 @@ struct ClassView {
     // the kept widget up to date with what the window shows now. Null: the widget is made
     // anew each time the view is shown.
     std::function<void(QWidget&, ClassWindow&)> showAgain;
-    // Whether showing the view now would do work that the window does ahead while idle
-    // (IdleWork): a report's grades still to be calculated. Its tab clicked meanwhile shows
-    // it after that work's last step. Null: never.
-    std::function<bool(const ClassWindow&)> needsWorkAhead;
 
     bool OfferedTo(const CGDoc& doc) const { return !offered || offered(doc); }
     // The view can be shown: it makes panes or a widget. A tab whose view is not built is

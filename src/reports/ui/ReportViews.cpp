@@ -1,8 +1,6 @@
 #include "reports/ui/ReportViews.h"
 
 #include "document/CGDoc.h"
-#include "platform/AppState.h"
-#include "reports/ReportGrades.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/ui/CGBReportKindPane.h"
@@ -97,10 +95,6 @@ ClassView ReportViews::ViewOf(const ReportKind& kind, const Parts& parts)
     Offer(view, kind.grading);
     const ReportKind* shown = &kind;
     view.makeWidget = [shown, parts](ClassWindow& frame) -> QWidget* { return ReportViewPane(*shown, parts, frame); };
-    view.needsWorkAhead = [shown](const ClassWindow& frame) {
-        return frame.Document()
-            && ReportGrades::Due(*frame.Document(), *shown, AppState::Global().excuseMissingAssignments);
-    };
     // A report pane is kept: laid out again only when what it shows changed.
     view.showAgain = [shown, parts](QWidget& widget, ClassWindow& frame) {
         if (auto* pane = dynamic_cast<CGBReportKindPane*>(&widget))
