@@ -3,10 +3,12 @@
 # as one table: the benchmarks of the hot paths and the programs end to end. Not part of
 # CI. Run it on a quiet machine after a RelWithDebInfo build:
 #   scripts/bench-table.sh [BUILD_DIR]
+# Offscreen unless QT_QPA_PLATFORM says otherwise; on a virtual display:
+#   xvfb-run -a env QT_QPA_PLATFORM=xcb scripts/bench-table.sh [BUILD_DIR]
 set -euo pipefail
 build="${1:-build}"
 cmake --build "$build" --target marklow_bench marklow_ui_bench marklow_generate_class marklow-tool marklow-print marklow >/dev/null
-export QT_QPA_PLATFORM=offscreen
+export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 export HOME="$work/home" XDG_RUNTIME_DIR="$work/run"
@@ -63,13 +65,21 @@ resident() {
   if [ "$steady" -ge 5 ]; then echo "$((now / 1024)) MiB resident"; else echo "the class did not open"; fi
 }
 
-# The median real time of a benchmark that measures what a program does the first time
-# (its first File Open, its first report tab), five programs one after the other: only a
-# program's first time meets fresh memory, fonts, glyphs and the printer's page.
-first_time() { # FILTER
+# The median real time (or a counter) of a benchmark that measures what a program does the
+# first time (its first File Open, its first report tab), five programs one after the other:
+# only a program's first time meets fresh memory, fonts, glyphs and the printer's page.
+first_time() { # FILTER [COUNTER]
   for _ in 1 2 3 4 5; do
-    repetitions=1 bench marklow_ui_bench "$1"
+    if [ -n "${2:-}" ]; then first_counter "$1" "$2"; else repetitions=1 bench marklow_ui_bench "$1"; fi
   done | sort -n | awk '{ t[NR] = $1 } END { printf "%.1f ms", t[3] }'
+}
+
+# A counter in milliseconds of one run of a benchmark of the first time, alone in its process.
+first_counter() { # FILTER COUNTER
+  "$build/bench/marklow_ui_bench" --benchmark_filter="^$1\$" --benchmark_format=json 2>/dev/null |
+    python3 -c '
+import json, sys
+print("%.1f" % json.load(sys.stdin)["benchmarks"][0][sys.argv[1]])' "$2"
 }
 
 # The wall time of one run of a command and the CPU time (user and system) of its process,
@@ -149,6 +159,13 @@ print(f"{cpu:.1f} ms CPU ({wall:.1f} ms on the wall), a step {step:.1f} ms")'
 }
 printf '| the longest wait of a key while the window works idle after File Open, five opens (benchmark) | %s |\n' "$(idle_steps)"
 printf '| the first File Open of a program, to the window painted (benchmark) | %s |\n' "$(first_time 'BM_FirstFileOpen/1000/500/iterations:1')"
+printf '| the same, the open dialog up a second on the class opened last, from the file chosen to the window painted (benchmark) | %s |\n' \
+  "$(first_time 'BM_FirstFileOpenAfterChoosing/1000/500/iterations:1/manual_time')"
+# The program's own event loop after a program's first File Open: the longest hold between
+# two events in the second after the window's paint, and the longest wait of a Down key
+# pressed every 7 ms meanwhile (five programs, the median).
+after_first_open="$(first_time 'BM_LongestHoldAfterFirstOpen/1000/500/iterations:1/manual_time') / $(first_time 'BM_DownKeyWaitAfterFirstOpen/1000/500/iterations:1/manual_time')"
+printf '| the longest hold of the event loop after the first File Open / a Down key'"'"'s longest wait (benchmark) | %s |\n' "$after_first_open"
 printf '| heap held by the open class (benchmark) | %s |\n' "$(bench marklow_bench 'BM_OpenClass/1000/500' heap_bytes)"
 printf '| `marklow-tool resave` end to end | %s |\n' "$(timed "$build/src/tools/marklow-tool" resave "$class" "$work/out.mkb")"
 printf '| the program with the class open | %s |\n' "$(resident "$class")"
@@ -183,5 +200,16 @@ fresh_program() { # PROGRAM FILTER
 report_tabs 'first time' BM_SwitchToReportTab/1000/500 /iterations:10
 report_tabs 'first time after the open, nothing calculated but while idle' BM_FirstSwitchToReportTabAfterOpen/1000/500 /iterations:10
 report_tabs 'first time in a fresh program, after its first open' BM_FirstSwitchInFreshProgram/1000/500 /iterations:1 fresh_program
+# The tab clicked right after the first open's paint, before the window's work ahead is done:
+# from the click to the report painted, and the longest hold of the loop meanwhile, beside
+# the longest hold after the first open with nobody clicking.
+report_tabs 'first time in a fresh program, clicked right after its first open'"'"'s paint' \
+  BM_FirstSwitchRightAfterPaint/1000/500 /iterations:1/manual_time fresh_program
+hold_right_after_paint() { # PROGRAM FILTER
+  first_time "$2" longest_hold_ms
+}
+report_tabs 'the longest hold of the loop meanwhile' BM_FirstSwitchRightAfterPaint/1000/500 /iterations:1/manual_time \
+  hold_right_after_paint
+printf '| the longest hold of the event loop after the first File Open, nobody clicking / a Down key'"'"'s longest wait | %s |\n' "$after_first_open"
 report_tabs 'again, unchanged' BM_SwitchToKeptReportTab/1000/500 ''
 report_tabs 'again, after a score edit' BM_SwitchToReportTabAfterEdit/1000/500 ''

@@ -3,101 +3,17 @@
 // dialog to the class window painted, and from Save to the class written and the window's
 // title painted again. Both should stay within a blink (50 ms) for the biggest class.
 
-#include "bench/ClassGenerator.h"
+#include "bench/ui/LoopProbe.h"
+#include "bench/ui/ProgramWithClassFile.h"
 #include "bench/ui/TeacherLooks.h"
-#include "classwindow/ClassWindowManager.h"
-#include "document/CGDoc.h"
-#include "grid/ui/CChildFrame.h"
-#include "platform/AppState.h"
-#include "resources/CommandIds.h"
-#include "shell/CGApp.h"
-#include "shell/CMainFrame.h"
-#include "shell/CommandRouter.h"
-#include "support/TestEnvironment.h"
-
-#include <QApplication>
-#include <QElapsedTimer>
-#include <QEventLoop>
-#include <QMdiArea>
-#include <QMdiSubWindow>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
 #include <chrono>
-#include <ctime>
-#include <thread>
 #include <vector>
 
 namespace {
-
-// The program started without a class, its main window shown, and a class file stored
-// with Auto Calculate off, as marklow_generate_class writes it, that the open dialog chooses.
-class ProgramWithClassFile
-{
-public:
-    explicit ProgramWithClassFile(const benchmark::State& state)
-        : m_path(m_env.dir() + QStringLiteral("/class.mkb"))
-    {
-        AppState::Global().autoCalculate = false;
-        // Made on a thread of its own, whose cells' memory is its own: the program's thread
-        // meets the class first when it opens the file, as a program does.
-        std::thread([this, shape = ClassShape::FiveWeightedCategories(int(state.range(0)), int(state.range(1)))] {
-            ClassGenerator::Generate(shape)->OnSaveDocument(m_path);
-        }).join();
-        m_app.SetSplashEnabled(false);
-        m_app.InitInstance({});
-        m_app.SetDocumentManager(&m_documents);
-        CMainFrame& main = *m_app.MainFrame();
-        main.showNormal();
-        main.resize(1280, 900);
-        QApplication::processEvents();
-    }
-
-    ~ProgramWithClassFile() { Close(); }
-
-    ProgramWithClassFile(const ProgramWithClassFile&) = delete;
-    ProgramWithClassFile& operator=(const ProgramWithClassFile&) = delete;
-
-    // File > Open of the class file, up to its window painted.
-    bool Open()
-    {
-        m_env.prompt().QueueFileName(m_path);
-        const bool ran = Router().Run(ID_FILE_OPEN);
-        QApplication::processEvents();
-        return ran && Window() != nullptr;
-    }
-
-    // File > Save of the class in front, up to its window painted again.
-    bool Save()
-    {
-        const bool ran = Router().Run(ID_FILE_SAVE);
-        QApplication::processEvents();
-        return ran && m_env.prompt().Messages().empty();
-    }
-
-    // Closes the class window; the class is unchanged, so nothing asks.
-    void Close()
-    {
-        m_app.MainFrame()->MdiArea()->closeAllSubWindows();
-        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
-
-private:
-    CommandRouter& Router() { return m_app.MainFrame()->Router(); }
-    CChildFrame* Window()
-    {
-        QMdiSubWindow* window = m_app.MainFrame()->MdiArea()->currentSubWindow();
-        return window ? qobject_cast<CChildFrame*>(window->widget()) : nullptr;
-    }
-
-    TestEnvironment m_env;
-    QString m_path;
-    CGApp m_app{CGApp::Services{&m_env.profile(), &m_env.prompt(), &m_env.clock(), nullptr}};
-    QString m_webId;
-    ClassWindowManager m_documents{[this] { return m_app.MainFrame(); }, m_webId};
-};
 
 // File > Open of the class, again and again in one program after its first open (not
 // timed: BM_FirstFileOpen measures that one); each window is closed (not timed) before the
@@ -135,44 +51,12 @@ void BM_FirstFileOpen(benchmark::State& state)
 }
 BENCHMARK(BM_FirstFileOpen)->Args({1000, 500})->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The CPU time of this thread in milliseconds.
-double ThreadCpuMs()
-{
-    timespec now{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-    return double(now.tv_sec) * 1e3 + double(now.tv_nsec) / 1e6;
-}
-
-// How long a key pressed at some moment would have waited for the event loop: the gap
-// between two ticks of a zero timer, in milliseconds, as the clock on the wall and as the
-// program's thread worked (the wall time of a loaded machine adds the time other programs
-// had the core).
-struct Wait {
-    double wall = 0;
-    double cpu = 0;
-};
-
 // The waits between the ticks of a zero timer over `span`.
 std::vector<Wait> EventLoopWaits(std::chrono::milliseconds span)
 {
-    std::vector<Wait> waits;
-    QElapsedTimer clock;
-    double cpu = 0;
-    QTimer probe;
-    probe.setInterval(0);
-    QObject::connect(&probe, &QTimer::timeout, [&] {
-        const double now = ThreadCpuMs();
-        waits.push_back({double(clock.nsecsElapsed()) / 1e6, now - cpu});
-        clock.restart();
-        cpu = now;
-    });
-    QEventLoop loop;
-    QTimer::singleShot(span, &loop, &QEventLoop::quit);
-    clock.start();
-    cpu = ThreadCpuMs();
-    probe.start();
-    loop.exec();
-    return waits;
+    LoopProbe probe;
+    probe.RunFor(span);
+    return probe.Waits();
 }
 
 // The work a class window does while idle after File > Open (its cells read ahead, its

@@ -5,11 +5,10 @@
 // again unchanged, and shown again after a score edit.
 
 #include "bench/ui/OpenClassWindow.h"
+#include "bench/ui/ReportTabs.h"
 #include "bench/ui/TeacherLooks.h"
 #include "platform/AppState.h"
-#include "shell/DialogRunner.h"
 
-#include <QDialog>
 #include <QKeyEvent>
 #include <QTemporaryDir>
 
@@ -55,28 +54,6 @@ void BM_SwitchCategoryTabs(benchmark::State& state)
     SwitchTabs(state, 2, 1);
 }
 BENCHMARK(BM_SwitchCategoryTabs)->Args({40, 20})->Args({1000, 500})->Unit(benchmark::kMillisecond);
-
-// The report tabs measured, by the benchmark's third argument.
-const char* const kReportTabs[] = {"Report Card #1", "Student Report", "Subject Report", "Proficiency", "Deficiency"};
-
-int TabWithText(const QTabBar& tabs, const QString& text)
-{
-    for (int i = 0; i < tabs.count(); ++i) {
-        if (tabs.tabText(i) == text)
-            return i;
-    }
-    return -1;
-}
-
-// Declines every dialog: the offer to customize the report that some report tabs make
-// before they show it.
-struct DeclineDialogs : DialogRunner {
-    DeclineDialogs() { DialogRunner::Install(this); }
-    ~DeclineDialogs() override { DialogRunner::Install(nullptr); }
-    DeclineDialogs(const DeclineDialogs&) = delete;
-    DeclineDialogs& operator=(const DeclineDialogs&) = delete;
-    int Run(QDialog&) override { return QDialog::Rejected; }
-};
 
 // The report tab of the benchmark's third argument in a class window; -1, the benchmark
 // skipped, when the window has none.

@@ -104,6 +104,11 @@ std::size_t CGBCellRecord::PooledBytes()
     return t_cellPool.UsedBytes();
 }
 
+void CGBCellRecord::MakeReady(std::size_t cells)
+{
+    t_cellPool.MakeReady(cells * sizeof(CGBCellRecord));
+}
+
 CGBCellRecord::CGBCellRecord() = default;
 
 CGBCellRecord::~CGBCellRecord()

@@ -217,7 +217,7 @@ bool CategoryScores::Refresh(const CGBCategory& category, const CGBSubject* subj
     const int rows = columns > 0 ? std::max<int>(category.m_rowCount, 0) : 0;
     if (!category.Document() || category.Document()->ScoreGeneration() != m_generation || subject != m_subject
         || WholeScores(category) != m_whole || columns != Columns() || rows != m_rows
-        || category.m_cells.size() < m_cells.size())
+        || category.m_cells.size() < CellCount())
         return false;
     ReadRows(category, m_rows - m_rowsRead);
     std::vector<Column> fresh = ReadColumns(category);
@@ -357,8 +357,12 @@ void CategoryScores::MakeCells(const CGBCategory& category, int firstRow, int ro
     m_firstRow = firstRow;
     m_rows = columns > 0 ? (rows < 0 ? allRows : rows) : 0;
     m_rowsRead = 0;
-    m_cells.assign(std::size_t(m_rows) * std::size_t(columns), Cell{});
-    m_shares.assign(m_cells.size(), 0);
+    // The tables grow as their rows are read (ReadRows): a category read ahead a slice at a
+    // time meets its fresh memory a slice at a time, not all in the first slice.
+    m_cells.clear();
+    m_cells.reserve(CellCount());
+    m_shares.clear();
+    m_shares.reserve(CellCount());
     m_rowsDropped.assign(std::size_t(m_rows), 0);
     m_run = 1;
     m_scoredInColumn.assign(std::size_t(columns), 0);
@@ -370,6 +374,8 @@ void CategoryScores::ReadRows(const CGBCategory& category, int rows)
     const std::size_t columns = m_columns.size();
     const std::size_t begin = std::size_t(m_rowsRead) * columns;
     m_rowsRead = std::min(m_rows, m_rowsRead + std::max(rows, 0));
+    m_cells.resize(std::size_t(m_rowsRead) * columns);
+    m_shares.resize(m_cells.size(), 0);
     const auto& records = category.m_cells;
     const std::size_t first = std::size_t(m_firstRow) * columns;
     const std::size_t available = records.size() > first ? records.size() - first : 0;

@@ -179,6 +179,8 @@ private:
     void Classify(Column& column) const;
     void ClassifyColumns();
     static bool WholeScores(const CGBCategory& category);
+    // The cells of every row of the table, read or not.
+    std::size_t CellCount() const { return std::size_t(m_rows) * m_columns.size(); }
     // A letter's value in a column, as CGBCellRecord::GetValue gives it with noMaximumIsZero
     // clear; the scale is asked once per letter and run.
     float LetterValue(const CGBCategory& category, const CGBCellRecord& record, const Column& column);
@@ -201,7 +203,7 @@ private:
     std::vector<std::int64_t> m_dropCandidates;
     std::vector<Column> m_columns;
     std::vector<int> m_scoredInColumn; // cells with a text, per column
-    std::vector<Cell> m_cells; // row-major like the category's cells
+    std::vector<Cell> m_cells; // row-major like the category's cells, the rows read so far
     std::vector<std::int32_t> m_shares; // beside m_cells, read only by dropping
     std::uint32_t m_run = 1; // see SetRowDropped
     std::vector<std::uint32_t> m_rowsDropped;

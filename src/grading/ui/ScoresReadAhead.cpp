@@ -4,16 +4,14 @@
 #include "model/CGBSubject.h"
 #include "model/GradeCalculator.h"
 #include "platform/AppState.h"
-#include "shell/AfterFirstPaint.h"
 #include "shell/ClassWindow.h"
 
-#include <QTimer>
+#include <QElapsedTimer>
 
 ScoresReadAhead::ScoresReadAhead(ClassWindow& frame)
-    : QObject(&frame)
+    : IdleWork(frame)
     , m_frame(frame)
 {
-    AfterFirstPaint::Run(frame, *this, [this] { ReadNext(); });
 }
 
 void ScoresReadAhead::Start(ClassWindow& frame)
@@ -23,15 +21,28 @@ void ScoresReadAhead::Start(ClassWindow& frame)
 
 namespace {
 
-// The cells read in one idle step: well under a millisecond's work on a desktop, and no
-// more than a few on a slow machine whose fresh memory is zeroed by the host, so that a
-// key pressed meanwhile is answered within a frame.
-constexpr int kCellsPerStep = 20000;
+// The cells of one slice: a few hundredths of a millisecond's work, or a few tenths where
+// each page of the tables is fresh memory that the host first has to give.
+constexpr int kCellsPerSlice = 2000;
+// A step reads slices until it has taken this long, half a frame of a display at 60 Hz,
+// so that a key pressed meanwhile is answered within a frame.
+constexpr qint64 kStepNs = 4'000'000;
 
 } // namespace
 
-void ScoresReadAhead::ReadNext()
+bool ScoresReadAhead::Step()
 {
+    if (!m_read) {
+        m_read = !ReadNext();
+        return true;
+    }
+    return CalculateNext();
+}
+
+bool ScoresReadAhead::ReadNext()
+{
+    QElapsedTimer step;
+    step.start();
     CGDoc* doc = m_frame.Document();
     const bool excuseMissing = AppState::Global().excuseMissingAssignments;
     while (doc && m_subject < doc->m_subjects.size()) {
@@ -41,23 +52,21 @@ void ScoresReadAhead::ReadNext()
             m_category = 1;
             continue;
         }
-        if (GradeCalculator::ReadScoresAhead(*subject, m_category, excuseMissing, kCellsPerStep))
+        if (GradeCalculator::ReadScoresAhead(*subject, m_category, excuseMissing, kCellsPerSlice))
             ++m_category;
-        QTimer::singleShot(0, this, &ScoresReadAhead::ReadNext);
-        return;
+        if (step.nsecsElapsed() >= kStepNs)
+            return true;
     }
     m_subject = 0;
-    CalculateNext();
+    return false;
 }
 
-void ScoresReadAhead::CalculateNext()
+bool ScoresReadAhead::CalculateNext()
 {
     CGDoc* doc = m_frame.Document();
-    if (!doc || m_subject >= doc->m_subjects.size()) {
-        deleteLater();
-        return;
-    }
+    if (!doc || m_subject >= doc->m_subjects.size())
+        return false;
     if (CGBSubject* subject = doc->m_subjects[m_subject++].get())
         GradeCalculator::CalculateAhead(*doc, *subject, AppState::Global().excuseMissingAssignments);
-    QTimer::singleShot(0, this, &ScoresReadAhead::CalculateNext);
+    return true;
 }

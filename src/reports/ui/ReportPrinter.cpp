@@ -2,20 +2,15 @@
 
 #include "reports/ui/ReportPrintJob.h"
 #include "shell/AfterFirstPaint.h"
+#include "shell/PrintLibraries.h"
 
-#include <QDir>
 #include <QGuiApplication>
-#include <QLibrary>
-#include <QLibraryInfo>
 #include <QLocale>
 #include <QPrinter>
 #include <QScreen>
-#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
-#include <chrono>
-#include <future>
 
 int ReportPrinter::ScreenDpiX()
 {
@@ -48,39 +43,10 @@ PageMetrics ReportPrinter::DefaultMetrics()
     return MetricsFor(printer);
 }
 
-namespace {
-
-// Loads the libraries of the print plugins on a thread of its own, once per program: the
-// loading (the plugin, the printing system's client library) is most of what the first
-// printer costs. The libraries stay loaded, so the printer made afterwards finds them.
-const std::shared_future<void>& PrintLibrariesLoaded()
-{
-    static const std::shared_future<void> loaded = std::async(std::launch::async, [] {
-        const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/printsupport"));
-        for (const QString& name : plugins.entryList(QDir::Files))
-            QLibrary(plugins.filePath(name)).load();
-    }).share();
-    return loaded;
-}
-
-// Works the screen's page out once the print libraries are loaded, looking again a moment
-// later while they are not.
-void ScreenMetricsWhenLoaded(QObject& context)
-{
-    constexpr int kLookAgainMs = 20;
-    if (PrintLibrariesLoaded().wait_for(std::chrono::seconds(0)) == std::future_status::ready) {
-        ReportPrinter::ScreenMetrics();
-        return;
-    }
-    QTimer::singleShot(kLookAgainMs, &context, [&context] { ScreenMetricsWhenLoaded(context); });
-}
-
-} // namespace
-
 const PageMetrics& ReportPrinter::ScreenMetrics()
 {
     static const PageMetrics page = [] {
-        PrintLibrariesLoaded().wait();
+        PrintLibraries::Wait();
         return DefaultMetrics();
     }();
     return page;
@@ -88,7 +54,7 @@ const PageMetrics& ReportPrinter::ScreenMetrics()
 
 void ReportPrinter::PrepareScreenMetrics(QWidget& window)
 {
-    AfterFirstPaint::Run(window, window, [&window] { ScreenMetricsWhenLoaded(window); });
+    AfterFirstPaint::Run(window, window, [&window] { PrintLibraries::WhenLoaded(window, [] { ScreenMetrics(); }); });
 }
 
 bool ReportPrinter::Print(QPrinter& printer, const ReportLayout& layout, const ReportFont& font,
