@@ -1,6 +1,7 @@
 #include "tools/GraphToolOptions.h"
 
 #include "document/CGDoc.h"
+#include "platform/AppState.h"
 #include "reports/ReportGrades.h"
 #include "tools/ReportToolOptions.h"
 #include "tools/ToolRun.h"

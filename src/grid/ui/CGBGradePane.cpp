@@ -326,7 +326,7 @@ bool CGBGradePane::Dropped(int cell, const CGBCellRecord& record) const
         return record.m_dropped != 0;
     const CellPos pos = Geometry().CellIndexToPos(cell);
     return m_pCategory
-        ->RowWithDrops(m_pCategory->m_subject, m_doc->Program().excuseMissingAssignments, pos.row)
+        ->RowWithDrops(m_pCategory->Subject(), m_doc->Program().excuseMissingAssignments, pos.row)
         .CellAt(pos.row, pos.column)
         .dropped;
 }

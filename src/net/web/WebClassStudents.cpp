@@ -13,7 +13,7 @@
 
 using Outcome = WebSteps::Results::Outcome;
 
-WebClassStudents::WebClassStudents(const CGDoc& doc, WebSteps& steps, const WebContext& web)
+WebClassStudents::WebClassStudents(CGDoc& doc, WebSteps& steps, const WebContext& web)
     : m_doc(doc)
     , m_steps(steps)
     , m_web(web)

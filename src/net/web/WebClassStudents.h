@@ -22,7 +22,7 @@ class WebSteps;
 class WebClassStudents
 {
 public:
-    WebClassStudents(const CGDoc& doc, WebSteps& steps, const WebContext& web);
+    WebClassStudents(CGDoc& doc, WebSteps& steps, const WebContext& web);
 
     // Asks the service for the web class's students; a class it does not have has none.
     // False, after telling the teacher what may be left on the web, when it did not list them.
