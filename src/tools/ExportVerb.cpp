@@ -13,6 +13,7 @@
 #include "platform/AppState.h"
 #include "platform/Clock.h"
 #include "platform/EnglishDate.h"
+#include "reports/ReportGrades.h"
 #include "tools/ToolChoice.h"
 #include "tools/ToolRun.h"
 
@@ -39,27 +40,29 @@ enum class Needs { Nothing, Subject, Category, SchoolDay };
 struct ExportKind {
     QString name;
     Needs needs;
+    // The file carries averages, which are calculated before it is written.
+    bool grades;
     QByteArray (*write)(const ExportChoice&);
 };
 
 const ExportKind kKinds[] = {
-    {QStringLiteral("summary"), Needs::Subject,
+    {QStringLiteral("summary"), Needs::Subject, true,
         [](const ExportChoice& c) { return GradeSummaryExport::SummaryCsv(c.cls, c.field); }},
-    {QStringLiteral("summary-html"), Needs::Subject,
+    {QStringLiteral("summary-html"), Needs::Subject, true,
         [](const ExportChoice& c) { return SummaryWebPage::Bytes(c.cls, c.field); }},
-    {QStringLiteral("category"), Needs::Category,
+    {QStringLiteral("category"), Needs::Category, false,
         [](const ExportChoice& c) { return GradeSummaryExport::CategoryCsv(c.cls, c.category, c.field, c.schoolName); }},
-    {QStringLiteral("roster"), Needs::Nothing, [](const ExportChoice& c) { return RosterExport::Roster(c.cls); }},
-    {QStringLiteral("handheld-list"), Needs::Nothing, [](const ExportChoice& c) { return RosterExport::HandheldStudentList(c.cls); }},
-    {QStringLiteral("handheld-assignments"), Needs::Category,
+    {QStringLiteral("roster"), Needs::Nothing, false, [](const ExportChoice& c) { return RosterExport::Roster(c.cls); }},
+    {QStringLiteral("handheld-list"), Needs::Nothing, false, [](const ExportChoice& c) { return RosterExport::HandheldStudentList(c.cls); }},
+    {QStringLiteral("handheld-assignments"), Needs::Category, false,
         [](const ExportChoice& c) { return RosterExport::HandheldAssignments(c.cls, c.category); }},
-    {QStringLiteral("labels"), Needs::Nothing, [](const ExportChoice& c) { return RosterExport::MailingLabels(c.cls); }},
-    {QStringLiteral("partner-summary"), Needs::Nothing,
+    {QStringLiteral("labels"), Needs::Nothing, false, [](const ExportChoice& c) { return RosterExport::MailingLabels(c.cls); }},
+    {QStringLiteral("partner-summary"), Needs::Nothing, true,
         [](const ExportChoice& c) {
             return c.studentRow ? PartnerSummaryExport::StudentSummary(c.cls, *c.studentRow)
                                 : PartnerSummaryExport::ClassSummary(c.cls);
         }},
-    {QStringLiteral("daily-attendance"), Needs::SchoolDay,
+    {QStringLiteral("daily-attendance"), Needs::SchoolDay, false,
         [](const ExportChoice& c) { return DailyAttendanceExport::Csv(c.cls, c.dayLongDate, c.teacherName); }},
 };
 
@@ -171,6 +174,10 @@ int Export(ToolRun& run)
     auto doc = run.Open(run.Positional()[1]);
     if (!doc)
         return ToolRun::Failed;
+    // A saved file may hold averages of before its last edits, as the program's export
+    // commands calculate before they write.
+    if (kind->grades && !ReportGrades::Calculate(*doc, doc->Program().excuseMissingAssignments))
+        return run.Stop();
 
     ExportChoice choice;
     choice.cls = ExportClass::Of(*doc);
@@ -207,12 +214,15 @@ const ToolVerbRegistration exportVerb({QStringLiteral("export"),
         "  labels                mailing labels: parent's name or student's name, and address\n"
         "  partner-summary       the partner service's summary of every subject (--student ROW: of one student)\n"
         "  daily-attendance      the marks of one school day (--day)\n"
-        "The exports read the grades as the class file holds them; run calc first to work them out.\n"
+        "summary, summary-html and partner-summary calculate the grades first, as File > Export does, with\n"
+        "the profile's setting for missing work; a message of the calculation (a column without a maximum, a\n"
+        "category that drops every score) is printed on stderr and stops the run (exit 3), OUT left as it was.\n"
         "Options:\n"
         "  --subject S        the subject, by number (from 1) or name; the class's current subject otherwise\n"
         "  --category K       the category of the subject, by number (from 1) or name\n"
         "  --ids              students by ID number instead of name (summary, summary-html, category)\n"
-        "  --today YYYY-MM-DD the date written on the files; the system date otherwise\n"
+        "  --today YYYY-MM-DD the date written on the files, which also decides what work is missing;\n"
+        "                     the system date otherwise\n"
         "  --school NAME      the school name that heads the category file; the profile's otherwise\n"
         "  --teacher NAME     the teacher's name on the daily attendance file; the profile's otherwise\n"
         "  --student ROW      the student row (from 1) of a one-student partner summary\n"

@@ -6,18 +6,23 @@
 #include "exchange/SummaryWebPage.h"
 #include "MarklowToolFixture.h"
 #include "platform/AppState.h"
+#include "platform/EnglishDate.h"
 #include "platform/Profile.h"
 #include "platform/ProfileScramble.h"
+#include "reports/ReportGrades.h"
 #include "support/FileBytes.h"
 
+#include <QDate>
 #include <QFile>
 
 #include <functional>
 
 TEST_F(MarklowToolTest, ExportWritesWhatTheCoreExportsWrite)
 {
-    // 2024-03-05 is the date of the test environment's clock, which the core exports read.
+    // The tool's --today is the day's local midnight, which decides what work is missing;
+    // the files written here are calculated at the same moment.
     const QStringList today = {QStringLiteral("--today"), QStringLiteral("2024-03-05")};
+    env.clock().Set(EnglishDate::LocalMidnight(QDate(2024, 3, 5)));
     struct Case {
         QStringList arguments;
         std::function<QByteArray(const ExportClass&)> expected;
@@ -43,6 +48,9 @@ TEST_F(MarklowToolTest, ExportWritesWhatTheCoreExportsWrite)
     const QString in = SavedClass(QStringLiteral("in.mkb"));
     CGDoc doc{AppState::Global()};
     ASSERT_TRUE(doc.OnOpenDocument(in));
+    // The tool takes the missing-work setting from the profile, which holds none: excused.
+    const Profile toolProfile(Path(QStringLiteral("config/QuorvelSoftware/G.conf")));
+    ReportGrades::Calculate(doc, toolProfile.Int(ProfileKey::MissingCountsAsZero) == 0);
     const ExportClass cls = ExportClass::Of(doc);
     for (const Case& c : cases) {
         const QString out = Path(QStringLiteral("out.csv"));

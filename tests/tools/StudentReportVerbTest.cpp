@@ -57,6 +57,8 @@ TEST_F(StudentReportVerb, AVerbThatShowsGradesStopsAtTheMissingMaximumWarning)
              QStringLiteral("--subject"), QStringLiteral("2")}, 3},
         {{QStringLiteral("graph"), QStringLiteral("class-bar"), in, Path(QStringLiteral("graph.json")),
              QStringLiteral("--subject"), QStringLiteral("2")}, 3},
+        {{QStringLiteral("export"), QStringLiteral("summary"), in, Path(QStringLiteral("summary.csv")),
+             QStringLiteral("--subject"), QStringLiteral("2")}, 3},
         {{QStringLiteral("page"), QStringLiteral("assignment"), in, Path(QStringLiteral("assignment.html")),
              QStringLiteral("--subject"), QStringLiteral("2"), QStringLiteral("--category"), QStringLiteral("1")}, 0},
     };

@@ -30,6 +30,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <set>
+#include <utility>
 
 namespace {
 
@@ -273,6 +275,62 @@ TEST(GridPrint, AScoreGridDrawsTheSameWithOrWithoutAPageOfTexts)
         alone.save(QDir(qEnvironmentVariable("MARKLOW_SCREENSHOT_DIR", QDir::tempPath()))
                        .filePath(QStringLiteral("grid-print-scores-%1.png").arg(tab)));
     }
+}
+
+// An archived student's grades are frozen, and the calculation leaves her row's drop marks
+// alone; her grid row strikes through the scores a calculation counting her would drop, the
+// same as before she was archived, and again after the number of scores dropped changes.
+TEST(GridPrint, AnArchivedStudentsDroppedScoresAreStruckThrough)
+{
+    ClassBuilder builder;
+    builder.Students(3).Categories(1).Assignments(4).NoScores();
+    for (int c = 0; c < 4; ++c) {
+        builder.Maximum(1, c, QStringLiteral("10"));
+        builder.Score(1, 0, c, QString::number(10 - c));
+        builder.Score(1, 2, c, QString::number(6 + c));
+    }
+    for (const auto& [c, text] : {std::pair{0, "9"}, {1, "8"}, {2, "7"}, {3, "9"}})
+        builder.Score(1, 1, c, QString::fromLatin1(text));
+    auto doc = builder.Build();
+    doc->m_pCurrentSubject->Category(1)->m_dropLowest = 1;
+    doc->m_pCurrentSubject->Category(1)->m_dropCount = 1;
+    doc->CalculateGrades(false);
+    GridWindow window(std::move(doc));
+    window.ShowTab(1);
+    CGBCellPane& grid = window.Body();
+    // The struck-through cells of the page: the columns of each row with a red line.
+    const auto struck = [&] {
+        GridPrintContext context;
+        context.layout.rowsPerPage = 3;
+        context.layout.columnsPerPage = 4;
+        context.printColumns = 4;
+        QImage page(4 * grid.ColumnWidth() + 10, 4 * GridStyle::RowHeight() + 10, QImage::Format_RGB32);
+        page.fill(Qt::white);
+        {
+            QPainter painter(&page);
+            grid.PrintPage(painter, context);
+        }
+        std::set<std::pair<int, int>> cells;
+        for (int y = 0; y < page.height(); ++y) {
+            for (int x = 0; x < page.width(); ++x) {
+                if (page.pixel(x, y) == qRgb(255, 0, 0))
+                    cells.insert({(y - 2) / GridStyle::RowHeight(), x / grid.ColumnWidth()});
+            }
+        }
+        return cells;
+    };
+    const std::set<std::pair<int, int>> counted = struck();
+    EXPECT_EQ(counted, (std::set<std::pair<int, int>>{{0, 3}, {1, 2}, {2, 0}}));
+    CGDoc& class_ = window.Doc();
+    class_.m_students[1]->SetArchived(true);
+    class_.InvalidateGrades();
+    class_.CalculateGrades(false);
+    EXPECT_EQ(struck(), counted);
+    // Grading > Drop Low Scores: two scores dropped, hers too.
+    class_.m_pCurrentSubject->Category(1)->m_dropCount = 2;
+    class_.RecordEdited(true);
+    class_.CalculateGrades(false);
+    EXPECT_EQ(struck(), (std::set<std::pair<int, int>>{{0, 2}, {0, 3}, {1, 1}, {1, 2}, {2, 0}, {2, 1}}));
 }
 
 // A printed page draws its grid lines as lines; they cover exactly the pixels the filled

@@ -325,10 +325,19 @@ bool CGBGradePane::Dropped(int cell, const CGBCellRecord& record) const
     if (!RowIsLocked(cell))
         return record.m_dropped != 0;
     const CellPos pos = Geometry().CellIndexToPos(cell);
-    return m_pCategory
-        ->RowWithDrops(m_pCategory->Subject(), m_doc->Program().excuseMissingAssignments, pos.row)
-        .CellAt(pos.row, pos.column)
-        .dropped;
+    return ArchivedRowScores(pos.row).CellAt(pos.row, pos.column).dropped;
+}
+
+const CategoryScores& CGBGradePane::ArchivedRowScores(int row) const
+{
+    const bool excuseMissing = m_doc->Program().excuseMissingAssignments;
+    const ArchivedRowDrops* kept = m_archivedRowDrops ? &*m_archivedRowDrops : nullptr;
+    if (kept && kept->category == m_pCategory && kept->row == row && kept->changes == m_doc->Changes()
+        && kept->excuseMissing == excuseMissing)
+        return kept->scores;
+    m_archivedRowDrops.emplace(ArchivedRowDrops{m_pCategory, row, m_doc->Changes(), excuseMissing,
+        m_pCategory->RowWithDrops(m_pCategory->Subject(), excuseMissing, row)});
+    return m_archivedRowDrops->scores;
 }
 
 void CGBGradePane::DrawScore(QPainter& painter, const CGBCellRecord& record, const QRect& rect, bool dropped)

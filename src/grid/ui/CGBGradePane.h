@@ -4,11 +4,14 @@
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CachedFontMetrics.h"
 #include "model/CGBCellRecord.h"
+#include "model/CategoryScores.h"
 #include "platform/OwnedList.h"
 
 #include <QFont>
 
+#include <cstdint>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CGBCellRecord;
@@ -90,5 +93,17 @@ private:
     // student's row, which the calculation leaves as it stands, the drop worked out as
     // for any student (CGBCategory::RowWithDrops), which her frozen grades left out.
     bool Dropped(int cell, const CGBCellRecord& record) const;
+    // The drops of the archived row last drawn, worked out once for all of its cells while
+    // the class and the missing-work switch stay as they were (ClassRecords::Changes).
+    struct ArchivedRowDrops {
+        const CGBCategory* category = nullptr;
+        int row = -1;
+        std::uint64_t changes = 0;
+        bool excuseMissing = false;
+        CategoryScores scores;
+    };
+    const CategoryScores& ArchivedRowScores(int row) const;
     float PercentOf(const CGBCellRecord& record, QString& text) const;
+
+    mutable std::optional<ArchivedRowDrops> m_archivedRowDrops;
 };
