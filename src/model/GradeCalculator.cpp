@@ -32,7 +32,7 @@ bool Calculable(const CGBSubject* subject)
 GradeFindings GradeCalculator::Calculate(ClassRecords& doc, CGBSubject& subject, const GradeOptions& options,
     bool invalidate)
 {
-    if (!Calculable(&subject) || UpToDate(doc, subject, options))
+    if (!Due(doc, subject, options))
         return {};
     doc.Observer().ClearSelection();
     return Run(doc, subject, options, invalidate, false);
@@ -43,7 +43,7 @@ void GradeCalculator::CalculateAhead(ClassRecords& doc, CGBSubject& subject, boo
     // No answer is given: a run that meets the empty-categories question stops there.
     GradeOptions options;
     options.excuseMissingAssignments = excuseMissing;
-    if (!Calculable(&subject) || UpToDate(doc, subject, options))
+    if (!Due(doc, subject, options))
         return;
     const bool modified = doc.IsModified();
     const GradeFindings found = Run(doc, subject, options, true, true);
@@ -123,6 +123,11 @@ bool GradeCalculator::UpToDate(const ClassRecords& doc, const CGBSubject& subjec
     return subject.m_gradesStopped
         || (subject.m_gradesExcuseMissing == options.excuseMissingAssignments
             && subject.m_gradesDecimalPlaces == doc.m_decimalPlaces);
+}
+
+bool GradeCalculator::Due(const ClassRecords& doc, const CGBSubject& subject, const GradeOptions& options)
+{
+    return Calculable(&subject) && !UpToDate(doc, subject, options);
 }
 
 bool GradeCalculator::ReadScoresAhead(CGBSubject& subject, int k, bool excuseMissing, int cells)

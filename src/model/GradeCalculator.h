@@ -39,6 +39,9 @@ public:
     // switch and decimal places that nothing invalidated since (ClassRecords::
     // InvalidateGrades), or by a run that the missing-maximum finding stopped.
     static bool UpToDate(const ClassRecords& doc, const CGBSubject& subject, const GradeOptions& options);
+    // Whether Calculate would work on the subject: it has a real category and is not up to
+    // date.
+    static bool Due(const ClassRecords& doc, const CGBSubject& subject, const GradeOptions& options);
     // Lets the next calculation of the subject work afresh (the Calculate Grades command),
     // unless a run that the missing-maximum finding stopped holds the latch.
     static void Expire(CGBSubject& subject);

@@ -2,7 +2,9 @@
 
 #include "document/CGDoc.h"
 #include "grading/GradeCalculation.h"
+#include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
+#include "model/GradeCalculator.h"
 #include "reports/ReportKind.h"
 
 #include <algorithm>
@@ -14,10 +16,21 @@ bool ReportGrades::CalculateFor(CGDoc& doc, std::span<const ReportKind* const> k
     return true;
 }
 
-bool ReportGrades::Calculate(CGDoc& doc, bool excuseMissing)
+namespace {
+
+// The options of a report's calculation.
+GradeOptions ReportOptions(const CGDoc& doc, bool excuseMissing)
 {
     GradeOptions options = GradeCalculation::ProgramOptions(doc.Program());
     options.excuseMissingAssignments = excuseMissing;
+    return options;
+}
+
+} // namespace
+
+bool ReportGrades::Calculate(CGDoc& doc, bool excuseMissing)
+{
+    const GradeOptions options = ReportOptions(doc, excuseMissing);
     for (const auto& subject : doc.m_subjects) {
         if (subject)
             GradeCalculation::RunWith(doc, *subject, options, false);
@@ -31,4 +44,19 @@ bool ReportGrades::CalculateFor(CGDoc& doc, const ReportKind& kind, bool excuseM
 {
     const ReportKind* kinds[] = {&kind};
     return CalculateFor(doc, kinds, excuseMissing);
+}
+
+std::size_t ReportGrades::CellsToCalculate(const CGDoc& doc, const ReportKind& kind, bool excuseMissing)
+{
+    if (!kind.readsGrades)
+        return 0;
+    const GradeOptions options = ReportOptions(doc, excuseMissing);
+    std::size_t cells = 0;
+    for (const auto& subject : doc.m_subjects) {
+        if (!subject || !GradeCalculator::Due(doc, *subject, options))
+            continue;
+        for (const auto& category : subject->m_categories)
+            cells += category->m_cells.size();
+    }
+    return cells;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <span>
 
 class CGDoc;
@@ -24,4 +25,7 @@ public:
     // Calculate when one of the kinds reads grades; nothing otherwise (true).
     static bool CalculateFor(CGDoc& doc, std::span<const ReportKind* const> kinds, bool excuseMissing);
     static bool CalculateFor(CGDoc& doc, const ReportKind& kind, bool excuseMissing);
+    // The score cells of the subjects that CalculateFor would calculate for the kind, which
+    // that calculation reads: what it costs. 0 when it would calculate nothing.
+    static std::size_t CellsToCalculate(const CGDoc& doc, const ReportKind& kind, bool excuseMissing);
 };

@@ -14,10 +14,27 @@ IdleWork::IdleWork(QWidget& window)
     window.installEventFilter(this);
 }
 
+IdleWork* IdleWork::Of(const QWidget& window)
+{
+    for (IdleWork* work : window.findChildren<IdleWork*>(QString(), Qt::FindDirectChildrenOnly)) {
+        if (work->m_begun && !work->m_ended)
+            return work;
+    }
+    return nullptr;
+}
+
+void IdleWork::Then(QObject& context, std::function<void()> then)
+{
+    m_then.emplace_back(&context, std::move(then));
+}
+
 bool IdleWork::eventFilter(QObject* watched, QEvent* event)
 {
+    // Begun with the paint, though its first step waits for the next idle moment: a click
+    // right after the paint finds the work under way.
     if (watched == parent() && event->type() == QEvent::Paint) {
         watched->removeEventFilter(this);
+        m_begun = true;
         QTimer::singleShot(0, this, [this] { PrintLibraries::WhenLoaded(*this, [this] { Next(); }); });
     }
     return false;
@@ -29,5 +46,10 @@ void IdleWork::Next()
         QTimer::singleShot(0, this, &IdleWork::Next);
         return;
     }
+    for (auto& [context, then] : m_then) {
+        if (context)
+            QTimer::singleShot(0, context, std::move(then));
+    }
+    m_ended = true;
     deleteLater();
 }

@@ -1,16 +1,22 @@
 #include "GridWindow.h"
+#include "ReportClass.h"
 #include "PrintAnswers.h"
 #include "ProgressWindows.h"
 #include "ScriptedDialogs.h"
 #include "document/CGDoc.h"
 #include "grid/ui/ContextBarButtons.h"
+#include "model/CGBCategory.h"
+#include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "platform/AppState.h"
 #include "reports/AssignmentReport.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportHeader.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "resources/CommandIds.h"
+#include "shell/AfterFirstPaint.h"
+#include "shell/IdleWork.h"
 #include "shell/CGBDialogProgressBar.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandActions.h"
@@ -21,8 +27,10 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFontDialog>
+#include <QMdiArea>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabBar>
@@ -32,8 +40,75 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 
 namespace {
+
+// A class window of a class whose grades are not calculated, opened with Auto Calculate
+// off as the class was stored, and what the teacher does at the program's first idle moment
+// after the window's first paint: the window's work ahead (its cells read and grades
+// calculated while the program is idle) has begun then and done no step yet.
+struct RightAfterPaint {
+    TestEnvironment env;
+    CMainFrame main;
+    CChildFrame* frame = nullptr;
+
+    explicit RightAfterPaint(int students)
+    {
+        AppState::Global().autoCalculate = false;
+        env.profile().Set(ProfileKey::DontAskCustomizeReport, 1);
+        main.resize(1000, 700);
+        main.show();
+        auto doc = ClassBuilder().Students(students).Categories(2).Assignments(150).Build();
+        doc->InvalidateGrades();
+        doc->SetModified(false, false);
+        frame = CChildFrame::Open(main, std::move(doc));
+    }
+
+    ~RightAfterPaint()
+    {
+        frame->Document()->SetModified(false, false);
+        main.MdiArea()->closeAllSubWindows();
+        QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
+    RightAfterPaint(const RightAfterPaint&) = delete;
+    RightAfterPaint& operator=(const RightAfterPaint&) = delete;
+
+    // Runs the program's loop until the window is painted and `clicks` ran right after.
+    void Then(const std::function<void()>& clicks)
+    {
+        bool clicked = false;
+        AfterFirstPaint::Run(*frame, *frame, [&] {
+            clicks();
+            clicked = true;
+        });
+        RunUntil([&] { return clicked; });
+        ASSERT_TRUE(clicked);
+    }
+
+    CGBSubject& Subject() { return *frame->Document()->m_pCurrentSubject; }
+    QTabBar& Tabs() { return *frame->CategoryTabs(); }
+    int Tab(const char* title) { return TabTitled(Tabs(), QString::fromLatin1(title)); }
+    bool ReportShown(int tab) { return frame->CurrentView() == VIEW_OTHER && Tabs().currentIndex() == tab; }
+    bool WorkAheadDone() { return frame->findChild<IdleWork*>() == nullptr; }
+
+    // Runs the program's loop until `done`, or for a time far longer than the work ahead
+    // takes even under the sanitizers.
+    template <typename Done>
+    void RunUntil(Done done)
+    {
+        QElapsedTimer waited;
+        waited.start();
+        while (!done() && waited.elapsed() < 10000)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+};
+
+// Students of a class of two categories of 150 assignments: its cells more than a report
+// tab's click calculates itself while the window works ahead, and fewer.
+constexpr int kBigClass = 200;
+constexpr int kSmallClass = 20;
 
 constexpr int kAssignmentReportTab = 9; // after the summary, two categories and six report tabs
 
@@ -83,6 +158,69 @@ QStringList RowNames(const ReportLayout& layout)
 }
 
 } // namespace
+
+// A report tab clicked before the window's work ahead is done does not do the rest of that
+// work in the click when it is more than a click should hold the window for: the grid stays
+// until the work's last step, the click calculating nothing, and then the report comes with
+// its tab, its grades calculated and the class unmodified. A small class's report comes at
+// once. Once the work is done, a report tab clicked after a score was typed comes at once
+// with the grades of the score, whatever the class's size.
+TEST(ReportCommands, AReportTabClickedBeforeTheWorkAheadIsDoneComesAfterItInABigClass)
+{
+    for (const int students : {kBigClass, kSmallClass}) {
+        SCOPED_TRACE(students);
+        const bool waits = students == kBigClass;
+        RightAfterPaint window(students);
+        ASSERT_EQ(window.Subject().m_gradesUpToDate, 0);
+        const int report = window.Tab("Report Card #1");
+        ASSERT_GE(report, 0);
+        window.Then([&] {
+            window.Tabs().setCurrentIndex(report);
+            EXPECT_EQ(window.ReportShown(report), !waits);
+            EXPECT_EQ(window.Subject().m_gradesUpToDate, waits ? 0 : 1);
+        });
+        window.RunUntil([&] { return window.ReportShown(report); });
+        EXPECT_TRUE(window.ReportShown(report));
+        EXPECT_EQ(window.Subject().m_gradesUpToDate, 1);
+        // The calculation ahead leaves the modified marker alone.
+        if (waits) {
+            EXPECT_FALSE(window.frame->Document()->IsModified());
+        }
+
+        window.RunUntil([&] { return window.WorkAheadDone(); });
+        ASSERT_TRUE(window.WorkAheadDone());
+        window.Tabs().setCurrentIndex(1);
+        window.Subject().m_categories[1]->m_cells.front()->SetText(QStringLiteral("1"));
+        ASSERT_EQ(window.Subject().m_gradesUpToDate, 0);
+        window.Tabs().setCurrentIndex(report);
+        EXPECT_TRUE(window.ReportShown(report));
+        EXPECT_EQ(window.Subject().m_gradesUpToDate, 1);
+    }
+}
+
+// A report asked for before the work ahead is done does not come when the teacher shows
+// a category before the work ends; asked for twice, the kind asked for last comes.
+TEST(ReportCommands, AReportWaitingForTheWorkAheadFollowsTheTeachersLastClick)
+{
+    for (const bool category : {true, false}) {
+        SCOPED_TRACE(category);
+        RightAfterPaint window(kBigClass);
+        const int grid = window.Tabs().currentIndex();
+        const int last = category ? (grid == 1 ? 2 : 1) : window.Tab("Student Report");
+        ASSERT_GE(last, 0);
+        window.Then([&] {
+            window.Tabs().setCurrentIndex(window.Tab("Report Card #1"));
+            EXPECT_EQ(window.frame->CurrentView(), VIEW_GRID);
+            window.Tabs().setCurrentIndex(last);
+        });
+        window.RunUntil([&] { return window.WorkAheadDone(); });
+        ASSERT_TRUE(window.WorkAheadDone());
+        // What the work's end let run.
+        QCoreApplication::processEvents();
+        EXPECT_EQ(window.frame->CurrentView(), category ? VIEW_GRID : VIEW_OTHER);
+        EXPECT_EQ(window.Tabs().currentIndex(), last);
+    }
+}
 
 TEST(ReportCommands, TheAssignmentReportTabShowsTheAssignmentOfTheCurrentCell)
 {

@@ -18,6 +18,7 @@
 #include "shell/CMainFrame.h"
 #include "shell/CommandActions.h"
 #include "shell/CommandSetList.h"
+#include "shell/IdleWork.h"
 #include "shell/ProgramServices.h"
 #include "shell/ShellTexts.h"
 #include "shell/StartupPassword.h"
@@ -37,6 +38,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -379,21 +381,54 @@ void CChildFrame::ShowTab(int index)
         ActivateNames();
         return;
     }
-    // A report tab hands over to its report: the command that shows it, or the view
-    // itself. While neither is there the grid stays, and so does the tab of the
-    // category it shows.
     const std::vector<const ClassView*> reports = Views().ReportTabs(*m_doc);
     const std::size_t report = std::size_t(t - RealCategoryCount(m_doc.get()) - 2);
-    const ClassView* view = report < reports.size() ? reports[report] : nullptr;
-    const int id = view ? view->command : 0;
+    if (report < reports.size() && !WaitForWorkAhead(*reports[report]))
+        ShowReportTab(*reports[report]);
+}
+
+void CChildFrame::ShowReportTab(const ClassView& view)
+{
+    // While neither the command nor the view is there the grid stays, and so does the tab
+    // of the category it shows.
+    const int id = view.command;
     CommandTarget* document
         = m_mainFrame ? m_mainFrame->Router().Target(CommandRouter::Slot::Document) : nullptr;
     if (id != 0 && document && document->Handles(id) && document->State(id).enabled) {
         document->Run(id);
         return;
     }
-    if (view && id == 0 && view->makeWidget)
-        ShowClassView(*view);
+    if (id == 0 && view.makeWidget)
+        ShowClassView(view);
+}
+
+bool CChildFrame::WaitForWorkAhead(const ClassView& view)
+{
+    // The teacher is faster than the work ahead: rather than do the rest of it in one step
+    // that holds the window, the report comes after its last step, the steps going on as
+    // before.
+    IdleWork* work = IdleWork::Of(*this);
+    if (!work || !view.needsWorkAhead || !view.needsWorkAhead(*this))
+        return false;
+    if (!m_waitingReport)
+        work->Then(*this, [this] { ShowWaitingReport(); });
+    m_waitingReport = &view;
+    m_waitingOver = ShownNow();
+    return true;
+}
+
+void CChildFrame::ShowWaitingReport()
+{
+    const ClassView* view = std::exchange(m_waitingReport, nullptr);
+    if (!view || !m_doc || ShownNow() != m_waitingOver)
+        return;
+    ShowReportTab(*view);
+    SyncCategoryTabs();
+}
+
+CChildFrame::Shown CChildFrame::ShownNow() const
+{
+    return {View(CurrentView()), m_doc ? m_doc->m_pCurrentSubject : nullptr, m_doc ? int(m_doc->m_currentCategory) : 0};
 }
 
 void CChildFrame::OnSelchangeSubjectTab(int index)

@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+class CGBSubject;
 class CGBCellPane;
 class CommandTarget;
 class ClassWindowCommands;
@@ -130,6 +131,22 @@ private:
     void CreateBars();
     void OnSelchangeCategoryTab(int index);
     void ShowTab(int index);
+    // A report tab hands over to its report: the command that shows it, or the view itself.
+    void ShowReportTab(const ClassView& view);
+    // A report tab clicked while the window still works ahead (IdleWork), whose report needs
+    // more of that work than a click should hold the window for (ClassView::needsWorkAhead),
+    // waits for the work's last step; true when the tab waits. It then shows its report
+    // unless the teacher has shown something else meanwhile.
+    bool WaitForWorkAhead(const ClassView& view);
+    void ShowWaitingReport();
+    // What the window shows: the view in front, the subject and the category.
+    struct Shown {
+        const QObject* view = nullptr;
+        const CGBSubject* subject = nullptr;
+        int category = 0;
+        bool operator==(const Shown&) const = default;
+    };
+    Shown ShownNow() const;
     // The category strip marks the tab of the view in front: the category the grid shows,
     // or the report of the second slot. A view without a tab (an attendance month, a graph,
     // a tool) marks none the teacher sees. Every change of the view in front ends here.
@@ -194,4 +211,8 @@ private:
     // The view of its own the grid shows (ShowGridView); null while it shows a category.
     const ClassView* m_gridView = nullptr;
     GridPrintOptions m_print;
+    // The report tab waiting for the work ahead, and what the window showed when it was
+    // clicked.
+    const ClassView* m_waitingReport = nullptr;
+    Shown m_waitingOver;
 };

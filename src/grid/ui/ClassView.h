@@ -35,6 +35,11 @@ struct ClassView {
     // the kept widget up to date with what the window shows now. Null: the widget is made
     // anew each time the view is shown.
     std::function<void(QWidget&, ClassWindow&)> showAgain;
+    // Whether showing the view now would do more of the work that the window does ahead
+    // while idle (IdleWork) than a click should hold the window for: a big class's grades
+    // still to be calculated for a report. Its tab clicked while that work is under way
+    // shows it after the work's last step. Null: never.
+    std::function<bool(const ClassWindow&)> needsWorkAhead;
 
     bool OfferedTo(const CGDoc& doc) const { return !offered || offered(doc); }
     // The view can be shown: it makes panes or a widget. A tab whose view is not built is

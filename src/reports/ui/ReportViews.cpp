@@ -1,6 +1,8 @@
 #include "reports/ui/ReportViews.h"
 
 #include "document/CGDoc.h"
+#include "platform/AppState.h"
+#include "reports/ReportGrades.h"
 #include "reports/ReportKind.h"
 #include "reports/ReportKinds.h"
 #include "reports/ui/CGBReportKindPane.h"
@@ -9,11 +11,18 @@
 #include "shell/ClassWindow.h"
 
 #include <algorithm>
+#include <cstddef>
 #include <limits>
 
 namespace {
 
 using Grading = ReportKind::Grading;
+
+// The most score cells a report tab's click calculates itself while the window works ahead:
+// unread cells in fresh memory cost about a tenth of a microsecond each, so that these hold
+// the window for a few milliseconds, within half a frame at 60 Hz. A report that needs more
+// waits for the work ahead, which calculates them a step at a time.
+constexpr std::size_t kCellsCalculatedInAClick = 50'000;
 using Buttons = std::vector<ContextBarButtonDef>;
 
 Buttons Join(Buttons a, const Buttons& b)
@@ -95,6 +104,11 @@ ClassView ReportViews::ViewOf(const ReportKind& kind, const Parts& parts)
     Offer(view, kind.grading);
     const ReportKind* shown = &kind;
     view.makeWidget = [shown, parts](ClassWindow& frame) -> QWidget* { return ReportViewPane(*shown, parts, frame); };
+    view.needsWorkAhead = [shown](const ClassWindow& frame) {
+        return frame.Document()
+            && ReportGrades::CellsToCalculate(*frame.Document(), *shown, AppState::Global().excuseMissingAssignments)
+            > kCellsCalculatedInAClick;
+    };
     // A report pane is kept: laid out again only when what it shows changed.
     view.showAgain = [shown, parts](QWidget& widget, ClassWindow& frame) {
         if (auto* pane = dynamic_cast<CGBReportKindPane*>(&widget))
