@@ -81,6 +81,8 @@ private:
     void Record(Change change);
     // Waits for the save under way, if any, and takes what came of it.
     void Finish();
+    // Saves in the background the changes that came while the save just ended was under way.
+    void SaveAgain();
     // The file as last read or written with the changes not yet written applied.
     void ApplyChanges();
 

@@ -18,6 +18,7 @@
 #include "net/web/ui/CGBDialogWebEnterTerm.h"
 #include "net/web/ui/WindowWebTransport.h"
 #include "platform/Profile.h"
+#include "platform/TeacherNames.h"
 #include "reports/AssignmentInfoReport.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
@@ -126,7 +127,7 @@ protected:
         session.caFile = WebTestService::CaFile();
         session.passwords = m_passwords.get();
         WindowWebTransport::Install(session);
-        AppState::Global().teacherName = QStringLiteral("Ann Ames");
+        TeacherNames{QStringLiteral("Ann Ames"), {}}.Store(AppState::Global(), m_window.Env().profile());
     }
     ~WebCommandsWindowTest() override
     {

@@ -190,6 +190,7 @@ void ReportCommands::OfferCustomizeReport()
 {
     CGDoc& doc = *m_frame.Document();
     Profile* profile = AppState::Global().profile;
+    AppState::Global().ReadProfileAfresh();
     const CustomizeReportChoice choice = CustomizeReportChoice::FromClass(doc, doc.m_pCurrentSubject, profile);
     if (choice.dontShowDialog)
         return;
@@ -389,6 +390,7 @@ void ReportCommands::OnPrintAssignmentInformation()
 {
     CGDoc& doc = *m_frame.Document();
     Profile* profile = AppState::Global().profile;
+    AppState::Global().ReadProfileAfresh();
     CGBAssignInfoSelector items(profile ? AssignmentInfoReport::ReadItems(*profile) : AssignmentInfoReport::kAllItems, &m_frame);
     if (DialogRunner::Exec(items) != QDialog::Accepted)
         return;
