@@ -233,14 +233,16 @@ void AtomicSettings::SaveAgain()
         SaveInBackground();
 }
 
-void AtomicSettings::ReadAfresh()
+bool AtomicSettings::ReadAfresh()
 {
+    const Values before = m_values;
     Finish();
     if (ReadFile(QFile::encodeName(m_path), m_file, m_error))
         ApplyChanges();
     // The save under way was taken here, not where it ends: the changes made meanwhile are
     // saved as that end would have saved them.
     SaveAgain();
+    return m_values != before;
 }
 
 bool AtomicSettings::Save()

@@ -242,6 +242,10 @@ TEST(Profile, AFreshReadDuringASaveKeepsAndWritesTheChangesMadeMeanwhile)
         EXPECT_EQ(profile.GetString(section, QLatin1String(key)), QLatin1String(value)) << key;
     EXPECT_TRUE(WaitUntil([&] { return Profile(path).GetString(section, QStringLiteral("Second")) == QStringLiteral("2"); }))
         << FileBytes(path).constData();
+    // What was read from the profile stands while a fresh read finds nothing new.
+    const std::uint64_t changes = profile.Changes();
+    profile.ReadAfresh();
+    EXPECT_EQ(profile.Changes(), changes);
     const Profile written(path);
     EXPECT_EQ(written.GetString(section, QStringLiteral("First")), QStringLiteral("1"));
     EXPECT_EQ(written.GetString(section, QStringLiteral("Theirs")), QStringLiteral("3"));
