@@ -19,6 +19,14 @@ void AppState::ReadProfile(const Profile& profile)
     gradebookColors = profile.Int(ProfileKey::GradebookColors) != 0;
 }
 
+void AppState::ReadProfileAfresh()
+{
+    if (!profile)
+        return;
+    profile->ReadAfresh();
+    TeacherNames::TakeStored(*this, *profile);
+}
+
 const Clock& AppState::ClockInUse() const
 {
     return clock ? *clock : Clock::System();

@@ -45,4 +45,9 @@ struct AppState {
     // program at start-up and marklow-tool both set up the application state with it, so
     // that both calculate alike.
     void ReadProfile(const Profile& profile);
+    // Reads the profile afresh, so that what another program (the tool, a second run of this
+    // one) wrote since shows under the changes this one has not written yet, and takes the
+    // teacher's and school's names it holds now. Every dialog or command that shows settings
+    // of the profile and may write them back calls it as it opens. Nothing without a profile.
+    void ReadProfileAfresh();
 };

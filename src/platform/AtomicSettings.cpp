@@ -207,8 +207,7 @@ void AtomicSettings::SaveInBackground()
             if (!m_job || m_job->number != number)
                 return;
             Finish();
-            if (std::exchange(m_again, false))
-                SaveInBackground();
+            SaveAgain();
         }, Qt::QueuedConnection);
     });
 }
@@ -228,11 +227,22 @@ void AtomicSettings::Finish()
     ApplyChanges();
 }
 
-void AtomicSettings::ReadAfresh()
+void AtomicSettings::SaveAgain()
 {
+    if (std::exchange(m_again, false))
+        SaveInBackground();
+}
+
+bool AtomicSettings::ReadAfresh()
+{
+    const Values before = m_values;
     Finish();
     if (ReadFile(QFile::encodeName(m_path), m_file, m_error))
         ApplyChanges();
+    // The save under way was taken here, not where it ends: the changes made meanwhile are
+    // saved as that end would have saved them.
+    SaveAgain();
+    return m_values != before;
 }
 
 bool AtomicSettings::Save()

@@ -48,8 +48,8 @@ public:
     // way; what could not be written is kept for the next save.
     void SaveInBackground();
     // Reads the file afresh, once the save under way has ended: what other programs wrote
-    // since shows, under the changes not yet written.
-    void ReadAfresh();
+    // since shows, under the changes not yet written. True when a value kept here changed.
+    bool ReadAfresh();
     QString SaveError() const { return m_error; }
     // While held, the save made once the event loop is idle after a change waits for Save.
     void Hold(bool held) { m_held = held; }
@@ -81,6 +81,8 @@ private:
     void Record(Change change);
     // Waits for the save under way, if any, and takes what came of it.
     void Finish();
+    // Saves in the background the changes that came while the save just ended was under way.
+    void SaveAgain();
     // The file as last read or written with the changes not yet written applied.
     void ApplyChanges();
 

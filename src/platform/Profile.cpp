@@ -53,8 +53,8 @@ void Profile::ReleaseWrites()
 
 void Profile::ReadAfresh()
 {
-    ++m_changes;
-    m_settings->ReadAfresh();
+    if (m_settings->ReadAfresh())
+        ++m_changes;
 }
 
 int Profile::Int(ProfileKey key, const QString& arg) const

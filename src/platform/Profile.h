@@ -68,8 +68,8 @@ public:
         = QStringLiteral("The settings could not be saved (the disk may be full). The earlier settings are kept.");
     // The file that keeps the profile.
     QString FileName() const;
-    // Counts the writes, removals and fresh reads: what was read from the profile is as it is
-    // while this count stays as it was.
+    // Counts the writes, removals and the fresh reads that found a value changed: what was
+    // read from the profile is as it is while this count stays as it was.
     std::uint64_t Changes() const { return m_changes; }
 
 private:

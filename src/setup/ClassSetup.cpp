@@ -70,6 +70,9 @@ ClassDataForm ClassSetup::PrefilledClassData() const
 
 bool ClassSetup::EnterClassData()
 {
+    // The form shows the names and the login the profile holds now, another program's
+    // among them, so that OK keeps those the teacher left alone.
+    m_doc.Program().ReadProfileAfresh();
     ClassDataForm form = PrefilledClassData();
     if (!m_pages.ClassDataPage(form))
         return false;

@@ -447,9 +447,7 @@ void CGApp::OnClassGradebookColor()
 void CGApp::OnFileTeacherNames()
 {
     AppState& state = AppState::Global();
-    // The names as the profile holds them now, another program's (the tool's) among them.
-    m_profile->ReadAfresh();
-    TeacherNames::TakeStored(state, *m_profile);
+    state.ReadProfileAfresh();
     CGBDialogTeacherNames dialog(TeacherNames::Current(state), m_mainFrame.get());
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
@@ -474,6 +472,7 @@ void CGApp::OnFileOpenBackupFolder()
 
 void CGApp::OnFileChangeBackupLocation()
 {
+    AppState::Global().ReadProfileAfresh();
     CGBDialogBackupLocation dialog(ClassBackup::Folder(*m_profile), m_mainFrame.get());
     if (DialogRunner::Exec(dialog) == QDialog::Accepted)
         m_profile->Set(ProfileKey::BackupFolder, dialog.Path());
@@ -493,6 +492,7 @@ void CGApp::SetGpaScale(bool ask)
 {
     if (!GpaScale::NeedsDialog(*m_profile, ask))
         return;
+    AppState::Global().ReadProfileAfresh();
     CGBDialogSetGPA dialog(GpaScale::Stored(*m_profile), m_mainFrame.get());
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;

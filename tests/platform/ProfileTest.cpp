@@ -21,6 +21,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <utility>
 #include <vector>
 
 #include <fcntl.h>
@@ -210,6 +211,44 @@ TEST(Profile, ReleasedWritesWaitForTheLockOffTheProgramsThread)
     const Profile written(path);
     EXPECT_EQ(written.GetString(QStringLiteral("Recent File List"), QStringLiteral("File1")), QStringLiteral("/c/c.mkb"));
     EXPECT_EQ(written.GetString(QStringLiteral("Settings"), QStringLiteral("MRUD")), QStringLiteral("new"));
+}
+
+// A fresh read (a dialog opening) while the writer's thread saves waits for that save, and
+// the changes made meanwhile show over what another program wrote since; they are written as
+// the end of that save would have had them written, not only when the profile ends.
+TEST(Profile, AFreshReadDuringASaveKeepsAndWritesTheChangesMadeMeanwhile)
+{
+    const QString section = QStringLiteral("Settings");
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    QLockFile other(path + QStringLiteral(".saving"));
+    ASSERT_TRUE(other.lock());
+    Profile profile(path);
+    // The first save waits for the other program's lock on the writer's thread; the second
+    // is asked for meanwhile.
+    for (const auto& [key, value] : {std::pair{"First", "1"}, std::pair{"Second", "2"}}) {
+        profile.HoldWrites();
+        profile.WriteString(section, QLatin1String(key), QLatin1String(value));
+        profile.ReleaseWrites();
+    }
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("[Settings]\nTheirs=3\n");
+    }
+    other.unlock();
+    profile.ReadAfresh();
+    for (const auto& [key, value] : {std::pair{"First", "1"}, std::pair{"Second", "2"}, std::pair{"Theirs", "3"}})
+        EXPECT_EQ(profile.GetString(section, QLatin1String(key)), QLatin1String(value)) << key;
+    EXPECT_TRUE(WaitUntil([&] { return Profile(path).GetString(section, QStringLiteral("Second")) == QStringLiteral("2"); }))
+        << FileBytes(path).constData();
+    // What was read from the profile stands while a fresh read finds nothing new.
+    const std::uint64_t changes = profile.Changes();
+    profile.ReadAfresh();
+    EXPECT_EQ(profile.Changes(), changes);
+    const Profile written(path);
+    EXPECT_EQ(written.GetString(section, QStringLiteral("First")), QStringLiteral("1"));
+    EXPECT_EQ(written.GetString(section, QStringLiteral("Theirs")), QStringLiteral("3"));
 }
 
 // A profile in a folder the program may not write (another user's home, a read-only mount)

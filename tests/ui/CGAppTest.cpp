@@ -527,6 +527,44 @@ TEST_F(AppTest, FileTeacherAndSchoolShowsTheProfileOfNowAndWritesOnlyWhatChanged
     EXPECT_EQ(AppState::Global().schoolName, QStringLiteral("Pine School"));
 }
 
+// The program's other settings dialogs show the profile as it is when they open, what the
+// tool or a second run stored since the start among them, and OK without a change keeps it.
+TEST_F(AppTest, SettingsDialogsShowTheProfileOfNow)
+{
+    const QTemporaryDir elsewhere;
+    struct Case {
+        const char* what;
+        int command;
+        ProfileKey key;
+        const char* arg;
+        QString value;
+        const char* edit;
+    };
+    const Case cases[] = {
+        {"backup location", ID_FILE_CHANGE_BACKUP_LOCATION, ProfileKey::BackupFolder, "", elsewhere.path(), "1028"},
+        {"grade point scale", ID_GRADING_SET_GPA_SCALE, ProfileKey::GpaThreshold, "3",
+            QStringLiteral("84.0"), "1170"},
+    };
+    ASSERT_TRUE(Start());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        {
+            Profile other(profile().FileName());
+            other.Set(c.key, c.value, QLatin1String(c.arg));
+            ASSERT_TRUE(other.Sync());
+        }
+        const char* edit = c.edit;
+        const QString value = c.value;
+        dialogs.Answer([edit, value](QDialog* dialog) {
+            EXPECT_EQ(dialog->findChild<QLineEdit*>(QLatin1String(edit))->text(), value);
+            dialog->accept();
+        });
+        ASSERT_TRUE(App().MainFrame()->Router().Run(c.command));
+        ASSERT_TRUE(profile().Sync());
+        EXPECT_EQ(Profile(profile().FileName()).Text(c.key, QLatin1String(c.arg)), c.value);
+    }
+}
+
 // A report in front shows the names File > Teacher and School just set, as a switch back
 // to its tab would: the first names given bring the school line, later ones replace them.
 TEST_F(AppTest, AReportInFrontShowsTheTeacherAndSchoolJustSet)

@@ -11,7 +11,9 @@
 #include "model/CGBStudentRecord.h"
 #include "net/mail/MailSettings.h"
 #include "net/secrets/PasswordStore.h"
+#include "platform/Profile.h"
 #include "platform/ProfileKeys.h"
+#include "platform/TeacherNames.h"
 #include "reports/ReportKinds.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "resources/CommandIds.h"
@@ -103,7 +105,7 @@ protected:
         ClassViewRegistry::Install(&*views);
         window = std::make_unique<GridWindow>(MailTestClass());
         passwords = PasswordStore::ForProfile(window->Env().profile(), nullptr);
-        AppState::Global().teacherName = QStringLiteral("Ms Teacher");
+        TeacherNames{QStringLiteral("Ms Teacher"), {}}.Store(AppState::Global(), window->Env().profile());
     }
     ~MailCommandsWindowTest() override
     {
@@ -197,6 +199,36 @@ TEST_F(MailCommandsWindowTest, ConfigureEmailKeepsTheSettingsAndThePasswordApart
     // No keyring here: the teacher was told where the password went.
     EXPECT_TRUE(window->Env().prompt().Messages().back().text.contains(window->Env().profile().FileName() + QStringLiteral(".secrets")))
         << window->Env().prompt().Messages().back().text.toStdString();
+}
+
+// Configure Email shows the settings the profile holds as it opens, those another program
+// (the tool, a second run) stored since the class window read them among them; OK writes
+// only what the teacher changed, so a setting the other program stores while the dialog is
+// up stays too.
+TEST_F(MailCommandsWindowTest, ConfigureEmailShowsTheProfileOfNowAndWritesOnlyWhatChanged)
+{
+    Profile& profile = window->Env().profile();
+    Configure();
+    ASSERT_TRUE(profile.Sync());
+    const auto storeElsewhere = [&profile](const char* key, const QString& value) {
+        Profile other(profile.FileName());
+        other.WriteString(QStringLiteral("Settings"), QLatin1String(key), value);
+        return other.Sync();
+    };
+    ASSERT_TRUE(storeElsewhere("Host", QStringLiteral("smtp.other.test")));
+    dialogs.Answer([&storeElsewhere](QDialog* dialog) {
+        EXPECT_EQ(MailChild<QLineEdit>(dialog, "1011")->text(), QStringLiteral("smtp.other.test"));
+        EXPECT_TRUE(storeElsewhere("Name", QStringLiteral("Dr. Ames")));
+        MailChild<QLineEdit>(dialog, "1012")->setText(QStringLiteral("2465"));
+        dialog->accept();
+    });
+    window->Command(ID_CONFIGURE_EMAIL);
+    ASSERT_EQ(dialogs.Shown(), QStringList{QStringLiteral("Configure Email")});
+    ASSERT_TRUE(profile.Sync());
+    const Profile stored(profile.FileName());
+    EXPECT_EQ(stored.GetString(QStringLiteral("Settings"), QStringLiteral("Host")), QStringLiteral("smtp.other.test"));
+    EXPECT_EQ(stored.GetString(QStringLiteral("Settings"), QStringLiteral("Name")), QStringLiteral("Dr. Ames"));
+    EXPECT_EQ(stored.GetInt(QStringLiteral("Settings"), QStringLiteral("Port"), 0), 2465);
 }
 
 TEST_F(MailCommandsWindowTest, EMailClassMailsTheReportInFrontToTheTickedStudents)

@@ -10,7 +10,9 @@
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
+#include "platform/Profile.h"
 #include "platform/ProfileScramble.h"
+#include "platform/TeacherNames.h"
 #include "reports/ReportHeader.h"
 #include "resources/CommandIds.h"
 #include "setup/ui/CGBDialogSetCategoriesW.h"
@@ -189,7 +191,7 @@ TEST_F(NewClassWizardTest, TotalPointsClassLandsInAWindowWithItsCategoriesAndSca
 // there for every report.
 TEST_F(NewClassWizardTest, TheClassDataPageTakesTheTeacherAndSchoolNames)
 {
-    AppState::Global().teacherName = QStringLiteral("Before");
+    TeacherNames{QStringLiteral("Before"), {}}.Store(AppState::Global(), env.profile());
     ScriptMathClass([](QDialog* d) {
         EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("1018"))->text(), QStringLiteral("Before"));
         SetText(d, "1018", QStringLiteral("Ms. Ortiz"));
@@ -205,6 +207,35 @@ TEST_F(NewClassWizardTest, TheClassDataPageTakesTheTeacherAndSchoolNames)
     const ReportHeader header = ReportHeader::FromClass(doc, doc.m_pCurrentSubject, AppState::Global());
     EXPECT_EQ(header.teacher, QStringLiteral("Ms. Ortiz"));
     EXPECT_EQ(header.school, QStringLiteral("Hillside School"));
+}
+
+// The class data page shows the names the profile holds as it opens, those another program
+// (the tool) stored since the start among them, though this program's own writes read the
+// file afresh meanwhile; OK keeps the name the teacher left alone.
+TEST_F(NewClassWizardTest, TheClassDataPageShowsTheNamesTheProfileHoldsNow)
+{
+    {
+        Profile other(env.profile().FileName());
+        other.Set(ProfileKey::TeacherName, QStringLiteral("Mr. Lee"));
+        other.Set(ProfileKey::SchoolName, ScrambleText(QStringLiteral("Elm School")));
+        ASSERT_TRUE(other.Sync());
+    }
+    // A write of the program's own (a recent file, a window's place) reads the file afresh.
+    ASSERT_TRUE(env.profile().Sync());
+    ScriptMathClass([](QDialog* d) {
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("1018"))->text(), QStringLiteral("Mr. Lee"));
+        EXPECT_EQ(d->findChild<QLineEdit*>(QStringLiteral("1019"))->text(), QStringLiteral("Elm School"));
+        SetText(d, "1019", QStringLiteral("Pine School"));
+    });
+    ScriptFinish();
+    FileNew();
+
+    ASSERT_NE(Frame(), nullptr);
+    ASSERT_TRUE(env.profile().Sync());
+    const Profile stored(env.profile().FileName());
+    EXPECT_EQ(stored.Text(ProfileKey::TeacherName), QStringLiteral("Mr. Lee"));
+    EXPECT_EQ(UnscrambleText(stored.Text(ProfileKey::SchoolName)), QStringLiteral("Pine School"));
+    EXPECT_EQ(AppState::Global().teacherName, QStringLiteral("Mr. Lee"));
 }
 
 // YES to "Enter Student Information" opens the Student Information dialog on the new

@@ -8,6 +8,7 @@
 #include "model/CGBSubject.h"
 #include "platform/EnglishDate.h"
 #include "platform/Profile.h"
+#include "platform/ProfileScramble.h"
 #include "reports/ui/CGBReportKindPane.h"
 #include "resources/CommandIds.h"
 #include "resources/ContextBarIds.h"
@@ -22,6 +23,7 @@
 #include <QCalendarWidget>
 #include <QCheckBox>
 #include <QDir>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -101,6 +103,30 @@ TEST(StudentCardWindow, ReportCard2AsksItsSettingsAndConfigureCancelStops)
     window->Command(IDC_CONFIGURE_REPORT_CARD2);
     EXPECT_EQ(dialogs.Shown().size(), 2);
     EXPECT_EQ(window->Env().prompt().Messages().size(), before + 1);
+}
+
+// Configure of report card #2 shows the school's name the profile holds as it opens, one
+// another program (the tool) stored since the program read the profile among them, and OK
+// keeps that name on the card.
+TEST(StudentCardWindow, ReportCard2ConfigureShowsTheSchoolNameTheProfileHoldsNow)
+{
+    auto window = CardWindow();
+    Profile& profile = window->Env().profile();
+    window->Command(ID_REPORT_CARD2);
+    ASSERT_NE(Shown(*window), nullptr);
+    {
+        Profile other(profile.FileName());
+        other.Set(ProfileKey::SchoolName, ScrambleText(QStringLiteral("Elm School")));
+        ASSERT_TRUE(other.Sync());
+    }
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* dialog) {
+        EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("1028"))->text(), QStringLiteral("Elm School"));
+        dialog->accept();
+    });
+    window->Command(IDC_CONFIGURE_REPORT_CARD2);
+    ASSERT_EQ(dialogs.Shown(), QStringList{QStringLiteral("Configue Report Card #2")});
+    EXPECT_EQ(profile.Text(ProfileKey::ReportCardSetting, QStringLiteral("SchoolName")), QStringLiteral("Elm School"));
 }
 
 TEST(StudentCardWindow, MissingAssignmentsTabStoresTheSubjectsChosen)

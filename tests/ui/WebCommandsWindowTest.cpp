@@ -18,6 +18,7 @@
 #include "net/web/ui/CGBDialogWebEnterTerm.h"
 #include "net/web/ui/WindowWebTransport.h"
 #include "platform/Profile.h"
+#include "platform/TeacherNames.h"
 #include "reports/AssignmentInfoReport.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportKind.h"
@@ -126,7 +127,7 @@ protected:
         session.caFile = WebTestService::CaFile();
         session.passwords = m_passwords.get();
         WindowWebTransport::Install(session);
-        AppState::Global().teacherName = QStringLiteral("Ann Ames");
+        TeacherNames{QStringLiteral("Ann Ames"), {}}.Store(AppState::Global(), m_window.Env().profile());
     }
     ~WebCommandsWindowTest() override
     {
@@ -330,6 +331,33 @@ TEST_F(WebCommandsWindowTest, ClassInformationShowsAndChangesTheWebLoginOfTheSig
     EXPECT_EQ(m_dialogs.Shown().back(), QStringLiteral("Class Information"));
     EXPECT_EQ(m_features.Web().webId, typed);
     EXPECT_EQ(m_window.Env().profile().Text(ProfileKey::WebId), typed);
+}
+
+// Update Teacher Web Information names the teacher as the profile holds the name when the
+// command starts, one another program (the tool) stored since the program read it among them.
+TEST_F(WebCommandsWindowTest, UpdateTeacherNamesTheTeacherTheProfileHoldsNow)
+{
+    m_features.Web().MakeBackgroundPost()->AddTeacher({kEmail, kPassword, QStringLiteral("Ann Ames"), QString()});
+    Profile& profile = m_window.Env().profile();
+    profile.Set(ProfileKey::WebId, kEmail);
+    ASSERT_TRUE(profile.Sync());
+    {
+        Profile other(profile.FileName());
+        other.Set(ProfileKey::TeacherName, QStringLiteral("Dr. Ames"));
+        ASSERT_TRUE(other.Sync());
+    }
+    m_dialogs.Answer([](QDialog* dialog) {
+        Type(dialog, "1220", kEmail);
+        Type(dialog, "1140", kPassword);
+        dialog->accept();
+    });
+    m_dialogs.Answer([](QDialog* dialog) {
+        EXPECT_EQ(dialog->findChild<QLineEdit*>(QStringLiteral("1136"))->text(),
+            QStringLiteral("Change web information for Dr. Ames."));
+        dialog->reject();
+    });
+    m_window.Command(ID_WEB_UPDATE_TEACHER);
+    EXPECT_EQ(m_dialogs.Shown(), (QStringList{QStringLiteral("Web Sign-In"), QStringLiteral("Teacher Information")}));
 }
 
 TEST_F(WebCommandsWindowTest, ReportUploadsPostEachChosenStudentsOwnPage)

@@ -37,6 +37,7 @@ void DisciplineCommands::OnReferral(ClassWindow& frame)
     if (!student)
         return;
     Profile* profile = AppState::Global().profile;
+    AppState::Global().ReadProfileAfresh();
     ReferralForm form = ReferralForm::Of(*student);
     form.includes = profile ? ReferralForm::ReadIncludes(*profile) : ReferralForm::kAllFields;
     CGBDiscipline dialog(form, frame);

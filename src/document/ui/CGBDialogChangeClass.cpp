@@ -1,5 +1,7 @@
 #include "document/ui/CGBDialogChangeClass.h"
 
+#include "document/CGDoc.h"
+#include "platform/AppState.h"
 #include "shell/DialogRunner.h"
 #include "widgets/DialogButtons.h"
 
@@ -37,6 +39,7 @@ ClassInfoChoice CGBDialogChangeClass::Info() const
 
 bool CGBDialogChangeClass::Edit(CGDoc& doc, QString& programWebId, QWidget* parent)
 {
+    doc.Program().ReadProfileAfresh();
     CGBDialogChangeClass dialog(ClassInfoChoice::From(doc, programWebId), parent);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return false;

@@ -189,11 +189,13 @@ void ReportCommands::ShowKind(const ReportKind& kind)
 void ReportCommands::OfferCustomizeReport()
 {
     CGDoc& doc = *m_frame.Document();
-    Profile* profile = AppState::Global().profile;
-    const CustomizeReportChoice choice = CustomizeReportChoice::FromClass(doc, doc.m_pCurrentSubject, profile);
-    if (choice.dontShowDialog)
+    AppState& state = AppState::Global();
+    Profile* profile = state.profile;
+    if (CustomizeReportChoice::FromClass(doc, doc.m_pCurrentSubject, profile).dontShowDialog)
         return;
-    CGBDialogCustomizeReport dialog(choice, &m_frame);
+    // Asked when a report tab is shown: the profile is read afresh only for the dialog.
+    state.ReadProfileAfresh();
+    CGBDialogCustomizeReport dialog(CustomizeReportChoice::FromClass(doc, doc.m_pCurrentSubject, profile), &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     dialog.Result().Apply(doc, doc.m_pCurrentSubject, profile);
@@ -389,6 +391,7 @@ void ReportCommands::OnPrintAssignmentInformation()
 {
     CGDoc& doc = *m_frame.Document();
     Profile* profile = AppState::Global().profile;
+    AppState::Global().ReadProfileAfresh();
     CGBAssignInfoSelector items(profile ? AssignmentInfoReport::ReadItems(*profile) : AssignmentInfoReport::kAllItems, &m_frame);
     if (DialogRunner::Exec(items) != QDialog::Accepted)
         return;

@@ -155,6 +155,7 @@ void CGBStudentReportPane::OnCustomizeReport()
     CGDoc& doc = *Frame().Document();
     CGBSubject* subject = doc.m_pCurrentSubject;
     Profile* profile = AppState::Global().profile;
+    AppState::Global().ReadProfileAfresh();
     CGBDialogCustomizeReport dialog(CustomizeReportChoice::FromClass(doc, subject, profile), this);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;

@@ -112,21 +112,24 @@ bool StudentCardCommands::Refused(const ReportKind& kind) const
 void StudentCardCommands::OnReportCard2()
 {
     const ReportKind& kind = ReportCard2::Kind();
-    Profile* profile = AppState::Global().profile;
-    if (Refused(kind) || !profile)
+    AppState& state = AppState::Global();
+    if (Refused(kind) || !state.profile)
         return;
+    // The card's settings and the school's name as the profile holds them now.
+    state.ReadProfileAfresh();
     ReportCard2DialogSteps steps(&m_frame, m_frame.Program());
-    ReportCard2Settings::Open(steps, *profile, *m_frame.Document(), AppState::Global().schoolName);
+    ReportCard2Settings::Open(steps, *state.profile, *m_frame.Document(), state.schoolName);
     ReportCommands::ShowView(m_frame, kind.command);
 }
 
 void StudentCardCommands::OnConfigureReportCard2()
 {
-    Profile* profile = AppState::Global().profile;
-    if (!profile)
+    AppState& state = AppState::Global();
+    if (!state.profile)
         return;
+    state.ReadProfileAfresh();
     ReportCard2DialogSteps steps(&m_frame, m_frame.Program());
-    ReportCard2Settings::Configure(steps, *profile, *m_frame.Document(), AppState::Global().schoolName);
+    ReportCard2Settings::Configure(steps, *state.profile, *m_frame.Document(), state.schoolName);
     ReportCommands::ShowView(m_frame, ReportCard2::Kind().command);
 }
 

@@ -87,9 +87,12 @@ MailCommands::MailCommands(ClassWindow& frame)
 void MailCommands::RunMail(const std::function<void(CGDoc&, MailSteps&, const MailContext&)>& operation)
 {
     CGDoc* doc = m_frame.Document();
-    const AppState& app = AppState::Global();
+    AppState& app = AppState::Global();
     if (!doc || !app.profile)
         return;
+    // Each mail command shows settings of the profile and may keep them: the mail settings,
+    // the saved texts and addresses, the teacher's name that signs the messages.
+    app.ReadProfileAfresh();
     const std::unique_ptr<PasswordStore> passwords = PasswordStore::ForProfile(*app.profile, app.keyring, app.prompt);
     WindowMailSteps steps(&m_frame);
     operation(*doc, steps, MailContext::For(app, *passwords));

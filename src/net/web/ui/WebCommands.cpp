@@ -50,6 +50,9 @@ void WebCommands::Run(const std::function<void(Operation&)>& act)
     CGDoc* doc = m_frame.Document();
     if (!doc)
         return;
+    // A web command may show and keep settings of the profile (the data web address, the
+    // login) and carries the teacher's name to the service and into its dialogs.
+    AppState::Global().ReadProfileAfresh();
     WindowWebSteps steps(*doc, &m_frame);
     Operation operation(*doc, steps, Web());
     act(operation);
