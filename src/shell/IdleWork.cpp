@@ -6,6 +6,8 @@
 #include <QTimer>
 #include <QWidget>
 
+#include <utility>
+
 IdleWork::IdleWork(QWidget& window)
     : QObject(&window)
 {
@@ -25,7 +27,7 @@ IdleWork* IdleWork::Of(const QWidget& window)
 
 void IdleWork::Then(QObject& context, std::function<void()> then)
 {
-    m_then.emplace_back(&context, std::move(then));
+    m_then.Add(context, std::move(then));
 }
 
 bool IdleWork::eventFilter(QObject* watched, QEvent* event)
@@ -46,10 +48,7 @@ void IdleWork::Next()
         QTimer::singleShot(0, this, &IdleWork::Next);
         return;
     }
-    for (auto& [context, then] : m_then) {
-        if (context)
-            QTimer::singleShot(0, context, std::move(then));
-    }
+    m_then.Post();
     m_ended = true;
     deleteLater();
 }

@@ -1,11 +1,10 @@
 #pragma once
 
+#include "shell/WaitingCalls.h"
+
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
-#include <utility>
-#include <vector>
 
 class QWidget;
 
@@ -37,7 +36,7 @@ protected:
 private:
     void Next();
 
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> m_then;
+    WaitingCalls m_then;
     bool m_begun = false; // the window painted
     bool m_ended = false; // the last step done, the work deleted at the next idle moment
 };

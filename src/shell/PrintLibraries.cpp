@@ -1,15 +1,14 @@
 #include "shell/PrintLibraries.h"
 
+#include "shell/WaitingCalls.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibrary>
 #include <QLibraryInfo>
-#include <QPointer>
 #include <QTimer>
 
 #include <future>
-#include <utility>
-#include <vector>
 
 namespace {
 
@@ -19,16 +18,12 @@ class Waiting : public QObject
 {
 public:
     bool loaded = false;
-    std::vector<std::pair<QPointer<QObject>, std::function<void()>>> works;
+    WaitingCalls works;
 
     void Loaded()
     {
         loaded = true;
-        for (auto& [context, work] : works) {
-            if (context)
-                QTimer::singleShot(0, context, std::move(work));
-        }
-        works.clear();
+        works.Post();
     }
 };
 
@@ -77,5 +72,5 @@ void PrintLibraries::WhenLoaded(QObject& context, std::function<void()> work)
         QTimer::singleShot(0, &context, std::move(work));
         return;
     }
-    waiting.works.emplace_back(&context, std::move(work));
+    waiting.works.Add(context, std::move(work));
 }
