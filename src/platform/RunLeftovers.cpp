@@ -28,12 +28,12 @@ bool Marked(int fd)
     return size == ssize_t(sizeof kMarkValue - 1) && std::memcmp(value, kMarkValue, std::size_t(size)) == 0;
 }
 
-// Whether the open entry is a plain file or folder a run of the program made, the user's,
-// last changed before `start`; on true it stays locked, so that no run holds it.
-bool LeftOver(int fd, const QDateTime& start)
+// Whether the open entry, of which `info` tells, is a plain file or folder a run of the
+// program made, the user's, last changed before `start`; on true it stays locked, so that
+// no run holds it.
+bool LeftOver(int fd, const struct stat& info, const QDateTime& start)
 {
-    struct stat info {};
-    if (::fstat(fd, &info) != 0 || (!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) || info.st_uid != ::geteuid())
+    if ((!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) || info.st_uid != ::geteuid())
         return false;
     const qint64 changedMs = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
     return changedMs < start.toMSecsSinceEpoch() && Marked(fd) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
@@ -112,9 +112,9 @@ void RunLeftovers::Remove(const QString& folder, const QString& pattern)
         const int fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
         if (fd < 0)
             continue;
-        if (LeftOver(fd, start)) {
-            struct stat info {};
-            if (::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode))
+        struct stat info {};
+        if (::fstat(fd, &info) == 0 && LeftOver(fd, info, start)) {
+            if (S_ISDIR(info.st_mode))
                 RemoveFolder(fd, path);
             else
                 ::unlink(path.constData());
