@@ -2,8 +2,8 @@
 # every folder (core, ui/, shell/, widgets/, classwindow/, tools/, app/) includes the folders
 # below it one way only. It also fails the build when
 # - a report layout (the core halves of reports/, studentreports/, attendance/ and the
-#   referral's discipline/) holds a const_cast or a C-style cast to a record, the class or the
-#   program that is not const: a layout only reads its request;
+#   referral's discipline/) holds a const_cast, a reinterpret_cast, a std::bit_cast or a
+#   C-style cast to a pointer or reference that is not const: a layout only reads its request;
 # - a report kind's name, as its descriptor spells it (.name = QStringLiteral("...") or the
 #   first argument of a ...Kind("...", ...) factory), is compared with a name, looked up by
 #   Find or made the key of a table row of numbered choices ({"name", 2, ...}) anywhere but
@@ -64,15 +64,21 @@ foreach(f IN LISTS sources)
   if(layout AND text MATCHES "const_cast")
     list(APPEND bad "${f}: a const_cast in a report layout, which only reads its request")
   endif()
-  # A C-style cast drops const as a const_cast does, and the compiler lets it: a record, the
-  # class or the program in parentheses, as a pointer or reference that is not const, before
-  # what it casts (a declaration's unnamed parameter, followed by const or the like, is none).
+  # A reinterpret_cast (through an integer, say) or a std::bit_cast makes a writable pointer of
+  # a const one unseen by the compiler too.
+  if(layout AND text MATCHES "(reinterpret_cast|bit_cast)")
+    list(APPEND bad "${f}: a ${CMAKE_MATCH_1} in a report layout, which only reads its request")
+  endif()
+  # A C-style cast drops const as a const_cast does, and the compiler lets it: any type (a
+  # record, the class, the program or another name for one of them) in parentheses, as a
+  # pointer or reference that is not const, before what it casts (a declaration's unnamed
+  # parameter, followed by const or the like, is none).
   if(layout)
-    string(REGEX MATCHALL "\\( *(CG[A-Za-z0-9_]*|ClassRecords|AppState) *[*&]+ *(const *)?\\) *[A-Za-z_(*&][A-Za-z0-9_]*"
+    string(REGEX MATCHALL "\\( *[A-Za-z_][A-Za-z0-9_:]* *[*&]+ *(const *)?\\) *[A-Za-z_(*&][A-Za-z0-9_]*"
       casts "${text}")
     foreach(cast IN LISTS casts)
       if(NOT cast MATCHES "\\) *(const|override|noexcept|final)$")
-        list(APPEND bad "${f}: a C-style cast ${cast} to a record that is not const in a report layout, which only reads its request")
+        list(APPEND bad "${f}: a C-style cast ${cast} to a pointer or reference that is not const in a report layout, which only reads its request")
         break()
       endif()
     endforeach()
@@ -127,5 +133,5 @@ endif()
 
 if(bad)
   string(REPLACE ";" "\n" bad "${bad}")
-  message(FATAL_ERROR "The sources break their rules (no folders including each other, directly or round a circle; no const_cast or C-style cast to a writable record in a layout; a report kind named only in its descriptor):\n${bad}")
+  message(FATAL_ERROR "The sources break their rules (no folders including each other, directly or round a circle; no const_cast, reinterpret_cast, bit_cast or C-style cast to a writable pointer or reference in a layout; a report kind named only in its descriptor):\n${bad}")
 endif()

@@ -70,13 +70,22 @@ expect(cast-in-referral "discipline/DisciplineReferral.cpp: a const_cast in a re
 
 # A C-style cast drops const unseen by the compiler: to the class, a record or the program.
 write(c-cast-of-class studentreports/L.cpp "auto& doc = (CGDoc&)*request.doc;")
-expect(c-cast-of-class "studentreports/L.cpp: a C-style cast \\(CGDoc&\\)\\*request to a record that is not const")
+expect(c-cast-of-class "studentreports/L.cpp: a C-style cast \\(CGDoc&\\)\\*request to a pointer or reference that is not const")
 write(c-cast-of-category reports/R.cpp "CGBCategory* category = (CGBCategory *) subject.Category(1);")
 expect(c-cast-of-category "reports/R.cpp: a C-style cast \\(CGBCategory \\*\\) subject")
 write(c-cast-of-program attendance/A.cpp "AppState& program = ( AppState& )request.doc->Program();")
 expect(c-cast-of-program "attendance/A.cpp: a C-style cast")
 write(c-cast-of-records discipline/D.cpp "auto* records = (ClassRecords* const)request.doc;")
 expect(c-cast-of-records "discipline/D.cpp: a C-style cast")
+
+# and through another name for the class, an integer or the bits of a pointer.
+write(c-cast-through-alias reports/R.cpp "using ClassDoc = CGDoc;\nauto& doc = ((ClassDoc&)*r.doc);")
+expect(c-cast-through-alias "reports/R.cpp: a C-style cast \\(ClassDoc&\\)\\*r to a pointer or reference that is not const")
+write(cast-through-integer studentreports/L.cpp
+  "auto* doc = reinterpret_cast<CGDoc*>(reinterpret_cast<std::uintptr_t>(request.doc));")
+expect(cast-through-integer "studentreports/L.cpp: a reinterpret_cast in a report layout")
+write(cast-of-bits attendance/A.cpp "auto* doc = std::bit_cast<CGDoc*>(request.doc);")
+expect(cast-of-bits "attendance/A.cpp: a bit_cast in a report layout")
 
 write(c-casts-that-keep-const reports/R.cpp
   "const CGDoc& doc = (const CGDoc&)*request.doc;\nbool Reads(CGDoc&) const;\nvoid Fill(CGBCategory&) override;\nconst int n = (int)count;")
