@@ -1,31 +1,17 @@
-# Fails the build when a file of the headless core includes a Qt GUI or widget header, a
-# header of the window side or an include it cannot read, or when the folders under src/
-# include each other in a circle of any length: every folder
-# (core, ui/, shell/, widgets/, classwindow/, tools/, app/) includes the folders below it one
-# way only. The core is every source under src/ outside ui/ folders, shell/, widgets/,
-# classwindow/, app/ and resources/.
-# It also fails the build when
-# - a core folder other than tools/ reads the program's state through AppState::Global()
-#   (only platform/AppState defines it): the core reads the program it is handed;
+# Fails the build when the folders under src/ include each other in a circle of any length:
+# every folder (core, ui/, shell/, widgets/, classwindow/, tools/, app/) includes the folders
+# below it one way only. It also fails the build when
 # - a report layout (the core halves of reports/, studentreports/, attendance/ and the
-#   referral's discipline/) holds a const_cast or a C-style cast to a record, the class or the
-#   program that is not const: a layout only reads its request;
+#   referral's discipline/) holds a const_cast, a reinterpret_cast, a std::bit_cast or a
+#   C-style cast to a pointer or reference that is not const: a layout only reads its request;
 # - a report kind's name, as its descriptor spells it (.name = QStringLiteral("...") or the
 #   first argument of a ...Kind("...", ...) factory), is compared with a name, looked up by
 #   Find or made the key of a table row of numbered choices ({"name", 2, ...}) anywhere but
 #   in the descriptor's file: everything about a kind is said in its descriptor.
-# A core file may include a Qt header only from the include path the core is given (QtCore
-# and the libraries marklow_core links), never one of QtGui, QtWidgets, QtPrintSupport or
-# QtCharts, by module name or by class name; nothing of a ui/ folder, shell/, widgets/,
-# classwindow/ or app/, however the path is spelled; and no include whose header is not
-# written out between quotes or angle brackets (a macro), which the check cannot read.
-# Run with -DSRC=<folder of the sources> -DINCLUDE_DIRS=<marklow_core's include directories,
-# separated by |>.
+# These rules read the sources' text. What the core may read and call is checked on what its
+# compiler read and made (cmake/CheckCoreReads.cmake).
+# Run with -DSRC=<folder of the sources>.
 cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
-if(NOT INCLUDE_DIRS)
-  message(FATAL_ERROR "Run with -DINCLUDE_DIRS=<the core's include directories, separated by |>")
-endif()
-string(REPLACE "|" ";" includeDirs "${INCLUDE_DIRS}")
 file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
 set(bad "")
 set(folders "")
@@ -71,55 +57,28 @@ foreach(f IN LISTS sources)
       list(APPEND "includes ${folder}" "${included}")
     endif()
   endforeach()
-  if(f MATCHES "(^|/)ui/" OR f MATCHES "^(shell|widgets|classwindow|app|resources)/")
-    continue()
+  set(layout FALSE)
+  if(f MATCHES "^(reports|studentreports|attendance|discipline)/" AND NOT f MATCHES "(^|/)ui/")
+    set(layout TRUE)
   endif()
-  file(STRINGS "${SRC}/${f}" qtIncludes REGEX "^[ \t]*#[ \t]*include[ \t]*[<\"]Q")
-  foreach(line IN LISTS qtIncludes)
-    string(REGEX REPLACE "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]*)[>\"].*" "\\1" header "${line}")
-    if(header MATCHES "^Qt(Gui|Widgets|PrintSupport|Charts)(/|$)")
-      list(APPEND bad "${f}: #include <${header}>, a header of a GUI module")
-      continue()
-    endif()
-    set(found FALSE)
-    foreach(dir IN LISTS includeDirs)
-      if(EXISTS "${dir}/${header}")
-        set(found TRUE)
-        break()
-      endif()
-    endforeach()
-    if(NOT found)
-      list(APPEND bad "${f}: #include <${header}>, which the core's include path does not hold (a GUI header)")
-    endif()
-  endforeach()
-  file(STRINGS "${SRC}/${f}" anyIncludes REGEX "^[ \t]*#[ \t]*include")
-  foreach(line IN LISTS anyIncludes)
-    if(NOT line MATCHES "^[ \t]*#[ \t]*include[ \t]*[<\"]([^>\"]+)[>\"]")
-      string(STRIP "${line}" line)
-      list(APPEND bad "${f}: ${line}, an include the check cannot read")
-      continue()
-    endif()
-    set(header "${CMAKE_MATCH_1}")
-    string(REGEX REPLACE "^(\\.\\.?/)+" "" path "${header}")
-    if(path MATCHES "(^|/)ui/" OR path MATCHES "^(shell|widgets|classwindow|app)/")
-      list(APPEND bad "${f}: #include \"${header}\", a header of the window side")
-    endif()
-  endforeach()
-  if(NOT f MATCHES "^(tools/|platform/AppState\\.)" AND text MATCHES "AppState::Global\\(\\)")
-    list(APPEND bad "${f}: reads AppState::Global(); the core reads the program it is handed")
-  endif()
-  if(f MATCHES "^(reports|studentreports|attendance|discipline)/" AND text MATCHES "const_cast")
+  if(layout AND text MATCHES "const_cast")
     list(APPEND bad "${f}: a const_cast in a report layout, which only reads its request")
   endif()
-  # A C-style cast drops const as a const_cast does, and the compiler lets it: a record, the
-  # class or the program in parentheses, as a pointer or reference that is not const, before
-  # what it casts (a declaration's unnamed parameter, followed by const or the like, is none).
-  if(f MATCHES "^(reports|studentreports|attendance|discipline)/")
-    string(REGEX MATCHALL "\\( *(CG[A-Za-z0-9_]*|ClassRecords|AppState) *[*&]+ *(const *)?\\) *[A-Za-z_(*&][A-Za-z0-9_]*"
+  # A reinterpret_cast (through an integer, say) or a std::bit_cast makes a writable pointer of
+  # a const one unseen by the compiler too.
+  if(layout AND text MATCHES "(reinterpret_cast|bit_cast)")
+    list(APPEND bad "${f}: a ${CMAKE_MATCH_1} in a report layout, which only reads its request")
+  endif()
+  # A C-style cast drops const as a const_cast does, and the compiler lets it: any type (a
+  # record, the class, the program or another name for one of them) in parentheses, as a
+  # pointer or reference that is not const, before what it casts (a declaration's unnamed
+  # parameter, followed by const or the like, is none).
+  if(layout)
+    string(REGEX MATCHALL "\\( *[A-Za-z_][A-Za-z0-9_:]* *[*&]+ *(const *)?\\) *[A-Za-z_(*&][A-Za-z0-9_]*"
       casts "${text}")
     foreach(cast IN LISTS casts)
       if(NOT cast MATCHES "\\) *(const|override|noexcept|final)$")
-        list(APPEND bad "${f}: a C-style cast ${cast} to a record that is not const in a report layout, which only reads its request")
+        list(APPEND bad "${f}: a C-style cast ${cast} to a pointer or reference that is not const in a report layout, which only reads its request")
         break()
       endif()
     endforeach()
@@ -174,5 +133,5 @@ endif()
 
 if(bad)
   string(REPLACE ";" "\n" bad "${bad}")
-  message(FATAL_ERROR "The sources break their include rules (no GUI or window-side header in the core; no folders including each other, directly or round a circle; no global read in the core; no const_cast or C-style cast to a writable record in a layout; a report kind named only in its descriptor):\n${bad}")
+  message(FATAL_ERROR "The sources break their rules (no folders including each other, directly or round a circle; no const_cast, reinterpret_cast, bit_cast or C-style cast to a writable pointer or reference in a layout; a report kind named only in its descriptor):\n${bad}")
 endif()

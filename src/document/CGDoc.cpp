@@ -48,7 +48,7 @@ constexpr qsizetype kClassFileSlack = 16;
 constexpr qsizetype kClassFilePiece = qsizetype(1) << 20;
 const QString kFrameworkTitle = QStringLiteral("G");
 
-Prompt::Answer Ask(const CGDoc& doc, const QString& title, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
+Prompt::Answer Ask(CGDoc& doc, const QString& title, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
 {
     Prompt* prompt = doc.Program().prompt;
     return prompt ? prompt->Ask(title, text, icon, buttons) : Prompt::Answer::Ok;

@@ -21,13 +21,13 @@ const QString kShortTitle = QStringLiteral("Marklow");
 const QString kCopyFrameworkTitle = QStringLiteral("G");
 
 Prompt::Answer AskAboutCopy(
-    const CGDoc& doc, const QString& title, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
+    CGDoc& doc, const QString& title, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
 {
     Prompt* prompt = doc.Program().prompt;
     return prompt ? prompt->Ask(title, text, icon, buttons) : Prompt::Answer::Ok;
 }
 
-void Warn(const CGDoc& doc, const QString& title, const QString& text)
+void Warn(CGDoc& doc, const QString& title, const QString& text)
 {
     AskAboutCopy(doc, title, text, Prompt::Icon::Warning, Prompt::Buttons::Ok);
 }

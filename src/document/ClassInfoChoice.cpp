@@ -6,7 +6,7 @@
 
 #include <QFileInfo>
 
-ClassInfoChoice ClassInfoChoice::From(const CGDoc& doc, QString& programWebId)
+ClassInfoChoice ClassInfoChoice::From(CGDoc& doc, QString& programWebId)
 {
     const ClassInfo& info = doc.m_info;
     return {info.className, info.period, info.termName, info.contactPhone,

@@ -16,13 +16,13 @@
 namespace {
 
 
-Prompt::Answer Ask(const CGDoc& doc, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
+Prompt::Answer Ask(CGDoc& doc, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
 {
     Prompt* prompt = doc.Program().prompt;
     return prompt ? prompt->Ask(ProgramName::kTitle, text, icon, buttons) : Prompt::Answer::Yes;
 }
 
-void Tell(const CGDoc& doc, const QString& text)
+void Tell(CGDoc& doc, const QString& text)
 {
     Ask(doc, text, Prompt::Icon::Warning, Prompt::Buttons::Ok);
 }

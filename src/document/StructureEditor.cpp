@@ -17,7 +17,7 @@ constexpr int kMaxColumnsAdded = 99;
 constexpr int kSubjectNameLimit = 14;
 constexpr int kWidestNameColumn = 250;
 
-Prompt::Answer AskAboutStructure(const CGDoc& doc, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
+Prompt::Answer AskAboutStructure(CGDoc& doc, const QString& text, Prompt::Icon icon, Prompt::Buttons buttons)
 {
     Prompt* prompt = doc.Program().prompt;
     return prompt ? prompt->Ask(ProgramName::kTitle, text, icon, buttons) : Prompt::Answer::Yes;

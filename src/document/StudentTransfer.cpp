@@ -18,7 +18,7 @@ namespace {
 const QString kStructuresDiffer = QStringLiteral("Unable to transfer scores.\rThe structures of the two classes differ.");
 const QString kNotStudents = QStringLiteral("Unable to transfer students.\rThe clipboard does not hold students of a class.");
 
-bool TellTransferFailed(const CGDoc& doc, const QString& text)
+bool TellTransferFailed(CGDoc& doc, const QString& text)
 {
     if (Prompt* prompt = doc.Program().prompt)
         prompt->Ask(ProgramName::kTitle, text, Prompt::Icon::Warning, Prompt::Buttons::Ok);

@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-ExportClass ExportClass::Of(const CGDoc& doc)
+ExportClass ExportClass::Of(CGDoc& doc)
 {
     ExportClass view;
     view.className = doc.m_info.className;

@@ -36,7 +36,7 @@ struct ExportClass {
     // The program's prompt, through which the imports ask and tell (none: they ask nothing).
     Prompt* prompt = nullptr;
 
-    static ExportClass Of(const CGDoc& doc);
+    static ExportClass Of(CGDoc& doc);
 
     // The record of a student row; null when the row has none.
     const CGBStudentRecord* Student(int row) const;

@@ -9,7 +9,7 @@ constexpr int kListedItems = 20;
 
 } // namespace
 
-ImportPrompt ImportPrompt::Of(const CGDoc& doc)
+ImportPrompt ImportPrompt::Of(CGDoc& doc)
 {
     return ImportPrompt(doc.Program().prompt);
 }

@@ -18,7 +18,7 @@ public:
 
     explicit ImportPrompt(Prompt* prompt) : m_prompt(prompt) {}
     // Through the prompt of the program the class was made in.
-    static ImportPrompt Of(const CGDoc& doc);
+    static ImportPrompt Of(CGDoc& doc);
 
     Prompt::Answer Ask(const QString& text, Prompt::Icon icon, Prompt::Buttons buttons,
         const QString& title = kTitle) const;

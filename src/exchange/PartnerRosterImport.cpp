@@ -78,7 +78,7 @@ RosterPlanner::Record Student(const Section& section, const QStringList& line)
 const QString PartnerRosterImport::kNotFormatted =
     QStringLiteral("The file you are importing is not correctly formatted.\r\nPlease contact your system administrator.");
 
-ImportPlan PartnerRosterImport::Plan(const CGDoc& doc, const ImportRecords& records,
+ImportPlan PartnerRosterImport::Plan(CGDoc& doc, const ImportRecords& records,
     const ImportOptions&)
 {
     const auto classSection = Section::Find(records, 0, QStringLiteral("#Class Header"), kClassColumns);

@@ -15,6 +15,6 @@ class PartnerRosterImport
 public:
     static const QString kNotFormatted;
 
-    static ImportPlan Plan(const CGDoc& doc, const ImportRecords& records,
+    static ImportPlan Plan(CGDoc& doc, const ImportRecords& records,
         const ImportOptions& options);
 };

@@ -101,7 +101,7 @@ ImportChange ColumnChange(const ScoreLines::Target& target, int category, int fi
 
 const QString ResponseImport::kNotFormatted = QStringLiteral("The file you are importing is not correctly formatted.");
 
-std::optional<AssignmentInfo> ResponseImport::LessonInfo(const CGDoc& doc, const ImportRecords& records,
+std::optional<AssignmentInfo> ResponseImport::LessonInfo(CGDoc& doc, const ImportRecords& records,
     const ImportOptions& options)
 {
     const auto columns = LessonColumns::Of(records);
@@ -123,7 +123,7 @@ std::optional<AssignmentInfo> ResponseImport::LessonInfo(const CGDoc& doc, const
     return info;
 }
 
-ImportPlan ResponseImport::Lesson(const CGDoc& doc, const ImportRecords& records,
+ImportPlan ResponseImport::Lesson(CGDoc& doc, const ImportRecords& records,
     const ImportOptions& options)
 {
     const ExportClass cls = ExportClass::Of(doc);
@@ -162,7 +162,7 @@ AssignmentInfo ResponseImport::VottaroInfo()
     return info;
 }
 
-ImportPlan ResponseImport::Vottaro(const CGDoc& doc, const ImportRecords& records,
+ImportPlan ResponseImport::Vottaro(CGDoc& doc, const ImportRecords& records,
     const ImportOptions& options)
 {
     const ExportClass cls = ExportClass::Of(doc);

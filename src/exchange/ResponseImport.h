@@ -19,19 +19,19 @@ public:
     // A lesson session file: line 1 names the columns, each one of "SessionTitle",
     // "First", "Last", "StudentID" and "Score"; every further line is one student's score,
     // found by its StudentID.
-    static ImportPlan Lesson(const CGDoc& doc, const ImportRecords& records,
+    static ImportPlan Lesson(CGDoc& doc, const ImportRecords& records,
         const ImportOptions& options);
     // What the dialog shows for a lesson: the session title as the description, the
     // statistics of the scores, weight and private information of the target column's
     // assignment record and 100 maximum points. Nothing when the file is not a lesson file
     // (no message) or the options name no category.
-    static std::optional<AssignmentInfo> LessonInfo(const CGDoc& doc, const ImportRecords& records,
+    static std::optional<AssignmentInfo> LessonInfo(CGDoc& doc, const ImportRecords& records,
         const ImportOptions& options);
 
     // A results file: two heading lines, then one line per student, named by its first
     // value, with scores for consecutive columns from the target column on. The column
     // needs an assignment ID and maximum points.
-    static ImportPlan Vottaro(const CGDoc& doc, const ImportRecords& records,
+    static ImportPlan Vottaro(CGDoc& doc, const ImportRecords& records,
         const ImportOptions& options);
     // What the dialog shows for a results file: the weight 1.0.
     static AssignmentInfo VottaroInfo();

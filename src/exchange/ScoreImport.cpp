@@ -51,7 +51,7 @@ bool ConfirmOverwrite(const ImportPrompt& prompt, const QStringList& names)
 
 } // namespace
 
-ImportPlan ScoreImport::Plan(const CGDoc& doc, const ImportRecords& records,
+ImportPlan ScoreImport::Plan(CGDoc& doc, const ImportRecords& records,
     const ImportOptions& options, Mode mode)
 {
     const ExportClass cls = ExportClass::Of(doc);

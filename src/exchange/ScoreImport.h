@@ -20,6 +20,6 @@ public:
 
     // With Overwrite, the teacher is asked first when students the file has no line for
     // have scores in the columns it overwrites, which would stay under the new headings.
-    static ImportPlan Plan(const CGDoc& doc, const ImportRecords& records,
+    static ImportPlan Plan(CGDoc& doc, const ImportRecords& records,
         const ImportOptions& options, Mode mode);
 };

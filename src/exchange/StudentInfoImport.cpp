@@ -75,7 +75,7 @@ const QStringList StudentInfoImport::kColumns = {
     QStringLiteral("email_address2"),
 };
 
-ImportPlan StudentInfoImport::Plan(const CGDoc& doc, const ImportRecords& records,
+ImportPlan StudentInfoImport::Plan(CGDoc& doc, const ImportRecords& records,
     const ImportOptions& options)
 {
     ImportChange change;

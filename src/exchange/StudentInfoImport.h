@@ -16,6 +16,6 @@ public:
 
     // Unknown column names are shown first and the teacher may cancel; nothing when the
     // import stopped.
-    static ImportPlan Plan(const CGDoc& doc, const ImportRecords& records,
+    static ImportPlan Plan(CGDoc& doc, const ImportRecords& records,
         const ImportOptions& options);
 };

@@ -39,7 +39,7 @@ RosterPlanner::Record DistrictStudent(const QStringList& fields)
 
 } // namespace
 
-ImportPlan StudentListImport::Names(const CGDoc& doc, const ImportRecords& lines, const ImportOptions&)
+ImportPlan StudentListImport::Names(CGDoc& doc, const ImportRecords& lines, const ImportOptions&)
 {
     const ExportClass cls = ExportClass::Of(doc);
     std::vector<RosterPlanner::Record> records;
@@ -73,7 +73,7 @@ QStringList StudentListImport::ClassNumbers(const ImportRecords& records)
     return numbers;
 }
 
-ImportPlan StudentListImport::District(const CGDoc& doc, const ImportRecords& records,
+ImportPlan StudentListImport::District(CGDoc& doc, const ImportRecords& records,
     const ImportOptions& options)
 {
     const QStringList held = ClassNumbers(records);

@@ -14,7 +14,7 @@ public:
     // One name per line (records of one field), double quotes removed, blank lines
     // skipped; the names go into the rows that hold neither a name nor an ID number. More
     // names than such rows stops with a message asking the teacher to add students first.
-    static ImportPlan Names(const CGDoc& doc, const ImportRecords& lines, const ImportOptions& options);
+    static ImportPlan Names(CGDoc& doc, const ImportRecords& lines, const ImportOptions& options);
 
     // The district's class numbers (field 2) in order of first appearance, for the teacher
     // to choose from.
@@ -22,6 +22,6 @@ public:
     // The students of the chosen class numbers, as new students: ID number (field 3), name
     // (4), year in school (13), parent (14, and 15 in brackets), address (17 to 19) and
     // telephone (20). A chosen class number the file does not hold stops with a message.
-    static ImportPlan District(const CGDoc& doc, const ImportRecords& records,
+    static ImportPlan District(CGDoc& doc, const ImportRecords& records,
         const ImportOptions& options);
 };

@@ -28,7 +28,7 @@ const QString kExcuseEmptyText = QStringLiteral(
 
 } // namespace
 
-void GradeCalculation::WarnDropsEveryScore(const AppState& program)
+void GradeCalculation::WarnDropsEveryScore(AppState& program)
 {
     Profile* profile = program.profile;
     if (profile && profile->Int(ProfileKey::DropWarningShown) != 0)
@@ -57,7 +57,7 @@ void GradeCalculation::RunWith(ClassRecords& doc, CGBSubject& subject, GradeOpti
 {
     // A half-typed score counts: the window's edit ends before the calculation reads.
     doc.Observer().EndEdit();
-    const AppState& program = doc.Program();
+    AppState& program = doc.Program();
     bool dropWarned = false;
     for (;;) {
         const GradeFindings found = GradeCalculator::Calculate(doc, subject, options, invalidate);

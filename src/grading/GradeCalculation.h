@@ -28,5 +28,5 @@ public:
     static void RunAll(ClassRecords& doc);
     // The warning that a category drops as many scores as it has scored columns, shown
     // once for every class: afterwards the profile says it was shown.
-    static void WarnDropsEveryScore(const AppState& program);
+    static void WarnDropsEveryScore(AppState& program);
 };

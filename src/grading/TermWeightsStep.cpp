@@ -42,7 +42,7 @@ bool TermWeightsStep::EditSubject(ClassRecords& doc, CGBSubject& subject, const 
     return EditWeights(subject.m_name, subject.m_termWeights, PeriodsOf(doc), ask, doc.Program().prompt);
 }
 
-std::vector<std::vector<std::uint32_t>> TermWeightsStep::AskForPeriods(const ClassRecords& doc, int periods, const Ask& ask)
+std::vector<std::vector<std::uint32_t>> TermWeightsStep::AskForPeriods(ClassRecords& doc, int periods, const Ask& ask)
 {
     std::vector<std::vector<std::uint32_t>> entered;
     for (const auto& subject : doc.m_subjects) {

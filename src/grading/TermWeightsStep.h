@@ -35,7 +35,7 @@ public:
     // Every subject's weights for the class as if it counted `periods` grading periods,
     // asked as Run asks them but kept out of the class: a subject the teacher cancelled
     // keeps the weights entered last, refused or not, or else its own.
-    static std::vector<std::vector<std::uint32_t>> AskForPeriods(const ClassRecords& doc, int periods, const Ask& ask);
+    static std::vector<std::vector<std::uint32_t>> AskForPeriods(ClassRecords& doc, int periods, const Ask& ask);
 
 private:
     static Form FormOf(const QString& subjectName, const std::vector<std::uint32_t>& weights, std::size_t periods);

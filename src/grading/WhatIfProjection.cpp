@@ -28,7 +28,7 @@ int CategoryCount(const ClassRecords& doc)
 }
 
 // Earned and remaining possible points after excused and dropped work.
-WhatIfProjection::CategoryPoints RemainingPoints(const ClassRecords& doc, CGBCategory& category,
+WhatIfProjection::CategoryPoints RemainingPoints(ClassRecords& doc, CGBCategory& category,
     CategoryScores& scores, int row, const PointsPossible& possible, const StudentTotals& totals)
 {
     WhatIfProjection::CategoryPoints points{0, possible.total, totals.earned};
@@ -45,7 +45,7 @@ WhatIfProjection::CategoryPoints RemainingPoints(const ClassRecords& doc, CGBCat
 }
 
 // A category's scores as the program's calculation reads them.
-CategoryScores ScoresOf(const ClassRecords& doc, const CGBCategory& category)
+CategoryScores ScoresOf(ClassRecords& doc, const CGBCategory& category)
 {
     return CategoryScores(category, doc.m_pCurrentSubject, GradeCalculation::ProgramOptions(doc.Program()).excuseMissingAssignments);
 }

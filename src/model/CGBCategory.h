@@ -243,7 +243,6 @@ public:
     OwnedList<CGBCellRecord> m_cells;
     OwnedList<CGBCellRecord> m_headerCells;
     OwnedList<CGBAssignRecord> m_assignRecords;
-    std::vector<std::unique_ptr<ArchiveObject>> m_spareCells;
     OwnedList<CGBCellRecord> m_termCells;
     std::vector<std::int16_t> m_spareWords;
     std::int16_t m_columnCount = 0;
@@ -271,6 +270,9 @@ protected:
     CGBSubject* m_subject = nullptr;
 
 private:
+    // Records the class file holds in the category's spare list, kept to be written back
+    // as they were read; nothing outside the category reads them.
+    std::vector<std::unique_ptr<ArchiveObject>> m_spareCells;
     // Sets the class's late flag when the totals counted a late mark.
     void NoteLateMarks(const StudentTotals& totals);
     // DropLowScores into the table, and on the cells of `marked` when it is given.

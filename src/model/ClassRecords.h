@@ -74,8 +74,8 @@ public:
     // The program the class was made in: its profile, prompt, clock and switches. The
     // application, marklow-tool and each test hand theirs in when they make the class;
     // what the class does for the teacher asks and reads through it. A class read as const
-    // hands out the program as const.
-    const AppState& Program() const { return m_program; }
+    // (a layout's, a report's) has no way to it: what such a reader needs of the program
+    // its caller hands it.
     AppState& Program() { return m_program; }
     // Tells every student that it belongs to this class (so that its edits mark it).
     void LinkStudents();

@@ -6,12 +6,6 @@
 #include "platform/TeacherNames.h"
 #include "platform/UrlOpener.h"
 
-AppState& AppState::Global()
-{
-    static AppState state;
-    return state;
-}
-
 void AppState::ReadProfile(const Profile& profile)
 {
     excuseMissingAssignments = profile.Int(ProfileKey::MissingCountsAsZero) == 0;

@@ -19,7 +19,7 @@ bool ReportGrades::CalculateFor(CGDoc& doc, std::span<const ReportKind* const> k
 namespace {
 
 // The options of a report's calculation.
-GradeOptions ReportOptions(const CGDoc& doc, bool excuseMissing)
+GradeOptions ReportOptions(CGDoc& doc, bool excuseMissing)
 {
     GradeOptions options = GradeCalculation::ProgramOptions(doc.Program());
     options.excuseMissingAssignments = excuseMissing;
@@ -46,7 +46,7 @@ bool ReportGrades::CalculateFor(CGDoc& doc, const ReportKind& kind, bool excuseM
     return CalculateFor(doc, kinds, excuseMissing);
 }
 
-std::size_t ReportGrades::CellsToCalculate(const CGDoc& doc, const ReportKind& kind, bool excuseMissing)
+std::size_t ReportGrades::CellsToCalculate(CGDoc& doc, const ReportKind& kind, bool excuseMissing)
 {
     if (!kind.readsGrades)
         return 0;

@@ -27,5 +27,5 @@ public:
     static bool CalculateFor(CGDoc& doc, const ReportKind& kind, bool excuseMissing);
     // The score cells of the subjects that CalculateFor would calculate for the kind, which
     // that calculation reads: what it costs. 0 when it would calculate nothing.
-    static std::size_t CellsToCalculate(const CGDoc& doc, const ReportKind& kind, bool excuseMissing);
+    static std::size_t CellsToCalculate(CGDoc& doc, const ReportKind& kind, bool excuseMissing);
 };

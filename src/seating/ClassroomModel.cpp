@@ -16,7 +16,7 @@
 
 namespace {
 
-bool ProfileHidesScores(const CGDoc& doc)
+bool ProfileHidesScores(CGDoc& doc)
 {
     const Profile* profile = doc.Program().profile;
     return profile && profile->Int(ProfileKey::HideSeatScores) != 0;

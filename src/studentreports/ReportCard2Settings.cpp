@@ -90,8 +90,7 @@ void Card2AskTrimester(ReportCard2Steps& steps, Profile& profile)
 
 // The school texts as the card and its Configure dialog both show them: the profile's, else
 // the class's copy (the grading period falls back on the class's term).
-template <typename SchoolTexts>
-void Card2ReadSchoolTexts(const Profile& profile, const CGDoc& doc, const QString& headerSchool, SchoolTexts& texts)
+void Card2ReadSchoolTexts(const Profile& profile, const CGDoc& doc, const QString& headerSchool, ReportCard2Shown& texts)
 {
     const ReportSettings& copy = doc.m_reports;
     texts.schoolName = Card2SchoolName(profile, doc, headerSchool);

@@ -7,25 +7,30 @@
 class CGDoc;
 class Profile;
 
-// What the Configure dialog of report card #2 shows and returns, as the dialog holds it:
-// the radio index 0 is the semester year, the tick "don't show again" is the opposite of
-// the stored auto-display switch, and the top margin is the text typed.
-struct ReportCard2Configuration {
+// What report card #2 shows and its Configure dialog edits alike: the school texts and the
+// display switches.
+struct ReportCard2Shown {
     int displayGpa = 0;
     QString schoolName;
     QString principalName;
     QString counselorName;
     QString gradingPeriod;
     QString schoolPhone;
-    int trimesterChoice = 0; // 0: semesters of two quarters, 1: trimesters
-    int dontShowAgain = 0;
     int displayPercent = 0;
     int displaySchoolMessage = 0;
     QString schoolYear;
     QString schoolAddress;
-    QString topMargin;
     QString cityStateZip;
     int displayYearEndAverage = 0;
+};
+
+// What the Configure dialog of report card #2 shows and returns, as the dialog holds it:
+// the radio index 0 is the semester year, the tick "don't show again" is the opposite of
+// the stored auto-display switch, and the top margin is the text typed.
+struct ReportCard2Configuration : ReportCard2Shown {
+    int trimesterChoice = 0; // 0: semesters of two quarters, 1: trimesters
+    int dontShowAgain = 0;
+    QString topMargin;
     int reconfigureGpa = 0;
 };
 
@@ -49,25 +54,13 @@ public:
 // profile's "ReportCard" section; the class keeps a copy of the school texts, which fills
 // a text the profile leaves empty (the grading period falls back on the class's term).
 // When the program's report header carries a school name, that name is the school's.
-struct ReportCard2Settings {
+struct ReportCard2Settings : ReportCard2Shown {
     static constexpr int kMessageLength = 120;
     static constexpr int kTopMarginLines = 10; // a card never configured
 
-    int displayGpa = 0;
-    QString schoolName;
-    QString principalName;
-    QString counselorName;
-    QString gradingPeriod;
-    QString schoolPhone;
     int quarterSystem = 1; // 1: quarters with semesters, 0: trimesters
-    int displayPercent = 0;
-    int displaySchoolMessage = 0;
-    QString schoolYear;
-    QString schoolAddress;
     int topMargin = kTopMarginLines;
-    QString cityStateZip;
     int autoDisplay = 0;
-    int displayYearEndAverage = 0;
     int trimesterAverage = 0;
     QString schoolMessage;
 

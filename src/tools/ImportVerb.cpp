@@ -36,7 +36,7 @@ struct ImportKind {
     ImportReader::Format format;
     Needs needs;
     Info info;
-    ImportPlan (*plan)(const CGDoc&, const ImportRecords&, const ImportOptions&);
+    ImportPlan (*plan)(CGDoc&, const ImportRecords&, const ImportOptions&);
 };
 
 using Format = ImportReader::Format;
@@ -49,11 +49,11 @@ const ImportKind kKinds[] = {
     {QStringLiteral("lesson"), Format::Csv, Needs::Category, Info::Lesson, &ResponseImport::Lesson},
     {QStringLiteral("vottaro"), Format::Csv, Needs::Category, Info::Vottaro, &ResponseImport::Vottaro},
     {QStringLiteral("scores-add"), Format::Csv, Needs::Category, Info::None,
-        [](const CGDoc& doc, const ImportRecords& records, const ImportOptions& options) {
+        [](CGDoc& doc, const ImportRecords& records, const ImportOptions& options) {
             return ScoreImport::Plan(doc, records, options, ScoreImport::Mode::Add);
         }},
     {QStringLiteral("scores-overwrite"), Format::Csv, Needs::Category, Info::None,
-        [](const CGDoc& doc, const ImportRecords& records, const ImportOptions& options) {
+        [](CGDoc& doc, const ImportRecords& records, const ImportOptions& options) {
             return ScoreImport::Plan(doc, records, options, ScoreImport::Mode::Overwrite);
         }},
 };
@@ -89,7 +89,7 @@ Stop ScriptAnswers(ToolRun& run)
 }
 
 // --subject and --category: the category a score import fills.
-Stop ChooseCategory(ToolRun& run, const CGDoc& doc, ImportOptions& options)
+Stop ChooseCategory(ToolRun& run, CGDoc& doc, ImportOptions& options)
 {
     int failure = ToolRun::Failed;
     const std::optional<ToolChoice::Subject> chosen = ToolChoice::SubjectOption(run, ExportClass::Of(doc), true, failure);
@@ -120,7 +120,7 @@ Stop ChooseClassNumbers(ToolRun& run, const ImportRecords& records, ImportOption
 
 // The values the dialog would show, changed by the options given; a value that a class
 // file cannot store stops.
-Stop FillInfo(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const ImportRecords& records, ImportOptions& options)
+Stop FillInfo(ToolRun& run, const ImportKind& kind, CGDoc& doc, const ImportRecords& records, ImportOptions& options)
 {
     if (kind.info == Info::None)
         return std::nullopt;
@@ -140,7 +140,7 @@ Stop FillInfo(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const Impo
     return std::nullopt;
 }
 
-Stop ChooseOptions(ToolRun& run, const ImportKind& kind, const CGDoc& doc, const ImportRecords& records, ImportOptions& options)
+Stop ChooseOptions(ToolRun& run, const ImportKind& kind, CGDoc& doc, const ImportRecords& records, ImportOptions& options)
 {
     Stop stop;
     if (kind.needs == Needs::Category)

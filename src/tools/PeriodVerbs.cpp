@@ -100,13 +100,17 @@ int Finish(ToolRun& run, CGDoc& doc, ClassCopier::Outcome outcome)
     }
 }
 
-int NewPeriod(ToolRun& run)
+// What a copy is made with: the blank-copy choice and the term weights, each answered once.
+struct CopyChoices {
+    BlankCopyChoice carry;
+    std::optional<TermWeights> weights;
+};
+
+// new-period's --carry and --term-weights: Done, or the usage error to end with. Without
+// --term-weights the weights dialog is answered with its boxes empty, which the program
+// refuses with its message.
+int ReadNewPeriodChoices(ToolRun& run, CopyChoices& choices)
 {
-    if (!run.Parse(kInfoOptions + QStringList{QStringLiteral("carry"), QStringLiteral("term-weights"), QStringLiteral("answers")})
-        || run.Positional().size() != 2)
-        return run.Usage();
-    if (!run.ScriptAnswers())
-        return ToolRun::UsageError;
     const std::optional<BlankCopyChoice> carry = ParseCarry(run.Option(QStringLiteral("carry")));
     const QString weightText = run.Option(QStringLiteral("term-weights"));
     if (!carry)
@@ -114,30 +118,43 @@ int NewPeriod(ToolRun& run)
     const std::optional<TermWeights> weights = weightText.isEmpty() ? std::optional<TermWeights>() : ParseWeights(weightText);
     if (!weightText.isEmpty() && !weights)
         return ToolRun::UsageError;
+    choices = {*carry, weights.value_or(TermWeights{})};
+    return ToolRun::Done;
+}
+
+// Makes OUT from the class in IN as the menu's copy does (`copy`): the options read (the
+// class information's, `ownOptions` read by `readChoices` when there is one, and --answers),
+// IN opened, the copy made and OUT saved.
+int CopyClass(ToolRun& run, const QStringList& ownOptions, int (*readChoices)(ToolRun&, CopyChoices&),
+    ClassCopier::Outcome (ClassCopier::*copy)())
+{
+    if (!run.Parse(kInfoOptions + ownOptions + QStringList{QStringLiteral("answers")}) || run.Positional().size() != 2)
+        return run.Usage();
+    if (!run.ScriptAnswers())
+        return ToolRun::UsageError;
+    CopyChoices choices {};
+    if (readChoices) {
+        if (const int usage = readChoices(run, choices); usage != ToolRun::Done)
+            return usage;
+    }
     if (!run.OptionsStorable(kInfoOptions))
         return ToolRun::Stopped;
     auto doc = run.Open(run.Positional()[0]);
     if (!doc)
         return ToolRun::Failed;
-    // Without --term-weights the weights dialog is answered with its boxes empty, which the
-    // program refuses with its message.
-    ToolCopySteps steps(run, *carry, weights.value_or(TermWeights{}));
-    return Finish(run, *doc, ClassCopier(*doc, steps).OnFileNewGradingPeriod());
+    ToolCopySteps steps(run, choices.carry, std::move(choices.weights));
+    return Finish(run, *doc, (ClassCopier(*doc, steps).*copy)());
+}
+
+int NewPeriod(ToolRun& run)
+{
+    return CopyClass(run, {QStringLiteral("carry"), QStringLiteral("term-weights")}, ReadNewPeriodChoices,
+        &ClassCopier::OnFileNewGradingPeriod);
 }
 
 int Clone(ToolRun& run)
 {
-    if (!run.Parse(kInfoOptions + QStringList{QStringLiteral("answers")}) || run.Positional().size() != 2)
-        return run.Usage();
-    if (!run.ScriptAnswers())
-        return ToolRun::UsageError;
-    if (!run.OptionsStorable(kInfoOptions))
-        return ToolRun::Stopped;
-    auto doc = run.Open(run.Positional()[0]);
-    if (!doc)
-        return ToolRun::Failed;
-    ToolCopySteps steps(run, {}, std::nullopt);
-    return Finish(run, *doc, ClassCopier(*doc, steps).OnFileClone());
+    return CopyClass(run, {}, nullptr, &ClassCopier::OnFileClone);
 }
 
 int ClassInfo(ToolRun& run)

@@ -9,7 +9,7 @@ namespace {
 
 constexpr const char* kTitle = "March 05 2024\r\nAlgebra 1\r\n\"Geometr\xED" "a \"\"A\"\"\"\r\n";
 
-std::string Summary(const CGDoc& doc, StudentField field)
+std::string Summary(CGDoc& doc, StudentField field)
 {
     return GradeSummaryExport::SummaryCsv(ExportClass::Of(doc), field).toStdString();
 }

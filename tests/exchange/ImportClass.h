@@ -48,7 +48,7 @@ inline const CGBStudentRecord& Row(const CGDoc& doc, int row)
 template <typename Plan>
 bool PlanAndApply(CGDoc& doc, Plan plan)
 {
-    const std::optional<ImportChange> change = plan(std::as_const(doc));
+    const std::optional<ImportChange> change = plan(doc);
     if (change)
         change->Apply(doc);
     return change.has_value();

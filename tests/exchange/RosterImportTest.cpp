@@ -31,7 +31,7 @@ TEST(StudentNamesImportTest, FillsOnlyEmptyRowsAndSkipsBlankLines)
     TestEnvironment env;
     auto doc = ImportClass({{"", ""}, {"Keep, Me", ""}, {"", "77"}, {"", ""}});
     const ImportRecords lines = Lines("\"Smith, John\",more\r\n\r\nDoe, Jane\n");
-    ASSERT_TRUE(PlanAndApply(*doc, [&](const CGDoc& d) { return StudentListImport::Names(d, lines, {}); }));
+    ASSERT_TRUE(PlanAndApply(*doc, [&](CGDoc& d) { return StudentListImport::Names(d, lines, {}); }));
     EXPECT_EQ(Row(*doc, 0).m_name, "Smith, John,more");
     EXPECT_EQ(Row(*doc, 1).m_name, "Keep, Me");
     EXPECT_EQ(Row(*doc, 2).m_name, "");
@@ -65,7 +65,7 @@ TEST(StudentInfoImportTest, ShuffledMixedCaseHeadingsReplaceByIdAndPlaceTheRest)
     env.prompt().QueueAnswer(Prompt::Answer::Ok);  // go on despite "grade"
     env.prompt().QueueAnswer(Prompt::Answer::Yes); // replace 123 with Smith, John
     env.prompt().QueueAnswer(Prompt::Answer::No);  // not with Smythe, Jon
-    ASSERT_TRUE(PlanAndApply(*doc, [&](const CGDoc& d) { return StudentInfoImport::Plan(d, records, {}); }));
+    ASSERT_TRUE(PlanAndApply(*doc, [&](CGDoc& d) { return StudentInfoImport::Plan(d, records, {}); }));
 
     const auto& shown = env.prompt().Messages();
     ASSERT_EQ(shown.size(), 3u);
@@ -107,7 +107,7 @@ TEST(PartnerRosterImportTest, ReadsSectionsByColumnName)
                                          "Student_id,Last,First,Parent Address Line 1,Parent Address Line 2\r\n"
                                          "41,Smith,John,1 Main St,Town\r\n"
                                          "42,Doe\r\n");
-    ASSERT_TRUE(PlanAndApply(*doc, [&](const CGDoc& d) { return PartnerRosterImport::Plan(d, records, {}); }));
+    ASSERT_TRUE(PlanAndApply(*doc, [&](CGDoc& d) { return PartnerRosterImport::Plan(d, records, {}); }));
     EXPECT_EQ(doc->m_info.className, "Algebra, 1");
     EXPECT_EQ(doc->m_info.sectionId, "S-9");
     EXPECT_EQ(doc->m_info.period, "3rd");
@@ -167,7 +167,7 @@ TEST(DistrictImportTest, ChosenClassesFillEmptyRowsThenAppend)
 
     ImportOptions options;
     options.classNumbers = {"3"};
-    ASSERT_TRUE(PlanAndApply(*doc, [&](const CGDoc& d) { return StudentListImport::District(d, records, options); }));
+    ASSERT_TRUE(PlanAndApply(*doc, [&](CGDoc& d) { return StudentListImport::District(d, records, options); }));
     ASSERT_EQ(doc->m_studentCount, 3);
     const CGBStudentRecord& smith = Row(*doc, 1);
     EXPECT_EQ(smith.m_name, "Smith, John");
@@ -201,25 +201,25 @@ TEST(RosterImportTest, NamesWithLineBreaksOrControlCharactersAreRefused)
 {
     struct Case {
         const char* what;
-        std::function<ImportPlan(const CGDoc&)> plan;
+        std::function<ImportPlan(CGDoc&)> plan;
         const char* line;
     };
     ImportOptions district;
     district.classNumbers = {"3"};
     const Case cases[] = {
-        {"names", [](const CGDoc& d) { return StudentListImport::Names(d, Lines("Lee, Al\r\nSmith,\x01John\r\n"), {}); }, "2"},
+        {"names", [](CGDoc& d) { return StudentListImport::Names(d, Lines("Lee, Al\r\nSmith,\x01John\r\n"), {}); }, "2"},
         {"student info",
-            [](const CGDoc& d) { return StudentInfoImport::Plan(d, Csv("student_name,student_id\r\n\"Lee,\r\nAl\",5\r\n"), {}); },
+            [](CGDoc& d) { return StudentInfoImport::Plan(d, Csv("student_name,student_id\r\n\"Lee,\r\nAl\",5\r\n"), {}); },
             "2"},
         {"partner roster",
-            [](const CGDoc& d) {
+            [](CGDoc& d) {
                 return PartnerRosterImport::Plan(d,
                     Csv("#Class Header\r\nSection Name,Period\r\nBio,2\r\n#Student Header\r\nLast,First\r\nPoe,Ed\r\n"
                         "\"Ash\nX\",Di\r\n"),
                     {});
             },
             "7"},
-        {"district", [&](const CGDoc& d) { return StudentListImport::District(d, Tabs("x\t3\t1\tA\x7F\r\n"), district); }, "1"},
+        {"district", [&](CGDoc& d) { return StudentListImport::District(d, Tabs("x\t3\t1\tA\x7F\r\n"), district); }, "1"},
     };
     for (const Case& c : cases) {
         TestEnvironment env;

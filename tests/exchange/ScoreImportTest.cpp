@@ -63,7 +63,7 @@ TEST(ScoreImportTest, HandheldAssignmentsExportedAndOverwrittenLeaveTheClassUnch
     const QByteArray file = RosterExport::HandheldAssignments(ExportClass::Of(*doc), 2);
     ImportOptions options;
     options.category = 2;
-    ASSERT_TRUE(PlanAndApply(*doc, [&](const CGDoc& d) {
+    ASSERT_TRUE(PlanAndApply(*doc, [&](CGDoc& d) {
         return ScoreImport::Plan(d, Csv(file), options, ScoreImport::Mode::Overwrite);
     }));
     EXPECT_TRUE(env.prompt().Messages().empty());
@@ -72,7 +72,7 @@ TEST(ScoreImportTest, HandheldAssignmentsExportedAndOverwrittenLeaveTheClassUnch
     EXPECT_EQ(doc->WriteClassFile(), before);
 
     // Added instead, the same file repeats the columns after the ones in use.
-    ASSERT_TRUE(PlanAndApply(*doc, [&](const CGDoc& d) {
+    ASSERT_TRUE(PlanAndApply(*doc, [&](CGDoc& d) {
         return ScoreImport::Plan(d, Csv(file), options, ScoreImport::Mode::Add);
     }));
     const CGBCategory& category = *doc->m_pCurrentSubject->Category(2);
@@ -107,7 +107,7 @@ TEST(ScoreImportTest, LinesMatchWholeNamesOrIdsAndUnplacedLinesAreAskedAbout)
     }
     TestEnvironment env;
     auto doc = MatchingClass();
-    ASSERT_TRUE(PlanAndApply(*doc, [&](const CGDoc& d) {
+    ASSERT_TRUE(PlanAndApply(*doc, [&](CGDoc& d) {
         return ScoreImport::Plan(d, Csv(file), Category1(), ScoreImport::Mode::Add);
     }));
     // The columns in use are kept; a later line for a student replaces an earlier one; a
@@ -134,7 +134,7 @@ TEST(ScoreImportTest, OverwriteAsksBeforeOldScoresStayUnderNewHeadings)
         // Those scores were typed before: the question alone must not mark the class.
         doc->SetModified(false, false);
         env.prompt().QueueAnswer(answer);
-        const bool applied = PlanAndApply(*doc, [&](const CGDoc& d) {
+        const bool applied = PlanAndApply(*doc, [&](CGDoc& d) {
             return ScoreImport::Plan(d, Csv(file), Category1(), ScoreImport::Mode::Overwrite);
         });
         ASSERT_EQ(env.prompt().Messages().size(), 1u);
@@ -173,7 +173,7 @@ TEST(LessonImportTest, ScoresGoToTheFirstColumnNotInUseByStudentId)
     EXPECT_EQ(info->average, "90.0");
     EXPECT_EQ(info->high, "92.0");
     EXPECT_EQ(info->stdDeviation, "2.0");
-    ASSERT_TRUE(PlanAndApply(*doc, [&](const CGDoc& d) { return ResponseImport::Lesson(d, records, Category1()); }));
+    ASSERT_TRUE(PlanAndApply(*doc, [&](CGDoc& d) { return ResponseImport::Lesson(d, records, Category1()); }));
     EXPECT_TRUE(env.prompt().Messages().empty());
     ASSERT_EQ(Category(*doc).m_columnCount, 3);
     EXPECT_EQ(ScoreAt(*doc, 0, 2), "88");
@@ -194,7 +194,7 @@ TEST(LessonImportTest, OtherMaximumAsksToShowPoints)
         options.info->maxPoints = "50";
         options.info->id = "L1";
         env.prompt().QueueAnswer(answer);
-        ASSERT_TRUE(PlanAndApply(*doc, [&](const CGDoc& d) { return ResponseImport::Lesson(d, records, options); }));
+        ASSERT_TRUE(PlanAndApply(*doc, [&](CGDoc& d) { return ResponseImport::Lesson(d, records, options); }));
         EXPECT_EQ(env.prompt().Messages().size(), 1u);
         EXPECT_EQ(HeaderAt(*doc, 1, 2), answer == Prompt::Answer::Yes ? "50" : "100");
         EXPECT_EQ(HeaderAt(*doc, 0, 2), "L1");
@@ -227,7 +227,7 @@ TEST(VottaroImportTest, NeedsAnIdAndMaximumBeforeAnythingChanges)
     options.info->id = "V1";
     options.info->maxPoints = "10";
     options.info->description = "Clicker day";
-    ASSERT_TRUE(PlanAndApply(*doc, [&](const CGDoc& d) { return ResponseImport::Vottaro(d, records, options); }));
+    ASSERT_TRUE(PlanAndApply(*doc, [&](CGDoc& d) { return ResponseImport::Vottaro(d, records, options); }));
     ASSERT_EQ(Category(*doc).m_columnCount, 4);
     EXPECT_EQ(HeaderAt(*doc, 0, 2), "V1");
     EXPECT_EQ(HeaderAt(*doc, 1, 2), "10");

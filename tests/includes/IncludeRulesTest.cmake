@@ -1,12 +1,9 @@
-# Plants small source trees and runs the include check on each: a circle of folders of any
-# length, among core or window-side folders, a header of any GUI module in the core, a header
-# of the window side or an include spelled by a macro in the core, a global
-# read in the core, a const_cast or a C-style cast to a writable record in a report layout and a
-# report kind named outside its descriptor fail
+# Plants small source trees and runs the check of the sources' rules on each: a circle of
+# folders of any length, among core or window-side folders, a const_cast or a C-style cast to
+# a writable record in a report layout and a report kind named outside its descriptor fail
 # it; folders that include each other one way only, and the same texts where they belong,
 # pass.
-# Run with -DCHECK=<the check script> -DINCLUDE_DIRS=<the core's include directories, separated
-# by |> -DWORK=<an empty scratch folder>.
+# Run with -DCHECK=<the check script> -DWORK=<an empty scratch folder>.
 
 # plant(CASE "path|included path" ...): writes a tree whose each file includes the one named
 # after its bar ("<QWidget>" as is, any other name in quotes; none when there is no bar).
@@ -38,7 +35,7 @@ endfunction()
 set(failures "")
 function(expect case regex)
   string(REPLACE " " "[ \n]+" regex "${regex}")
-  execute_process(COMMAND "${CMAKE_COMMAND}" "-DSRC=${WORK}/${case}" "-DINCLUDE_DIRS=${INCLUDE_DIRS}" -P "${CHECK}"
+  execute_process(COMMAND "${CMAKE_COMMAND}" "-DSRC=${WORK}/${case}" -P "${CHECK}"
     RESULT_VARIABLE result ERROR_VARIABLE output OUTPUT_QUIET)
   if(regex STREQUAL "" AND NOT result EQUAL 0)
     list(APPEND failures "${case}: refused a sound tree:\n${output}")
@@ -60,52 +57,10 @@ expect(window-circle "circle: classwindow/ > shell/ > widgets/ > classwindow/")
 plant(circle-beyond-a-chain "a/A.h|b/B.h" "b/B.h|c/C.h" "c/C.h|d/D.h" "d/D.h|c/C.h")
 expect(circle-beyond-a-chain "circle: c/ > d/ > c/")
 
-# A header of each GUI module, by class name and by module name, and whichever way the
-# include is spelled.
-foreach(header QWidget QPrinter QDialog QPen QTextDocument QFont QChartView QtGui/QPen QtWidgets
-    QtPrintSupport/QPrinter QtCharts/QChart)
-  string(MAKE_C_IDENTIFIER "${header}" case)
-  plant(gui-in-core-${case} "model/M.h|<${header}>" "grading/G.cpp|<QString>")
-  expect(gui-in-core-${case} "model/M.h: #include <${header}>")
-endforeach()
-write(gui-in-core-quoted reports/R.cpp "#  include \"QPainter\"")
-expect(gui-in-core-quoted "reports/R.cpp: #include <QPainter>")
-
-# A header of the window side in a core file, whichever folder of it and however the path is
-# spelled (a folder circle closes for none of them); and an include the check cannot read.
-foreach(entry "net/mail/M.cpp|widgets/PlainText.h" "net/mail/M.cpp|shell/MessageBoxPrompt.h"
-    "model/M.h|classwindow/ClassFeatures.h" "tools/T.cpp|app/Startup.h" "reports/R.cpp|reports/ui/ReportPane.h"
-    "reports/R.cpp|ui/ReportPane.h" "grading/G.cpp|../widgets/PlainText.h" "grading/G.cpp|<shell/MessageBoxPrompt.h>")
-  string(REPLACE "|" ";" parts "${entry}")
-  list(GET parts 0 path)
-  list(GET parts 1 header)
-  string(REGEX REPLACE "[<>]" "" named "${header}")
-  string(MAKE_C_IDENTIFIER "${path}-${named}" case)
-  plant(window-in-core-${case} "${entry}")
-  expect(window-in-core-${case} "${path}: #include \"${named}\", a header of the window side")
-endforeach()
-write(macro-include-in-core net/mail/M.cpp "#define GUI_HEADER <QWidget>\n#include GUI_HEADER")
-expect(macro-include-in-core "net/mail/M.cpp: #include GUI_HEADER, an include the check cannot read")
-
-plant(core-headers-in-core "model/M.h|<QString>" "model/N.h|<QtCore/QDate>" "model/J.cpp|<QJsonObject>"
-  "net/T.cpp|<QtEndian>" "model/S.cpp|<algorithm>")
-expect(core-headers-in-core "")
-
 plant(layers "reports/ui/P.h|reports/R.h" "reports/R.h|model/M.h" "model/M.h"
   "classwindow/C.h|reports/ui/P.h" "shell/S.h|widgets/W.h" "widgets/W.h|<QWidget>"
   "reports/ui/Q.h|<QWidget>" "app/A.cpp|shell/S.h" "tools/ui/T.cpp|widgets/W.h")
 expect(layers "")
-
-write(global-in-core grading/G.cpp "Prompt* prompt = AppState::Global().prompt;")
-expect(global-in-core "grading/G.cpp: reads AppState::Global()")
-
-write(global-in-platform platform/TeacherNames.cpp "const AppState& state = AppState::Global();")
-expect(global-in-platform "platform/TeacherNames.cpp: reads AppState::Global()")
-
-foreach(path platform/AppState.cpp tools/T.cpp grading/ui/D.cpp shell/S.cpp classwindow/C.cpp)
-  write(global-where-composed "${path}" "AppState& state = AppState::Global();")
-endforeach()
-expect(global-where-composed "")
 
 write(cast-in-layout studentreports/L.cpp "auto& doc = const_cast<CGDoc&>(*request.doc);")
 expect(cast-in-layout "studentreports/L.cpp: a const_cast in a report layout")
@@ -115,13 +70,22 @@ expect(cast-in-referral "discipline/DisciplineReferral.cpp: a const_cast in a re
 
 # A C-style cast drops const unseen by the compiler: to the class, a record or the program.
 write(c-cast-of-class studentreports/L.cpp "auto& doc = (CGDoc&)*request.doc;")
-expect(c-cast-of-class "studentreports/L.cpp: a C-style cast \\(CGDoc&\\)\\*request to a record that is not const")
+expect(c-cast-of-class "studentreports/L.cpp: a C-style cast \\(CGDoc&\\)\\*request to a pointer or reference that is not const")
 write(c-cast-of-category reports/R.cpp "CGBCategory* category = (CGBCategory *) subject.Category(1);")
 expect(c-cast-of-category "reports/R.cpp: a C-style cast \\(CGBCategory \\*\\) subject")
 write(c-cast-of-program attendance/A.cpp "AppState& program = ( AppState& )request.doc->Program();")
 expect(c-cast-of-program "attendance/A.cpp: a C-style cast")
 write(c-cast-of-records discipline/D.cpp "auto* records = (ClassRecords* const)request.doc;")
 expect(c-cast-of-records "discipline/D.cpp: a C-style cast")
+
+# and through another name for the class, an integer or the bits of a pointer.
+write(c-cast-through-alias reports/R.cpp "using ClassDoc = CGDoc;\nauto& doc = ((ClassDoc&)*r.doc);")
+expect(c-cast-through-alias "reports/R.cpp: a C-style cast \\(ClassDoc&\\)\\*r to a pointer or reference that is not const")
+write(cast-through-integer studentreports/L.cpp
+  "auto* doc = reinterpret_cast<CGDoc*>(reinterpret_cast<std::uintptr_t>(request.doc));")
+expect(cast-through-integer "studentreports/L.cpp: a reinterpret_cast in a report layout")
+write(cast-of-bits attendance/A.cpp "auto* doc = std::bit_cast<CGDoc*>(request.doc);")
+expect(cast-of-bits "attendance/A.cpp: a bit_cast in a report layout")
 
 write(c-casts-that-keep-const reports/R.cpp
   "const CGDoc& doc = (const CGDoc&)*request.doc;\nbool Reads(CGDoc&) const;\nvoid Fill(CGBCategory&) override;\nconst int n = (int)count;")

@@ -7,9 +7,13 @@
 #include "model/CGBSubject.h"
 #include "model/CategoryScores.h"
 #include "model/FormatHelpers.h"
+#include "net/secrets/SecretBackend.h"
 #include "platform/AppState.h"
 #include "platform/Archive.h"
+#include "platform/Profile.h"
+#include "platform/Prompt.h"
 #include "platform/TextMeasurer.h"
+#include "platform/UrlOpener.h"
 #include "reports/CGBHTMLFile.h"
 #include "reports/ReportGrades.h"
 #include "reports/ReportKind.h"
@@ -46,7 +50,6 @@ static_assert(kConstRecord<decltype(std::declval<const CGBCategory&>().Document(
 static_assert(kConstRecord<decltype(std::declval<const CGBCategory&>().Subject())>);
 static_assert(kConstRecord<decltype(std::declval<const CGBCellRecord&>().Owner())>);
 static_assert(kConstRecord<decltype(std::declval<const CGBStudentRecord&>().Document())>);
-static_assert(kConstRecord<decltype(std::declval<const CGDoc&>().Program())>);
 template <typename Category>
 concept WritesDrops = requires(Category& category, CategoryScores& scores) {
     category.KeptScores(nullptr, false);
@@ -105,14 +108,41 @@ concept WritesThroughBackPointers = requires(Doc& doc) {
 };
 static_assert(WritesThroughBackPointers<CGDoc> && !WritesThroughBackPointers<RequestedClass>);
 
-// and through the program the class was made in (a C-style cast, which drops const unseen
-// by the compiler, is refused by the build's source check, as a const_cast is).
+// and through the program the class was made in, its switches and services alike, which a
+// class read as const does not reach at all; nor through the spare records a category keeps,
+// which no one outside it reaches. (A C-style cast, a reinterpret_cast or a std::bit_cast,
+// which drop const unseen by the compiler, is refused by the build's source check, as a
+// const_cast is.)
 template <typename Doc>
 concept WritesTheProgram = requires(Doc& doc) {
     doc.Program().teacherName = QString();
     doc.m_students[0]->Document()->Program().teacherName = QString();
 };
+template <typename Doc>
+concept WritesTheProfile = requires(Doc& doc) { doc.Program().profile->WriteString(QString(), QString(), QString()); };
+template <typename Doc>
+concept AsksTheTeacher = requires(Doc& doc) {
+    doc.Program().prompt->Ask(QString(), QString(), Prompt::Icon::Question, Prompt::Buttons::YesNo);
+};
+template <typename Doc>
+concept WritesTheKeyring = requires(Doc& doc) { doc.Program().keyring->Write(QString(), QString()); };
+template <typename Doc>
+concept OpensAnAddress = requires(Doc& doc) { doc.Program().urlOpener->Open(QString()); };
+template <typename Doc>
+concept ReachesTheProgramFromARecord = requires(Doc& doc) {
+    doc.m_subjects[0]->Category(1)->Document()->Program().profile->WriteString(QString(), QString(), QString());
+    doc.m_subjects[0]->Category(1)->Cell(0, 0)->Document()->Program().prompt->Inform(
+        QString(), QString(), Prompt::Icon::Warning);
+};
 static_assert(WritesTheProgram<CGDoc> && !WritesTheProgram<RequestedClass>);
+static_assert(WritesTheProfile<CGDoc> && !WritesTheProfile<RequestedClass>);
+static_assert(AsksTheTeacher<CGDoc> && !AsksTheTeacher<RequestedClass>);
+static_assert(WritesTheKeyring<CGDoc> && !WritesTheKeyring<RequestedClass>);
+static_assert(OpensAnAddress<CGDoc> && !OpensAnAddress<RequestedClass>);
+static_assert(ReachesTheProgramFromARecord<CGDoc> && !ReachesTheProgramFromARecord<RequestedClass>);
+template <typename Category>
+concept HasPublicSpareCells = requires(Category& category) { category.m_spareCells; };
+static_assert(!HasPublicSpareCells<CGBCategory>);
 
 const FixedWidthMeasurer kLayoutFont(7, 16);
 const PageMetrics kLayoutPage = PageMetrics::FromInches(10);

@@ -43,7 +43,7 @@ void WindowCopySteps::ShowClass(CGDoc& doc)
     m_frame.ShowCategory(doc.m_currentCategory);
 }
 
-std::optional<TermWeights> WindowCopySteps::EnterTermWeightsWith(const CGDoc& doc, int rows, const TermWeightsStep::Ask& ask)
+std::optional<TermWeights> WindowCopySteps::EnterTermWeightsWith(CGDoc& doc, int rows, const TermWeightsStep::Ask& ask)
 {
     TermWeights entered = TermWeightsStep::AskForPeriods(doc, rows, ask);
     if (!ClassCopier::TermWeightsTotal(entered, doc, rows))

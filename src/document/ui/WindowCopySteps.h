@@ -29,7 +29,7 @@ public:
     // The term weights of the new class, `rows` periods per subject, asked through `ask`
     // as Grading > Grading Period Weights asks them; the class is left as it is. Nullopt
     // unless every subject got weights of the right total (the teacher cancelled).
-    static std::optional<TermWeights> EnterTermWeightsWith(const CGDoc& doc, int rows, const TermWeightsStep::Ask& ask);
+    static std::optional<TermWeights> EnterTermWeightsWith(CGDoc& doc, int rows, const TermWeightsStep::Ask& ask);
 
 private:
     ClassWindow& m_frame;

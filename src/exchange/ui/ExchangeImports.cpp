@@ -117,7 +117,7 @@ void ExchangeImports::OnImportDistrictStudents()
 
 void ExchangeImports::OnImportLesson()
 {
-    const CGDoc& doc = *m_frame.Document();
+    CGDoc& doc = *m_frame.Document();
     ImportOptions options;
     options.subject = ChooseSubject();
     if (options.subject < 0 || !ChooseCategory(*doc.m_subjects[std::size_t(options.subject)], options))

@@ -38,39 +38,30 @@ QString NormaliseLineEnds(QString text)
 } // namespace
 
 CQubSMTPBodyPart::CQubSMTPBodyPart()
-    : m_boundary(CreateBoundary())
 {
+    m_boundary = CreateBoundary();
 }
 
 CQubSMTPBodyPart::CQubSMTPBodyPart(const CQubSMTPBodyPart& other)
+    : CQubSMTPBodyPartFields(other)
 {
-    CopyFrom(other);
+    CopyChildrenOf(other);
 }
 
 CQubSMTPBodyPart& CQubSMTPBodyPart::operator=(const CQubSMTPBodyPart& other)
 {
-    if (this != &other)
-        CopyFrom(other);
+    if (this == &other)
+        return *this;
+    CQubSMTPBodyPartFields::operator=(other);
+    m_children.clear();
+    CopyChildrenOf(other);
     return *this;
 }
 
 CQubSMTPBodyPart::~CQubSMTPBodyPart() = default;
 
-void CQubSMTPBodyPart::CopyFrom(const CQubSMTPBodyPart& other)
+void CQubSMTPBodyPart::CopyChildrenOf(const CQubSMTPBodyPart& other)
 {
-    m_fileName = other.m_fileName;
-    m_title = other.m_title;
-    m_contentType = other.m_contentType;
-    m_charset = other.m_charset;
-    m_contentBase = other.m_contentBase;
-    m_contentId = other.m_contentId;
-    m_contentLocation = other.m_contentLocation;
-    m_text = other.m_text;
-    m_parent = other.m_parent;
-    m_boundary = other.m_boundary;
-    m_quotedPrintable = other.m_quotedPrintable;
-    m_base64 = other.m_base64;
-    m_children.clear();
     for (const auto& child : other.m_children)
         AddChildBodyPart(*child);
 }

@@ -6,10 +6,29 @@
 #include <memory>
 #include <vector>
 
+class CQubSMTPBodyPart;
+
+// What a part is beside its children: a copy of a part copies all of it as the compiler
+// does, so that a field added here is copied too.
+struct CQubSMTPBodyPartFields {
+    QString m_fileName;
+    QString m_title;
+    QString m_contentType = QStringLiteral("text/plain");
+    QString m_charset = QStringLiteral("iso-8859-1");
+    QString m_contentBase;
+    QString m_contentId;
+    QString m_contentLocation;
+    QString m_text;
+    CQubSMTPBodyPart* m_parent = nullptr;
+    QString m_boundary;
+    bool m_quotedPrintable = true;
+    bool m_base64 = false;
+};
+
 // One MIME part of a message: a text, or an attached file, with its children when it is
 // a multipart container. Texts are held as Unicode and turned into the part's character
 // set when the body is built.
-class CQubSMTPBodyPart
+class CQubSMTPBodyPart : public CQubSMTPBodyPartFields
 {
 public:
     CQubSMTPBodyPart();
@@ -54,21 +73,9 @@ public:
     static QByteArray StuffDots(const QByteArray& text);
     static QString CreateBoundary();
 
-    QString m_fileName;
-    QString m_title;
-    QString m_contentType = QStringLiteral("text/plain");
-    QString m_charset = QStringLiteral("iso-8859-1");
-    QString m_contentBase;
-    QString m_contentId;
-    QString m_contentLocation;
-    QString m_text;
-    CQubSMTPBodyPart* m_parent = nullptr;
-    QString m_boundary;
-    bool m_quotedPrintable = true;
-    bool m_base64 = false;
-
 private:
-    void CopyFrom(const CQubSMTPBodyPart& other);
+    // Adds a copy of each child of `other`.
+    void CopyChildrenOf(const CQubSMTPBodyPart& other);
     QByteArray ReadAttachment() const;
     QByteArray EncodedText() const;
 
