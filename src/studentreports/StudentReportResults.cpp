@@ -18,6 +18,17 @@ QStringList StudentReportResults::Names(std::initializer_list<Outcome> outcomes)
     return names;
 }
 
+QStringList StudentReportResults::NotAttemptedFor(bool stopped) const
+{
+    QStringList names;
+    for (const Entry& entry : m_entries) {
+        const bool notAttempted = entry.outcome == Outcome::Skipped || entry.outcome == Outcome::NotAttempted;
+        if (notAttempted && (entry.outcome == Outcome::NotAttempted && entry.detail == kStopped) == stopped)
+            names << entry.name;
+    }
+    return names;
+}
+
 QStringList StudentReportResults::NotAttemptedWithReasons() const
 {
     QStringList names;

@@ -26,6 +26,8 @@ public:
     // How the run ended: through every student; stopped by the teacher or an output that
     // could take no more (the rest not attempted); ended at a question, without results.
     enum class End { Done, Stopped, Ended };
+    // The detail of a student not attempted because the run stopped before it.
+    static inline const QString kStopped = QStringLiteral("stopped");
 
     void Add(Entry entry) { m_entries.push_back(std::move(entry)); }
     void Add(const QString& name, Outcome outcome, const QString& detail = QString()) { Add({name, outcome, detail}); }
@@ -38,6 +40,10 @@ public:
     QStringList Successful() const { return Names({Outcome::Sent}); }
     QStringList Unsuccessful() const { return Names({Outcome::Refused, Outcome::Failed}); }
     QStringList NotAttempted() const { return Names({Outcome::Skipped, Outcome::NotAttempted}); }
+    // The not-attempted students the run stopped before, and the others (not chosen, no
+    // address, left by a notice).
+    QStringList Stopped() const { return NotAttemptedFor(true); }
+    QStringList LeftOut() const { return NotAttemptedFor(false); }
     QStringList Unanswered() const { return Names({Outcome::Unanswered}); }
     // The same, each name followed by why in brackets where the run knows why.
     QStringList NotAttemptedWithReasons() const;
@@ -59,6 +65,9 @@ public:
     void SetRunEnd(End end) { m_end = end; }
 
 private:
+    // The not-attempted students the run stopped before (`stopped`), or the others.
+    QStringList NotAttemptedFor(bool stopped) const;
+
     std::vector<Entry> m_entries;
     QStringList m_sentTo;
     QString m_errorText;

@@ -189,12 +189,13 @@ StudentReportResults StudentReportRun::Deliver(StudentReportOutput& output, JobP
             ++decision;
         stopped = stopped || output.Closed() || (progress && !progress->Step());
         const QString listed = output.Listed(*student);
-        if (stopped) {
-            results.Add(listed, Outcome::NotAttempted, QStringLiteral("stopped"));
-            continue;
-        }
+        // A student not chosen is listed so whether or not the run stopped before it.
         if (!Chosen(row)) {
             results.Add(listed, Outcome::NotAttempted, NotChosenReason(output, *student, int(row)));
+            continue;
+        }
+        if (stopped) {
+            results.Add(listed, Outcome::NotAttempted, StudentReportResults::kStopped);
             continue;
         }
         const StudentReportOutput::Admission admission = output.Admit(*student, int(row));

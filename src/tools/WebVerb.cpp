@@ -302,7 +302,7 @@ const WebOp* Find(const QString& name)
 }
 
 // Each student of the runs as `done`, refused, unanswered (the request may have been carried
-// out) or `notDone`.
+// out), stopped (not sent: the run stopped before it) or `notDone`.
 void PrintResults(const std::vector<WebSteps::Results>& results, const char* done, const char* notDone = "skipped")
 {
     QString out;
@@ -314,7 +314,8 @@ void PrintResults(const std::vector<WebSteps::Results>& results, const char* don
         lines(done, run.Successful());
         lines("refused", run.Unsuccessful());
         lines("unanswered", run.Unanswered());
-        lines(notDone, run.NotAttempted());
+        lines("stopped", run.Stopped());
+        lines(notDone, run.LeftOut());
     }
     ToolOutput::Out(out);
 }
@@ -479,7 +480,8 @@ QString WebHelp()
         "by default). update-teacher moves the account to --new-email with --new-password-file.\n"
         "--term answers the grading-period question of enrol. Questions go on unless --answers\n"
         "says otherwise. Each student of a delete is printed on stdout as deleted, refused,\n"
-        "unanswered (no answer came: the service may have deleted it) or skipped, and of enrol as\n"
+        "unanswered (no answer came: the service may have deleted it), stopped (not sent: the run\n"
+        "stopped at a request that got no answer) or skipped, and of enrol as\n"
         "enrolled, refused, unanswered or skipped. Students of the class's web class who are not in\n"
         "the class (another class file's, or a student's old name or web ID) are printed as kept\n"
         "and left on the web with their pages; --remove-others takes them off (printed as removed).\n"
@@ -501,7 +503,7 @@ QString WebHelp()
         "information pages, the sum of 1 ID, 2 name, 4 maximum points, 8 date, 16 statistics,\n"
         "32 weight and 64 other information (the last choice by default, which is kept);\n"
         "--page and --message-file the page and text of a message. Each\n"
-        "student is printed as posted, refused, unanswered or skipped; exits 1, with the last\n"
+        "student is printed as posted, refused, unanswered, stopped or skipped; exits 1, with the last\n"
         "refusal on stderr, when a page was refused or a request was not answered.");
 }
 

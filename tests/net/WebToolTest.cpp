@@ -3,14 +3,23 @@
 #include "document/CGDoc.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "model/FormatHelpers.h"
 #include "platform/AppState.h"
 #include "support/ClassBuilder.h"
 #include "support/WebTestService.h"
 #include "tools/MarklowToolFixture.h"
 
+#include <QCryptographicHash>
+#include <QElapsedTimer>
 #include <QJsonDocument>
+#include <QRegularExpression>
+#include <QSet>
 
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <iterator>
+#include <random>
 
 namespace {
 
@@ -78,6 +87,15 @@ protected:
             doc->m_students[std::size_t(row)]->m_email = QStringLiteral("parent%1@home.example").arg(row);
         ASSERT_TRUE(doc->DoSave(Path(QStringLiteral("algebra.mkb"))));
     }
+    // A class of `students` students saved afresh as the class file, signed up and uploaded on `on`.
+    void UploadClass(const WebTestService& on, int students)
+    {
+        QFile::remove(ClassFile());
+        SaveClass(students);
+        ASSERT_EQ(WebOn(on, ClassFile(), {QStringLiteral("upload"), QStringLiteral("student"), QStringLiteral("--sign-up")})
+                      .exitCode,
+            0);
+    }
     // A copy of the class file, as Save As or a file copy makes it (the same web class key),
     // its students replaced by `students` others.
     QString CopyWithOtherStudents(int students)
@@ -94,6 +112,41 @@ protected:
         const QString copy = Path(QStringLiteral("copy.mkb"));
         EXPECT_TRUE(doc.DoSave(copy));
         return copy;
+    }
+    // The same copy made for another period, keeping the class file's first student when `shared`.
+    QString CopyForPeriod(int students, bool shared)
+    {
+        CGDoc first{AppState::Global()};
+        EXPECT_TRUE(first.OnOpenDocument(ClassFile()));
+        CGDoc doc{AppState::Global()};
+        EXPECT_TRUE(doc.OnOpenDocument(CopyWithOtherStudents(students)));
+        doc.m_info.period = QStringLiteral("4th");
+        if (shared)
+            doc.m_students.push_back(std::move(first.m_students.front()));
+        EXPECT_TRUE(doc.DoSave(Path(QStringLiteral("copy.mkb"))));
+        return Path(QStringLiteral("copy.mkb"));
+    }
+    // What the service holds of a web class: its row, the enrolments of the students of the
+    // first class file (SaveClass), and their pages the SQL condition `pages` keeps.
+    static QJsonArray WebClass(const WebTestService& on, const QString& key, const QString& pages)
+    {
+        QJsonArray all{on.Query(QStringLiteral("SELECT * FROM classes WHERE classKey = '%1'").arg(key))};
+        all.append(on.Query(QStringLiteral("SELECT * FROM enrolments WHERE classKey = '%1' AND studentWebId LIKE 'parent%' "
+                                           "ORDER BY 1, 2").arg(key)));
+        all.append(on.Query(QStringLiteral("SELECT * FROM reports WHERE classKey = '%1' AND studentWebId LIKE 'parent%' "
+                                           "AND %2 ORDER BY 2, 3").arg(key, pages)));
+        return all;
+    }
+    static std::string Text(const QJsonArray& rows) { return QJsonDocument(rows).toJson().toStdString(); }
+    QString WebClassKey(const QString& classFile)
+    {
+        CGDoc doc{AppState::Global()};
+        EXPECT_TRUE(doc.OnOpenDocument(classFile));
+        return doc.m_info.webClassKey;
+    }
+    int Requests(const WebTestService& on, const QString& op) const
+    {
+        return on.Query(QStringLiteral("SELECT count(*) FROM requests WHERE op = '%1'").arg(op)).at(0).toArray().at(0).toInt();
     }
     // Every page of the service, every field, in one order.
     QJsonArray Pages(const WebTestService& on) const
@@ -167,12 +220,12 @@ TEST_F(WebToolTest, AServiceThatStopsAnsweringAfterTheSignInFailsTheCommand)
         const char* first = fault == WebTestService::Fault::Fail ? "refused\t" : "unanswered\t";
         EXPECT_EQ(posted.exitCode, 1) << int(fault) << posted.err.constData();
         EXPECT_TRUE(posted.out.startsWith(first)) << posted.out.constData();
-        // The second student was not tried, the third not chosen.
-        EXPECT_EQ(posted.out.count("skipped\t"), 2) << posted.out.constData();
+        // The second student was not tried, the run having stopped; the third was not chosen.
+        EXPECT_TRUE(posted.out.endsWith("\nstopped\tPupil Student002\nskipped\tPupil Student003\n")) << posted.out.constData();
         const Run deleted = on({QStringLiteral("delete-report-cards")}, {});
         EXPECT_EQ(deleted.exitCode, 1) << int(fault) << deleted.err.constData();
         EXPECT_TRUE(deleted.out.startsWith(first)) << deleted.out.constData();
-        EXPECT_TRUE(deleted.out.contains("skipped\t")) << deleted.out.constData();
+        EXPECT_TRUE(deleted.out.endsWith("\nstopped\tPupil Student002\n")) << deleted.out.constData();
     }
 }
 
@@ -484,12 +537,8 @@ TEST_F(WebToolTest, ACommandThatFailsSaysWhy)
 TEST_F(WebToolTest, TwoClassFilesOnOneWebClassLeaveEachOthersPages)
 {
     for (const bool newWebClass : {true, false}) {
-        QFile::remove(ClassFile());
-        SaveClass(7);
         const WebTestService shared;
-        ASSERT_EQ(WebOn(shared, ClassFile(), {QStringLiteral("upload"), QStringLiteral("student"), QStringLiteral("--sign-up")})
-                      .exitCode,
-            0);
+        ASSERT_NO_FATAL_FAILURE(UploadClass(shared, 7));
         const QJsonArray pages = PagesOf(shared, QStringLiteral("parent%"));
         ASSERT_EQ(pages.size(), 7);
         const QString copy = CopyWithOtherStudents(9);
@@ -624,6 +673,402 @@ TEST_F(WebToolTest, AServiceWithoutRequestKeysRefusesTheRequestsRatherThanActing
     EXPECT_FALSE(run.err.contains("already exists")) << run.err.constData();
     EXPECT_EQ(Count(older, QStringLiteral("teachers")), 0);
     EXPECT_EQ(Count(older, QStringLiteral("enrolments")), 0);
+}
+
+// A copy for another period uploads into the web class it shares with the first class file:
+// whether the teacher leaves it for a new web class (Yes), keeps it there (No) or is not asked
+// (a student in both), the first class's web class keeps its title, students and pages.
+TEST_F(WebToolTest, ACopysUploadLeavesTheOtherClassFilesWebClassAsItWas)
+{
+    struct Case {
+        const char* answers;
+        bool shared;
+    };
+    for (const Case& c : {Case{"yes", false}, Case{"no", false}, Case{"no", true}}) {
+        const WebTestService on;
+        ASSERT_NO_FATAL_FAILURE(UploadClass(on, 3));
+        const QString key = WebClassKey(ClassFile());
+        // A student in both is the copy's too: its page is the copy's to post.
+        const QString pages = c.shared ? QStringLiteral("studentWebId <> 'parent0@home.example'") : QStringLiteral("1");
+        const QJsonArray before = WebClass(on, key, pages);
+        const QString copy = CopyForPeriod(2, c.shared);
+        const Run run = WebOn(on, copy, {QStringLiteral("upload"), QStringLiteral("student")},
+            {QStringLiteral("--answers"), QLatin1String(c.answers)});
+        EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+        EXPECT_EQ(Requests(on, QStringLiteral("UpdateClass")), 0) << c.answers << c.shared;
+        EXPECT_EQ(Text(WebClass(on, key, pages)), Text(before)) << c.answers << c.shared << run.out.constData() << run.err.constData();
+        if (QLatin1String(c.answers) == QLatin1String("yes")) {
+            const QString newKey = WebClassKey(copy);
+            ASSERT_NE(newKey, key);
+            EXPECT_EQ(on.Query(QStringLiteral("SELECT classTitle FROM classes WHERE classKey = '%1'").arg(newKey)),
+                Rows({QJsonArray{QStringLiteral("Algebra 4th")}}));
+        }
+    }
+}
+
+// Delete Class Information sends nothing for a student without a web ID; a refused student's
+// information goes with the class all the same, and the run says the class and all of it were
+// deleted.
+TEST_F(WebToolTest, DeleteClassInformationReportsWhatTheServiceHolds)
+{
+    const WebTestService refusing(
+        {.fault = WebTestService::Fault::Refuse, .faultOps = {QStringLiteral("DeleteStudentClass")}});
+    ASSERT_EQ(WebOn(refusing, ClassFile(), {QStringLiteral("upload"), QStringLiteral("student"), QStringLiteral("--sign-up")})
+                  .exitCode,
+        0);
+    const Run run = WebOn(refusing, ClassFile(), {QStringLiteral("delete-class")});
+    EXPECT_EQ(Requests(refusing, QStringLiteral("DeleteStudentClass")), 2);
+    EXPECT_EQ(Count(refusing, QStringLiteral("classes")) + Count(refusing, QStringLiteral("enrolments"))
+            + Count(refusing, QStringLiteral("reports")),
+        0);
+    EXPECT_EQ(run.exitCode, 0) << run.err.constData();
+    EXPECT_FALSE(run.err.contains("but not the information")) << run.err.constData();
+}
+
+// The service acts on each student's delete and never answers: Delete Class Information stops
+// at the first, says it may have been carried out and how to check, and leaves the class.
+TEST_F(WebToolTest, DeleteClassInformationStopsAtTheFirstUnansweredRequest)
+{
+    SaveClass(8);
+    const WebTestService stalling({.fault = WebTestService::Fault::Stall, .delaySeconds = 3,
+        .faultOps = {QStringLiteral("DeleteStudentClass")}});
+    const QStringList limit = {QStringLiteral("--timeout-ms"), QStringLiteral("1000")};
+    ASSERT_EQ(WebOn(stalling, ClassFile(), {QStringLiteral("upload"), QStringLiteral("student"), QStringLiteral("--sign-up")}, limit)
+                  .exitCode,
+        0);
+    QElapsedTimer timer;
+    timer.start();
+    const Run run = WebOn(stalling, ClassFile(), {QStringLiteral("delete-class")}, limit);
+    EXPECT_LT(timer.elapsed(), 5000);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.err.contains("may have been carried out")) << run.err.constData();
+    EXPECT_TRUE(run.err.contains("Open Web Login Page")) << run.err.constData();
+    EXPECT_FALSE(run.err.contains("The class was deleted")) << run.err.constData();
+    EXPECT_EQ(Requests(stalling, QStringLiteral("DeleteStudentClass")), 1);
+    EXPECT_EQ(Requests(stalling, QStringLiteral("DeleteClass")), 0);
+    EXPECT_EQ(Count(stalling, QStringLiteral("classes")), 1);
+}
+
+// A service of the protocol's first version refuses every request: the run says the service did
+// not understand it, once, and asks nothing of the password.
+TEST_F(WebToolTest, AnOlderServiceIsToldApartFromAWrongPassword)
+{
+    const WebTestService older({.protocol = 1});
+    for (const char* op : {"enrol", "delete-class"}) {
+        const Run run = WebOn(older, ClassFile(), {QLatin1String(op)});
+        EXPECT_EQ(run.exitCode, 3) << op;
+        EXPECT_FALSE(run.err.contains("Log in failed")) << run.err.constData();
+        EXPECT_FALSE(run.err.contains("password")) << run.err.constData();
+        EXPECT_EQ(run.err.count("did not understand"), 1) << run.err.constData();
+    }
+    EXPECT_EQ(Requests(older, QStringLiteral("ValidateTeacher")), 0);
+}
+
+// An upload stopped by a request that got no answer lists the students it never sent apart
+// from those the teacher did not choose.
+TEST_F(WebToolTest, AStalledUploadListsTheStudentsItNeverSentApart)
+{
+    SaveClass(4);
+    const WebTestService stalling({.fault = WebTestService::Fault::Stall, .delaySeconds = 3,
+        .faultOps = {QStringLiteral("AddReport")}});
+    const Run run = WebOn(stalling, ClassFile(), {QStringLiteral("upload"), QStringLiteral("student"), QStringLiteral("--sign-up")},
+        {QStringLiteral("--students"), QStringLiteral("1,2,3"), QStringLiteral("--timeout-ms"), QStringLiteral("1000")});
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_EQ(run.out.toStdString(),
+        "unanswered\tPupil Student001\nstopped\tPupil Student002\nstopped\tPupil Student003\nskipped\tPupil Student004\n");
+    EXPECT_EQ(Count(stalling, QStringLiteral("reports")), 1);
+}
+
+// Two class files on one web service, one made from the other, each running web commands in a
+// seeded random order while the service drops, stalls or refuses requests at random.
+class WebTwoClassFilesTest : public WebToolTest
+{
+protected:
+    using Student = QPair<QString, QString>; // web ID, name as the service knows it
+    struct File {
+        QString path;
+        QString key;
+        QSet<Student> students;
+    };
+    enum class Step { Copy, SaveAs, Rename, ChangeWebId, Enrol, Upload, DeleteStudent, DeleteReports, DeleteClass };
+
+    File Read(const QString& path)
+    {
+        CGDoc doc{AppState::Global()};
+        EXPECT_TRUE(doc.OnOpenDocument(path));
+        File file{path, doc.m_info.webClassKey, {}};
+        for (const auto& record : doc.m_students) {
+            if (record && !record->GetWebId().isEmpty())
+                file.students.insert({record->GetWebId(), NameFirstLast(record->NameUnmarked())});
+        }
+        return file;
+    }
+    // Changes the class file in memory and saves it under `to`.
+    template<typename Change>
+    void Edit(const QString& from, const QString& to, Change change)
+    {
+        CGDoc doc{AppState::Global()};
+        ASSERT_TRUE(doc.OnOpenDocument(from));
+        change(doc);
+        ASSERT_TRUE(doc.DoSave(to));
+    }
+    // Every row of the web classes: table, class key, then the row.
+    static std::vector<QStringList> Snapshot(const WebTestService& on)
+    {
+        std::vector<QStringList> rows;
+        const QString queries[] = {
+            QStringLiteral("SELECT 'class', classKey, teacherWebId, classTitle FROM classes"),
+            QStringLiteral("SELECT 'enrolment', classKey, studentWebId, studentName FROM enrolments"),
+            QStringLiteral("SELECT 'page', classKey, studentWebId, studentName, title, date, term, page, length(body), "
+                           "body FROM reports"),
+        };
+        for (const QString& query : queries) {
+            for (const QJsonValue& row : on.Query(query)) {
+                QStringList fields;
+                for (const QJsonValue& field : row.toArray())
+                    fields << field.toVariant().toString();
+                // The page's body byte for byte, by its digest.
+                if (fields.size() > 9)
+                    fields[9] = QString::fromLatin1(QCryptographicHash::hash(fields[9].toUtf8(), QCryptographicHash::Sha256).toHex());
+                rows.push_back(fields);
+            }
+        }
+        std::sort(rows.begin(), rows.end());
+        return rows;
+    }
+    // The rows of the class key that `keep` keeps.
+    template<typename Keep>
+    static std::vector<QStringList> Of(const std::vector<QStringList>& rows, const QString& key, Keep keep)
+    {
+        std::vector<QStringList> kept;
+        std::copy_if(rows.begin(), rows.end(), std::back_inserter(kept),
+            [&](const QStringList& row) { return row[1] == key && keep(row); });
+        return kept;
+    }
+    // Rows one a line, to show.
+    static std::string Text(const std::vector<QStringList>& rows)
+    {
+        std::string text;
+        for (const QStringList& row : rows)
+            text += row.join(QLatin1Char('|')).toStdString() + "\n";
+        return text;
+    }
+    static auto Named(const QString& table, const QString& name)
+    {
+        return [table, name](const QStringList& row) { return row[0] == table && row[3] == name; };
+    }
+    int Faults(const WebTestService& on, const QString& where) const
+    {
+        return on.Query(QStringLiteral("SELECT count(*) FROM faults WHERE %1").arg(where)).at(0).toArray().at(0).toInt();
+    }
+
+    // Runs one command on `self`; after it, nothing of `other`'s web class has changed unless
+    // the teacher chose to take its students off, and every line and the exit code say what
+    // the service holds. Failures name the seed and the step.
+    void Command(const WebTestService& on, const QString& self, const QString& other, Step step, std::mt19937& random,
+        const std::string& where)
+    {
+        const File x = Read(self);
+        const File y = Read(other);
+        const bool removeOthers = random() % 2 == 0;
+        QStringList command;
+        const int row = int(random() % 3) + 1;
+        switch (step) {
+        case Step::Enrol: command = {QStringLiteral("enrol")}; break;
+        case Step::Upload: command = {QStringLiteral("upload"), QStringLiteral("student")}; break;
+        case Step::DeleteStudent: command = {QStringLiteral("delete-student"), QStringLiteral("--row"), QString::number(row)}; break;
+        case Step::DeleteReports: command = {QStringLiteral("delete-student-reports")}; break;
+        default: command = {QStringLiteral("delete-class")}; break;
+        }
+        // A delete is confirmed; an upload or enrol is offered a new web class, Yes or No.
+        const bool asksConfirmation = step == Step::DeleteStudent || step == Step::DeleteClass;
+        QStringList more = {QStringLiteral("--timeout-ms"), QStringLiteral("500"), QStringLiteral("--answers"),
+                            asksConfirmation || random() % 2 == 0 ? QStringLiteral("yes") : QStringLiteral("no")};
+        if (removeOthers)
+            more << QStringLiteral("--remove-others");
+        const std::vector<QStringList> before = Snapshot(on);
+        const int requestsBefore = Requests(on, QStringLiteral("DeleteClass"));
+        const int faultsBefore = Faults(on, QStringLiteral("1"));
+        const int unansweredBefore = Faults(on, QStringLiteral("op = 'DeleteStudentClass' AND fault != 'refuse'"));
+        const int classDropsBefore = Faults(on, QStringLiteral("op = 'DeleteClass' AND fault = 'drop'"));
+        const Run run = WebOn(on, self, command, more);
+        const std::vector<QStringList> after = Snapshot(on);
+        const File now = Read(self);
+        const std::string said = where + " " + command.join(' ').toStdString() + (removeOthers ? " --remove-others" : "")
+            + "\nexit " + std::to_string(run.exitCode) + "\n" + run.out.toStdString() + run.err.toStdString();
+
+        // The other file's web class: its students who are not this file's, their pages, and
+        // its title while it holds them.
+        const auto othersOnly = [&](const QStringList& row) {
+            const Student student{row[2], row[3]};
+            return (row[0] == QLatin1String("class")) || (y.students.contains(student) && !x.students.contains(student));
+        };
+        const bool holdsOthers = !Of(before, y.key, [&](const QStringList& row) { return row[0] != QLatin1String("class") && othersOnly(row); }).empty();
+        const bool ticked = removeOthers && x.key == y.key;
+        if (holdsOthers && !ticked) {
+            EXPECT_EQ(Text(Of(after, y.key, othersOnly)), Text(Of(before, y.key, othersOnly))) << said;
+        }
+        // Students the teacher chose go with their pages, nothing of theirs changes; the web
+        // class takes this file's title only once none of them is left.
+        if (holdsOthers && ticked) {
+            const std::vector<QStringList> was = Of(before, y.key, othersOnly);
+            const std::vector<QStringList> is = Of(after, y.key, othersOnly);
+            for (const QStringList& row : is) {
+                const bool left = row[0] != QLatin1String("class");
+                EXPECT_TRUE(std::find(was.begin(), was.end(), row) != was.end() || (!left && is.size() == 1))
+                    << row.join(QLatin1Char('|')).toStdString() << "\n" << said;
+            }
+        }
+
+        // Each line of the run against what the service now holds.
+        const QString title = StudentReportTitle(on);
+        for (const QString& line : QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+            const QString word = line.section(QLatin1Char('\t'), 0, 0);
+            QString name = line.section(QLatin1Char('\t'), 1);
+            const auto pages = [&](const std::vector<QStringList>& rows) {
+                return Of(rows, now.key, [&](const QStringList& r) { return Named(QStringLiteral("page"), name)(r) && r[4] == title; });
+            };
+            const auto enrolments = [&](const std::vector<QStringList>& rows) {
+                return Of(rows, now.key, Named(QStringLiteral("enrolment"), name));
+            };
+            if (word == QLatin1String("kept") || word == QLatin1String("removed")) {
+                // "name (web ID)"
+                const QString webId = name.section(QLatin1String(" ("), -1).chopped(1);
+                name = name.section(QLatin1String(" ("), 0, -2);
+                const bool there = !Of(after, now.key, [&](const QStringList& r) {
+                    return r[0] == QLatin1String("enrolment") && r[2] == webId && r[3] == name;
+                }).empty();
+                EXPECT_EQ(there, word == QLatin1String("kept")) << line.toStdString() << "\n" << said;
+            } else if (word == QLatin1String("posted")) {
+                EXPECT_FALSE(pages(after).empty()) << line.toStdString() << "\n" << said;
+            } else if (word == QLatin1String("deleted")) {
+                EXPECT_TRUE(pages(after).empty()) << line.toStdString() << "\n" << said;
+            } else if (word == QLatin1String("enrolled")) {
+                EXPECT_FALSE(enrolments(after).empty()) << line.toStdString() << "\n" << said;
+            } else if (word != QLatin1String("unanswered") && step == Step::Enrol) {
+                EXPECT_EQ(Text(enrolments(after)), Text(enrolments(before))) << line.toStdString() << "\n" << said;
+            } else if (word != QLatin1String("unanswered")) {
+                EXPECT_EQ(Text(pages(after)), Text(pages(before))) << line.toStdString() << "\n" << said;
+            }
+        }
+        const auto all = [](const QStringList&) { return true; };
+        // A student the run says is still on the web is.
+        static const QRegularExpression kept(QStringLiteral("The class was deleted, but not the information of ([^\\n]*)\\."));
+        const QRegularExpressionMatch match = kept.match(QString::fromUtf8(run.err));
+        if (match.hasMatch()) {
+            for (const QString& name : match.captured(1).split(QStringLiteral(", "))) {
+                EXPECT_FALSE(Of(after, x.key, [&](const QStringList& r) { return r[0] != QLatin1String("class") && r[3] == name; }).empty())
+                    << name.toStdString() << "\n" << said;
+            }
+        }
+        if (step == Step::DeleteClass) {
+            const bool gone = Of(after, x.key, all).empty();
+            const bool met = Faults(on, QStringLiteral("1")) != faultsBefore;
+            if (run.exitCode == 0) {
+                EXPECT_TRUE(gone) << said;
+            } else if (gone && !met && !Of(before, x.key, all).empty())
+                ADD_FAILURE() << "the class is gone, yet the run failed\n" << said;
+            // After a student's delete that got no answer, the class is not deleted.
+            const int sent = Requests(on, QStringLiteral("DeleteClass")) - requestsBefore
+                + Faults(on, QStringLiteral("op = 'DeleteClass' AND fault = 'drop'")) - classDropsBefore;
+            if (Faults(on, QStringLiteral("op = 'DeleteStudentClass' AND fault != 'refuse'")) != unansweredBefore) {
+                EXPECT_EQ(sent, 0) << said;
+            }
+        }
+        if (step == Step::DeleteStudent && run.exitCode == 0) {
+            CGDoc doc{AppState::Global()};
+            ASSERT_TRUE(doc.OnOpenDocument(self));
+            const auto& record = doc.m_students[std::size_t(row - 1)];
+            EXPECT_TRUE(Of(after, x.key, [&](const QStringList& r) {
+                return r[0] == QLatin1String("enrolment") && r[2] == record->GetWebId() && r[3] == NameFirstLast(record->NameUnmarked());
+            }).empty()) << said;
+        }
+    }
+    // The title of the pages Upload Student Reports posts.
+    QString StudentReportTitle(const WebTestService& on)
+    {
+        if (m_title.isEmpty()) {
+            const QJsonArray titles = on.Query(QStringLiteral("SELECT DISTINCT title FROM reports"));
+            if (titles.size() == 1)
+                m_title = titles.at(0).toArray().at(0).toString();
+        }
+        return m_title;
+    }
+
+    void Sequence(unsigned seed)
+    {
+        std::mt19937 random(seed);
+        m_title.clear();
+        const WebTestService on({.fault = WebTestService::Fault::Mixed, .delaySeconds = 1,
+            .exceptOps = {QStringLiteral("GetTeacher"), QStringLiteral("ValidateTeacher"), QStringLiteral("UpdateTeacher"),
+                QStringLiteral("AddTeacher")},
+            .seed = int(seed)});
+        const QString first = Path(QStringLiteral("3rd.mkb"));
+        const QString second = Path(QStringLiteral("4th.mkb"));
+        // Four students, the last without a web ID.
+        SaveClass(4);
+        Edit(ClassFile(), first, [](CGDoc& doc) {
+            doc.m_info.period = QStringLiteral("3rd");
+            doc.m_students[3]->m_email.clear();
+            doc.m_students[3]->m_idNumber.clear();
+        });
+        ASSERT_EQ(WebOn(on, first, {QStringLiteral("upload"), QStringLiteral("student"), QStringLiteral("--sign-up")}).exitCode, 0);
+        StudentReportTitle(on);
+        on.SetFaultRate(0.25);
+        int made = 0;
+        for (int n = 0; n < 12; ++n) {
+            // The first step makes the second class file.
+            // Commands twice as often as changes of the files.
+            const int draw = int(random() % 14);
+            const Step step = n == 0 ? Step::Copy : draw < 4 ? Step(draw) : Step(4 + (draw - 4) / 2);
+            const bool fromFirst = n == 0 || random() % 2 == 0;
+            const QString self = fromFirst ? first : second;
+            const QString other = fromFirst ? second : first;
+            const std::string where = "seed " + std::to_string(seed) + " step " + std::to_string(n) + (fromFirst ? " 3rd" : " 4th");
+            ++made;
+            switch (step) {
+            case Step::Copy:
+            case Step::SaveAs:
+                // A copy for the other period, with students of its own (a copy) or the same (Save As).
+                Edit(self, other, [&](CGDoc& doc) {
+                    doc.m_info.period = fromFirst ? QStringLiteral("4th") : QStringLiteral("3rd");
+                    if (step == Step::SaveAs)
+                        return;
+                    for (std::size_t r = 0; r < doc.m_students.size(); ++r) {
+                        // One student in both, now and then.
+                        if (r == 0 && random() % 3 == 0)
+                            continue;
+                        doc.m_students[r]->m_name = QStringLiteral("Other%1, Kim").arg(made * 10 + int(r));
+                        if (!doc.m_students[r]->m_email.isEmpty())
+                            doc.m_students[r]->m_email = QStringLiteral("kin%1@other.example").arg(made * 10 + int(r));
+                    }
+                });
+                break;
+            case Step::Rename:
+            case Step::ChangeWebId:
+                Edit(self, self, [&](CGDoc& doc) {
+                    auto& record = doc.m_students[random() % doc.m_students.size()];
+                    if (step == Step::Rename)
+                        record->m_name = QStringLiteral("Renamed%1, Pupil").arg(made);
+                    else
+                        record->m_email = QStringLiteral("moved%1@home.example").arg(made);
+                });
+                break;
+            default:
+                Command(on, self, other, step, random, where);
+            }
+        }
+    }
+
+    QString m_title;
+};
+
+// Seeds 1 to 3 each met, on the code before the commands kept to their own web class, a copy
+// renaming the other file's web class or a delete of the class saying the wrong thing.
+TEST_F(WebTwoClassFilesTest, NeitherChangesTheOthersWebClassAndEveryLineIsTrue)
+{
+    for (const unsigned seed : {1u, 2u, 3u})
+        Sequence(seed);
 }
 
 } // namespace

@@ -14,7 +14,10 @@ without the answer unless it was the first request of its connection (a request 
 a new connection is answered), "bad-token" hands out session tokens that end in a header line
 of its own, "long-token" session tokens of 8 KB, "refuse" answers --refuse-code (20, the service
 failed, by default; 2 answers as a service that does not know the operation) after recording
-the request. --fault-ops names the operations that misbehave (every one by default),
+the request. "mixed" misbehaves at random: each request draws, from --seed, whether it
+misbehaves (with the chance written in the file "fault-rate" of the folder, 0 while there is
+none) and then how: dropped, stalled or refused; each draw that misbehaves is noted in the
+"faults" table. --fault-ops names the operations that misbehave (every one by default),
 --fault-except those that never do. A request with a "requestKey" the service answered before
 is answered again with the first answer, without acting on it again. --protocol 1 makes it a
 service of the protocol's first version, which knows no request keys: it acts on every request
@@ -29,6 +32,7 @@ import http.client
 import http.server
 import json
 import os
+import random
 import secrets
 import socketserver
 import sqlite3
@@ -59,6 +63,7 @@ CREATE TABLE IF NOT EXISTS mail (address TEXT, what TEXT);
 CREATE TABLE IF NOT EXISTS requests (op TEXT, fields TEXT, bearer INTEGER);
 CREATE TABLE IF NOT EXISTS connections (opened REAL);
 CREATE TABLE IF NOT EXISTS answers (requestKey TEXT PRIMARY KEY, digest TEXT, answer TEXT);
+CREATE TABLE IF NOT EXISTS faults (op TEXT, fault TEXT);
 """
 
 # Operations that need no session: finding, signing in, creating an account, mailing a
@@ -138,6 +143,10 @@ class Service:
         if op not in OPEN_OPS and signed_in is None:
             return reply(NOT_SIGNED_IN, "Please sign in first.")
         return handler(record, signed_in)
+
+    def note_fault(self, op, fault):
+        with self.lock:
+            self.db.execute("INSERT INTO faults VALUES (?, ?)", (op, fault))
 
     def note_connection(self):
         with self.lock:
@@ -366,7 +375,13 @@ def parse_headers(fp, _class=None):
 http.client.parse_headers = parse_headers
 
 
+MIXED_FAULTS = ("drop", "stall", "refuse")
+
+
 def make_handler(service, options):
+    draws = random.Random(options.seed)
+    draws_lock = threading.Lock()
+
     class Handler(http.server.BaseHTTPRequestHandler):
         protocol_version = "HTTP/1.1"
         disable_nagle_algorithm = True
@@ -397,19 +412,34 @@ def make_handler(service, options):
                 return False
             return not (options.fault_except and op in options.fault_except.split(","))
 
+        def draw(self, op):
+            """The fault of this request: the one chosen, or for "mixed" a random one or none."""
+            if options.fault != "mixed":
+                return options.fault
+            try:
+                with open(os.path.join(options.folder, "fault-rate")) as rate_file:
+                    rate = float(rate_file.read())
+            except (OSError, ValueError):
+                rate = 0.0
+            with draws_lock:
+                fault = draws.choice(MIXED_FAULTS) if draws.random() < rate else "none"
+            if fault != "none" and self.faulty(op):
+                service.note_fault(op, fault)
+            return fault
+
         def misbehaves(self, op, record):
             """Answers as the fault says for the operation; false when it answers as the service."""
             if not self.faulty(op):
                 return False
-            if options.fault == "drop":
+            if self.fault == "drop":
                 self.close_connection = True
                 return True
-            if options.fault == "slow":
+            if self.fault == "slow":
                 time.sleep(options.delay)
-            if options.fault == "fail":
+            if self.fault == "fail":
                 self.send(503, "<html><body>Service unavailable</body></html>", "text/html")
                 return True
-            if options.fault == "refuse" and op is not None:
+            if self.fault == "refuse" and op is not None:
                 self.send(200, json.dumps(service.refuse(op, record, self.bearer(), options.refuse_code)))
                 return True
             return False
@@ -431,6 +461,7 @@ def make_handler(service, options):
                     raise ValueError
             except (ValueError, KeyError, TypeError):
                 op, record = None, None
+            self.fault = self.draw(op)
             if self.misbehaves(op, record):
                 return
             if self.path != PATH:
@@ -448,7 +479,7 @@ def make_handler(service, options):
             if self.loses_answer(op):
                 self.close_connection = True
                 return
-            if options.fault == "stall" and self.faulty(op):
+            if self.fault == "stall" and self.faulty(op):
                 time.sleep(options.delay)
                 self.close_connection = True
                 try:
@@ -461,7 +492,7 @@ def make_handler(service, options):
         def loses_answer(self, op):
             """True for a request, not the first of its connection, whose answer the fault loses."""
             self.requests += 1
-            if options.fault != "lose-answer" or not self.faulty(op):
+            if self.fault != "lose-answer" or not self.faulty(op):
                 return False
             return self.requests > 1
 
@@ -480,13 +511,14 @@ def main():
     parser.add_argument("--host", default="127.0.0.1")
     parser.add_argument("--port", type=int, default=0, help="0: a free port")
     parser.add_argument("--fault", choices=["none", "fail", "slow", "drop", "bad-token", "long-token", "refuse",
-                                            "lose-answer", "stall"],
+                                            "lose-answer", "stall", "mixed"],
                         default="none")
     parser.add_argument("--fault-ops", default="", help="comma-separated operations; empty: every one")
     parser.add_argument("--fault-except", default="", help="comma-separated operations that never misbehave")
     parser.add_argument("--refuse-code", type=int, default=SERVICE_FAILED, help="the code a refusing service answers")
     parser.add_argument("--protocol", type=int, default=2, help="the version of the protocol the service speaks")
     parser.add_argument("--delay", type=float, default=30.0)
+    parser.add_argument("--seed", type=int, default=0, help="the seed of the draws of --fault mixed")
     options = parser.parse_args()
 
     os.makedirs(options.folder, exist_ok=True)

@@ -30,7 +30,7 @@ WebTestService::WebTestService()
 WebTestService::WebTestService(const Options& options)
 {
     static const char* const kFaults[] = {"none", "fail", "slow", "drop", "bad-token", "long-token", "refuse",
-                                         "lose-answer", "stall"};
+                                         "lose-answer", "stall", "mixed"};
     const QString certificate = options.untrusted ? QStringLiteral("untrusted") : QStringLiteral("server");
     const QStringList arguments = {ScriptPath(),
                                    QStringLiteral("--folder"), m_dir.path(),
@@ -41,7 +41,8 @@ WebTestService::WebTestService(const Options& options)
                                    QStringLiteral("--fault-ops"), options.faultOps.join(QLatin1Char(',')),
                                    QStringLiteral("--fault-except"), options.exceptOps.join(QLatin1Char(',')),
                                    QStringLiteral("--refuse-code"), QString::number(options.refuseCode),
-                                   QStringLiteral("--protocol"), QString::number(options.protocol)};
+                                   QStringLiteral("--protocol"), QString::number(options.protocol),
+                                   QStringLiteral("--seed"), QString::number(options.seed)};
     m_server = std::make_unique<PythonServer>(arguments, "the test web service");
 }
 
@@ -71,6 +72,13 @@ QJsonArray WebTestService::Query(const QString& sql) const
 int WebTestService::RequestCount() const
 {
     return Query(QStringLiteral("SELECT count(*) FROM requests")).at(0).toArray().at(0).toInt();
+}
+
+void WebTestService::SetFaultRate(double rate) const
+{
+    QFile file(m_dir.filePath(QStringLiteral("fault-rate")));
+    if (!file.open(QIODevice::WriteOnly) || file.write(QByteArray::number(rate)) < 0)
+        ADD_FAILURE() << "the fault rate was not written";
 }
 
 void WebTestService::Serve(WebSession& session, PasswordStore* passwords) const

@@ -21,7 +21,8 @@ class WebTestService
 {
 public:
     // Stall: acts on the request and answers only after the delay, when the client gave up.
-    enum class Fault { None, Fail, Slow, Drop, BadToken, LongToken, Refuse, LoseAnswer, Stall };
+    // Mixed: each request drops, stalls or is refused at random, at the rate SetFaultRate set.
+    enum class Fault { None, Fail, Slow, Drop, BadToken, LongToken, Refuse, LoseAnswer, Stall, Mixed };
     struct Options {
         Fault fault = Fault::None;
         bool untrusted = false;   // serve the self-signed certificate
@@ -30,6 +31,7 @@ public:
         QStringList exceptOps {}; // the operations that never misbehave
         int refuseCode = 20;      // the code a refusing service answers (2: it does not know the operation)
         int protocol = 2;         // the protocol's version the service speaks (1 knows no request keys)
+        int seed = 0;             // the seed of a mixed fault's draws
     };
 
     WebTestService();
@@ -52,6 +54,8 @@ public:
     QJsonArray Query(const QString& sql) const;
     // How many requests the service has received.
     int RequestCount() const;
+    // The chance, from 0 to 1, that a request of a mixed fault misbehaves (0 at the start).
+    void SetFaultRate(double rate) const;
 
 private:
     QTemporaryDir m_dir;

@@ -57,7 +57,8 @@ WebDeletes::RunEnd WebDeletes::Run(const std::vector<bool>& selected, const QStr
             continue;
         const QString name = NameFirstLast(record->NameUnmarked());
         if (row >= selected.size() || !selected[row] || unanswered) {
-            results.Add(name, WebSteps::Results::Outcome::NotAttempted);
+            results.Add(name, WebSteps::Results::Outcome::NotAttempted,
+                unanswered ? WebSteps::Results::kStopped : QString());
             continue;
         }
         // The page under the student's web ID and name is another student's.
@@ -236,11 +237,6 @@ bool WebDeletes::DeleteStudent(int row)
     return false;
 }
 
-bool WebDeletes::DeleteStudentFromWeb(int row)
-{
-    return TakeOffStudent(row).m_code == WebCodes::kOk;
-}
-
 STATUS_TYPE WebDeletes::TakeOffStudent(int row)
 {
     if (!m_signIn.SignIn())
@@ -287,10 +283,13 @@ bool WebDeletes::DeleteClass()
                              .arg(info.className, info.period),
             Icon::Question))
         return true;
-    QStringList kept;
+    // A student without a web ID was never on the web. The class's delete takes the
+    // information of a student the service refused with it; one that got no answer stops the
+    // delete, the teacher told that it may have been carried out and how to check.
     for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
-        if (!DeleteStudentFromWeb(int(row)))
-            kept << NameFirstLast(m_doc.m_students[row]->NameUnmarked());
+        CGBStudentRecord* record = m_doc.m_students[row].get();
+        if (record && !record->GetWebId().isEmpty() && m_prompt.ShowUnanswered(TakeOffStudent(int(row))))
+            return false;
     }
     if (!onWeb.OfferOthers(*post)) {
         m_prompt.Show(QStringLiteral("The web class of %1 %2 was kept: it has students who are not in this class, and "
@@ -306,11 +305,7 @@ bool WebDeletes::DeleteClass()
             Icon::Warning);
         return false;
     }
-    if (!kept.isEmpty()) {
-        m_prompt.Show(QStringLiteral("The class was deleted, but not the information of %1.").arg(kept.join(QStringLiteral(", "))),
-            Icon::Warning);
-    }
-    return kept.isEmpty();
+    return true;
 }
 
 bool WebDeletes::DeleteTeacherAccount()

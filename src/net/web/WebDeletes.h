@@ -35,13 +35,11 @@ public:
     // The student of the row; a negative row (none chosen) is told to choose one. False
     // when the service did not take the student out.
     bool DeleteStudent(int row);
-    // False when the service did not delete every student and the class.
+    // False when the service did not delete the class, or a student's delete got no answer
+    // (the class is then kept).
     bool DeleteClass();
     // False when the service did not delete the account.
     bool DeleteTeacherAccount();
-
-    // Takes the student of the row out of the class on the service; false when it did not.
-    bool DeleteStudentFromWeb(int row);
 
     // The student's enrolment in the class of the teacher, as the service knows it.
     static STUDENT_CLASS_TYPE Enrolment(const CGDoc& doc, CGBStudentRecord& student, const QString& teacherWebId);
@@ -61,7 +59,7 @@ private:
     enum class RunEnd { Done, Stopped, Unanswered };
     // One delete of the title for every checked student with a web ID, under a progress
     // window. When the service stops answering, the student at hand is listed as refused,
-    // the reason is the results' error text and the students left are listed as skipped.
+    // the reason is the results' error text and the students left are listed as stopped.
     RunEnd Run(const std::vector<bool>& selected, const QString& title, const QString& progressCaption,
         const Question& question, WebSteps::Results& results);
     void Finish(const WebSteps::Results& results);

@@ -83,7 +83,7 @@ bool WebSignIn::SignIn()
         TEACHER_TYPE teacher;
         teacher.m_webId = session.webId;
         const TEACHER_RETURN_TYPE found = post->GetTeacher(teacher);
-        if (m_prompt.ShowUnanswered({found.m_code, found.m_message}))
+        if (m_prompt.ShowUnanswered({found.m_code, found.m_message}) || ShowNotUnderstood({found.m_code, found.m_message}))
             return false;
         if (found.m_code == WebCodes::kNoTeacher) {
             if (!m_prompt.AskYes(QStringLiteral("No teacher with email %1 exists. Do you want to create an new account?")
@@ -135,6 +135,17 @@ bool WebSignIn::SignIn()
     }
 }
 
+bool WebSignIn::ShowNotUnderstood(const STATUS_TYPE& status) const
+{
+    if (status.m_code != WebCodes::kBadRequest)
+        return false;
+    m_prompt.Show(QStringLiteral("The web service did not understand the request: it is an older web service, which "
+                                 "this version of the program cannot use. Nothing was changed on the web.\n\n")
+            + status.m_message,
+        Icon::Warning);
+    return true;
+}
+
 void WebSignIn::SignedIn(const TEACHER_TYPE& teacher)
 {
     // The name alone: the password went to the service with the sign-in only.
@@ -163,7 +174,7 @@ bool WebSignIn::SignUpTeacher()
         TEACHER_TYPE teacher;
         teacher.m_webId = WebId();
         const TEACHER_RETURN_TYPE found = post->GetTeacher(teacher);
-        if (m_prompt.ShowUnanswered({found.m_code, found.m_message}))
+        if (m_prompt.ShowUnanswered({found.m_code, found.m_message}) || ShowNotUnderstood({found.m_code, found.m_message}))
             return false;
         if (found.m_code == WebCodes::kOk) {
             if (!m_prompt.AskYes(found.m_teacher.m_name
@@ -237,6 +248,7 @@ bool WebSignIn::UpdateTeacher()
 bool WebSignIn::EnsureWebClass()
 {
     m_classRefusal.clear();
+    m_otherTitle = false;
     if (!SignIn())
         return false;
     ClassCopier::MakeWebClassKey(m_doc);
@@ -256,11 +268,8 @@ bool WebSignIn::EnsureWebClass()
     case WebCodes::kOk:
         return true;
     case WebCodes::kClassExists:
-        if (added.m_class.m_classTitle != info.webClassTitle) {
-            const STATUS_TYPE updated = post->UpdateClass(cls);
-            if (updated.m_code != WebCodes::kOk)
-                m_prompt.ShowAnswer(updated);
-        }
+        // Not renamed yet: the web class may hold another class file's students.
+        m_otherTitle = added.m_class.m_classTitle != info.webClassTitle;
         return true;
     case WebCodes::kNoTeacher:
         return SignUpTeacher();
@@ -300,6 +309,17 @@ STATUS_TYPE WebSignIn::EnrolStudent(CWebPost& post, const STUDENT_TYPE& student,
     return joined;
 }
 
+void WebSignIn::Retitle(CWebPost& post)
+{
+    if (!m_otherTitle)
+        return;
+    m_otherTitle = false;
+    const ClassInfo& info = m_doc.m_info;
+    const STATUS_TYPE updated = post.UpdateClass({m_web.session.webId, info.webClassKey, info.webClassTitle});
+    if (updated.m_code != WebCodes::kOk)
+        m_prompt.ShowAnswer(updated);
+}
+
 bool WebSignIn::OfferNewWebClass()
 {
     const ClassInfo& info = m_doc.m_info;
@@ -311,7 +331,15 @@ bool WebSignIn::OfferNewWebClass()
             Icon::Question))
         return false;
     ClassCopier::MakeNewWebClass(m_doc);
-    return EnsureWebClass();
+    return true;
+}
+
+bool WebSignIn::ClassMade()
+{
+    if (EnsureWebClass() || m_classRefusal.isEmpty())
+        return true;
+    m_enrolments = ClassRefused();
+    return false;
 }
 
 bool WebSignIn::UpdateStudentWebAccounts()
@@ -320,17 +348,19 @@ bool WebSignIn::UpdateStudentWebAccounts()
     m_enrolments = {};
     if (!SignIn())
         return false;
-    // A class the service would not make takes no student.
-    if (!EnsureWebClass() && !m_classRefusal.isEmpty()) {
-        m_enrolments = ClassRefused();
+    if (!ClassMade())
         return true;
-    }
     const std::unique_ptr<CWebPost> post = m_web.session.MakePost();
     // Read before the enrolments: a web class that has none of this class's students then is
     // another class file's.
     WebClassStudents onWeb(m_doc, m_steps, m_web);
-    if (onWeb.Read(*post) && onWeb.OfAnotherClassFile() && OfferNewWebClass())
-        onWeb.Read(*post);
+    bool listed = onWeb.Read(*post);
+    if (listed && onWeb.OfAnotherClassFile() && OfferNewWebClass()) {
+        // The other class file's students are not in the new web class, whatever became of it.
+        if (!ClassMade())
+            return true;
+        listed = onWeb.Read(*post);
+    }
     const std::unique_ptr<JobProgress> progress = m_steps.Progress(QStringLiteral("Updating Student Accounts"));
     progress->Begin(int(m_doc.m_students.size()));
     bool enrolled = false;
@@ -370,8 +400,10 @@ bool WebSignIn::UpdateStudentWebAccounts()
             break;
         }
     }
-    // The enrolments stand whatever becomes of the students who are not in the class.
-    onWeb.OfferOthers(*post);
+    // The enrolments stand whatever becomes of the students who are not in the class. A web
+    // class that keeps another class file's students keeps its title too.
+    if (onWeb.OfferOthers(*post) && listed)
+        Retitle(*post);
     if (!enrolled)
         return true;
     const CLASS_TYPE cls{m_web.session.webId, m_doc.m_info.webClassKey, QString()};

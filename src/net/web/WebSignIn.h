@@ -28,7 +28,9 @@ public:
     // the service changed it.
     bool UpdateTeacher();
     // False stops the calling command. When the service refused to make the class, its
-    // message is the class refusal.
+    // message is the class refusal. A web class the service has under another title keeps
+    // it: it may be another class file's (UpdateStudentWebAccounts gives it this class's
+    // title once it is this file's).
     bool EnsureWebClass();
     // False only when the sign-in failed. A web class that has students but none of this
     // class's is offered to be left for a new web class first. Each student is listed in the
@@ -37,6 +39,7 @@ public:
     // stopped); when the service refused to make the class, no student is tried and each is
     // listed as refused. Then the web class's students who are not in the class are offered
     // to be taken off (WebClassStudents::OfferOthers); none goes unless the teacher chooses it.
+    // A web class that then holds none but this class's students takes the class's title.
     bool UpdateStudentWebAccounts();
 
     // The service's message when it refused the class of the last EnsureWebClass; empty
@@ -61,8 +64,16 @@ private:
     // set when the service enrolled the student now.
     STATUS_TYPE EnrolStudent(CWebPost& post, const STUDENT_TYPE& student, bool& enrolled);
     // Asks whether the class, whose web class seems another class file's, becomes a new class
-    // for web reporting; true when it did and the service has it.
+    // for web reporting; true when it did (its new web class key is made, not yet sent).
     bool OfferNewWebClass();
+    // EnsureWebClass; false when the service refused to make the class, every student then
+    // listed in the enrolments as not done (ClassRefused).
+    bool ClassMade();
+    // Gives the web class the class's title when EnsureWebClass found it under another.
+    void Retitle(CWebPost& post);
+    // True, after telling the teacher, when the service did not understand the request: an
+    // older service, which refuses every request of this version.
+    bool ShowNotUnderstood(const STATUS_TYPE& status) const;
     // The time by the program's clock, or the system's while it has none.
     std::int64_t Now() const;
     // How to reach the teacher's account pages (the site of the session's address).
@@ -73,5 +84,6 @@ private:
     WebContext m_web;
     WebPrompt m_prompt;
     QString m_classRefusal;
+    bool m_otherTitle = false;
     WebSteps::Results m_enrolments;
 };

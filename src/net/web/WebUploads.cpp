@@ -93,7 +93,8 @@ int WebUploads::Rows() const
 
 bool WebUploads::PrepareClass()
 {
-    if (m_signIn.EnsureWebClass() && m_signIn.UpdateStudentWebAccounts())
+    // The class, or the new web class the teacher chose on the way, must be the service's.
+    if (m_signIn.EnsureWebClass() && m_signIn.UpdateStudentWebAccounts() && m_signIn.ClassRefusal().isEmpty())
         return true;
     // A class the service refused to make: nobody can be posted, and the list says so.
     if (!m_signIn.ClassRefusal().isEmpty())

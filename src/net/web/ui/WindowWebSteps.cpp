@@ -230,7 +230,11 @@ void WindowWebSteps::ShowResults(const Results& results)
     QStringList unsuccessful = results.Unsuccessful();
     for (const QString& name : results.Unanswered())
         unsuccessful << name + QStringLiteral(" (no answer: may be done)");
-    RunResultsDialog dialog({results.Successful(), unsuccessful, results.NotAttempted(), results.ErrorText()}, m_parent);
+    // Those the run stopped before stand apart from those the teacher did not choose.
+    QStringList notAttempted = results.LeftOut();
+    for (const QString& name : results.Stopped())
+        notAttempted << name + QStringLiteral(" (not sent: the run stopped)");
+    RunResultsDialog dialog({results.Successful(), unsuccessful, notAttempted, results.ErrorText()}, m_parent);
     DialogRunner::Exec(dialog);
 }
 
