@@ -1,10 +1,14 @@
 #include "grid/SummaryLayout.h"
 
-SummaryLayout::SummaryLayout(System system, int categories, int percentWidth, int pointsWidth, int termBlocks)
+#include <algorithm>
+
+SummaryLayout::SummaryLayout(
+    System system, int categories, int percentWidth, int pointsWidth, int termBlocks, int missingWidth)
     : m_system(system)
     , m_categories(categories < 0 ? 0 : categories)
     , m_p(percentWidth)
     , m_q(system == System::TotalPoints ? pointsWidth : 0)
+    , m_h(std::max(percentWidth / 2, missingWidth))
     , m_termBlocks(termBlocks < 0 ? 0 : termBlocks)
 {
 }
@@ -77,18 +81,22 @@ int SummaryLayout::ColumnX(int column) const
 
 int SummaryLayout::ColumnWidth(int column) const
 {
-    const int missing = MissingWidth() - 3;
+    if (IsMissingColumn(column))
+        return MissingWidth() - 3;
+    return m_system == System::TotalPoints && column % 3 == 0 ? m_q : m_p;
+}
+
+bool SummaryLayout::IsMissingColumn(int column) const
+{
     switch (m_system) {
-    case System::TotalPoints: {
-        const int widths[3] = {m_q, m_p, missing};
-        return widths[column % 3];
-    }
+    case System::TotalPoints:
+        return column % 3 == 2;
     case System::Weighted:
-        return column % 2 == 0 ? m_p : missing;
+        return column % 2 == 1;
     case System::Rubric:
-        return (column == 0 || column % 2 == 1) ? m_p : missing;
+        return column > 0 && column % 2 == 0;
     }
-    return 0;
+    return false;
 }
 
 int SummaryLayout::TermCellX(int index) const
