@@ -81,18 +81,28 @@ int SummaryLayout::ColumnX(int column) const
 
 int SummaryLayout::ColumnWidth(int column) const
 {
-    if (IsMissingColumn(column))
-        return MissingWidth() - 3;
-    return m_system == System::TotalPoints && column % 3 == 0 ? m_q : m_p;
+    const int missing = MissingWidth() - 3;
+    switch (m_system) {
+    case System::TotalPoints: {
+        const int widths[3] = {m_q, m_p, missing};
+        return widths[column % 3];
+    }
+    case System::Weighted:
+        return column % 2 == 0 ? m_p : missing;
+    case System::Rubric:
+        return (column == 0 || column % 2 == 1) ? m_p : missing;
+    }
+    return 0;
 }
 
 bool SummaryLayout::IsMissingColumn(int column) const
 {
+    // The overall group's narrow column holds its letter grade.
     switch (m_system) {
     case System::TotalPoints:
-        return column % 3 == 2;
+        return column > 2 && column % 3 == 2;
     case System::Weighted:
-        return column % 2 == 1;
+        return column > 1 && column % 2 == 1;
     case System::Rubric:
         return column > 0 && column % 2 == 0;
     }

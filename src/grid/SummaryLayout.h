@@ -27,7 +27,8 @@ public:
     int PercentWidth() const { return m_p; }
     int PointsWidth() const { return m_q; }
     int MissingWidth() const { return m_h; }
-    // Whether a 0-based column of a row holds a group's missing-work count.
+    // Whether a 0-based column of a row holds a category's missing-work count. The overall
+    // group's column of that width holds its letter grade.
     bool IsMissingColumn(int column) const;
     int GroupWidth() const;
     int ExtraWidth() const;  // width of the earlier-period blocks

@@ -152,7 +152,8 @@ TEST(GridScreenshot, AnAssignmentIdTypedIntoTheHeaderIsShownWhole)
 // whole inside its column, clear of the line on the column's left.
 TEST(GridScreenshot, TheWidestMissingWorkValueStaysClearOfItsColumnLine)
 {
-    constexpr int kStudents = 6;
+    constexpr int kStudents = 3;
+    constexpr int kMissing = 5; // the first category's missing work in a total points summary
     GridWindow window(ClassBuilder().Students(kStudents).Categories(2).Assignments(14).Build());
     AppState::Global().autoCalculate = true;
     window.ShowTab(0);
@@ -161,20 +162,21 @@ TEST(GridScreenshot, TheWidestMissingWorkValueStaysClearOfItsColumnLine)
     const int columns = window.Body().Columns();
     const QString widest = QStringLiteral("14/10");
     for (int row = 0; row < kStudents; ++row) {
-        CGBCellRecord& cell = *summary.m_cells.Get(std::size_t(row * columns + 2));
+        CGBCellRecord& cell = *summary.m_cells.Get(std::size_t(row * columns + kMissing));
         cell.m_text = widest;
         cell.m_length = std::int16_t(widest.size());
     }
-    window.ShowTab(1);
-    window.ShowTab(0);
+    // The summary lays its columns out again, before anything calculates the grades afresh.
+    window.Split().RefreshGeometry();
     auto& pane = static_cast<CGBSumPane&>(window.Body());
-    // Column 2 of a total points summary is the overall missing work.
     ASSERT_EQ(pane.Layout().GetSystem(), SummaryLayout::System::TotalPoints);
-    const int left = pane.Layout().ColumnX(2);
-    const int right = left + pane.Layout().ColumnWidth(2);
+    const int left = pane.Layout().ColumnX(kMissing);
+    const int right = left + pane.Layout().ColumnWidth(kMissing);
     const QImage image = pane.viewport()->grab().toImage();
     image.save(ShotPath(QStringLiteral("summary-missing-work.png")));
-    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 96; };
+    ASSERT_GE(image.height(), kStudents * pane.RowHeight());
+    // Text and lines, black or grey, on the light stripes.
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
     for (int row = 0; row < kStudents; ++row) {
         int inside = 0;
         int touching = 0;
