@@ -358,7 +358,7 @@ private:
 TEST(GridUndo, RandomTeacherSequencesTakeBackTheLastChangeOnly)
 {
     constexpr std::uint32_t kSequences = 300;
-    constexpr std::uint32_t kSequencesPerWindow = 10;
+    constexpr std::uint32_t kSequencesPerWindow = 20;
     constexpr int kSteps = 12;
     std::unique_ptr<GridWindow> window;
     std::unique_ptr<Teacher> teacher;
