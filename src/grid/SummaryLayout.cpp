@@ -1,10 +1,14 @@
 #include "grid/SummaryLayout.h"
 
-SummaryLayout::SummaryLayout(System system, int categories, int percentWidth, int pointsWidth, int termBlocks)
+#include <algorithm>
+
+SummaryLayout::SummaryLayout(
+    System system, int categories, int percentWidth, int pointsWidth, int termBlocks, int missingWidth)
     : m_system(system)
     , m_categories(categories < 0 ? 0 : categories)
     , m_p(percentWidth)
     , m_q(system == System::TotalPoints ? pointsWidth : 0)
+    , m_h(std::max(percentWidth / 2, missingWidth))
     , m_termBlocks(termBlocks < 0 ? 0 : termBlocks)
 {
 }
@@ -89,6 +93,20 @@ int SummaryLayout::ColumnWidth(int column) const
         return (column == 0 || column % 2 == 1) ? m_p : missing;
     }
     return 0;
+}
+
+bool SummaryLayout::IsMissingColumn(int column) const
+{
+    // The overall group's narrow column holds its letter grade.
+    switch (m_system) {
+    case System::TotalPoints:
+        return column > 2 && column % 3 == 2;
+    case System::Weighted:
+        return column > 1 && column % 2 == 1;
+    case System::Rubric:
+        return column > 0 && column % 2 == 0;
+    }
+    return false;
 }
 
 int SummaryLayout::TermCellX(int index) const

@@ -14,8 +14,10 @@ public:
 
     // `percentWidth` is the extent of "00000.0%" + 3, `pointsWidth` (total points only)
     // that of the points text + 3; `termBlocks` is the number of earlier periods + 1
-    // ("Combined"), 0 without earlier periods.
-    SummaryLayout(System system, int categories, int percentWidth, int pointsWidth, int termBlocks);
+    // ("Combined"), 0 without earlier periods. The missing-work columns are half the
+    // percent width, or `missingWidth` when their values need more.
+    SummaryLayout(
+        System system, int categories, int percentWidth, int pointsWidth, int termBlocks, int missingWidth = 0);
 
     System GetSystem() const { return m_system; }
     int Categories() const { return m_categories; }
@@ -24,7 +26,10 @@ public:
     int GroupColumns() const { return m_system == System::TotalPoints ? 3 : 2; }
     int PercentWidth() const { return m_p; }
     int PointsWidth() const { return m_q; }
-    int MissingWidth() const { return m_p / 2; }
+    int MissingWidth() const { return m_h; }
+    // Whether a 0-based column of a row holds a category's missing-work count. The overall
+    // group's column of that width holds its letter grade.
+    bool IsMissingColumn(int column) const;
     int GroupWidth() const;
     int ExtraWidth() const;  // width of the earlier-period blocks
     int TotalWidth() const;
@@ -58,5 +63,6 @@ private:
     int m_categories;
     int m_p;
     int m_q;
+    int m_h;
     int m_termBlocks;
 };

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <vector>
+
 using System = SummaryLayout::System;
 
 TEST(SummaryLayout, CountsColumnsPerGradingSystem)
@@ -62,4 +64,33 @@ TEST(SummaryLayout, PutsEarlierPeriodsAfterTheGroups)
     const SummaryLayout rubric(System::Rubric, 2, 60, 0, 3);
     EXPECT_EQ(rubric.TermCellsPerRow(), 3);
     EXPECT_EQ(rubric.TermCellX(2), 240 + 120);
+}
+
+// The missing-work columns are the categories' narrow ones, not the overall letter grade, and
+// a wider value widens them, their groups and the whole row.
+TEST(SummaryLayout, MissingWorkColumnsWidenForTheirWidestValue)
+{
+    const struct {
+        System system;
+        std::vector<int> missing;
+    } cases[] = {
+        {System::TotalPoints, {5, 8}},
+        {System::Weighted, {3, 5}},
+        {System::Rubric, {2, 4}},
+    };
+    for (const auto& c : cases) {
+        const SummaryLayout plain(c.system, 2, 60, 50, 0);
+        std::vector<int> missing;
+        for (int column = 0; column < plain.Columns(); ++column) {
+            if (plain.IsMissingColumn(column))
+                missing.push_back(column);
+        }
+        EXPECT_EQ(missing, c.missing) << int(c.system);
+        const SummaryLayout wide(c.system, 2, 60, 50, 0, 45);
+        EXPECT_EQ(wide.MissingWidth(), 45);
+        EXPECT_EQ(wide.ColumnWidth(c.missing.front()), 42);
+        EXPECT_EQ(wide.TotalWidth() - plain.TotalWidth(), (wide.OverallWidth() - plain.OverallWidth()) + 2 * 15);
+        // A value narrower than half the percent width keeps the column as it was.
+        EXPECT_EQ(SummaryLayout(c.system, 2, 60, 50, 0, 20).MissingWidth(), 30);
+    }
 }

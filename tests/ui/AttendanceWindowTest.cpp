@@ -90,7 +90,7 @@ TEST(AttendanceWindow, SetUpFromTheMenuThenCodesTypedPickedAndFilledShowInTheSum
 {
     GridWindow window(ClassBuilder().Students(4).Categories(1).Assignments(2).Build());
     CommandRouter& router = window.Main().Router();
-    EXPECT_EQ(router.State(ID_ATTENDANCE_SET_UP).text, QStringLiteral("Set Up Attendence"));
+    EXPECT_EQ(router.State(ID_ATTENDANCE_SET_UP).text, QStringLiteral("Set &Up Attendence"));
     EXPECT_FALSE(router.State(ID_ATTENDANCE_MONTH_FIRST).visible);
     EXPECT_FALSE(router.State(ID_PRINT_MONTHLY_ATTENDANCE).enabled);
 
@@ -99,7 +99,7 @@ TEST(AttendanceWindow, SetUpFromTheMenuThenCodesTypedPickedAndFilledShowInTheSum
     ASSERT_TRUE(qobject_cast<CGBAttendanceGradePane*>(&window.Body()));
     EXPECT_EQ(qobject_cast<CGBAttendanceGradePane*>(&window.Body())->MonthIndex(), 0);
     EXPECT_EQ(window.Main().ContextBar(), CONTEXT_BAR_ATTENDANCE);
-    EXPECT_EQ(router.State(ID_ATTENDANCE_SET_UP).text, QStringLiteral("Modify Attendance Dates"));
+    EXPECT_EQ(router.State(ID_ATTENDANCE_SET_UP).text, QStringLiteral("Modif&y Attendance Dates"));
     EXPECT_TRUE(router.State(ID_ATTENDANCE_MONTH_FIRST).visible);
     EXPECT_EQ(router.State(kSeptember).text, QStringLiteral("September"));
     EXPECT_EQ(router.State(kOctober).text, QStringLiteral("October"));

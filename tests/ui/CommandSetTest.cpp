@@ -132,13 +132,13 @@ TEST(CommandSet, ItemsOnlySomeClassesHaveComeAndGoWithTheClassInFront)
     GridWindow window(std::move(months));
     const QStringList attendance = ShownItems(window.Main(), QStringLiteral("&Attendance"));
     EXPECT_EQ(attendance.mid(attendance.indexOf(QStringLiteral("-"), 5)),
-        QStringList({"-", "Attendance Summary", "September", "October"}));
+        QStringList({"-", "Attendance Su&mmary", "September", "October"}));
     EXPECT_FALSE(window.Main().Router().State(ID_ATTENDANCE_MONTH_FIRST + 3).visible);
 
     // A class without attendance shows none of them, nor the separator before them.
     CChildFrame::Open(window.Main(), ClassBuilder().Students(2).Categories(1).Build());
     const QStringList plain = ShownItems(window.Main(), QStringLiteral("&Attendance"));
-    EXPECT_FALSE(plain.contains(QStringLiteral("Attendance Summary")));
+    EXPECT_FALSE(plain.contains(QStringLiteral("Attendance Su&mmary")));
     EXPECT_NE(plain.back(), QStringLiteral("-"));
     EXPECT_EQ(plain.size(), attendance.size() - 4);
 

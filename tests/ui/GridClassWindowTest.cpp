@@ -367,7 +367,7 @@ TEST(GridClassWindow, DoubleClicksAskForTheInformationOfTheStudentOrTheAssignmen
 
 TEST(GridClassWindow, TheMainWindowShowsTheClassMenuThatFollowsTheClass)
 {
-    const QString averages = QStringLiteral("Display Subject Averages on Reports");
+    const QString averages = QStringLiteral("Display Su&bject Averages on Reports");
     // The items a menu shows.
     const auto menuItems = [](CMainFrame& main, const QString& title) {
         QStringList texts;

@@ -1,5 +1,6 @@
 #include "GridWindow.h"
 #include "document/CGDoc.h"
+#include "grid/ui/CGBSumPane.h"
 #include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
@@ -144,5 +145,47 @@ TEST(GridScreenshot, AnAssignmentIdTypedIntoTheHeaderIsShownWhole)
             EXPECT_EQ(window.Body().ColumnWidth(), window.Header().ColumnWidth());
             Shot(window, QStringLiteral("header-id-%1-%2.png").arg(id).arg(mode));
         }
+    }
+}
+
+// The missing-work columns of the summary are as wide as their widest value: "14/10" is drawn
+// whole inside its column, clear of the line on the column's left.
+TEST(GridScreenshot, TheWidestMissingWorkValueStaysClearOfItsColumnLine)
+{
+    constexpr int kStudents = 3;
+    constexpr int kMissing = 5; // the first category's missing work in a total points summary
+    GridWindow window(ClassBuilder().Students(kStudents).Categories(2).Assignments(14).Build());
+    AppState::Global().autoCalculate = true;
+    window.ShowTab(0);
+    AppState::Global().autoCalculate = false;
+    CGBCategory& summary = *window.Doc().m_pCurrentSubject->m_categories.front();
+    const int columns = window.Body().Columns();
+    const QString widest = QStringLiteral("14/10");
+    for (int row = 0; row < kStudents; ++row) {
+        CGBCellRecord& cell = *summary.m_cells.Get(std::size_t(row * columns + kMissing));
+        cell.m_text = widest;
+        cell.m_length = std::int16_t(widest.size());
+    }
+    // The summary lays its columns out again, before anything calculates the grades afresh.
+    window.Split().RefreshGeometry();
+    auto& pane = static_cast<CGBSumPane&>(window.Body());
+    ASSERT_EQ(pane.Layout().GetSystem(), SummaryLayout::System::TotalPoints);
+    const int left = pane.Layout().ColumnX(kMissing);
+    const int right = left + pane.Layout().ColumnWidth(kMissing);
+    const QImage image = pane.viewport()->grab().toImage();
+    image.save(ShotPath(QStringLiteral("summary-missing-work.png")));
+    ASSERT_GE(image.height(), kStudents * pane.RowHeight());
+    // Text and lines, black or grey, on the light stripes.
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
+    for (int row = 0; row < kStudents; ++row) {
+        int inside = 0;
+        int touching = 0;
+        for (int y = row * pane.RowHeight() + 1; y < (row + 1) * pane.RowHeight() - 1; ++y) {
+            touching += dark(left + 1, y) + dark(left + 2, y);
+            for (int x = left + 3; x < right; ++x)
+                inside += dark(x, y);
+        }
+        EXPECT_GT(inside, 0) << "row " << row;
+        EXPECT_EQ(touching, 0) << "row " << row;
     }
 }

@@ -55,9 +55,15 @@ QChar Mnemonic(const QString& text)
     return {};
 }
 
+// The items of the Class menu that none of its letters is left for: every letter of their
+// texts is another item's.
+const QStringList kNoLetterLeft
+    = {QStringLiteral("Rudodiruv Color Off"), QStringLiteral("Rudodiruv Color On"), QStringLiteral("Configure Email...")};
+
 // "where: x (First, Second)" for each letter that items of one menu share, shown or hidden,
-// enabled or not, and the same for each submenu, which is an item of its menu itself.
-void AddSharedMnemonics(const QList<QAction*>& items, const QString& where, QStringList& shared)
+// enabled or not, with `everyItem` "where: no letter (Item)" for each item shown without one,
+// and the same for each submenu, which is an item of its menu itself.
+void AddMnemonicFaults(const QList<QAction*>& items, const QString& where, bool everyItem, QStringList& faults)
 {
     std::map<QChar, QStringList> byLetter;
     for (QAction* item : items) {
@@ -65,21 +71,23 @@ void AddSharedMnemonics(const QList<QAction*>& items, const QString& where, QStr
             continue;
         if (const QChar letter = Mnemonic(item->text()); !letter.isNull())
             byLetter[letter] << item->text();
+        else if (everyItem && item->isVisible() && !kNoLetterLeft.contains(item->text()))
+            faults << QStringLiteral("%1: no letter (%2)").arg(where, item->text());
         if (item->menu())
-            AddSharedMnemonics(item->menu()->actions(), where + QStringLiteral(" > ") + item->text(), shared);
+            AddMnemonicFaults(item->menu()->actions(), where + QStringLiteral(" > ") + item->text(), everyItem, faults);
     }
     for (const auto& [letter, texts] : byLetter) {
         if (texts.size() > 1)
-            shared << QStringLiteral("%1: %2 (%3)").arg(where, letter, texts.join(QStringLiteral(", ")));
+            faults << QStringLiteral("%1: %2 (%3)").arg(where, letter, texts.join(QStringLiteral(", ")));
     }
 }
 
-// The shared letters of a menu bar's menus, a line each.
-std::string SharedMnemonics(QMenuBar* bar)
+// The shared and missing letters of a menu bar's menus, a line each.
+std::string MnemonicFaults(QMenuBar* bar)
 {
-    QStringList shared;
-    AddSharedMnemonics(bar->actions(), QStringLiteral("menu bar"), shared);
-    return shared.join(QLatin1Char('\n')).toStdString();
+    QStringList faults;
+    AddMnemonicFaults(bar->actions(), QStringLiteral("menu bar"), true, faults);
+    return faults.join(QLatin1Char('\n')).toStdString();
 }
 
 // Answers File > Auto Save with a check mark and renames the gradebook colour item.
@@ -182,21 +190,21 @@ TEST(MenuBar, RecentFilesTakeThePlaceOfTheRecentFileItem)
     EXPECT_EQ(labels, (QStringList{"57616 &1 a.mkb", "57617 &2 b.mkb"}));
 }
 
-// Alt and a letter, or the letter in an open menu, goes to one item: no two items of a
-// menu share their underlined letter, in the main window alone or with a class open, whose
-// File menu holds the main window's items too.
-TEST(MenuBar, NoTwoItemsOfAMenuShareTheirUnderlinedLetter)
+// Alt and a letter, or the letter in an open menu, goes to one item: every item of a menu
+// has an underlined letter and no two share theirs, in the main window alone or with a class
+// open, whose File menu holds the main window's items too.
+TEST(MenuBar, EveryItemOfAMenuHasAnUnderlinedLetterOfItsOwn)
 {
     {
         CMainFrame frame;
         frame.Actions().RefreshMenuBar();
-        EXPECT_EQ(SharedMnemonics(frame.menuBar()), "");
+        EXPECT_EQ(MnemonicFaults(frame.menuBar()), "");
     }
     GridWindow window(ClassBuilder().Students(3).Categories(2).Build());
     window.Main().Actions().SetRecentFiles({{"&1 a.mkb", {}}, {"&2 b.mkb", {}}});
     window.Main().Actions().RefreshMenuBar();
     EXPECT_EQ(window.Main().menuBar()->actions().size(), 10);
-    EXPECT_EQ(SharedMnemonics(window.Main().menuBar()), "");
+    EXPECT_EQ(MnemonicFaults(window.Main().menuBar()), "");
 }
 
 // The same for the pop-ups and the buttons' drop-downs, as the table builds them.
@@ -212,7 +220,7 @@ TEST(MenuBar, NoTwoItemsOfAPopUpOrADropDownShareTheirUnderlinedLetter)
     for (const MenuResource resource : menus) {
         const std::unique_ptr<QMenu> menu(frame.Actions().BuildMenu(resource, &frame));
         QStringList shared;
-        AddSharedMnemonics(menu->actions(), QString::number(resource), shared);
+        AddMnemonicFaults(menu->actions(), QString::number(resource), false, shared);
         EXPECT_EQ(shared.join(QLatin1Char('\n')).toStdString(), "");
     }
 }

@@ -54,8 +54,8 @@ AttendanceCommands::AttendanceCommands(ClassWindow& frame)
             .enabled = open,
             .text =
                 [setUp] {
-                    return setUp() ? QStringLiteral("Modify Attendance Dates")
-                                   : QStringLiteral("Set Up Attendence");
+                    return setUp() ? QStringLiteral("Modif&y Attendance Dates")
+                                   : QStringLiteral("Set &Up Attendence");
                 }},
         {.id = ID_ATTENDANCE_DELETE, .run = [this] { OnDelete(); }, .enabled = setUp},
         {.id = ID_ATTENDANCE_SET_DATE, .run = [this] { OnSetDate(); }, .enabled = setUp},

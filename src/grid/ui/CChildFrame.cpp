@@ -552,6 +552,24 @@ void CChildFrame::ShowCategory(int category)
     ShowPanes(category);
 }
 
+bool CChildFrame::ShowCategoryOf(const CGBCategory& category)
+{
+    if (!m_doc)
+        return false;
+    for (std::size_t s = 0; s < m_doc->m_subjects.size(); ++s) {
+        const auto& categories = m_doc->m_subjects[s]->m_categories;
+        const auto found = std::find(categories.begin(), categories.end(), &category);
+        if (found == categories.end())
+            continue;
+        if (m_doc->m_subjects[s].get() != m_doc->m_pCurrentSubject)
+            m_subjectTabs->setCurrentIndex(int(s));
+        ShowView(VIEW_GRID);
+        ShowCategory(int(found - categories.begin()) + 1);
+        return true;
+    }
+    return false;
+}
+
 void CChildFrame::ShowFirstCategory()
 {
     ShowPanes(SummaryLocked(Program()) && RealCategoryCount(m_doc.get()) > 0 ? 2 : 1);

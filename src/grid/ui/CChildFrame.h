@@ -10,6 +10,7 @@
 #include <map>
 #include <memory>
 
+class CGBCategory;
 class CGBSubject;
 class CGBCellPane;
 class CommandTarget;
@@ -94,6 +95,9 @@ public:
     // document asks for no rebuild, and the summary is refused in the restricted
     // start-up password mode.
     void ShowCategory(int category) override;
+    // Shows a category of any subject of the class in the grid, its subject's tab and its
+    // own in front; false when the class has no such category.
+    bool ShowCategoryOf(const CGBCategory& category);
     void ShowView(int view) override;
     // Shows a view of the second slot: the entry makes its widget, which replaces the
     // view shown there, and the main window shows the entry's context bar. The widget of an

@@ -280,48 +280,50 @@ CGBAbstractCell* CGBCellPane::ExistingCell(int cell) const
     return nullptr;
 }
 
-void CGBCellPane::NoteEdited(int cell)
+GridUndo* CGBCellPane::LastChange() const
 {
-    m_editedCells.insert(cell);
+    return m_split ? &m_split->LastChange() : nullptr;
 }
 
 void CGBCellPane::BeginCellEdit(int cell)
 {
     CGBAbstractCell* record = ExistingCell(cell);
-    if (!record || !m_editedCells.insert(cell).second)
+    if (GridUndo* change = LastChange(); change && record)
+        change->Add(PlaceOf(cell), *record);
+}
+
+void CGBCellPane::BeginTyping()
+{
+    GridUndo* change = LastChange();
+    if (!change || (!m_replaceOnType && change->IsTyping(PlaceOf(m_currentCell))))
         return;
-    record->EndEdit();
-    record->BeginEdit();
+    change->End();
+    BeginCellEdit(m_currentCell);
+    change->SetTyping(PlaceOf(m_currentCell));
 }
 
 void CGBCellPane::ResetUndo()
 {
-    for (int cell : m_editedCells) {
-        if (CGBAbstractCell* record = ExistingCell(cell))
-            record->EndEdit();
-    }
-    m_editedCells.clear();
-    m_typingCell = 0;
+    if (GridUndo* change = LastChange())
+        change->End();
 }
 
-void CGBCellPane::OnEditUndo()
+void CGBCellPane::ShowUndone(int cell)
 {
     ClearSelection();
-    m_typingCell = 0;
-    for (int cell : m_editedCells) {
-        if (CGBAbstractCell* record = ExistingCell(cell)) {
-            record->CancelEdit();
-            RepaintCell(cell);
-        }
-    }
+    SelectCell(cell);
+    m_replaceOnType = true;
+    viewport()->update();
 }
 
 void CGBCellPane::OnDeleteKey()
 {
+    // Delete is a change even of a cell that holds nothing: Undo after it has nothing to
+    // take back.
+    ResetUndo();
     CGBAbstractCell* record = ExistingCell(m_currentCell);
     if (!record)
         return;
-    ResetUndo();
     BeginCellEdit(m_currentCell);
     record->Clear();
     RepaintCell(m_currentCell);
@@ -341,14 +343,12 @@ std::vector<CommandSet::Row> CGBCellPane::CommandRows()
 {
     return {
         {.id = ID_EDIT_UNDO,
-            .run = [this] { OnEditUndo(); },
-            .enabled =
+            .run =
                 [this] {
-                    return std::any_of(m_editedCells.begin(), m_editedCells.end(), [this](int cell) {
-                        const CGBAbstractCell* record = ExistingCell(cell);
-                        return record && record->m_editing == 1;
-                    });
-                }},
+                    if (m_split)
+                        m_split->UndoLastChange();
+                },
+            .enabled = [this] { return m_split && m_split->LastChange().Shown().has_value(); }},
         {.id = ID_EDIT_CELL,
             .run =
                 [this] {
@@ -792,12 +792,12 @@ void CGBCellPane::CloseEditor(const std::function<void(int cell, const QString& 
         return;
     CGBEditCell* editor = m_pEditCell;
     m_pEditCell = nullptr;
+    ResetUndo();
     BeginCellEdit(editor->Cell());
     // The keyboard comes back to the pane only from its editor: a class window going to the
     // back closes its editor, and taking the focus would bring it to the front again.
     const bool typing = editor->hasFocus();
     store(editor->Cell(), editor->text());
-    NoteEdited(editor->Cell());
     RepaintCell(editor->Cell());
     // The editor may be handling the key that closes it.
     editor->hide();

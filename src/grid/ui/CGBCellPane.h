@@ -4,6 +4,7 @@
 #include "grid/GridPrintLayout.h"
 #include "grid/PaneKind.h"
 #include "grid/ui/CGBEditCell.h"
+#include "grid/ui/GridUndo.h"
 #include "shell/PageText.h"
 #include "shell/CommandSet.h"
 
@@ -13,7 +14,6 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <unordered_set>
 #include <vector>
 
 class CGBAbstractCell;
@@ -28,10 +28,10 @@ struct GridPrintContext;
 
 // Base of every grid pane of a class window: a block of equal cells numbered 1.. row by
 // row, a current cell, a selected block, keyboard movement within the pane and across
-// the splitter's panes, the stripes and cells of the screen drawing, Undo over the
-// pane's cells and the entry point of grid printing. Drawing works in content
-// coordinates (the scroll position is applied by the painter) and paints only the
-// cells that are visible.
+// the splitter's panes, the stripes and cells of the screen drawing, the changes that
+// the window's Undo takes back and the entry point of grid printing. Drawing works in
+// content coordinates (the scroll position is applied by the painter) and paints only
+// the cells that are visible.
 class CGBCellPane : public QAbstractScrollArea, public CommandTarget
 {
     Q_OBJECT
@@ -93,9 +93,12 @@ public:
     // Closes the in-place editor, keeping what was typed.
     virtual void EndEdit() { }
     CGBEditCell* Editor() const { return m_pEditCell; }
-    // Ends the pending edit of every cell this pane changed, so that the next change
-    // starts a new undo step.
+    // Ends the class window's last change, so that the next change is the one Undo takes
+    // back.
     void ResetUndo();
+    // Undo took back a change of this pane's cell: the cell is current as if just clicked,
+    // so that what is typed next replaces it.
+    virtual void ShowUndone(int cell);
 
     // Rectangle of a cell in content coordinates.
     virtual QRect GetCellRect(int cell) const;
@@ -166,12 +169,16 @@ protected:
     // The cells a paint of the visible content must draw.
     virtual std::vector<int> CellsIn(const QRect& visible) const;
     void RepaintCell(int cell);
-    // A cell that the pane's undo step covers.
-    void NoteEdited(int cell);
-    // Starts the undo step of a cell that a command is about to change: an edit of the
-    // record still open from an earlier change ends, and the record keeps what it holds
-    // now for Undo. A cell already in the step keeps what it kept.
+    // The class window's last change, which Undo takes back; none outside a split.
+    GridUndo* LastChange() const;
+    GridUndo::Place PlaceOf(int cell) const { return {m_paneKind, m_pCategory, cell}; }
+    // A cell that the change being made is about to change joins it: its record keeps
+    // what it holds now for Undo. A cell already in the change keeps what it kept.
     void BeginCellEdit(int cell);
+    // Typing into the current cell goes on with the change it began, or, from its first
+    // character on (the cell just made current, or another change made since), begins a
+    // new change of that cell.
+    void BeginTyping();
 
     virtual void OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point);
     // A double-click on a cell opens the Assignment Information of its column.
@@ -179,7 +186,6 @@ protected:
     virtual void OnMouseMove(QPoint point);
     virtual void OnContextMenu(QPoint globalPoint, QPoint viewportPoint);
     virtual void OnDeleteKey();
-    virtual void OnEditUndo();
     void OnEditSelectAll();
     void OnFilePrint();
     // The Edit commands over the current cell and the selected block, which the panes
@@ -239,8 +245,6 @@ protected:
     int m_highlight = 0;
     bool m_active = false;
     int m_cellLeft = 0; // the current cell when the class window went to the back
-    std::unordered_set<int> m_editedCells;
-    int m_typingCell = 0; // the cell whose typing is the undo step open, 0 for none
 
 private:
     // The Edit commands every pane answers; Fill Right, Fill Down and Fill This Day are

@@ -171,12 +171,7 @@ void CGBGradePane::TypeIntoCell(QChar c)
     CGBCellRecord* record = GetCellRecord(m_currentCell);
     if (!record)
         return;
-    // What is typed into a cell from its first character on is one undo step.
-    if (m_replaceOnType || m_typingCell != m_currentCell) {
-        ResetUndo();
-        BeginCellEdit(m_currentCell);
-        m_typingCell = m_currentCell;
-    }
+    BeginTyping();
     if (m_paneKind != PANE_KIND_ASSIGN) {
         record->m_late = 0;
         record->m_checkMark = 0;
@@ -187,7 +182,6 @@ void CGBGradePane::TypeIntoCell(QChar c)
         = m_paneKind == PANE_KIND_GRADE && m_pCategory && m_pCategory->m_displayMode == DISPLAY_PERCENTS;
     if (!record->TypeChar(c, record->MaximumCell(), percentMode))
         CellTextLimitReached();
-    NoteEdited(m_currentCell);
     RepaintCell(m_currentCell);
     m_replaceOnType = false;
     SetModified(true);
@@ -218,13 +212,9 @@ void CGBGradePane::OnDeleteKey()
         UpdateWidth();
 }
 
-void CGBGradePane::OnEditUndo()
+void CGBGradePane::ShowUndone(int cell)
 {
-    CGBCellPane::OnEditUndo();
-    // Undo puts the cells back behind their setters: the grades and whatever the
-    // categories keep of their cells are worked out afresh.
-    if (m_doc && m_paneKind == PANE_KIND_GRADE)
-        m_doc->SetModified(true, true);
+    CGBCellPane::ShowUndone(cell);
     RecalcWidth();
 }
 

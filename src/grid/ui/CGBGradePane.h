@@ -34,6 +34,7 @@ public:
     bool BeginEdit(int cell) override;
     void EndEdit() override;
     void OnChar(QChar c) override;
+    void ShowUndone(int cell) override;
 
     // The record of a cell, created when it is missing; null outside the pane.
     virtual CGBCellRecord* GetCellRecord(int cell);
@@ -76,7 +77,6 @@ protected:
     void RecalcWidth();
     void UpdateWidth();
     void OnDeleteKey() override;
-    void OnEditUndo() override;
 
     QFont m_gridFont;
     QFont m_smallBoldFont;

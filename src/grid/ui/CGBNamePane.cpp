@@ -152,13 +152,10 @@ void CGBNamePane::OnChar(QChar c)
         GridStyle::Beep();
         return;
     }
-    ResetUndo();
-    if (m_replaceOnType) {
-        BeginCellEdit(m_currentCell);
+    BeginTyping();
+    if (m_replaceOnType)
         student->Clear();
-    }
     student->TypeNameChar(c);
-    NoteEdited(m_currentCell);
     RepaintCell(m_currentCell);
     m_replaceOnType = false;
     SetModified(true);

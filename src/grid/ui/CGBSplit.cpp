@@ -34,6 +34,7 @@ CGBSplit::CGBSplit(CGDoc* doc, CChildFrame* frame, QWidget* parent)
     , m_corner(new CGBView(this))
     , m_hbar(new QScrollBar(Qt::Horizontal, this))
     , m_vbar(new QScrollBar(Qt::Vertical, this))
+    , m_lastChange(doc)
 {
     setObjectName(QStringLiteral("GridSplitter"));
     setMouseTracking(true);
@@ -320,6 +321,42 @@ void CGBSplit::RouteCommand(int id)
 {
     if (m_frame)
         m_frame->RouteCommand(id);
+}
+
+void CGBSplit::UndoLastChange()
+{
+    EndEdit();
+    const std::optional<GridUndo::Place> place = m_lastChange.Shown();
+    if (!place)
+        return;
+    CGBCellPane* pane = ShowPlace(*place);
+    if (pane) {
+        SetActivePane(pane);
+        pane->setFocus();
+    }
+    m_lastChange.TakeBack();
+    if (pane)
+        pane->ShowUndone(place->cell);
+    // The cells were put back behind their setters: the grades and what the categories
+    // keep of their cells are worked out afresh.
+    if (m_doc)
+        m_doc->SetModified(true, place->kind != PANE_KIND_NAME);
+    Repaint();
+}
+
+CGBCellPane* CGBSplit::ShowPlace(const GridUndo::Place& place)
+{
+    if (place.kind == PANE_KIND_NAME)
+        return m_names && m_names->Kind() == PANE_KIND_NAME ? m_names : nullptr;
+    const auto shown = [&]() -> CGBCellPane* {
+        CGBCellPane* pane = place.kind == PANE_KIND_ASSIGN ? m_header : m_body;
+        return pane && pane->Kind() == place.kind && pane->Category() == place.category ? pane : nullptr;
+    };
+    if (CGBCellPane* pane = shown())
+        return pane;
+    if (m_frame && place.category)
+        m_frame->ShowCategoryOf(*place.category);
+    return shown();
 }
 
 void CGBSplit::resizeEvent(QResizeEvent* event)

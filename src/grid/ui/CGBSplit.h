@@ -1,6 +1,7 @@
 #pragma once
 
 #include "grid/GridNavigator.h"
+#include "grid/ui/GridUndo.h"
 #include "model/ClassObserver.h"
 
 #include <QPointer>
@@ -69,6 +70,14 @@ public:
     // A command chosen from a pane's pop-up menu that the pane does not answer.
     void RouteCommand(int id);
 
+    // The window's last change in any of its panes and tabs, which Undo takes back.
+    GridUndo& LastChange() { return m_lastChange; }
+    const GridUndo& LastChange() const { return m_lastChange; }
+    // Edit > Undo: shows the last change (its tab in front, its cell current), takes it back
+    // and has the grades worked out afresh. A cell being edited in place is the latest
+    // change.
+    void UndoLastChange();
+
     // ClassObserver
     void EndEdit() override;
     void ClearSelection() override;
@@ -88,6 +97,9 @@ private:
     void LinkScrolling();
     void SyncRanges();
     bool OverColumnBar(QPoint point) const;
+    // The pane that shows a place of a change, its category brought to the front first;
+    // null when it cannot be shown.
+    CGBCellPane* ShowPlace(const GridUndo::Place& place);
 
     CGDoc* m_doc;
     CChildFrame* m_frame;
@@ -99,4 +111,5 @@ private:
     QScrollBar* m_hbar;
     QScrollBar* m_vbar;
     bool m_draggingColumn = false;
+    GridUndo m_lastChange;
 };

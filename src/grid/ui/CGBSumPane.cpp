@@ -29,6 +29,28 @@ std::uint32_t KindOf(SummaryLayout::System system)
     return system == SummaryLayout::System::Weighted ? PANE_KIND_SUMMARY_W : PANE_KIND_SUMMARY_T;
 }
 
+// The text a summary cell shows.
+QString ShownText(const CGBCellRecord& record)
+{
+    return record.m_text.ToString().left(std::max<int>(0, record.m_length));
+}
+
+// The width of the missing-work columns that their widest value ("14/10") needs: the value
+// ends 3 pixels inside the cell, itself 3 pixels narrower than the column, and keeps 3
+// pixels clear of the line on its left.
+int MissingColumnWidth(const CGBCategory& summary, const SummaryLayout& layout)
+{
+    const QFontMetrics metrics(GridStyle::GridFont());
+    const int columns = std::max(1, layout.Columns());
+    int widest = 0;
+    for (std::size_t i = 0; i < summary.m_cells.size(); ++i) {
+        const CGBCellRecord* record = summary.m_cells[i];
+        if (record && layout.IsMissingColumn(int(i % std::size_t(columns))))
+            widest = std::max(widest, metrics.horizontalAdvance(ShownText(*record)));
+    }
+    return widest + 9;
+}
+
 } // namespace
 
 CGBSumPane::CGBSumPane(CGDoc* doc, CGBSplit* split, SummaryLayout::System system, QWidget* parent)
@@ -51,8 +73,15 @@ int CGBSumPane::PointsWidth(int decimals)
 SummaryLayout CGBSumPane::LayoutFor(const CGDoc& doc, SummaryLayout::System system)
 {
     const int terms = doc.m_hasPreviousTerms ? doc.m_previousTermCount + 1 : 0;
-    return SummaryLayout(system, ClassWindow::RealCategoryCount(&doc), PercentWidth(),
-        PointsWidth(doc.m_decimalPlaces), terms);
+    const int categories = ClassWindow::RealCategoryCount(&doc);
+    const int percent = PercentWidth();
+    const int points = PointsWidth(doc.m_decimalPlaces);
+    const CGBSubject* subject = doc.m_pCurrentSubject;
+    if (!subject || subject->m_categories.empty())
+        return SummaryLayout(system, categories, percent, points, terms);
+    const SummaryLayout plain(system, categories, percent, points, terms);
+    return SummaryLayout(
+        system, categories, percent, points, terms, MissingColumnWidth(*subject->m_categories.front(), plain));
 }
 
 void CGBSumPane::OnInitialUpdate()
@@ -215,8 +244,7 @@ void CGBSumPane::DrawCell(QPainter& painter, int cell, const QRect& rect)
         m_pCategory->LetterToPercent(percent, letter, colour);
         painter.setPen(GridStyle::FromColorRef(colour));
     }
-    const QString text = record->m_text.ToString().left(std::max<int>(0, record->m_length));
-    DrawTextBottom(painter, box, text, pos.column == m_layout->OverallLetterColumn(), 3);
+    DrawTextBottom(painter, box, ShownText(*record), pos.column == m_layout->OverallLetterColumn(), 3);
     painter.restore();
 }
 
