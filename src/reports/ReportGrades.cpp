@@ -33,7 +33,7 @@ bool ReportGrades::Calculate(CGDoc& doc, bool excuseMissing)
     const GradeOptions options = ReportOptions(doc, excuseMissing);
     for (const auto& subject : doc.m_subjects) {
         if (subject)
-            GradeCalculation::RunWith(doc, *subject, options, false);
+            GradeCalculation::RunWith(doc, doc.Program(), *subject, options, false);
     }
     return std::none_of(doc.m_subjects.begin(), doc.m_subjects.end(), [](const auto& subject) {
         return subject && subject->m_gradesUpToDate && subject->m_gradesStopped;
