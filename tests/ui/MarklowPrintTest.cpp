@@ -595,7 +595,7 @@ TEST_F(MarklowPrintTest, KilledAndFinishedPrintsRemoveOnlyWhatKilledPrintsLeft)
     ASSERT_TRUE(QDir().mkpath(temp));
     const auto inTemp = [&temp](QProcessEnvironment& environment) { environment.insert(QStringLiteral("TMPDIR"), temp); };
     const QStringList targets = {QStringLiteral("r.pdf"), QStringLiteral(".r-2024v1.pdf")};
-    // The teacher's own files, their bytes; finished documents join them.
+    // The teacher's own files, their bytes; the prints' whole documents join them.
     std::map<QString, QByteArray> kept;
     for (const QString& name : {QStringLiteral(".r-backup.pdf"), QStringLiteral(".r-AbC123.pdf")}) {
         QFile file(Path(name));
@@ -632,7 +632,6 @@ TEST_F(MarklowPrintTest, KilledAndFinishedPrintsRemoveOnlyWhatKilledPrintsLeft)
         ASSERT_TRUE(print->state() == QProcess::NotRunning || print->waitForFinished(60000));
         const bool finished = print->exitStatus() == QProcess::NormalExit && print->exitCode() == 0;
         if (finished) {
-            kept.erase(target);
             // What killed prints to this file left, marked, goes.
             const QString partials = QStringLiteral("\\.%1-[A-Za-z0-9]{6}\\.pdf").arg(QRegularExpression::escape(QFileInfo(target).completeBaseName()));
             const QRegularExpression partial(QRegularExpression::anchoredPattern(partials));
@@ -640,12 +639,15 @@ TEST_F(MarklowPrintTest, KilledAndFinishedPrintsRemoveOnlyWhatKilledPrintsLeft)
                 EXPECT_FALSE(partial.match(name).hasMatch() && QFileInfo::exists(Path(name))) << name.toStdString();
         }
         const std::map<QString, QByteArray> now = HomeFiles();
+        // A print that finished, or was killed once its document had taken the file's name,
+        // replaced the file with a whole document.
+        EXPECT_TRUE(!finished || now.count(target) == 1);
+        if (now.count(target) == 1 && now.at(target).right(32).contains("%%EOF"))
+            kept[target] = now.at(target);
         for (const auto& [name, bytes] : kept)
             EXPECT_TRUE(now.count(name) == 1 && now.at(name) == bytes) << name.toStdString() << " went or changed";
         for (const QString& name : targets)
             EXPECT_FALSE(QFileInfo::exists(Path(name)) && Marked(Path(name))) << name.toStdString() << " carries the mark";
-        if (finished)
-            kept[target] = now.at(target);
     }
 }
 
