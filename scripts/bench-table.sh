@@ -159,8 +159,11 @@ print(f"{cpu:.1f} ms CPU ({wall:.1f} ms on the wall), a step {step:.1f} ms")'
 }
 printf '| the longest wait of a key while the window works idle after File Open, five opens (benchmark) | %s |\n' "$(idle_steps)"
 printf '| the first File Open of a program, to the window painted (benchmark) | %s |\n' "$(first_time 'BM_FirstFileOpen/1000/500/iterations:1')"
-printf '| the same, the open dialog up a second on the class opened last, from the file chosen to the window painted (benchmark) | %s |\n' \
-  "$(first_time 'BM_FirstFileOpenAfterChoosing/1000/500/iterations:1/manual_time')"
+# What a cancelled File Open leaves in the program's resident memory, each case alone in a
+# fresh program.
+printf '| resident memory grown by a cancelled File Open of a program that opened the class last time, no class / the class open (benchmark) | %s / %s MiB |\n' \
+  "$(first_counter 'BM_MemoryAfterCancelledOpen/1000/500/0/iterations:1' grown_mib)" \
+  "$(first_counter 'BM_MemoryAfterCancelledOpen/1000/500/1/iterations:1' grown_mib)"
 # The program's own event loop after a program's first File Open: the longest hold between
 # two events in the second after the window's paint, and the longest wait of a Down key
 # pressed every 7 ms meanwhile (five programs, the median).

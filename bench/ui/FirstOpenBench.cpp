@@ -12,6 +12,7 @@
 #include "grid/ui/CGBSplit.h"
 #include "shell/ContextBarTable.h"
 
+#include <QFile>
 #include <QTabBar>
 
 #include <benchmark/benchmark.h>
@@ -73,21 +74,46 @@ void BM_DownKeyWaitAfterFirstOpen(benchmark::State& state)
 }
 BENCHMARK(BM_DownKeyWaitAfterFirstOpen)->Args({1000, 500})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// The first File > Open of a program whose teacher opened the class last time: the open
-// dialog is up a second (the program idle meanwhile, as under the dialog) before the
-// class is chosen. Timed from the file chosen to the class window painted.
-void BM_FirstFileOpenAfterChoosing(benchmark::State& state)
+// The program's resident memory in MiB (VmRSS of /proc/self/status); 0 when unknown.
+double ResidentMiB()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    for (const QByteArray& line : status.readAll().split('\n')) {
+        if (line.startsWith("VmRSS:"))
+            return line.mid(6).trimmed().split(' ').front().toDouble() / 1024;
+    }
+    return 0;
+}
+
+// File > Open cancelled in a program whose teacher opened the class last time, with no
+// class open (0) or with that class open (1): the program's resident memory once it has
+// settled before the command and a second after it (counters, in MiB; the time is not the
+// figure). A cancelled open leaves nothing behind: grown_mib stays near 0.
+void BM_MemoryAfterCancelledOpen(benchmark::State& state)
 {
     ProgramWithClassFile program(state, ProgramWithClassFile::OpenedBefore{});
+    if (state.range(2) != 0 && !program.Open()) {
+        state.SkipWithError("the class did not open");
+        return;
+    }
+    // The window's work ahead runs to its end first.
+    LoopProbe().RunFor(kSecond * 3);
     for (auto _ : state) {
-        if (!program.Choose(kSecond) || !program.Painted()) {
-            state.SkipWithError("the class did not open");
+        const double before = ResidentMiB();
+        if (!program.Cancel()) {
+            state.SkipWithError("File > Open did not run");
             break;
         }
-        state.SetIterationTime(double(ProgramWithClassFile::Now() - program.ChosenAt()) / 1e9);
+        LoopProbe().RunFor(kSecond);
+        const double after = ResidentMiB();
+        state.counters["before_mib"] = before;
+        state.counters["after_mib"] = after;
+        state.counters["grown_mib"] = after - before;
     }
 }
-BENCHMARK(BM_FirstFileOpenAfterChoosing)->Args({1000, 500})->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_MemoryAfterCancelledOpen)->Args({1000, 500, 0})->Args({1000, 500, 1})->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // A report tab clicked at the first turn of the loop after the first open's paint, before
 // the window's work ahead is done: timed from the click to the report shown and painted;

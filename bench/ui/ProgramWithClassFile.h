@@ -14,15 +14,11 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QEventLoop>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
-#include <chrono>
-#include <optional>
 #include <thread>
 
 // The program started without a class, its main window shown, and a class file stored
@@ -54,14 +50,18 @@ public:
         return Choose() && Painted();
     }
 
-    // File > Open of the class file, the open dialog up for `choosing` before it gives the
-    // file (the program's loop runs meanwhile, as under a modal dialog); the window made,
-    // not painted yet. False when no window came.
-    bool Choose(std::chrono::milliseconds choosing = std::chrono::milliseconds(0))
+    // File > Open of the class file; the window made, not painted yet. False when no window
+    // came.
+    bool Choose()
     {
-        m_choosing = choosing;
-        m_prompt.QueueFileName(m_path);
+        m_env.prompt().QueueFileName(m_path);
         return Router().Run(ID_FILE_OPEN) && Window() != nullptr;
+    }
+
+    // File > Open with the dialog cancelled.
+    bool Cancel()
+    {
+        return Router().Run(ID_FILE_OPEN);
     }
 
     // Runs what the open posted: the window is painted.
@@ -70,9 +70,6 @@ public:
         QApplication::processEvents();
         return Window() != nullptr;
     }
-
-    // The wall clock in nanoseconds when the open dialog gave the file.
-    qint64 ChosenAt() const { return m_chosenAt; }
 
     // File > Save of the class in front, up to its window painted again.
     bool Save()
@@ -99,35 +96,6 @@ public:
     static qint64 Now() { return Clock().nsecsElapsed(); }
 
 private:
-    // The open dialog as the teacher uses it: up a while, then the file chosen; every
-    // message goes to the environment's prompt.
-    class ChoosingPrompt : public Prompt
-    {
-    public:
-        explicit ChoosingPrompt(ProgramWithClassFile& program)
-            : m_program(program)
-        {
-        }
-        void QueueFileName(const QString& path) { m_program.m_env.prompt().QueueFileName(path); }
-        Answer Ask(const QString& title, const QString& text, Icon icon, Buttons buttons) override
-        {
-            return m_program.m_env.prompt().Ask(title, text, icon, buttons);
-        }
-        std::optional<QString> AskFileName(const FileRequest& request) override
-        {
-            if (m_program.m_choosing.count() > 0) {
-                QEventLoop dialog;
-                QTimer::singleShot(m_program.m_choosing, &dialog, &QEventLoop::quit);
-                dialog.exec();
-            }
-            m_program.m_chosenAt = Now();
-            return m_program.m_env.prompt().AskFileName(request);
-        }
-
-    private:
-        ProgramWithClassFile& m_program;
-    };
-
     ProgramWithClassFile(const benchmark::State& state, bool openedBefore)
         : m_path(m_env.dir() + QStringLiteral("/class.mkb"))
     {
@@ -162,10 +130,7 @@ private:
 
     TestEnvironment m_env;
     QString m_path;
-    ChoosingPrompt m_prompt{*this};
-    std::chrono::milliseconds m_choosing{0};
-    qint64 m_chosenAt = 0;
-    CGApp m_app{CGApp::Services{&m_env.profile(), &m_prompt, &m_env.clock(), nullptr}};
+    CGApp m_app{CGApp::Services{&m_env.profile(), &m_env.prompt(), &m_env.clock(), nullptr}};
     QString m_webId;
     ClassWindowManager m_documents{[this] { return m_app.MainFrame(); }, m_webId};
 };

@@ -5,7 +5,6 @@
 #include "document/ClassFileSerializer.h"
 #include "document/DesktopShortcut.h"
 #include "grading/GradeCalculation.h"
-#include "model/CGBCellRecord.h"
 #include "model/CGBCategory.h"
 #include "model/CGBGradeConverter.h"
 #include "model/CGBStudentRecord.h"
@@ -221,9 +220,6 @@ bool CGDoc::OnOpenDocument(const QString& path)
     QString error;
     if (!file.Read(path, &error))
         return Fail(error);
-    // Cells beyond those made ready while the teacher chose the file are made ready ahead
-    // of the reading that carves them.
-    MakeCellsReadyFor(file.Bytes().size());
     if (!ReadClassFile(file.Bytes()))
         return false;
     m_lastError.clear();
@@ -243,14 +239,6 @@ bool CGDoc::OnOpenDocument(const QString& path)
     }
     SetPathName(path);
     return true;
-}
-
-void CGDoc::MakeCellsReadyFor(qint64 fileBytes)
-{
-    // A cell of a teacher's class takes about 32 bytes of its file and 64 in memory.
-    constexpr qint64 kFileBytesPerCell = 32;
-    if (fileBytes > 0)
-        CGBCellRecord::MakeReady(std::size_t(fileBytes / kFileBytesPerCell));
 }
 
 bool CGDoc::WriteFile(const QString& path, QByteArray* written)

@@ -75,10 +75,6 @@ public:
     // or is damaged (LastError() says why; the class is left empty) or when the teacher
     // declines (LastError() empty).
     bool OnOpenDocument(const QString& path);
-    // Has the memory of the cells of a class file of `fileBytes` bytes made ready ahead, on
-    // a thread of its own (CGBCellRecord::MakeReady): a cell takes about twice its bytes in
-    // the file. Memory ready from a class closed before counts.
-    static void MakeCellsReadyFor(qint64 fileBytes);
     // Writes the class to path: the current subject's grades are calculated first, the
     // bytes go to a temporary file that replaces path only once complete. While a new
     // class is being started the shortcut is offered first. False, with LastError(), when

@@ -104,11 +104,6 @@ std::size_t CGBCellRecord::PooledBytes()
     return t_cellPool.UsedBytes();
 }
 
-void CGBCellRecord::MakeReady(std::size_t cells)
-{
-    t_cellPool.MakeReady(cells * sizeof(CGBCellRecord));
-}
-
 CGBCellRecord::CGBCellRecord() = default;
 
 CGBCellRecord::~CGBCellRecord()

@@ -48,9 +48,6 @@ public:
     static void operator delete(void* cell, std::size_t size) noexcept;
     // The bytes the pooled cells of this thread take.
     static std::size_t PooledBytes();
-    // Makes the memory of `cells` more cells of this thread ready ahead, on a thread of its
-    // own (RecordPool::MakeReady).
-    static void MakeReady(std::size_t cells);
 
     const char* ClassName() const override { return "CGBCellRecord"; }
     // Limit, category number, stored mark, length, value, text, uncurved text; the limit

@@ -2,12 +2,9 @@
 
 #include "platform/HugePages.h"
 
-#include <algorithm>
 #include <cstdint>
-#include <future>
 #include <mutex>
 #include <new>
-#include <system_error>
 #include <vector>
 
 namespace {
@@ -41,34 +38,6 @@ void KeepForTheProgramsLife(void* memory)
 {
     const std::lock_guard<std::mutex> guard(PoolMemoryLock());
     PoolMemory().push_back(memory);
-}
-
-// Blocks given and touched ahead (RecordPool::MakeReady) that no pool has taken yet; any
-// pool takes them, whatever its slot size. Kept for the program's life, as blocks are.
-struct ReadyBlocks {
-    std::mutex lock;
-    std::vector<void*> blocks;
-    std::size_t coming = 0; // being made
-    // The threads that make them. Never waited for: a thread still making blocks as the
-    // program ends touches nothing that ends before it.
-    std::vector<std::future<void>> makers;
-};
-
-ReadyBlocks& Ready()
-{
-    static auto* ready = new ReadyBlocks;
-    return *ready;
-}
-
-void* TakeReadyBlock()
-{
-    ReadyBlocks& ready = Ready();
-    const std::lock_guard<std::mutex> guard(ready.lock);
-    if (ready.blocks.empty())
-        return nullptr;
-    void* block = ready.blocks.back();
-    ready.blocks.pop_back();
-    return block;
 }
 
 } // namespace
@@ -149,54 +118,14 @@ void RecordPool::Release(void* slot) noexcept
     }
 }
 
-void* RecordPool::MakeBlock()
-{
-    // Blocks aligned to their size can be backed by huge pages: a class of half a million
-    // cells then takes a few dozen page faults instead of tens of thousands. The block is
-    // kept for the program's life by the pool that takes it.
-    void* block = ::operator new(kBlockBytes, std::align_val_t(kBlockBytes));
-    HugePages::Advise(block, kBlockBytes);
-    return block;
-}
-
-void RecordPool::MakeReady(std::size_t bytes)
-{
-    if constexpr (kRecordPoolUsesHeap)
-        return;
-    ReadyBlocks& ready = Ready();
-    const std::lock_guard<std::mutex> guard(ready.lock);
-    const std::size_t free = m_blockBytes - std::min(m_blockBytes, UsedBytes());
-    const std::size_t held = free + (ready.blocks.size() + ready.coming) * kBlockBytes;
-    if (bytes <= held)
-        return;
-    const std::size_t blocks = (bytes - held + kBlockBytes - 1) / kBlockBytes;
-    try {
-        ready.makers.push_back(std::async(std::launch::async, [&ready, blocks] {
-            for (std::size_t made = 0; made < blocks; ++made) {
-                void* block = MakeBlock();
-                HugePages::Touch(block, kBlockBytes);
-                const std::lock_guard<std::mutex> guard(ready.lock);
-                ready.blocks.push_back(block);
-                --ready.coming;
-            }
-        }));
-    } catch (const std::system_error&) {
-        // No thread to be had (the system's limits): the pools make their blocks as they
-        // need them.
-        return;
-    }
-    ready.coming += blocks;
-}
-
 void RecordPool::NewBlock()
 {
-    // The head of the block names the pool, so that a slot finds its way back from any
-    // thread.
-    void* block = TakeReadyBlock();
-    if (!block)
-        block = MakeBlock();
+    // Blocks aligned to their size can be backed by huge pages: a class of half a million
+    // cells then takes a few dozen page faults instead of tens of thousands. The head of
+    // the block names the pool, so that a slot finds its way back from any thread.
+    void* block = ::operator new(kBlockBytes, std::align_val_t(kBlockBytes));
+    HugePages::Advise(block, kBlockBytes);
     KeepForTheProgramsLife(block);
-    m_blockBytes += kBlockBytes;
     *static_cast<Owner**>(block) = &OwnOwner();
     m_next = static_cast<char*>(block) + kHeadBytes;
     m_end = static_cast<char*>(block) + kBlockBytes;

@@ -16,12 +16,6 @@
 // is handed back through a list that its own pool takes over when its free list runs dry,
 // and its bytes leave its own pool's count at once.
 //
-// A class read right after the program started meets fresh memory: each of its pages is
-// given by the system (and, on a virtual machine, by the host) as the read first touches
-// it. MakeReady gives and touches blocks ahead, on a thread of its own, while the program
-// waits for the teacher (the Open dialog is up); a pool takes such ready blocks before it
-// makes new ones.
-//
 // A pool is meant as a thread_local object (constinit, so that it needs no guard), one per
 // record class. In builds with the address sanitizer every slot is its own allocation, so
 // that the sanitizer sees each record's lifetime.
@@ -39,9 +33,6 @@ public:
     // The bytes of the slots of this pool that records hold, wherever they are freed:
     // memory that the heap's own count does not show.
     std::size_t UsedBytes() const;
-    // Makes blocks ready, on a thread of its own, for `bytes` of slots more than this pool
-    // has free and ready blocks hold. Nothing under the address sanitizer.
-    void MakeReady(std::size_t bytes);
 
 private:
     struct FreeSlot {
@@ -58,9 +49,6 @@ private:
     static constexpr std::size_t kHeadBytes = kAlignment;
 
     void* Take();
-    // A block of fresh memory, marked for huge pages.
-    static void* MakeBlock();
-    // Carves the next slots from a ready block, or else from a block made now.
     void NewBlock();
     Owner& OwnOwner();
     static Owner* OwnerOf(void* slot);
@@ -71,5 +59,4 @@ private:
     char* m_next = nullptr; // the untouched rest of the newest block
     char* m_end = nullptr;
     std::size_t m_usedBytes = 0; // allocated here, less released here
-    std::size_t m_blockBytes = 0; // of the blocks carved here
 };

@@ -27,19 +27,6 @@ void HugePages::Advise(void* start, std::size_t bytes)
 #endif
 }
 
-void HugePages::Touch(void* start, std::size_t bytes)
-{
-#ifdef MADV_POPULATE_WRITE
-    // One call for the whole range instead of a fault per page (Linux 5.14 and later).
-    if (madvise(start, bytes, MADV_POPULATE_WRITE) == 0)
-        return;
-#endif
-    constexpr std::size_t kSmallPage = 4096;
-    auto* bytesAt = static_cast<volatile char*>(start);
-    for (std::size_t at = 0; at < bytes; at += kSmallPage)
-        bytesAt[at] = 0;
-}
-
 void HugePages::KeepHeapOnHugePages()
 {
 #if defined(__GLIBC__) && defined(M_TOP_PAD) && defined(MADV_HUGEPAGE)

@@ -16,10 +16,6 @@ public:
     // Marks the whole huge pages that lie inside [start, start + bytes): a range that does
     // not begin on a 2 MB boundary keeps its head (and any partial tail) in small pages.
     static void Advise(void* start, std::size_t bytes);
-    // Has the system give every page of [start, start + bytes) now, as writing to it would
-    // (its bytes may change): memory made ready ahead on another thread than the one that
-    // fills it later, so that the filling meets no fault.
-    static void Touch(void* start, std::size_t bytes);
 
     // For a short-lived program that builds a large class once and then ends (the developer
     // tools): the heap is grown ahead at once (by address space for twice the biggest class

@@ -2,8 +2,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
 
+#include <climits>
 #include <cstring>
 #include <ctime>
 #include <dirent.h>
@@ -17,26 +19,26 @@
 
 namespace {
 
-// The mark of a file or folder a run of the program made.
+// The mark of a file or folder a run of the program made; its value is the name the run gave
+// it, so that a copy or a renamed entry that kept the mark is not taken for the run's.
 constexpr char kMarkName[] = "user.marklow.run-leftover";
-constexpr char kMarkValue[] = "1";
 
-bool Marked(int fd)
+bool MarkedAs(int fd, const QByteArray& name)
 {
-    char value[sizeof kMarkValue] = {};
+    char value[NAME_MAX + 1] = {};
     const ssize_t size = ::fgetxattr(fd, kMarkName, value, sizeof value);
-    return size == ssize_t(sizeof kMarkValue - 1) && std::memcmp(value, kMarkValue, std::size_t(size)) == 0;
+    return size == name.size() && std::memcmp(value, name.constData(), std::size_t(size)) == 0;
 }
 
-// Whether the open entry, of which `info` tells, is a plain file or folder a run of the
-// program made, the user's, last changed before `start`; on true it stays locked, so that
-// no run holds it.
-bool LeftOver(int fd, const struct stat& info, const QDateTime& start)
+// Whether the open entry `name`, of which `info` tells, is a plain file or folder a run of
+// the program made under that name, the user's, last changed before `start`; on true it
+// stays locked, so that no run holds it.
+bool LeftOver(int fd, const QByteArray& name, const struct stat& info, const QDateTime& start)
 {
     if ((!S_ISREG(info.st_mode) && !S_ISDIR(info.st_mode)) || info.st_uid != ::geteuid())
         return false;
     const qint64 changedMs = qint64(info.st_mtim.tv_sec) * 1000 + info.st_mtim.tv_nsec / 1000000;
-    return changedMs < start.toMSecsSinceEpoch() && Marked(fd) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
+    return changedMs < start.toMSecsSinceEpoch() && MarkedAs(fd, name) && ::flock(fd, LOCK_EX | LOCK_NB) == 0;
 }
 
 // Removes the entries of the open folder, a folder within it excepted, then the folder,
@@ -81,10 +83,16 @@ double StartSinceBoot()
 
 } // namespace
 
-void RunLeftovers::Hold(int fd)
+void RunLeftovers::Hold(int fd, const QString& path)
 {
-    ::fsetxattr(fd, kMarkName, kMarkValue, sizeof kMarkValue - 1, 0);
+    const QByteArray name = QFile::encodeName(QFileInfo(path).fileName());
+    ::fsetxattr(fd, kMarkName, name.constData(), std::size_t(name.size()), 0);
     ::flock(fd, LOCK_SH | LOCK_NB);
+}
+
+void RunLeftovers::Unmark(int fd)
+{
+    ::fremovexattr(fd, kMarkName);
 }
 
 QDateTime RunLeftovers::RunStart()
@@ -113,7 +121,7 @@ void RunLeftovers::Remove(const QString& folder, const QString& pattern)
         if (fd < 0)
             continue;
         struct stat info {};
-        if (::fstat(fd, &info) == 0 && LeftOver(fd, info, start)) {
+        if (::fstat(fd, &info) == 0 && LeftOver(fd, QFile::encodeName(name), info, start)) {
             if (S_ISDIR(info.st_mode))
                 RemoveFolder(fd, path);
             else

@@ -17,7 +17,7 @@ ScratchFolder::ScratchFolder(const QString& prefix)
     m_cleanup.emplace(m_folder.path());
     m_held = ::open(QFile::encodeName(m_folder.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (m_held >= 0)
-        RunLeftovers::Hold(m_held);
+        RunLeftovers::Hold(m_held, m_folder.path());
 }
 
 ScratchFolder::~ScratchFolder()

@@ -1,6 +1,5 @@
 #include "shell/CGApp.h"
 
-#include "document/CGDoc.h"
 #include "document/ClassBackup.h"
 #include "document/ClassFolder.h"
 #include "platform/AppState.h"
@@ -511,10 +510,6 @@ void CGApp::OnFileOpen()
     request.filter = kClassFilter;
     // The dialog opens where the classes are: the folder of the class opened last.
     request.defaultName = ClassFolder::Made(*m_profile);
-    // While the teacher chooses, the memory of the cells of the class opened last is made
-    // ready, so that the open does not meet it fresh page by page.
-    if (!m_recentFiles->Files().isEmpty())
-        CGDoc::MakeCellsReadyFor(QFileInfo(m_recentFiles->Files().front()).size());
     if (const std::optional<QString> path = AppState::Global().prompt->AskFileName(request))
         OpenDocumentFile(*path);
 }

@@ -88,7 +88,7 @@ PrintFileTarget::PrintFileTarget(QPrinter& printer)
         target.dir().filePath(QStringLiteral(".%1-XXXXXX%2").arg(target.completeBaseName(), suffix)));
     if (!m_temp->open())
         return;
-    RunLeftovers::Hold(m_temp->handle());
+    RunLeftovers::Hold(m_temp->handle(), m_temp->fileName());
     m_cleanup.emplace(m_temp->fileName());
     m_job = JobPrinterFrom(m_printer, m_temp->fileName());
 }
@@ -116,7 +116,9 @@ QString PrintFileTarget::MoveIntoPlace()
 {
     if (m_format == QPrinter::PdfFormat && !EndsAsPdf(*m_temp))
         return kNotEnded;
-    // The document must be on disk before it replaces the earlier one.
+    // The document must be on disk before it replaces the earlier one, and goes there as the
+    // teacher's, no leftover of a run.
+    RunLeftovers::Unmark(m_temp->handle());
     if (::fchmod(m_temp->handle(), PermissionsFor(m_path)) != 0 || ::fsync(m_temp->handle()) != 0)
         return qt_error_string(errno);
     if (std::rename(QFile::encodeName(m_temp->fileName()).constData(), QFile::encodeName(m_path).constData()) != 0)

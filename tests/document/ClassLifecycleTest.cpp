@@ -17,6 +17,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <pthread.h>
+#include <thread>
+#include <unistd.h>
+#include <utility>
 
 namespace {
 
@@ -342,4 +346,79 @@ TEST_F(ClassLifecycleTest, NewClassHasEmptyNumberedRowsAndTheProfilesComments)
     EXPECT_TRUE(doc.m_reports.standardComments[1].isEmpty());
     EXPECT_TRUE(doc.m_reports.standardComments[34].isEmpty());
     EXPECT_TRUE(doc.IsModified());
+}
+
+namespace {
+
+// While it lives, threads started with the default attributes get a stack of a size that no
+// other mapping of the program has, so that their stacks can be counted.
+class CountableStacks
+{
+public:
+    static constexpr std::size_t kBytes = (std::size_t(8) << 20) + 20 * 4096;
+
+    CountableStacks()
+    {
+        pthread_attr_t attributes;
+        pthread_getattr_default_np(&attributes);
+        pthread_attr_getstacksize(&attributes, &m_before);
+        pthread_attr_setstacksize(&attributes, kBytes);
+        pthread_setattr_default_np(&attributes);
+        pthread_attr_destroy(&attributes);
+    }
+    ~CountableStacks()
+    {
+        pthread_attr_t attributes;
+        pthread_getattr_default_np(&attributes);
+        pthread_attr_setstacksize(&attributes, m_before);
+        pthread_setattr_default_np(&attributes);
+        pthread_attr_destroy(&attributes);
+    }
+    CountableStacks(const CountableStacks&) = delete;
+    CountableStacks& operator=(const CountableStacks&) = delete;
+
+    // The threads of the program, and the stacks of that size mapped: of threads running,
+    // ended but never joined, or joined and kept for reuse.
+    static std::pair<int, int> ThreadsAndStacks()
+    {
+        const int threads = int(QDir(QStringLiteral("/proc/self/task")).entryList(QDir::Dirs | QDir::NoDotAndDotDot).size());
+        int stacks = 0;
+        QFile maps(QStringLiteral("/proc/self/maps"));
+        if (maps.open(QIODevice::ReadOnly)) {
+            const std::size_t guard = std::size_t(::sysconf(_SC_PAGESIZE));
+            for (const QByteArray& line : maps.readAll().split('\n')) {
+                const QList<QByteArray> range = line.split(' ').front().split('-');
+                const std::size_t bytes = range.size() == 2 ? range[1].toULongLong(nullptr, 16) - range[0].toULongLong(nullptr, 16) : 0;
+                stacks += bytes == kBytes || bytes == kBytes + guard;
+            }
+        }
+        return {threads, stacks};
+    }
+
+private:
+    std::size_t m_before = 0;
+};
+
+} // namespace
+
+// Opening a class, a small one too, leaves no thread behind, running or ended without being
+// joined (whose stack stays mapped): twenty opens, each the first of a thread of its own as a
+// program's first open is, leave the program's threads and thread stacks as they were.
+TEST_F(ClassLifecycleTest, OpensLeaveNoThreadBehind)
+{
+    SavedClass(QStringLiteral("Small.mkb"), 1);
+    const CountableStacks stacks;
+    const auto open = [this] {
+        std::thread([this] {
+            CGDoc doc{AppState::Global()};
+            EXPECT_TRUE(doc.OnOpenDocument(Path(QStringLiteral("Small.mkb"))));
+        }).join();
+    };
+    open();
+    const std::pair<int, int> before = CountableStacks::ThreadsAndStacks();
+    for (int i = 0; i < 20; ++i)
+        open();
+    const std::pair<int, int> after = CountableStacks::ThreadsAndStacks();
+    EXPECT_EQ(after.first, before.first) << "threads";
+    EXPECT_EQ(after.second, before.second) << "thread stacks";
 }

@@ -83,49 +83,4 @@ TEST(RecordPoolTest, ASlotFreedOnAnotherThreadLeavesItsOwnPoolsCount)
     EXPECT_EQ(other.UsedBytes(), 0u);
 }
 
-// Blocks made ready ahead, on a thread of their own, serve whichever pool asks first,
-// whatever its slot size, alongside blocks the pools make themselves: the slots of two
-// pools never overlap, and each slot, freed through the other pool on another thread, goes
-// back to the count of the pool that carved it.
-TEST(RecordPoolTest, BlocksMadeReadyAheadServeEveryPool)
-{
-    constexpr std::size_t kBlock = std::size_t(2) << 20;
-    RecordPool small(64);
-    RecordPool large(kRecordBytes);
-    small.MakeReady(3 * kBlock);
-    large.MakeReady(kBlock);
-    std::vector<char*> smallSlots;
-    std::vector<char*> largeSlots;
-    for (std::size_t i = 0; i < 3 * kBlock / 64; ++i) {
-        smallSlots.push_back(static_cast<char*>(small.Allocate()));
-        std::memset(smallSlots.back(), 1, 64);
-        if (i % 2 == 0) {
-            largeSlots.push_back(static_cast<char*>(large.Allocate()));
-            std::memset(largeSlots.back(), 2, kRecordBytes);
-        }
-    }
-    std::set<char*> all(smallSlots.begin(), smallSlots.end());
-    all.insert(largeSlots.begin(), largeSlots.end());
-    ASSERT_EQ(all.size(), smallSlots.size() + largeSlots.size());
-    for (char* slot : smallSlots)
-        ASSERT_EQ(*slot, 1);
-    for (char* slot : largeSlots)
-        ASSERT_EQ(*slot, 2);
-    EXPECT_EQ(small.UsedBytes(), smallSlots.size() * 64);
-    EXPECT_EQ(large.UsedBytes(), largeSlots.size() * kRecordBytes);
-    std::thread freeing([&] {
-        RecordPool elsewhere(64);
-        RecordPool elsewhereLarge(kRecordBytes);
-        for (char* slot : smallSlots)
-            elsewhere.Release(slot);
-        for (char* slot : largeSlots)
-            elsewhereLarge.Release(slot);
-        EXPECT_EQ(elsewhere.UsedBytes(), 0u);
-        EXPECT_EQ(elsewhereLarge.UsedBytes(), 0u);
-    });
-    freeing.join();
-    EXPECT_EQ(small.UsedBytes(), 0u);
-    EXPECT_EQ(large.UsedBytes(), 0u);
-}
-
 } // namespace

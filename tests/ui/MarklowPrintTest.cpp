@@ -22,6 +22,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QThread>
 
 #include <csignal>
@@ -29,11 +30,17 @@
 #include <fcntl.h>
 #include <functional>
 #include <map>
+#include <random>
+#include <set>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 
 #include <gtest/gtest.h>
 
 namespace {
+
+constexpr char kLeftoverMark[] = "user.marklow.run-leftover";
+constexpr int kTwoHours = 2 * 3600;
 
 // Runs marklow-print of this build with a home folder of its own.
 class MarklowPrintTest : public ::testing::Test
@@ -107,6 +114,19 @@ protected:
             QThread::msleep(2);
         }
         return print;
+    }
+
+    // Whether the file carries the mark of what a run left.
+    static bool Marked(const QString& path)
+    {
+        return ::lgetxattr(QFile::encodeName(path).constData(), kLeftoverMark, nullptr, 0) >= 0;
+    }
+
+    // Sets the file's last change `seconds` back.
+    static bool Age(const QString& path, int seconds)
+    {
+        const timespec times[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - seconds, 0}};
+        return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, AT_SYMLINK_NOFOLLOW) == 0;
     }
 
     static std::string Names(const std::map<QString, QByteArray>& files)
@@ -517,9 +537,17 @@ TEST_F(MarklowPrintTest, APrintRemovesWhatAKilledPrintLeftAndNothingOfTheTeacher
         QFile file(Path(name));
         ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(name.toUtf8()) == name.size());
     }
-    const timespec hourAgo[2] = {{0, UTIME_OMIT}, {std::time(nullptr) - 3600, 0}};
-    for (const char* name : {".r-backup.pdf", ".r-2024v1.pdf", ".r-OldRun.pdf", "temp/marklow-print-mydocs"})
-        ASSERT_EQ(::utimensat(AT_FDCWD, QFile::encodeName(Path(QString::fromLatin1(name))).constData(), hourAgo, 0), 0) << name;
+    // A copy of the killed print's document that kept its attributes (cp -a).
+    const QString copy = QStringLiteral(".r-Copy01.pdf");
+    const QString partial = Path(left.front());
+    char mark[256] = {};
+    const ssize_t markSize = ::getxattr(QFile::encodeName(partial).constData(), kLeftoverMark, mark, sizeof mark);
+    ASSERT_GT(markSize, 0);
+    ASSERT_TRUE(QFile::copy(partial, Path(copy)));
+    ASSERT_EQ(::setxattr(QFile::encodeName(Path(copy)).constData(), kLeftoverMark, mark, std::size_t(markSize), 0), 0);
+    const QByteArray copied = HomeFiles().at(copy);
+    for (const char* name : {".r-backup.pdf", ".r-2024v1.pdf", ".r-OldRun.pdf", "temp/marklow-print-mydocs", ".r-Copy01.pdf"})
+        ASSERT_TRUE(Age(Path(QString::fromLatin1(name)), 3600)) << name;
 
     auto small = ClassGenerator::Generate({.students = 3, .categories = 1, .assignments = 2});
     ASSERT_TRUE(small->DoSave(Path(QStringLiteral("small.mkb"))));
@@ -531,6 +559,96 @@ TEST_F(MarklowPrintTest, APrintRemovesWhatAKilledPrintLeftAndNothingOfTheTeacher
     const std::map<QString, QByteArray> after = HomeFiles();
     for (const QString& name : teachers)
         EXPECT_TRUE(after.count(name) == 1 && after.at(name) == name.toUtf8()) << name.toStdString();
+    EXPECT_TRUE(after.count(copy) == 1 && after.at(copy) == copied);
+}
+
+// A finished print goes into place without the mark of a run's leftover, whatever its name:
+// the teacher's own print to a name like that of a print's partial document, two hours
+// old, stays when the next print beside it starts.
+TEST_F(MarklowPrintTest, AFinishedPrintCarriesNoMarkAndALookAlikeBesideAPrintStays)
+{
+    const QString in = SavedClass(3);
+    const QString lookAlike = Path(QStringLiteral(".r-2024v1.pdf"));
+    const QString out = Path(QStringLiteral("r.pdf"));
+    const Run teachers = Print({QStringLiteral("grade-summary"), in, lookAlike});
+    ASSERT_EQ(teachers.exitCode, 0) << teachers.err.constData();
+    EXPECT_FALSE(Marked(lookAlike));
+    const QByteArray printed = HomeFiles().at(QStringLiteral(".r-2024v1.pdf"));
+    ASSERT_TRUE(Age(lookAlike, kTwoHours));
+    for (int run = 0; run < 2; ++run) {
+        ASSERT_EQ(Print({QStringLiteral("grade-summary"), in, out}).exitCode, 0);
+        EXPECT_FALSE(Marked(out));
+        const std::map<QString, QByteArray> after = HomeFiles();
+        EXPECT_TRUE(after.count(QStringLiteral(".r-2024v1.pdf")) == 1 && after.at(QStringLiteral(".r-2024v1.pdf")) == printed);
+    }
+}
+
+// Prints to a file and to a look-alike of its partial documents' names, some killed at a
+// random moment, some finished, everything aged two hours before each next print: no
+// finished document carries the mark, nothing a print did not leave half-way goes (the
+// teacher's look-alikes, finished documents), and a finished print removes the marked
+// documents killed prints to its file left.
+TEST_F(MarklowPrintTest, KilledAndFinishedPrintsRemoveOnlyWhatKilledPrintsLeft)
+{
+    const QString in = SavedClass(300);
+    const QString temp = Path(QStringLiteral("temp"));
+    ASSERT_TRUE(QDir().mkpath(temp));
+    const auto inTemp = [&temp](QProcessEnvironment& environment) { environment.insert(QStringLiteral("TMPDIR"), temp); };
+    const QStringList targets = {QStringLiteral("r.pdf"), QStringLiteral(".r-2024v1.pdf")};
+    // The teacher's own files, their bytes; the prints' whole documents join them.
+    std::map<QString, QByteArray> kept;
+    for (const QString& name : {QStringLiteral(".r-backup.pdf"), QStringLiteral(".r-AbC123.pdf")}) {
+        QFile file(Path(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly) && file.write(name.toUtf8()) == name.size());
+        kept[name] = name.toUtf8();
+    }
+    QElapsedTimer clock;
+    clock.start();
+    ASSERT_EQ(RunBuiltProgram(QStringLiteral("../src/tools/ui/marklow-print"),
+                  {QStringLiteral("subject"), in, Path(targets.front()), QStringLiteral("--students"), QStringLiteral("all")},
+                  env.dir(), inTemp).exitCode, 0);
+    const int runMs = int(clock.elapsed());
+    kept.erase(targets.front());
+
+    SCOPED_TRACE(testing::Message() << "a print " << runMs << " ms");
+    std::mt19937 random(5);
+    for (int round = 0; round < 12; ++round) {
+        const QString target = targets[int(random() % 2)];
+        const bool kill = random() % 3 != 0;
+        const int killAfterMs = int(random() % unsigned(runMs + 1));
+        SCOPED_TRACE(testing::Message() << "round " << round << " to " << target.toStdString() << (kill ? " killed" : ""));
+        for (const QString& name : QDir(env.dir()).entryList(QDir::Files | QDir::Hidden))
+            ASSERT_TRUE(Age(Path(name), kTwoHours));
+        std::set<QString> markedBefore;
+        for (const QString& name : QDir(env.dir()).entryList(QDir::Files | QDir::Hidden)) {
+            if (Marked(Path(name)))
+                markedBefore.insert(name);
+        }
+        const std::unique_ptr<QProcess> print = StartBuiltProgram(QStringLiteral("../src/tools/ui/marklow-print"),
+            {QStringLiteral("subject"), in, Path(target), QStringLiteral("--students"), QStringLiteral("all")}, env.dir(), inTemp);
+        ASSERT_TRUE(print->waitForStarted());
+        if (kill && !print->waitForFinished(killAfterMs))
+            ::kill(pid_t(print->processId()), SIGKILL);
+        ASSERT_TRUE(print->state() == QProcess::NotRunning || print->waitForFinished(60000));
+        const bool finished = print->exitStatus() == QProcess::NormalExit && print->exitCode() == 0;
+        if (finished) {
+            // What killed prints to this file left, marked, goes.
+            const QString partials = QStringLiteral("\\.%1-[A-Za-z0-9]{6}\\.pdf").arg(QRegularExpression::escape(QFileInfo(target).completeBaseName()));
+            const QRegularExpression partial(QRegularExpression::anchoredPattern(partials));
+            for (const QString& name : markedBefore)
+                EXPECT_FALSE(partial.match(name).hasMatch() && QFileInfo::exists(Path(name))) << name.toStdString();
+        }
+        const std::map<QString, QByteArray> now = HomeFiles();
+        // A print that finished, or was killed once its document had taken the file's name,
+        // replaced the file with a whole document.
+        EXPECT_TRUE(!finished || now.count(target) == 1);
+        if (now.count(target) == 1 && now.at(target).right(32).contains("%%EOF"))
+            kept[target] = now.at(target);
+        for (const auto& [name, bytes] : kept)
+            EXPECT_TRUE(now.count(name) == 1 && now.at(name) == bytes) << name.toStdString() << " went or changed";
+        for (const QString& name : targets)
+            EXPECT_FALSE(QFileInfo::exists(Path(name)) && Marked(Path(name))) << name.toStdString() << " carries the mark";
+    }
 }
 
 // The notices of every student name the students left out for having nothing graded, as
