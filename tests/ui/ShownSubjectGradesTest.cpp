@@ -1,5 +1,6 @@
 #include "GridWindow.h"
 #include "document/CGDoc.h"
+#include "model/CGBSubject.h"
 #include "platform/Profile.h"
 #include "platform/ProfileKeys.h"
 #include "reports/ReportGrades.h"
@@ -7,6 +8,7 @@
 #include "reports/ReportKinds.h"
 #include "reports/ui/ReportCommands.h"
 #include "resources/CommandIds.h"
+#include "shell/DialogRunner.h"
 #include "support/TestEnvironment.h"
 #include "support/TwoSubjectFindings.h"
 #include "tools/ReportPage.h"
@@ -16,10 +18,13 @@
 #include "tools/ui/GraphPrint.h"
 #include "tools/ui/ReportPrint.h"
 
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QTabBar>
 #include <QTemporaryDir>
+
+#include <functional>
 
 #include <gtest/gtest.h>
 
@@ -28,7 +33,7 @@ namespace {
 // A run of a developer program in this process, as marklow-tool and marklow-print run it.
 struct ToolRoute {
     QString label;
-    int (*run)(ToolRun&);
+    std::function<int(ToolRun&)> run;
     QStringList arguments; // KIND, then the options; IN and OUT go between
     QString suffix; // of OUT
     bool grades; // it shows calculated grades
@@ -100,6 +105,17 @@ std::vector<ToolRoute> ToolRoutes()
     return routes;
 }
 
+// Accepts every dialog a report tab's own command asks first, as OK would.
+class AcceptingDialogs : public DialogRunner
+{
+public:
+    AcceptingDialogs() { Install(this); }
+    ~AcceptingDialogs() override { Install(nullptr); }
+    AcceptingDialogs(const AcceptingDialogs&) = delete;
+    AcceptingDialogs& operator=(const AcceptingDialogs&) = delete;
+    int Run(QDialog&) override { return QDialog::Accepted; }
+};
+
 struct ToolResult {
     int exitCode = 0;
     bool written = false;
@@ -140,6 +156,7 @@ TEST(ShownSubjectGrades, EveryRouteStopsAtTheCalculationOfWhatItShowsAlone)
 {
     QTemporaryDir dir;
     const std::vector<ToolRoute> routes = ToolRoutes();
+    ASSERT_GE(routes.size(), 40u);
     {
         TestEnvironment env;
         const QString sound = dir.filePath(QStringLiteral("sound.mkb"));
@@ -148,8 +165,9 @@ TEST(ShownSubjectGrades, EveryRouteStopsAtTheCalculationOfWhatItShowsAlone)
         for (const ToolRoute& route : routes) {
             baseline.push_back(RunRoute(route, sound, dir.filePath(QStringLiteral("out")) + route.suffix, env,
                 Finding::MissingMaximum));
-            if (route.grades)
+            if (route.grades) {
                 EXPECT_EQ(baseline.back().exitCode, ToolRun::Done) << route.label.toStdString();
+            }
         }
         for (const Finding finding :
             { Finding::MissingMaximum, Finding::DropsEveryScore, Finding::EmptyCategory }) {
@@ -167,8 +185,9 @@ TEST(ShownSubjectGrades, EveryRouteStopsAtTheCalculationOfWhatItShowsAlone)
                     EXPECT_EQ(result.exitCode, stops ? int(ToolRun::Stopped) : baseline[r].exitCode);
                     EXPECT_EQ(result.written, !stops && baseline[r].written);
                     EXPECT_LE(result.told, 1);
-                    if (route.grades)
+                    if (route.grades) {
                         EXPECT_EQ(result.told, 1);
+                    }
                 }
             }
         }
@@ -179,12 +198,18 @@ TEST(ShownSubjectGrades, EveryRouteStopsAtTheCalculationOfWhatItShowsAlone)
         { Finding::MissingMaximum, Finding::DropsEveryScore, Finding::EmptyCategory }) {
         for (const int where : { 1, 0 }) {
             GridWindow shown(TwoSubjects(finding, where));
+            const AcceptingDialogs dialogs;
             shown.Env().profile().Set(ProfileKey::DontAskCustomizeReport, 1);
             for (const ReportKind* kind : ReportKinds::All()) {
                 if (kind->tab.isEmpty() || !kind->OfferedTo(false))
                     continue;
                 SCOPED_TRACE(kind->tab.toStdString() + ", finding " + std::to_string(int(finding))
                     + (where == 1 ? " in the subject shown" : " in another subject"));
+                // As the class was opened: the missing-maximum warning is given once a subject,
+                // the empty-categories question once a class.
+                for (const auto& subject : shown.Doc().m_subjects)
+                    subject->m_maxPointsWarned = 0;
+                shown.Doc().m_excuseEmptyAsked = finding == Finding::EmptyCategory ? 0 : 1;
                 shown.Doc().InvalidateGrades();
                 shown.Env().profile().Set(ProfileKey::DropWarningShown, 0);
                 const std::size_t before = shown.Env().prompt().Messages().size();
