@@ -99,7 +99,8 @@ TEST(DropOnMissingWork, TheScoresNotDroppedKeepTheirPoints)
 
 // Over seeded random rows of scores and missing work (columns of 10, drops fewer than the
 // columns), with missing work counted as zero: the category keeps the points of the cells
-// not dropped, the highest ones, whichever cells the drops fall on.
+// not dropped, the highest ones, whichever cells the drops fall on, and its percent is
+// those points over the maxima not dropped.
 TEST(DropOnMissingWork, ADropKeepsThePointsOfTheCellsNotDropped)
 {
     TestEnvironment env;
@@ -128,6 +129,9 @@ TEST(DropOnMissingWork, ADropKeepsThePointsOfTheCellsNotDropped)
             continue; // nothing earned shows no percent
         ASSERT_TRUE(ReportGrades::CalculateFor(*doc, StudentReportCard::Kind(), ReportRequest::For(*doc, 0, AppState::Global())));
         const QString percent = QString::number(10.0 * kept / (columns - drops), 'f', 1) + QLatin1Char('%');
-        EXPECT_TRUE(SummaryRow(*doc).contains(percent)) << "seed " << seed << ": " << SummaryRow(*doc).toStdString() << " " << percent.toStdString();
+        const QStringList summary = SummaryRow(*doc).split(QLatin1Char('|'));
+        ASSERT_GE(summary.size(), 2);
+        EXPECT_EQ(summary[0], QString::number(kept)) << "seed " << seed;
+        EXPECT_EQ(summary[1], percent) << "seed " << seed;
     }
 }
