@@ -33,9 +33,9 @@ void GradeCalculation::WarnDropsEveryScore(AppState& program)
     Profile* profile = program.profile;
     if (profile && profile->Int(ProfileKey::DropWarningShown) != 0)
         return;
-    if (Prompt* prompt = program.prompt)
-        prompt->Inform(ProgramName::kTitle, kDropWarning, Prompt::Icon::Warning);
-    if (profile)
+    Prompt* prompt = program.prompt;
+    const bool seen = !prompt || prompt->InformOnce(ProgramName::kTitle, kDropWarning, Prompt::Icon::Warning);
+    if (profile && seen)
         profile->Set(ProfileKey::DropWarningShown, 1);
 }
 

@@ -29,6 +29,7 @@ public:
     // Every subject afresh, in order; the current subject stays as it is.
     static void RunAll(ClassRecords& doc, AppState& program);
     // The warning that a category drops as many scores as it has scored columns, shown
-    // once for every class: afterwards the profile says it was shown.
+    // once for every class: once the teacher saw it the profile says it was shown (a
+    // developer program prints it and records nothing).
     static void WarnDropsEveryScore(AppState& program);
 };

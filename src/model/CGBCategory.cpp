@@ -881,6 +881,7 @@ DroppedScores CGBCategory::DropRow(CGBCategory* marked, int row, CategoryScores&
         dropped.earned += cells[c].counted * column.weight;
         dropped.possible += column.maximum * column.weight;
         dropped.weight += column.weight;
+        dropped.unscored += column.Scores(cells[c].kind) ? 0 : 1;
         ++dropped.count;
     }
     return dropped;

@@ -31,6 +31,7 @@ struct DroppedScores {
     float possible = 0; // their maxima x weight
     float weight = 0;   // their assignment weights
     int count = 0;      // cells dropped
+    int unscored = 0;   // of them, empty cells counted as zero (missing work), never among the scored
 };
 
 // Sum and number of one assignment's scores.

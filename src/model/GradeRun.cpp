@@ -73,7 +73,9 @@ GradeRun::CountedPoints GradeRun::PointsLeft(int k, int row)
     points.possible -= dropped.possible;
     totals.earned -= dropped.earned;
     points.counted -= points.drops;
-    totals.scored -= points.drops;
+    // A drop on missing work counted as zero takes nothing from the scored cells, which
+    // never held it: the scores not dropped keep their points.
+    totals.scored -= points.drops - dropped.unscored;
     points.nothingLeft = category.m_dropCount + totals.excusedCount >= possible.count;
     return points;
 }

@@ -34,4 +34,13 @@ public:
     {
         Ask(title, text, icon, Buttons::Ok);
     }
+
+    // Shows a message the program shows once for good; true when the teacher saw it, so
+    // that the caller records it as shown. A program without a user tells it once a run
+    // and says false: the message stays owed to the window.
+    virtual bool InformOnce(const QString& title, const QString& text, Icon icon)
+    {
+        Inform(title, text, icon);
+        return true;
+    }
 };

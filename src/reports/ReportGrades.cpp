@@ -6,15 +6,9 @@
 #include "model/CGBSubject.h"
 #include "model/GradeCalculator.h"
 #include "reports/ReportKind.h"
+#include "reports/ReportRequest.h"
 
 #include <algorithm>
-
-bool ReportGrades::CalculateFor(CGDoc& doc, std::span<const ReportKind* const> kinds, bool excuseMissing)
-{
-    if (std::any_of(kinds.begin(), kinds.end(), [](const ReportKind* kind) { return kind && kind->readsGrades; }))
-        return Calculate(doc, excuseMissing);
-    return true;
-}
 
 namespace {
 
@@ -26,24 +20,69 @@ GradeOptions ReportOptions(CGDoc& doc, bool excuseMissing)
     return options;
 }
 
+// A subject a report of the chosen subjects lists: every one in a standards-based class.
+bool ChosenForReports(const CGDoc& doc, const CGBSubject* subject)
+{
+    return subject && (doc.m_standardsBased || subject->m_selectedForReports);
+}
+
 } // namespace
 
-bool ReportGrades::Calculate(CGDoc& doc, bool excuseMissing)
+ReportGrades::Shown ReportGrades::SubjectShown(const CGDoc& doc, int subject)
+{
+    Shown shown(doc.m_subjects.size(), subject == ReportRequest::kAllSubjects);
+    if (subject >= 0 && std::size_t(subject) < shown.size())
+        shown[std::size_t(subject)] = true;
+    return shown;
+}
+
+ReportGrades::Shown ReportGrades::ShownBy(
+    const CGDoc& doc, std::span<const ReportKind* const> kinds, const ReportRequest& request)
+{
+    Shown shown(doc.m_subjects.size(), false);
+    for (const ReportKind* kind : kinds) {
+        if (!kind || !kind->readsGrades)
+            continue;
+        for (std::size_t s = 0; s < shown.size(); ++s) {
+            const bool one = !kind->allSubjects && int(s) == request.subject;
+            const bool every = kind->allSubjects && (!kind->chosenSubjects || ChosenForReports(doc, doc.m_subjects.Get(s)));
+            shown[s] = shown[s] || one || every;
+        }
+    }
+    return shown;
+}
+
+bool ReportGrades::Calculate(CGDoc& doc, bool excuseMissing, const Shown& shown)
 {
     const GradeOptions options = ReportOptions(doc, excuseMissing);
     for (const auto& subject : doc.m_subjects) {
         if (subject)
             GradeCalculation::RunWith(doc, doc.Program(), *subject, options, false);
     }
-    return std::none_of(doc.m_subjects.begin(), doc.m_subjects.end(), [](const auto& subject) {
-        return subject && subject->m_gradesUpToDate && subject->m_gradesStopped;
-    });
+    for (std::size_t s = 0; s < doc.m_subjects.size() && s < shown.size(); ++s) {
+        const CGBSubject* subject = doc.m_subjects.Get(s);
+        if (shown[s] && subject && subject->m_gradesUpToDate && subject->m_gradesStopped)
+            return false;
+    }
+    return true;
 }
 
-bool ReportGrades::CalculateFor(CGDoc& doc, const ReportKind& kind, bool excuseMissing)
+bool ReportGrades::Calculate(CGDoc& doc, bool excuseMissing)
+{
+    return Calculate(doc, excuseMissing, SubjectShown(doc, ReportRequest::kAllSubjects));
+}
+
+bool ReportGrades::CalculateFor(CGDoc& doc, std::span<const ReportKind* const> kinds, const ReportRequest& request)
+{
+    if (std::none_of(kinds.begin(), kinds.end(), [](const ReportKind* kind) { return kind && kind->readsGrades; }))
+        return true;
+    return Calculate(doc, request.excuseMissing, ShownBy(doc, kinds, request));
+}
+
+bool ReportGrades::CalculateFor(CGDoc& doc, const ReportKind& kind, const ReportRequest& request)
 {
     const ReportKind* kinds[] = {&kind};
-    return CalculateFor(doc, kinds, excuseMissing);
+    return CalculateFor(doc, kinds, request);
 }
 
 std::size_t ReportGrades::CellsToCalculate(CGDoc& doc, const ReportKind& kind, bool excuseMissing)

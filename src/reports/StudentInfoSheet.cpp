@@ -40,7 +40,7 @@ int PlaceBlock(ReportLayout& layout, const CGBStudentRecord& student, const Bloc
         layout.body.push_back(CGBTextCell::Set(value, labelWidth, lh, x + labelWidth, y, CellKind::Label));
         y += lh;
     };
-    row(QStringLiteral("Student Name:  "), student.m_name);
+    row(QStringLiteral("Student Name:  "), student.NameUnmarked());
     row(QStringLiteral("ID Number:  "), student.m_idNumber);
     row(QStringLiteral("Telephone Number:  "), student.m_phone);
     row(QStringLiteral("Year in School:  "), student.m_yearInSchool);

@@ -40,15 +40,25 @@ Waiting& Waiters()
     return *waiting;
 }
 
-const std::shared_future<void>& Loading()
+// Starts the loader. Where a program object exists, its end waits for the loader, so that
+// the loader never runs on while Qt's own state is freed.
+std::shared_future<void> StartLoading()
 {
-    static const std::shared_future<void> loaded = std::async(std::launch::async, [waiting = &Waiters()] {
+    std::shared_future<void> loading = std::async(std::launch::async, [waiting = &Waiters()] {
         const QDir plugins(QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/printsupport"));
         for (const QString& name : plugins.entryList(QDir::Files))
             QLibrary(plugins.filePath(name)).load();
         if (QCoreApplication::instance())
             QMetaObject::invokeMethod(waiting, [waiting] { waiting->Loaded(); }, Qt::QueuedConnection);
     }).share();
+    if (QCoreApplication::instance())
+        qAddPostRoutine(&PrintLibraries::Wait);
+    return loading;
+}
+
+const std::shared_future<void>& Loading()
+{
+    static const std::shared_future<void> loaded = StartLoading();
     return loaded;
 }
 

@@ -63,7 +63,7 @@ MissingAssignmentReport::MissingAssignmentReport(const ReportRequest& request)
 
 QString MissingAssignmentReport::FileName() const
 {
-    return m_student ? StudentReportPart::PageFileName(m_student->m_name, StudentReportPart::Page::MissingAssignments)
+    return m_student ? StudentReportPart::PageFileName(m_student->NameUnmarked(), StudentReportPart::Page::MissingAssignments)
                      : QString();
 }
 

@@ -24,7 +24,7 @@ QString ParentLetterRefusal(const ReportRequest& request)
         return {};
     return QStringLiteral("The letter to the parents of %1 was not printed or saved: the grades of %2 could not be "
                           "calculated.")
-        .arg(StudentReportPart::ShownName(student->m_name), subject);
+        .arg(StudentReportPart::ShownName(student->NameUnmarked()), subject);
 }
 
 } // namespace

@@ -73,7 +73,7 @@ bool ReportCard1::ShowsPeriods() const
 
 QString ReportCard1::FileName() const
 {
-    return m_student ? StudentReportPart::PageFileName(m_student->m_name, StudentReportPart::Page::Report) : QString();
+    return m_student ? StudentReportPart::PageFileName(m_student->NameUnmarked(), StudentReportPart::Page::Report) : QString();
 }
 
 QString ReportCard1::Title() const

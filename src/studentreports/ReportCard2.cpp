@@ -166,7 +166,7 @@ int ReportCard2::PlaceHeader(ReportLayout& layout, const TextMeasurer& font, con
         y = std::max(y, bottom + 5);
     }
 
-    items.push_back(Card2Text(QStringLiteral("Report Card for:  ") + StudentReportPart::ShownName(m_student->m_name),
+    items.push_back(Card2Text(QStringLiteral("Report Card for:  ") + StudentReportPart::ShownName(m_student->NameUnmarked()),
         kCard2Left, y, lh));
     if (!m_student->m_idNumber.isEmpty()) {
         y += lh;

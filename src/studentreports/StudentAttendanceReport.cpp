@@ -44,13 +44,13 @@ bool StudentAttendanceReport::HasRange() const
 
 QString StudentAttendanceReport::FileName() const
 {
-    return m_student ? StudentReportPart::PageFileName(m_student->m_name, StudentReportPart::Page::Attendance)
+    return m_student ? StudentReportPart::PageFileName(m_student->NameUnmarked(), StudentReportPart::Page::Attendance)
                      : QString();
 }
 
 QString StudentAttendanceReport::TitleLine() const
 {
-    return QStringLiteral("Attendance Information for ") + NameFirstLast(m_student->m_name);
+    return QStringLiteral("Attendance Information for ") + NameFirstLast(m_student->NameUnmarked());
 }
 
 QString StudentAttendanceReport::RangeLine() const

@@ -154,7 +154,7 @@ void StudentReportCard::WriteHtml(CGBHTMLFile& html) const
 
 QString StudentReportCard::FileName() const
 {
-    return m_student ? StudentReportPart::PageFileName(m_student->m_name, StudentReportPart::Page::Report) : QString();
+    return m_student ? StudentReportPart::PageFileName(m_student->NameUnmarked(), StudentReportPart::Page::Report) : QString();
 }
 
 QStringList StudentReportCard::GradingScaleLines(const QString& scale)

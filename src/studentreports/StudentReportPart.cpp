@@ -113,7 +113,7 @@ QString StudentReportPart::MergeNames(const QString& comment, const Names& names
 
 QStringList StudentReportPart::ChosenComments(const CGDoc& doc, const CGBStudentRecord& student)
 {
-    const Names names = SplitName(student.m_name);
+    const Names names = SplitName(student.NameUnmarked());
     const QStringList& bank = doc.m_reports.standardComments;
     const std::size_t count = std::min<std::size_t>(student.m_commentFlags.size(), std::size_t(bank.size()));
     QStringList chosen;

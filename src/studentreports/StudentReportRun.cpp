@@ -21,7 +21,7 @@ StudentReportRun::StudentReportRun(
     , m_base(base)
 {
     std::erase(m_kinds, nullptr);
-    ReportGrades::CalculateFor(doc, m_kinds, m_base.excuseMissing);
+    ReportGrades::CalculateFor(doc, m_kinds, m_base);
 }
 
 StudentReportRun::StudentReportRun(std::vector<bool> chosen, const ReportRequest& base)

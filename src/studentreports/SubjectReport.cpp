@@ -1152,7 +1152,7 @@ void SubjectReport::WriteHtml(CGBHTMLFile& html) const
 
 QString SubjectReport::FileName() const
 {
-    return m_student ? StudentReportPart::PageFileName(m_student->m_name, StudentReportPart::Page::Report)
+    return m_student ? StudentReportPart::PageFileName(m_student->NameUnmarked(), StudentReportPart::Page::Report)
                      : QString();
 }
 

@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/EnglishDate.h"
 #include "reports/ReportGrades.h"
+#include "reports/ReportRequest.h"
 #include "tools/ToolChoice.h"
 #include "tools/ToolRun.h"
 
@@ -174,10 +175,6 @@ int Export(ToolRun& run)
     auto doc = run.Open(run.Positional()[1]);
     if (!doc)
         return ToolRun::Failed;
-    // A saved file may hold averages of before its last edits, as the program's export
-    // commands calculate before they write.
-    if (kind->grades && !ReportGrades::Calculate(*doc, doc->Program().excuseMissingAssignments))
-        return run.Stop();
 
     ExportChoice choice;
     choice.cls = ExportClass::Of(*doc);
@@ -194,6 +191,14 @@ int Export(ToolRun& run)
         stop = ChooseDay(run, *kind, choice);
     if (stop)
         return *stop;
+    // A saved file may hold averages of before its last edits, as the program's export
+    // commands calculate before they write: the summary of one subject stops only at its
+    // own calculation's message, the partner summary at any subject's.
+    const int shown = kind->needs == Needs::Subject ? ReportRequest::SubjectIndex(*doc, choice.cls.currentSubject)
+                                                    : ReportRequest::kAllSubjects;
+    if (kind->grades
+        && !ReportGrades::Calculate(*doc, doc->Program().excuseMissingAssignments, ReportGrades::SubjectShown(*doc, shown)))
+        return run.Stop();
     return run.Write(run.Positional()[2], kind->write(choice));
 }
 
@@ -215,8 +220,10 @@ const ToolVerbRegistration exportVerb({QStringLiteral("export"),
         "  partner-summary       the partner service's summary of every subject (--student ROW: of one student)\n"
         "  daily-attendance      the marks of one school day (--day)\n"
         "summary, summary-html and partner-summary calculate the grades first, as File > Export does, with\n"
-        "the profile's setting for missing work; a message of the calculation (a column without a maximum, a\n"
-        "category that drops every score) is printed on stderr and stops the run (exit 3), OUT left as it was.\n"
+        "the profile's setting for missing work; each message of the calculation is printed on stderr. A column\n"
+        "without a maximum in a subject the file shows (the subject of summary and summary-html, any subject\n"
+        "of partner-summary) stops the run (exit 3), OUT left as it was; the warning that a category drops\n"
+        "every score is printed once, while the program has not shown it, and the file is written.\n"
         "Options:\n"
         "  --subject S        the subject, by number (from 1) or name; the class's current subject otherwise\n"
         "  --category K       the category of the subject, by number (from 1) or name\n"

@@ -3,6 +3,7 @@
 #include "document/CGDoc.h"
 #include "platform/AppState.h"
 #include "reports/ReportGrades.h"
+#include "reports/ReportRequest.h"
 #include "tools/ReportToolOptions.h"
 #include "tools/ToolRun.h"
 
@@ -71,8 +72,9 @@ std::optional<GraphToolOptions::Graph> GraphToolOptions::Build(ToolRun& run, con
     }
     if (!Read(run, *doc, choice))
         return std::nullopt;
-    // A graph counts the grades of now, as the window's graphs do.
-    if (!ReportGrades::Calculate(*doc, doc->Program().excuseMissingAssignments)) {
+    // A graph counts the grades of now, as the window's graphs do, of the subject chosen.
+    const int shown = ReportRequest::SubjectIndex(*doc, doc->m_pCurrentSubject);
+    if (!ReportGrades::Calculate(*doc, doc->Program().excuseMissingAssignments, ReportGrades::SubjectShown(*doc, shown))) {
         failure = run.Stop();
         return std::nullopt;
     }

@@ -19,3 +19,8 @@ std::optional<QString> OptionAnswers::AskFileName(const FileRequest& request)
 {
     return m_messages.AskFileName(request);
 }
+
+bool OptionAnswers::InformOnce(const QString& title, const QString& text, Icon icon)
+{
+    return m_messages.InformOnce(title, text, icon);
+}

@@ -14,6 +14,7 @@ public:
 
     Answer Ask(const QString& title, const QString& text, Icon icon, Buttons buttons) override;
     std::optional<QString> AskFileName(const FileRequest& request) override;
+    bool InformOnce(const QString& title, const QString& text, Icon icon) override;
 
 private:
     Prompt& m_messages;

@@ -57,7 +57,7 @@ int ReportPage::Run(ToolRun& run)
     if (!opened)
         return failure;
     const ReportKind& kind = *opened->kind;
-    if (!ReportGrades::CalculateFor(*opened->doc, kind, opened->request.excuseMissing))
+    if (!ReportGrades::CalculateFor(*opened->doc, kind, opened->request))
         return run.Stop();
     if (const QString refusal = kind.RefusalOf(opened->request); !refusal.isEmpty())
         return StopAt(run, refusal);

@@ -77,3 +77,12 @@ std::optional<QString> StderrPrompt::AskFileName(const FileRequest& request)
     ToolOutput::Err(request.title + QStringLiteral(": no file chosen\n"));
     return std::nullopt;
 }
+
+bool StderrPrompt::InformOnce(const QString& title, const QString& text, Icon icon)
+{
+    if (!m_toldOnce.contains(text)) {
+        m_toldOnce << text;
+        Inform(title, text, icon);
+    }
+    return false;
+}

@@ -3,6 +3,7 @@
 #include "platform/Prompt.h"
 
 #include <QList>
+#include <QStringList>
 
 #include <cstddef>
 
@@ -19,6 +20,8 @@ public:
 
     Answer Ask(const QString& title, const QString& text, Icon icon, Buttons buttons) override;
     std::optional<QString> AskFileName(const FileRequest& request) override;
+    // Printed once a run; never recorded as seen, as no teacher saw it.
+    bool InformOnce(const QString& title, const QString& text, Icon icon) override;
 
     // How many messages and questions were shown so far.
     std::size_t Shown() const { return m_shown; }
@@ -32,5 +35,6 @@ private:
     bool NextGoesOn();
 
     QList<bool> m_script;
+    QStringList m_toldOnce;
     std::size_t m_shown = 0;
 };

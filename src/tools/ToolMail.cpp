@@ -163,7 +163,7 @@ int ToolMail::EmailReports(ToolRun& run)
         return failure;
     const ReportKind& kind = *opened->kind;
     // A notice's ticks and every page read the grades of now.
-    if (!ReportGrades::CalculateFor(*opened->doc, kind, opened->request.excuseMissing))
+    if (!ReportGrades::CalculateFor(*opened->doc, kind, opened->request))
         return run.Stop();
     PresetMailSteps steps;
     if (const CutoffNotice* notice = CutoffNotice::Of(kind)) {

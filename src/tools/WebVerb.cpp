@@ -3,6 +3,7 @@
 #include "document/CGDoc.h"
 #include "net/web/PresetWebSteps.h"
 #include "net/web/WebAccount.h"
+#include "net/web/WebClassNames.h"
 #include "net/web/WebCodes.h"
 #include "net/web/WebContext.h"
 #include "net/web/WebDeletes.h"
@@ -275,6 +276,24 @@ bool UploadAnswers(ToolRun& run, const UploadOp& op, const CGDoc& doc, PresetWeb
     return true;
 }
 
+// The subjects whose grades the upload's pages show: Upload Subject Reports posts a kind
+// of one subject for each subject it is given (every one when none is named), the other
+// uploads the subject in front.
+ReportGrades::Shown PostedSubjects(const CGDoc& doc, const UploadOp& upload, const PresetWebSteps& steps)
+{
+    const ReportKind& posted = *upload.Posted(doc.m_standardsBased);
+    ReportRequest request;
+    request.subject = ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject);
+    const ReportKind* kinds[] = {&posted};
+    ReportGrades::Shown shown = ReportGrades::ShownBy(doc, kinds, request);
+    if (posted.allSubjects || !upload.subjectKind)
+        return shown;
+    const QStringList names = WebClassNames::Subjects(doc);
+    for (std::size_t s = 0; s < shown.size() && s < std::size_t(names.size()); ++s)
+        shown[s] = steps.subjects.isEmpty() || steps.subjects.contains(names[qsizetype(s)]);
+    return shown;
+}
+
 // The message of "--message-file F", each line ending as the message edit ends it.
 std::optional<QString> MessageText(ToolRun& run)
 {
@@ -424,7 +443,8 @@ int Web(ToolRun& run)
     // The pages posted read the grades of now; a calculation that stops at a column without
     // maximum stops the upload before anything is sent.
     const ReportKind* posted = uploadOp ? uploadOp->Posted(doc->m_standardsBased) : nullptr;
-    if (posted && !ReportGrades::CalculateFor(*doc, *posted, doc->Program().excuseMissingAssignments))
+    if (posted && posted->readsGrades
+        && !ReportGrades::Calculate(*doc, doc->Program().excuseMissingAssignments, PostedSubjects(*doc, *uploadOp, steps)))
         return run.Stop();
     // Every command but the teacher's password signs in first; one that cannot stops here.
     // Update Teacher Web Information signs in again itself, with the one sign-in answer.

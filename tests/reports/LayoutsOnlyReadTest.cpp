@@ -247,7 +247,7 @@ TEST(Layouts, EveryKindForEveryStudentLeavesTheClassAsItWas)
              SampleClasses::Kind::StandardsBased}) {
         auto doc = ClassWithEverything(sample);
         const std::vector<const ReportKind*>& kinds = ReportKinds::All();
-        ReportGrades::CalculateFor(*doc, kinds, ReportRequest::For(*doc, 0, AppState::Global()).excuseMissing);
+        ReportGrades::CalculateFor(*doc, kinds, ReportRequest::For(*doc, 0, AppState::Global()));
         ClassBytes(*doc); // the first write stores the cells' widths in their stored form
         QByteArray before = ClassBytes(*doc);
         int laidOut = 0;

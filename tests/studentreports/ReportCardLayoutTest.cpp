@@ -31,7 +31,7 @@ ReportRequest StudentRequest(CGDoc& doc, int student)
     ReportRequest request = RequestOf(doc);
     request.subject = ReportRequest::kAllSubjects;
     request.student = student;
-    ReportGrades::CalculateFor(doc, ReportCard1::Kind(), request.excuseMissing);
+    ReportGrades::CalculateFor(doc, ReportCard1::Kind(), request);
     return request;
 }
 

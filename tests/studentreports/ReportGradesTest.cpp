@@ -20,6 +20,7 @@
 #include "studentreports/SubjectReport.h"
 #include "support/ClassBuilder.h"
 #include "support/ReportRequests.h"
+#include "support/ReportTexts.h"
 #include "support/TestEnvironment.h"
 
 #include <QFile>
@@ -71,7 +72,7 @@ TEST(ReportGrades, LayoutsOnlyReadWhatTheRunCalculatedBefore)
         EXPECT_EQ(UpToDate(*doc), std::vector<bool>(2, false));
     }
 
-    ReportGrades::CalculateFor(*doc, MissingAssignmentReport::Kind(), false);
+    ReportGrades::CalculateFor(*doc, MissingAssignmentReport::Kind(), RequestOf(*doc));
     EXPECT_EQ(UpToDate(*doc), std::vector<bool>(2, false)) << "a kind that reads no grades";
 
     StudentReportRun run(*doc, {&StudentReportCard::Kind()}, std::vector<bool>(3, true), CardRequest(*doc, 0));
@@ -83,24 +84,6 @@ TEST(ReportGrades, LayoutsOnlyReadWhatTheRunCalculatedBefore)
 }
 
 namespace {
-
-// Everything a kind shows of a request: the texts of its layout and its web page.
-QString Shown(const ReportKind& kind, const ReportRequest& request)
-{
-    const FixedWidthMeasurer font;
-    const ReportLayout layout = kind.layout(request, font, PageMetrics());
-    QStringList texts;
-    for (const auto* items : {&layout.header, &layout.body}) {
-        for (const CGBTextCell& item : *items)
-            texts << item.DrawnLines();
-    }
-    if (kind.WritesPage()) {
-        CGBHTMLFile page;
-        kind.WritePage(page, request);
-        texts << QString::fromUtf8(page.FileBytes());
-    }
-    return texts.join(QLatin1Char('\n'));
-}
 
 // The first student's first score of the current subject's first category, changed as the
 // teacher types it: the class's grades are due.
@@ -140,11 +123,11 @@ TEST(ReportGrades, EveryKindShowsTheGradesOfNowAndSaysWhetherItReadsThem)
             ChangeAScore(*doc);
             ReportRequest request = kind->allSubjects ? CardRequest(*doc, 0) : RequestOf(*doc);
             request.student = 0;
-            const QString before = Shown(*kind, request);
-            ReportGrades::CalculateFor(*doc, *kind, request.excuseMissing);
-            const QString laidOut = Shown(*kind, request);
+            const QString before = ReportTexts(*kind, request);
+            ReportGrades::CalculateFor(*doc, *kind, request);
+            const QString laidOut = ReportTexts(*kind, request);
             GradeCalculator::CalculateAll(*doc, options);
-            const QString now = Shown(*kind, request);
+            const QString now = ReportTexts(*kind, request);
             EXPECT_EQ(laidOut.toStdString(), now.toStdString());
             EXPECT_EQ(kind->readsGrades, before != now);
         }
@@ -229,8 +212,11 @@ TEST(ReportGrades, CellsReadAndGradesCalculatedAheadGiveTheSameGrades)
             EXPECT_EQ(UpToDate(*calculated), std::vector<bool>(none.size(), true));
             EXPECT_FALSE(calculated->IsModified());
             const std::uint64_t changes = calculated->Changes();
-            for (CGDoc* doc : {plain.get(), read.get(), calculated.get()})
-                ReportGrades::CalculateFor(*doc, StudentReportCard::Kind(), excuse);
+            for (CGDoc* doc : {plain.get(), read.get(), calculated.get()}) {
+                ReportRequest request = RequestOf(*doc);
+                request.excuseMissing = excuse;
+                ReportGrades::CalculateFor(*doc, StudentReportCard::Kind(), request);
+            }
             EXPECT_EQ(calculated->Changes(), changes) << "the report found the grades up to date";
             EXPECT_EQ(UpToDate(*read), std::vector<bool>(none.size(), true));
             const QByteArray expected = Saved(*plain, dir.filePath(QStringLiteral("plain.mkb")));
@@ -281,7 +267,7 @@ TEST(ReportGrades, WhicheverRouteCalculatesFirstTellsTheTeacher)
         const char* name;
         std::function<bool(CGDoc&)> calculate;
     } routes[] = {
-        {"report", [](CGDoc& doc) { return ReportGrades::CalculateFor(doc, SubjectReport::Kind(SubjectReport::Title::Deficiency), false); }},
+        {"report", [](CGDoc& doc) { return ReportGrades::CalculateFor(doc, SubjectReport::Kind(SubjectReport::Title::Deficiency), RequestOf(doc)); }},
         {"run over the students",
             [](CGDoc& doc) {
                 StudentReportRun run(doc, {&ParentLetter::Kind()}, std::vector<bool>(doc.m_students.size(), true),

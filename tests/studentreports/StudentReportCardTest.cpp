@@ -43,7 +43,7 @@ ReportRequest RequestFor(CGDoc& doc, int student)
 {
     ReportRequest request = ReportRequest::For(doc, ReportRequest::kAllSubjects, AppState::Global());
     request.student = student;
-    ReportGrades::CalculateFor(doc, StudentReportCard::Kind(), request.excuseMissing);
+    ReportGrades::CalculateFor(doc, StudentReportCard::Kind(), request);
     return request;
 }
 
@@ -312,7 +312,7 @@ TEST(StudentReport, FiguresAndDropMarksAreTheCalculations)
     doc->InvalidateGrades();
     ReportRequest request = ReportRequest::For(*doc, ReportRequest::kAllSubjects, AppState::Global());
     request.excuseMissing = true;
-    ReportGrades::CalculateFor(*doc, StudentReportCard::Kind(), request.excuseMissing);
+    ReportGrades::CalculateFor(*doc, StudentReportCard::Kind(), request);
     const std::vector<bool> calculated = DropMarks(category);
     const std::vector<bool> expected = {false, true, false, false, false, true, false, false, false, false, false, false};
     ASSERT_EQ(calculated, expected);

@@ -5,6 +5,7 @@
 #include "graphs/ui/GraphPane.h"
 #include "platform/AppState.h"
 #include "reports/ReportGrades.h"
+#include "reports/ReportRequest.h"
 #include "resources/CommandIds.h"
 #include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
@@ -39,7 +40,9 @@ std::vector<ClassView> GraphViews::Entries()
         ClassView view = ClassView::Tool(QString::fromLatin1(graph.tab), CONTEXT_BAR_GRAPH, graph.command);
         view.makeWidget = [kind = graph.kind](ClassWindow& frame) -> QWidget* {
             // A graph shows the grades of now: the class graphs count their letters.
-            ReportGrades::Calculate(*frame.Document(), AppState::Global().excuseMissingAssignments);
+            CGDoc& doc = *frame.Document();
+            ReportGrades::Calculate(doc, AppState::Global().excuseMissingAssignments,
+                ReportGrades::SubjectShown(doc, ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject)));
             return new GraphPane(ClassGraphs::Build(*frame.Document(), kind, ChoiceOf(frame)), kind, frame);
         };
         views.push_back(view);

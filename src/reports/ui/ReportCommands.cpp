@@ -147,7 +147,7 @@ ReportRequest ReportCommands::WindowRequest(const ClassWindow& frame, const Repo
     const int subject
         = kind.allSubjects ? ReportRequest::kAllSubjects : ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject);
     ReportRequest request = ReportRequest::For(doc, subject, AppState::Global());
-    ReportGrades::CalculateFor(doc, kind, request.excuseMissing);
+    ReportGrades::CalculateFor(doc, kind, request);
     if (kind.Takes(ReportKind::kStudent) || kind.scope == ReportKind::Scope::Student)
         request.student = doc.m_currentStudent;
     request.category = doc.m_currentCategory - 1;

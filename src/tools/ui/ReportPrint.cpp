@@ -42,13 +42,14 @@ struct GridKind {
     const char* name;
     const char* description;
     int command; // the print command; 0: the category of --category, as shown
+    bool grades = false; // it prints the subject's Summary, calculated first
 };
 
 const GridKind kGridKinds[] = {
-    {"grade-summary", "the grade summary grid (Print Grade Summary)", ID_PRINT_GRADE_SUMMARY},
+    {"grade-summary", "the grade summary grid (Print Grade Summary)", ID_PRINT_GRADE_SUMMARY, true},
     {"category", "the grid of the category of --category (Print Assignment Categories)", 0},
     {"grid", "the empty grid to fill in by hand (Print Grid)", ID_PRINT_GRID},
-    {"gradebook", "the grade summary and every category with assignments (Print Gradebook)", ID_PRINT_GRADEBOOK},
+    {"gradebook", "the grade summary and every category with assignments (Print Gradebook)", ID_PRINT_GRADEBOOK, true},
     {"attendance-summary", "the attendance summary (Print Attendance Summary)", ID_PRINT_ATTENDANCE_SUMMARY},
     {"attendance-month", "the attendance month of --month (Print Monthly Attendance)", ID_PRINT_MONTHLY_ATTENDANCE},
     {"attendance-week", "the school days of a week from --date (Print Weekly Attendance)", ID_PRINT_WEEKLY_ATTENDANCE},
@@ -163,6 +164,11 @@ int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, co
         = AnswersFor(run, kind.command, *doc, request.showNumbers);
     if (!answers)
         return ToolRun::UsageError;
+    // A saved file may hold averages of before its last edits: the Summary printed is
+    // calculated first, and a calculation of the subject that stops prints nothing.
+    const int shown = ReportRequest::SubjectIndex(*doc, doc->m_pCurrentSubject);
+    if (kind.grades && !ReportGrades::Calculate(*doc, request.excuseMissing, ReportGrades::SubjectShown(*doc, shown)))
+        return run.Stop();
     CMainFrame main;
     CChildFrame* frame = OpenClassWindow(main, std::move(doc));
     GridPrintJob job(printer);
@@ -239,7 +245,7 @@ int PrintCollated(ToolRun& run, CGDoc& doc, const ReportRequest& request, QPrint
     const std::optional<std::vector<bool>> students = CollatedStudents(run, doc, request);
     if (kinds.empty() || !students)
         return run.Usage();
-    if (!ReportGrades::CalculateFor(doc, kinds, request.excuseMissing))
+    if (!ReportGrades::CalculateFor(doc, kinds, request))
         return run.Stop();
     StudentReportRun collated(doc, kinds, *students, request);
     collated.Decide(nullptr);
@@ -335,7 +341,7 @@ int PrintClass(ToolRun& run, const ReportKind& kind, CGDoc& doc, const ReportReq
         return run.Usage();
     if (notice && !ReportToolOptions::Cutoff(run, *notice, doc, cutoff))
         return ToolRun::UsageError;
-    if (!ReportGrades::CalculateFor(doc, kind, request.excuseMissing))
+    if (!ReportGrades::CalculateFor(doc, kind, request))
         return run.Stop();
     StudentReportRun students(doc, {&kind}, std::vector<bool>(doc.m_students.size(), true), request);
     if (notice)
@@ -387,7 +393,7 @@ int ReportPrint::Run(ToolRun& run)
     if (!students.isEmpty())
         return PrintClass(run, *kind, *doc, request, printer);
     // The report is laid out in the pane, as its command shows it, for the printer's page.
-    if (!ReportGrades::CalculateFor(*doc, *kind, request.excuseMissing))
+    if (!ReportGrades::CalculateFor(*doc, *kind, request))
         return run.Stop();
     if (const QString refusal = kind->RefusalOf(request); !refusal.isEmpty())
         return StopAt(run, refusal);
