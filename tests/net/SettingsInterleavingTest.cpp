@@ -51,11 +51,10 @@ public:
         m_profile = std::make_unique<Profile>(m_path, kRetryMs);
     }
 
-    // The first invariant broken, or nothing.
+    // The invariants broken, each as first broken by a kind of step; none when all held.
     std::string Play()
     {
         const std::function<std::string()> steps[] = {
-            [this] { return ChangeSetting(); },
             [this] { return ChangeSetting(); },
             [this] { return StoreElsewhere(); },
             [this] { return ReadAfresh(); },
@@ -65,14 +64,19 @@ public:
             [this] { return ChangePassword(); },
             [this] { return ReadPassword(); },
         };
+        std::map<int, std::string> broken; // by kind of step; -1: the file left empty
         for (int step = 0; step < kSteps; ++step) {
-            std::string broken = steps[Pick(std::size(steps))]();
-            if (broken.empty() && QFileInfo(m_path).exists() && QFileInfo(m_path).size() == 0)
-                broken = "the profile was left empty";
-            if (!broken.empty())
-                return "step " + std::to_string(step) + ": " + broken;
+            const int kind = Pick(std::size(steps));
+            const std::string breach = steps[kind]();
+            if (!breach.empty())
+                broken.emplace(kind, "step " + std::to_string(step) + ": " + breach);
+            if (QFileInfo(m_path).exists() && QFileInfo(m_path).size() == 0)
+                broken.emplace(-1, "step " + std::to_string(step) + ": the profile was left empty");
         }
-        return End();
+        std::string all = End();
+        for (const auto& [kind, breach] : broken)
+            all += (all.empty() ? "" : "; ") + breach;
+        return all;
     }
 
 private:

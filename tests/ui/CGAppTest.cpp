@@ -504,23 +504,17 @@ TEST_F(AppTest, FileTeacherAndSchoolChangesTheNamesTheReportsCarry)
 
 namespace {
 
-// A prompt that runs `onAsk` as a question shows (the teacher doing something meanwhile) and
-// keeps apart how long its questions took.
-class TimedPrompt : public ScriptedPrompt
+// A prompt that runs `onAsk` as a question shows (the teacher doing something meanwhile).
+class ActingPrompt : public ScriptedPrompt
 {
 public:
     Answer Ask(const QString& title, const QString& text, Icon icon, Buttons buttons) override
     {
-        QElapsedTimer asked;
-        asked.start();
         if (onAsk)
             onAsk();
-        const Answer answer = ScriptedPrompt::Ask(title, text, icon, buttons);
-        askedMs += asked.elapsed();
-        return answer;
+        return ScriptedPrompt::Ask(title, text, icon, buttons);
     }
     std::function<void()> onAsk;
-    qint64 askedMs = 0;
 };
 
 } // namespace
@@ -535,7 +529,7 @@ TEST(AppProfileLock, AnotherProgramsLockNeverHoldsTheProgramAndNothingIsLostUnsa
     for (const bool retry : {true, false}) {
         SCOPED_TRACE(retry ? "tried again once the lock is let go" : "quit without them");
         TestEnvironment env;
-        TimedPrompt prompt;
+        ActingPrompt prompt;
         RecordingUrlOpener urls;
         ScriptedDialogs dialogs;
         const QString path = env.profile().FileName();
@@ -567,13 +561,19 @@ TEST(AppProfileLock, AnotherProgramsLockNeverHoldsTheProgramAndNothingIsLostUnsa
                 EXPECT_TRUE(neverEmpty());
             }
             EXPECT_TRUE(prompt.Messages().empty()) << prompt.Messages().front().text.toStdString();
-            if (retry)
-                prompt.onAsk = [&other] { other.LetGo(); };
-            prompt.QueueAnswer(retry ? Prompt::Answer::Retry : Prompt::Answer::Cancel);
+            // The end asks at once, without waiting for the lock.
             QElapsedTimer ending;
+            qint64 asked = -1;
+            prompt.onAsk = [&] {
+                asked = ending.elapsed();
+                if (retry)
+                    other.LetGo();
+            };
+            prompt.QueueAnswer(retry ? Prompt::Answer::Retry : Prompt::Answer::Cancel);
             ending.start();
             app.MainFrame()->close();
-            EXPECT_LT(ending.elapsed() - prompt.askedMs, kHeldMs);
+            EXPECT_GE(asked, 0);
+            EXPECT_LT(asked, kHeldMs);
             ASSERT_EQ(prompt.Messages().size(), 1u);
             EXPECT_EQ(prompt.Messages()[0].buttons, Prompt::Buttons::RetryCancel);
             EXPECT_TRUE(prompt.Messages()[0].text.contains(path + QStringLiteral(".saving")))
