@@ -54,19 +54,19 @@ TEST_F(KeyringSecretsTest, NothingElseRunsWhileACommandWaitsForTheKeyring)
     EXPECT_EQ(ranMeanwhile, 2);
 }
 
-// A request past its time limit counts as unavailable; until the keyring answers it, the
-// keyring is not asked again, and once it has, it is.
+// A request past its time limit counts as late; until the keyring answers it, a read does not
+// ask it again, and once it has, it does.
 TEST_F(KeyringSecretsTest, AKeyringPastItsTimeIsNotAskedAgainUntilItHasAnswered)
 {
     auto owned = std::make_unique<LateKeyring>(0);
     LateKeyring& late = *owned;
     KeyringSecrets keyring(std::move(owned), 20);
     late.Hold();
-    EXPECT_EQ(keyring.Write(QStringLiteral("mail"), QStringLiteral("s3cret")), SecretBackend::Result::Unavailable);
+    EXPECT_EQ(keyring.Write(QStringLiteral("mail"), QStringLiteral("s3cret")), SecretBackend::Result::Late);
     late.AwaitRequest();
     SecretBackend::Result result = SecretBackend::Result::Done;
     EXPECT_EQ(keyring.Read(QStringLiteral("mail"), result), std::nullopt);
-    EXPECT_EQ(result, SecretBackend::Result::Unavailable);
+    EXPECT_EQ(result, SecretBackend::Result::Late);
     EXPECT_EQ(late.Started(), 1);
 
     late.Release();

@@ -64,7 +64,7 @@ KeyringJobs::Answer KeyringSecrets::Ask(const KeyringJobs::Request& request)
         // until it is. A read would only wait behind them.
         if (request.ask != KeyringJobs::Ask::Read)
             m_late = Start(request);
-        return {};
+        return {SecretBackend::Result::Late, QString()};
     }
     m_late.reset();
     const std::shared_ptr<Waiting> waiting = Start(request);
@@ -72,7 +72,7 @@ KeyringJobs::Answer KeyringSecrets::Ask(const KeyringJobs::Request& request)
     if (answer)
         return *answer;
     m_late = waiting;
-    return {};
+    return {SecretBackend::Result::Late, QString()};
 }
 
 std::shared_ptr<KeyringSecrets::Waiting> KeyringSecrets::Start(const KeyringJobs::Request& request)

@@ -12,9 +12,9 @@
 // answer without running an event loop, so while a command waits for the keyring no window
 // event, timer (the idle auto-save and calculation) or other command runs on the program's
 // thread. Each call waits at most `timeoutMs`. A request that outlives it is left to finish
-// on the keyring's thread, and until it has, the keyring counts as unavailable: it answers
+// on the keyring's thread, and until it has, the keyring counts as late (Late): it answers
 // one request after the other, so a later one would only wait behind it. A write or removal
-// asked for meanwhile answers Unavailable at once and is still made, after the late request,
+// asked for meanwhile answers Late at once and is still made, after the late request,
 // so that the keyring ends with the last change asked for, not with the late one (the store
 // keeps the change in its file too, which it reads first). Where no keyring is reachable
 // each call answers Unavailable at once. The program makes one and hands it to its stores.

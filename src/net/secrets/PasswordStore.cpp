@@ -52,9 +52,9 @@ bool PasswordStore::Write(const QString& name, const QString& password)
 
 void PasswordStore::Forget(const QString& name)
 {
-    // A keyring that did not answer may still hold the password: an empty one in the file
-    // stands for it forgotten until a password is stored again.
-    if (m_keyring && m_keyring->Remove(name) == Result::Unavailable)
+    // A keyring that did not answer in time may still hold the password: an empty one in the
+    // file stands for it forgotten until a password is stored again.
+    if (m_keyring && m_keyring->Remove(name) == Result::Late)
         m_fallback->Write(name, QString());
     else
         m_fallback->Remove(name);
