@@ -450,13 +450,26 @@ void CGApp::OnFileTeacherNames()
     CGBDialogTeacherNames dialog(TeacherNames::Current(state), m_mainFrame.get());
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
+    // Written by the profile's writer, never waiting here for another program's write; what
+    // cannot be written by the end is asked about then. The program and its reports carry the
+    // names given over what the file holds now.
     dialog.Names().Store(state, *m_profile);
-    const bool saved = m_profile->Sync();
-    // The program and its reports carry what the file holds: the names written, or the file's
-    // own when they could not be.
-    TeacherNames::TakeStored(state, *m_profile);
-    if (!saved)
-        state.prompt->Inform(ShellTexts::kProgramTitle, Profile::kNotSavedText, Prompt::Icon::Warning);
+    state.ReadProfileAfresh();
+}
+
+void CGApp::SaveSettingsAtExit()
+{
+    while (!m_profile->SyncNow()) {
+        const Prompt::Answer answer = AppState::Global().prompt->Ask(ShellTexts::kProgramTitle,
+            QStringLiteral("The settings changed in this session could not be saved: %1.\n\n"
+                           "Retry to save them, or Cancel to quit without them.")
+                .arg(m_profile->SyncError()),
+            Prompt::Icon::Warning, Prompt::Buttons::RetryCancel);
+        if (answer != Prompt::Answer::Retry) {
+            m_profile->DropChanges();
+            return;
+        }
+    }
 }
 
 void CGApp::OnFileOpenBackupFolder()

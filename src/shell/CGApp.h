@@ -91,6 +91,7 @@ public:
     // The report cards' grade point scale: the dialog when asked, or when a threshold is
     // missing. It starts from the stored scale; only OK stores its four values.
     void SetGpaScale(bool ask) override;
+    void SaveSettingsAtExit() override;
     void OnFileNew();
     void OnFileOpen();
     void OnFilePrintSetup();

@@ -6,6 +6,7 @@
 #include "shell/CMainToolBar.h"
 #include "shell/ClassWindow.h"
 #include "shell/CommandActions.h"
+#include "shell/ProgramServices.h"
 #include "shell/ContextBarTable.h"
 #include "shell/ShellTexts.h"
 #include "shell/RebarState.h"
@@ -107,6 +108,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
             return;
         }
     }
+    if (m_program)
+        m_program->SaveSettingsAtExit();
     QMainWindow::closeEvent(event);
 }
 
