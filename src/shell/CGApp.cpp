@@ -25,6 +25,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/MessageBoxPrompt.h"
 #include "shell/RecentFileList.h"
+#include "shell/RunningCommand.h"
 #include "shell/ShellDocument.h"
 #include "shell/ShellTexts.h"
 #include "widgets/DialogTitleWidth.h"
@@ -277,22 +278,30 @@ void CGApp::WatchIdle()
 
 void CGApp::OnEventLoopIdle()
 {
-    // Idle time is the main loop's: modal dialogs and open menus run loops of their own.
-    if (m_inIdleCheck || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+    // Idle time is the main loop's: modal dialogs and open menus run loops of their own, and
+    // a command turns the loop in its middle (RunningCommand).
+    if (m_inIdleCheck || RunningCommand::Any() || QApplication::activeModalWidget()
+        || QApplication::activePopupWidget())
         return;
     const IdleAutoSave::Tick tick = m_idle.Count();
     if (tick == IdleAutoSave::Tick::NewClassHandled)
         return;
     if (tick == IdleAutoSave::Tick::CheckDue) {
         // The check may show a message, which must not run inside the dispatcher.
-        QTimer::singleShot(0, this, [this] {
-            m_inIdleCheck = true;
-            m_idle.Check();
-            m_inIdleCheck = false;
-        });
+        QTimer::singleShot(0, this, [this] { RunIdleCheck(); });
     }
     if (m_mainFrame)
         m_mainFrame->Actions().RefreshAll();
+}
+
+void CGApp::RunIdleCheck()
+{
+    // A command begun before the check came keeps it for its end.
+    if (RunningCommand::Hold(*this, [this] { RunIdleCheck(); }))
+        return;
+    m_inIdleCheck = true;
+    m_idle.Check();
+    m_inIdleCheck = false;
 }
 
 QPrinter& CGApp::Printer()

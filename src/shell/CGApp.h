@@ -115,6 +115,8 @@ private:
     void ShowSplashAndWait();
     void WatchIdle();
     void OnEventLoopIdle();
+    // The idle auto-save's check, once no command runs.
+    void RunIdleCheck();
     void UpdateRecentFileMenu();
     // Writes what the profile held during an open once the class window in front has been
     // painted, or after kWritesHeldMs at the latest; at once without a window.

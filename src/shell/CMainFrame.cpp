@@ -10,6 +10,7 @@
 #include "shell/ContextBarTable.h"
 #include "shell/ShellTexts.h"
 #include "shell/RebarState.h"
+#include "shell/RunningCommand.h"
 #include "widgets/PlainText.h"
 
 #include <QApplication>
@@ -102,6 +103,12 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    // A close the window system asks for while a command runs comes once it has ended; one
+    // the program asks for (File > Exit) is that command's own.
+    if (event->spontaneous() && RunningCommand::Hold(*this, [this] { close(); })) {
+        event->ignore();
+        return;
+    }
     for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
         if (!window->close()) {
             event->ignore();

@@ -1,4 +1,5 @@
 #include "FakeDocuments.h"
+#include "IdleLoop.h"
 #include "bench/ClassGenerator.h"
 #include "classwindow/ClassWindowManager.h"
 #include "document/CGDoc.h"
@@ -800,25 +801,6 @@ TEST_F(AppTest, TheEventLoopsIdleCallsAreCounted)
     // Refreshing the commands on idle does not keep the loop awake.
     EXPECT_LT(App().Idle().IdleCount(), before + 20);
 }
-
-namespace {
-
-// Runs the event loop, waking it every millisecond so that it goes idle again and again,
-// until `done` holds or the time is up.
-void RunIdleLoop(const std::function<bool()>& done, int milliseconds)
-{
-    QEventLoop loop;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    tick.start(1);
-    loop.exec();
-}
-
-} // namespace
 
 TEST_F(AppTest, TheEventLoopSavesAChangedClassWhenItGoesIdleAndWarnsOnceForAReadOnlyFile)
 {
