@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSettings>
+#include <QTimer>
 
 #include <atomic>
 #include <cerrno>
@@ -19,9 +20,6 @@
 #include <unistd.h>
 
 namespace {
-
-// How long a write waits for another program's write of the same file to end.
-constexpr int kLockWaitMs = 10000;
 
 const QString kCheckInfix = QStringLiteral(".check-");
 
@@ -107,8 +105,10 @@ void RemoveLeftovers(const QString& target)
 
 } // namespace
 
-AtomicSettings::AtomicSettings(QString fileName)
+AtomicSettings::AtomicSettings(QString fileName, int lockWaitMs, int retryMs)
     : m_path(std::move(fileName))
+    , m_lockWaitMs(lockWaitMs)
+    , m_retryMs(retryMs)
 {
     ReadFile(QFile::encodeName(m_path), m_file, m_error);
     m_values = m_file;
@@ -118,7 +118,7 @@ AtomicSettings::~AtomicSettings()
 {
     Finish();
     if (!m_changes.empty())
-        Write(m_path, m_changes, m_file, m_error);
+        Write(m_path, m_lockWaitMs, m_changes, m_file, m_error);
 }
 
 QVariant AtomicSettings::Value(const QString& key) const
@@ -171,6 +171,10 @@ void AtomicSettings::Apply(Values& values, const AtomicSettings::Change& change)
 void AtomicSettings::ApplyChanges()
 {
     m_values = m_file;
+    if (m_job && !m_jobInFile) {
+        for (const Change& change : m_job->changes)
+            Apply(m_values, change);
+    }
     for (const Change& change : m_changes)
         Apply(m_values, change);
 }
@@ -196,13 +200,16 @@ void AtomicSettings::SaveInBackground()
     m_job = std::make_unique<Job>();
     m_job->number = ++m_jobs;
     m_job->changes = std::exchange(m_changes, {});
+    m_jobInFile = false;
+    m_freshDuringJob = false;
     m_writer = std::thread([this, job = m_job.get(), path = m_path] {
-        job->written = Write(path, job->changes, job->file, job->error);
+        job->written = Write(path, 0, job->changes, job->file, job->error, &job->renamed);
         if (!job->written) {
             QString unread;
             job->read = ReadFile(QFile::encodeName(path), job->file, unread);
         }
-        // Taken on the program's thread; a Save may have taken it before.
+        job->ended = true;
+        // Taken on the program's thread; a Save or a fresh read may have taken it before.
         QMetaObject::invokeMethod(this, [this, number = job->number] {
             if (!m_job || m_job->number != number)
                 return;
@@ -219,12 +226,23 @@ void AtomicSettings::Finish()
     m_writer.join();
     const std::unique_ptr<Job> job = std::move(m_job);
     m_error = job->error;
-    if (job->written || job->read)
+    // A fresh read made meanwhile is as new as the file the job read after failing; one that
+    // found the job's file in place is newer than the file it wrote.
+    if ((job->written && !m_jobInFile) || (!job->written && job->read && !m_freshDuringJob))
         m_file = std::move(job->file);
-    // What could not be written comes before the changes made since.
+    // What could not be written comes before the changes made since, and is saved again later.
     if (!job->written)
         m_changes.insert(m_changes.begin(), job->changes.begin(), job->changes.end());
     ApplyChanges();
+    if (job->written)
+        return;
+    if (std::exchange(m_retryDue, true))
+        return;
+    QTimer::singleShot(m_retryMs, this, [this] {
+        m_retryDue = false;
+        if (!m_held)
+            SaveInBackground();
+    });
 }
 
 void AtomicSettings::SaveAgain()
@@ -236,35 +254,69 @@ void AtomicSettings::SaveAgain()
 bool AtomicSettings::ReadAfresh()
 {
     const Values before = m_values;
-    Finish();
-    if (ReadFile(QFile::encodeName(m_path), m_file, m_error))
-        ApplyChanges();
-    // The save under way was taken here, not where it ends: the changes made meanwhile are
-    // saved as that end would have saved them.
-    SaveAgain();
+    // A save that has ended is taken at once (its thread has done its work), and the changes
+    // made meanwhile are saved as its end would have had them saved.
+    if (m_job && m_job->ended) {
+        Finish();
+        SaveAgain();
+    }
+    if (m_job)
+        m_freshDuringJob = true;
+    for (;;) {
+        // Whether the file read holds the changes of the save under way: its rename is told
+        // while its lock is held, so that no other program's write can come between the two.
+        const bool renamedBefore = m_job && m_job->renamed;
+        Values read;
+        if (!ReadFile(QFile::encodeName(m_path), read, m_error))
+            return false;
+        if (renamedBefore != (m_job && m_job->renamed))
+            continue;
+        m_file = std::move(read);
+        m_jobInFile = renamedBefore;
+        break;
+    }
+    ApplyChanges();
     return m_values != before;
 }
 
 bool AtomicSettings::Save()
 {
-    Finish();
-    if (Write(m_path, m_changes, m_file, m_error)) {
-        m_changes.clear();
-        m_values = m_file;
+    if (WriteNow(m_lockWaitMs))
         return true;
-    }
     // What was not written is given up: the file as it is holds.
-    m_changes.clear();
     QString unread;
     ReadFile(QFile::encodeName(m_path), m_file, unread);
-    m_values = m_file;
+    GiveUp();
     return false;
 }
 
-bool AtomicSettings::Write(const QString& path, const std::vector<Change>& changes, Values& file, QString& error)
+bool AtomicSettings::SaveNow()
+{
+    return WriteNow(0);
+}
+
+bool AtomicSettings::WriteNow(int lockWaitMs)
+{
+    Finish();
+    if (!Write(m_path, lockWaitMs, m_changes, m_file, m_error))
+        return false;
+    m_changes.clear();
+    m_values = m_file;
+    return true;
+}
+
+void AtomicSettings::GiveUp()
+{
+    Finish();
+    m_changes.clear();
+    m_values = m_file;
+}
+
+bool AtomicSettings::Write(const QString& path, int lockWaitMs, const std::vector<Change>& changes, Values& file,
+    QString& error, std::atomic<bool>* renamed)
 {
     error.clear();
-    const FileLock lock(path + QStringLiteral(".saving"), kLockWaitMs);
+    const FileLock lock(path + QStringLiteral(".saving"), lockWaitMs);
     if (!lock.Held()) {
         error = lock.Error();
         return false;
@@ -305,6 +357,8 @@ bool AtomicSettings::Write(const QString& path, const std::vector<Change>& chang
         error = QStringLiteral("%1 cannot be written whole (the disk may be full)").arg(path);
         return false;
     }
+    if (renamed)
+        *renamed = true;
     file = std::move(values);
     return true;
 }

@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 
+#include <atomic>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -19,12 +20,15 @@
 // result under a name of its own beside the file, reads that back (a full disk cuts a file
 // off without a word) and renames it over the file. Nothing is written but under the lock.
 // The saves made once the program is idle run on a thread of their own, one at a time and
-// in the order of the changes, so that the program's thread never waits for the disk or the
-// lock; a Save waits for the one under way before it writes.
+// in the order of the changes. That thread never waits for the lock: while another program
+// holds it, the save ends at once, keeps its changes and is made again `retryMs` later, so
+// that the program's thread, which reads the file afresh without waiting for the save under
+// way and waits for it only before it writes itself, never waits for another program.
 class AtomicSettings : public QObject
 {
 public:
-    explicit AtomicSettings(QString fileName);
+    // Save and the end wait up to `lockWaitMs` for another program's write.
+    explicit AtomicSettings(QString fileName, int lockWaitMs, int retryMs);
     // Waits for the save under way, then saves the changes not yet saved (and not given up
     // by a failed Save).
     ~AtomicSettings() override;
@@ -44,11 +48,18 @@ public:
     // given up (what is kept here is then the file as it is), when it could not be written;
     // SaveError says why.
     bool Save();
+    // Writes the changes not yet written without waiting for another program's write: false,
+    // with the changes kept and SaveError saying why, when they could not be written now.
+    bool SaveNow();
+    // Gives up the changes not yet written: what is kept here is the file as last read.
+    void GiveUp();
     // Starts writing the changes not yet written on the writer's thread, after the save under
     // way; what could not be written is kept for the next save.
     void SaveInBackground();
-    // Reads the file afresh, once the save under way has ended: what other programs wrote
-    // since shows, under the changes not yet written. True when a value kept here changed.
+    // Reads the file afresh, as it is on disk now, without waiting for the save under way:
+    // what other programs wrote since shows, under the changes not yet written (those of the
+    // save under way among them until it has put its file in place). True when a value kept
+    // here changed.
     bool ReadAfresh();
     QString SaveError() const { return m_error; }
     // While held, the save made once the event loop is idle after a change waits for Save.
@@ -71,22 +82,35 @@ private:
         bool written = false;
         bool read = false;
         QString error;
+        // Set once the file written is in place, while the lock is still held.
+        std::atomic<bool> renamed = false;
+        std::atomic<bool> ended = false; // nothing is left for the thread to do but to post
     };
 
     static void Apply(Values& values, const Change& change);
     // Writes the changes to the file at `path` under the lock: true with `file` the file
     // written; false, with `error`, when the file is as it was.
-    static bool Write(const QString& path, const std::vector<Change>& changes, Values& file, QString& error);
+    static bool Write(const QString& path, int lockWaitMs, const std::vector<Change>& changes, Values& file,
+        QString& error, std::atomic<bool>* renamed = nullptr);
+    // Waits for the save under way, then writes the changes not yet written, waiting up to
+    // `lockWaitMs` for another program's write; false, with the changes kept, when they could
+    // not be written.
+    bool WriteNow(int lockWaitMs);
     // Applies the change here and keeps it for the next save.
     void Record(Change change);
-    // Waits for the save under way, if any, and takes what came of it.
+    // Waits for the save under way, if any, and takes what came of it; what it could not
+    // write is saved again `m_retryMs` later.
     void Finish();
     // Saves in the background the changes that came while the save just ended was under way.
     void SaveAgain();
-    // The file as last read or written with the changes not yet written applied.
+    // The file as last read or written with the changes not yet written applied, those of the
+    // save under way among them unless the file was read with them.
     void ApplyChanges();
 
     QString m_path;
+    int m_lockWaitMs;
+    int m_retryMs;
+    bool m_retryDue = false; // a save is to be made again after one that failed
     Values m_file; // the file as last read or written
     Values m_values; // the file with the changes applied
     std::vector<Change> m_changes; // in the order made, not yet handed to a save
@@ -97,4 +121,7 @@ private:
     std::thread m_writer; // runs m_job
     std::uint64_t m_jobs = 0; // saves started
     bool m_again = false; // changes came while a save was under way
+    bool m_freshDuringJob = false; // the file was read afresh while the save was under way
+    bool m_jobInFile = false; // and found the save's file in place
+
 };

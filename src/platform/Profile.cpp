@@ -20,8 +20,8 @@ QString Profile::DefaultFileName()
         + QStringLiteral("/QuorvelSoftware/G.conf");
 }
 
-Profile::Profile(const QString& iniFile)
-    : m_settings(std::make_unique<AtomicSettings>(iniFile))
+Profile::Profile(const QString& iniFile, int retryMs)
+    : m_settings(std::make_unique<AtomicSettings>(iniFile, kLockWaitMs, retryMs))
 {
 }
 
@@ -115,11 +115,11 @@ void Profile::KeepFileToOwner()
     if (m_fileKept)
         return;
     m_fileKept = true;
+    // A file made empty here would stay empty while another program holds the lock.
     QFile file(m_settings->FileName());
-    // Made only when missing: another program may write it meanwhile, and is not cut off.
-    if (!file.exists() && QDir().mkpath(QFileInfo(file).absolutePath()))
-        file.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    QDir().mkpath(QFileInfo(file).absolutePath());
+    if (file.exists())
+        file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 bool Profile::Write(const QString& section, const QString& key, const QVariant& value)
@@ -164,6 +164,18 @@ bool Profile::Sync()
 QString Profile::SyncError() const
 {
     return m_settings->SaveError();
+}
+
+bool Profile::SyncNow()
+{
+    if (m_changes != 0)
+        KeepFileToOwner();
+    return m_settings->SaveNow();
+}
+
+void Profile::DropChanges()
+{
+    m_settings->GiveUp();
 }
 
 QString Profile::FileName() const

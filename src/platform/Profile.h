@@ -19,10 +19,15 @@ class QVariant;
 class Profile
 {
 public:
+    // How long a Sync and the end of the profile wait for another program's write, and how
+    // long after a write made when the program was idle failed it is made again.
+    static constexpr int kLockWaitMs = 10000;
+    static constexpr int kRetryMs = 1000;
+
     // The user's profile, in DefaultFileName.
     Profile();
     // A profile kept in the given INI file; used by tests and tools.
-    explicit Profile(const QString& iniFile);
+    explicit Profile(const QString& iniFile, int retryMs = kRetryMs);
     ~Profile();
     // The file of the user's profile: the INI file QSettings names for the organisation
     // "QuorvelSoftware" and the application "G".
@@ -50,8 +55,14 @@ public:
     // with the earlier file kept and the changes given up, when it could not be written (a
     // full disk, the lock beside it not to be had).
     bool Sync();
-    // Why the last Sync failed (naming the file or its lock file); empty after one that did not.
+    // Why the last Sync or SyncNow failed (naming the file or its lock file); empty after one
+    // that did not.
     QString SyncError() const;
+    // The program's thread never waits for another program: the changes not yet written are
+    // written now if the lock is free. False, with the changes kept for a later write, when
+    // they could not be; DropChanges gives them up.
+    bool SyncNow();
+    void DropChanges();
     // From HoldWrites to ReleaseWrites what is set waits in memory instead of being written
     // when the program is next idle: a class being opened is painted before anything is
     // written to disk. ReleaseWrites starts writing what waited on the writer's thread, so
@@ -60,12 +71,9 @@ public:
     // meanwhile.
     void HoldWrites();
     void ReleaseWrites();
-    // Reads the file afresh: what other programs (the tool, another run of the program) wrote
-    // since shows, under the changes this one has not written yet.
+    // Reads the file afresh, as it is on disk now: what other programs (the tool, another run
+    // of the program) wrote since shows, under the changes this one has not written yet.
     void ReadAfresh();
-    // What the teacher is told when Sync fails.
-    static inline const QString kNotSavedText
-        = QStringLiteral("The settings could not be saved (the disk may be full). The earlier settings are kept.");
     // The file that keeps the profile.
     QString FileName() const;
     // Counts the writes, removals and the fresh reads that found a value changed: what was
@@ -77,7 +85,9 @@ private:
     // Sets one value and counts the change.
     bool Write(const QString& section, const QString& key, const QVariant& value);
     // Before the first write: the file holds the start-up password, so only its owner may
-    // read it. Each new file keeps the permissions of the one it replaces.
+    // read it. Each new file keeps the permissions of the one it replaces, and a file made
+    // where there was none is its owner's alone; the folder is made here, the file only by a
+    // whole write.
     void KeepFileToOwner();
 
     std::unique_ptr<AtomicSettings> m_settings;

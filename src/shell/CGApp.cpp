@@ -25,6 +25,7 @@
 #include "shell/HelpWindow.h"
 #include "shell/MessageBoxPrompt.h"
 #include "shell/RecentFileList.h"
+#include "shell/RunningCommand.h"
 #include "shell/ShellDocument.h"
 #include "shell/ShellTexts.h"
 #include "widgets/DialogTitleWidth.h"
@@ -277,22 +278,30 @@ void CGApp::WatchIdle()
 
 void CGApp::OnEventLoopIdle()
 {
-    // Idle time is the main loop's: modal dialogs and open menus run loops of their own.
-    if (m_inIdleCheck || QApplication::activeModalWidget() || QApplication::activePopupWidget())
+    // Idle time is the main loop's: modal dialogs and open menus run loops of their own, and
+    // a command turns the loop in its middle (RunningCommand).
+    if (m_inIdleCheck || RunningCommand::Any() || QApplication::activeModalWidget()
+        || QApplication::activePopupWidget())
         return;
     const IdleAutoSave::Tick tick = m_idle.Count();
     if (tick == IdleAutoSave::Tick::NewClassHandled)
         return;
     if (tick == IdleAutoSave::Tick::CheckDue) {
         // The check may show a message, which must not run inside the dispatcher.
-        QTimer::singleShot(0, this, [this] {
-            m_inIdleCheck = true;
-            m_idle.Check();
-            m_inIdleCheck = false;
-        });
+        QTimer::singleShot(0, this, [this] { RunIdleCheck(); });
     }
     if (m_mainFrame)
         m_mainFrame->Actions().RefreshAll();
+}
+
+void CGApp::RunIdleCheck()
+{
+    // A command begun before the check came keeps it for its end.
+    if (RunningCommand::Hold(*this, [this] { RunIdleCheck(); }))
+        return;
+    m_inIdleCheck = true;
+    m_idle.Check();
+    m_inIdleCheck = false;
 }
 
 QPrinter& CGApp::Printer()
@@ -450,13 +459,26 @@ void CGApp::OnFileTeacherNames()
     CGBDialogTeacherNames dialog(TeacherNames::Current(state), m_mainFrame.get());
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
+    // Written by the profile's writer, never waiting here for another program's write; what
+    // cannot be written by the end is asked about then. The program and its reports carry the
+    // names given over what the file holds now.
     dialog.Names().Store(state, *m_profile);
-    const bool saved = m_profile->Sync();
-    // The program and its reports carry what the file holds: the names written, or the file's
-    // own when they could not be.
-    TeacherNames::TakeStored(state, *m_profile);
-    if (!saved)
-        state.prompt->Inform(ShellTexts::kProgramTitle, Profile::kNotSavedText, Prompt::Icon::Warning);
+    state.ReadProfileAfresh();
+}
+
+void CGApp::SaveSettingsAtExit()
+{
+    while (!m_profile->SyncNow()) {
+        const Prompt::Answer answer = AppState::Global().prompt->Ask(ShellTexts::kProgramTitle,
+            QStringLiteral("The settings changed in this session could not be saved: %1.\n\n"
+                           "Retry to save them, or Cancel to quit without them.")
+                .arg(m_profile->SyncError()),
+            Prompt::Icon::Warning, Prompt::Buttons::RetryCancel);
+        if (answer != Prompt::Answer::Retry) {
+            m_profile->DropChanges();
+            return;
+        }
+    }
 }
 
 void CGApp::OnFileOpenBackupFolder()

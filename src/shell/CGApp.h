@@ -91,6 +91,7 @@ public:
     // The report cards' grade point scale: the dialog when asked, or when a threshold is
     // missing. It starts from the stored scale; only OK stores its four values.
     void SetGpaScale(bool ask) override;
+    void SaveSettingsAtExit() override;
     void OnFileNew();
     void OnFileOpen();
     void OnFilePrintSetup();
@@ -114,6 +115,8 @@ private:
     void ShowSplashAndWait();
     void WatchIdle();
     void OnEventLoopIdle();
+    // The idle auto-save's check, once no command runs.
+    void RunIdleCheck();
     void UpdateRecentFileMenu();
     // Writes what the profile held during an open once the class window in front has been
     // painted, or after kWritesHeldMs at the latest; at once without a window.

@@ -6,9 +6,11 @@
 #include "shell/CMainToolBar.h"
 #include "shell/ClassWindow.h"
 #include "shell/CommandActions.h"
+#include "shell/ProgramServices.h"
 #include "shell/ContextBarTable.h"
 #include "shell/ShellTexts.h"
 #include "shell/RebarState.h"
+#include "shell/RunningCommand.h"
 #include "widgets/PlainText.h"
 
 #include <QApplication>
@@ -101,12 +103,20 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
+    // A close the window system asks for while a command runs comes once it has ended; one
+    // the program asks for (File > Exit) is that command's own.
+    if (event->spontaneous() && RunningCommand::Hold(*this, [this] { close(); })) {
+        event->ignore();
+        return;
+    }
     for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
         if (!window->close()) {
             event->ignore();
             return;
         }
     }
+    if (m_program)
+        m_program->SaveSettingsAtExit();
     QMainWindow::closeEvent(event);
 }
 

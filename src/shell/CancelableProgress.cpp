@@ -39,10 +39,12 @@ bool CancelableProgress::Step()
 {
     if (!m_window)
         return true;
+    // Back first: the window keeps the program's other windows from input while the
+    // events let it hear its Cancel button.
+    m_window->Resume();
     QCoreApplication::processEvents();
     if (m_window->Cancelled())
         return false;
-    m_window->Resume();
     QProgressBar* bar = m_window->Progress();
     bar->setValue(std::min(bar->maximum(), bar->value() + 1));
     return true;

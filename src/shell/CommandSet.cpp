@@ -1,5 +1,7 @@
 #include "shell/CommandSet.h"
 
+#include "shell/RunningCommand.h"
+
 CommandSet::CommandSet(std::vector<Row> rows)
 {
     SetRows(std::move(rows));
@@ -34,8 +36,10 @@ bool CommandSet::Handles(int id) const
 void CommandSet::Run(int id)
 {
     const auto it = m_rows.find(id);
-    if (it != m_rows.end() && it->second.run)
-        it->second.run();
+    if (it == m_rows.end() || !it->second.run)
+        return;
+    const RunningCommand running;
+    it->second.run();
 }
 
 CommandState CommandSet::State(int id) const

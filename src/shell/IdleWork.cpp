@@ -1,6 +1,7 @@
 #include "shell/IdleWork.h"
 
 #include "shell/PrintLibraries.h"
+#include "shell/RunningCommand.h"
 
 #include <QEvent>
 #include <QTimer>
@@ -44,6 +45,8 @@ bool IdleWork::eventFilter(QObject* watched, QEvent* event)
 
 void IdleWork::Next()
 {
+    if (RunningCommand::Hold(*this, [this] { Next(); }))
+        return;
     if (Step()) {
         QTimer::singleShot(0, this, &IdleWork::Next);
         return;

@@ -10,7 +10,7 @@ class QWidget;
 
 // Work a window does while the program is idle after its first paint (reading its class
 // ahead, calculating what a report will show), one step at each idle moment, so that a key
-// pressed meanwhile waits at most one step. The steps begin once the print libraries are
+// pressed meanwhile waits at most one step; none while a command runs (RunningCommand). The steps begin once the print libraries are
 // loaded (PrintLibraries): the load maps them on a thread of its own, and the program's
 // thread meeting fresh memory meanwhile would wait on it. What needs the work done (a
 // report asked for before it ends) comes after its last step, the steps going on as before.

@@ -41,6 +41,9 @@ public:
     // missing.
     virtual void SetGpaScale(bool ask) = 0;
     virtual const StartupPassword& Password() const = 0;
+    // The program ends: the settings not yet written are written, or the teacher is asked to
+    // try again or to quit without them.
+    virtual void SaveSettingsAtExit() = 0;
 
 protected:
     ~ProgramServices() = default;

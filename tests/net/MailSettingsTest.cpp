@@ -61,8 +61,11 @@ TEST_F(MailSettingsTest, ThePasswordIsKeptOwnerOnlyAndNeverInTheProfile)
 {
     // A password an earlier version left in the profile moves out of it.
     env.profile().WriteString(QStringLiteral("Settings"), QStringLiteral("Password"), QStringLiteral("old-secret"));
+    ASSERT_TRUE(env.profile().Sync());
     MailSettings settings = MailSettings::Read(env.profile(), *passwords, &env.prompt());
     EXPECT_EQ(settings.password, QStringLiteral("old-secret"));
+    // Written with the next write of the profile.
+    ASSERT_TRUE(env.profile().Sync());
     EXPECT_FALSE(ProfileBytes().contains("old-secret"));
 
     settings = Typed(2525);
@@ -125,16 +128,18 @@ TEST_F(MailSettingsTest, AFullConfigFolderKeepsTheProfileAndThePasswordFileWhole
     ASSERT_EQ(env.prompt().Messages().size(), 1u);
     EXPECT_TRUE(env.prompt().Messages()[0].text.contains(QStringLiteral("could not be moved"))) << env.prompt().Messages()[0].text.toStdString();
 
-    // The password file takes it, the profile cannot be written: the profile keeps it too.
+    // The password file takes it, the profile cannot be written now: the file keeps it too
+    // until the profile's next write, which the disk takes once it has room.
     passwords->Forget(QStringLiteral("web:ms"));
     {
         const FileSizeLimit full(512);
         EXPECT_EQ(MailSettings::Read(env.profile(), *passwords, &env.prompt()).password, QStringLiteral("old-secret"));
         EXPECT_EQ(bytes(env.profile().FileName()), profile);
     }
-    ASSERT_EQ(env.prompt().Messages().size(), 2u);
-    EXPECT_TRUE(env.prompt().Messages()[1].text.contains(QStringLiteral("settings could not be saved")));
+    EXPECT_EQ(env.prompt().Messages().size(), 1u);
     EXPECT_EQ(passwords->Read(QStringLiteral("mail")), QStringLiteral("old-secret"));
+    ASSERT_TRUE(env.profile().Sync());
+    EXPECT_FALSE(bytes(env.profile().FileName()).contains("old-secret"));
 }
 
 TEST_F(MailSettingsTest, OutOfTheBoxMailGoesThroughStartTlsOnPort587)

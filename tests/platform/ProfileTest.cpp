@@ -3,6 +3,7 @@
 #include "support/ChildPrograms.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/OtherProgramLock.h"
 #include "support/ReadOnlyFolder.h"
 
 #include <QCoreApplication>
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -213,11 +215,16 @@ TEST(Profile, ReleasedWritesWaitForTheLockOffTheProgramsThread)
     EXPECT_EQ(written.GetString(QStringLiteral("Settings"), QStringLiteral("MRUD")), QStringLiteral("new"));
 }
 
-// A fresh read (a dialog opening) while the writer's thread saves waits for that save, and
-// the changes made meanwhile show over what another program wrote since; they are written as
-// the end of that save would have had them written, not only when the profile ends.
+// A fresh read (a dialog opening) while the writer's thread saves does not wait for that
+// save, and the changes made meanwhile show over what another program wrote since; they are
+// written as the end of that save has them written, not only when the profile ends.
 TEST(Profile, AFreshReadDuringASaveKeepsAndWritesTheChangesMadeMeanwhile)
 {
+    // The program's event loop, which takes the end of a save.
+    int argc = 1;
+    char name[] = "profile";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
     const QString section = QStringLiteral("Settings");
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("p.ini"));
@@ -511,4 +518,39 @@ TEST(Profile, ALockThatCannotBeTakenIsToldAndNothingIsWritten)
             c.written ? QStringLiteral("New") : QStringLiteral("Old"))
             << c.what;
     }
+}
+
+// The program's changes waiting for a stalled program's lock and another program's write
+// waiting for the same lock: once the lock goes, both are in the file, in whichever order
+// they came, and the program reads the other program's setting afresh.
+TEST(Profile, ChangesWaitingForAStalledLockKeepAnotherProgramsWrite)
+{
+    // The program's event loop, which makes the write again.
+    int argc = 1;
+    char name[] = "profile";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    Profile mine(path, 10);
+    std::optional<OtherProgramLock> stalled(std::in_place, path + QStringLiteral(".saving"));
+    ASSERT_TRUE(stalled->Held());
+    mine.WriteString(QStringLiteral("Settings"), QStringLiteral("Mine"), QStringLiteral("1"));
+    QCoreApplication::processEvents();
+    const pid_t other = fork();
+    ASSERT_GE(other, 0);
+    if (other == 0) {
+        Profile theirs(path);
+        theirs.WriteString(QStringLiteral("Settings"), QStringLiteral("Theirs"), QStringLiteral("2"));
+        _exit(theirs.Sync() ? 0 : 1);
+    }
+    QThread::msleep(20);
+    stalled.reset();
+    int status = 0;
+    ASSERT_EQ(waitpid(other, &status, 0), other);
+    ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    EXPECT_TRUE(WaitUntil([&] { return Profile(path).GetString(QStringLiteral("Settings"), QStringLiteral("Mine")) == "1"; }));
+    mine.ReadAfresh();
+    EXPECT_EQ(mine.GetString(QStringLiteral("Settings"), QStringLiteral("Theirs")), QStringLiteral("2"));
+    EXPECT_EQ(Profile(path).GetString(QStringLiteral("Settings"), QStringLiteral("Theirs")), QStringLiteral("2"));
 }

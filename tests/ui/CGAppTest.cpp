@@ -1,4 +1,5 @@
 #include "FakeDocuments.h"
+#include "IdleLoop.h"
 #include "bench/ClassGenerator.h"
 #include "classwindow/ClassWindowManager.h"
 #include "document/CGDoc.h"
@@ -20,6 +21,7 @@
 #include "platform/ProfileScramble.h"
 #include "shell/RecentFileList.h"
 #include "support/FileSizeLimit.h"
+#include "support/OtherProgramLock.h"
 #include "support/RecordingUrlOpener.h"
 #include "support/TestEnvironment.h"
 
@@ -474,7 +476,8 @@ TEST_F(AppTest, FileTeacherAndSchoolChangesTheNamesTheReportsCarry)
     item->trigger();
     EXPECT_EQ(profile().GetString("TeacherName", "Name"), QStringLiteral("Mr. Lee"));
 
-    // A profile that cannot be written keeps the earlier names, and the teacher is told.
+    // A profile that cannot be written now (a full disk) keeps the earlier file whole; the
+    // program carries the names given, and writes them once it can, at the latest as it ends.
     ASSERT_TRUE(profile().Sync());
     QFile file(profile().FileName());
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -487,13 +490,103 @@ TEST_F(AppTest, FileTeacherAndSchoolChangesTheNamesTheReportsCarry)
     {
         const FileSizeLimit full(16);
         item->trigger();
+        QApplication::processEvents();
+        EXPECT_FALSE(profile().SyncNow());
     }
-    ASSERT_EQ(env.prompt().Messages().size(), 1u);
-    EXPECT_EQ(env.prompt().Messages()[0].text, Profile::kNotSavedText);
-    EXPECT_EQ(AppState::Global().teacherName, QStringLiteral("Mr. Lee"));
-    EXPECT_EQ(profile().GetString("TeacherName", "Name"), QStringLiteral("Mr. Lee"));
+    EXPECT_TRUE(env.prompt().Messages().empty());
+    EXPECT_EQ(AppState::Global().teacherName, QStringLiteral("Nobody"));
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), stored);
+    file.close();
+    App().MainFrame()->close();
+    EXPECT_TRUE(env.prompt().Messages().empty());
+    EXPECT_EQ(Profile(profile().FileName()).GetString("TeacherName", "Name"), QStringLiteral("Nobody"));
+}
+
+namespace {
+
+// A prompt that runs `onAsk` as a question shows (the teacher doing something meanwhile).
+class ActingPrompt : public ScriptedPrompt
+{
+public:
+    Answer Ask(const QString& title, const QString& text, Icon icon, Buttons buttons) override
+    {
+        if (onAsk)
+            onAsk();
+        return ScriptedPrompt::Ask(title, text, icon, buttons);
+    }
+    std::function<void()> onAsk;
+};
+
+} // namespace
+
+// Another program holding the profile's lock (a tool stopped halfway) never holds the program:
+// Teacher and School opens at once, showing the names as last given, and OK goes on at once;
+// the program's end asks to try again or to quit without the settings not written. Nothing is
+// lost without a word, and the profile the session makes is never left empty meanwhile.
+TEST(AppProfileLock, AnotherProgramsLockNeverHoldsTheProgramAndNothingIsLostUnsaid)
+{
+    constexpr qint64 kHeldMs = 50;
+    for (const bool retry : {true, false}) {
+        SCOPED_TRACE(retry ? "tried again once the lock is let go" : "quit without them");
+        TestEnvironment env;
+        ActingPrompt prompt;
+        RecordingUrlOpener urls;
+        ScriptedDialogs dialogs;
+        const QString path = env.profile().FileName();
+        OtherProgramLock other(path + QStringLiteral(".saving"));
+        ASSERT_TRUE(other.Held());
+        const auto neverEmpty = [&path] { return !QFileInfo::exists(path) || QFileInfo(path).size() > 0; };
+        {
+            CGApp app(CGApp::Services{&env.profile(), &prompt, &env.clock(), &urls});
+            app.SetSplashEnabled(false);
+            ASSERT_TRUE(app.InitInstance({}));
+            QAction* names = app.MainFrame()->Actions().Action(ID_FILE_TEACHER_NAMES);
+            for (const char* name : {"Ms. Ortiz", "Mr. Lee"}) {
+                QApplication::processEvents();
+                QElapsedTimer held;
+                qint64 opened = -1;
+                dialogs.Answer([&held, &opened, name](QDialog* dialog) {
+                    opened = held.elapsed();
+                    dialog->findChild<QLineEdit*>(QStringLiteral("TeacherName"))->setText(QLatin1String(name));
+                    dialog->accept();
+                });
+                held.start();
+                names->trigger();
+                // The first opening makes the dialog for the first time.
+                if (QLatin1String(name) == QLatin1String("Mr. Lee")) {
+                    EXPECT_LT(opened, kHeldMs);
+                    EXPECT_LT(held.elapsed(), kHeldMs);
+                }
+                EXPECT_EQ(AppState::Global().teacherName, QLatin1String(name));
+                EXPECT_TRUE(neverEmpty());
+            }
+            EXPECT_TRUE(prompt.Messages().empty()) << prompt.Messages().front().text.toStdString();
+            // The end asks at once, without waiting for the lock.
+            QElapsedTimer ending;
+            qint64 asked = -1;
+            prompt.onAsk = [&] {
+                asked = ending.elapsed();
+                if (retry)
+                    other.LetGo();
+            };
+            prompt.QueueAnswer(retry ? Prompt::Answer::Retry : Prompt::Answer::Cancel);
+            ending.start();
+            app.MainFrame()->close();
+            EXPECT_GE(asked, 0);
+            EXPECT_LT(asked, kHeldMs);
+            ASSERT_EQ(prompt.Messages().size(), 1u);
+            EXPECT_EQ(prompt.Messages()[0].buttons, Prompt::Buttons::RetryCancel);
+            EXPECT_TRUE(prompt.Messages()[0].text.contains(path + QStringLiteral(".saving")))
+                << prompt.Messages()[0].text.toStdString();
+            EXPECT_TRUE(neverEmpty());
+        }
+        other.LetGo();
+        if (retry)
+            EXPECT_EQ(Profile(path).Text(ProfileKey::TeacherName), QStringLiteral("Mr. Lee"));
+        else
+            EXPECT_FALSE(QFileInfo::exists(path));
+    }
 }
 
 // File > Teacher and School shows the names the profile holds as it opens, those another
@@ -520,6 +613,12 @@ TEST_F(AppTest, FileTeacherAndSchoolShowsTheProfileOfNowAndWritesOnlyWhatChanged
         dialog->accept();
     });
     App().MainFrame()->Actions().Action(ID_FILE_TEACHER_NAMES)->trigger();
+    // The profile's writer writes once the program is idle.
+    QElapsedTimer idle;
+    idle.start();
+    while (UnscrambleText(Profile(profile().FileName()).Text(ProfileKey::SchoolName)) != QStringLiteral("Pine School")
+        && idle.elapsed() < 5000)
+        QApplication::processEvents(QEventLoop::AllEvents, 20);
     const Profile stored(profile().FileName());
     EXPECT_EQ(stored.Text(ProfileKey::TeacherName), QStringLiteral("Dr. Ames"));
     EXPECT_EQ(UnscrambleText(stored.Text(ProfileKey::SchoolName)), QStringLiteral("Pine School"));
@@ -702,25 +801,6 @@ TEST_F(AppTest, TheEventLoopsIdleCallsAreCounted)
     // Refreshing the commands on idle does not keep the loop awake.
     EXPECT_LT(App().Idle().IdleCount(), before + 20);
 }
-
-namespace {
-
-// Runs the event loop, waking it every millisecond so that it goes idle again and again,
-// until `done` holds or the time is up.
-void RunIdleLoop(const std::function<bool()>& done, int milliseconds)
-{
-    QEventLoop loop;
-    QTimer tick;
-    QObject::connect(&tick, &QTimer::timeout, &loop, [&] {
-        if (done())
-            loop.quit();
-    });
-    QTimer::singleShot(milliseconds, &loop, &QEventLoop::quit);
-    tick.start(1);
-    loop.exec();
-}
-
-} // namespace
 
 TEST_F(AppTest, TheEventLoopSavesAChangedClassWhenItGoesIdleAndWarnsOnceForAReadOnlyFile)
 {

@@ -180,9 +180,12 @@ TEST(ProgressDialog, AJobTheTeacherMayStopRunsTheBarOverItsStepsUntilCancel)
 }
 
 // When a run's steps are done and its results or a question after it come up, its progress
-// window is off the screen; a dialog in the middle of a job takes it away until the next step.
+// window is off the screen; a dialog in the middle of a job takes it away until the next step,
+// which keeps the program's other windows from input again before it lets the window work.
 TEST(ProgressDialog, AJobsWindowStepsAsideForTheDialogsAndMessagesThatComeUp)
 {
+    KeyCounter main;
+    main.show();
     const struct {
         const char* what;
         std::function<void()> show; // shows a modal window and waits for it to close
@@ -208,9 +211,12 @@ TEST(ProgressDialog, AJobsWindowStepsAsideForTheDialogsAndMessagesThatComeUp)
         });
         modal.show();
         EXPECT_FALSE(progressShown) << modal.what;
-        // A job that goes on after the dialog shows its window again.
+        // A job that goes on after the dialog shows its window again; a key pressed as it
+        // goes on reaches no other window.
+        QTimer::singleShot(0, &main, [&main] { QTest::keyClick(main.windowHandle(), Qt::Key_A); });
         ASSERT_TRUE(job.Step());
         EXPECT_NE(ProgressWindowShown(), nullptr) << modal.what;
+        EXPECT_EQ(main.keys, 0) << modal.what;
     }
     EXPECT_EQ(ProgressWindowShown(), nullptr);
 }

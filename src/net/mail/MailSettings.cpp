@@ -67,9 +67,8 @@ bool MoveLegacyPassword(Profile& profile, PasswordStore& passwords, const QStrin
                             "disk may be full). It stays in the settings for now."));
         return false;
     }
+    // Written with the other settings: by the program's writer, or at the end of the tool's verb.
     profile.Remove(kSection, kLegacyPassword);
-    if (!profile.Sync())
-        Tell(prompt, Profile::kNotSavedText);
     return true;
 }
 

@@ -56,22 +56,36 @@ KeyringSecrets::~KeyringSecrets()
 
 KeyringJobs::Answer KeyringSecrets::Ask(const KeyringJobs::Request& request)
 {
-    if (!m_jobs->Reachable() || (m_late && !m_late->Given()))
+    if (!m_jobs->Reachable())
         return {};
+    if (m_late && !m_late->Given()) {
+        // The keyring answers one request after the other: a change asked for now is made
+        // after the late request, whenever that is answered, and the keyring counts as late
+        // until it is. A read would only wait behind them.
+        if (request.ask != KeyringJobs::Ask::Read)
+            m_late = Start(request);
+        return {SecretBackend::Result::Late, QString()};
+    }
     m_late.reset();
+    const std::shared_ptr<Waiting> waiting = Start(request);
+    const std::optional<KeyringJobs::Answer> answer = waiting->WaitFor(m_timeoutMs);
+    if (answer)
+        return *answer;
+    m_late = waiting;
+    return {SecretBackend::Result::Late, QString()};
+}
+
+std::shared_ptr<KeyringSecrets::Waiting> KeyringSecrets::Start(const KeyringJobs::Request& request)
+{
     if (!m_thread.isRunning())
         m_thread.start();
-    const auto waiting = std::make_shared<Waiting>();
+    auto waiting = std::make_shared<Waiting>();
     KeyringJobs* jobs = m_jobs.get();
     QMetaObject::invokeMethod(
         &m_onThread,
         [jobs, request, waiting] { jobs->Start(request, [waiting](const KeyringJobs::Answer& answer) { waiting->Give(answer); }); },
         Qt::QueuedConnection);
-    const std::optional<KeyringJobs::Answer> answer = waiting->WaitFor(m_timeoutMs);
-    if (answer)
-        return *answer;
-    m_late = waiting;
-    return {};
+    return waiting;
 }
 
 std::optional<QString> KeyringSecrets::Read(const QString& name, Result& result)

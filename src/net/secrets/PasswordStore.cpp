@@ -26,8 +26,10 @@ std::unique_ptr<PasswordStore> PasswordStore::ForProfile(const Profile& profile,
 std::optional<QString> PasswordStore::Read(const QString& name)
 {
     Result result = Result::Unavailable;
-    std::optional<QString> password = m_keyring ? m_keyring->Read(name, result) : std::nullopt;
-    return password ? password : m_fallback->Read(name, result);
+    // The file keeps a password only while the keyring may hold an older one, or none.
+    if (std::optional<QString> kept = m_fallback->Read(name, result))
+        return kept->isEmpty() ? std::nullopt : kept;
+    return m_keyring ? m_keyring->Read(name, result) : std::nullopt;
 }
 
 bool PasswordStore::Write(const QString& name, const QString& password)
@@ -50,7 +52,10 @@ bool PasswordStore::Write(const QString& name, const QString& password)
 
 void PasswordStore::Forget(const QString& name)
 {
-    if (m_keyring)
-        m_keyring->Remove(name);
-    m_fallback->Remove(name);
+    // A keyring that did not answer in time may still hold the password: an empty one in the
+    // file stands for it forgotten until a password is stored again.
+    if (m_keyring && m_keyring->Remove(name) == Result::Late)
+        m_fallback->Write(name, QString());
+    else
+        m_fallback->Remove(name);
 }

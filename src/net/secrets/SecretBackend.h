@@ -8,7 +8,8 @@
 class SecretBackend
 {
 public:
-    enum class Result { Done, NotFound, Unavailable };
+    // Late: the keyring did not answer in time; a write or removal is still made when it does.
+    enum class Result { Done, NotFound, Unavailable, Late };
 
     virtual ~SecretBackend() = default;
 

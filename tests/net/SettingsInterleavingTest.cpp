@@ -1,0 +1,273 @@
+#include "net/secrets/KeyringSecrets.h"
+#include "net/secrets/OwnerOnlyFileSecrets.h"
+#include "net/secrets/PasswordStore.h"
+#include "platform/Profile.h"
+#include "support/LateKeyring.h"
+#include "support/OtherProgramLock.h"
+
+#include <QCoreApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <random>
+#include <string>
+
+namespace {
+
+// The longest the program's thread may be held by a fresh read, a change or its end.
+constexpr qint64 kHeldMs = 50;
+// How long the keyring has to answer a request, and the most a password's read or change
+// may take with it (the password file is synced to disk).
+constexpr int kKeyringMs = 20;
+constexpr qint64 kPasswordMs = kKeyringMs + 250;
+constexpr int kRetryMs = 10;
+constexpr int kSteps = 60;
+constexpr int kWriters = 3; // the program, then the other programs
+constexpr int kKeys = 3;
+
+// One run of the program on a profile and a keyring while other programs write the profile,
+// hold its lock and stall or die, and the keyring answers late or never. Each step either
+// keeps every invariant or says which one it broke.
+class ProgramRun
+{
+public:
+    explicit ProgramRun(unsigned seed)
+        : m_random(seed)
+        , m_path(m_dir.filePath(QStringLiteral("profile.ini")))
+    {
+        auto keyring = std::make_unique<LateKeyring>(0);
+        m_keyring = keyring.get();
+        m_secrets = std::make_unique<KeyringSecrets>(std::move(keyring), kKeyringMs);
+        m_store = std::make_unique<PasswordStore>(
+            m_secrets.get(), std::make_unique<OwnerOnlyFileSecrets>(m_path + QStringLiteral(".secrets")));
+        m_profile = std::make_unique<Profile>(m_path, kRetryMs);
+    }
+
+    // The invariants broken, each as first broken by a kind of step; none when all held.
+    std::string Play()
+    {
+        const std::function<std::string()> steps[] = {
+            [this] { return ChangeSetting(); },
+            [this] { return StoreElsewhere(); },
+            [this] { return ReadAfresh(); },
+            [this] { return TakeOrLetGoOfTheLock(); },
+            [this] { return Idle(); },
+            [this] { return SwitchTheKeyring(); },
+            [this] { return ChangePassword(); },
+            [this] { return ReadPassword(); },
+        };
+        std::map<int, std::string> broken; // by kind of step; -1: the file left empty
+        for (int step = 0; step < kSteps; ++step) {
+            const int kind = Pick(std::size(steps));
+            const std::string breach = steps[kind]();
+            if (!breach.empty())
+                broken.emplace(kind, "step " + std::to_string(step) + ": " + breach);
+            if (QFileInfo(m_path).exists() && QFileInfo(m_path).size() == 0)
+                broken.emplace(-1, "step " + std::to_string(step) + ": the profile was left empty");
+        }
+        std::string all = End();
+        for (const auto& [kind, breach] : broken)
+            all += (all.empty() ? "" : "; ") + breach;
+        return all;
+    }
+
+private:
+    int Pick(std::size_t count) { return static_cast<int>(m_random() % count); }
+    static QString Section(int writer) { return QStringLiteral("Writer%1").arg(writer); }
+    QString NextValue() { return QString::number(++m_values); }
+
+    // How long `body` held the program's thread.
+    static qint64 Timed(const std::function<void()>& body)
+    {
+        QElapsedTimer timer;
+        timer.start();
+        body();
+        return timer.elapsed();
+    }
+
+    std::string ChangeSetting()
+    {
+        const QString key = QString::number(Pick(kKeys));
+        const QString value = NextValue();
+        m_expected[{0, key}] = value;
+        const qint64 held = Timed([&] { m_profile->WriteString(Section(0), key, value); });
+        return held < kHeldMs ? std::string() : "a change held the program " + std::to_string(held) + " ms";
+    }
+
+    // Another program (the tool) stores a setting of its own, waiting for the lock as it does;
+    // not while a stalled program holds the lock, which would hold the test.
+    std::string StoreElsewhere()
+    {
+        if (m_holder)
+            return {};
+        const int writer = 1 + Pick(kWriters - 1);
+        const QString key = QString::number(Pick(kKeys));
+        const QString value = NextValue();
+        Profile other(m_path);
+        other.WriteString(Section(writer), key, value);
+        if (!other.Sync())
+            return "another program's write failed: " + other.SyncError().toStdString();
+        m_expected[{writer, key}] = value;
+        return {};
+    }
+
+    // A dialog opens: it shows every setting as last stored, by any program.
+    std::string ReadAfresh()
+    {
+        const qint64 held = Timed([this] { m_profile->ReadAfresh(); });
+        if (held >= kHeldMs)
+            return "a fresh read held the program " + std::to_string(held) + " ms";
+        for (const auto& [where, value] : m_expected) {
+            const QString read = m_profile->GetString(Section(where.first), where.second);
+            if (read != value)
+                return QStringLiteral("a fresh read gave %1/%2 = %3, last stored %4")
+                    .arg(Section(where.first), where.second, read, value)
+                    .toStdString();
+        }
+        return {};
+    }
+
+    // Another program takes the lock and stalls holding it, or dies.
+    std::string TakeOrLetGoOfTheLock()
+    {
+        if (!m_holder) {
+            m_holder = std::make_unique<OtherProgramLock>(m_path + QStringLiteral(".saving"));
+            return m_holder->Held() ? std::string() : "the other program could not take the lock";
+        }
+        m_holder.reset();
+        return {};
+    }
+
+    // The program is idle for a moment: its writer writes, or tries again.
+    std::string Idle()
+    {
+        QElapsedTimer idle;
+        idle.start();
+        const int ms = Pick(30);
+        while (idle.elapsed() < ms)
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        return {};
+    }
+
+    // The keyring stops answering in time (an unlock prompt left up), or answers at last.
+    // Held to the end of the run, it never answers.
+    std::string SwitchTheKeyring()
+    {
+        if (!m_late)
+            m_keyring->Hold();
+        else
+            m_keyring->Release();
+        m_late = !m_late;
+        return {};
+    }
+
+    std::string ChangePassword()
+    {
+        const bool forget = Pick(3) == 0;
+        const QString password = QStringLiteral("pw") + NextValue();
+        bool kept = true;
+        const qint64 held = Timed([&] {
+            if (forget)
+                m_store->Forget(kPasswordName);
+            else
+                kept = m_store->Write(kPasswordName, password);
+        });
+        if (!kept)
+            return "a password could not be stored";
+        m_password = forget ? std::nullopt : std::optional(password);
+        return held < kPasswordMs ? std::string() : "a password's change held the program " + std::to_string(held) + " ms";
+    }
+
+    // A read gives the password stored last, or none while the keyring keeps it and does not
+    // answer: never an older one, nor a forgotten one.
+    std::string ReadPassword()
+    {
+        std::optional<QString> read;
+        const qint64 held = Timed([&] { read = m_store->Read(kPasswordName); });
+        if (held >= kPasswordMs)
+            return "a password's read held the program " + std::to_string(held) + " ms";
+        if (read && read != m_password)
+            return "a read gave the password " + read->toStdString() + ", last stored "
+                + m_password.value_or(QStringLiteral("none (forgotten)")).toStdString();
+        return {};
+    }
+
+    // The program ends: what it could not write while the lock was held it writes once the
+    // lock is let go (the teacher's Retry), and every setting is in the file as last stored.
+    // The end does not wait for a keyring that never answers, and the next run reads the
+    // password stored last.
+    std::string End()
+    {
+        const std::function<bool()> save = [this] { return m_profile->SyncNow(); };
+        bool saved = false;
+        const qint64 held = Timed([&] { saved = save(); });
+        // The end writes the file itself, but never waits for another program's lock.
+        if (m_holder && held >= kHeldMs)
+            return "the end held the program " + std::to_string(held) + " ms";
+        if (!saved && !m_holder)
+            return "the end could not write the profile: " + m_profile->SyncError().toStdString();
+        m_holder.reset();
+        if (!saved && !save())
+            return "the end could not write the profile once the lock was let go: " + m_profile->SyncError().toStdString();
+        m_profile.reset();
+        const Profile written(m_path);
+        for (const auto& [where, value] : m_expected) {
+            const QString read = written.GetString(Section(where.first), where.second);
+            if (read != value)
+                return QStringLiteral("the file holds %1/%2 = %3, last stored %4")
+                    .arg(Section(where.first), where.second, read, value)
+                    .toStdString();
+        }
+        const std::map<QString, QString> kept = m_keyring->Kept();
+        m_store.reset();
+        const qint64 ended = Timed([this] { m_secrets.reset(); });
+        if (ended >= 1000)
+            return "the end waited " + std::to_string(ended) + " ms for the keyring";
+        KeyringSecrets next(std::make_unique<LateKeyring>(0, kept), 1000);
+        const std::optional<QString> read
+            = PasswordStore(&next, std::make_unique<OwnerOnlyFileSecrets>(m_path + QStringLiteral(".secrets")))
+                  .Read(kPasswordName);
+        if (read != m_password)
+            return "the next run read the password " + read.value_or(QStringLiteral("none")).toStdString()
+                + ", last stored " + m_password.value_or(QStringLiteral("none (forgotten)")).toStdString();
+        return {};
+    }
+
+    inline static const QString kPasswordName = QStringLiteral("mail");
+
+    std::mt19937 m_random;
+    QTemporaryDir m_dir;
+    QString m_path;
+    LateKeyring* m_keyring = nullptr; // owned by m_secrets
+    std::unique_ptr<KeyringSecrets> m_secrets;
+    std::unique_ptr<PasswordStore> m_store;
+    std::unique_ptr<Profile> m_profile;
+    std::unique_ptr<OtherProgramLock> m_holder;
+    bool m_late = false;
+    int m_values = 0;
+    std::map<std::pair<int, QString>, QString> m_expected; // (writer, key): last stored
+    std::optional<QString> m_password; // last stored; none: forgotten
+};
+
+} // namespace
+
+// Seeded runs of the program, other programs on its profile and a keyring: whatever they do,
+// no setting or password stored is lost, none reads older than the last stored, and the
+// program's thread is never held by another program's lock or a late keyring.
+TEST(SettingsInterleaving, NothingStoredIsLostOrReadOlderWhateverTheOthersDo)
+{
+    int argc = 1;
+    char name[] = "interleaving";
+    char* argv[] = {name, nullptr};
+    const QCoreApplication app(argc, argv);
+    for (unsigned seed = 1; seed <= 12; ++seed)
+        EXPECT_EQ(ProgramRun(seed).Play(), std::string()) << "seed " << seed;
+}
