@@ -140,6 +140,8 @@ TEST(GridTyping, ArchivedStudentsAndTheMaximumRowRefuseWhatTheyMust)
     window.Click(window.Body(), 6);
     window.Type(QStringLiteral("1"));
     EXPECT_EQ(window.Score(1, 1, 1)->m_text, "75");
+    window.Key(Qt::Key_Delete);
+    EXPECT_EQ(window.Score(1, 1, 1)->m_text, "75");
     window.Command(ID_EDIT_CELL);
     EXPECT_EQ(window.Body().Editor(), nullptr);
 

@@ -206,6 +206,9 @@ void CGBGradePane::UpdateWidth()
 
 void CGBGradePane::OnDeleteKey()
 {
+    // An archived student's scores are kept as they were, as typing keeps them.
+    if (RowIsLocked(m_currentCell))
+        return;
     const bool cell = CellRecord(m_currentCell) != nullptr;
     CGBCellPane::OnDeleteKey();
     if (cell)
