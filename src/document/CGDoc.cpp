@@ -26,7 +26,7 @@
 #include <QFileInfo>
 
 CGDoc::CGDoc(AppState& program)
-    : ClassRecords(program)
+    : m_program(program)
 {
     m_attendance.currentDate = program.TodayLongDate();
     Profile* profile = program.profile;
@@ -175,12 +175,12 @@ void CGDoc::Serialize(Archive& ar)
 
 void CGDoc::CalculateGrades(CGBSubject* subject, bool invalidate)
 {
-    GradeCalculation::Run(*this, subject, invalidate);
+    GradeCalculation::Run(*this, m_program, subject, invalidate);
 }
 
 void CGDoc::CalculateAllSubjects()
 {
-    GradeCalculation::RunAll(*this);
+    GradeCalculation::RunAll(*this, m_program);
 }
 
 void CGDoc::StoreClassFile(Archive& ar)

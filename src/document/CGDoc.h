@@ -44,6 +44,13 @@ public:
     CGDoc(const CGDoc&) = delete;
     CGDoc& operator=(const CGDoc&) = delete;
 
+    // The program the class was made in: its profile, prompt, clock and switches. The
+    // application, marklow-tool and each test hand theirs in when they make the class;
+    // what the class does for the teacher asks and reads through it. A class read as const
+    // (a layout's, a report's) has no way to it, and neither have its records: what such a
+    // reader needs of the program its caller hands it.
+    AppState& Program() { return m_program; }
+
     // ---- grades: the calculation as the program runs it (grading/GradeCalculation), the
     // teacher asked what the calculation query finds
     using ClassRecords::CalculateGrades;
@@ -161,6 +168,7 @@ private:
     // LastError() when it cannot be written.
     bool WriteBackupCopy(const QString& backupPath);
 
+    AppState& m_program;
     QString m_pathName;
     QString m_title;
     QString m_lastError;

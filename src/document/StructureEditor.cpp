@@ -132,10 +132,11 @@ bool StructureEditor::DeleteCategory(int k)
 
 bool StructureEditor::DeleteCategory(int k, const CategoryWeightsStep::Ask& ask)
 {
-    const std::optional<std::vector<int>> weights = CategoryWeightsStep::WeightsWithout(m_doc, k, ask);
+    const std::optional<std::vector<int>> weights
+        = CategoryWeightsStep::WeightsWithout(m_doc, k, ask, m_doc.Program().prompt);
     if (!weights || !DeleteCategory(k))
         return false;
-    CategoryWeightsStep::TakeAfterDelete(m_doc, *weights, ask);
+    CategoryWeightsStep::TakeAfterDelete(m_doc, *weights, ask, m_doc.Program().prompt);
     return true;
 }
 

@@ -56,7 +56,7 @@ std::vector<int> Percents(const std::vector<GradingOptions::WeightRow>& rows)
 
 } // namespace
 
-bool CategoryWeightsStep::EditOnce(ClassRecords& doc, const Ask& ask)
+bool CategoryWeightsStep::EditOnce(ClassRecords& doc, const Ask& ask, Prompt* prompt)
 {
     if (!doc.m_pCurrentSubject)
         return true;
@@ -64,10 +64,10 @@ bool CategoryWeightsStep::EditOnce(ClassRecords& doc, const Ask& ask)
     std::vector<int> percents = Percents(rows);
     if (std::optional<std::vector<int>> entered = ask(rows))
         percents = std::move(*entered);
-    return GradingOptions::ApplyCategoryWeights(doc, percents);
+    return GradingOptions::ApplyCategoryWeights(doc, percents, prompt);
 }
 
-bool CategoryWeightsStep::EditUntilAccepted(ClassRecords& doc, const Ask& ask)
+bool CategoryWeightsStep::EditUntilAccepted(ClassRecords& doc, const Ask& ask, Prompt* prompt)
 {
     CGBSubject* subject = doc.m_pCurrentSubject;
     if (!subject)
@@ -79,29 +79,30 @@ bool CategoryWeightsStep::EditUntilAccepted(ClassRecords& doc, const Ask& ask)
             before.PutBack();
             return false;
         }
-        if (GradingOptions::ApplyCategoryWeights(doc, *entered))
+        if (GradingOptions::ApplyCategoryWeights(doc, *entered, prompt))
             return true;
     }
 }
 
-void CategoryWeightsStep::SwitchToWeighted(ClassRecords& doc, const Ask& ask)
+void CategoryWeightsStep::SwitchToWeighted(ClassRecords& doc, const Ask& ask, Prompt* prompt)
 {
     if (!doc.m_pCurrentSubject)
         return;
-    if (GradingOptions::WeightsNeedEditing(*doc.m_pCurrentSubject) && !EditUntilAccepted(doc, ask))
+    if (GradingOptions::WeightsNeedEditing(*doc.m_pCurrentSubject) && !EditUntilAccepted(doc, ask, prompt))
         return;
     GradingOptions::SwitchToWeighted(doc);
 }
 
-void CategoryWeightsStep::EditWeights(ClassRecords& doc, const Ask& ask)
+void CategoryWeightsStep::EditWeights(ClassRecords& doc, const Ask& ask, Prompt* prompt)
 {
     if (!doc.m_pCurrentSubject || !doc.m_pCurrentSubject->m_weighted)
         return;
-    EditUntilAccepted(doc, ask);
+    EditUntilAccepted(doc, ask, prompt);
     GradingOptions::RecalculateSubject(doc);
 }
 
-std::optional<std::vector<int>> CategoryWeightsStep::WeightsWithout(ClassRecords& doc, int k, const Ask& ask)
+std::optional<std::vector<int>> CategoryWeightsStep::WeightsWithout(
+    ClassRecords& doc, int k, const Ask& ask, Prompt* prompt)
 {
     CGBSubject* subject = doc.m_pCurrentSubject;
     CGBCategory* category = subject ? subject->Category(k) : nullptr;
@@ -114,29 +115,31 @@ std::optional<std::vector<int>> CategoryWeightsStep::WeightsWithout(ClassRecords
     category->m_excluded = 1;
     std::fill(subject->m_weights.begin(), subject->m_weights.end(), 0u);
     std::optional<std::vector<int>> weights;
-    if (EditUntilAccepted(doc, ask))
+    if (EditUntilAccepted(doc, ask, prompt))
         weights = Percents(GradingOptions::CategoryWeightRows(*subject));
     category->m_excluded = excluded;
     before.PutBack();
     return weights;
 }
 
-void CategoryWeightsStep::TakeAfterDelete(ClassRecords& doc, const std::vector<int>& weights, const Ask& ask)
+void CategoryWeightsStep::TakeAfterDelete(
+    ClassRecords& doc, const std::vector<int>& weights, const Ask& ask, Prompt* prompt)
 {
     CGBSubject* subject = doc.m_pCurrentSubject;
     if (!subject || !subject->m_weighted || subject->m_categoryCount == 0)
         return;
     if (weights.empty())
-        EditOnce(doc, ask);
+        EditOnce(doc, ask, prompt);
     else
-        GradingOptions::ApplyCategoryWeights(doc, weights);
+        GradingOptions::ApplyCategoryWeights(doc, weights, prompt);
     GradingOptions::RecalculateSubject(doc);
 }
 
-void CategoryWeightsStep::SetExcludedCategories(ClassRecords& doc, const std::vector<bool>& excluded, const Ask& ask)
+void CategoryWeightsStep::SetExcludedCategories(
+    ClassRecords& doc, const std::vector<bool>& excluded, const Ask& ask, Prompt* prompt)
 {
     if (!GradingOptions::SetExcludedCategories(doc, excluded))
         return;
-    EditOnce(doc, ask);
+    EditOnce(doc, ask, prompt);
     GradingOptions::RecalculateSubject(doc);
 }

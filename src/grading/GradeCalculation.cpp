@@ -47,17 +47,17 @@ GradeOptions GradeCalculation::ProgramOptions(const AppState& program)
     return options;
 }
 
-void GradeCalculation::Run(ClassRecords& doc, CGBSubject* subject, bool invalidate)
+void GradeCalculation::Run(ClassRecords& doc, AppState& program, CGBSubject* subject, bool invalidate)
 {
     if (subject)
-        RunWith(doc, *subject, ProgramOptions(doc.Program()), invalidate);
+        RunWith(doc, program, *subject, ProgramOptions(program), invalidate);
 }
 
-void GradeCalculation::RunWith(ClassRecords& doc, CGBSubject& subject, GradeOptions options, bool invalidate)
+void GradeCalculation::RunWith(
+    ClassRecords& doc, AppState& program, CGBSubject& subject, GradeOptions options, bool invalidate)
 {
     // A half-typed score counts: the window's edit ends before the calculation reads.
     doc.Observer().EndEdit();
-    AppState& program = doc.Program();
     bool dropWarned = false;
     for (;;) {
         const GradeFindings found = GradeCalculator::Calculate(doc, subject, options, invalidate);
@@ -76,12 +76,12 @@ void GradeCalculation::RunWith(ClassRecords& doc, CGBSubject& subject, GradeOpti
     }
 }
 
-void GradeCalculation::RunAll(ClassRecords& doc)
+void GradeCalculation::RunAll(ClassRecords& doc, AppState& program)
 {
     for (const auto& subject : doc.m_subjects) {
         if (!subject)
             continue;
         subject->m_gradesUpToDate = 0;
-        Run(doc, subject.get(), true);
+        Run(doc, program, subject.get(), true);
     }
 }

@@ -129,7 +129,7 @@ std::vector<GradingOptions::WeightRow> GradingOptions::CategoryWeightRows(CGBSub
     return rows;
 }
 
-bool GradingOptions::ApplyCategoryWeights(ClassRecords& doc, const std::vector<int>& percents)
+bool GradingOptions::ApplyCategoryWeights(ClassRecords& doc, const std::vector<int>& percents, Prompt* prompt)
 {
     CGBSubject* subject = doc.m_pCurrentSubject;
     if (!subject)
@@ -153,11 +153,12 @@ bool GradingOptions::ApplyCategoryWeights(ClassRecords& doc, const std::vector<i
     if (total == kWholeWeights)
         return true;
     if (!anyIncluded) {
-        Warn(doc.Program().prompt, QStringLiteral("All Assignment Categories have been excluded from grading\n"
-                            "Select Excuse Categories from the Grading menu and uncheck boxes"));
+        Warn(prompt,
+            QStringLiteral("All Assignment Categories have been excluded from grading\n"
+                           "Select Excuse Categories from the Grading menu and uncheck boxes"));
         return true;
     }
-    Warn(doc.Program().prompt, QStringLiteral("Category weights must total 100"));
+    Warn(prompt, QStringLiteral("Category weights must total 100"));
     return false;
 }
 
@@ -215,9 +216,9 @@ void GradingOptions::ToggleExcuseEmptyCategories(ClassRecords& doc)
     Recalculate(doc);
 }
 
-void GradingOptions::ToggleExcuseMissing(ClassRecords& doc)
+void GradingOptions::ToggleExcuseMissing(ClassRecords& doc, AppState& program)
 {
-    SetCountMissingAsZero(doc.Program(), doc.Program().excuseMissingAssignments);
+    SetCountMissingAsZero(program, program.excuseMissingAssignments);
     doc.InvalidateGrades();
     doc.CalculateGrades(true);
 }
@@ -299,10 +300,10 @@ bool GradingOptions::HasTermWeights(const ClassRecords& doc)
         [](const auto& subject) { return subject && !subject->m_termWeights.empty(); });
 }
 
-void GradingOptions::GradingScaleEdited(ClassRecords& doc, bool saveAsDefault)
+void GradingOptions::GradingScaleEdited(ClassRecords& doc, bool saveAsDefault, Profile* profile)
 {
     if (saveAsDefault)
-        GradeScales::SaveDefaultGradeScales(doc, doc.m_pCurrentSubject, doc.Program().profile);
+        GradeScales::SaveDefaultGradeScales(doc, doc.m_pCurrentSubject, profile);
     RecalculateSubject(doc);
 }
 

@@ -8,6 +8,7 @@ struct AppState;
 class CGBCategory;
 class CGBSubject;
 class ClassRecords;
+class Profile;
 class Prompt;
 
 // The grading options of a class and what changing each of them does to the class: the
@@ -33,8 +34,9 @@ public:
     static std::vector<WeightRow> CategoryWeightRows(CGBSubject& subject);
     // Stores the rows' percents (one per row above, in order; an excluded category gets 0).
     // True when they total 100, or, with a message, when every category is excluded; false
-    // with "Category weights must total 100" otherwise: the dialog is shown again.
-    static bool ApplyCategoryWeights(ClassRecords& doc, const std::vector<int>& percents);
+    // with "Category weights must total 100" otherwise: the dialog is shown again. The
+    // messages go through the prompt (when there is one).
+    static bool ApplyCategoryWeights(ClassRecords& doc, const std::vector<int>& percents, Prompt* prompt);
     // True when the weights of the included categories do not total 100 percent.
     static bool WeightsNeedEditing(const CGBSubject& subject);
 
@@ -51,7 +53,8 @@ public:
 
     // ---- Excuse Empty Categories (per class) and Don't Excuse Missing Assignments
     static void ToggleExcuseEmptyCategories(ClassRecords& doc);
-    static void ToggleExcuseMissing(ClassRecords& doc);
+    // Switches the program's missing-work switch (SetCountMissingAsZero) and recalculates.
+    static void ToggleExcuseMissing(ClassRecords& doc, AppState& program);
     // The program-wide switch: missing assignments count as zero, or are excused;
     // kept in the profile ("Version"/"HS" 1 when they count as zero) for every class.
     static void SetCountMissingAsZero(AppState& program, bool countAsZero);
@@ -80,8 +83,8 @@ public:
     static bool HasTermWeights(const ClassRecords& doc);
 
     // ---- Grading Scale, after its dialog (OK or Cancel): the scale edited becomes the
-    // default when asked, and the grades are recalculated.
-    static void GradingScaleEdited(ClassRecords& doc, bool saveAsDefault);
+    // default in the profile given when asked, and the grades are recalculated.
+    static void GradingScaleEdited(ClassRecords& doc, bool saveAsDefault, Profile* profile);
     // The rubric of a standards-based class padded to the 7 levels its dialog edits.
     static void PadRubricScale(ClassRecords& doc);
 

@@ -3,7 +3,6 @@
 #include "grading/GradingOptions.h"
 #include "model/CGBSubject.h"
 #include "model/ClassRecords.h"
-#include "platform/AppState.h"
 
 namespace {
 
@@ -28,21 +27,23 @@ TermWeightsStep::Form TermWeightsStep::FormOf(
     return form;
 }
 
-void TermWeightsStep::Run(ClassRecords& doc, const Ask& ask)
+void TermWeightsStep::Run(ClassRecords& doc, const Ask& ask, Prompt* prompt)
 {
     for (const auto& subject : doc.m_subjects) {
         if (subject)
-            EditSubject(doc, *subject, ask);
+            EditSubject(doc, *subject, ask, prompt);
     }
     GradingOptions::Recalculate(doc);
 }
 
-bool TermWeightsStep::EditSubject(ClassRecords& doc, CGBSubject& subject, const Ask& ask)
+bool TermWeightsStep::EditSubject(
+    const ClassRecords& doc, CGBSubject& subject, const Ask& ask, Prompt* prompt)
 {
-    return EditWeights(subject.m_name, subject.m_termWeights, PeriodsOf(doc), ask, doc.Program().prompt);
+    return EditWeights(subject.m_name, subject.m_termWeights, PeriodsOf(doc), ask, prompt);
 }
 
-std::vector<std::vector<std::uint32_t>> TermWeightsStep::AskForPeriods(ClassRecords& doc, int periods, const Ask& ask)
+std::vector<std::vector<std::uint32_t>> TermWeightsStep::AskForPeriods(
+    const ClassRecords& doc, int periods, const Ask& ask, Prompt* prompt)
 {
     std::vector<std::vector<std::uint32_t>> entered;
     for (const auto& subject : doc.m_subjects) {
@@ -50,7 +51,7 @@ std::vector<std::vector<std::uint32_t>> TermWeightsStep::AskForPeriods(ClassReco
         if (!subject)
             continue;
         entered.back() = subject->m_termWeights;
-        EditWeights(subject->m_name, entered.back(), std::size_t(std::max(periods, 1)), ask, doc.Program().prompt);
+        EditWeights(subject->m_name, entered.back(), std::size_t(std::max(periods, 1)), ask, prompt);
     }
     return entered;
 }

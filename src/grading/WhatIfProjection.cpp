@@ -28,7 +28,7 @@ int CategoryCount(const ClassRecords& doc)
 }
 
 // Earned and remaining possible points after excused and dropped work.
-WhatIfProjection::CategoryPoints RemainingPoints(ClassRecords& doc, CGBCategory& category,
+WhatIfProjection::CategoryPoints RemainingPoints(AppState& program, CGBCategory& category,
     CategoryScores& scores, int row, const PointsPossible& possible, const StudentTotals& totals)
 {
     WhatIfProjection::CategoryPoints points{0, possible.total, totals.earned};
@@ -37,7 +37,7 @@ WhatIfProjection::CategoryPoints RemainingPoints(ClassRecords& doc, CGBCategory&
     if (category.m_dropLowest) {
         const DroppedScores dropped = category.DropLowScores(row, scores, false);
         if (scores.DropsEveryScore())
-            GradeCalculation::WarnDropsEveryScore(doc.Program());
+            GradeCalculation::WarnDropsEveryScore(program);
         points.possible -= dropped.possible;
         points.earned -= dropped.earned;
     }
@@ -45,14 +45,14 @@ WhatIfProjection::CategoryPoints RemainingPoints(ClassRecords& doc, CGBCategory&
 }
 
 // A category's scores as the program's calculation reads them.
-CategoryScores ScoresOf(ClassRecords& doc, const CGBCategory& category)
+CategoryScores ScoresOf(const ClassRecords& doc, const AppState& program, const CGBCategory& category)
 {
-    return CategoryScores(category, doc.m_pCurrentSubject, GradeCalculation::ProgramOptions(doc.Program()).excuseMissingAssignments);
+    return CategoryScores(category, doc.m_pCurrentSubject, GradeCalculation::ProgramOptions(program).excuseMissingAssignments);
 }
 
 } // namespace
 
-float WhatIfProjection::ProjectWhatIf(ClassRecords& doc, int k, float target, int addedPoints)
+float WhatIfProjection::ProjectWhatIf(ClassRecords& doc, AppState& program, int k, float target, int addedPoints)
 {
     if (CategoryCount(doc) < 1 || doc.m_currentStudent < 0)
         return 0;
@@ -63,7 +63,7 @@ float WhatIfProjection::ProjectWhatIf(ClassRecords& doc, int k, float target, in
         float earned = 0;
         float possible = 0;
         for (int i = 1; i <= n; ++i) {
-            const CategoryPoints points = GetWhatIfCategoryTotals(doc, i);
+            const CategoryPoints points = GetWhatIfCategoryTotals(doc, program, i);
             earned += points.earned;
             possible += points.possible;
         }
@@ -72,46 +72,46 @@ float WhatIfProjection::ProjectWhatIf(ClassRecords& doc, int k, float target, in
     const CGBCategory* chosen = CategoryOf(doc, k);
     const float share = chosen ? float(chosen->m_weight) / 100.0f : 0.0f;
     if (share == 0) {
-        if (Prompt* prompt = doc.Program().prompt)
+        if (Prompt* prompt = program.prompt)
             prompt->Inform(ProgramName::kTitle, kNoWeight, Prompt::Icon::Warning);
         return 0;
     }
-    const CategoryPoints own = GetWhatIfCategoryPercent(doc, k);
+    const CategoryPoints own = GetWhatIfCategoryPercent(doc, program, k);
     float others = 0;
     for (int i = 1; i <= n; ++i) {
         if (i != k)
-            others += GetWhatIfCategoryPercent(doc, i).percent * float(CategoryOf(doc, i)->m_weight) / 100.0f;
+            others += GetWhatIfCategoryPercent(doc, program, i).percent * float(CategoryOf(doc, i)->m_weight) / 100.0f;
     }
     return (float(addedPoints) + own.possible) * (target - others / 100.0f) / share - own.earned;
 }
 
-WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryPercent(ClassRecords& doc, int k)
+WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryPercent(ClassRecords& doc, AppState& program, int k)
 {
     CGBCategory* category = CategoryOf(doc, k);
     if (!category)
         return {};
     const int row = doc.m_currentStudent;
-    CategoryScores scores = ScoresOf(doc, *category);
+    CategoryScores scores = ScoresOf(doc, program, *category);
     const PointsPossible possible = category->GetPointsPossible(scores);
     const StudentTotals totals = category->GetStudentTotals(row, scores, true);
     const CGBCategory* summary = doc.m_pCurrentSubject->Category(0);
     if (!summary || !summary->Cell(row, 2 * k) || possible.total == totals.excusedPossible)
         return {0, possible.total, totals.earned};
-    CategoryPoints points = RemainingPoints(doc, *category, scores, row, possible, totals);
+    CategoryPoints points = RemainingPoints(program, *category, scores, row, possible, totals);
     points.percent = points.earned * 100.0f / (points.possible > 1 ? points.possible : 1.0f);
     return points;
 }
 
-WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryTotals(ClassRecords& doc, int k)
+WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryTotals(ClassRecords& doc, AppState& program, int k)
 {
     CGBCategory* category = CategoryOf(doc, k);
     CGBCategory* summary = doc.m_pCurrentSubject ? doc.m_pCurrentSubject->Category(0) : nullptr;
     if (!category || !summary)
         return {};
     GradeRun::GrowSummary(doc, *summary, 3 * (CategoryCount(doc) + 1));
-    CategoryScores scores = ScoresOf(doc, *category);
+    CategoryScores scores = ScoresOf(doc, program, *category);
     const PointsPossible possible = category->GetPointsPossible(scores);
     category->SetTotalPoints(SaturateToInt32(possible.total));
     const StudentTotals totals = category->GetStudentTotals(doc.m_currentStudent, scores, true);
-    return RemainingPoints(doc, *category, scores, doc.m_currentStudent, possible, totals);
+    return RemainingPoints(program, *category, scores, doc.m_currentStudent, possible, totals);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+struct AppState;
 class CGBCategory;
 class ClassRecords;
 
@@ -22,12 +23,13 @@ public:
     // The points needed; target is a fraction (0.9 for 90%), added the new assignment's
     // points. In a weighted subject the assignment goes to category k (1-based); a category
     // without weight is reported to the teacher and gives 0. 0 without a current student.
-    static float ProjectWhatIf(ClassRecords& doc, int k, float target, int addedPoints);
+    // The program the class was made in gives the missing-work switch and the prompt.
+    static float ProjectWhatIf(ClassRecords& doc, AppState& program, int k, float target, int addedPoints);
 
     // The current student's percent in category k of a weighted subject; 0 when everything
     // is excused.
-    static CategoryPoints GetWhatIfCategoryPercent(ClassRecords& doc, int k);
+    static CategoryPoints GetWhatIfCategoryPercent(ClassRecords& doc, AppState& program, int k);
     // The current student's earned and possible points in category k of an unweighted
     // subject; the category's total points are refreshed on the way.
-    static CategoryPoints GetWhatIfCategoryTotals(ClassRecords& doc, int k);
+    static CategoryPoints GetWhatIfCategoryTotals(ClassRecords& doc, AppState& program, int k);
 };

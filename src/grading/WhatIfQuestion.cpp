@@ -19,7 +19,7 @@ WhatIfQuestion::Answer Refused(const QString& message)
 
 } // namespace
 
-WhatIfQuestion::Answer WhatIfQuestion::Calculate(ClassRecords& doc, bool weighted) const
+WhatIfQuestion::Answer WhatIfQuestion::Calculate(ClassRecords& doc, AppState& program, bool weighted) const
 {
     const double points = TextToDouble(pointsText);
     if (pointsText.isEmpty() || points == 0)
@@ -31,7 +31,7 @@ WhatIfQuestion::Answer WhatIfQuestion::Calculate(ClassRecords& doc, bool weighte
         return Refused(kNoCategory);
     // A point value beyond the whole numbers is held at their limit rather than wrapped.
     const float needed = WhatIfProjection::ProjectWhatIf(
-        doc, weighted ? category : 0, NarrowToFloat(target / 100), SaturateToInt32(points));
+        doc, program, weighted ? category : 0, NarrowToFloat(target / 100), SaturateToInt32(points));
     return {QString(), Sentence(targetText, needed), needed};
 }
 

@@ -2,6 +2,7 @@
 
 #include <QString>
 
+struct AppState;
 class ClassRecords;
 
 // A What If? question as the teacher types it: the point value of the next assignment,
@@ -24,8 +25,9 @@ struct WhatIfQuestion {
     static const QString kNoCategory;
 
     // Answers for the class's current student and subject; `weighted` says which dialog
-    // asks (the weighted one needs a category).
-    Answer Calculate(ClassRecords& doc, bool weighted) const;
+    // asks (the weighted one needs a category); the program the class was made in gives the
+    // missing-work switch and the prompt.
+    Answer Calculate(ClassRecords& doc, AppState& program, bool weighted) const;
     // "To achieve an average of " + the target as typed + ", you must score " + the points
     // with one decimal + " points on the next assignment".
     static QString Sentence(const QString& targetText, float needed);

@@ -27,10 +27,7 @@ LeftRecords& Left()
 
 } // namespace
 
-ClassRecords::ClassRecords(AppState& program)
-    : m_program(program)
-{
-}
+ClassRecords::ClassRecords() = default;
 
 ClassRecords::~ClassRecords()
 {

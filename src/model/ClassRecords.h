@@ -12,7 +12,6 @@
 #include <memory>
 #include <vector>
 
-struct AppState;
 class CGBGradeConverter;
 class CGBStudentRecord;
 class CGBSubject;
@@ -21,12 +20,14 @@ class ClassObserver;
 // What the records of a class and the grade calculation reach their class through: the
 // subjects and students, the grading system and its state, the current subject and
 // position, the blank-copy switches that decide what a copy carries, and the class's
-// modified marker with the window that observes it, and the program it was made in. The
-// class document (CGDoc) is one; it adds the class file, the texts, printing and the views.
+// modified marker with the window that observes it. The class document (CGDoc) is one; it
+// adds the program it was made in, the class file, the texts, printing and the views. A
+// record does not lead to the program: what an operation on the records needs of it (the
+// profile, the prompt, the switches) its caller hands it.
 class ClassRecords
 {
 public:
-    explicit ClassRecords(AppState& program);
+    ClassRecords();
     virtual ~ClassRecords();
 
     ClassRecords(const ClassRecords&) = delete;
@@ -71,12 +72,6 @@ public:
     // one, or one whose file is being read, answers an observer that does nothing.
     void SetObserver(ClassObserver* observer) { m_observer = observer; }
     ClassObserver& Observer() const;
-    // The program the class was made in: its profile, prompt, clock and switches. The
-    // application, marklow-tool and each test hand theirs in when they make the class;
-    // what the class does for the teacher asks and reads through it. A class read as const
-    // (a layout's, a report's) has no way to it: what such a reader needs of the program
-    // its caller hands it.
-    AppState& Program() { return m_program; }
     // Tells every student that it belongs to this class (so that its edits mark it).
     void LinkStudents();
 
@@ -136,7 +131,6 @@ protected:
 private:
     void ClearGradesLatches();
 
-    AppState& m_program;
     ClassObserver* m_observer = nullptr;
     std::uint64_t m_scoreGeneration = 0;
     std::uint64_t m_changes = 0;

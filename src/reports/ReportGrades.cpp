@@ -57,7 +57,7 @@ bool ReportGrades::Calculate(CGDoc& doc, bool excuseMissing, const Shown& shown)
     const GradeOptions options = ReportOptions(doc, excuseMissing);
     for (const auto& subject : doc.m_subjects) {
         if (subject)
-            GradeCalculation::RunWith(doc, *subject, options, false);
+            GradeCalculation::RunWith(doc, doc.Program(), *subject, options, false);
     }
     for (std::size_t s = 0; s < doc.m_subjects.size() && s < shown.size(); ++s) {
         const CGBSubject* subject = doc.m_subjects.Get(s);

@@ -1,13 +1,13 @@
 #include "setup/GradingScaleEdit.h"
 
+#include "document/CGDoc.h"
 #include "grading/GradingOptions.h"
 #include "model/CGBSubject.h"
-#include "model/ClassRecords.h"
 #include "platform/AppState.h"
 
 namespace {
 
-const ScaleForm::Scale* EditedScale(const ClassRecords& doc)
+const ScaleForm::Scale* EditedScale(const CGDoc& doc)
 {
     if (doc.m_standardsBased)
         return &doc.m_rubricScale;
@@ -16,7 +16,7 @@ const ScaleForm::Scale* EditedScale(const ClassRecords& doc)
 
 } // namespace
 
-ScaleForm GradingScaleEdit::Form(ClassRecords& doc)
+ScaleForm GradingScaleEdit::Form(CGDoc& doc)
 {
     if (doc.m_standardsBased)
         GradingOptions::PadRubricScale(doc);
@@ -25,13 +25,13 @@ ScaleForm GradingScaleEdit::Form(ClassRecords& doc)
     return scale ? ScaleForm::From(*scale, title) : ScaleForm{title, {}, false};
 }
 
-bool GradingScaleEdit::Apply(ClassRecords& doc, const ScaleForm* edited)
+bool GradingScaleEdit::Apply(CGDoc& doc, const ScaleForm* edited)
 {
     const ScaleForm::Scale* scale = EditedScale(doc);
     if (edited && scale && !edited->FitsScale(*scale, doc.Program().prompt))
         return false;
     if (edited && scale)
         edited->ApplyTo(*scale);
-    GradingOptions::GradingScaleEdited(doc, edited && edited->saveAsDefault);
+    GradingOptions::GradingScaleEdited(doc, edited && edited->saveAsDefault, doc.Program().profile);
     return true;
 }

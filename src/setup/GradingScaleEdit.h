@@ -2,7 +2,7 @@
 
 #include "setup/ScaleForm.h"
 
-class ClassRecords;
+class CGDoc;
 
 // Grading > Grading Scale: the rubric of a standards-based class (padded to its 7 levels)
 // or the current subject's letter scale, titled with the subject's name; after the dialog
@@ -11,8 +11,8 @@ class ClassRecords;
 class GradingScaleEdit
 {
 public:
-    static ScaleForm Form(ClassRecords& doc);
+    static ScaleForm Form(CGDoc& doc);
     // edited: the dialog's form after OK, null after Cancel. False, changing nothing, after
     // telling the teacher when the form has more bands than the scale holds.
-    static bool Apply(ClassRecords& doc, const ScaleForm* edited);
+    static bool Apply(CGDoc& doc, const ScaleForm* edited);
 };

@@ -1,7 +1,7 @@
 #include "setup/ScaleForm.h"
 
+#include "document/CGDoc.h"
 #include "model/CGBGradeConverter.h"
-#include "model/ClassRecords.h"
 #include "model/FormatHelpers.h"
 #include "model/GradeScales.h"
 #include "platform/AppState.h"
@@ -41,8 +41,8 @@ bool ScaleForm::FitsScale(const Scale& scale, Prompt* prompt) const
     return false;
 }
 
-bool ScaleForm::EditFromDefault(ClassRecords& doc, CGBSubject* subject, const Scale& scale,
-    const QString& title, const std::function<bool(ScaleForm&)>& page)
+bool ScaleForm::EditFromDefault(CGDoc& doc, CGBSubject* subject, const Scale& scale, const QString& title,
+    const std::function<bool(ScaleForm&)>& page)
 {
     Profile* profile = doc.Program().profile;
     GradeScales::LoadDefaultGradeScales(doc, subject, profile);

@@ -10,7 +10,7 @@
 
 class CGBGradeConverter;
 class CGBSubject;
-class ClassRecords;
+class CGDoc;
 class Prompt;
 
 // What a grading-scale page edits: the scale's bands as texts, the page's title (the
@@ -30,8 +30,8 @@ struct ScaleForm {
     // the default, shown by the page and, after OK, takes what was entered and becomes the
     // default when asked. False when the page is cancelled or gives more bands than the
     // scale holds.
-    static bool EditFromDefault(ClassRecords& doc, CGBSubject* subject, const Scale& scale,
-        const QString& title, const std::function<bool(ScaleForm&)>& page);
+    static bool EditFromDefault(CGDoc& doc, CGBSubject* subject, const Scale& scale, const QString& title,
+        const std::function<bool(ScaleForm&)>& page);
 
     QString title;
     std::vector<ScaleEntryText> entries;

@@ -40,5 +40,6 @@ bool SubjectAdder::EnterTermWeights(CGBSubject& subject)
     // One weight per grading period of the class, held to the same total as Grading Period
     // Weights holds them, so that the subject's combined average counts every period once.
     return TermWeightsStep::EditSubject(
-        m_doc, subject, [this](const TermWeightsStep::Form& form) { return m_pages.TermWeightsPage(form); });
+        m_doc, subject, [this](const TermWeightsStep::Form& form) { return m_pages.TermWeightsPage(form); },
+        m_doc.Program().prompt);
 }

@@ -1,9 +1,9 @@
 #include "setup/SubjectSetup.h"
 
+#include "document/CGDoc.h"
 #include "grading/GradingOptions.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
-#include "model/ClassRecords.h"
 #include "platform/AppState.h"
 #include "setup/ClassSetupPages.h"
 #include "setup/ScaleForm.h"
@@ -68,7 +68,7 @@ bool SubjectSetup::EnterWeights(CGBSubject& subject)
             m_pages.CategoryWeightsPage(GradingOptions::CategoryWeightRows(subject));
         if (!percents)
             return false;
-        if (GradingOptions::ApplyCategoryWeights(m_doc, *percents))
+        if (GradingOptions::ApplyCategoryWeights(m_doc, *percents, m_doc.Program().prompt))
             return true;
     }
 }

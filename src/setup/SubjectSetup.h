@@ -5,7 +5,7 @@
 #include <vector>
 
 class CGBSubject;
-class ClassRecords;
+class CGDoc;
 class ClassSetupPages;
 
 // The set-up of one subject, for the new-class wizard and Add Subject: its categories page,
@@ -15,7 +15,7 @@ class ClassSetupPages;
 class SubjectSetup
 {
 public:
-    SubjectSetup(ClassRecords& doc, ClassSetupPages& pages) : m_doc(doc), m_pages(pages) {}
+    SubjectSetup(CGDoc& doc, ClassSetupPages& pages) : m_doc(doc), m_pages(pages) {}
 
     // False when the teacher cancels a page (or a form answers one wrongly): the subject is
     // then unfinished and the caller discards it.
@@ -29,6 +29,6 @@ private:
     bool EnterWeights(CGBSubject& subject);
     bool EnterScale(CGBSubject& subject);
 
-    ClassRecords& m_doc;
+    CGDoc& m_doc;
     ClassSetupPages& m_pages;
 };

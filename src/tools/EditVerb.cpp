@@ -141,7 +141,8 @@ Outcome Weights(ToolRun& run, CGDoc& doc, const QJsonObject& op)
     for (const QJsonValue& weight : op.value(QLatin1String("weights")).toArray())
         percents.push_back(weight.toInt());
     const std::size_t shown = run.Prompt().Shown();
-    return Checked(GradingOptions::ApplyCategoryWeights(doc, percents), shown, run, QString());
+    return Checked(
+        GradingOptions::ApplyCategoryWeights(doc, percents, doc.Program().prompt), shown, run, QString());
 }
 
 // Runs a structure edit; a refusal with a message stops, one without fails.

@@ -47,7 +47,8 @@ Outcome EnterWeights(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
     const std::optional<std::vector<int>> weights = Numbers(op, "weights");
     const std::size_t shown = run.Prompt().Shown();
-    const bool accepted = CategoryWeightsStep::EditOnce(doc, [&weights](const auto&) { return weights; });
+    const bool accepted = CategoryWeightsStep::EditOnce(
+        doc, [&weights](const auto&) { return weights; }, doc.Program().prompt);
     return accepted || run.Prompt().Shown() == shown ? Outcome::Done : Outcome::Stopped;
 }
 
@@ -74,7 +75,8 @@ Outcome ExcuseCategories(ToolRun&, CGDoc& doc, const QJsonObject& op)
     for (const QJsonValue& value : op.value(QLatin1String("excluded")).toArray())
         excluded.push_back(value.toBool());
     const std::optional<std::vector<int>> weights = Numbers(op, "weights");
-    CategoryWeightsStep::SetExcludedCategories(doc, excluded, [&weights](const auto&) { return weights; });
+    CategoryWeightsStep::SetExcludedCategories(
+        doc, excluded, [&weights](const auto&) { return weights; }, doc.Program().prompt);
     return Outcome::Done;
 }
 
@@ -99,7 +101,7 @@ Outcome PeriodWeights(ToolRun&, CGDoc& doc, const QJsonObject& op)
         if (!weights)
             continue;
         const auto once = [&weights](const TermWeightsStep::Form&) { return std::exchange(weights, std::nullopt); };
-        if (!TermWeightsStep::EditSubject(doc, *doc.m_subjects[s], once))
+        if (!TermWeightsStep::EditSubject(doc, *doc.m_subjects[s], once, doc.Program().prompt))
             return Outcome::Stopped;
     }
     GradingOptions::Recalculate(doc);

@@ -29,7 +29,8 @@ int WhatIf(ToolRun& run)
     const WhatIfQuestion question{
         run.Option(QStringLiteral("points")), run.Option(QStringLiteral("target")), *category};
     const std::size_t shownBefore = run.Prompt().Shown();
-    const WhatIfQuestion::Answer answer = question.Calculate(*doc, doc->m_pCurrentSubject->m_weighted != 0);
+    const WhatIfQuestion::Answer answer
+        = question.Calculate(*doc, doc->Program(), doc->m_pCurrentSubject->m_weighted != 0);
     if (!answer.refusal.isEmpty()) {
         run.Prompt().Inform(QStringLiteral("G"), answer.refusal, Prompt::Icon::Warning);
         return run.Stop();

@@ -52,21 +52,21 @@ TEST(GradingOptions, CategoryWeightsMustTotalAHundred)
     EXPECT_EQ(rows[0].percent, 0);
     EXPECT_EQ(subject.m_weights.size(), 3u);
 
-    EXPECT_FALSE(GradingOptions::ApplyCategoryWeights(*doc, {30, 30, 30}));
+    EXPECT_FALSE(GradingOptions::ApplyCategoryWeights(*doc, {30, 30, 30}, doc->Program().prompt));
     EXPECT_EQ(Texts(env.prompt()), std::vector<QString>{QStringLiteral("Category weights must total 100")});
-    EXPECT_TRUE(GradingOptions::ApplyCategoryWeights(*doc, {40, 40, 20}));
+    EXPECT_TRUE(GradingOptions::ApplyCategoryWeights(*doc, {40, 40, 20}, doc->Program().prompt));
     EXPECT_EQ(subject.m_weights, (std::vector<std::uint32_t>{4000, 4000, 2000}));
     EXPECT_EQ(Category(*doc, 3).m_weight, 20);
 
     Category(*doc, 2).m_excluded = 1;
     EXPECT_EQ(GradingOptions::CategoryWeightRows(subject).size(), 2u);
-    EXPECT_TRUE(GradingOptions::ApplyCategoryWeights(*doc, {70, 30}));
+    EXPECT_TRUE(GradingOptions::ApplyCategoryWeights(*doc, {70, 30}, doc->Program().prompt));
     EXPECT_EQ(subject.m_weights, (std::vector<std::uint32_t>{7000, 0, 3000}));
     EXPECT_EQ(Category(*doc, 2).m_weight, 40); // an excluded category keeps its own
 
     for (int k = 1; k <= 3; ++k)
         Category(*doc, k).m_excluded = 1;
-    EXPECT_TRUE(GradingOptions::ApplyCategoryWeights(*doc, {}));
+    EXPECT_TRUE(GradingOptions::ApplyCategoryWeights(*doc, {}, doc->Program().prompt));
     EXPECT_TRUE(env.prompt().Messages().back().text.startsWith(QStringLiteral("All Assignment Categories have been excluded")));
     EXPECT_EQ(env.prompt().Messages().back().title, kTitle);
 }
@@ -76,7 +76,7 @@ TEST(GradingOptions, SwitchingTheWeightingReshapesTheSummaryAndKeepsTheWeights)
     TestEnvironment env;
     auto doc = ThreeOptionCategories();
     EXPECT_TRUE(GradingOptions::WeightsNeedEditing(*doc->m_pCurrentSubject));
-    GradingOptions::ApplyCategoryWeights(*doc, {50, 25, 25});
+    GradingOptions::ApplyCategoryWeights(*doc, {50, 25, 25}, doc->Program().prompt);
     EXPECT_FALSE(GradingOptions::WeightsNeedEditing(*doc->m_pCurrentSubject));
     GradingOptions::SwitchToWeighted(*doc);
     EXPECT_EQ(Category(*doc, 0).m_columnCount, 8);
@@ -132,7 +132,7 @@ TEST(GradingOptions, CountingMissingWorkAsZeroClearsTheExcuseSwitchForEveryClass
     doc->CalculateGrades(true);
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("80.0%"));
     doc->SetModified(false, false);
-    GradingOptions::ToggleExcuseMissing(*doc);
+    GradingOptions::ToggleExcuseMissing(*doc, doc->Program());
     EXPECT_FALSE(AppState::Global().excuseMissingAssignments);
     EXPECT_EQ(env.profile().GetInt(QStringLiteral("Version"), QStringLiteral("HS"), -1), 1);
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("40.0%"));
@@ -207,10 +207,10 @@ TEST(GradingOptions, TheGradingScaleCanBecomeTheDefault)
     TestEnvironment env;
     auto doc = ThreeOptionCategories();
     doc->m_pCurrentSubject->m_gradeScale[0]->Set(QStringLiteral("Top"), 95);
-    GradingOptions::GradingScaleEdited(*doc, false);
+    GradingOptions::GradingScaleEdited(*doc, false, doc->Program().profile);
     EXPECT_FALSE(env.profile().Contains(QStringLiteral("Grades"), QStringLiteral("GradeScale")));
     EXPECT_TRUE(doc->IsModified());
-    GradingOptions::GradingScaleEdited(*doc, true);
+    GradingOptions::GradingScaleEdited(*doc, true, doc->Program().profile);
     EXPECT_TRUE(env.profile().GetString(QStringLiteral("Grades"), QStringLiteral("GradeScale")).startsWith(QStringLiteral("Top\t95.0\t")));
 
     doc->m_standardsBased = true;
@@ -225,12 +225,12 @@ TEST(WhatIf, UnweightedPointsNeededForATarget)
     TestEnvironment env;
     auto doc = Make({{{"100", "100"}, {{"80", "90"}}}});
     doc->m_currentStudent = 0;
-    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, 0, 0.9f, 50), 55.0f);
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, doc->Program(), 0, 0.9f, 50), 55.0f);
     Category(*doc, 1).Cell(0, 0)->SetText(QStringLiteral("100"));
     Category(*doc, 1).Cell(0, 1)->SetText(QStringLiteral("100"));
-    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, 0, 0.6f, 50), -50.0f);
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, doc->Program(), 0, 0.6f, 50), -50.0f);
     doc->m_currentStudent = -1;
-    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, 0, 0.6f, 50), 0.0f);
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, doc->Program(), 0, 0.6f, 50), 0.0f);
 }
 
 TEST(WhatIf, ADroppedScoreCountsNeitherEarnedNorPossible)
@@ -240,7 +240,7 @@ TEST(WhatIf, ADroppedScoreCountsNeitherEarnedNorPossible)
     Category(*doc, 1).m_dropLowest = 1;
     Category(*doc, 1).m_dropCount = 1;
     doc->m_currentStudent = 0;
-    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, 0, 0.9f, 10), 8.0f);
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, doc->Program(), 0, 0.9f, 10), 8.0f);
 }
 
 TEST(WhatIf, WeightedPointsNeededInTheChosenCategory)
@@ -248,10 +248,10 @@ TEST(WhatIf, WeightedPointsNeededInTheChosenCategory)
     TestEnvironment env;
     auto doc = Make({{{"50"}, {{"45"}}}, {{"100"}, {{"80"}}}}, {60, 40});
     doc->m_currentStudent = 0;
-    EXPECT_NEAR(WhatIfProjection::ProjectWhatIf(*doc, 1, 0.9f, 50), 51.67f, 0.01f);
+    EXPECT_NEAR(WhatIfProjection::ProjectWhatIf(*doc, doc->Program(), 1, 0.9f, 50), 51.67f, 0.01f);
 
     Category(*doc, 2).m_weight = 0;
-    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, 2, 0.9f, 50), 0.0f);
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, doc->Program(), 2, 0.9f, 50), 0.0f);
     EXPECT_EQ(env.prompt().Messages().back().text, QStringLiteral(
         "The category you selected has not been assigned a weight and scores will not count toward your average."));
 }

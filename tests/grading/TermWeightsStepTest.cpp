@@ -36,12 +36,15 @@ TEST(TermWeightsStep, EachSubjectUntilItsWeightsTotalOrTheTeacherCancels)
     std::deque<std::optional<std::vector<int>>> answers
         = {std::vector<int>{30, 30}, std::vector<int>{40, 60}, std::vector<int>{10, 10}, std::nullopt};
     std::vector<TermWeightsStep::Form> shown;
-    TermWeightsStep::Run(*doc, [&](const TermWeightsStep::Form& form) {
-        shown.push_back(form);
-        auto answer = answers.front();
-        answers.pop_front();
-        return answer;
-    });
+    TermWeightsStep::Run(
+        *doc,
+        [&](const TermWeightsStep::Form& form) {
+            shown.push_back(form);
+            auto answer = answers.front();
+            answers.pop_front();
+            return answer;
+        },
+        doc->Program().prompt);
 
     ASSERT_EQ(shown.size(), 4u);
     EXPECT_EQ(shown[0].subjectName, QStringLiteral("Reading"));
@@ -70,8 +73,10 @@ TEST(TermWeightsStep, WeightsOfAnotherCountThanThePeriodsAreRefused)
         TestEnvironment env;
         auto doc = TwoSubjectsWithAnEarlierPeriod();
         int asked = 0;
-        const bool accepted = TermWeightsStep::EditSubject(*doc, *doc->m_subjects[0],
-            [&](const TermWeightsStep::Form&) { return ++asked == 1 ? std::optional(given) : std::nullopt; });
+        const bool accepted = TermWeightsStep::EditSubject(
+            *doc, *doc->m_subjects[0],
+            [&](const TermWeightsStep::Form&) { return ++asked == 1 ? std::optional(given) : std::nullopt; },
+            doc->Program().prompt);
         EXPECT_FALSE(accepted);
         EXPECT_EQ(asked, 2);
         ASSERT_EQ(env.prompt().Messages().size(), 1u);

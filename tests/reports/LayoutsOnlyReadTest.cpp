@@ -109,15 +109,13 @@ concept WritesThroughBackPointers = requires(Doc& doc) {
 static_assert(WritesThroughBackPointers<CGDoc> && !WritesThroughBackPointers<RequestedClass>);
 
 // and through the program the class was made in, its switches and services alike, which a
-// class read as const does not reach at all; nor through the spare records a category keeps,
-// which no one outside it reaches. (A C-style cast, a reinterpret_cast or a std::bit_cast,
+// class read as const does not reach at all, and which no record leads to (a record's
+// class is its records, not the class document); nor through the spare records a category
+// keeps, which no one outside it reaches. (A C-style cast, a reinterpret_cast or a std::bit_cast,
 // which drop const unseen by the compiler, is refused by the build's source check, as a
 // const_cast is.)
 template <typename Doc>
-concept WritesTheProgram = requires(Doc& doc) {
-    doc.Program().teacherName = QString();
-    doc.m_students[0]->Document()->Program().teacherName = QString();
-};
+concept WritesTheProgram = requires(Doc& doc) { doc.Program().teacherName = QString(); };
 template <typename Doc>
 concept WritesTheProfile = requires(Doc& doc) { doc.Program().profile->WriteString(QString(), QString(), QString()); };
 template <typename Doc>
@@ -131,15 +129,27 @@ concept OpensAnAddress = requires(Doc& doc) { doc.Program().urlOpener->Open(QStr
 template <typename Doc>
 concept ReachesTheProgramFromARecord = requires(Doc& doc) {
     doc.m_subjects[0]->Category(1)->Document()->Program().profile->WriteString(QString(), QString(), QString());
+};
+template <typename Doc>
+concept AsksFromARecord = requires(Doc& doc) {
     doc.m_subjects[0]->Category(1)->Cell(0, 0)->Document()->Program().prompt->Inform(
         QString(), QString(), Prompt::Icon::Warning);
 };
+template <typename Doc>
+concept WritesTheProgramFromAStudent
+    = requires(Doc& doc) { doc.m_students[0]->Document()->Program().teacherName = QString(); };
+template <typename Records>
+concept LeadsToTheProgram = requires(Records& records) { records.Program(); };
 static_assert(WritesTheProgram<CGDoc> && !WritesTheProgram<RequestedClass>);
 static_assert(WritesTheProfile<CGDoc> && !WritesTheProfile<RequestedClass>);
 static_assert(AsksTheTeacher<CGDoc> && !AsksTheTeacher<RequestedClass>);
 static_assert(WritesTheKeyring<CGDoc> && !WritesTheKeyring<RequestedClass>);
 static_assert(OpensAnAddress<CGDoc> && !OpensAnAddress<RequestedClass>);
-static_assert(ReachesTheProgramFromARecord<CGDoc> && !ReachesTheProgramFromARecord<RequestedClass>);
+// Not even a class that may write: the records' class has no way to the program.
+static_assert(!ReachesTheProgramFromARecord<CGDoc> && !ReachesTheProgramFromARecord<RequestedClass>);
+static_assert(!AsksFromARecord<CGDoc> && !AsksFromARecord<RequestedClass>);
+static_assert(!WritesTheProgramFromAStudent<CGDoc> && !WritesTheProgramFromAStudent<RequestedClass>);
+static_assert(LeadsToTheProgram<CGDoc> && !LeadsToTheProgram<ClassRecords>);
 template <typename Category>
 concept HasPublicSpareCells = requires(Category& category) { category.m_spareCells; };
 static_assert(!HasPublicSpareCells<CGBCategory>);

@@ -45,7 +45,7 @@ void WindowCopySteps::ShowClass(CGDoc& doc)
 
 std::optional<TermWeights> WindowCopySteps::EnterTermWeightsWith(CGDoc& doc, int rows, const TermWeightsStep::Ask& ask)
 {
-    TermWeights entered = TermWeightsStep::AskForPeriods(doc, rows, ask);
+    TermWeights entered = TermWeightsStep::AskForPeriods(doc, rows, ask, doc.Program().prompt);
     if (!ClassCopier::TermWeightsTotal(entered, doc, rows))
         return std::nullopt;
     return entered;

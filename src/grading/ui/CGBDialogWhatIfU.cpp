@@ -1,8 +1,8 @@
 #include "grading/ui/CGBDialogWhatIfU.h"
 
+#include "document/CGDoc.h"
 #include "grading/WhatIfQuestion.h"
 #include "model/CGBStudentRecord.h"
-#include "model/ClassRecords.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
 #include "shell/ShellTexts.h"
@@ -26,7 +26,7 @@ QLineEdit* NumberEdit(int id, QWidget* parent)
 
 } // namespace
 
-CGBDialogWhatIfU::CGBDialogWhatIfU(ClassRecords& doc, QWidget* parent)
+CGBDialogWhatIfU::CGBDialogWhatIfU(CGDoc& doc, QWidget* parent)
     : QDialog(parent)
     , m_doc(doc)
     , m_points(NumberEdit(IDC_WHATIF_POINTS, this))
@@ -77,7 +77,7 @@ bool CGBDialogWhatIfU::HasStudent() const
 void CGBDialogWhatIfU::OnCalculate()
 {
     const WhatIfQuestion question{m_points->text(), m_target->text(), ChosenCategory()};
-    const WhatIfQuestion::Answer answer = question.Calculate(m_doc, Weighted());
+    const WhatIfQuestion::Answer answer = question.Calculate(m_doc, m_doc.Program(), Weighted());
     if (!answer.refusal.isEmpty()) {
         if (Prompt* prompt = AppState::Global().prompt)
             prompt->Inform(ShellTexts::kApplicationTitle, answer.refusal, Prompt::Icon::Warning);

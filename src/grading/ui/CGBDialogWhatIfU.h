@@ -2,7 +2,7 @@
 
 #include <QDialog>
 
-class ClassRecords;
+class CGDoc;
 class QLabel;
 class QLineEdit;
 class QVBoxLayout;
@@ -23,7 +23,7 @@ public:
         IDC_WHATIF_TARGET = 1096,
     };
 
-    explicit CGBDialogWhatIfU(ClassRecords& doc, QWidget* parent = nullptr);
+    explicit CGBDialogWhatIfU(CGDoc& doc, QWidget* parent = nullptr);
 
     // Checks the inputs and shows the points needed, or the message that stops it.
     void OnCalculate();
@@ -36,10 +36,10 @@ protected:
     bool HasStudent() const;
     // Where a subclass adds its rows: between the inputs and the result.
     QVBoxLayout* Body() const { return m_body; }
-    ClassRecords& Document() const { return m_doc; }
+    CGDoc& Document() const { return m_doc; }
 
 private:
-    ClassRecords& m_doc;
+    CGDoc& m_doc;
     QLineEdit* m_points;
     QLineEdit* m_target;
     QLabel* m_result;

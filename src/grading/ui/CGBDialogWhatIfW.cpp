@@ -1,8 +1,8 @@
 #include "grading/ui/CGBDialogWhatIfW.h"
 
+#include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
-#include "model/ClassRecords.h"
 
 #include <QButtonGroup>
 #include <QGridLayout>
@@ -20,7 +20,7 @@ constexpr int kVisibleRows = 8;
 
 } // namespace
 
-CGBDialogWhatIfW::CGBDialogWhatIfW(ClassRecords& doc, QWidget* parent)
+CGBDialogWhatIfW::CGBDialogWhatIfW(CGDoc& doc, QWidget* parent)
     : CGBDialogWhatIfU(doc, parent)
 {
     Body()->addWidget(new QLabel(QStringLiteral("Select an Assignment Category."), this));

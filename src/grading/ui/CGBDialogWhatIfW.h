@@ -16,7 +16,7 @@ public:
     // Category k's radio button is named IDC_ROW_FIRST + k - 1.
     static constexpr int IDC_ROW_FIRST = 5000;
 
-    explicit CGBDialogWhatIfW(ClassRecords& doc, QWidget* parent = nullptr);
+    explicit CGBDialogWhatIfW(CGDoc& doc, QWidget* parent = nullptr);
 
 protected:
     int ChosenCategory() const override;

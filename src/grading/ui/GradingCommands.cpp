@@ -48,7 +48,7 @@ GradingCommands::GradingCommands(ClassWindow& frame)
     const auto weighted = [subject, &frame] { return subject() && frame.Document()->m_pCurrentSubject->m_weighted; };
     const auto command = [this](void (GradingCommands::*handler)()) { return [this, handler] { (this->*handler)(); }; };
     // A switch of what counts, followed by the new grades on screen.
-    const auto toggle = [this, open](int id, void (*change)(ClassRecords&), std::function<bool()> checked) {
+    const auto toggle = [this, open](int id, std::function<void(CGDoc&)> change, std::function<bool()> checked) {
         return Row{.id = id,
             .run =
                 [this, change] {
@@ -76,7 +76,8 @@ GradingCommands::GradingCommands(ClassWindow& frame)
             .enabled = [subject, weighted] { return subject() && !weighted(); }},
         toggle(ID_GRADING_EXCUSE_EMPTY_CATEGORIES, &GradingOptions::ToggleExcuseEmptyCategories,
             [&frame] { return frame.Document() && frame.Document()->m_excuseEmptyCategories != 0; }),
-        toggle(ID_GRADING_DONT_EXCUSE_MISSING, &GradingOptions::ToggleExcuseMissing,
+        toggle(ID_GRADING_DONT_EXCUSE_MISSING,
+            [](CGDoc& doc) { GradingOptions::ToggleExcuseMissing(doc, doc.Program()); },
             [] { return !AppState::Global().excuseMissingAssignments; }),
         {.id = ID_GRADING_SHOW_DECIMAL_PLACES, .run = command(&GradingCommands::OnShowDecimalPlaces), .enabled = subject},
         {.id = ID_GRADING_PERIOD_WEIGHTS,
@@ -117,7 +118,8 @@ void GradingCommands::OnDropLowScore()
 
 void GradingCommands::OnWeightedCategories()
 {
-    CategoryWeightsStep::SwitchToWeighted(*m_frame.Document(), CGBDialogChangeWeights::Asking(&m_frame));
+    CGDoc& doc = *m_frame.Document();
+    CategoryWeightsStep::SwitchToWeighted(doc, CGBDialogChangeWeights::Asking(&m_frame), doc.Program().prompt);
     ShowNewGrades();
 }
 
@@ -129,7 +131,8 @@ void GradingCommands::OnUnweightedPoints()
 
 void GradingCommands::OnCategoryWeights()
 {
-    CategoryWeightsStep::EditWeights(*m_frame.Document(), CGBDialogChangeWeights::Asking(&m_frame));
+    CGDoc& doc = *m_frame.Document();
+    CategoryWeightsStep::EditWeights(doc, CGBDialogChangeWeights::Asking(&m_frame), doc.Program().prompt);
     ShowNewGrades();
 }
 
@@ -141,7 +144,8 @@ void GradingCommands::OnExcuseCategories()
     CGBExcuseCategories dialog(CategoryNames(subject), excluded, &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
-    CategoryWeightsStep::SetExcludedCategories(doc, dialog.Excluded(), CGBDialogChangeWeights::Asking(&m_frame));
+    CategoryWeightsStep::SetExcludedCategories(
+        doc, dialog.Excluded(), CGBDialogChangeWeights::Asking(&m_frame), doc.Program().prompt);
     // The grid shown, summary or category, is rebuilt around the new grey marks.
     doc.m_rebuildPanes = 1;
     ShowNewGrades(doc.m_currentCategory);
@@ -160,8 +164,9 @@ void GradingCommands::OnShowDecimalPlaces()
 void GradingCommands::OnGradingPeriodWeights()
 {
     QWidget* parent = m_frame.DialogParent();
-    TermWeightsStep::Run(*m_frame.Document(), CGBDialogSetTermWeights::Asking(parent));
-    m_frame.Document()->m_rebuildPanes = 1;
+    CGDoc& doc = *m_frame.Document();
+    TermWeightsStep::Run(doc, CGBDialogSetTermWeights::Asking(parent), doc.Program().prompt);
+    doc.m_rebuildPanes = 1;
     ShowNewGrades();
 }
 
