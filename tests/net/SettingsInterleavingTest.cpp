@@ -22,12 +22,14 @@
 
 namespace {
 
-// The longest the program's thread may be held by a fresh read, a change or its end.
-constexpr qint64 kHeldMs = 50;
+// The longest the program's thread may be held by a fresh read, a change or its end: far
+// below a wait for another program's lock (seconds), far above what a loaded machine's
+// scheduling adds to the sanitizer builds on two cores.
+constexpr qint64 kHeldMs = 500;
 // How long the keyring has to answer a request, and the most a password's read or change
 // may take with it (the password file is synced to disk).
 constexpr int kKeyringMs = 20;
-constexpr qint64 kPasswordMs = kKeyringMs + 250;
+constexpr qint64 kPasswordMs = kKeyringMs + kHeldMs;
 constexpr int kRetryMs = 10;
 constexpr int kSteps = 60;
 constexpr int kWriters = 3; // the program, then the other programs

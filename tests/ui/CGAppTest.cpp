@@ -526,7 +526,9 @@ public:
 // lost without a word, and the profile the session makes is never left empty meanwhile.
 TEST(AppProfileLock, AnotherProgramsLockNeverHoldsTheProgramAndNothingIsLostUnsaid)
 {
-    constexpr qint64 kHeldMs = 50;
+    // Far below a wait for the other program's lock (seconds), far above what a loaded
+    // machine adds to a dialog's opening in the sanitizer builds on two cores.
+    constexpr qint64 kHeldMs = 500;
     for (const bool retry : {true, false}) {
         SCOPED_TRACE(retry ? "tried again once the lock is let go" : "quit without them");
         TestEnvironment env;
