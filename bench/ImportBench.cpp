@@ -30,8 +30,9 @@ std::unique_ptr<CGDoc> ImportClass(const benchmark::State& state)
 void BM_ScoreOverwrite(benchmark::State& state)
 {
     auto doc = ImportClass(state);
-    const QByteArray file = RosterExport::HandheldAssignments(ExportClass::Of(*doc), 1);
+    const QByteArray file = RosterExport::HandheldAssignments(ExportClass::Of(*doc, doc->m_pCurrentSubject), 1);
     ImportOptions options;
+    options.subject = 0;
     options.category = 1;
     for (auto _ : state) {
         const auto change = ScoreImport::Plan(*doc, ImportReader::Read(file, ImportReader::Format::Csv).records, options, ScoreImport::Mode::Overwrite);

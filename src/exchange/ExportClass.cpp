@@ -10,7 +10,7 @@
 
 #include <algorithm>
 
-ExportClass ExportClass::Of(CGDoc& doc)
+ExportClass ExportClass::Of(CGDoc& doc, const CGBSubject* subject)
 {
     ExportClass view;
     view.className = doc.m_info.className;
@@ -20,7 +20,7 @@ ExportClass ExportClass::Of(CGDoc& doc)
     view.studentRows = std::max<int>(doc.m_studentCount, 0);
     view.students = &doc.m_students;
     view.subjects = &doc.m_subjects;
-    view.currentSubject = doc.m_pCurrentSubject;
+    view.currentSubject = subject;
     view.attendanceMonths = &doc.m_attendanceMonths;
     view.previousTermCount = std::max(doc.m_previousTermCount, 0);
     view.hasPreviousTerms = doc.m_hasPreviousTerms != 0;

@@ -26,6 +26,7 @@ struct ExportClass {
     int studentRows = 0;
     const OwnedList<CGBStudentRecord>* students = nullptr;
     const OwnedList<CGBSubject>* subjects = nullptr;
+    // The subject an export concerns: the one the class shows, handed in by the caller.
     const CGBSubject* currentSubject = nullptr;
     const std::vector<std::unique_ptr<CGBAttendanceCategory>>* attendanceMonths = nullptr;
     int previousTermCount = 0;
@@ -36,7 +37,9 @@ struct ExportClass {
     // The program's prompt, through which the imports ask and tell (none: they ask nothing).
     Prompt* prompt = nullptr;
 
-    static ExportClass Of(CGDoc& doc);
+    // The subject is the caller's; null where the view is wanted for no subject (the
+    // imports, which name theirs in their options).
+    static ExportClass Of(CGDoc& doc, const CGBSubject* subject);
 
     // The record of a student row; null when the row has none.
     const CGBStudentRecord* Student(int row) const;

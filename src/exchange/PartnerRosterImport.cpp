@@ -107,7 +107,7 @@ ImportPlan PartnerRosterImport::Plan(CGDoc& doc, const ImportRecords& records,
     change.sectionId = classSection->Given(values, kClassColumns[1]);
     change.period = classSection->Given(values, kClassColumns[2]);
     change.termName = classSection->Given(values, kClassColumns[3]);
-    const ExportClass cls = ExportClass::Of(doc);
+    const ExportClass cls = ExportClass::Of(doc, nullptr);
     students = RosterPlanner::ReplaceById(cls, std::move(students), change);
     if (!RosterPlanner::Place(cls, students, true, change))
         return std::nullopt;

@@ -105,7 +105,7 @@ std::optional<AssignmentInfo> ResponseImport::LessonInfo(CGDoc& doc, const Impor
     const ImportOptions& options)
 {
     const auto columns = LessonColumns::Of(records);
-    const auto target = ScoreLines::Find(ExportClass::Of(doc), options);
+    const auto target = ScoreLines::Find(ExportClass::Of(doc, nullptr), options);
     if (!columns || !target)
         return std::nullopt;
     AssignmentInfo info;
@@ -126,7 +126,7 @@ std::optional<AssignmentInfo> ResponseImport::LessonInfo(CGDoc& doc, const Impor
 ImportPlan ResponseImport::Lesson(CGDoc& doc, const ImportRecords& records,
     const ImportOptions& options)
 {
-    const ExportClass cls = ExportClass::Of(doc);
+    const ExportClass cls = ExportClass::Of(doc, nullptr);
     const auto columns = LessonColumns::Of(records);
     if (!columns) {
         ImportPrompt::Of(doc).Warn(kNotFormatted);
@@ -165,7 +165,7 @@ AssignmentInfo ResponseImport::VottaroInfo()
 ImportPlan ResponseImport::Vottaro(CGDoc& doc, const ImportRecords& records,
     const ImportOptions& options)
 {
-    const ExportClass cls = ExportClass::Of(doc);
+    const ExportClass cls = ExportClass::Of(doc, nullptr);
     const auto target = ScoreLines::Find(cls, options);
     if (!target)
         return std::nullopt;

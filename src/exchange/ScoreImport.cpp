@@ -54,7 +54,7 @@ bool ConfirmOverwrite(const ImportPrompt& prompt, const QStringList& names)
 ImportPlan ScoreImport::Plan(CGDoc& doc, const ImportRecords& records,
     const ImportOptions& options, Mode mode)
 {
-    const ExportClass cls = ExportClass::Of(doc);
+    const ExportClass cls = ExportClass::Of(doc, nullptr);
     const auto target = ScoreLines::Find(cls, options);
     if (!target)
         return std::nullopt;

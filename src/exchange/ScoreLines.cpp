@@ -25,13 +25,7 @@ bool ColumnInUse(const CGBCategory& category, int column)
 std::optional<ScoreLines::Target> ScoreLines::Find(const ExportClass& cls, const ImportOptions& options)
 {
     const auto& subjects = *cls.subjects;
-    int subject = options.subject;
-    if (subject < 0) {
-        for (std::size_t s = 0; s < subjects.size(); ++s) {
-            if (subjects[s] == cls.currentSubject && cls.currentSubject)
-                subject = int(s);
-        }
-    }
+    const int subject = options.subject;
     if (subject < 0 || std::size_t(subject) >= subjects.size() || !subjects[std::size_t(subject)])
         return std::nullopt;
     const CGBCategory* category = options.category >= 1 ? subjects[std::size_t(subject)]->Category(options.category) : nullptr;

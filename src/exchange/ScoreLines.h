@@ -24,8 +24,8 @@ public:
         int subject = 0; // 0-based index in the class's subjects
         const CGBCategory* category = nullptr;
     };
-    // The category the options name (of the current subject when they name none); nothing
-    // when the class has no such category.
+    // The category of the subject the options name; nothing when the class has no such
+    // subject or category.
     static std::optional<Target> Find(const ExportClass& cls, const ImportOptions& options);
 
     // The first column after the last one with any ID, maximum points or score: the first

@@ -106,7 +106,7 @@ ImportPlan StudentInfoImport::Plan(CGDoc& doc, const ImportRecords& records,
         if (!RosterPlanner::NameFits(ImportPrompt::Of(doc), *students.back().name, records.Line(line)))
             return std::nullopt;
     }
-    const ExportClass cls = ExportClass::Of(doc);
+    const ExportClass cls = ExportClass::Of(doc, nullptr);
     students = RosterPlanner::ReplaceById(cls, std::move(students), change);
     if (!RosterPlanner::Place(cls, students, true, change))
         return std::nullopt;

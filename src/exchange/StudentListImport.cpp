@@ -41,7 +41,7 @@ RosterPlanner::Record DistrictStudent(const QStringList& fields)
 
 ImportPlan StudentListImport::Names(CGDoc& doc, const ImportRecords& lines, const ImportOptions&)
 {
-    const ExportClass cls = ExportClass::Of(doc);
+    const ExportClass cls = ExportClass::Of(doc, nullptr);
     std::vector<RosterPlanner::Record> records;
     for (std::size_t i = 0; i < lines.size(); ++i) {
         const QString name = lines[i].value(0).remove(QLatin1Char('"')).trimmed();
@@ -93,7 +93,7 @@ ImportPlan StudentListImport::District(CGDoc& doc, const ImportRecords& records,
             return std::nullopt;
     }
     ImportChange change;
-    if (!RosterPlanner::Place(ExportClass::Of(doc), students, true, change))
+    if (!RosterPlanner::Place(ExportClass::Of(doc, nullptr), students, true, change))
         return std::nullopt;
     return change;
 }

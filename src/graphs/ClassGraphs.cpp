@@ -53,24 +53,23 @@ const ClassGraphs::KindInfo* ClassGraphs::Find(const QString& name)
     return nullptr;
 }
 
-GraphData ClassGraphs::Build(const CGDoc& doc, Kind kind, const Choice& choice)
+GraphData ClassGraphs::Build(const CGDoc& doc, const CGBSubject* subject, Kind kind, const Choice& choice)
 {
     switch (kind) {
     case Kind::ClassBar:
     case Kind::ClassPie:
-        return ClassData(doc);
+        return ClassData(doc, subject);
     case Kind::AssignmentBar:
     case Kind::AssignmentPie:
-        return AssignmentData(doc, choice.category, choice.column);
+        return AssignmentData(doc, subject, choice.category, choice.column);
     case Kind::StudentProgress:
-        return StudentData(doc, choice.category, choice.student);
+        return StudentData(doc, subject, choice.category, choice.student);
     }
     return {};
 }
 
-QString ClassGraphs::SummaryLetter(const CGDoc& doc, int row)
+QString ClassGraphs::SummaryLetter(const CGDoc& doc, const CGBSubject* subject, int row)
 {
-    const CGBSubject* subject = doc.m_pCurrentSubject;
     const CGBCategory* summary = subject ? subject->Category(0) : nullptr;
     if (!summary)
         return {};
@@ -109,14 +108,13 @@ GraphData ClassGraphs::Grouped(QStringList texts, QString title)
     return data;
 }
 
-GraphData ClassGraphs::ClassData(const CGDoc& doc)
+GraphData ClassGraphs::ClassData(const CGDoc& doc, const CGBSubject* subject)
 {
-    const CGBSubject* subject = doc.m_pCurrentSubject;
     if (!subject)
         return Empty({}, QStringLiteral("The class has no subject."));
     QStringList texts;
     for (int row = 0; row < int(doc.m_students.size()); ++row) {
-        const QString letter = SummaryLetter(doc, row);
+        const QString letter = SummaryLetter(doc, subject, row);
         if (letter.isEmpty())
             continue;
         // A letter of "+" or "-" alone has nothing left to count by.
@@ -126,9 +124,8 @@ GraphData ClassGraphs::ClassData(const CGDoc& doc)
     return Grouped(texts, doc.m_info.className + QStringLiteral(" - ") + subject->m_name);
 }
 
-GraphData ClassGraphs::AssignmentData(const CGDoc& doc, int categoryNumber, int column)
+GraphData ClassGraphs::AssignmentData(const CGDoc& doc, const CGBSubject* subject, int categoryNumber, int column)
 {
-    const CGBSubject* subject = doc.m_pCurrentSubject;
     const CGBCategory* category = subject && categoryNumber >= 1 ? subject->Category(categoryNumber) : nullptr;
     if (!category || category->IsSummary() || column < 0 || column >= category->m_columnCount)
         return Empty({}, QStringLiteral("Please select an assignment"));
@@ -164,9 +161,8 @@ GraphData ClassGraphs::AssignmentData(const CGDoc& doc, int categoryNumber, int 
     return Grouped(texts, title);
 }
 
-GraphData ClassGraphs::StudentData(const CGDoc& doc, int categoryNumber, int student)
+GraphData ClassGraphs::StudentData(const CGDoc& doc, const CGBSubject* subject, int categoryNumber, int student)
 {
-    const CGBSubject* subject = doc.m_pCurrentSubject;
     const CGBCategory* category = subject && categoryNumber >= 1 ? subject->Category(categoryNumber) : nullptr;
     if (!category || category->IsSummary())
         return Empty({}, QStringLiteral("Please open an assignment category and select a student"));

@@ -6,12 +6,14 @@
 
 #include <vector>
 
+class CGBSubject;
 class CGDoc;
 
 // The data of the class window's graphs, worked out from the class as it stands: how the
-// students' letter grades in the current subject fall (class graphs), how the scores of
-// one assignment column fall over the letters or levels (assignment graphs), and one
-// student's last scores in a category beside the class average (progress graph).
+// students' letter grades in a subject fall (class graphs), how the scores of one
+// assignment column fall over the letters or levels (assignment graphs), and one student's
+// last scores in a category beside the class average (progress graph). The subject is the
+// caller's (the one the class shows); null for a class that has none.
 class ClassGraphs
 {
 public:
@@ -26,7 +28,7 @@ public:
     // Null for a name no graph has.
     static const KindInfo* Find(const QString& name);
 
-    // What the assignment and progress graphs show: category is an element of the current
+    // What the assignment and progress graphs show: category is an element of the
     // subject's categories (1 = the first real one), column and student count from 0.
     struct Choice {
         int category = 1;
@@ -37,14 +39,14 @@ public:
     // The most points the progress graph shows: the student's latest assignments.
     static constexpr int kProgressPoints = 15;
 
-    static GraphData Build(const CGDoc& doc, Kind kind, const Choice& choice);
-    static GraphData ClassData(const CGDoc& doc);
-    static GraphData AssignmentData(const CGDoc& doc, int category, int column);
-    static GraphData StudentData(const CGDoc& doc, int category, int student);
+    static GraphData Build(const CGDoc& doc, const CGBSubject* subject, Kind kind, const Choice& choice);
+    static GraphData ClassData(const CGDoc& doc, const CGBSubject* subject);
+    static GraphData AssignmentData(const CGDoc& doc, const CGBSubject* subject, int category, int column);
+    static GraphData StudentData(const CGDoc& doc, const CGBSubject* subject, int category, int student);
 
-    // The current subject's overall letter grade of a student as the summary shows it (the
-    // overall mean in a standards-based class); empty when there is none.
-    static QString SummaryLetter(const CGDoc& doc, int row);
+    // The subject's overall letter grade of a student as the summary shows it (the overall
+    // mean in a standards-based class); empty when there is none.
+    static QString SummaryLetter(const CGDoc& doc, const CGBSubject* subject, int row);
 
 private:
     // The texts counted, one per student, as groups of equal texts (case aside) in

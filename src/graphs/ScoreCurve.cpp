@@ -31,12 +31,12 @@ const std::vector<double>& ScoreCurve::ExampleFactors()
     return factors;
 }
 
-ScoreCurve::ScoreCurve(CGDoc& doc, int category, int column)
+ScoreCurve::ScoreCurve(CGDoc& doc, CGBSubject* subject, int category, int column)
     : m_doc(doc)
+    , m_subject(subject)
     , m_column(column)
     , m_roundToWholes(doc.m_curveRoundToWholes != 0)
 {
-    CGBSubject* subject = doc.m_pCurrentSubject;
     CGBCategory* chosen = subject && category >= 1 ? subject->Category(category) : nullptr;
     if (!chosen || chosen->IsSummary() || column < 0 || column >= chosen->m_columnCount)
         return;
@@ -232,5 +232,5 @@ int ScoreCurve::Restore()
 void ScoreCurve::Recalculate()
 {
     m_doc.SetModified(true, true);
-    m_doc.CalculateGrades(false);
+    m_doc.CalculateGrades(m_subject, false);
 }

@@ -7,6 +7,7 @@
 
 class CGBCategory;
 class CGBCellRecord;
+class CGBSubject;
 class CGDoc;
 
 // The score-curving tool over one assignment column: each student's score as entered,
@@ -30,9 +31,9 @@ public:
     // The example factors the tool shows beside the curve.
     static const std::vector<double>& ExampleFactors();
 
-    // category: element of the current subject's categories (1 = the first real one);
-    // column from 0.
-    ScoreCurve(CGDoc& doc, int category, int column);
+    // The subject is the caller's (the one the class shows; null for none); category: element
+    // of its categories (1 = the first real one); column from 0.
+    ScoreCurve(CGDoc& doc, CGBSubject* subject, int category, int column);
 
     bool IsValid() const { return m_category != nullptr; }
     QString AssignmentName() const;
@@ -82,6 +83,8 @@ private:
     void Recalculate();
 
     CGDoc& m_doc;
+    // The subject whose grades a curve calculates again.
+    CGBSubject* m_subject = nullptr;
     CGBCategory* m_category = nullptr;
     int m_column = 0;
     float m_maximum = 0;

@@ -33,7 +33,7 @@ ClassroomModel::ClassroomModel(CGDoc& doc, const ClassroomScreen& screen)
 
 // ---- building
 
-void ClassroomModel::InitSeats()
+void ClassroomModel::InitSeats(const CGBSubject* subject)
 {
     const CGBSeatArrangement& current = m_doc.m_seating;
     m_smallSeats = m_doc.m_view.smallSeats != 0;
@@ -61,7 +61,7 @@ void ClassroomModel::InitSeats()
             FitGridToRoom(int(students));
         for (std::size_t i = 0; i < students; ++i) {
             m_seats[i]->SetStudent(m_doc.m_students[i].get());
-            ShowSummary(*m_seats[i]);
+            ShowSummary(subject, *m_seats[i]);
         }
         ArrangeInGrid();
         SaveArrangement();
@@ -82,12 +82,12 @@ void ClassroomModel::InitSeats()
             seat.seatNumber = position->m_seatNumber;
             if (seat.studentNumber <= students) {
                 seat.SetStudent(m_doc.m_students[seat.studentNumber - 1u].get());
-                ShowSummary(seat);
+                ShowSummary(subject, seat);
             }
         }
         for (const auto& [seat, corner] : outside)
             BringInside(*seat, corner);
-        SeatNewcomers();
+        SeatNewcomers(subject);
         // A chart laid out on another screen or with another font goes on the grid afresh.
         m_layoutValid = m_doc.m_view.seatScreenWidth == m_screen.width && m_doc.m_view.seatScreenHeight == m_screen.height
             && m_doc.m_view.seatFontHeight == m_screen.fontHeight;
@@ -116,7 +116,7 @@ void ClassroomModel::BringInside(ClassroomSeat& seat, QPoint corner)
         MoveSeat(seat, *cell);
 }
 
-void ClassroomModel::SeatNewcomers()
+void ClassroomModel::SeatNewcomers(const CGBSubject* subject)
 {
     // Students that no stored position names (added since the chart was stored) take the
     // empty seats, each on the first free grid cell, so that every student is on the chart.
@@ -136,7 +136,7 @@ void ClassroomModel::SeatNewcomers()
         seated[next] = true;
         seat->studentNumber = std::uint16_t(next + 1);
         seat->SetStudent(m_doc.m_students[next].get());
-        ShowSummary(*seat);
+        ShowSummary(subject, *seat);
         if (const auto cell = FreeGridCell())
             MoveSeat(*seat, *cell);
     }
@@ -433,36 +433,35 @@ void ClassroomModel::SelectArrangement(int index)
 
 // ---- values on the seats
 
-void ClassroomModel::ShowSummary(ClassroomSeat& seat) const
+void ClassroomModel::ShowSummary(const CGBSubject* subject, ClassroomSeat& seat) const
 {
     if (seat.student)
-        SeatScore::SummaryTexts(m_doc, *seat.student, seat.scoreText, seat.gradeText);
+        SeatScore::SummaryTexts(m_doc, subject, *seat.student, seat.scoreText, seat.gradeText);
     seat.cell = nullptr;
 }
 
-void ClassroomModel::ShowAssignment(int category, int column)
+void ClassroomModel::ShowAssignment(CGBSubject* subject, int category, int column)
 {
     if (column < 0 || category <= 0)
         return;
-    SetTitles(category, column);
+    SetTitles(subject, category, column);
     m_shownCategory = category;
     m_shownColumn = column;
     for (const auto& seat : m_seats)
-        RefreshSeatValue(*seat);
+        RefreshSeatValue(subject, *seat);
 }
 
-void ClassroomModel::RefreshSeatValue(ClassroomSeat& seat) const
+void ClassroomModel::RefreshSeatValue(CGBSubject* subject, ClassroomSeat& seat) const
 {
     if (m_shownCategory == 0)
-        ShowSummary(seat);
+        ShowSummary(subject, seat);
     else if (seat.student && SeatScore::AssignmentText(
-                 m_doc, *seat.student, m_shownCategory, m_shownColumn, seat.scoreText, seat.cell))
+                 m_doc, subject, *seat.student, m_shownCategory, m_shownColumn, seat.scoreText, seat.cell))
         seat.gradeText.clear(); // the summary's letter would stand beside the score being edited
 }
 
-void ClassroomModel::SetTitles(int category, int column)
+void ClassroomModel::SetTitles(const CGBSubject* subject, int category, int column)
 {
-    const CGBSubject* subject = m_doc.m_pCurrentSubject;
     if (!subject || std::size_t(category) >= subject->m_categories.size())
         return;
     const CGBCategory& shown = *subject->m_categories[std::size_t(category)];
@@ -473,20 +472,20 @@ void ClassroomModel::SetTitles(int category, int column)
     m_subtitle = maximum ? maximum->m_text : QString();
 }
 
-void ClassroomModel::ShowSeatSummaries()
+void ClassroomModel::ShowSeatSummaries(const CGBSubject* subject)
 {
     m_title.clear();
     m_subtitle.clear();
     m_shownCategory = 0;
     for (const auto& seat : m_seats)
-        ShowSummary(*seat);
+        ShowSummary(subject, *seat);
 }
 
-void ClassroomModel::RefreshSeatNames()
+void ClassroomModel::RefreshSeatNames(CGBSubject* subject)
 {
     for (const auto& seat : m_seats) {
         seat->SetStudent(nullptr);
-        RefreshSeatValue(*seat);
+        RefreshSeatValue(subject, *seat);
     }
 }
 

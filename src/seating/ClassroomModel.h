@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+class CGBSubject;
 class CGDoc;
 struct SeatPlacement;
 
@@ -21,6 +22,11 @@ struct SeatPlacement;
 // Every change the teacher makes to the seats (a drop, a swap, an order, a recalled
 // arrangement) is written into the class's current arrangement, so that saving the class
 // keeps the chart as it is shown.
+//
+// The seats show the grades of the subject the class shows, which the caller hands to each
+// operation that takes values from it (null for a class without one). The model keeps no
+// subject of its own: the chart lives as long as its window, in which the teacher switches
+// subjects and deletes them.
 class ClassroomModel
 {
 public:
@@ -34,8 +40,8 @@ public:
     // class whose current arrangement holds no position (a new class, or one whose seats
     // were reset) seats its students in list order on the grid and stores that
     // arrangement. A class laid out for another screen or font is put on the grid afresh by
-    // the next EnsureLayout.
-    void InitSeats();
+    // the next EnsureLayout. The seats show the subject's summary.
+    void InitSeats(const CGBSubject* subject);
     // Puts the seats on the grid when the layout is no longer valid; true when it did.
     bool EnsureLayout();
     // Seat k of the list (1-based) goes to column (k - 1) mod C, the first seats filling
@@ -100,14 +106,14 @@ public:
     void ForgetArrangement() { m_arrangementIndex = -1; }
 
     // ---- values on the seats
-    // Category 1 and up of the current subject, column 0-based.
-    void ShowAssignment(int category, int column);
-    void ShowSeatSummaries();
-    // The seat's value text again from its cell, after its score was edited.
-    void RefreshSeatValue(ClassroomSeat& seat) const;
-    // Every seat splits its student's name again and takes its value again (the students'
-    // information or grades changed).
-    void RefreshSeatNames();
+    // Category 1 and up of the subject, column 0-based.
+    void ShowAssignment(CGBSubject* subject, int category, int column);
+    void ShowSeatSummaries(const CGBSubject* subject);
+    // The seat's value text again from its cell in the subject, after its score was edited.
+    void RefreshSeatValue(CGBSubject* subject, ClassroomSeat& seat) const;
+    // Every seat splits its student's name again and takes its value again from the subject
+    // (the students' information or grades changed).
+    void RefreshSeatNames(CGBSubject* subject);
     const QString& Title() const { return m_title; }
     const QString& Subtitle() const { return m_subtitle; }
 
@@ -129,7 +135,7 @@ private:
     // Puts a seat whose stored place lies outside the room at the nearest place inside, or
     // on a free grid cell when another seat is there.
     void BringInside(ClassroomSeat& seat, QPoint corner);
-    void SeatNewcomers();
+    void SeatNewcomers(const CGBSubject* subject);
     // The corner of the first grid cell, front row first, that no seat overlaps.
     std::optional<QPoint> FreeGridCell() const;
     SeatPlacement PlacementOf(const ClassroomSeat& seat) const;
@@ -138,8 +144,8 @@ private:
     int PreviousNumber(int n) const;
     int UpNumber(int n) const;
     int DownNumber(int n) const;
-    void ShowSummary(ClassroomSeat& seat) const;
-    void SetTitles(int category, int column);
+    void ShowSummary(const CGBSubject* subject, ClassroomSeat& seat) const;
+    void SetTitles(const CGBSubject* subject, int category, int column);
 
     CGDoc& m_doc;
     ClassroomScreen m_screen;

@@ -25,10 +25,9 @@ void Tell(const ClassroomModel& classroom, const QString& text, Prompt::Icon ico
         prompt->Inform(ProgramName::kTitle, text, icon);
 }
 
-// The overall result of the student's summary row, in every grading system.
-void RefreshAverage(const CGDoc& doc, CGBStudentRecord& student)
+// The overall result of the student's summary row of the subject, in every grading system.
+void RefreshAverage(const CGDoc& doc, const CGBSubject* subject, CGBStudentRecord& student)
 {
-    const CGBSubject* subject = doc.m_pCurrentSubject;
     if (!subject || subject->m_categories.empty())
         return;
     const CGBCategory& summary = *subject->m_categories.front();
@@ -112,13 +111,13 @@ void SeatOrders::Randomize()
     m_classroom.FinishOrder();
 }
 
-bool SeatOrders::GroupByAbility(const std::function<int()>& askGroupSize)
+bool SeatOrders::GroupByAbility(const CGBSubject* subject, const std::function<int()>& askGroupSize)
 {
     CGDoc& doc = m_classroom.Document();
     m_classroom.ForgetArrangement();
     std::vector<CGBStudentRecord*> ranking;
     for (const auto& student : doc.m_students) {
-        RefreshAverage(doc, *student);
+        RefreshAverage(doc, subject, *student);
         ranking.push_back(student.get());
     }
     const auto ranked = std::stable_partition(ranking.begin(), ranking.end(),

@@ -6,6 +6,7 @@
 
 #include <functional>
 
+class CGBSubject;
 class ClassroomModel;
 class SeatRandom;
 
@@ -23,12 +24,13 @@ public:
     // Every named student at a place drawn at random (every order equally likely); seats
     // without a name after them.
     void Randomize();
-    // Ranks the students by overall average, asks for the group size and forms groups of
+    // Ranks the students by their overall average in the subject (the caller's: the one
+    // the class shows; null for none), asks for the group size and forms groups of
     // one student from each band of the ranking; students left over are stacked at the
     // room's left edge. Messages go through the application's prompt. False when it
     // stopped: before reordering (no averages, no group size), or with the seats reordered
     // but not moved (a group size other than 2 to 6, groups that do not fit the room).
-    bool GroupByAbility(const std::function<int()>& askGroupSize);
+    bool GroupByAbility(const CGBSubject* subject, const std::function<int()>& askGroupSize);
 
     static const QString kNoAverages;
     static const QString kGroupSizeTooLarge;

@@ -54,20 +54,20 @@ float PercentOf(const CGBCategory& category, const CGBCellRecord* maximum, QStri
 
 const QString SeatScore::kNotAScore = QStringLiteral("You have entered something other than a valid score.");
 
-const CGBCategory* SeatScore::Category(const CGDoc& doc, int index)
+const CGBCategory* SeatScore::Category(const CGBSubject* subject, int index)
 {
-    const CGBSubject* subject = doc.m_pCurrentSubject;
     if (!subject || index < 0 || std::size_t(index) >= subject->m_categories.size())
         return nullptr;
     return subject->m_categories[std::size_t(index)];
 }
 
-void SeatScore::SummaryTexts(const CGDoc& doc, const CGBStudentRecord& student, QString& score, QString& grade)
+void SeatScore::SummaryTexts(const CGDoc& doc, const CGBSubject* subject, const CGBStudentRecord& student,
+    QString& score, QString& grade)
 {
-    const CGBCategory* summary = Category(doc, 0);
+    const CGBCategory* summary = Category(subject, 0);
     if (!summary)
         return;
-    const bool weighted = doc.m_pCurrentSubject->m_weighted != 0;
+    const bool weighted = subject->m_weighted != 0;
     const int row = student.m_seat - 1;
     const int firstColumn = !weighted && !doc.m_standardsBased ? 1 : 0;
     const int secondColumn = weighted ? 1 : 2;
@@ -81,10 +81,10 @@ void SeatScore::SummaryTexts(const CGDoc& doc, const CGBStudentRecord& student, 
     take(secondColumn, grade);
 }
 
-bool SeatScore::AssignmentText(CGDoc& doc, const CGBStudentRecord& student, int category, int column,
-    QString& text, CGBCellRecord*& cell)
+bool SeatScore::AssignmentText(CGDoc& doc, CGBSubject* subject, const CGBStudentRecord& student, int category,
+    int column, QString& text, CGBCellRecord*& cell)
 {
-    CGBCategory* shown = doc.m_pCurrentSubject ? doc.m_pCurrentSubject->Category(category) : nullptr;
+    CGBCategory* shown = subject ? subject->Category(category) : nullptr;
     if (!shown || column < 0 || shown->m_columnCount <= 0)
         return false;
     const int n = shown->m_columnCount;
@@ -139,7 +139,7 @@ bool SeatScore::Store(CGDoc& doc, CGBCellRecord& cell, const QString& typed)
     return true;
 }
 
-SeatScore::Typed SeatScore::CheckTypedChar(const CGDoc& doc, const CGBStudentRecord* student,
+SeatScore::Typed SeatScore::CheckTypedChar(const CGBSubject* subject, const CGBStudentRecord* student,
     const CGBCellRecord* cell, QChar c)
 {
     const char16_t code = c.unicode();
@@ -149,7 +149,7 @@ SeatScore::Typed SeatScore::CheckTypedChar(const CGDoc& doc, const CGBStudentRec
         return Typed::Drop;
     // Checked at every length, the cell's limit included: a character let through unchecked
     // at the limit could put any text into the score.
-    const bool allowed = c.isDigit() || GradeScales::IsGradeLetterChar(doc.m_pCurrentSubject, c) || code == 8
+    const bool allowed = c.isDigit() || GradeScales::IsGradeLetterChar(subject, c) || code == 8
         || code == u'-' || code == u'.' || code == u'E' || code == u'e';
     return allowed ? Typed::Accept : Typed::Invalid;
 }

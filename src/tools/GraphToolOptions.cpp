@@ -78,7 +78,7 @@ std::optional<GraphToolOptions::Graph> GraphToolOptions::Build(ToolRun& run, con
         failure = run.Stop();
         return std::nullopt;
     }
-    Graph graph{kind->kind, ClassGraphs::Build(*doc, kind->kind, choice)};
+    Graph graph{kind->kind, ClassGraphs::Build(*doc, doc->m_pCurrentSubject, kind->kind, choice)};
     // The graph commands refuse a column or a student the class does not have.
     if (graph.data.title.isEmpty() && !graph.data.emptyReason.isEmpty()) {
         failure = StopAt(run, graph.data.emptyReason);

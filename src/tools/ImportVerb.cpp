@@ -17,6 +17,7 @@
 #include "model/CGBSubject.h"
 #include "platform/AnsiCodec.h"
 #include "platform/AppState.h"
+#include "reports/ReportRequest.h"
 #include "tools/ToolChoice.h"
 #include "tools/ToolRun.h"
 
@@ -92,10 +93,11 @@ Stop ScriptAnswers(ToolRun& run)
 Stop ChooseCategory(ToolRun& run, CGDoc& doc, ImportOptions& options)
 {
     int failure = ToolRun::Failed;
-    const std::optional<ToolChoice::Subject> chosen = ToolChoice::SubjectOption(run, ExportClass::Of(doc), true, failure);
+    const std::optional<ToolChoice::Subject> chosen = ToolChoice::SubjectOption(run, ExportClass::Of(doc, doc.m_pCurrentSubject), true, failure);
     if (!chosen)
         return failure;
-    options.subject = chosen->index;
+    // Without --subject the subject the class shows is the one chosen.
+    options.subject = ReportRequest::SubjectIndex(doc, chosen->subject);
     const CGBSubject* subject = chosen->subject;
     const std::optional<int> category = ToolChoice::Option(run, QStringLiteral("category"), {}, subject->m_categoryCount,
         [subject](int k) { return subject->Category(k) ? subject->Category(k)->m_name : QString(); });

@@ -11,7 +11,7 @@ constexpr const char* kTitle = "March 05 2024\r\nAlgebra 1\r\n\"Geometr\xED" "a 
 
 std::string Summary(CGDoc& doc, StudentField field)
 {
-    return GradeSummaryExport::SummaryCsv(ExportClass::Of(doc), field).toStdString();
+    return GradeSummaryExport::SummaryCsv(ExportClass::Of(doc, doc.m_pCurrentSubject), field).toStdString();
 }
 
 struct SummaryCase {
@@ -99,7 +99,7 @@ TEST(GradeSummaryExportTest, CategoryWithSchoolNameAndMissingCells)
     auto doc = SmallClass(GradingSystem::TotalPoints);
     CGBCategory& homework = *doc->m_pCurrentSubject->Category(1);
     homework.m_headerCells[3].reset();
-    const ExportClass cls = ExportClass::Of(*doc);
+    const ExportClass cls = ExportClass::Of(*doc, doc->m_pCurrentSubject);
     EXPECT_EQ(GradeSummaryExport::CategoryCsv(cls, 1, StudentField::Names, QStringLiteral("Hillside, \"North\"")).toStdString(),
         std::string("\"Hillside, \"\"North\"\"\"\r\n") + kTitle + "\"Homework, daily\"\r\n"
             "Student Name,,A1,\"Q \"\"2\"\"\",\r\n"

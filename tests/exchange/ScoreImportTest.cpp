@@ -15,9 +15,11 @@
 
 namespace {
 
+// Category 1 of the classes' one subject.
 ImportOptions Category1()
 {
     ImportOptions options;
+    options.subject = 0;
     options.category = 1;
     return options;
 }
@@ -60,8 +62,9 @@ TEST(ScoreImportTest, HandheldAssignmentsExportedAndOverwrittenLeaveTheClassUnch
     const int slot = doc->m_file.backupSlot;
     const QByteArray before = doc->WriteClassFile();
 
-    const QByteArray file = RosterExport::HandheldAssignments(ExportClass::Of(*doc), 2);
+    const QByteArray file = RosterExport::HandheldAssignments(ExportClass::Of(*doc, doc->m_pCurrentSubject), 2);
     ImportOptions options;
+    options.subject = 0;
     options.category = 2;
     ASSERT_TRUE(PlanAndApply(*doc, [&](CGDoc& d) {
         return ScoreImport::Plan(d, Csv(file), options, ScoreImport::Mode::Overwrite);

@@ -72,8 +72,8 @@ TEST(ClassGraphs, ClassAndAssignmentGraphsCountStudentsPerLetterInEachSystem)
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.system));
         auto doc = ClassOf(c.system, scores);
-        EXPECT_EQ(Groups(ClassGraphs::ClassData(*doc)), c.classGroups);
-        const GraphData assignment = ClassGraphs::AssignmentData(*doc, 1, 0);
+        EXPECT_EQ(Groups(ClassGraphs::ClassData(*doc, doc->m_pCurrentSubject)), c.classGroups);
+        const GraphData assignment = ClassGraphs::AssignmentData(*doc, doc->m_pCurrentSubject, 1, 0);
         EXPECT_EQ(Groups(assignment), c.assignmentGroups);
         EXPECT_EQ(assignment.title, QStringLiteral("Algebra \nCategory 1 - A1"));
     }
@@ -89,7 +89,7 @@ TEST(ClassGraphs, ClassGraphGroupsTheSummaryLettersWithoutSignsAndNumbersAsWhole
     CGBCategory& summary = *doc->m_pCurrentSubject->Category(0);
     for (int row = 0; row < letters.size(); ++row)
         summary.Cell(row, 2)->m_text = letters[row];
-    const GraphData data = ClassGraphs::ClassData(*doc);
+    const GraphData data = ClassGraphs::ClassData(*doc, doc->m_pCurrentSubject);
     ASSERT_EQ(data.Count(), 17);
     EXPECT_EQ(Groups(data).front(), (Group{"4", 1}));
     EXPECT_EQ(Groups(data)[1], (Group{"a", 2}));
@@ -102,18 +102,21 @@ TEST(ClassGraphs, ClassGraphGroupsTheSummaryLettersWithoutSignsAndNumbersAsWhole
 TEST(ClassGraphs, AssignmentGraphWithoutAMaximumOrBelowTheScaleHasNoGroupOrAnEmptyOne)
 {
     TestEnvironment env;
-    EXPECT_EQ(ClassGraphs::AssignmentData(*ClassOf(System::TotalPoints, {"5", "7"}, QStringLiteral("0")), 1, 0).Count(), 0);
-    EXPECT_FALSE(ClassGraphs::AssignmentData(*ClassOf(System::TotalPoints, {"5"}, QString()), 1, 0).emptyReason.isEmpty());
-    EXPECT_EQ(ClassGraphs::AssignmentData(*ClassOf(System::TotalPoints, {"5"}, QStringLiteral("100000")), 1, 0).Count(), 0);
+    const auto firstColumn = [](const std::unique_ptr<CGDoc>& doc) {
+        return ClassGraphs::AssignmentData(*doc, doc->m_pCurrentSubject, 1, 0);
+    };
+    EXPECT_EQ(firstColumn(ClassOf(System::TotalPoints, {"5", "7"}, QStringLiteral("0"))).Count(), 0);
+    EXPECT_FALSE(firstColumn(ClassOf(System::TotalPoints, {"5"}, QString())).emptyReason.isEmpty());
+    EXPECT_EQ(firstColumn(ClassOf(System::TotalPoints, {"5"}, QStringLiteral("100000"))).Count(), 0);
     // The levels need no maximum.
-    EXPECT_EQ(ClassGraphs::AssignmentData(*ClassOf(System::Standards, {"3", "3"}, QStringLiteral("0")), 1, 0).Count(), 1);
+    EXPECT_EQ(firstColumn(ClassOf(System::Standards, {"3", "3"}, QStringLiteral("0"))).Count(), 1);
 
     // A percent below the scale's last letter has no letter: it is not counted as "".
     auto doc = ClassOf(System::TotalPoints, {"3", "9"});
     doc->m_pCurrentSubject->m_gradeScale[12]->Set(QStringLiteral("F"), 40);
-    EXPECT_EQ(Groups(ClassGraphs::AssignmentData(*doc, 1, 0)), (std::vector<Group>{{"A", 1}}));
-    EXPECT_EQ(ClassGraphs::AssignmentData(*doc, 0, 0).Count(), 0);
-    EXPECT_EQ(ClassGraphs::AssignmentData(*doc, 1, 1).Count(), 0);
+    EXPECT_EQ(Groups(ClassGraphs::AssignmentData(*doc, doc->m_pCurrentSubject, 1, 0)), (std::vector<Group>{{"A", 1}}));
+    EXPECT_EQ(ClassGraphs::AssignmentData(*doc, doc->m_pCurrentSubject, 0, 0).Count(), 0);
+    EXPECT_EQ(ClassGraphs::AssignmentData(*doc, doc->m_pCurrentSubject, 1, 1).Count(), 0);
 }
 
 TEST(ClassGraphs, StudentProgressShowsTheLatestFifteenScoresBesideTheClassAverage)
@@ -127,15 +130,15 @@ TEST(ClassGraphs, StudentProgressShowsTheLatestFifteenScoresBesideTheClassAverag
         builder.Score(1, 1, c, QStringLiteral("10"));
     }
     auto doc = builder.Build();
-    const GraphData data = ClassGraphs::StudentData(*doc, 1, 0);
+    const GraphData data = ClassGraphs::StudentData(*doc, doc->m_pCurrentSubject, 1, 0);
     ASSERT_EQ(data.Count(), 15);
     EXPECT_EQ(data.sets, 2);
     EXPECT_EQ(data.labels.front(), QStringLiteral("A6"));
     EXPECT_EQ(data.labels.back(), QStringLiteral("A20"));
     EXPECT_DOUBLE_EQ(data.Value(0, 0), 50); // A6: 5 of 10
     EXPECT_DOUBLE_EQ(data.Value(0, 1), 75); // beside 10 of 10
-    EXPECT_EQ(ClassGraphs::StudentData(*doc, 0, 0).Count(), 0);
-    EXPECT_EQ(ClassGraphs::StudentData(*doc, 1, 2).Count(), 0);
+    EXPECT_EQ(ClassGraphs::StudentData(*doc, doc->m_pCurrentSubject, 0, 0).Count(), 0);
+    EXPECT_EQ(ClassGraphs::StudentData(*doc, doc->m_pCurrentSubject, 1, 2).Count(), 0);
 }
 
 TEST(GraphData, ValueAxisTicksAreWholeNumbersReachingTheLargestValue)

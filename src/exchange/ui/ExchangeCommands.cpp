@@ -105,7 +105,8 @@ QString ExchangeCommands::WriteFailureText(const QString& path, const QString& r
 
 ExportClass ExchangeCommands::Class() const
 {
-    return ExportClass::Of(*m_frame.Document());
+    CGDoc& doc = *m_frame.Document();
+    return ExportClass::Of(doc, doc.m_pCurrentSubject);
 }
 
 ExportClass ExchangeCommands::GradedClass() const

@@ -16,6 +16,7 @@
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "platform/Prompt.h"
+#include "reports/ReportRequest.h"
 #include "resources/CommandIds.h"
 #include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
@@ -134,7 +135,7 @@ void ExchangeImports::OnImportLesson()
 void ExchangeImports::OnImportVottaro()
 {
     ImportOptions options;
-    if (!ChooseCategory(*m_frame.Document()->m_pCurrentSubject, options))
+    if (!ChooseShownCategory(options))
         return;
     const std::optional<ImportRecords> records = OpenFile(kCsvFilter, ImportReader::Format::Csv);
     if (!records)
@@ -146,7 +147,7 @@ void ExchangeImports::OnImportVottaro()
 void ExchangeImports::OnImportScores(ScoreImport::Mode mode)
 {
     ImportOptions options;
-    if (!ChooseCategory(*m_frame.Document()->m_pCurrentSubject, options))
+    if (!ChooseShownCategory(options))
         return;
     const std::optional<ImportRecords> records = OpenFile(kCsvFilter, ImportReader::Format::Csv);
     if (records)
@@ -187,6 +188,13 @@ int ExchangeImports::ChooseSubject() const
         return -1;
     const int chosen = dialog.Selection();
     return chosen >= 0 && m_frame.Document()->m_subjects[std::size_t(chosen)] ? chosen : -1;
+}
+
+bool ExchangeImports::ChooseShownCategory(ImportOptions& options) const
+{
+    const CGDoc& doc = *m_frame.Document();
+    options.subject = ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject);
+    return ChooseCategory(*doc.m_pCurrentSubject, options);
 }
 
 bool ExchangeImports::ChooseCategory(const CGBSubject& subject, ImportOptions& options) const

@@ -46,6 +46,8 @@ private:
     int ChooseSubject() const;
     // Chooses a category of the subject into options.category; false when cancelled.
     bool ChooseCategory(const CGBSubject& subject, ImportOptions& options) const;
+    // The category of the subject the class shows, which the options then name.
+    bool ChooseShownCategory(ImportOptions& options) const;
     // The Assignment Information dialog over the values the import would use; its values
     // however it is closed.
     AssignmentInfo EditInfo(const AssignmentInfo& info) const;

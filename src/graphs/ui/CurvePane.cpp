@@ -47,7 +47,7 @@ CurvePane::CurvePane(ClassWindow& frame, int category, int column, QWidget* pare
     : QWidget(parent)
     , m_frame(frame)
     , m_doc(*frame.Document())
-    , m_curve(m_doc, category, column)
+    , m_curve(m_doc, m_doc.m_pCurrentSubject, category, column)
     , m_factor(new QLineEdit(this))
     , m_uncurved(new QLabel(this))
     , m_curved(new QLabel(this))

@@ -87,7 +87,8 @@ void GraphCommands::ShowCurve()
 {
     // The Summary's cells are results the grades overwrite: there is nothing to curve.
     const ClassGraphs::Choice choice = GraphViews::ChoiceOf(m_frame);
-    if (!AssignmentChosen(true) || !ScoreCurve(*m_frame.Document(), choice.category, choice.column).IsValid())
+    CGDoc& doc = *m_frame.Document();
+    if (!AssignmentChosen(true) || !ScoreCurve(doc, doc.m_pCurrentSubject, choice.category, choice.column).IsValid())
         return Warn(ScoreCurve::kSelectAssignment);
     m_savedView = DisplayMode();
     Show(ID_GRADING_CURVE_ASSIGNMENT);

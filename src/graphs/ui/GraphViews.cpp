@@ -43,7 +43,7 @@ std::vector<ClassView> GraphViews::Entries()
             CGDoc& doc = *frame.Document();
             ReportGrades::Calculate(doc, AppState::Global().excuseMissingAssignments,
                 ReportGrades::SubjectShown(doc, ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject)));
-            return new GraphPane(ClassGraphs::Build(*frame.Document(), kind, ChoiceOf(frame)), kind, frame);
+            return new GraphPane(ClassGraphs::Build(doc, doc.m_pCurrentSubject, kind, ChoiceOf(frame)), kind, frame);
         };
         views.push_back(view);
     }

@@ -122,7 +122,7 @@ void CGBClassroomPane::InitSeats()
     for (CGBSeatPane* pane : m_seatPanes)
         delete pane;
     m_seatPanes.clear();
-    m_model->InitSeats();
+    m_model->InitSeats(m_doc.m_pCurrentSubject);
     const ClassroomScreen& screen = m_model->Geometry().Screen();
     m_room->setFixedSize(screen.width, screen.height);
     MakeSeatPanes();
@@ -166,7 +166,7 @@ void CGBClassroomPane::Randomize()
 void CGBClassroomPane::GroupByAbility(const std::function<int()>& askGroupSize)
 {
     EndCurrentEdit();
-    SeatOrders(*m_model, m_random).GroupByAbility(askGroupSize);
+    SeatOrders(*m_model, m_random).GroupByAbility(m_doc.m_pCurrentSubject, askGroupSize);
     Refresh();
 }
 
@@ -213,7 +213,7 @@ void CGBClassroomPane::SelectArrangement(int index)
 void CGBClassroomPane::ShowAssignment(int category, int column)
 {
     EndCurrentEdit();
-    m_model->ShowAssignment(category, column);
+    m_model->ShowAssignment(m_doc.m_pCurrentSubject, category, column);
     Refresh();
     if (CGBSeatPane* current = CurrentSeatPane())
         current->BeginScoreEdit();
@@ -254,14 +254,14 @@ void CGBClassroomPane::DisplayAssignment(int category, const AssignmentChooser& 
 void CGBClassroomPane::ShowSeatSummaries()
 {
     EndCurrentEdit();
-    m_model->ShowSeatSummaries();
+    m_model->ShowSeatSummaries(m_doc.m_pCurrentSubject);
     Refresh();
 }
 
 void CGBClassroomPane::RefreshSeatNames()
 {
     EndCurrentEdit();
-    m_model->RefreshSeatNames();
+    m_model->RefreshSeatNames(m_doc.m_pCurrentSubject);
     Refresh();
 }
 

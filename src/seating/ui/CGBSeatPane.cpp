@@ -77,8 +77,9 @@ void CGBSeatPane::EndScoreEdit()
     const QString typed = m_editor->text();
     m_editor->clear();
     m_editor->hide();
-    if (m_seat.cell && SeatScore::Store(m_classroom.Document(), *m_seat.cell, typed))
-        m_classroom.Model().RefreshSeatValue(m_seat);
+    CGDoc& doc = m_classroom.Document();
+    if (m_seat.cell && SeatScore::Store(doc, *m_seat.cell, typed))
+        m_classroom.Model().RefreshSeatValue(doc.m_pCurrentSubject, m_seat);
     update();
 }
 
