@@ -26,7 +26,8 @@ struct ExportClass {
     int studentRows = 0;
     const OwnedList<CGBStudentRecord>* students = nullptr;
     const OwnedList<CGBSubject>* subjects = nullptr;
-    // The subject an export concerns: the one the class shows, handed in by the caller.
+    // The subject an export concerns, handed in by the caller (the window: the one it
+    // shows); null for none.
     const CGBSubject* currentSubject = nullptr;
     const std::vector<std::unique_ptr<CGBAttendanceCategory>>* attendanceMonths = nullptr;
     int previousTermCount = 0;
@@ -37,8 +38,7 @@ struct ExportClass {
     // The program's prompt, through which the imports ask and tell (none: they ask nothing).
     Prompt* prompt = nullptr;
 
-    // The subject is the caller's; null where the view is wanted for no subject (the
-    // imports, which name theirs in their options).
+    // The imports ask for no subject here: they name theirs in their options.
     static ExportClass Of(CGDoc& doc, const CGBSubject* subject);
 
     // The record of a student row; null when the row has none.

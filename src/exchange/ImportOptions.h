@@ -11,7 +11,7 @@
 // score imports fill, the district class numbers to take, and the Assignment Information
 // dialog's values for the column that a classroom-response import adds.
 struct ImportOptions {
-    int subject = -1;  // 0-based, the caller's (the window's: the subject it shows); -1 for none
+    int subject = -1;  // 0-based, named by the caller; -1 names none
     int category = 0;  // 1-based category of the subject
     QStringList classNumbers;
     // The dialog's values; without them the import takes the values it would show.
