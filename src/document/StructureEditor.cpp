@@ -132,11 +132,12 @@ bool StructureEditor::DeleteCategory(int k)
 
 bool StructureEditor::DeleteCategory(int k, const CategoryWeightsStep::Ask& ask)
 {
+    CGBSubject& subject = *m_doc.m_pCurrentSubject;
     const std::optional<std::vector<int>> weights
-        = CategoryWeightsStep::WeightsWithout(m_doc, k, ask, m_doc.Program().prompt);
+        = CategoryWeightsStep::WeightsWithout(subject, k, ask, m_doc.Program().prompt);
     if (!weights || !DeleteCategory(k))
         return false;
-    CategoryWeightsStep::TakeAfterDelete(m_doc, *weights, ask, m_doc.Program().prompt);
+    CategoryWeightsStep::TakeAfterDelete(m_doc, subject, *weights, ask, m_doc.Program().prompt);
     return true;
 }
 
@@ -206,7 +207,7 @@ bool StructureEditor::ChangeCategoryInfo(const std::vector<CategoryInfoRow>& row
         }
         excluded.push_back(row.excluded);
     }
-    weightsToEdit = GradingOptions::SetExcludedCategories(m_doc, excluded);
+    weightsToEdit = GradingOptions::SetExcludedCategories(m_doc, *subject, excluded);
     m_doc.m_rebuildPanes = 1;
     return true;
 }

@@ -56,90 +56,82 @@ std::vector<int> Percents(const std::vector<GradingOptions::WeightRow>& rows)
 
 } // namespace
 
-bool CategoryWeightsStep::EditOnce(ClassRecords& doc, const Ask& ask, Prompt* prompt)
+bool CategoryWeightsStep::EditOnce(CGBSubject& subject, const Ask& ask, Prompt* prompt)
 {
-    if (!doc.m_pCurrentSubject)
-        return true;
-    const std::vector<GradingOptions::WeightRow> rows = GradingOptions::CategoryWeightRows(*doc.m_pCurrentSubject);
+    const std::vector<GradingOptions::WeightRow> rows = GradingOptions::CategoryWeightRows(subject);
     std::vector<int> percents = Percents(rows);
     if (std::optional<std::vector<int>> entered = ask(rows))
         percents = std::move(*entered);
-    return GradingOptions::ApplyCategoryWeights(doc, percents, prompt);
+    return GradingOptions::ApplyCategoryWeights(subject, percents, prompt);
 }
 
-bool CategoryWeightsStep::EditUntilAccepted(ClassRecords& doc, const Ask& ask, Prompt* prompt)
+bool CategoryWeightsStep::EditUntilAccepted(CGBSubject& subject, const Ask& ask, Prompt* prompt)
 {
-    CGBSubject* subject = doc.m_pCurrentSubject;
-    if (!subject)
-        return true;
-    const StoredWeights before(*subject);
+    const StoredWeights before(subject);
     for (;;) {
-        const std::optional<std::vector<int>> entered = ask(GradingOptions::CategoryWeightRows(*subject));
+        const std::optional<std::vector<int>> entered = ask(GradingOptions::CategoryWeightRows(subject));
         if (!entered) {
             before.PutBack();
             return false;
         }
-        if (GradingOptions::ApplyCategoryWeights(doc, *entered, prompt))
+        if (GradingOptions::ApplyCategoryWeights(subject, *entered, prompt))
             return true;
     }
 }
 
-void CategoryWeightsStep::SwitchToWeighted(ClassRecords& doc, const Ask& ask, Prompt* prompt)
+void CategoryWeightsStep::SwitchToWeighted(
+    ClassRecords& doc, CGBSubject& subject, const Ask& ask, Prompt* prompt)
 {
-    if (!doc.m_pCurrentSubject)
+    if (GradingOptions::WeightsNeedEditing(subject) && !EditUntilAccepted(subject, ask, prompt))
         return;
-    if (GradingOptions::WeightsNeedEditing(*doc.m_pCurrentSubject) && !EditUntilAccepted(doc, ask, prompt))
-        return;
-    GradingOptions::SwitchToWeighted(doc);
+    GradingOptions::SwitchToWeighted(doc, subject);
 }
 
-void CategoryWeightsStep::EditWeights(ClassRecords& doc, const Ask& ask, Prompt* prompt)
+void CategoryWeightsStep::EditWeights(ClassRecords& doc, CGBSubject& subject, const Ask& ask, Prompt* prompt)
 {
-    if (!doc.m_pCurrentSubject || !doc.m_pCurrentSubject->m_weighted)
+    if (!subject.m_weighted)
         return;
-    EditUntilAccepted(doc, ask, prompt);
-    GradingOptions::RecalculateSubject(doc);
+    EditUntilAccepted(subject, ask, prompt);
+    GradingOptions::RecalculateSubject(doc, subject);
 }
 
 std::optional<std::vector<int>> CategoryWeightsStep::WeightsWithout(
-    ClassRecords& doc, int k, const Ask& ask, Prompt* prompt)
+    CGBSubject& subject, int k, const Ask& ask, Prompt* prompt)
 {
-    CGBSubject* subject = doc.m_pCurrentSubject;
-    CGBCategory* category = subject ? subject->Category(k) : nullptr;
-    if (!category || !subject->m_weighted || !OtherIncluded(*subject, k))
+    CGBCategory* category = subject.Category(k);
+    if (!category || !subject.m_weighted || !OtherIncluded(subject, k))
         return std::vector<int>();
     // The dialog goes over the categories that stay; the subject keeps its own weights
     // until the category goes.
-    const StoredWeights before(*subject);
+    const StoredWeights before(subject);
     const std::uint8_t excluded = category->m_excluded;
     category->m_excluded = 1;
-    std::fill(subject->m_weights.begin(), subject->m_weights.end(), 0u);
+    std::fill(subject.m_weights.begin(), subject.m_weights.end(), 0u);
     std::optional<std::vector<int>> weights;
-    if (EditUntilAccepted(doc, ask, prompt))
-        weights = Percents(GradingOptions::CategoryWeightRows(*subject));
+    if (EditUntilAccepted(subject, ask, prompt))
+        weights = Percents(GradingOptions::CategoryWeightRows(subject));
     category->m_excluded = excluded;
     before.PutBack();
     return weights;
 }
 
 void CategoryWeightsStep::TakeAfterDelete(
-    ClassRecords& doc, const std::vector<int>& weights, const Ask& ask, Prompt* prompt)
+    ClassRecords& doc, CGBSubject& subject, const std::vector<int>& weights, const Ask& ask, Prompt* prompt)
 {
-    CGBSubject* subject = doc.m_pCurrentSubject;
-    if (!subject || !subject->m_weighted || subject->m_categoryCount == 0)
+    if (!subject.m_weighted || subject.m_categoryCount == 0)
         return;
     if (weights.empty())
-        EditOnce(doc, ask, prompt);
+        EditOnce(subject, ask, prompt);
     else
-        GradingOptions::ApplyCategoryWeights(doc, weights, prompt);
-    GradingOptions::RecalculateSubject(doc);
+        GradingOptions::ApplyCategoryWeights(subject, weights, prompt);
+    GradingOptions::RecalculateSubject(doc, subject);
 }
 
 void CategoryWeightsStep::SetExcludedCategories(
-    ClassRecords& doc, const std::vector<bool>& excluded, const Ask& ask, Prompt* prompt)
+    ClassRecords& doc, CGBSubject& subject, const std::vector<bool>& excluded, const Ask& ask, Prompt* prompt)
 {
-    if (!GradingOptions::SetExcludedCategories(doc, excluded))
+    if (!GradingOptions::SetExcludedCategories(doc, subject, excluded))
         return;
-    EditOnce(doc, ask, prompt);
-    GradingOptions::RecalculateSubject(doc);
+    EditOnce(subject, ask, prompt);
+    GradingOptions::RecalculateSubject(doc, subject);
 }

@@ -11,23 +11,23 @@
 
 namespace {
 
-const CGBCategory* Summary(const ClassRecords& doc)
+const CGBCategory* Summary(const ClassRecords& doc, const CGBSubject& subject)
 {
-    return doc.m_hasPreviousTerms && doc.m_pCurrentSubject ? doc.m_pCurrentSubject->Category(0) : nullptr;
+    return doc.m_hasPreviousTerms ? subject.Category(0) : nullptr;
 }
 
-int SubjectIndex(const ClassRecords& doc)
+int SubjectIndex(const ClassRecords& doc, const CGBSubject& subject)
 {
     const auto found = std::find_if(doc.m_subjects.begin(), doc.m_subjects.end(),
-        [&doc](const auto& subject) { return subject == doc.m_pCurrentSubject; });
+        [&subject](const CGBSubject* held) { return held == &subject; });
     return int(found - doc.m_subjects.begin());
 }
 
 } // namespace
 
-int EarlierPeriodAverage::CellIndex(const ClassRecords& doc, int row, int period)
+int EarlierPeriodAverage::CellIndex(const ClassRecords& doc, const CGBSubject& subject, int row, int period)
 {
-    const CGBCategory* summary = Summary(doc);
+    const CGBCategory* summary = Summary(doc, subject);
     const int periods = std::max(doc.m_previousTermCount, 0);
     if (!summary || row < 0 || row >= int(doc.m_students.size()) || period < 0 || period >= periods)
         return -1;
@@ -38,20 +38,22 @@ int EarlierPeriodAverage::CellIndex(const ClassRecords& doc, int row, int period
     return int(index);
 }
 
-std::optional<QString> EarlierPeriodAverage::Text(const ClassRecords& doc, int row, int period)
+std::optional<QString> EarlierPeriodAverage::Text(
+    const ClassRecords& doc, const CGBSubject& subject, int row, int period)
 {
-    const int index = CellIndex(doc, row, period);
+    const int index = CellIndex(doc, subject, row, period);
     if (index < 0)
         return std::nullopt;
-    return Summary(doc)->m_termCells[std::size_t(index)]->m_text;
+    return Summary(doc, subject)->m_termCells[std::size_t(index)]->m_text;
 }
 
-bool EarlierPeriodAverage::Change(ClassRecords& doc, int row, int period, const QString& text)
+bool EarlierPeriodAverage::Change(
+    ClassRecords& doc, CGBSubject& subject, int row, int period, const QString& text)
 {
-    const int index = CellIndex(doc, row, period);
+    const int index = CellIndex(doc, subject, row, period);
     if (index < 0)
         return false;
-    CGBCategory& summary = *doc.m_pCurrentSubject->Category(0);
+    CGBCategory& summary = *subject.Category(0);
     summary.m_termCells[std::size_t(index)]->SetText(text);
     const std::size_t letterIndex = std::size_t(index) + 1;
     if (!doc.m_standardsBased && letterIndex < summary.m_termCells.size() && summary.m_termCells[letterIndex]) {
@@ -61,8 +63,8 @@ bool EarlierPeriodAverage::Change(ClassRecords& doc, int row, int period, const 
         summary.m_termCells[letterIndex]->SetText(letter);
     }
     if (CGBStudentRecord* student = doc.m_students[std::size_t(row)].get())
-        student->SetTermAverage(text, SubjectIndex(doc), period);
+        student->SetTermAverage(text, SubjectIndex(doc, subject), period);
     doc.SetModified(true, true);
-    doc.CalculateGrades(true);
+    doc.CalculateGrades(&subject, true);
     return true;
 }

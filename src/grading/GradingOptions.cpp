@@ -39,34 +39,32 @@ void ClearGreyMarks(CGBSubject& subject)
     }
 }
 
-// Switches the current subject's weighting: the summary's columns follow the grading
-// system, the grey marks go and the panes are rebuilt around the new grades.
-void SwitchWeighting(ClassRecords& doc, bool weighted)
+// Switches the subject's weighting: the summary's columns follow the grading system, the
+// grey marks go and the panes are rebuilt around the new grades.
+void SwitchWeighting(ClassRecords& doc, CGBSubject& subject, bool weighted)
 {
-    CGBSubject* subject = doc.m_pCurrentSubject;
-    if (!subject || !subject->Category(0))
+    if (!subject.Category(0))
         return;
-    CGBCategory& summary = *subject->Category(0);
+    CGBCategory& summary = *subject.Category(0);
     if (!doc.m_standardsBased) {
-        const int columns = CGBSubject::SummaryColumns(CategoryCount(*subject), false, weighted);
+        const int columns = CGBSubject::SummaryColumns(CategoryCount(subject), false, weighted);
         summary.m_columnCount = summary.m_columnCountCopy = std::int16_t(columns);
     }
-    subject->m_weighted = weighted ? 1 : 0;
-    ClearGreyMarks(*subject);
+    subject.m_weighted = weighted ? 1 : 0;
+    ClearGreyMarks(subject);
     doc.m_rebuildPanes = 1;
-    GradingOptions::RecalculateSubject(doc);
+    GradingOptions::RecalculateSubject(doc, subject);
 }
 
 // Each score cell with the maximum-points cell of its column: header m + (index mod m),
 // with m the smaller of the column count and half the header list.
 template <typename Update>
-void ForEachScoreCell(const ClassRecords& doc, CGBCategory& category, Update update)
+void ForEachScoreCell(const CGBSubject& subject, CGBCategory& category, Update update)
 {
     // A calculation that stopped at the missing-maximum warning holds its latch: the
     // texts wait for the calculation that follows it.
-    const CGBSubject* subject = doc.m_pCurrentSubject;
     const int m = std::min<int>(category.m_columnCount, int(category.m_headerCells.size() / 2));
-    if ((subject && subject->m_gradesUpToDate && subject->m_gradesStopped) || m <= 0)
+    if ((subject.m_gradesUpToDate && subject.m_gradesStopped) || m <= 0)
         return;
     for (auto& cell : category.m_cells) {
         if (cell)
@@ -76,36 +74,29 @@ void ForEachScoreCell(const ClassRecords& doc, CGBCategory& category, Update upd
 
 } // namespace
 
-void GradingOptions::Recalculate(ClassRecords& doc)
+void GradingOptions::Recalculate(ClassRecords& doc, CGBSubject* shown)
 {
     doc.SetModified(true, true);
-    doc.CalculateGrades(true);
+    doc.CalculateGrades(shown, true);
 }
 
-void GradingOptions::RecalculateSubject(ClassRecords& doc)
+void GradingOptions::RecalculateSubject(ClassRecords& doc, CGBSubject& subject)
 {
-    if (!doc.m_pCurrentSubject) {
-        Recalculate(doc);
-        return;
-    }
-    doc.SubjectGradesEdited(*doc.m_pCurrentSubject);
-    doc.CalculateGrades(true);
+    doc.SubjectGradesEdited(subject);
+    doc.CalculateGrades(&subject, true);
 }
 
-void GradingOptions::SetDropCounts(ClassRecords& doc, const std::vector<int>& counts)
+void GradingOptions::SetDropCounts(ClassRecords& doc, CGBSubject& subject, const std::vector<int>& counts)
 {
-    CGBSubject* subject = doc.m_pCurrentSubject;
-    if (!subject)
-        return;
-    for (int k = 1; k <= CategoryCount(*subject) && std::size_t(k) <= counts.size(); ++k) {
-        CGBCategory* category = subject->Category(k);
+    for (int k = 1; k <= CategoryCount(subject) && std::size_t(k) <= counts.size(); ++k) {
+        CGBCategory* category = subject.Category(k);
         if (!category)
             continue;
         category->ClearDropMarks();
         category->m_dropCount = std::int16_t(std::clamp(counts[std::size_t(k - 1)], 0, 32767));
         category->m_dropLowest = category->m_dropCount != 0 ? 1 : 0;
     }
-    RecalculateSubject(doc);
+    RecalculateSubject(doc, subject);
 }
 
 QString GradingOptions::DropStatusText(const CGBSubject& subject)
@@ -129,22 +120,20 @@ std::vector<GradingOptions::WeightRow> GradingOptions::CategoryWeightRows(CGBSub
     return rows;
 }
 
-bool GradingOptions::ApplyCategoryWeights(ClassRecords& doc, const std::vector<int>& percents, Prompt* prompt)
+bool GradingOptions::ApplyCategoryWeights(
+    CGBSubject& subject, const std::vector<int>& percents, Prompt* prompt)
 {
-    CGBSubject* subject = doc.m_pCurrentSubject;
-    if (!subject)
-        return true;
-    const int n = CategoryCount(*subject);
-    subject->m_weights.resize(std::size_t(std::max(n, 0)));
+    const int n = CategoryCount(subject);
+    subject.m_weights.resize(std::size_t(std::max(n, 0)));
     auto next = percents.begin();
     int total = 0;
     bool anyIncluded = false;
     for (int k = 1; k <= n; ++k) {
-        CGBCategory* category = subject->Category(k);
+        CGBCategory* category = subject.Category(k);
         const bool included = category && !category->m_excluded;
         const int percent = included && next != percents.end() ? std::max(*next++, 0) : 0;
         total += percent;
-        subject->SetCategoryWeight(k, std::uint32_t(percent) * 100);
+        subject.SetCategoryWeight(k, std::uint32_t(percent) * 100);
         if (included) {
             category->SetWeight(std::int16_t(std::min(percent, 32767)));
             anyIncluded = true;
@@ -172,14 +161,14 @@ bool GradingOptions::WeightsNeedEditing(const CGBSubject& subject)
     return total != kWholeWeights;
 }
 
-void GradingOptions::SwitchToWeighted(ClassRecords& doc)
+void GradingOptions::SwitchToWeighted(ClassRecords& doc, CGBSubject& subject)
 {
-    SwitchWeighting(doc, true);
+    SwitchWeighting(doc, subject, true);
 }
 
-void GradingOptions::SwitchToUnweighted(ClassRecords& doc)
+void GradingOptions::SwitchToUnweighted(ClassRecords& doc, CGBSubject& subject)
 {
-    SwitchWeighting(doc, false);
+    SwitchWeighting(doc, subject, false);
 }
 
 QString GradingOptions::WeightingStatusText(const CGBSubject& subject)
@@ -187,14 +176,12 @@ QString GradingOptions::WeightingStatusText(const CGBSubject& subject)
     return subject.m_weighted ? QStringLiteral("  Weighted Categories") : QStringLiteral(" Unweighted Points ");
 }
 
-bool GradingOptions::SetExcludedCategories(ClassRecords& doc, const std::vector<bool>& excluded)
+bool GradingOptions::SetExcludedCategories(
+    ClassRecords& doc, CGBSubject& subject, const std::vector<bool>& excluded)
 {
-    CGBSubject* subject = doc.m_pCurrentSubject;
-    if (!subject)
-        return false;
     bool changed = false;
-    for (int k = 1; k <= CategoryCount(*subject) && std::size_t(k) <= excluded.size(); ++k) {
-        CGBCategory* category = subject->Category(k);
+    for (int k = 1; k <= CategoryCount(subject) && std::size_t(k) <= excluded.size(); ++k) {
+        CGBCategory* category = subject.Category(k);
         if (!category)
             continue;
         const bool exclude = excluded[std::size_t(k - 1)];
@@ -203,24 +190,24 @@ bool GradingOptions::SetExcludedCategories(ClassRecords& doc, const std::vector<
         if (exclude)
             category->SetWeight(0);
     }
-    RecalculateSubject(doc);
+    RecalculateSubject(doc, subject);
     doc.m_rebuildPanes = 1;
-    return changed && subject->m_weighted;
+    return changed && subject.m_weighted;
 }
 
-void GradingOptions::ToggleExcuseEmptyCategories(ClassRecords& doc)
+void GradingOptions::ToggleExcuseEmptyCategories(ClassRecords& doc, CGBSubject* shown)
 {
     doc.m_excuseEmptyCategories = doc.m_excuseEmptyCategories ? 0 : 1;
     if (doc.m_currentCategory == 1)
         doc.m_rebuildPanes = 1;
-    Recalculate(doc);
+    Recalculate(doc, shown);
 }
 
-void GradingOptions::ToggleExcuseMissing(ClassRecords& doc, AppState& program)
+void GradingOptions::ToggleExcuseMissing(ClassRecords& doc, CGBSubject* shown, AppState& program)
 {
     SetCountMissingAsZero(program, program.excuseMissingAssignments);
     doc.InvalidateGrades();
-    doc.CalculateGrades(true);
+    doc.CalculateGrades(shown, true);
 }
 
 void GradingOptions::SetCountMissingAsZero(AppState& program, bool countAsZero)
@@ -230,15 +217,15 @@ void GradingOptions::SetCountMissingAsZero(AppState& program, bool countAsZero)
         profile->Set(ProfileKey::MissingCountsAsZero, countAsZero ? 1 : 0);
 }
 
-bool GradingOptions::SetDecimalPlaces(ClassRecords& doc, int places)
+bool GradingOptions::SetDecimalPlaces(ClassRecords& doc, CGBSubject& subject, int places)
 {
-    if (places < 0 || places > 2 || !doc.m_pCurrentSubject)
+    if (places < 0 || places > 2)
         return false;
     doc.m_decimalPlaces = places;
-    for (int k = 1; k <= CategoryCount(*doc.m_pCurrentSubject); ++k) {
-        if (CGBCategory* category = doc.m_pCurrentSubject->Category(k)) {
-            UpdateCategoryPercents(doc, *category);
-            UpdateCategoryPoints(doc, *category);
+    for (int k = 1; k <= CategoryCount(subject); ++k) {
+        if (CGBCategory* category = subject.Category(k)) {
+            UpdateCategoryPercents(subject, *category);
+            UpdateCategoryPoints(subject, *category);
             category->RecalcCellWidth(true);
         }
     }
@@ -248,26 +235,29 @@ bool GradingOptions::SetDecimalPlaces(ClassRecords& doc, int places)
     return true;
 }
 
-void GradingOptions::SetDisplayMode(ClassRecords& doc, CGBCategory& category, int mode)
+void GradingOptions::SetDisplayMode(
+    ClassRecords& doc, const CGBSubject& subject, CGBCategory& category, int mode)
 {
     category.m_displayMode = std::int16_t(mode);
     category.RecalcCellWidth(true);
     if (mode == DISPLAY_PERCENTS) {
-        UpdateCategoryPercents(doc, category);
+        UpdateCategoryPercents(subject, category);
         return;
     }
-    UpdateCategoryPoints(doc, category);
+    UpdateCategoryPoints(subject, category);
     doc.SetModified(true, true);
 }
 
-void GradingOptions::UpdateCategoryPercents(const ClassRecords& doc, CGBCategory& category)
+void GradingOptions::UpdateCategoryPercents(const CGBSubject& subject, CGBCategory& category)
 {
-    ForEachScoreCell(doc, category, [](CGBCellRecord& cell, const CGBCellRecord* header) { cell.UpdatePercentText(header); });
+    ForEachScoreCell(subject, category,
+        [](CGBCellRecord& cell, const CGBCellRecord* header) { cell.UpdatePercentText(header); });
 }
 
-void GradingOptions::UpdateCategoryPoints(const ClassRecords& doc, CGBCategory& category)
+void GradingOptions::UpdateCategoryPoints(const CGBSubject& subject, CGBCategory& category)
 {
-    ForEachScoreCell(doc, category, [](CGBCellRecord& cell, const CGBCellRecord* header) { cell.UpdatePointsText(header); });
+    ForEachScoreCell(subject, category,
+        [](CGBCellRecord& cell, const CGBCellRecord* header) { cell.UpdatePointsText(header); });
 }
 
 bool GradingOptions::TermWeightsReachTotal(const std::vector<std::uint32_t>& weights)
@@ -300,11 +290,16 @@ bool GradingOptions::HasTermWeights(const ClassRecords& doc)
         [](const auto& subject) { return subject && !subject->m_termWeights.empty(); });
 }
 
-void GradingOptions::GradingScaleEdited(ClassRecords& doc, bool saveAsDefault, Profile* profile)
+void GradingOptions::GradingScaleEdited(
+    ClassRecords& doc, CGBSubject* shown, bool saveAsDefault, Profile* profile)
 {
     if (saveAsDefault)
-        GradeScales::SaveDefaultGradeScales(doc, doc.m_pCurrentSubject, profile);
-    RecalculateSubject(doc);
+        GradeScales::SaveDefaultGradeScales(doc, shown, profile);
+    if (!shown) {
+        Recalculate(doc, shown);
+        return;
+    }
+    RecalculateSubject(doc, *shown);
 }
 
 void GradingOptions::PadRubricScale(ClassRecords& doc)

@@ -27,13 +27,13 @@ TermWeightsStep::Form TermWeightsStep::FormOf(
     return form;
 }
 
-void TermWeightsStep::Run(ClassRecords& doc, const Ask& ask, Prompt* prompt)
+void TermWeightsStep::Run(ClassRecords& doc, CGBSubject* shown, const Ask& ask, Prompt* prompt)
 {
     for (const auto& subject : doc.m_subjects) {
         if (subject)
             EditSubject(doc, *subject, ask, prompt);
     }
-    GradingOptions::Recalculate(doc);
+    GradingOptions::Recalculate(doc, shown);
 }
 
 bool TermWeightsStep::EditSubject(

@@ -17,14 +17,15 @@ namespace {
 const QString kNoWeight = QStringLiteral(
     "The category you selected has not been assigned a weight and scores will not count toward your average.");
 
-CGBCategory* CategoryOf(const ClassRecords& doc, int k)
+CGBCategory* CategoryOf(CGBSubject& subject, int k)
 {
-    return doc.m_pCurrentSubject && k >= 1 ? doc.m_pCurrentSubject->Category(k) : nullptr;
+    return k >= 1 ? subject.Category(k) : nullptr;
 }
 
-int CategoryCount(const ClassRecords& doc)
+// The subject's categories besides its "Summary".
+int RealCategories(const CGBSubject& subject)
 {
-    return doc.m_pCurrentSubject ? int(doc.m_pCurrentSubject->m_categories.size()) - 1 : 0;
+    return int(subject.m_categories.size()) - 1;
 }
 
 // Earned and remaining possible points after excused and dropped work.
@@ -45,56 +46,60 @@ WhatIfProjection::CategoryPoints RemainingPoints(AppState& program, CGBCategory&
 }
 
 // A category's scores as the program's calculation reads them.
-CategoryScores ScoresOf(const ClassRecords& doc, const AppState& program, const CGBCategory& category)
+CategoryScores ScoresOf(const CGBSubject& subject, const AppState& program, const CGBCategory& category)
 {
-    return CategoryScores(category, doc.m_pCurrentSubject, GradeCalculation::ProgramOptions(program).excuseMissingAssignments);
+    return CategoryScores(
+        category, &subject, GradeCalculation::ProgramOptions(program).excuseMissingAssignments);
 }
 
 } // namespace
 
-float WhatIfProjection::ProjectWhatIf(ClassRecords& doc, AppState& program, int k, float target, int addedPoints)
+float WhatIfProjection::ProjectWhatIf(
+    ClassRecords& doc, CGBSubject& subject, AppState& program, int k, float target, int addedPoints)
 {
-    if (CategoryCount(doc) < 1 || doc.m_currentStudent < 0)
+    if (RealCategories(subject) < 1 || doc.m_currentStudent < 0)
         return 0;
     doc.Observer().ClearSelection();
-    doc.CalculateGrades(false);
-    const int n = CategoryCount(doc);
-    if (!doc.m_pCurrentSubject->m_weighted) {
+    doc.CalculateGrades(&subject, false);
+    const int n = RealCategories(subject);
+    if (!subject.m_weighted) {
         float earned = 0;
         float possible = 0;
         for (int i = 1; i <= n; ++i) {
-            const CategoryPoints points = GetWhatIfCategoryTotals(doc, program, i);
+            const CategoryPoints points = GetWhatIfCategoryTotals(doc, subject, program, i);
             earned += points.earned;
             possible += points.possible;
         }
         return target * (float(addedPoints) + possible) - earned;
     }
-    const CGBCategory* chosen = CategoryOf(doc, k);
+    const CGBCategory* chosen = CategoryOf(subject, k);
     const float share = chosen ? float(chosen->m_weight) / 100.0f : 0.0f;
     if (share == 0) {
         if (Prompt* prompt = program.prompt)
             prompt->Inform(ProgramName::kTitle, kNoWeight, Prompt::Icon::Warning);
         return 0;
     }
-    const CategoryPoints own = GetWhatIfCategoryPercent(doc, program, k);
+    const CategoryPoints own = GetWhatIfCategoryPercent(doc, subject, program, k);
     float others = 0;
     for (int i = 1; i <= n; ++i) {
         if (i != k)
-            others += GetWhatIfCategoryPercent(doc, program, i).percent * float(CategoryOf(doc, i)->m_weight) / 100.0f;
+            others += GetWhatIfCategoryPercent(doc, subject, program, i).percent
+                * float(CategoryOf(subject, i)->m_weight) / 100.0f;
     }
     return (float(addedPoints) + own.possible) * (target - others / 100.0f) / share - own.earned;
 }
 
-WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryPercent(ClassRecords& doc, AppState& program, int k)
+WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryPercent(
+    ClassRecords& doc, CGBSubject& subject, AppState& program, int k)
 {
-    CGBCategory* category = CategoryOf(doc, k);
+    CGBCategory* category = CategoryOf(subject, k);
     if (!category)
         return {};
     const int row = doc.m_currentStudent;
-    CategoryScores scores = ScoresOf(doc, program, *category);
+    CategoryScores scores = ScoresOf(subject, program, *category);
     const PointsPossible possible = category->GetPointsPossible(scores);
     const StudentTotals totals = category->GetStudentTotals(row, scores, true);
-    const CGBCategory* summary = doc.m_pCurrentSubject->Category(0);
+    const CGBCategory* summary = subject.Category(0);
     if (!summary || !summary->Cell(row, 2 * k) || possible.total == totals.excusedPossible)
         return {0, possible.total, totals.earned};
     CategoryPoints points = RemainingPoints(program, *category, scores, row, possible, totals);
@@ -102,14 +107,15 @@ WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryPercent(Clas
     return points;
 }
 
-WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryTotals(ClassRecords& doc, AppState& program, int k)
+WhatIfProjection::CategoryPoints WhatIfProjection::GetWhatIfCategoryTotals(
+    ClassRecords& doc, CGBSubject& subject, AppState& program, int k)
 {
-    CGBCategory* category = CategoryOf(doc, k);
-    CGBCategory* summary = doc.m_pCurrentSubject ? doc.m_pCurrentSubject->Category(0) : nullptr;
+    CGBCategory* category = CategoryOf(subject, k);
+    CGBCategory* summary = subject.Category(0);
     if (!category || !summary)
         return {};
-    GradeRun::GrowSummary(doc, *summary, 3 * (CategoryCount(doc) + 1));
-    CategoryScores scores = ScoresOf(doc, program, *category);
+    GradeRun::GrowSummary(doc, *summary, 3 * (RealCategories(subject) + 1));
+    CategoryScores scores = ScoresOf(subject, program, *category);
     const PointsPossible possible = category->GetPointsPossible(scores);
     category->SetTotalPoints(SaturateToInt32(possible.total));
     const StudentTotals totals = category->GetStudentTotals(doc.m_currentStudent, scores, true);

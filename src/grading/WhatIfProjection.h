@@ -2,10 +2,11 @@
 
 struct AppState;
 class CGBCategory;
+class CGBSubject;
 class ClassRecords;
 
 // The What If? calculator: how many points the current student must score on the next
-// assignment, worth a given number of points, to reach a target overall percent. It counts
+// assignment of a subject, worth a given number of points, to reach a target overall percent. It counts
 // a category as the grade calculation does, except that a category excused or empty for the
 // student still counts (as 0) in a weighted average and an unweighted projection counts
 // excluded categories too.
@@ -20,16 +21,19 @@ public:
         float earned = 0;
     };
 
-    // The points needed; target is a fraction (0.9 for 90%), added the new assignment's
-    // points. In a weighted subject the assignment goes to category k (1-based); a category
-    // without weight is reported to the teacher and gives 0. 0 without a current student.
-    // The program the class was made in gives the missing-work switch and the prompt.
-    static float ProjectWhatIf(ClassRecords& doc, AppState& program, int k, float target, int addedPoints);
+    // The points needed in the subject; target is a fraction (0.9 for 90%), added the new
+    // assignment's points. In a weighted subject the assignment goes to category k (1-based);
+    // a category without weight is reported to the teacher and gives 0. 0 without a current
+    // student. The program the class was made in gives the missing-work switch and the prompt.
+    static float ProjectWhatIf(
+        ClassRecords& doc, CGBSubject& subject, AppState& program, int k, float target, int addedPoints);
 
     // The current student's percent in category k of a weighted subject; 0 when everything
     // is excused.
-    static CategoryPoints GetWhatIfCategoryPercent(ClassRecords& doc, AppState& program, int k);
+    static CategoryPoints GetWhatIfCategoryPercent(
+        ClassRecords& doc, CGBSubject& subject, AppState& program, int k);
     // The current student's earned and possible points in category k of an unweighted
     // subject; the category's total points are refreshed on the way.
-    static CategoryPoints GetWhatIfCategoryTotals(ClassRecords& doc, AppState& program, int k);
+    static CategoryPoints GetWhatIfCategoryTotals(
+        ClassRecords& doc, CGBSubject& subject, AppState& program, int k);
 };

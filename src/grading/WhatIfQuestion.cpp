@@ -19,7 +19,8 @@ WhatIfQuestion::Answer Refused(const QString& message)
 
 } // namespace
 
-WhatIfQuestion::Answer WhatIfQuestion::Calculate(ClassRecords& doc, AppState& program, bool weighted) const
+WhatIfQuestion::Answer WhatIfQuestion::Calculate(
+    ClassRecords& doc, CGBSubject& subject, AppState& program, bool weighted) const
 {
     const double points = TextToDouble(pointsText);
     if (pointsText.isEmpty() || points == 0)
@@ -31,7 +32,7 @@ WhatIfQuestion::Answer WhatIfQuestion::Calculate(ClassRecords& doc, AppState& pr
         return Refused(kNoCategory);
     // A point value beyond the whole numbers is held at their limit rather than wrapped.
     const float needed = WhatIfProjection::ProjectWhatIf(
-        doc, program, weighted ? category : 0, NarrowToFloat(target / 100), SaturateToInt32(points));
+        doc, subject, program, weighted ? category : 0, NarrowToFloat(target / 100), SaturateToInt32(points));
     return {QString(), Sentence(targetText, needed), needed};
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 
 struct AppState;
+class CGBSubject;
 class ClassRecords;
 
 // A What If? question as the teacher types it: the point value of the next assignment,
@@ -24,10 +25,10 @@ struct WhatIfQuestion {
     static const QString kNoTarget;
     static const QString kNoCategory;
 
-    // Answers for the class's current student and subject; `weighted` says which dialog
+    // Answers for the class's current student in the subject; `weighted` says which dialog
     // asks (the weighted one needs a category); the program the class was made in gives the
     // missing-work switch and the prompt.
-    Answer Calculate(ClassRecords& doc, AppState& program, bool weighted) const;
+    Answer Calculate(ClassRecords& doc, CGBSubject& subject, AppState& program, bool weighted) const;
     // "To achieve an average of " + the target as typed + ", you must score " + the points
     // with one decimal + " points on the next assignment".
     static QString Sentence(const QString& targetText, float needed);

@@ -32,6 +32,7 @@ bool GradingScaleEdit::Apply(CGDoc& doc, const ScaleForm* edited)
         return false;
     if (edited && scale)
         edited->ApplyTo(*scale);
-    GradingOptions::GradingScaleEdited(doc, edited && edited->saveAsDefault, doc.Program().profile);
+    GradingOptions::GradingScaleEdited(
+        doc, doc.m_pCurrentSubject, edited && edited->saveAsDefault, doc.Program().profile);
     return true;
 }

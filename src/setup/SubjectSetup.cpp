@@ -68,7 +68,7 @@ bool SubjectSetup::EnterWeights(CGBSubject& subject)
             m_pages.CategoryWeightsPage(GradingOptions::CategoryWeightRows(subject));
         if (!percents)
             return false;
-        if (GradingOptions::ApplyCategoryWeights(m_doc, *percents, m_doc.Program().prompt))
+        if (GradingOptions::ApplyCategoryWeights(subject, *percents, m_doc.Program().prompt))
             return true;
     }
 }

@@ -142,7 +142,8 @@ Outcome Weights(ToolRun& run, CGDoc& doc, const QJsonObject& op)
         percents.push_back(weight.toInt());
     const std::size_t shown = run.Prompt().Shown();
     return Checked(
-        GradingOptions::ApplyCategoryWeights(doc, percents, doc.Program().prompt), shown, run, QString());
+        GradingOptions::ApplyCategoryWeights(*doc.m_pCurrentSubject, percents, doc.Program().prompt), shown,
+        run, QString());
 }
 
 // Runs a structure edit; a refusal with a message stops, one without fails.

@@ -41,6 +41,12 @@ Outcome NoSuchChoice()
     return {Outcome::Failed, QStringLiteral("the class has no such choice")};
 }
 
+// The subject the commands act on (ChooseSubject).
+CGBSubject& Chosen(CGDoc& doc)
+{
+    return *doc.m_pCurrentSubject;
+}
+
 // The weights dialog answered once with the operation's "weights" (none: Cancel); weights
 // the program refuses stop the run where the dialog would come back.
 Outcome EnterWeights(ToolRun& run, CGDoc& doc, const QJsonObject& op)
@@ -48,24 +54,24 @@ Outcome EnterWeights(ToolRun& run, CGDoc& doc, const QJsonObject& op)
     const std::optional<std::vector<int>> weights = Numbers(op, "weights");
     const std::size_t shown = run.Prompt().Shown();
     const bool accepted = CategoryWeightsStep::EditOnce(
-        doc, [&weights](const auto&) { return weights; }, doc.Program().prompt);
+        Chosen(doc), [&weights](const auto&) { return weights; }, doc.Program().prompt);
     return accepted || run.Prompt().Shown() == shown ? Outcome::Done : Outcome::Stopped;
 }
 
 Outcome Weighted(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
-    if (GradingOptions::WeightsNeedEditing(*doc.m_pCurrentSubject) && EnterWeights(run, doc, op).kind != Outcome::Done)
+    if (GradingOptions::WeightsNeedEditing(Chosen(doc)) && EnterWeights(run, doc, op).kind != Outcome::Done)
         return Outcome::Stopped;
-    GradingOptions::SwitchToWeighted(doc);
+    GradingOptions::SwitchToWeighted(doc, Chosen(doc));
     return Outcome::Done;
 }
 
 Outcome CategoryWeights(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
-    if (!doc.m_pCurrentSubject->m_weighted)
+    if (!Chosen(doc).m_weighted)
         return Outcome::Done;
     const Outcome entered = EnterWeights(run, doc, op);
-    GradingOptions::Recalculate(doc);
+    GradingOptions::Recalculate(doc, &Chosen(doc));
     return entered;
 }
 
@@ -76,20 +82,20 @@ Outcome ExcuseCategories(ToolRun&, CGDoc& doc, const QJsonObject& op)
         excluded.push_back(value.toBool());
     const std::optional<std::vector<int>> weights = Numbers(op, "weights");
     CategoryWeightsStep::SetExcludedCategories(
-        doc, excluded, [&weights](const auto&) { return weights; }, doc.Program().prompt);
+        doc, Chosen(doc), excluded, [&weights](const auto&) { return weights; }, doc.Program().prompt);
     return Outcome::Done;
 }
 
 Outcome DropLowScore(ToolRun&, CGDoc& doc, const QJsonObject& op)
 {
-    GradingOptions::SetDropCounts(doc, Numbers(op, "counts").value_or(std::vector<int>{}));
+    GradingOptions::SetDropCounts(doc, Chosen(doc), Numbers(op, "counts").value_or(std::vector<int>{}));
     return Outcome::Done;
 }
 
 Outcome DecimalPlaces(ToolRun&, CGDoc& doc, const QJsonObject& op)
 {
-    return GradingOptions::SetDecimalPlaces(doc, op.value(QLatin1String("places")).toInt(-1)) ? Outcome::Done
-                                                                                              : NoSuchChoice();
+    const int places = op.value(QLatin1String("places")).toInt(-1);
+    return GradingOptions::SetDecimalPlaces(doc, Chosen(doc), places) ? Outcome::Done : NoSuchChoice();
 }
 
 // One entry of "subjects" per subject in order: its weights, or null for Cancel.
@@ -104,23 +110,28 @@ Outcome PeriodWeights(ToolRun&, CGDoc& doc, const QJsonObject& op)
         if (!TermWeightsStep::EditSubject(doc, *doc.m_subjects[s], once, doc.Program().prompt))
             return Outcome::Stopped;
     }
-    GradingOptions::Recalculate(doc);
+    GradingOptions::Recalculate(doc, &Chosen(doc));
     return Outcome::Done;
 }
 
 Outcome PreviousAverage(ToolRun&, CGDoc& doc, const QJsonObject& op)
 {
     // Row and period count from 1; not given, they name none.
-    const bool changed = EarlierPeriodAverage::Change(doc, op.value(QLatin1String("row")).toInt(0) - 1,
+    const bool changed = EarlierPeriodAverage::Change(doc, Chosen(doc), op.value(QLatin1String("row")).toInt(0) - 1,
         op.value(QLatin1String("period")).toInt(0) - 1, op.value(QLatin1String("average")).toString());
     return changed ? Outcome::Done : NoSuchChoice();
 }
 
-// A switch without a dialog.
-template <void (*Change)(ClassRecords&)>
-Outcome Switch(ToolRun&, CGDoc& doc, const QJsonObject&)
+// The switches without a dialog.
+Outcome UnweightedPoints(ToolRun&, CGDoc& doc, const QJsonObject&)
 {
-    Change(doc);
+    GradingOptions::SwitchToUnweighted(doc, Chosen(doc));
+    return Outcome::Done;
+}
+
+Outcome ExcuseEmptyCategories(ToolRun&, CGDoc& doc, const QJsonObject&)
+{
+    GradingOptions::ToggleExcuseEmptyCategories(doc, &Chosen(doc));
     return Outcome::Done;
 }
 
@@ -135,10 +146,10 @@ const ToolOperationTable& Operations()
     static const ToolOperationTable operations = {
         {QStringLiteral("ID_GRADING_DROP_LOW_SCORE"), &DropLowScore},
         {QStringLiteral("ID_GRADING_WEIGHTED_CATEGORIES"), &Weighted},
-        {QStringLiteral("ID_GRADING_UNWEIGHTED_POINTS"), &Switch<&GradingOptions::SwitchToUnweighted>},
+        {QStringLiteral("ID_GRADING_UNWEIGHTED_POINTS"), &UnweightedPoints},
         {QStringLiteral("ID_GRADING_CATEGORY_WEIGHTS"), &CategoryWeights},
         {QStringLiteral("ID_GRADING_EXCUSE_CATEGORIES"), &ExcuseCategories},
-        {QStringLiteral("ID_GRADING_EXCUSE_EMPTY_CATEGORIES"), &Switch<&GradingOptions::ToggleExcuseEmptyCategories>},
+        {QStringLiteral("ID_GRADING_EXCUSE_EMPTY_CATEGORIES"), &ExcuseEmptyCategories},
         {QStringLiteral("ID_GRADING_SHOW_DECIMAL_PLACES"), &DecimalPlaces},
         {QStringLiteral("ID_GRADING_PERIOD_WEIGHTS"), &PeriodWeights},
         {QStringLiteral("ID_GRADING_DISPLAY_SUBJECT_AVERAGES"), &SubjectAverages},

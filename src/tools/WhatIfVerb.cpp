@@ -29,8 +29,9 @@ int WhatIf(ToolRun& run)
     const WhatIfQuestion question{
         run.Option(QStringLiteral("points")), run.Option(QStringLiteral("target")), *category};
     const std::size_t shownBefore = run.Prompt().Shown();
+    CGBSubject& subject = *doc->m_pCurrentSubject;
     const WhatIfQuestion::Answer answer
-        = question.Calculate(*doc, doc->Program(), doc->m_pCurrentSubject->m_weighted != 0);
+        = question.Calculate(*doc, subject, doc->Program(), subject.m_weighted != 0);
     if (!answer.refusal.isEmpty()) {
         run.Prompt().Inform(QStringLiteral("G"), answer.refusal, Prompt::Icon::Warning);
         return run.Stop();

@@ -31,12 +31,13 @@ TEST(GradingOptions, DropCountsSwitchDroppingAndRecalculate)
 {
     TestEnvironment env;
     auto doc = Make({{{"10", "10"}, {{"4", "8"}}}, {{"10"}, {{"5"}}}});
-    GradingOptions::SetDropCounts(*doc, {1, 0});
+    CGBSubject& subject = *doc->m_pCurrentSubject;
+    GradingOptions::SetDropCounts(*doc, subject, {1, 0});
     EXPECT_EQ(Category(*doc, 1).m_dropLowest, 1);
     EXPECT_EQ(Category(*doc, 2).m_dropLowest, 0);
     EXPECT_EQ(GradingOptions::DropStatusText(*doc->m_pCurrentSubject), QStringLiteral("Drop Lowest Score"));
     EXPECT_EQ(Summary(*doc, 4), QStringLiteral("80.0%"));
-    GradingOptions::SetDropCounts(*doc, {0, 0});
+    GradingOptions::SetDropCounts(*doc, subject, {0, 0});
     EXPECT_EQ(GradingOptions::DropStatusText(*doc->m_pCurrentSubject), QStringLiteral(" "));
     EXPECT_EQ(Summary(*doc, 4), QStringLiteral("60.0%"));
     EXPECT_EQ(Category(*doc, 1).Cell(0, 0)->m_dropped, 0);
@@ -52,21 +53,21 @@ TEST(GradingOptions, CategoryWeightsMustTotalAHundred)
     EXPECT_EQ(rows[0].percent, 0);
     EXPECT_EQ(subject.m_weights.size(), 3u);
 
-    EXPECT_FALSE(GradingOptions::ApplyCategoryWeights(*doc, {30, 30, 30}, doc->Program().prompt));
+    EXPECT_FALSE(GradingOptions::ApplyCategoryWeights(subject, {30, 30, 30}, doc->Program().prompt));
     EXPECT_EQ(Texts(env.prompt()), std::vector<QString>{QStringLiteral("Category weights must total 100")});
-    EXPECT_TRUE(GradingOptions::ApplyCategoryWeights(*doc, {40, 40, 20}, doc->Program().prompt));
+    EXPECT_TRUE(GradingOptions::ApplyCategoryWeights(subject, {40, 40, 20}, doc->Program().prompt));
     EXPECT_EQ(subject.m_weights, (std::vector<std::uint32_t>{4000, 4000, 2000}));
     EXPECT_EQ(Category(*doc, 3).m_weight, 20);
 
     Category(*doc, 2).m_excluded = 1;
     EXPECT_EQ(GradingOptions::CategoryWeightRows(subject).size(), 2u);
-    EXPECT_TRUE(GradingOptions::ApplyCategoryWeights(*doc, {70, 30}, doc->Program().prompt));
+    EXPECT_TRUE(GradingOptions::ApplyCategoryWeights(subject, {70, 30}, doc->Program().prompt));
     EXPECT_EQ(subject.m_weights, (std::vector<std::uint32_t>{7000, 0, 3000}));
     EXPECT_EQ(Category(*doc, 2).m_weight, 40); // an excluded category keeps its own
 
     for (int k = 1; k <= 3; ++k)
         Category(*doc, k).m_excluded = 1;
-    EXPECT_TRUE(GradingOptions::ApplyCategoryWeights(*doc, {}, doc->Program().prompt));
+    EXPECT_TRUE(GradingOptions::ApplyCategoryWeights(subject, {}, doc->Program().prompt));
     EXPECT_TRUE(env.prompt().Messages().back().text.startsWith(QStringLiteral("All Assignment Categories have been excluded")));
     EXPECT_EQ(env.prompt().Messages().back().title, kTitle);
 }
@@ -75,16 +76,17 @@ TEST(GradingOptions, SwitchingTheWeightingReshapesTheSummaryAndKeepsTheWeights)
 {
     TestEnvironment env;
     auto doc = ThreeOptionCategories();
+    CGBSubject& subject = *doc->m_pCurrentSubject;
     EXPECT_TRUE(GradingOptions::WeightsNeedEditing(*doc->m_pCurrentSubject));
-    GradingOptions::ApplyCategoryWeights(*doc, {50, 25, 25}, doc->Program().prompt);
+    GradingOptions::ApplyCategoryWeights(subject, {50, 25, 25}, doc->Program().prompt);
     EXPECT_FALSE(GradingOptions::WeightsNeedEditing(*doc->m_pCurrentSubject));
-    GradingOptions::SwitchToWeighted(*doc);
+    GradingOptions::SwitchToWeighted(*doc, subject);
     EXPECT_EQ(Category(*doc, 0).m_columnCount, 8);
     EXPECT_EQ(GradingOptions::WeightingStatusText(*doc->m_pCurrentSubject), QStringLiteral("  Weighted Categories"));
     EXPECT_EQ(Summary(*doc, 0), QStringLiteral("65.0%"));
     EXPECT_EQ(doc->m_rebuildPanes, 1);
 
-    GradingOptions::SwitchToUnweighted(*doc);
+    GradingOptions::SwitchToUnweighted(*doc, subject);
     EXPECT_EQ(Category(*doc, 0).m_columnCount, 12);
     EXPECT_EQ(GradingOptions::WeightingStatusText(*doc->m_pCurrentSubject), QStringLiteral(" Unweighted Points "));
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("60.0%"));
@@ -95,14 +97,15 @@ TEST(GradingOptions, ExcludingACategoryGreysItAndLeavesItOut)
 {
     TestEnvironment env;
     auto doc = ThreeOptionCategories();
-    EXPECT_FALSE(GradingOptions::SetExcludedCategories(*doc, {false, false, true}));
+    CGBSubject& subject = *doc->m_pCurrentSubject;
+    EXPECT_FALSE(GradingOptions::SetExcludedCategories(*doc, subject, {false, false, true}));
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("70.0%"));
     EXPECT_EQ(Category(*doc, 0).Cell(0, 9)->m_greyed, 1);
     EXPECT_EQ(Category(*doc, 3).Cell(0, 0)->m_text, QStringLiteral("4")); // its scores stay
 
     doc->m_pCurrentSubject->m_weighted = 1;
-    EXPECT_TRUE(GradingOptions::SetExcludedCategories(*doc, {false, false, false}));
-    EXPECT_FALSE(GradingOptions::SetExcludedCategories(*doc, {false, false, false}));
+    EXPECT_TRUE(GradingOptions::SetExcludedCategories(*doc, subject, {false, false, false}));
+    EXPECT_FALSE(GradingOptions::SetExcludedCategories(*doc, subject, {false, false, false}));
 }
 
 TEST(GradingOptions, ExcusingEmptyCategoriesTogglesAndRecalculates)
@@ -110,10 +113,10 @@ TEST(GradingOptions, ExcusingEmptyCategoriesTogglesAndRecalculates)
     TestEnvironment env;
     auto doc = Make({{{"100"}, {{"90"}}}, {{"100"}, {{""}}}}, {50, 50});
     doc->m_excuseEmptyAsked = 1;
-    GradingOptions::ToggleExcuseEmptyCategories(*doc);
+    GradingOptions::ToggleExcuseEmptyCategories(*doc, doc->m_pCurrentSubject);
     EXPECT_EQ(doc->m_excuseEmptyCategories, 0);
     EXPECT_EQ(Summary(*doc, 0), QStringLiteral("45.0%"));
-    GradingOptions::ToggleExcuseEmptyCategories(*doc);
+    GradingOptions::ToggleExcuseEmptyCategories(*doc, doc->m_pCurrentSubject);
     EXPECT_EQ(Summary(*doc, 0), QStringLiteral("90.0%"));
 }
 
@@ -132,7 +135,7 @@ TEST(GradingOptions, CountingMissingWorkAsZeroClearsTheExcuseSwitchForEveryClass
     doc->CalculateGrades(true);
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("80.0%"));
     doc->SetModified(false, false);
-    GradingOptions::ToggleExcuseMissing(*doc, doc->Program());
+    GradingOptions::ToggleExcuseMissing(*doc, doc->m_pCurrentSubject, doc->Program());
     EXPECT_FALSE(AppState::Global().excuseMissingAssignments);
     EXPECT_EQ(env.profile().GetInt(QStringLiteral("Version"), QStringLiteral("HS"), -1), 1);
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("40.0%"));
@@ -142,11 +145,11 @@ TEST(GradingOptions, DecimalPlacesRangeFromNoneToTwo)
 {
     TestEnvironment env;
     auto doc = Make({{{"10"}, {{"8"}}}});
-    EXPECT_FALSE(GradingOptions::SetDecimalPlaces(*doc, 3));
+    EXPECT_FALSE(GradingOptions::SetDecimalPlaces(*doc, *doc->m_pCurrentSubject, 3));
     EXPECT_EQ(doc->m_decimalPlaces, 1);
     doc->SetModified(false, false);
     doc->m_pCurrentSubject->m_gradesUpToDate = 1;
-    EXPECT_TRUE(GradingOptions::SetDecimalPlaces(*doc, 2));
+    EXPECT_TRUE(GradingOptions::SetDecimalPlaces(*doc, *doc->m_pCurrentSubject, 2));
     EXPECT_EQ(doc->m_decimalPlaces, 2);
     // Stored in the class file: a change must not be lost on close, and the grades latch stays.
     EXPECT_TRUE(doc->IsModified());
@@ -159,10 +162,10 @@ TEST(GradingOptions, OnlyThePercentDisplayLeavesTheClassUnmodified)
     TestEnvironment env;
     auto doc = Make({{{"10"}, {{"8"}}}});
     doc->SetModified(false, false);
-    GradingOptions::SetDisplayMode(*doc, Category(*doc, 1), DISPLAY_PERCENTS);
+    GradingOptions::SetDisplayMode(*doc, *doc->m_pCurrentSubject, Category(*doc, 1), DISPLAY_PERCENTS);
     EXPECT_EQ(Category(*doc, 1).m_displayMode, DISPLAY_PERCENTS);
     EXPECT_FALSE(doc->IsModified());
-    GradingOptions::SetDisplayMode(*doc, Category(*doc, 1), DISPLAY_LETTERS);
+    GradingOptions::SetDisplayMode(*doc, *doc->m_pCurrentSubject, Category(*doc, 1), DISPLAY_LETTERS);
     EXPECT_TRUE(doc->IsModified());
 }
 
@@ -207,10 +210,10 @@ TEST(GradingOptions, TheGradingScaleCanBecomeTheDefault)
     TestEnvironment env;
     auto doc = ThreeOptionCategories();
     doc->m_pCurrentSubject->m_gradeScale[0]->Set(QStringLiteral("Top"), 95);
-    GradingOptions::GradingScaleEdited(*doc, false, doc->Program().profile);
+    GradingOptions::GradingScaleEdited(*doc, doc->m_pCurrentSubject, false, doc->Program().profile);
     EXPECT_FALSE(env.profile().Contains(QStringLiteral("Grades"), QStringLiteral("GradeScale")));
     EXPECT_TRUE(doc->IsModified());
-    GradingOptions::GradingScaleEdited(*doc, true, doc->Program().profile);
+    GradingOptions::GradingScaleEdited(*doc, doc->m_pCurrentSubject, true, doc->Program().profile);
     EXPECT_TRUE(env.profile().GetString(QStringLiteral("Grades"), QStringLiteral("GradeScale")).startsWith(QStringLiteral("Top\t95.0\t")));
 
     doc->m_standardsBased = true;
@@ -225,12 +228,12 @@ TEST(WhatIf, UnweightedPointsNeededForATarget)
     TestEnvironment env;
     auto doc = Make({{{"100", "100"}, {{"80", "90"}}}});
     doc->m_currentStudent = 0;
-    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, doc->Program(), 0, 0.9f, 50), 55.0f);
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, *doc->m_pCurrentSubject, doc->Program(), 0, 0.9f, 50), 55.0f);
     Category(*doc, 1).Cell(0, 0)->SetText(QStringLiteral("100"));
     Category(*doc, 1).Cell(0, 1)->SetText(QStringLiteral("100"));
-    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, doc->Program(), 0, 0.6f, 50), -50.0f);
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, *doc->m_pCurrentSubject, doc->Program(), 0, 0.6f, 50), -50.0f);
     doc->m_currentStudent = -1;
-    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, doc->Program(), 0, 0.6f, 50), 0.0f);
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, *doc->m_pCurrentSubject, doc->Program(), 0, 0.6f, 50), 0.0f);
 }
 
 TEST(WhatIf, ADroppedScoreCountsNeitherEarnedNorPossible)
@@ -240,7 +243,7 @@ TEST(WhatIf, ADroppedScoreCountsNeitherEarnedNorPossible)
     Category(*doc, 1).m_dropLowest = 1;
     Category(*doc, 1).m_dropCount = 1;
     doc->m_currentStudent = 0;
-    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, doc->Program(), 0, 0.9f, 10), 8.0f);
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, *doc->m_pCurrentSubject, doc->Program(), 0, 0.9f, 10), 8.0f);
 }
 
 TEST(WhatIf, WeightedPointsNeededInTheChosenCategory)
@@ -248,10 +251,10 @@ TEST(WhatIf, WeightedPointsNeededInTheChosenCategory)
     TestEnvironment env;
     auto doc = Make({{{"50"}, {{"45"}}}, {{"100"}, {{"80"}}}}, {60, 40});
     doc->m_currentStudent = 0;
-    EXPECT_NEAR(WhatIfProjection::ProjectWhatIf(*doc, doc->Program(), 1, 0.9f, 50), 51.67f, 0.01f);
+    EXPECT_NEAR(WhatIfProjection::ProjectWhatIf(*doc, *doc->m_pCurrentSubject, doc->Program(), 1, 0.9f, 50), 51.67f, 0.01f);
 
     Category(*doc, 2).m_weight = 0;
-    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, doc->Program(), 2, 0.9f, 50), 0.0f);
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, *doc->m_pCurrentSubject, doc->Program(), 2, 0.9f, 50), 0.0f);
     EXPECT_EQ(env.prompt().Messages().back().text, QStringLiteral(
         "The category you selected has not been assigned a weight and scores will not count toward your average."));
 }

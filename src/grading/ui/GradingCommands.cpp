@@ -74,10 +74,11 @@ GradingCommands::GradingCommands(ClassWindow& frame)
         {.id = ID_GRADING_EXCUSE_CATEGORIES,
             .run = command(&GradingCommands::OnExcuseCategories),
             .enabled = [subject, weighted] { return subject() && !weighted(); }},
-        toggle(ID_GRADING_EXCUSE_EMPTY_CATEGORIES, &GradingOptions::ToggleExcuseEmptyCategories,
+        toggle(ID_GRADING_EXCUSE_EMPTY_CATEGORIES,
+            [](CGDoc& doc) { GradingOptions::ToggleExcuseEmptyCategories(doc, doc.m_pCurrentSubject); },
             [&frame] { return frame.Document() && frame.Document()->m_excuseEmptyCategories != 0; }),
         toggle(ID_GRADING_DONT_EXCUSE_MISSING,
-            [](CGDoc& doc) { GradingOptions::ToggleExcuseMissing(doc, doc.Program()); },
+            [](CGDoc& doc) { GradingOptions::ToggleExcuseMissing(doc, doc.m_pCurrentSubject, doc.Program()); },
             [] { return !AppState::Global().excuseMissingAssignments; }),
         {.id = ID_GRADING_SHOW_DECIMAL_PLACES, .run = command(&GradingCommands::OnShowDecimalPlaces), .enabled = subject},
         {.id = ID_GRADING_PERIOD_WEIGHTS,
@@ -107,45 +108,48 @@ void GradingCommands::OnCalculateGrades()
 void GradingCommands::OnDropLowScore()
 {
     CGDoc& doc = *m_frame.Document();
-    const CGBSubject& subject = *doc.m_pCurrentSubject;
+    CGBSubject& subject = *doc.m_pCurrentSubject;
     const auto counts = PerCategory<int>(subject, [](const CGBCategory& category) { return category.m_dropCount; });
     CDialogDropLowScore dialog(CategoryNames(subject), counts, &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
-    GradingOptions::SetDropCounts(doc, dialog.Counts());
+    GradingOptions::SetDropCounts(doc, subject, dialog.Counts());
     ShowNewGrades();
 }
 
 void GradingCommands::OnWeightedCategories()
 {
     CGDoc& doc = *m_frame.Document();
-    CategoryWeightsStep::SwitchToWeighted(doc, CGBDialogChangeWeights::Asking(&m_frame), doc.Program().prompt);
+    CategoryWeightsStep::SwitchToWeighted(
+        doc, *doc.m_pCurrentSubject, CGBDialogChangeWeights::Asking(&m_frame), doc.Program().prompt);
     ShowNewGrades();
 }
 
 void GradingCommands::OnUnweightedPoints()
 {
-    GradingOptions::SwitchToUnweighted(*m_frame.Document());
+    CGDoc& doc = *m_frame.Document();
+    GradingOptions::SwitchToUnweighted(doc, *doc.m_pCurrentSubject);
     ShowNewGrades();
 }
 
 void GradingCommands::OnCategoryWeights()
 {
     CGDoc& doc = *m_frame.Document();
-    CategoryWeightsStep::EditWeights(doc, CGBDialogChangeWeights::Asking(&m_frame), doc.Program().prompt);
+    CategoryWeightsStep::EditWeights(
+        doc, *doc.m_pCurrentSubject, CGBDialogChangeWeights::Asking(&m_frame), doc.Program().prompt);
     ShowNewGrades();
 }
 
 void GradingCommands::OnExcuseCategories()
 {
     CGDoc& doc = *m_frame.Document();
-    const CGBSubject& subject = *doc.m_pCurrentSubject;
+    CGBSubject& subject = *doc.m_pCurrentSubject;
     const auto excluded = PerCategory<bool>(subject, [](const CGBCategory& category) { return category.m_excluded != 0; });
     CGBExcuseCategories dialog(CategoryNames(subject), excluded, &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     CategoryWeightsStep::SetExcludedCategories(
-        doc, dialog.Excluded(), CGBDialogChangeWeights::Asking(&m_frame), doc.Program().prompt);
+        doc, subject, dialog.Excluded(), CGBDialogChangeWeights::Asking(&m_frame), doc.Program().prompt);
     // The grid shown, summary or category, is rebuilt around the new grey marks.
     doc.m_rebuildPanes = 1;
     ShowNewGrades(doc.m_currentCategory);
@@ -155,7 +159,8 @@ void GradingCommands::OnShowDecimalPlaces()
 {
     CGDoc& doc = *m_frame.Document();
     CGBDialogDecimalPlaces dialog(doc.m_decimalPlaces, &m_frame);
-    if (DialogRunner::Exec(dialog) != QDialog::Accepted || !GradingOptions::SetDecimalPlaces(doc, dialog.Places()))
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted
+        || !GradingOptions::SetDecimalPlaces(doc, *doc.m_pCurrentSubject, dialog.Places()))
         return;
     m_frame.RefreshGridGeometry();
     ShowNewGrades();
@@ -165,7 +170,8 @@ void GradingCommands::OnGradingPeriodWeights()
 {
     QWidget* parent = m_frame.DialogParent();
     CGDoc& doc = *m_frame.Document();
-    TermWeightsStep::Run(doc, CGBDialogSetTermWeights::Asking(parent), doc.Program().prompt);
+    TermWeightsStep::Run(
+        doc, doc.m_pCurrentSubject, CGBDialogSetTermWeights::Asking(parent), doc.Program().prompt);
     doc.m_rebuildPanes = 1;
     ShowNewGrades();
 }

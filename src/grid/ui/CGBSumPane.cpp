@@ -327,20 +327,21 @@ void CGBSumPane::PrintPage(QPainter& painter, const GridPrintContext& context)
 
 void CGBSumPane::OnLButtonDblClk(QPoint point)
 {
-    if (!m_layout || !m_doc || m_rowHeight <= 0)
+    if (!m_layout || !m_doc || !m_doc->m_pCurrentSubject || m_rowHeight <= 0)
         return;
+    CGBSubject& subject = *m_doc->m_pCurrentSubject;
     const QPoint at = point + ContentOffset();
     const int period = m_layout->TermBlockAt(at.x());
     // The last block, "Combined", is no period of its own.
     if (period < 0 || period >= m_layout->TermBlocks() - 1 || at.y() < 0)
         return;
     const int row = at.y() / m_rowHeight;
-    const std::optional<QString> average = EarlierPeriodAverage::Text(*m_doc, row, period);
+    const std::optional<QString> average = EarlierPeriodAverage::Text(*m_doc, subject, row, period);
     if (!average)
         return;
     CGBChangePrevAverage dialog(*average, this);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
-    EarlierPeriodAverage::Change(*m_doc, row, period, dialog.Average());
+    EarlierPeriodAverage::Change(*m_doc, subject, row, period, dialog.Average());
     viewport()->update();
 }

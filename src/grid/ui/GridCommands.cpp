@@ -48,7 +48,7 @@ void GridCommands::OnDisplayMode(int mode)
     // The summary has no display modes: its bar hides the buttons.
     if (!category || !subject || category == subject->Category(0))
         return;
-    GradingOptions::SetDisplayMode(doc, *category, mode);
+    GradingOptions::SetDisplayMode(doc, *subject, *category, mode);
     body->SetCurrentCell(0);
     if (mode != DISPLAY_POINTS) {
         if (CGBCellPane* names = split.NamePane())
