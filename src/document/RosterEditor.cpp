@@ -64,11 +64,11 @@ bool RosterEditor::RowExists(int row) const
     return row >= 0 && std::size_t(row) < m_doc.m_students.size() && m_doc.m_students[std::size_t(row)];
 }
 
-void RosterEditor::Changed()
+void RosterEditor::Changed(CGBSubject& shown)
 {
     m_doc.SetModified(true, true);
     m_doc.m_rebuildPanes = 1;
-    m_doc.CalculateGrades(true);
+    m_doc.CalculateGrades(&shown, true);
 }
 
 int RosterEditor::OfferEmptyRow()
@@ -84,7 +84,7 @@ int RosterEditor::OfferEmptyRow()
     return -1;
 }
 
-bool RosterEditor::InsertStudents(int position, int count)
+bool RosterEditor::InsertStudents(int position, int count, CGBSubject& shown)
 {
     if (position < 0 || position > m_doc.m_studentCount || count < 1 || count > kMaxAdded
         || m_doc.m_studentCount + count > 0x7FFF)
@@ -100,11 +100,11 @@ bool RosterEditor::InsertStudents(int position, int count)
     m_doc.LinkStudents();
     StudentRenumbering::Apply(m_doc, StudentRenumbering::Inserted(oldCount, position, count));
     ForEachRowList(m_doc, [&](CGBCategory& category) { category.InsertStudentRows(position, count); });
-    Changed();
+    Changed(shown);
     return true;
 }
 
-bool RosterEditor::DeleteStudent(int row, const WebInfoDeleter& deleteWebInfo)
+bool RosterEditor::DeleteStudent(int row, const WebInfoDeleter& deleteWebInfo, CGBSubject& shown)
 {
     if (!RowExists(row) || !RowListsAreWhole(m_doc))
         return false;
@@ -121,7 +121,7 @@ bool RosterEditor::DeleteStudent(int row, const WebInfoDeleter& deleteWebInfo)
     ForEachRowList(m_doc, [&](CGBCategory& category) { category.DeleteStudentRows(row, 1); });
     if (m_doc.m_currentStudent >= m_doc.m_studentCount)
         m_doc.m_currentStudent = std::int16_t(m_doc.m_studentCount - 1);
-    Changed();
+    Changed(shown);
     return true;
 }
 

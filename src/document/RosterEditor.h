@@ -7,13 +7,15 @@
 
 class CGBCategory;
 class CGBStudentRecord;
+class CGBSubject;
 class CGDoc;
 
 // The commands that change a class's list of students: adding, inserting and deleting
 // rows, archiving and restoring a student. Every change keeps the students, the score rows
 // of every category of every subject, the attendance months and the seats in step.
 // Questions and messages go through the application's prompt; an edit that cannot apply
-// says so and changes nothing.
+// says so and changes nothing. After a change the grades of the subject the caller hands
+// in (the one the class shows) are calculated afresh.
 class RosterEditor
 {
 public:
@@ -26,14 +28,14 @@ public:
     // no empty row or the teacher answers No (then rows are added instead).
     int OfferEmptyRow();
     // Inserts count empty students before the 0-based position (the student count appends).
-    bool InsertStudents(int position, int count);
+    bool InsertStudents(int position, int count, CGBSubject& shown);
     // Takes a removed student's web information off the web service.
     using WebInfoDeleter = std::function<void(CGBStudentRecord& removed)>;
 
     // Removes the student of the 0-based row. The teacher is asked whether the student's
     // web information goes too; on Yes `deleteWebInfo` is called (when there is one), and
     // whatever the service answers the row is removed.
-    bool DeleteStudent(int row, const WebInfoDeleter& deleteWebInfo);
+    bool DeleteStudent(int row, const WebInfoDeleter& deleteWebInfo, CGBSubject& shown);
     // Archives or restores the student of the row; the class is not marked modified.
     bool SetArchived(int row, bool archived);
     // Rows whose student has a name.
@@ -47,7 +49,7 @@ public:
 
 private:
     bool RowExists(int row) const;
-    void Changed();
+    void Changed(CGBSubject& shown);
 
     CGDoc& m_doc;
 };

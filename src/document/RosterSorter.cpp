@@ -28,9 +28,9 @@ bool HasScores(const CGBSubject& subject)
 
 } // namespace
 
-bool RosterSorter::SortAll(Key key)
+bool RosterSorter::SortAll(Key key, CGBSubject& ranking)
 {
-    return Sort(key, 0, m_doc.m_studentCount);
+    return Sort(key, 0, m_doc.m_studentCount, ranking);
 }
 
 bool RosterSorter::HasKey(Key key, const CGBStudentRecord* student) const
@@ -61,15 +61,14 @@ bool RosterSorter::Before(Key key, const CGBStudentRecord& a, const CGBStudentRe
     return false;
 }
 
-bool RosterSorter::PrepareRanks()
+bool RosterSorter::PrepareRanks(CGBSubject& ranking)
 {
     m_doc.InvalidateGrades();
-    m_doc.CalculateGrades(false);
-    const CGBSubject* subject = m_doc.m_pCurrentSubject;
-    if (!subject || !HasScores(*subject))
+    m_doc.CalculateGrades(&ranking, false);
+    if (!HasScores(ranking))
         return false;
-    const int column = OverallColumn(m_doc, *subject);
-    const CGBCategory* summary = subject->Category(0);
+    const int column = OverallColumn(m_doc, ranking);
+    const CGBCategory* summary = ranking.Category(0);
     for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
         CGBStudentRecord* student = m_doc.m_students[row].get();
         const CGBCellRecord* cell = summary ? summary->Cell(int(row), column) : nullptr;
@@ -84,7 +83,7 @@ int RosterSorter::OverallColumn(const CGDoc& doc, const CGBSubject& subject)
     return subject.m_weighted || doc.m_standardsBased ? 0 : 1;
 }
 
-bool RosterSorter::Sort(Key key, int first, int last)
+bool RosterSorter::Sort(Key key, int first, int last, CGBSubject& ranking)
 {
     const int count = int(m_doc.m_students.size());
     first = std::max(first, 0);
@@ -101,7 +100,7 @@ bool RosterSorter::Sort(Key key, int first, int last)
                 student->UpdateIdValue();
         }
     }
-    if (key == Key::Rank && !PrepareRanks())
+    if (key == Key::Rank && !PrepareRanks(ranking))
         return false;
 
     std::vector<int> oldRows(static_cast<std::size_t>(count));
@@ -139,9 +138,7 @@ void RosterSorter::ApplyStudentOrder(const std::vector<int>& oldRows)
                 category->ReorderStudentRows(oldRows);
         }
     }
-    CGBSubject* current = m_doc.m_pCurrentSubject;
     m_doc.SetModified(true, true);
     m_doc.CalculateAllSubjects();
-    m_doc.m_pCurrentSubject = current;
     m_doc.m_rebuildPanes = 1;
 }

@@ -31,45 +31,45 @@ bool StructureEditor::Refused(const QString& why)
     return false;
 }
 
-void StructureEditor::Changed(bool scores)
+void StructureEditor::Changed(CGBSubject* scoresOf)
 {
-    m_doc.SetModified(true, scores);
+    m_doc.SetModified(true, scoresOf != nullptr);
     m_doc.m_rebuildPanes = 1;
-    if (scores)
-        m_doc.CalculateGrades(true);
+    if (scoresOf)
+        m_doc.CalculateGrades(scoresOf, true);
 }
 
-CGBCategory* StructureEditor::CategoryToEdit(int k)
+CGBCategory* StructureEditor::CategoryToEdit(CGBSubject& subject, int k)
 {
-    CGBSubject* subject = m_doc.m_pCurrentSubject;
-    CGBCategory* category = subject && k >= 1 && k <= subject->m_categoryCount ? subject->Category(k) : nullptr;
+    CGBCategory* category = k >= 1 && k <= subject.m_categoryCount ? subject.Category(k) : nullptr;
     if (!category)
         Refused(QStringLiteral("There is no such assignment category in this subject."));
     return category;
 }
 
-int StructureEditor::SummaryColumnsPerCategory() const
+int StructureEditor::SummaryColumnsPerCategory(const CGBSubject& subject) const
 {
-    const CGBSubject& subject = *m_doc.m_pCurrentSubject;
     return CGBSubject::SummaryColumns(1, m_doc.m_standardsBased, subject.m_weighted)
         - CGBSubject::SummaryColumns(0, m_doc.m_standardsBased, subject.m_weighted);
 }
 
-bool StructureEditor::AddAssignments(const AssignmentColumnsChoice& choice, int selectedColumn)
+bool StructureEditor::AddAssignments(
+    CGBSubject& subject, const AssignmentColumnsChoice& choice, int selectedColumn)
 {
-    CGBCategory* category = CategoryToEdit(choice.category);
+    CGBCategory* category = CategoryToEdit(subject, choice.category);
     if (!category || choice.count < 1 || choice.count > kMaxColumnsAdded)
         return false;
     const int column = choice.atEnd ? category->m_columnCount : selectedColumn;
     if (!category->InsertAssignments(column, choice.count))
         return Refused(QStringLiteral("The assignments cannot be added to \"%1\".").arg(category->m_name));
-    Changed(true);
+    Changed(&subject);
     return true;
 }
 
-bool StructureEditor::DeleteAssignments(const AssignmentColumnsChoice& choice, int selectedColumn)
+bool StructureEditor::DeleteAssignments(
+    CGBSubject& subject, const AssignmentColumnsChoice& choice, int selectedColumn)
 {
-    CGBCategory* category = CategoryToEdit(choice.category);
+    CGBCategory* category = CategoryToEdit(subject, choice.category);
     if (!category)
         return false;
     if (!choice.atEnd && selectedColumn <= 0)
@@ -81,43 +81,41 @@ bool StructureEditor::DeleteAssignments(const AssignmentColumnsChoice& choice, i
     const int first = choice.atEnd ? category->m_columnCount - choice.count + 1 : selectedColumn;
     if (!category->DeleteAssignments(first, choice.count))
         return Refused(refusal);
-    Changed(true);
+    Changed(&subject);
     return true;
 }
 
-bool StructureEditor::AddCategory(const QString& name, int assignments)
+bool StructureEditor::AddCategory(CGBSubject& subject, const QString& name, int assignments)
 {
-    CGBSubject* subject = m_doc.m_pCurrentSubject;
-    CGBCategory* summary = subject ? subject->Category(0) : nullptr;
+    CGBCategory* summary = subject.Category(0);
     if (!summary || assignments < 1 || assignments > kMaxColumnsAdded)
         return false;
-    const int perCategory = SummaryColumnsPerCategory();
+    const int perCategory = SummaryColumnsPerCategory(subject);
     if (!summary->InsertAssignments(summary->m_columnCount, perCategory))
         return Refused(QStringLiteral("The summary of this subject cannot take another category."));
-    subject->m_categoryCount = std::max(subject->m_categoryCount, 0) + 1;
+    subject.m_categoryCount = std::max(subject.m_categoryCount, 0) + 1;
     auto category = std::make_unique<CGBCategory>();
     category->SetDocument(&m_doc);
-    category->SetSubject(subject);
+    category->SetSubject(&subject);
     category->SetName(name.left(30));
-    category->m_number = std::int16_t(subject->m_categoryCount + 1);
+    category->m_number = std::int16_t(subject.m_categoryCount + 1);
     category->BuildGrid(m_doc.m_studentCount, std::int16_t(assignments));
     category->m_cellWidth = CGBCategory::NewCellWidth(m_doc.m_charWidths);
-    subject->m_categories.push_back(std::move(category));
-    if (subject->m_weighted)
-        subject->m_weights.resize(std::size_t(subject->m_categoryCount), 0);
-    m_doc.m_currentCategory = std::int16_t(subject->m_categoryCount + 1);
-    Changed(true);
+    subject.m_categories.push_back(std::move(category));
+    if (subject.m_weighted)
+        subject.m_weights.resize(std::size_t(subject.m_categoryCount), 0);
+    m_doc.m_currentCategory = std::int16_t(subject.m_categoryCount + 1);
+    Changed(&subject);
     return true;
 }
 
-bool StructureEditor::DeleteCategory(int k)
+bool StructureEditor::DeleteCategory(CGBSubject& subject, int k)
 {
-    CGBCategory* category = CategoryToEdit(k);
+    CGBCategory* category = CategoryToEdit(subject, k);
     if (!category)
         return false;
-    CGBSubject& subject = *m_doc.m_pCurrentSubject;
     CGBCategory* summary = subject.Category(0);
-    const int perCategory = SummaryColumnsPerCategory();
+    const int perCategory = SummaryColumnsPerCategory(subject);
     if (!summary || !summary->DeleteAssignments(summary->m_columnCount - perCategory + 1, perCategory))
         return Refused(QStringLiteral("The summary of this subject does not match its categories."));
     subject.m_categories.erase(subject.m_categories.begin() + k);
@@ -126,16 +124,15 @@ bool StructureEditor::DeleteCategory(int k)
         subject.Category(j)->SetNumber(std::int16_t(j + 1));
     subject.m_weights.clear();
     m_doc.m_currentCategory = 1;
-    Changed(true);
+    Changed(&subject);
     return true;
 }
 
-bool StructureEditor::DeleteCategory(int k, const CategoryWeightsStep::Ask& ask)
+bool StructureEditor::DeleteCategory(CGBSubject& subject, int k, const CategoryWeightsStep::Ask& ask)
 {
-    CGBSubject& subject = *m_doc.m_pCurrentSubject;
     const std::optional<std::vector<int>> weights
         = CategoryWeightsStep::WeightsWithout(subject, k, ask, m_doc.Program().prompt);
-    if (!weights || !DeleteCategory(k))
+    if (!weights || !DeleteCategory(subject, k))
         return false;
     CategoryWeightsStep::TakeAfterDelete(m_doc, subject, *weights, ask, m_doc.Program().prompt);
     return true;
@@ -155,29 +152,24 @@ bool StructureEditor::DeleteSubject(int index)
         Prompt::Icon::Warning, Prompt::Buttons::YesNo);
     if (answer != Prompt::Answer::Yes)
         return false;
-    const bool wasCurrent = m_doc.m_pCurrentSubject == m_doc.m_subjects[std::size_t(index)].get();
-    m_doc.m_subjects.erase(m_doc.m_subjects.begin() + index);
-    m_doc.m_subjectCount = std::int16_t(m_doc.m_subjects.size());
+    m_doc.RemoveSubject(std::size_t(index));
     // Earlier-period averages are kept per subject position: the later subjects' lists
     // move up with their subjects.
     for (auto& student : m_doc.m_students) {
         if (student && std::size_t(index) < student->m_termAverages.size())
             student->m_termAverages.erase(student->m_termAverages.begin() + index);
     }
-    if (wasCurrent)
-        m_doc.m_pCurrentSubject = m_doc.m_subjects.front().get();
     m_doc.m_currentCategory = 1;
-    Changed(false);
+    Changed(nullptr);
     return true;
 }
 
-std::vector<CategoryInfoRow> StructureEditor::CategoryInfoRows() const
+std::vector<CategoryInfoRow> StructureEditor::CategoryInfoRows(const CGBSubject& subject) const
 {
     std::vector<CategoryInfoRow> rows;
-    const CGBSubject* subject = m_doc.m_pCurrentSubject;
     const int charWidth = m_doc.m_charWidths.grid;
-    for (int k = 1; subject && k <= subject->m_categoryCount; ++k) {
-        const CGBCategory* category = subject->Category(k);
+    for (int k = 1; k <= subject.m_categoryCount; ++k) {
+        const CGBCategory* category = subject.Category(k);
         if (!category)
             continue;
         const bool automatic = category->m_autoWidth != 0 || charWidth < 1;
@@ -188,16 +180,16 @@ std::vector<CategoryInfoRow> StructureEditor::CategoryInfoRows() const
     return rows;
 }
 
-bool StructureEditor::ChangeCategoryInfo(const std::vector<CategoryInfoRow>& rows, bool& weightsToEdit)
+bool StructureEditor::ChangeCategoryInfo(
+    CGBSubject& subject, const std::vector<CategoryInfoRow>& rows, bool& weightsToEdit)
 {
     weightsToEdit = false;
-    CGBSubject* subject = m_doc.m_pCurrentSubject;
-    if (!subject || rows.size() != CategoryInfoRows().size())
+    if (rows.size() != CategoryInfoRows(subject).size())
         return false;
     const int nameLimit = m_doc.m_standardsBased ? 50 : 30;
     std::vector<bool> excluded;
-    for (int k = 1; k <= subject->m_categoryCount; ++k) {
-        CGBCategory& category = *subject->Category(k);
+    for (int k = 1; k <= subject.m_categoryCount; ++k) {
+        CGBCategory& category = *subject.Category(k);
         const CategoryInfoRow& row = rows[std::size_t(k - 1)];
         category.SetName(row.name.left(nameLimit));
         if (row.widthText.trimmed() == QLatin1String("0")) {
@@ -218,7 +210,7 @@ bool StructureEditor::ChangeSubjectNames(const QStringList& names)
         return false;
     for (std::size_t i = 0; i < m_doc.m_subjects.size(); ++i)
         m_doc.m_subjects[i]->m_name = names[qsizetype(i)].left(kSubjectNameLimit);
-    Changed(false);
+    Changed(nullptr);
     return true;
 }
 
@@ -228,6 +220,6 @@ bool StructureEditor::ChangeStudentColumn(int charLimit, int columnWidth)
         return false;
     m_doc.m_info.nameMaxChars = std::int16_t(charLimit);
     m_doc.m_view.nameColumnWidth = std::int16_t(std::min(columnWidth, kWidestNameColumn));
-    Changed(false);
+    Changed(nullptr);
     return true;
 }

@@ -12,7 +12,7 @@ class CGBSubject;
 class CGDoc;
 
 // What the Add Assignments and Delete Assignments dialogs return: the category (1-based
-// in the current subject), the number of columns and where they go.
+// in the subject edited), the number of columns and where they go.
 struct AssignmentColumnsChoice {
     int category = 1;
     int count = 1;
@@ -27,8 +27,9 @@ struct CategoryInfoRow {
     bool excluded = false;
 };
 
-// The Class menu edits that change the shape of the current subject: assignment columns,
-// categories (the "Summary" keeping its columns per category) and subjects. Each edit
+// The Class menu edits that change the shape of a subject (the caller hands in the one it
+// shows): assignment columns, categories (the "Summary" keeping its columns per category)
+// and subjects. A subject whose scores changed has its grades calculated afresh. Each edit
 // that cannot apply tells the teacher why and changes nothing; a weighted subject's new
 // weights are then entered through the weights dialog (GradingOptions).
 class StructureEditor
@@ -37,29 +38,31 @@ public:
     explicit StructureEditor(CGDoc& doc) : m_doc(doc) {}
 
     // Adds columns at the end or before the 0-based selected column.
-    bool AddAssignments(const AssignmentColumnsChoice& choice, int selectedColumn);
+    bool AddAssignments(CGBSubject& subject, const AssignmentColumnsChoice& choice, int selectedColumn);
     // Removes columns from the end or from the 1-based selected column on (0: none).
-    bool DeleteAssignments(const AssignmentColumnsChoice& choice, int selectedColumn);
+    bool DeleteAssignments(CGBSubject& subject, const AssignmentColumnsChoice& choice, int selectedColumn);
     // Appends a category of the given number of columns (1 .. 99); the weights of a
     // weighted subject are emptied for the weights dialog.
-    bool AddCategory(const QString& name, int assignments);
+    bool AddCategory(CGBSubject& subject, const QString& name, int assignments);
     // Removes category k (1-based) with its scores.
-    bool DeleteCategory(int k);
+    bool DeleteCategory(CGBSubject& subject, int k);
     // Delete Category: in a weighted subject the weights of the categories that stay are
     // asked for first (CategoryWeightsStep::WeightsWithout); Cancel keeps the category and
     // the weights. True when the category went.
-    bool DeleteCategory(int k, const CategoryWeightsStep::Ask& ask);
+    bool DeleteCategory(CGBSubject& subject, int k, const CategoryWeightsStep::Ask& ask);
     // Removes subject index (0-based) after the teacher confirms, with every student's
-    // earlier-period averages of that subject; the last subject is not removed.
+    // earlier-period averages of that subject; the last subject is not removed. A class
+    // that showed it shows its first subject then (ClassRecords::RemoveSubject).
     bool DeleteSubject(int index);
 
-    // The rows of the category information dialog for the current subject's categories.
-    std::vector<CategoryInfoRow> CategoryInfoRows() const;
+    // The rows of the category information dialog for the subject's categories.
+    std::vector<CategoryInfoRow> CategoryInfoRows(const CGBSubject& subject) const;
     // Stores one row per category (names cut to the dialog's limit) and recalculates.
     // False, changing nothing, when the rows do not match the categories. weightsToEdit
     // tells whether an exclusion changed in a weighted subject: the weights need the
     // weights dialog once.
-    bool ChangeCategoryInfo(const std::vector<CategoryInfoRow>& rows, bool& weightsToEdit);
+    bool ChangeCategoryInfo(
+        CGBSubject& subject, const std::vector<CategoryInfoRow>& rows, bool& weightsToEdit);
     // Names each subject from the list, in order; false, changing nothing, when the list
     // does not name every subject.
     bool ChangeSubjectNames(const QStringList& names);
@@ -68,12 +71,14 @@ public:
     bool ChangeStudentColumn(int charLimit, int columnWidth);
 
 private:
-    // The category k of the current subject, or null after telling the teacher.
-    CGBCategory* CategoryToEdit(int k);
-    // The summary's columns for one category in the current subject.
-    int SummaryColumnsPerCategory() const;
+    // The category k of the subject, or null after telling the teacher.
+    CGBCategory* CategoryToEdit(CGBSubject& subject, int k);
+    // The summary's columns for one category in the subject.
+    int SummaryColumnsPerCategory(const CGBSubject& subject) const;
     bool Refused(const QString& why);
-    void Changed(bool scores);
+    // The class was changed; with scoresOf, the scores of that subject, whose grades are
+    // calculated afresh.
+    void Changed(CGBSubject* scoresOf);
 
     CGDoc& m_doc;
 };

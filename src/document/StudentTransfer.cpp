@@ -146,7 +146,7 @@ bool StudentTransfer::Check(const QString& text, std::vector<Item>& items, Mode&
     return true;
 }
 
-bool StudentTransfer::StudentsIn(const QString& text, int first)
+bool StudentTransfer::StudentsIn(const QString& text, int first, CGBSubject& shown)
 {
     std::vector<Item> items;
     Mode mode = InformationOnly;
@@ -176,6 +176,6 @@ bool StudentTransfer::StudentsIn(const QString& text, int first)
         });
     }
     m_doc.SetModified(true, true);
-    m_doc.CalculateGrades(true);
+    m_doc.CalculateGrades(&shown, true);
     return true;
 }

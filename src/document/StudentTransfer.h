@@ -4,6 +4,7 @@
 
 #include <vector>
 
+class CGBSubject;
 class CGDoc;
 
 // The transfer text of students between classes: a header (mode, row count), with scores
@@ -24,9 +25,10 @@ public:
     // The text of count rows from the 0-based first row (rows without a record are left out).
     QString StudentsOut(int first, int count, Mode mode) const;
     // Writes the students of the text over the rows from the 0-based first row on; rows past
-    // the last student of the class are not made, the text for them is ignored. False, with
-    // the teacher told why, when the text is refused.
-    bool StudentsIn(const QString& text, int first);
+    // the last student of the class are not made, the text for them is ignored. The grades
+    // of the subject the caller hands in (the one the class shows) are then calculated
+    // afresh. False, with the teacher told why, when the text is refused.
+    bool StudentsIn(const QString& text, int first, CGBSubject& shown);
 
 private:
     // Where each student's record and each of its category rows start in the text.

@@ -43,6 +43,12 @@ void ClassRecords::LeaveRecordsAtExit()
     Left().leave = true;
 }
 
+void ClassRecords::EraseSubjects(std::size_t first, std::size_t last)
+{
+    m_subjects.erase(m_subjects.begin() + std::ptrdiff_t(first), m_subjects.begin() + std::ptrdiff_t(last));
+    m_subjectCount = std::int16_t(m_subjects.size());
+}
+
 void ClassRecords::ShowWithCharWidths(const GridCharWidths& widths)
 {
     m_charWidths = widths;

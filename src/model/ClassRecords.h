@@ -113,7 +113,30 @@ public:
     // calculation starts, put back when it stops unfinished (GradeCalculator).
     std::uint8_t m_hasLateMarks = 0;
 
+    // ---- the subject the class shows
+    // The class shows this subject, one of its own, from now on.
+    void ShowSubject(CGBSubject& subject) { m_pCurrentSubject = &subject; }
+    // Removes the subject at the 0-based index; the subject count follows the list. A class
+    // that showed it shows its first subject then (none once the last one went).
+    void RemoveSubject(std::size_t index)
+    {
+        if (index >= m_subjects.size())
+            return;
+        const bool shown = m_subjects[index].get() == m_pCurrentSubject;
+        EraseSubjects(index, index + 1);
+        if (shown)
+            m_pCurrentSubject = m_subjects.empty() ? nullptr : m_subjects.front().get();
+    }
+    // Removes every subject; the class shows none until one is shown.
+    void RemoveSubjects()
+    {
+        m_pCurrentSubject = nullptr;
+        EraseSubjects(0, m_subjects.size());
+    }
+
     // ---- where the teacher works
+    // The subject in front: the window and the tool's verbs hand it to the operations
+    // that work on it; the keeping above chooses it when the subjects change.
     CGBSubject* m_pCurrentSubject = nullptr;
     std::int16_t m_currentCategory = 1; // 1-based; 1 is "Summary"
     std::int16_t m_currentStudent = 0;  // -1 none
@@ -130,6 +153,8 @@ protected:
 
 private:
     void ClearGradesLatches();
+    // Erases the subjects first .. last - 1 (0-based); the subject count follows the list.
+    void EraseSubjects(std::size_t first, std::size_t last);
 
     ClassObserver* m_observer = nullptr;
     std::uint64_t m_scoreGeneration = 0;

@@ -132,8 +132,8 @@ void AddSubject(CGDoc& doc, const SampleClass& sample)
     subject->SetUpCategories(rows, doc);
     if (!sample.standardsBased)
         subject->m_gradeScale = Scale(LetterBands(), kLetterEntries);
-    doc.m_pCurrentSubject = subject.get();
     doc.m_subjects.push_back(std::move(subject));
+    doc.ShowSubject(*doc.m_subjects.back());
     doc.m_subjectCount = std::int16_t(doc.m_subjects.size());
 }
 

@@ -130,8 +130,7 @@ ClassSetup::Subjects ClassSetup::EnterSubjects()
         SetupMessages::Tell(m_doc.Program().prompt, why);
         return Subjects::Back;
     }
-    m_doc.m_pCurrentSubject = nullptr;
-    m_doc.m_subjects.clear();
+    m_doc.RemoveSubjects();
     m_doc.m_subjectCount = std::int16_t(rows.size());
     for (std::size_t j = 0; j < rows.size(); ++j) {
         auto subject = std::make_unique<CGBSubject>();
@@ -143,7 +142,7 @@ ClassSetup::Subjects ClassSetup::EnterSubjects()
         if (!SubjectSetup(m_doc, m_pages).Run(made, SetupChecks::Count(rows[j].categories)))
             return Subjects::Again;
     }
-    m_doc.m_pCurrentSubject = m_doc.m_subjects.front().get();
+    m_doc.ShowSubject(*m_doc.m_subjects.front());
     return Subjects::Done;
 }
 
@@ -159,7 +158,8 @@ void ClassSetup::Finish()
         if (dontShow && profile)
             profile->Set(ProfileKey::DontShowSetupDone, 1);
     }
-    if (m_doc.m_pCurrentSubject && m_doc.m_pCurrentSubject->m_weighted)
+    // The class shows its first subject (EnterSubjects).
+    if (m_doc.m_subjects.front()->m_weighted)
         m_doc.m_rebuildPanes = 1;
     m_doc.SetTitle(QString());
 }

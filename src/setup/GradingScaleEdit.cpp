@@ -7,32 +7,27 @@
 
 namespace {
 
-const ScaleForm::Scale* EditedScale(const CGDoc& doc)
+const ScaleForm::Scale& EditedScale(const CGDoc& doc, const CGBSubject& subject)
 {
-    if (doc.m_standardsBased)
-        return &doc.m_rubricScale;
-    return doc.m_pCurrentSubject ? &doc.m_pCurrentSubject->m_gradeScale : nullptr;
+    return doc.m_standardsBased ? doc.m_rubricScale : subject.m_gradeScale;
 }
 
 } // namespace
 
-ScaleForm GradingScaleEdit::Form(CGDoc& doc)
+ScaleForm GradingScaleEdit::Form(CGDoc& doc, const CGBSubject& subject)
 {
     if (doc.m_standardsBased)
         GradingOptions::PadRubricScale(doc);
-    const ScaleForm::Scale* scale = EditedScale(doc);
-    const QString title = doc.m_pCurrentSubject ? doc.m_pCurrentSubject->m_name : QString();
-    return scale ? ScaleForm::From(*scale, title) : ScaleForm{title, {}, false};
+    return ScaleForm::From(EditedScale(doc, subject), subject.m_name);
 }
 
-bool GradingScaleEdit::Apply(CGDoc& doc, const ScaleForm* edited)
+bool GradingScaleEdit::Apply(CGDoc& doc, CGBSubject& subject, const ScaleForm* edited)
 {
-    const ScaleForm::Scale* scale = EditedScale(doc);
-    if (edited && scale && !edited->FitsScale(*scale, doc.Program().prompt))
+    const ScaleForm::Scale& scale = EditedScale(doc, subject);
+    if (edited && !edited->FitsScale(scale, doc.Program().prompt))
         return false;
-    if (edited && scale)
-        edited->ApplyTo(*scale);
-    GradingOptions::GradingScaleEdited(
-        doc, doc.m_pCurrentSubject, edited && edited->saveAsDefault, doc.Program().profile);
+    if (edited)
+        edited->ApplyTo(scale);
+    GradingOptions::GradingScaleEdited(doc, &subject, edited && edited->saveAsDefault, doc.Program().profile);
     return true;
 }

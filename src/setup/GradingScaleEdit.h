@@ -2,17 +2,19 @@
 
 #include "setup/ScaleForm.h"
 
+class CGBSubject;
 class CGDoc;
 
 // Grading > Grading Scale: the rubric of a standards-based class (padded to its 7 levels)
-// or the current subject's letter scale, titled with the subject's name; after the dialog
+// or the letter scale of the subject the caller hands in (the one the class shows), titled
+// with the subject's name; after the dialog
 // the scale takes what was entered (OK), becomes the default when asked, and the grades are
 // recalculated whether or not the teacher cancelled.
 class GradingScaleEdit
 {
 public:
-    static ScaleForm Form(CGDoc& doc);
+    static ScaleForm Form(CGDoc& doc, const CGBSubject& subject);
     // edited: the dialog's form after OK, null after Cancel. False, changing nothing, after
     // telling the teacher when the form has more bands than the scale holds.
-    static bool Apply(CGDoc& doc, const ScaleForm* edited);
+    static bool Apply(CGDoc& doc, CGBSubject& subject, const ScaleForm* edited);
 };

@@ -10,13 +10,12 @@
 #include "setup/SubjectSetup.h"
 
 
-bool SubjectAdder::Add(const AddSubjectForm& form)
+bool SubjectAdder::Add(const AddSubjectForm& form, CGBSubject& shown)
 {
     if (const QString why = SetupChecks::Integer(form.categories, 1, SetupChecks::kMaxCategories); !why.isEmpty()) {
         SetupMessages::Tell(m_doc.Program().prompt, why);
         return false;
     }
-    CGBSubject* before = m_doc.m_pCurrentSubject;
     auto added = std::make_unique<CGBSubject>();
     added->m_name = form.name;
     added->m_weighted = form.weighted && !m_doc.m_standardsBased ? 1 : 0;
@@ -27,7 +26,7 @@ bool SubjectAdder::Add(const AddSubjectForm& form)
         && (!m_doc.m_hasPreviousTerms || EnterTermWeights(subject));
     if (!made) {
         m_doc.m_subjects.pop_back();
-        m_doc.m_pCurrentSubject = before;
+        m_doc.ShowSubject(shown);
         return false;
     }
     ++m_doc.m_subjectCount;

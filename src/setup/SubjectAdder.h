@@ -22,8 +22,9 @@ class SubjectAdder
 public:
     SubjectAdder(CGDoc& doc, ClassSetupPages& pages) : m_doc(doc), m_pages(pages) {}
 
-    // True when the subject was added; it is then current.
-    bool Add(const AddSubjectForm& form);
+    // True when the subject was added; the class then shows it. `shown` is the subject the
+    // class shows now: it shows it again when the new subject is discarded.
+    bool Add(const AddSubjectForm& form, CGBSubject& shown);
 
 private:
     // False when the page gives up before the weights reach their total.

@@ -42,7 +42,7 @@ std::vector<CategorySetupRow> SubjectSetup::PrefilledRows(const CGBSubject& subj
 
 bool SubjectSetup::Run(CGBSubject& subject, int categories)
 {
-    m_doc.m_pCurrentSubject = &subject;
+    m_doc.ShowSubject(subject);
     const CategoryPage page = PageFor(subject, m_doc.m_standardsBased);
     std::vector<CategorySetupRow> rows = PrefilledRows(subject, categories);
     if (!m_pages.CategoriesPage(page, subject.m_name, rows))

@@ -11,7 +11,7 @@ class ClassSetupPages;
 // The set-up of one subject, for the new-class wizard and Add Subject: its categories page,
 // the categories built from it for every student, the weights of a weighted subject
 // (asked until they total 100) and the letter scale of a traditional subject, starting
-// from the default scale. The subject is made current first.
+// from the default scale. The class shows the subject from the start.
 class SubjectSetup
 {
 public:

@@ -87,7 +87,7 @@ Outcome AddStudents(ToolRun& run, CGDoc& doc, const QJsonObject& op)
     const bool above = op.value(QLatin1String("position")).toString() == QLatin1String("above");
     const int at = above ? Index(op) : doc.m_studentCount;
     const std::size_t shown = run.Prompt().Shown();
-    const Outcome outcome = Checked(editor.InsertStudents(at, count), shown, run,
+    const Outcome outcome = Checked(editor.InsertStudents(at, count, *doc.m_pCurrentSubject), shown, run,
         QStringLiteral("cannot insert %1 students at row %2").arg(count).arg(at + 1));
     if (outcome.kind != Outcome::Done)
         return outcome;
@@ -100,7 +100,7 @@ Outcome DeleteStudent(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
     // The web service is not reached from the tool; the question is still answered.
     const std::size_t shown = run.Prompt().Shown();
-    return Checked(RosterEditor(doc).DeleteStudent(Index(op), nullptr), shown, run,
+    return Checked(RosterEditor(doc).DeleteStudent(Index(op), nullptr, *doc.m_pCurrentSubject), shown, run,
         QStringLiteral("no student at row %1").arg(Given(op, "row")));
 }
 
@@ -121,7 +121,7 @@ Outcome Sort(ToolRun& run, CGDoc& doc, const QJsonObject& op, RosterSorter::Key 
     const std::size_t shown = run.Prompt().Shown();
     // A sort that finds nothing to do leaves the class as it was, as the command does; one
     // refused with a message stops.
-    const bool sorted = RosterSorter(doc).Sort(key, first, last);
+    const bool sorted = RosterSorter(doc).Sort(key, first, last, *doc.m_pCurrentSubject);
     return Checked(sorted || run.Prompt().Shown() == shown, shown, run, QString());
 }
 
@@ -155,13 +155,17 @@ Outcome Structure(ToolRun& run, const std::function<bool()>& edit, const QString
 
 Outcome AddAssignments(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
-    return Structure(run, [&] { return StructureEditor(doc).AddAssignments(ColumnsChoice(op), Index(op, "column")); },
+    CGBSubject& subject = *doc.m_pCurrentSubject;
+    return Structure(run,
+        [&] { return StructureEditor(doc).AddAssignments(subject, ColumnsChoice(op), Index(op, "column")); },
         QStringLiteral("count must be 1 to 99"));
 }
 
 Outcome DeleteAssignments(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
-    return Structure(run, [&] { return StructureEditor(doc).DeleteAssignments(ColumnsChoice(op), Given(op, "column")); },
+    CGBSubject& subject = *doc.m_pCurrentSubject;
+    return Structure(run,
+        [&] { return StructureEditor(doc).DeleteAssignments(subject, ColumnsChoice(op), Given(op, "column")); },
         QStringLiteral("no such columns"));
 }
 
@@ -169,15 +173,17 @@ Outcome AddCategory(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
     const QString name = op.value(QLatin1String("name")).toString();
     const int assignments = op.value(QLatin1String("assignments")).toInt(10);
-    const Outcome added = Structure(run, [&] { return StructureEditor(doc).AddCategory(name, assignments); },
+    CGBSubject& subject = *doc.m_pCurrentSubject;
+    const Outcome added = Structure(run, [&] { return StructureEditor(doc).AddCategory(subject, name, assignments); },
         QStringLiteral("assignments must be 1 to 99"));
     return added.kind == Outcome::Done ? Weights(run, doc, op) : added;
 }
 
 Outcome DeleteCategory(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
-    const Outcome deleted = Structure(run, [&] { return StructureEditor(doc).DeleteCategory(Given(op, "category")); },
-        QString());
+    CGBSubject& subject = *doc.m_pCurrentSubject;
+    const Outcome deleted
+        = Structure(run, [&] { return StructureEditor(doc).DeleteCategory(subject, Given(op, "category")); }, QString());
     return deleted.kind == Outcome::Done ? Weights(run, doc, op) : deleted;
 }
 
@@ -202,7 +208,7 @@ Outcome ChangeCategoryInfo(ToolRun& run, CGDoc& doc, const QJsonObject& op)
             row.value(QLatin1String("excluded")).toBool()});
     }
     bool weightsToEdit = false;
-    if (!StructureEditor(doc).ChangeCategoryInfo(rows, weightsToEdit))
+    if (!StructureEditor(doc).ChangeCategoryInfo(*doc.m_pCurrentSubject, rows, weightsToEdit))
         return Result(false, QStringLiteral("one row per category of the subject is needed"));
     return weightsToEdit ? Weights(run, doc, op) : Outcome{};
 }
@@ -225,7 +231,8 @@ Outcome ChangeStudentColumn(ToolRun&, CGDoc& doc, const QJsonObject& op)
 Outcome TransferStudentIn(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
     const std::size_t shown = run.Prompt().Shown();
-    return Checked(StudentTransfer(doc).StudentsIn(op.value(QLatin1String("text")).toString(), Index(op)), shown, run,
+    const QString text = op.value(QLatin1String("text")).toString();
+    return Checked(StudentTransfer(doc).StudentsIn(text, Index(op), *doc.m_pCurrentSubject), shown, run,
         QStringLiteral("no student at row %1").arg(Given(op, "row")));
 }
 

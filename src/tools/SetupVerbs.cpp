@@ -27,7 +27,8 @@ int AddSubject(ToolRun& run)
     const ClassSetupForm::Subject& subject = form.subjects.front();
     FormPages pages(form);
     const std::size_t shown = run.Prompt().Shown();
-    if (!SubjectAdder(*doc, pages).Add({subject.row.name, subject.row.categories, subject.row.weighted})) {
+    const AddSubjectForm added{subject.row.name, subject.row.categories, subject.row.weighted};
+    if (!SubjectAdder(*doc, pages).Add(added, *doc->m_pCurrentSubject)) {
         if (run.Prompt().Shown() > shown)
             return run.Stop();
         return run.Fail(QStringLiteral("the form does not answer the subject's pages"));
@@ -60,7 +61,8 @@ int Scale(ToolRun& run)
     if (std::size_t(*subject) > doc->m_subjects.size())
         return run.Fail(QStringLiteral("no subject %1").arg(*subject));
     doc->m_pCurrentSubject = doc->m_subjects[std::size_t(*subject - 1)].get();
-    ScaleForm form = GradingScaleEdit::Form(*doc);
+    CGBSubject& scaled = *doc->m_pCurrentSubject;
+    ScaleForm form = GradingScaleEdit::Form(*doc, scaled);
     const QStringList bands = run.Options(QStringLiteral("entry"));
     if (!bands.isEmpty()) {
         form.entries.clear();
@@ -68,7 +70,7 @@ int Scale(ToolRun& run)
             form.entries.push_back(Band(band));
     }
     form.saveAsDefault = run.Flag(QStringLiteral("save-default"));
-    if (!GradingScaleEdit::Apply(*doc, run.Flag(QStringLiteral("cancel")) ? nullptr : &form))
+    if (!GradingScaleEdit::Apply(*doc, scaled, run.Flag(QStringLiteral("cancel")) ? nullptr : &form))
         return run.Stop();
     return run.Save(*doc, run.Positional()[1]);
 }

@@ -146,7 +146,8 @@ TEST(RosterEdit, InsertAndDeleteKeepEveryListAndSeatInStep)
         const auto before = Prints(*doc);
         const QString removed = c.insert ? QString() : doc->m_students[std::size_t(c.row)]->GetName();
         RosterEditor editor(*doc);
-        ASSERT_TRUE(c.insert ? editor.InsertStudents(c.row, c.count) : editor.DeleteStudent(c.row, {}));
+        CGBSubject& shown = *doc->m_pCurrentSubject;
+        ASSERT_TRUE(c.insert ? editor.InsertStudents(c.row, c.count, shown) : editor.DeleteStudent(c.row, {}, shown));
 
         ExpectRowsInStep(*doc);
         EXPECT_EQ(doc->m_students.size(), std::size_t(c.insert ? 6 + c.count : 5));
@@ -178,7 +179,8 @@ TEST(RosterEdit, DeleteAsksAboutTheWebAndGoesOnWhateverItAnswers)
         env.prompt().QueueAnswer(answer);
         RecordingWeb web;
 
-        ASSERT_TRUE(RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web, session)));
+        ASSERT_TRUE(
+            RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web, session), *doc->m_pCurrentSubject));
         ASSERT_EQ(env.prompt().Messages().size(), 1u);
         EXPECT_EQ(env.prompt().Messages()[0].text,
             QStringLiteral("Do you wish to delete all web information uploaded for Bo Adams?"));
@@ -205,9 +207,10 @@ TEST(RosterEdit, AnEditThatCannotApplySaysSoAndChangesNothing)
     doc->m_subjects[1]->Category(2)->m_cells.pop_back();
     const auto before = Prints(*doc);
     RosterEditor editor(*doc);
-    EXPECT_FALSE(editor.InsertStudents(1, 2));
-    EXPECT_FALSE(editor.DeleteStudent(1, {}));
-    EXPECT_FALSE(RosterSorter(*doc).SortAll(RosterSorter::Key::Name));
+    CGBSubject& shown = *doc->m_pCurrentSubject;
+    EXPECT_FALSE(editor.InsertStudents(1, 2, shown));
+    EXPECT_FALSE(editor.DeleteStudent(1, {}, shown));
+    EXPECT_FALSE(RosterSorter(*doc).SortAll(RosterSorter::Key::Name, shown));
     EXPECT_EQ(env.prompt().Messages().size(), 3u);
     EXPECT_EQ(doc->m_students.size(), 4u);
     EXPECT_EQ(Prints(*doc), before);
@@ -272,7 +275,7 @@ TEST(RosterSort, OrdersByKeyAndEverythingFollowsItsStudent)
         doc->SetModified(false, false);
         const auto before = Prints(*doc);
 
-        const bool sorted = RosterSorter(*doc).Sort(c.key, c.first, c.last);
+        const bool sorted = RosterSorter(*doc).Sort(c.key, c.first, c.last, *doc->m_pCurrentSubject);
         EXPECT_EQ(sorted, !c.expected.empty());
         EXPECT_EQ(doc->IsModified(), sorted);
         std::vector<QString> names;
@@ -310,7 +313,7 @@ TEST(RosterSort, RankFollowsTheOverallResultOfEachGradingSystem)
         }
         auto doc = builder.Build();
         doc->m_standardsBased = c.standards;
-        ASSERT_TRUE(RosterSorter(*doc).SortAll(RosterSorter::Key::Rank));
+        ASSERT_TRUE(RosterSorter(*doc).SortAll(RosterSorter::Key::Rank, *doc->m_pCurrentSubject));
         std::vector<QString> names;
         for (const auto& student : doc->m_students)
             names.push_back(student->GetName().left(10));
@@ -348,7 +351,8 @@ TEST(RosterEdit, DeleteNeverWaitsForTheWebService)
     doc->m_students[1]->SetName(QStringLiteral("Bell, Ann"));
     env.prompt().QueueAnswer(Prompt::Answer::Yes);
     const WebSession session;
-    ASSERT_TRUE(RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web, session)));
+    ASSERT_TRUE(
+        RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web, session), *doc->m_pCurrentSubject));
     EXPECT_EQ(doc->m_studentCount, 2); // done while the service has not answered
     EXPECT_TRUE(asked.tryAcquire(1, 5000));
     answer.release();

@@ -36,30 +36,30 @@ TEST(StructureEdit, ColumnsAndCategoriesKeepTheSubjectInShape)
 {
     struct Case {
         const char* what;
-        std::function<bool(StructureEditor&)> edit;
+        std::function<bool(StructureEditor&, CGBSubject&)> edit;
         bool applies;
         bool says; // a refusal the teacher is told of (counts outside 1 .. 99 the dialog refuses)
         int category;     // the category whose columns are checked
         int columnsAfter; // its columns afterwards
     };
     const Case cases[] = {
-        {"add 2 at the end", [](StructureEditor& e) { return e.AddAssignments({1, 2, true}, 0); }, true, false, 1, 6},
-        {"add 3 before column 1", [](StructureEditor& e) { return e.AddAssignments({2, 3, false}, 1); }, true, false, 2, 7},
-        {"add 100", [](StructureEditor& e) { return e.AddAssignments({1, 100, true}, 0); }, false, false, 1, 4},
-        {"add to no category", [](StructureEditor& e) { return e.AddAssignments({5, 1, true}, 0); }, false, true, 1, 4},
-        {"remove 1 from the end", [](StructureEditor& e) { return e.DeleteAssignments({1, 1, true}, 0); }, true, false, 1, 3},
-        {"remove 2 from column 2", [](StructureEditor& e) { return e.DeleteAssignments({1, 2, false}, 2); }, true, false, 1, 2},
-        {"remove with no selection", [](StructureEditor& e) { return e.DeleteAssignments({1, 1, false}, 0); }, false, true, 1, 4},
-        {"remove 5 of 4", [](StructureEditor& e) { return e.DeleteAssignments({1, 5, true}, 0); }, false, true, 1, 4},
-        {"add a category", [](StructureEditor& e) { return e.AddCategory(QStringLiteral("Labs"), 6); }, true, false, 3, 6},
-        {"delete category 1", [](StructureEditor& e) { return e.DeleteCategory(1); }, true, false, 1, 4},
-        {"delete category 3", [](StructureEditor& e) { return e.DeleteCategory(3); }, false, true, 1, 4},
+        {"add 2 at the end", [](StructureEditor& e, CGBSubject& s) { return e.AddAssignments(s, {1, 2, true}, 0); }, true, false, 1, 6},
+        {"add 3 before column 1", [](StructureEditor& e, CGBSubject& s) { return e.AddAssignments(s, {2, 3, false}, 1); }, true, false, 2, 7},
+        {"add 100", [](StructureEditor& e, CGBSubject& s) { return e.AddAssignments(s, {1, 100, true}, 0); }, false, false, 1, 4},
+        {"add to no category", [](StructureEditor& e, CGBSubject& s) { return e.AddAssignments(s, {5, 1, true}, 0); }, false, true, 1, 4},
+        {"remove 1 from the end", [](StructureEditor& e, CGBSubject& s) { return e.DeleteAssignments(s, {1, 1, true}, 0); }, true, false, 1, 3},
+        {"remove 2 from column 2", [](StructureEditor& e, CGBSubject& s) { return e.DeleteAssignments(s, {1, 2, false}, 2); }, true, false, 1, 2},
+        {"remove with no selection", [](StructureEditor& e, CGBSubject& s) { return e.DeleteAssignments(s, {1, 1, false}, 0); }, false, true, 1, 4},
+        {"remove 5 of 4", [](StructureEditor& e, CGBSubject& s) { return e.DeleteAssignments(s, {1, 5, true}, 0); }, false, true, 1, 4},
+        {"add a category", [](StructureEditor& e, CGBSubject& s) { return e.AddCategory(s, QStringLiteral("Labs"), 6); }, true, false, 3, 6},
+        {"delete category 1", [](StructureEditor& e, CGBSubject& s) { return e.DeleteCategory(s, 1); }, true, false, 1, 4},
+        {"delete category 3", [](StructureEditor& e, CGBSubject& s) { return e.DeleteCategory(s, 3); }, false, true, 1, 4},
         // Counts at the ends of an int are refused before any arithmetic on them.
         {"remove INT_MIN from the end",
-            [](StructureEditor& e) { return e.DeleteAssignments({1, INT_MIN, true}, 0); }, false, true, 1, 4},
+            [](StructureEditor& e, CGBSubject& s) { return e.DeleteAssignments(s, {1, INT_MIN, true}, 0); }, false, true, 1, 4},
         {"remove 1 from column INT_MAX",
-            [](StructureEditor& e) { return e.DeleteAssignments({1, 1, false}, INT_MAX); }, false, true, 1, 4},
-        {"add INT_MAX", [](StructureEditor& e) { return e.AddAssignments({1, INT_MAX, true}, 0); }, false, false, 1, 4},
+            [](StructureEditor& e, CGBSubject& s) { return e.DeleteAssignments(s, {1, 1, false}, INT_MAX); }, false, true, 1, 4},
+        {"add INT_MAX", [](StructureEditor& e, CGBSubject& s) { return e.AddAssignments(s, {1, INT_MAX, true}, 0); }, false, false, 1, 4},
     };
     for (const bool standards : {false, true}) {
         for (const std::vector<int>& weights : {std::vector<int>{}, std::vector<int>{60, 40}}) {
@@ -79,7 +79,7 @@ TEST(StructureEdit, ColumnsAndCategoriesKeepTheSubjectInShape)
                 doc->SetModified(false, false);
 
                 StructureEditor editor(*doc);
-                EXPECT_EQ(c.edit(editor), c.applies);
+                EXPECT_EQ(c.edit(editor, *doc->m_pCurrentSubject), c.applies);
                 EXPECT_EQ(doc->IsModified(), c.applies);
                 if (!c.applies) {
                     EXPECT_EQ(env.prompt().Messages().size(), c.says ? 1u : 0u);
@@ -97,7 +97,7 @@ TEST(StructureEdit, DeleteCategoryRenumbersTheLaterCategoriesCells)
 {
     TestEnvironment env;
     auto doc = ClassBuilder().Students(2).Categories(3).Assignments(2).Build();
-    ASSERT_TRUE(StructureEditor(*doc).DeleteCategory(1));
+    ASSERT_TRUE(StructureEditor(*doc).DeleteCategory(*doc->m_pCurrentSubject, 1));
     const CGBSubject& subject = *doc->m_pCurrentSubject;
     ASSERT_EQ(subject.m_categoryCount, 2);
     for (int k = 1; k <= subject.m_categoryCount; ++k) {
@@ -159,19 +159,19 @@ TEST(StructureEdit, CategoryInformationSetsNamesWidthsAndExclusions)
         quizzes.m_cellWidth = 40;
         tests.m_autoWidth = 1;
         StructureEditor editor(*doc);
-        const std::vector<CategoryInfoRow> shown = editor.CategoryInfoRows();
+        const std::vector<CategoryInfoRow> shown = editor.CategoryInfoRows(*doc->m_pCurrentSubject);
         ASSERT_EQ(shown.size(), 2u);
         EXPECT_EQ(shown[0].widthText, QStringLiteral("5"));
         EXPECT_EQ(shown[1].widthText, QStringLiteral("0"));
 
         bool weightsToEdit = true;
-        EXPECT_FALSE(editor.ChangeCategoryInfo({shown[0]}, weightsToEdit)); // not one row per category
+        EXPECT_FALSE(editor.ChangeCategoryInfo(*doc->m_pCurrentSubject, {shown[0]}, weightsToEdit)); // not one row per category
         EXPECT_EQ(quizzes.m_cellWidth, 40);
 
         doc->SetModified(false, false);
         doc->m_pCurrentSubject->m_gradesUpToDate = 1;
         const QString longName = QStringLiteral("Quizzes and short written checks");
-        ASSERT_TRUE(editor.ChangeCategoryInfo(
+        ASSERT_TRUE(editor.ChangeCategoryInfo(*doc->m_pCurrentSubject, 
             {{longName, QStringLiteral("0"), false}, {QStringLiteral("Tests"), QStringLiteral("12"), true}}, weightsToEdit));
         EXPECT_EQ(weightsToEdit, weighted);
         EXPECT_EQ(quizzes.m_name, longName.left(30));
@@ -186,13 +186,13 @@ TEST(StructureEdit, CategoryInformationSetsNamesWidthsAndExclusions)
         EXPECT_EQ(doc->m_pCurrentSubject->Category(0)->Cell(0, weighted ? 4 : 6)->m_greyed, 1);
 
         // The same exclusions again: nothing for the weights dialog.
-        ASSERT_TRUE(editor.ChangeCategoryInfo(editor.CategoryInfoRows(), weightsToEdit));
+        ASSERT_TRUE(editor.ChangeCategoryInfo(*doc->m_pCurrentSubject, editor.CategoryInfoRows(*doc->m_pCurrentSubject), weightsToEdit));
         EXPECT_FALSE(weightsToEdit);
         EXPECT_EQ(tests.m_cellWidth, 12 * 8);
 
         // Without character widths a width in characters keeps the width.
         doc->m_charWidths = {};
-        ASSERT_TRUE(editor.ChangeCategoryInfo(
+        ASSERT_TRUE(editor.ChangeCategoryInfo(*doc->m_pCurrentSubject, 
             {{QStringLiteral("Quizzes"), QStringLiteral("7"), false}, {QStringLiteral("Tests"), QStringLiteral("3"), true}},
             weightsToEdit));
         EXPECT_EQ(tests.m_cellWidth, 12 * 8);

@@ -84,7 +84,7 @@ void RosterCommands::OnAddStudents()
         if (dialog.AboveSelection())
             position = std::max(0, m_grid.CurrentRow());
     }
-    if (!editor.InsertStudents(position, count))
+    if (!editor.InsertStudents(position, count, *doc.m_pCurrentSubject))
         return;
     m_grid.Rebuild(1);
     for (int i = 0; i < count; ++i)
@@ -103,7 +103,7 @@ void RosterCommands::OnDeleteStudent()
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     const auto deleteWebInfo = [&](CGBStudentRecord& removed) { m_deleteWebInfo(doc, removed); };
-    if (RosterEditor(doc).DeleteStudent(row, deleteWebInfo))
+    if (RosterEditor(doc).DeleteStudent(row, deleteWebInfo, *doc.m_pCurrentSubject))
         m_grid.Rebuild();
 }
 
@@ -123,7 +123,7 @@ void RosterCommands::OnSort(RosterSorter::Key key, bool selection)
         return;
     if (m_grid.GridInFront())
         m_frame.EndGridEdit();
-    if (RosterSorter(doc).Sort(key, first, last))
+    if (RosterSorter(doc).Sort(key, first, last, *doc.m_pCurrentSubject))
         m_grid.Rebuild();
 }
 
@@ -145,7 +145,8 @@ void RosterCommands::OnTransferStudentOut()
 void RosterCommands::OnTransferStudentIn()
 {
     const int first = m_grid.TargetRow();
-    if (first < 0 || !StudentTransfer(m_grid.Doc()).StudentsIn(GridClipboard::Text(), first))
+    CGDoc& doc = m_grid.Doc();
+    if (first < 0 || !StudentTransfer(doc).StudentsIn(GridClipboard::Text(), first, *doc.m_pCurrentSubject))
         return;
     // A view of the students (the classroom's seats) shows the names that came in.
     Q_EMIT m_frame.StudentNamesChanged();

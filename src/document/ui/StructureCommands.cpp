@@ -78,10 +78,11 @@ void StructureCommands::OnAssignments(bool add)
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     StructureEditor editor(doc);
+    CGBSubject& subject = *doc.m_pCurrentSubject;
     // Adding goes before the selected column (the first without one); deleting starts at
     // the 1-based selected column (0: none selected).
-    const bool done = add ? editor.AddAssignments(dialog.Choice(), std::max(column, 0))
-                          : editor.DeleteAssignments(dialog.Choice(), column + 1);
+    const bool done = add ? editor.AddAssignments(subject, dialog.Choice(), std::max(column, 0))
+                          : editor.DeleteAssignments(subject, dialog.Choice(), column + 1);
     if (done)
         m_grid.Rebuild();
 }
@@ -91,7 +92,8 @@ void StructureCommands::OnAddCategory()
     CGBDialogAddCategory dialog(&m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
-    if (!StructureEditor(m_grid.Doc()).AddCategory(dialog.Name(), dialog.Assignments()))
+    CGDoc& doc = m_grid.Doc();
+    if (!StructureEditor(doc).AddCategory(*doc.m_pCurrentSubject, dialog.Name(), dialog.Assignments()))
         return;
     m_grid.Rebuild();
     EditWeights();
@@ -106,7 +108,8 @@ void StructureCommands::OnDeleteCategory()
     dialog.setObjectName(QStringLiteral("4157"));
     if (DialogRunner::Exec(dialog) != QDialog::Accepted || dialog.Selected() < 0)
         return;
-    if (StructureEditor(doc).DeleteCategory(dialog.Selected() + 1, CGBDialogChangeWeights::Asking(&m_frame)))
+    if (StructureEditor(doc).DeleteCategory(
+            *doc.m_pCurrentSubject, dialog.Selected() + 1, CGBDialogChangeWeights::Asking(&m_frame)))
         m_grid.Rebuild(1);
 }
 
@@ -126,11 +129,12 @@ void StructureCommands::OnChangeCategoryInfo()
 {
     CGDoc& doc = m_grid.Doc();
     StructureEditor editor(doc);
-    CGBDIALOGCHANGCATINFO dialog(editor.CategoryInfoRows(), doc.m_standardsBased, &m_frame);
+    CGBSubject& subject = *doc.m_pCurrentSubject;
+    CGBDIALOGCHANGCATINFO dialog(editor.CategoryInfoRows(subject), doc.m_standardsBased, &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     bool weightsToEdit = false;
-    if (!editor.ChangeCategoryInfo(dialog.Rows(), weightsToEdit))
+    if (!editor.ChangeCategoryInfo(subject, dialog.Rows(), weightsToEdit))
         return;
     if (weightsToEdit)
         EditWeights();

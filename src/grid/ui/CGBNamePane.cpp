@@ -236,7 +236,8 @@ void CGBNamePane::OnEditPaste()
     if (CopiedWholeStudents()) {
         SetCopiedWholeStudents(false);
         EndEdit();
-        if (StudentTransfer(*m_doc).StudentsIn(GridClipboard::Text(), m_currentCell - 1))
+        CGBSubject& shown = *m_doc->m_pCurrentSubject;
+        if (StudentTransfer(*m_doc).StudentsIn(GridClipboard::Text(), m_currentCell - 1, shown))
             InvalidateWindow();
         return;
     }

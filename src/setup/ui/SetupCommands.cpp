@@ -27,7 +27,8 @@ SetupCommands::SetupCommands(ClassWindow& frame)
 void SetupCommands::OnGradingScale()
 {
     CGDoc& doc = *m_frame.Document();
-    const ScaleForm form = GradingScaleEdit::Form(doc);
+    CGBSubject& subject = *doc.m_pCurrentSubject;
+    const ScaleForm form = GradingScaleEdit::Form(doc, subject);
     std::unique_ptr<GradeScaleDialog> dialog;
     if (doc.m_standardsBased)
         dialog = std::make_unique<CGBDialogGradingScaleRubric>(form, &m_frame);
@@ -35,7 +36,7 @@ void SetupCommands::OnGradingScale()
         dialog = std::make_unique<CGBDialogGradeScale>(form, &m_frame);
     const bool accepted = DialogRunner::Exec(*dialog) == QDialog::Accepted;
     const ScaleForm edited = dialog->Form();
-    GradingScaleEdit::Apply(doc, accepted ? &edited : nullptr);
+    GradingScaleEdit::Apply(doc, subject, accepted ? &edited : nullptr);
     m_frame.RepaintGrid();
 }
 
@@ -46,7 +47,7 @@ void SetupCommands::OnClassAddSubject()
         return;
     CGDoc& doc = *m_frame.Document();
     DialogSetupPages pages(&m_frame);
-    if (!SubjectAdder(doc, pages).Add(dialog.Form()))
+    if (!SubjectAdder(doc, pages).Add(dialog.Form(), *doc.m_pCurrentSubject))
         return;
     doc.m_rebuildPanes = 1;
     m_frame.ShowView(VIEW_GRID);
