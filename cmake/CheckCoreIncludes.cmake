@@ -7,7 +7,12 @@
 # - a report kind's name, as its descriptor spells it (.name = QStringLiteral("...") or the
 #   first argument of a ...Kind("...", ...) factory), is compared with a name, looked up by
 #   Find or made the key of a table row of numbered choices ({"name", 2, ...}) anywhere but
-#   in the descriptor's file: everything about a kind is said in its descriptor.
+#   in the descriptor's file: everything about a kind is said in its descriptor;
+# - a core file names the subject in front (ClassRecords::m_pCurrentSubject) or calculates it
+#   by the one-argument CalculateGrades(invalidate): a core operation works on the subject its
+#   caller (a window, a tool's verb) hands it. The class keeps which subject it shows in the
+#   records (model/ClassRecords.h), the class document (document/CGDoc.cpp) and its file's
+#   reader (document/ClassFileSerializer.cpp) alone.
 # These rules read the sources' text. What the core may read and call is checked on what its
 # compiler read and made (cmake/CheckCoreReads.cmake).
 # Run with -DSRC=<folder of the sources>.
@@ -15,6 +20,7 @@ cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
 file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
 set(bad "")
 set(folders "")
+set(subjectKeepers model/ClassRecords.h document/CGDoc.cpp document/ClassFileSerializer.cpp)
 
 # The names of the report kinds, each with the file of its descriptor.
 set(kindNames "")
@@ -57,6 +63,16 @@ foreach(f IN LISTS sources)
       list(APPEND "includes ${folder}" "${included}")
     endif()
   endforeach()
+  if(NOT f MATCHES "(^|/)ui/" AND NOT f MATCHES "^(shell|widgets|classwindow|app|tools|program)/"
+     AND NOT f IN_LIST subjectKeepers)
+    string(REGEX REPLACE "//[^\n]*" "" code "${text}")
+    if(code MATCHES "m_pCurrentSubject")
+      list(APPEND bad "${f}: names the subject in front (m_pCurrentSubject): a core operation takes the subject from its caller")
+    endif()
+    if(code MATCHES "CalculateGrades\\( *[A-Za-z_]+ *\\)")
+      list(APPEND bad "${f}: calculates the subject in front (CalculateGrades(invalidate)): a core operation calculates the subject its caller hands it")
+    endif()
+  endif()
   set(layout FALSE)
   if(f MATCHES "^(reports|studentreports|attendance|discipline)/" AND NOT f MATCHES "(^|/)ui/")
     set(layout TRUE)
@@ -133,5 +149,5 @@ endif()
 
 if(bad)
   string(REPLACE ";" "\n" bad "${bad}")
-  message(FATAL_ERROR "The sources break their rules (no folders including each other, directly or round a circle; no const_cast, reinterpret_cast, bit_cast or C-style cast to a writable pointer or reference in a layout; a report kind named only in its descriptor):\n${bad}")
+  message(FATAL_ERROR "The sources break their rules (no folders including each other, directly or round a circle; no const_cast, reinterpret_cast, bit_cast or C-style cast to a writable pointer or reference in a layout; a report kind named only in its descriptor; the subject in front only where the class keeps it):\n${bad}")
 endif()

@@ -1,7 +1,7 @@
 # Plants small source trees and runs the check of the sources' rules on each: a circle of
 # folders of any length, among core or window-side folders, a const_cast or a C-style cast to
-# a writable record in a report layout and a report kind named outside its descriptor fail
-# it; folders that include each other one way only, and the same texts where they belong,
+# a writable record in a report layout, a report kind named outside its descriptor and the
+# subject in front read in the core fail it; folders that include each other one way only, and the same texts where they belong,
 # pass.
 # Run with -DCHECK=<the check script> -DWORK=<an empty scratch folder>.
 
@@ -115,6 +115,23 @@ write(kind-words-elsewhere reports/K.cpp "${descriptor}")
 write(kind-words-elsewhere tools/V.cpp
   "const Option kOptions[] = {{\"sample\", \"  --sample N\"}};\nconst bool sample = paper == QLatin1String(\"sample\");")
 expect(kind-words-elsewhere "")
+
+# A core operation works on the subject its caller hands it: naming the subject in front or
+# calculating it by the one-argument shorthand is refused in the core, and passes in the
+# records that keep it, on the window side, in the tool's verbs and in a comment.
+write(subject-in-front-read graphs/G.cpp "const CGBSubject* subject = doc.m_pCurrentSubject;")
+expect(subject-in-front-read "graphs/G.cpp: names the subject in front")
+write(subject-in-front-written setup/S.cpp "m_doc.m_pCurrentSubject = &subject;")
+expect(subject-in-front-written "setup/S.cpp: names the subject in front")
+write(subject-in-front-calculated grading/G.cpp "doc.CalculateGrades( invalidate );")
+expect(subject-in-front-calculated "grading/G.cpp: calculates the subject in front")
+write(subject-in-front-kept model/ClassRecords.h "CGBSubject* m_pCurrentSubject = nullptr;\nvoid CalculateGrades(bool invalidate);")
+write(subject-in-front-kept document/CGDoc.cpp "CalculateGrades(false);")
+write(subject-in-front-kept document/ClassFileSerializer.cpp "m_doc.m_pCurrentSubject = m_doc.m_subjects.front().get();")
+write(subject-in-front-kept graphs/ui/V.cpp "ClassGraphs::Chart(doc, *doc.m_pCurrentSubject);\ndoc.CalculateGrades(true);")
+write(subject-in-front-kept tools/T.cpp "doc.m_pCurrentSubject = doc.m_subjects[0].get();")
+write(subject-in-front-kept grading/G.cpp "doc.CalculateGrades(&subject, true); // not the subject in front (m_pCurrentSubject)")
+expect(subject-in-front-kept "")
 
 if(failures)
   string(REPLACE ";" "\n" failures "${failures}")
