@@ -11,7 +11,7 @@
 # - a core file names the subject in front (ClassRecords::m_pCurrentSubject) or calculates it
 #   by the one-argument CalculateGrades(invalidate): a core operation works on the subject its
 #   caller (a window, a tool's verb) hands it. The class keeps which subject it shows in the
-#   records (model/ClassRecords.h), the class document (document/CGDoc.cpp) and its file's
+#   records (model/ClassRecords.h, .cpp), the class document (document/CGDoc.cpp) and its file's
 #   reader (document/ClassFileSerializer.cpp) alone.
 # These rules read the sources' text. What the core may read and call is checked on what its
 # compiler read and made (cmake/CheckCoreReads.cmake).
@@ -20,7 +20,7 @@ cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
 file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
 set(bad "")
 set(folders "")
-set(subjectKeepers model/ClassRecords.h document/CGDoc.cpp document/ClassFileSerializer.cpp)
+set(subjectKeepers model/ClassRecords.h model/ClassRecords.cpp document/CGDoc.cpp document/ClassFileSerializer.cpp)
 
 # The names of the report kinds, each with the file of its descriptor.
 set(kindNames "")

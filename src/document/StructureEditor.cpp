@@ -199,7 +199,7 @@ bool StructureEditor::ChangeCategoryInfo(
         }
         excluded.push_back(row.excluded);
     }
-    weightsToEdit = GradingOptions::SetExcludedCategories(m_doc, *subject, excluded);
+    weightsToEdit = GradingOptions::SetExcludedCategories(m_doc, subject, excluded);
     m_doc.m_rebuildPanes = 1;
     return true;
 }

@@ -43,10 +43,22 @@ void ClassRecords::LeaveRecordsAtExit()
     Left().leave = true;
 }
 
-void ClassRecords::EraseSubjects(std::size_t first, std::size_t last)
+void ClassRecords::RemoveSubject(std::size_t index)
 {
-    m_subjects.erase(m_subjects.begin() + std::ptrdiff_t(first), m_subjects.begin() + std::ptrdiff_t(last));
+    if (index >= m_subjects.size())
+        return;
+    const bool shown = m_subjects[index].get() == m_pCurrentSubject;
+    m_subjects.erase(m_subjects.begin() + std::ptrdiff_t(index));
     m_subjectCount = std::int16_t(m_subjects.size());
+    if (shown)
+        m_pCurrentSubject = m_subjects.empty() ? nullptr : m_subjects.front().get();
+}
+
+void ClassRecords::RemoveSubjects()
+{
+    m_pCurrentSubject = nullptr;
+    m_subjects.clear();
+    m_subjectCount = 0;
 }
 
 void ClassRecords::ShowWithCharWidths(const GridCharWidths& widths)

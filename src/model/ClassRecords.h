@@ -118,21 +118,9 @@ public:
     void ShowSubject(CGBSubject& subject) { m_pCurrentSubject = &subject; }
     // Removes the subject at the 0-based index; the subject count follows the list. A class
     // that showed it shows its first subject then (none once the last one went).
-    void RemoveSubject(std::size_t index)
-    {
-        if (index >= m_subjects.size())
-            return;
-        const bool shown = m_subjects[index].get() == m_pCurrentSubject;
-        EraseSubjects(index, index + 1);
-        if (shown)
-            m_pCurrentSubject = m_subjects.empty() ? nullptr : m_subjects.front().get();
-    }
+    void RemoveSubject(std::size_t index);
     // Removes every subject; the class shows none until one is shown.
-    void RemoveSubjects()
-    {
-        m_pCurrentSubject = nullptr;
-        EraseSubjects(0, m_subjects.size());
-    }
+    void RemoveSubjects();
 
     // ---- where the teacher works
     // The subject in front: the window and the tool's verbs hand it to the operations
@@ -153,8 +141,6 @@ protected:
 
 private:
     void ClearGradesLatches();
-    // Erases the subjects first .. last - 1 (0-based); the subject count follows the list.
-    void EraseSubjects(std::size_t first, std::size_t last);
 
     ClassObserver* m_observer = nullptr;
     std::uint64_t m_scoreGeneration = 0;

@@ -121,7 +121,7 @@ TEST(SubjectInFront, OperationsWorkOnTheSubjectHandedInAndTheFrontStaysOneOfTheC
                 return editor.ChangeCategoryInfo(s, rows, weightsToEdit);
             },
             true, [](const CGDoc&, const CGBSubject& s) { return s.Category(2)->m_name == QStringLiteral("Renamed"); },
-            false, "First"},
+            true, "First"},
         {"edit the letter scale", 0,
             [](CGDoc& doc, CGBSubject& s, ScriptedSetupPages&) {
                 ScaleForm form = GradingScaleEdit::Form(doc, s);
@@ -131,7 +131,7 @@ TEST(SubjectInFront, OperationsWorkOnTheSubjectHandedInAndTheFrontStaysOneOfTheC
                 return GradingScaleEdit::Apply(doc, s, &form);
             },
             true, [](const CGDoc&, const CGBSubject& s) { return s.m_gradeScale.front()->m_minPercent == 99.0f; },
-            false, "First"},
+            true, "First"},
         {"sort by rank", 0,
             [](CGDoc& doc, CGBSubject& s, ScriptedSetupPages&) { return RosterSorter(doc).SortAll(RosterSorter::Key::Rank, s); },
             true,
