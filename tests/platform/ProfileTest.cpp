@@ -535,8 +535,9 @@ TEST(Profile, ChangesWaitingForAStalledLockKeepAnotherProgramsWrite)
     Profile mine(path, 10);
     std::optional<OtherProgramLock> stalled(std::in_place, path + QStringLiteral(".saving"));
     ASSERT_TRUE(stalled->Held());
-    mine.WriteString(QStringLiteral("Settings"), QStringLiteral("Mine"), QStringLiteral("1"));
-    QCoreApplication::processEvents();
+    // The other program is forked before this one's writer thread starts: a copy of a
+    // program forked while another of its threads allocates may wait forever on the
+    // allocator's lock.
     const pid_t other = fork();
     ASSERT_GE(other, 0);
     if (other == 0) {
@@ -544,6 +545,8 @@ TEST(Profile, ChangesWaitingForAStalledLockKeepAnotherProgramsWrite)
         theirs.WriteString(QStringLiteral("Settings"), QStringLiteral("Theirs"), QStringLiteral("2"));
         _exit(theirs.Sync() ? 0 : 1);
     }
+    mine.WriteString(QStringLiteral("Settings"), QStringLiteral("Mine"), QStringLiteral("1"));
+    QCoreApplication::processEvents();
     QThread::msleep(20);
     stalled.reset();
     int status = 0;
