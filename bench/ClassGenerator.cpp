@@ -57,7 +57,7 @@ public:
         for (int s = 0; s < std::max(m_shape.subjects, 1); ++s)
             doc.m_subjects.push_back(MakeSubject(s));
         doc.m_subjectCount = std::int16_t(doc.m_subjects.size());
-        doc.m_pCurrentSubject = doc.m_subjects.front().get();
+        doc.ShowSubject(*doc.m_subjects.front());
         MakeAttendanceMonths();
         return std::move(m_doc);
     }

@@ -28,7 +28,7 @@ void Report(benchmark::State& state, std::size_t bytes)
 void BM_SummaryExport(benchmark::State& state)
 {
     auto doc = CalculatedClass(state);
-    const ExportClass cls = ExportClass::Of(*doc, doc->m_pCurrentSubject);
+    const ExportClass cls = ExportClass::Of(*doc, doc->SubjectInFront());
     std::size_t bytes = 0;
     for (auto _ : state) {
         const QByteArray csv = GradeSummaryExport::SummaryCsv(cls, StudentField::Names);
@@ -42,7 +42,7 @@ void BM_SummaryExport(benchmark::State& state)
 void BM_CategoryExports(benchmark::State& state)
 {
     auto doc = CalculatedClass(state);
-    const ExportClass cls = ExportClass::Of(*doc, doc->m_pCurrentSubject);
+    const ExportClass cls = ExportClass::Of(*doc, doc->SubjectInFront());
     std::size_t bytes = 0;
     for (auto _ : state) {
         bytes = 0;

@@ -38,11 +38,11 @@ void BM_CalculateGrades(benchmark::State& state)
     shape.standardsBased = state.range(2) == Standards;
     shape.attendanceMarks = 0;
     auto doc = ClassGenerator::Generate(shape);
-    for (auto& category : doc->m_pCurrentSubject->m_categories) {
+    for (auto& category : doc->SubjectInFront()->m_categories) {
         category->m_dropCount = std::int16_t(state.range(3));
         category->m_dropLowest = state.range(3) != 0;
     }
-    CGBSubject& subject = *doc->m_pCurrentSubject;
+    CGBSubject& subject = *doc->SubjectInFront();
     const GradeOptions options;
     // The first run reads every cell; the runs measured find the category tables kept.
     GradeCalculator::Calculate(*doc, subject, options, false);
@@ -81,7 +81,7 @@ void BM_EditAndCalculate(benchmark::State& state)
     ClassShape shape = WeightedShape(state);
     shape.attendanceMarks = 0;
     auto doc = ClassGenerator::Generate(shape);
-    CGBSubject& subject = *doc->m_pCurrentSubject;
+    CGBSubject& subject = *doc->SubjectInFront();
     CGBCategory& category = *subject.Category(1);
     const bool maximum = state.range(2) != 0;
     CGBCellRecord& cell = maximum ? *category.HeaderCell(1, 3) : *category.Cell(7, 3);

@@ -30,7 +30,7 @@ std::unique_ptr<CGDoc> ImportClass(const benchmark::State& state)
 void BM_ScoreOverwrite(benchmark::State& state)
 {
     auto doc = ImportClass(state);
-    const QByteArray file = RosterExport::HandheldAssignments(ExportClass::Of(*doc, doc->m_pCurrentSubject), 1);
+    const QByteArray file = RosterExport::HandheldAssignments(ExportClass::Of(*doc, doc->SubjectInFront()), 1);
     ImportOptions options;
     options.subject = 0;
     options.category = 1;

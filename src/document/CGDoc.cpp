@@ -185,7 +185,7 @@ void CGDoc::CalculateAllSubjects()
 
 void CGDoc::StoreClassFile(Archive& ar)
 {
-    CalculateGrades(false);
+    CalculateGrades(m_pCurrentSubject, false);
     Serialize(ar);
     ar.Finish();
     m_classFileBytes = ar.Written();

@@ -136,7 +136,7 @@ void ClassFileSerializer::Run()
     Validate();
     if (m_recalculate) {
         m_doc.InvalidateGrades();
-        m_doc.CalculateGrades(true);
+        m_doc.CalculateGrades(m_doc.m_pCurrentSubject, true);
     }
 }
 

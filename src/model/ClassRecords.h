@@ -88,8 +88,9 @@ public:
     // shows the summary. A headless caller with its answers at hand calls
     // GradeCalculator::Calculate instead.
     virtual void CalculateGrades(CGBSubject* subject, bool invalidate) = 0;
-    // The same for the subject in front.
-    void CalculateGrades(bool invalidate) { CalculateGrades(m_pCurrentSubject, invalidate); }
+    // The same for the subject in front. Defined for the programs only
+    // (program/SubjectInFront.cpp): a core operation calculates the subject its caller hands it.
+    void CalculateGrades(bool invalidate);
     // Every subject's grades afresh, in order; the current subject stays as it is.
     virtual void CalculateAllSubjects() = 0;
 
@@ -114,6 +115,10 @@ public:
     std::uint8_t m_hasLateMarks = 0;
 
     // ---- the subject the class shows
+    // The subject in front, or none: the window and the tool's verbs hand it to the
+    // operations that work on it. Defined for the programs only (program/SubjectInFront.cpp),
+    // so a core object that reads it calls what the core does not define.
+    CGBSubject* SubjectInFront() const;
     // The class shows this subject, one of its own, from now on.
     void ShowSubject(CGBSubject& subject) { m_pCurrentSubject = &subject; }
     // Removes the subject at the 0-based index; the subject count follows the list. A class
@@ -123,9 +128,6 @@ public:
     void RemoveSubjects();
 
     // ---- where the teacher works
-    // The subject in front: the window and the tool's verbs hand it to the operations
-    // that work on it; the keeping above chooses it when the subjects change.
-    CGBSubject* m_pCurrentSubject = nullptr;
     std::int16_t m_currentCategory = 1; // 1-based; 1 is "Summary"
     std::int16_t m_currentStudent = 0;  // -1 none
     std::uint8_t m_rebuildPanes = 0;    // the class window makes its panes anew
@@ -140,7 +142,15 @@ protected:
     bool m_reading = false; // the class file is being read
 
 private:
+    // The class document and its file's reader keep the subject in front with the records.
+    friend class CGDoc;
+    friend class ClassFileSerializer;
+
     void ClearGradesLatches();
+
+    // The subject in front (SubjectInFront); the keeping above chooses it when the subjects
+    // change.
+    CGBSubject* m_pCurrentSubject = nullptr;
 
     ClassObserver* m_observer = nullptr;
     std::uint64_t m_scoreGeneration = 0;

@@ -10,7 +10,7 @@
 
 int ClassWindow::RealCategoryCount(const CGDoc* doc)
 {
-    return doc && doc->m_pCurrentSubject ? std::max(0, int(doc->m_pCurrentSubject->m_categories.size()) - 1)
+    return doc && doc->SubjectInFront() ? std::max(0, int(doc->SubjectInFront()->m_categories.size()) - 1)
                                          : 0;
 }
 

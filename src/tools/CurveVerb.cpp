@@ -45,7 +45,7 @@ int Curve(ToolRun& run)
     ClassGraphs::Choice choice;
     if (!GraphToolOptions::Read(run, *doc, choice))
         return ToolRun::UsageError;
-    ScoreCurve curve(*doc, doc->m_pCurrentSubject, choice.category, choice.column);
+    ScoreCurve curve(*doc, doc->SubjectInFront(), choice.category, choice.column);
     if (!curve.IsValid())
         return StopAt(run, ScoreCurve::kSelectAssignment);
     if (run.Flag(QStringLiteral("round-to-wholes")))

@@ -87,7 +87,7 @@ Outcome AddStudents(ToolRun& run, CGDoc& doc, const QJsonObject& op)
     const bool above = op.value(QLatin1String("position")).toString() == QLatin1String("above");
     const int at = above ? Index(op) : doc.m_studentCount;
     const std::size_t shown = run.Prompt().Shown();
-    const Outcome outcome = Checked(editor.InsertStudents(at, count, *doc.m_pCurrentSubject), shown, run,
+    const Outcome outcome = Checked(editor.InsertStudents(at, count, *doc.SubjectInFront()), shown, run,
         QStringLiteral("cannot insert %1 students at row %2").arg(count).arg(at + 1));
     if (outcome.kind != Outcome::Done)
         return outcome;
@@ -100,7 +100,7 @@ Outcome DeleteStudent(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
     // The web service is not reached from the tool; the question is still answered.
     const std::size_t shown = run.Prompt().Shown();
-    return Checked(RosterEditor(doc).DeleteStudent(Index(op), nullptr, *doc.m_pCurrentSubject), shown, run,
+    return Checked(RosterEditor(doc).DeleteStudent(Index(op), nullptr, *doc.SubjectInFront()), shown, run,
         QStringLiteral("no student at row %1").arg(Given(op, "row")));
 }
 
@@ -121,7 +121,7 @@ Outcome Sort(ToolRun& run, CGDoc& doc, const QJsonObject& op, RosterSorter::Key 
     const std::size_t shown = run.Prompt().Shown();
     // A sort that finds nothing to do leaves the class as it was, as the command does; one
     // refused with a message stops.
-    const bool sorted = RosterSorter(doc).Sort(key, first, last, *doc.m_pCurrentSubject);
+    const bool sorted = RosterSorter(doc).Sort(key, first, last, *doc.SubjectInFront());
     return Checked(sorted || run.Prompt().Shown() == shown, shown, run, QString());
 }
 
@@ -135,14 +135,14 @@ AssignmentColumnsChoice ColumnsChoice(const QJsonObject& op)
 // dialog would enter them; refused weights stop at the program's message.
 Outcome Weights(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
-    if (!doc.m_pCurrentSubject || !doc.m_pCurrentSubject->m_weighted)
+    if (!doc.SubjectInFront() || !doc.SubjectInFront()->m_weighted)
         return {};
     std::vector<int> percents;
     for (const QJsonValue& weight : op.value(QLatin1String("weights")).toArray())
         percents.push_back(weight.toInt());
     const std::size_t shown = run.Prompt().Shown();
     return Checked(
-        GradingOptions::ApplyCategoryWeights(*doc.m_pCurrentSubject, percents, doc.Program().prompt), shown,
+        GradingOptions::ApplyCategoryWeights(*doc.SubjectInFront(), percents, doc.Program().prompt), shown,
         run, QString());
 }
 
@@ -155,7 +155,7 @@ Outcome Structure(ToolRun& run, const std::function<bool()>& edit, const QString
 
 Outcome AddAssignments(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
-    CGBSubject& subject = *doc.m_pCurrentSubject;
+    CGBSubject& subject = *doc.SubjectInFront();
     return Structure(run,
         [&] { return StructureEditor(doc).AddAssignments(subject, ColumnsChoice(op), Index(op, "column")); },
         QStringLiteral("count must be 1 to 99"));
@@ -163,7 +163,7 @@ Outcome AddAssignments(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 
 Outcome DeleteAssignments(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
-    CGBSubject& subject = *doc.m_pCurrentSubject;
+    CGBSubject& subject = *doc.SubjectInFront();
     return Structure(run,
         [&] { return StructureEditor(doc).DeleteAssignments(subject, ColumnsChoice(op), Given(op, "column")); },
         QStringLiteral("no such columns"));
@@ -173,7 +173,7 @@ Outcome AddCategory(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
     const QString name = op.value(QLatin1String("name")).toString();
     const int assignments = op.value(QLatin1String("assignments")).toInt(10);
-    CGBSubject& subject = *doc.m_pCurrentSubject;
+    CGBSubject& subject = *doc.SubjectInFront();
     const Outcome added = Structure(run, [&] { return StructureEditor(doc).AddCategory(subject, name, assignments); },
         QStringLiteral("assignments must be 1 to 99"));
     return added.kind == Outcome::Done ? Weights(run, doc, op) : added;
@@ -181,7 +181,7 @@ Outcome AddCategory(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 
 Outcome DeleteCategory(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
-    CGBSubject& subject = *doc.m_pCurrentSubject;
+    CGBSubject& subject = *doc.SubjectInFront();
     const Outcome deleted
         = Structure(run, [&] { return StructureEditor(doc).DeleteCategory(subject, Given(op, "category")); }, QString());
     return deleted.kind == Outcome::Done ? Weights(run, doc, op) : deleted;
@@ -208,7 +208,7 @@ Outcome ChangeCategoryInfo(ToolRun& run, CGDoc& doc, const QJsonObject& op)
             row.value(QLatin1String("excluded")).toBool()});
     }
     bool weightsToEdit = false;
-    if (!StructureEditor(doc).ChangeCategoryInfo(*doc.m_pCurrentSubject, rows, weightsToEdit))
+    if (!StructureEditor(doc).ChangeCategoryInfo(*doc.SubjectInFront(), rows, weightsToEdit))
         return Result(false, QStringLiteral("one row per category of the subject is needed"));
     return weightsToEdit ? Weights(run, doc, op) : Outcome{};
 }
@@ -232,14 +232,14 @@ Outcome TransferStudentIn(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
     const std::size_t shown = run.Prompt().Shown();
     const QString text = op.value(QLatin1String("text")).toString();
-    return Checked(StudentTransfer(doc).StudentsIn(text, Index(op), *doc.m_pCurrentSubject), shown, run,
+    return Checked(StudentTransfer(doc).StudentsIn(text, Index(op), *doc.SubjectInFront()), shown, run,
         QStringLiteral("no student at row %1").arg(Given(op, "row")));
 }
 
 Outcome TransferAssignmentIn(ToolRun& run, CGDoc& doc, const QJsonObject& op)
 {
     const int k = Given(op, "category", 1);
-    CGBSubject* subject = doc.m_pCurrentSubject;
+    CGBSubject* subject = doc.SubjectInFront();
     CGBCategory* category = subject && k >= 1 && k <= subject->m_categoryCount ? subject->Category(k) : nullptr;
     if (!category)
         return Result(false, QStringLiteral("no category %1").arg(k));

@@ -177,7 +177,7 @@ int Export(ToolRun& run)
         return ToolRun::Failed;
 
     ExportChoice choice;
-    choice.cls = ExportClass::Of(*doc, doc->m_pCurrentSubject);
+    choice.cls = ExportClass::Of(*doc, doc->SubjectInFront());
     choice.field = run.Flag(QStringLiteral("ids")) ? StudentField::IdNumbers : StudentField::Names;
     // The names the program takes from the profile, unless given.
     choice.schoolName = run.Option(QStringLiteral("school"), AppState::Global().schoolName);

@@ -44,7 +44,7 @@ Outcome NoSuchChoice()
 // The subject the commands act on (ChooseSubject).
 CGBSubject& Chosen(CGDoc& doc)
 {
-    return *doc.m_pCurrentSubject;
+    return *doc.SubjectInFront();
 }
 
 // The weights dialog answered once with the operation's "weights" (none: Cancel); weights
@@ -179,7 +179,7 @@ int ChooseSubject(ToolRun& run, CGDoc& doc)
         return ToolRun::UsageError;
     if (*s == 0 || !doc.m_subjects[std::size_t(*s - 1)])
         return run.Fail(QStringLiteral("the class has no subject ") + run.Option(QStringLiteral("subject")));
-    doc.m_pCurrentSubject = doc.m_subjects[std::size_t(*s - 1)].get();
+    doc.ShowSubject(*doc.m_subjects[std::size_t(*s - 1)]);
     return ToolRun::Done;
 }
 

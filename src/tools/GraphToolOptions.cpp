@@ -43,7 +43,7 @@ bool GraphToolOptions::Read(ToolRun& run, CGDoc& doc, ClassGraphs::Choice& choic
         return false;
     }
     if (subjectGiven)
-        doc.m_pCurrentSubject = doc.m_subjects[std::size_t(subject - 1)].get();
+        doc.ShowSubject(*doc.m_subjects[std::size_t(subject - 1)]);
     doc.CalculateGrades(false);
     choice.category = category;
     choice.column = column - 1;
@@ -73,12 +73,12 @@ std::optional<GraphToolOptions::Graph> GraphToolOptions::Build(ToolRun& run, con
     if (!Read(run, *doc, choice))
         return std::nullopt;
     // A graph counts the grades of now, as the window's graphs do, of the subject chosen.
-    const int shown = ReportRequest::SubjectIndex(*doc, doc->m_pCurrentSubject);
+    const int shown = ReportRequest::SubjectIndex(*doc, doc->SubjectInFront());
     if (!ReportGrades::Calculate(*doc, doc->Program().excuseMissingAssignments, ReportGrades::SubjectShown(*doc, shown))) {
         failure = run.Stop();
         return std::nullopt;
     }
-    Graph graph{kind->kind, ClassGraphs::Build(*doc, doc->m_pCurrentSubject, kind->kind, choice)};
+    Graph graph{kind->kind, ClassGraphs::Build(*doc, doc->SubjectInFront(), kind->kind, choice)};
     // The graph commands refuse a column or a student the class does not have.
     if (graph.data.title.isEmpty() && !graph.data.emptyReason.isEmpty()) {
         failure = StopAt(run, graph.data.emptyReason);

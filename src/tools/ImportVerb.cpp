@@ -93,7 +93,7 @@ Stop ScriptAnswers(ToolRun& run)
 Stop ChooseCategory(ToolRun& run, CGDoc& doc, ImportOptions& options)
 {
     int failure = ToolRun::Failed;
-    const std::optional<ToolChoice::Subject> chosen = ToolChoice::SubjectOption(run, ExportClass::Of(doc, doc.m_pCurrentSubject), true, failure);
+    const std::optional<ToolChoice::Subject> chosen = ToolChoice::SubjectOption(run, ExportClass::Of(doc, doc.SubjectInFront()), true, failure);
     if (!chosen)
         return failure;
     // Without --subject the subject the class shows is the one chosen.

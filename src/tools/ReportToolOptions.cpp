@@ -151,7 +151,7 @@ bool ReportToolOptions::Read(ToolRun& run, CGDoc& doc, ReportRequest& request)
         return false;
     }
 
-    const int reported = *subject > 0 ? *subject - 1 : ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject);
+    const int reported = *subject > 0 ? *subject - 1 : ReportRequest::SubjectIndex(doc, doc.SubjectInFront());
     CalculateSubjectGrades(doc, reported);
     request = ReportRequest::For(doc, reported, AppState::Global());
     request.category = *category;
@@ -212,7 +212,7 @@ bool ReportToolOptions::Cutoff(const ToolRun& run, const CutoffNotice& notice, c
 void CalculateSubjectGrades(CGDoc& doc, int subject)
 {
     const bool named = subject >= 0 && subject < int(doc.m_subjects.size());
-    doc.CalculateGrades(named ? doc.m_subjects[std::size_t(subject)].get() : doc.m_pCurrentSubject, false);
+    doc.CalculateGrades(named ? doc.m_subjects[std::size_t(subject)].get() : doc.SubjectInFront(), false);
 }
 
 int StopAt(ToolRun& run, const QString& message)

@@ -37,7 +37,7 @@ int Reset(ToolRun& run, CGDoc& doc)
         return ToolRun::UsageError;
     if (!SeatingReset::ResetSeats(doc, *rows, *columns))
         return run.Stop();
-    ClassroomModel(doc, ScreenOf(doc)).InitSeats(doc.m_pCurrentSubject);
+    ClassroomModel(doc, ScreenOf(doc)).InitSeats(doc.SubjectInFront());
     return run.Save(doc, run.Positional()[2]);
 }
 
@@ -52,7 +52,7 @@ int Order(ToolRun& run, CGDoc& doc)
     if (!seed)
         return ToolRun::UsageError;
     ClassroomModel classroom(doc, ScreenOf(doc));
-    classroom.InitSeats(doc.m_pCurrentSubject);
+    classroom.InitSeats(doc.SubjectInFront());
     SeatRandom random{std::uint32_t(*seed)};
     SeatOrders orders(classroom, random);
     if (order == QLatin1String("alphabetical")) {
@@ -63,7 +63,7 @@ int Order(ToolRun& run, CGDoc& doc)
         const auto size = run.Number(QStringLiteral("size"), {1, 1000});
         if (!size)
             return ToolRun::UsageError;
-        if (!orders.GroupByAbility(doc.m_pCurrentSubject, [&] { return *size; }))
+        if (!orders.GroupByAbility(doc.SubjectInFront(), [&] { return *size; }))
             return run.Stop();
     } else {
         return run.Usage();
@@ -80,7 +80,7 @@ int Show(ToolRun& run, CGDoc& doc)
         return ToolRun::UsageError;
     const int groupSize = *size;
     ClassroomModel classroom(doc, ScreenOf(doc));
-    classroom.InitSeats(doc.m_pCurrentSubject);
+    classroom.InitSeats(doc.SubjectInFront());
     const int columns = std::max(classroom.Geometry().GridColumns(), 1);
     const int seatCount = int(classroom.Seats().size());
     const int grouped = groupSize > 0 ? seatCount / groupSize * groupSize : 0;

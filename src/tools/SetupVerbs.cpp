@@ -28,7 +28,7 @@ int AddSubject(ToolRun& run)
     FormPages pages(form);
     const std::size_t shown = run.Prompt().Shown();
     const AddSubjectForm added{subject.row.name, subject.row.categories, subject.row.weighted};
-    if (!SubjectAdder(*doc, pages).Add(added, *doc->m_pCurrentSubject)) {
+    if (!SubjectAdder(*doc, pages).Add(added, *doc->SubjectInFront())) {
         if (run.Prompt().Shown() > shown)
             return run.Stop();
         return run.Fail(QStringLiteral("the form does not answer the subject's pages"));
@@ -60,8 +60,8 @@ int Scale(ToolRun& run)
         return ToolRun::Failed;
     if (std::size_t(*subject) > doc->m_subjects.size())
         return run.Fail(QStringLiteral("no subject %1").arg(*subject));
-    doc->m_pCurrentSubject = doc->m_subjects[std::size_t(*subject - 1)].get();
-    CGBSubject& scaled = *doc->m_pCurrentSubject;
+    doc->ShowSubject(*doc->m_subjects[std::size_t(*subject - 1)]);
+    CGBSubject& scaled = *doc->SubjectInFront();
     ScaleForm form = GradingScaleEdit::Form(*doc, scaled);
     const QStringList bands = run.Options(QStringLiteral("entry"));
     if (!bands.isEmpty()) {

@@ -283,7 +283,7 @@ ReportGrades::Shown PostedSubjects(const CGDoc& doc, const UploadOp& upload, con
 {
     const ReportKind& posted = *upload.Posted(doc.m_standardsBased);
     ReportRequest request;
-    request.subject = ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject);
+    request.subject = ReportRequest::SubjectIndex(doc, doc.SubjectInFront());
     const ReportKind* kinds[] = {&posted};
     ReportGrades::Shown shown = ReportGrades::ShownBy(doc, kinds, request);
     if (posted.allSubjects || !upload.subjectKind)
@@ -454,7 +454,7 @@ int Web(ToolRun& run)
     bool done = true;
     if (uploadOp) {
         WebUploads uploads(*doc, steps, web);
-        uploadOp->run(uploads, ReportRequest::SubjectIndex(*doc, doc->m_pCurrentSubject));
+        uploadOp->run(uploads, ReportRequest::SubjectIndex(*doc, doc->SubjectInFront()));
     } else {
         done = op->run(*doc, steps, web, *row - 1);
     }

@@ -23,13 +23,13 @@ int WhatIf(ToolRun& run)
     auto doc = run.Open(run.Positional()[0]);
     if (!doc)
         return ToolRun::Failed;
-    if (!doc->m_pCurrentSubject || *row > doc->m_studentCount)
+    if (!doc->SubjectInFront() || *row > doc->m_studentCount)
         return run.Fail(QStringLiteral("the class has no student in row %1").arg(*row));
     doc->m_currentStudent = std::int16_t(*row - 1);
     const WhatIfQuestion question{
         run.Option(QStringLiteral("points")), run.Option(QStringLiteral("target")), *category};
     const std::size_t shownBefore = run.Prompt().Shown();
-    CGBSubject& subject = *doc->m_pCurrentSubject;
+    CGBSubject& subject = *doc->SubjectInFront();
     const WhatIfQuestion::Answer answer
         = question.Calculate(*doc, subject, doc->Program(), subject.m_weighted != 0);
     if (!answer.refusal.isEmpty()) {

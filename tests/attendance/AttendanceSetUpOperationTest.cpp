@@ -28,7 +28,7 @@ TEST(AttendanceSetUpOperation, SchoolYearMakesOneMonthPerCalendarMonth)
     EXPECT_EQ(c.doc.m_attendance.setUp, 1);
     EXPECT_EQ(c.doc.m_attendance.meetingDays, (std::vector<std::int16_t>{0, 1, 1, 1, 1, 1, 0}));
     EXPECT_TRUE(c.doc.IsModified());
-    EXPECT_EQ(c.doc.m_pCurrentSubject->m_gradesUpToDate, 0);
+    EXPECT_EQ(c.doc.SubjectInFront()->m_gradesUpToDate, 0);
 
     EXPECT_EQ(AttendanceClass::DayOf(c.Month(0), 0), QDate(2008, 9, 2));
     EXPECT_EQ(AttendanceClass::DayOf(c.Month(1), 0), QDate(2008, 10, 1)); // a Wednesday

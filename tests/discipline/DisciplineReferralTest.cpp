@@ -123,7 +123,7 @@ TEST(DisciplineReferral, SaveStoresTheTextsAndTheChoices)
     EXPECT_EQ(student.m_infractions, form.infractions);
     EXPECT_EQ(student.m_email2, form.email2);
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_NE(doc->m_pCurrentSubject->m_gradesUpToDate, 0);
+    EXPECT_NE(doc->SubjectInFront()->m_gradesUpToDate, 0);
     EXPECT_EQ(ReferralForm::ReadIncludes(env.profile()), form.includes);
     EXPECT_EQ(env.profile().GetInt(QStringLiteral("Discipline"), QStringLiteral("IncludeAddress"), -1), 0);
     EXPECT_EQ(env.profile().GetInt(QStringLiteral("Discipline"), QStringLiteral("IncludeName"), -1), 1);

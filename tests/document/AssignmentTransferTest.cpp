@@ -24,7 +24,7 @@ TEST(AssignmentTransfer, ColumnsMakeARoundTripAndStopAtTheLastColumn)
 {
     TestEnvironment env;
     auto source = ClassBuilder().Students(2).Categories(1).Assignments(3).Build();
-    CGBCategory& from = *source->m_pCurrentSubject->Category(1);
+    CGBCategory& from = *source->SubjectInFront()->Category(1);
     from.AssignRecord(0)->SetDescription(QStringLiteral("Essay"));
     from.AssignRecord(0)->SetDate(QStringLiteral("03/05/2024"));
     from.HeaderCell(0, 0)->SetText(QStringLiteral("E1"));
@@ -39,7 +39,7 @@ TEST(AssignmentTransfer, ColumnsMakeARoundTripAndStopAtTheLastColumn)
     for (const Case c : {Case{4, 2}, Case{7, 1}}) {
         SCOPED_TRACE(c.at);
         auto target = ClassBuilder().Students(2).Categories(1).Assignments(8).Build();
-        CGBCategory& to = *target->m_pCurrentSubject->Category(1);
+        CGBCategory& to = *target->SubjectInFront()->Category(1);
         std::vector<QString> before;
         for (int column = 0; column < 8; ++column)
             before.push_back(Column(to, column));
@@ -66,7 +66,7 @@ TEST(AssignmentTransfer, ATextThatIsNotColumnsChangesNothing)
         SCOPED_TRACE(text.toStdString());
         TestEnvironment env;
         auto target = ClassBuilder().Students(2).Categories(1).Assignments(3).Build();
-        CGBCategory& to = *target->m_pCurrentSubject->Category(1);
+        CGBCategory& to = *target->SubjectInFront()->Category(1);
         const QString before = AssignmentTransfer::ColumnsOut(to, 0, 3);
         EXPECT_FALSE(AssignmentTransfer::ColumnsIn(text, to, 0, AppState::Global().prompt));
         EXPECT_EQ(env.prompt().Messages().size(), 1u);

@@ -198,10 +198,10 @@ TEST(BlankCopyResults, TheNewClassIsCalculatedAgain)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         auto doc = ClassGenerator::Generate({.students = 6, .subjects = 2, .categories = 2, .assignments = 3});
-        doc->m_pCurrentSubject = doc->m_subjects[c.currentBefore].get();
+        doc->ShowSubject(*doc->m_subjects[c.currentBefore]);
         ASSERT_TRUE(doc->DoSave(QDir(env.dir()).filePath(QStringLiteral("Two.mkb"))));
         ASSERT_TRUE(c.save(*doc, QDir(env.dir()).filePath(QStringLiteral("Two(Copy).mkb")))) << doc->LastError().toStdString();
-        EXPECT_EQ(doc->m_pCurrentSubject, doc->m_subjects[c.currentAfter].get());
+        EXPECT_EQ(doc->SubjectInFront(), doc->m_subjects[c.currentAfter].get());
         EXPECT_EQ(doc->m_rebuildPanes, 1);
         // What was read is replaced: at once, or by the next calculation.
         for (const auto& subject : doc->m_subjects)
@@ -224,7 +224,7 @@ TEST(BlankCopyResults, NewGradingPeriodShowsTheResultsOfTheNewPeriod)
             return list;
         };
         const QStringList shown = texts();
-        doc->m_pCurrentSubject = subject.get();
+        doc->ShowSubject(*subject);
         doc->InvalidateGrades();
         doc->CalculateGrades(false);
         EXPECT_EQ(shown, texts()) << subject->m_name.toStdString();

@@ -20,10 +20,10 @@ protected:
     {
         auto subject = std::make_unique<CGBSubject>();
         subject->m_gradeScale = DefaultLetterScale();
-        doc.m_pCurrentSubject = subject.get();
+        doc.ShowSubject(*subject);
         doc.m_subjects.push_back(std::move(subject));
     }
-    std::vector<std::shared_ptr<CGBGradeConverter>>& Scale() { return doc.m_pCurrentSubject->m_gradeScale; }
+    std::vector<std::shared_ptr<CGBGradeConverter>>& Scale() { return doc.SubjectInFront()->m_gradeScale; }
 
     TestEnvironment env;
     CGDoc doc{AppState::Global()};
@@ -44,7 +44,7 @@ TEST(CGDoc, ConstructorDefaults)
     EXPECT_EQ(doc.m_file.autoBackup, 1);
     EXPECT_EQ(doc.m_file.offerShortcut, 1);
     EXPECT_FALSE(doc.m_standardsBased);
-    EXPECT_EQ(doc.m_pCurrentSubject, nullptr);
+    EXPECT_EQ(doc.SubjectInFront(), nullptr);
     EXPECT_EQ(doc.m_attendance.currentDate, QStringLiteral("March 05, 2024"));
     EXPECT_EQ(doc.m_attendance.codes, DefaultAttendanceCodes());
 }
@@ -56,7 +56,7 @@ TEST_F(ScaleTest, LetterToPercentTakesMidpointsOfTheBands)
     for (const auto& [letter, percent, found] : cases) {
         float value = -1;
         std::uint32_t colour = 0;
-        EXPECT_EQ(doc.m_pCurrentSubject->LetterToPercent(value, QString::fromLatin1(letter), colour), found)
+        EXPECT_EQ(doc.SubjectInFront()->LetterToPercent(value, QString::fromLatin1(letter), colour), found)
             << letter;
         EXPECT_FLOAT_EQ(value, percent) << letter;
     }
@@ -66,7 +66,7 @@ TEST_F(ScaleTest, LetterToPercentTakesMidpointsOfTheBands)
     Scale()[Scale().size() - 2]->Set(QStringLiteral("Y"), 20);
     float value = 0;
     std::uint32_t colour = 0;
-    EXPECT_TRUE(doc.m_pCurrentSubject->LetterToPercent(value, QStringLiteral("Q"), colour));
+    EXPECT_TRUE(doc.SubjectInFront()->LetterToPercent(value, QStringLiteral("Q"), colour));
     EXPECT_FLOAT_EQ(value, 15);
 }
 
@@ -79,7 +79,7 @@ TEST_F(ScaleTest, PercentToLetterTakesTheFirstBandReached)
     for (const auto& [percent, expected] : cases) {
         QString letter = QStringLiteral("old");
         std::uint32_t colour = 0;
-        doc.m_pCurrentSubject->PercentToLetter(percent, letter, colour);
+        doc.SubjectInFront()->PercentToLetter(percent, letter, colour);
         EXPECT_EQ(letter, QLatin1String(expected)) << percent;
         if (percent == 0.0f) {
             EXPECT_EQ(colour, 0x11u);
@@ -95,9 +95,9 @@ TEST_F(ScaleTest, NoScaleConvertsNothing)
     Scale().clear();
     float value = 7;
     std::uint32_t colour = 3;
-    EXPECT_FALSE(doc.m_pCurrentSubject->LetterToPercent(value, QStringLiteral("A"), colour));
+    EXPECT_FALSE(doc.SubjectInFront()->LetterToPercent(value, QStringLiteral("A"), colour));
     QString letter = QStringLiteral("old");
-    doc.m_pCurrentSubject->PercentToLetter(90, letter, colour);
+    doc.SubjectInFront()->PercentToLetter(90, letter, colour);
     EXPECT_EQ(letter, QStringLiteral("old"));
     CGBCategory withoutSubject;
     EXPECT_FALSE(withoutSubject.LetterToPercent(value, QStringLiteral("A"), colour));

@@ -23,11 +23,11 @@ TEST(ClassEdit, CoreEditsMarkTheirOwnClassWithoutAWindow)
     };
     const Case cases[] = {
         {"scores of a row",
-            [](CGDoc& d) { d.m_pCurrentSubject->Category(1)->SetRowScores(0, 0, {"7", "8"}); }, true},
+            [](CGDoc& d) { d.SubjectInFront()->Category(1)->SetRowScores(0, 0, {"7", "8"}); }, true},
         {"maximum points",
-            [](CGDoc& d) { d.m_pCurrentSubject->Category(1)->SetHeaderTexts(1, 0, {"40"}); }, true},
+            [](CGDoc& d) { d.SubjectInFront()->Category(1)->SetHeaderTexts(1, 0, {"40"}); }, true},
         {"assignment IDs",
-            [](CGDoc& d) { d.m_pCurrentSubject->Category(1)->SetHeaderTexts(0, 0, {"Quiz"}); }, false},
+            [](CGDoc& d) { d.SubjectInFront()->Category(1)->SetHeaderTexts(0, 0, {"Quiz"}); }, false},
         {"a student's name", [](CGDoc& d) { d.m_students[1]->SetName(QStringLiteral("New, Name")); }, false},
         {"an attendance mark",
             [](CGDoc& d) {
@@ -47,14 +47,14 @@ TEST(ClassEdit, CoreEditsMarkTheirOwnClassWithoutAWindow)
         other->SetObserver(&otherWindow);
         for (CGDoc* d : {doc.get(), other.get()}) {
             ASSERT_FALSE(d->IsModified());
-            d->m_pCurrentSubject->m_gradesUpToDate = 1; // the grades were calculated
+            d->SubjectInFront()->m_gradesUpToDate = 1; // the grades were calculated
         }
 
         c.edit(*doc);
         EXPECT_TRUE(doc->IsModified());
-        EXPECT_EQ(doc->m_pCurrentSubject->m_gradesUpToDate, c.clearsLatch ? 0 : 1);
+        EXPECT_EQ(doc->SubjectInFront()->m_gradesUpToDate, c.clearsLatch ? 0 : 1);
         EXPECT_FALSE(other->IsModified());
-        EXPECT_EQ(other->m_pCurrentSubject->m_gradesUpToDate, 1);
+        EXPECT_EQ(other->SubjectInFront()->m_gradesUpToDate, 1);
         EXPECT_EQ(otherWindow.modified + otherWindow.editsEnded + otherWindow.selectionsCleared, 0);
     }
 }
@@ -67,14 +67,14 @@ TEST(ClassEdit, TheClassWindowHearsOfItsClassOnly)
     auto doc = ClassBuilder().Students(2).Categories(1).Assignments(1).Build();
     RecordingWindow window;
     doc->SetObserver(&window);
-    doc->m_pCurrentSubject->Category(1)->SetRowScores(0, 0, {"5"});
+    doc->SubjectInFront()->Category(1)->SetRowScores(0, 0, {"5"});
     EXPECT_GT(window.modified, 0);
     EXPECT_EQ(window.editsEnded, 0);
     EXPECT_EQ(window.selectionsCleared, 1);
 
     doc->SetObserver(nullptr);
     const RecordingWindow before = window;
-    doc->m_pCurrentSubject->Category(1)->SetRowScores(1, 0, {"6"});
+    doc->SubjectInFront()->Category(1)->SetRowScores(1, 0, {"6"});
     EXPECT_TRUE(doc->IsModified());
     EXPECT_EQ(window.modified, before.modified);
 }

@@ -135,7 +135,7 @@ TEST_F(ClassFileTest, GeneratedClassesReadBackAndWriteTheSameBytes)
         EXPECT_FALSE(copy->IsModified());
         EXPECT_EQ(copy->m_studentCount, shape.students);
         EXPECT_EQ(copy->m_subjects.size(), std::size_t(shape.subjects));
-        EXPECT_EQ(copy->m_pCurrentSubject, copy->m_subjects.front().get());
+        EXPECT_EQ(copy->SubjectInFront(), copy->m_subjects.front().get());
         EXPECT_EQ(copy->m_currentCategory, 0);
     }
 }
@@ -255,7 +255,7 @@ TEST_F(ClassFileTest, EveryTruncationFailsCleanly)
             EXPECT_FALSE(copy.LastError().isEmpty());
             EXPECT_TRUE(copy.m_subjects.empty());
             EXPECT_TRUE(copy.m_students.empty());
-            EXPECT_EQ(copy.m_pCurrentSubject, nullptr);
+            EXPECT_EQ(copy.SubjectInFront(), nullptr);
         }
         EXPECT_TRUE(CGDoc(AppState::Global()).ReadClassFile(bytes));
     }
@@ -282,34 +282,34 @@ TEST_F(ClassFileTest, DeeplyNestedObjectsFailCleanly)
 TEST_F(ClassFileTest, ReadingAndWritingClearTheModifiedMarkerAndKeepTheGradesLatch)
 {
     auto doc = ClassGenerator::Generate({.students = 2});
-    doc->m_pCurrentSubject->m_gradesUpToDate = 1;
+    doc->SubjectInFront()->m_gradesUpToDate = 1;
     doc->SetModified(true, false);
-    EXPECT_EQ(doc->m_pCurrentSubject->m_gradesUpToDate, 1);
+    EXPECT_EQ(doc->SubjectInFront()->m_gradesUpToDate, 1);
     Archive out;
     doc->Serialize(out);
     EXPECT_FALSE(doc->IsModified());
-    EXPECT_EQ(doc->m_pCurrentSubject->m_gradesUpToDate, 1);
+    EXPECT_EQ(doc->SubjectInFront()->m_gradesUpToDate, 1);
 
     // The latch belongs to each subject: the subjects read start with theirs clear.
     CGDoc copy{AppState::Global()};
     copy.SetModified(true, false);
     ASSERT_TRUE(copy.ReadClassFile(out.TakeBytes()));
     EXPECT_FALSE(copy.IsModified());
-    EXPECT_EQ(copy.m_pCurrentSubject->m_gradesUpToDate, 0);
+    EXPECT_EQ(copy.SubjectInFront()->m_gradesUpToDate, 0);
 
-    copy.m_pCurrentSubject->m_gradesUpToDate = 1;
+    copy.SubjectInFront()->m_gradesUpToDate = 1;
     copy.SetModified(true, true);
     EXPECT_TRUE(copy.IsModified());
-    EXPECT_EQ(copy.m_pCurrentSubject->m_gradesUpToDate, 0);
+    EXPECT_EQ(copy.SubjectInFront()->m_gradesUpToDate, 0);
 }
 
 TEST_F(ClassFileTest, AClassWithAnExcludedCategoryReadsBackTheResultsItWasSavedWith)
 {
     auto doc = ClassGenerator::Generate({.students = 4, .categories = 3, .assignments = 4});
     doc->m_decimalPlaces = 2;
-    CGBCategory& first = *doc->m_pCurrentSubject->m_categories[1];
+    CGBCategory& first = *doc->SubjectInFront()->m_categories[1];
     first.Cell(0, 0)->SetText(QStringLiteral("7.25"));
-    doc->m_pCurrentSubject->m_categories[2]->m_excluded = 1;
+    doc->SubjectInFront()->m_categories[2]->m_excluded = 1;
     doc->InvalidateGrades();
     const QByteArray bytes = doc->WriteClassFile();
     const auto texts = [](const CGDoc& d) {

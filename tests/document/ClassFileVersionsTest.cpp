@@ -45,7 +45,7 @@ std::unique_ptr<CGDoc> SmallClass()
     subject->m_name = QStringLiteral("Math");
     subject->SetUpCategories({{QStringLiteral("Tests"), QStringLiteral("2"), {}, false}}, *doc);
     subject->m_gradeScale = DefaultLetterScale();
-    doc->m_pCurrentSubject = subject.get();
+    doc->ShowSubject(*subject);
     doc->m_subjects.push_back(std::move(subject));
     doc->m_subjectCount = 1;
     CGBCategory& tests = *doc->m_subjects[0]->m_categories[1];

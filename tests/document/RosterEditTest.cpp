@@ -36,11 +36,11 @@ std::unique_ptr<CGDoc> TwoSubjectClass(int students)
     doc->m_subjects.push_back(std::move(second));
     doc->m_subjectCount = 2;
     for (CGBSubject* subject : {doc->m_subjects[0].get(), doc->m_subjects[1].get()}) {
-        doc->m_pCurrentSubject = subject;
+        doc->ShowSubject(*subject);
         doc->InvalidateGrades();
         doc->CalculateGrades(false);
     }
-    doc->m_pCurrentSubject = doc->m_subjects[0].get();
+    doc->ShowSubject(*doc->m_subjects[0]);
 
     auto month = std::make_unique<CGBAttendanceCategory>();
     month->m_name = QStringLiteral("March");
@@ -146,7 +146,7 @@ TEST(RosterEdit, InsertAndDeleteKeepEveryListAndSeatInStep)
         const auto before = Prints(*doc);
         const QString removed = c.insert ? QString() : doc->m_students[std::size_t(c.row)]->GetName();
         RosterEditor editor(*doc);
-        CGBSubject& shown = *doc->m_pCurrentSubject;
+        CGBSubject& shown = *doc->SubjectInFront();
         ASSERT_TRUE(c.insert ? editor.InsertStudents(c.row, c.count, shown) : editor.DeleteStudent(c.row, {}, shown));
 
         ExpectRowsInStep(*doc);
@@ -180,7 +180,7 @@ TEST(RosterEdit, DeleteAsksAboutTheWebAndGoesOnWhateverItAnswers)
         RecordingWeb web;
 
         ASSERT_TRUE(
-            RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web, session), *doc->m_pCurrentSubject));
+            RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web, session), *doc->SubjectInFront()));
         ASSERT_EQ(env.prompt().Messages().size(), 1u);
         EXPECT_EQ(env.prompt().Messages()[0].text,
             QStringLiteral("Do you wish to delete all web information uploaded for Bo Adams?"));
@@ -207,7 +207,7 @@ TEST(RosterEdit, AnEditThatCannotApplySaysSoAndChangesNothing)
     doc->m_subjects[1]->Category(2)->m_cells.pop_back();
     const auto before = Prints(*doc);
     RosterEditor editor(*doc);
-    CGBSubject& shown = *doc->m_pCurrentSubject;
+    CGBSubject& shown = *doc->SubjectInFront();
     EXPECT_FALSE(editor.InsertStudents(1, 2, shown));
     EXPECT_FALSE(editor.DeleteStudent(1, {}, shown));
     EXPECT_FALSE(RosterSorter(*doc).SortAll(RosterSorter::Key::Name, shown));
@@ -275,7 +275,7 @@ TEST(RosterSort, OrdersByKeyAndEverythingFollowsItsStudent)
         doc->SetModified(false, false);
         const auto before = Prints(*doc);
 
-        const bool sorted = RosterSorter(*doc).Sort(c.key, c.first, c.last, *doc->m_pCurrentSubject);
+        const bool sorted = RosterSorter(*doc).Sort(c.key, c.first, c.last, *doc->SubjectInFront());
         EXPECT_EQ(sorted, !c.expected.empty());
         EXPECT_EQ(doc->IsModified(), sorted);
         std::vector<QString> names;
@@ -313,13 +313,13 @@ TEST(RosterSort, RankFollowsTheOverallResultOfEachGradingSystem)
         }
         auto doc = builder.Build();
         doc->m_standardsBased = c.standards;
-        ASSERT_TRUE(RosterSorter(*doc).SortAll(RosterSorter::Key::Rank, *doc->m_pCurrentSubject));
+        ASSERT_TRUE(RosterSorter(*doc).SortAll(RosterSorter::Key::Rank, *doc->SubjectInFront()));
         std::vector<QString> names;
         for (const auto& student : doc->m_students)
             names.push_back(student->GetName().left(10));
         const std::vector<QString> expected = {"Student002", "Student004", "Student001", "Student003"};
         EXPECT_EQ(names, expected);
-        EXPECT_EQ(doc->m_pCurrentSubject->Category(1)->Cell(0, 0)->m_text, QStringLiteral("9"));
+        EXPECT_EQ(doc->SubjectInFront()->Category(1)->Cell(0, 0)->m_text, QStringLiteral("9"));
     }
 }
 
@@ -352,7 +352,7 @@ TEST(RosterEdit, DeleteNeverWaitsForTheWebService)
     env.prompt().QueueAnswer(Prompt::Answer::Yes);
     const WebSession session;
     ASSERT_TRUE(
-        RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web, session), *doc->m_pCurrentSubject));
+        RosterEditor(*doc).DeleteStudent(1, WebDeletes::StudentDeleter(*doc, web, session), *doc->SubjectInFront()));
     EXPECT_EQ(doc->m_studentCount, 2); // done while the service has not answered
     EXPECT_TRUE(asked.tryAcquire(1, 5000));
     answer.release();

@@ -19,7 +19,7 @@ TEST(RosterRowsTest, AppendKeepsEveryGridAndSeatInStep)
     auto doc = ClassBuilder().Students(3).Categories(2).Assignments(2).Build();
     doc->m_attendanceMonths.push_back(std::make_unique<CGBAttendanceCategory>(
         EnglishDate::LocalMidnight(QDate(2024, 9, 1)), EnglishDate::LocalMidnight(QDate(2024, 9, 30)), doc.get()));
-    const CGBSubject& subject = *doc->m_pCurrentSubject;
+    const CGBSubject& subject = *doc->SubjectInFront();
     const QString kept = subject.Category(2)->Cell(2, 1)->m_text;
 
     RosterRows::Append(*doc, 2);

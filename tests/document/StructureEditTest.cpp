@@ -18,7 +18,7 @@ namespace {
 // summary has the columns its grading system gives the category count.
 void ExpectShapeInStep(const CGDoc& doc)
 {
-    const CGBSubject& subject = *doc.m_pCurrentSubject;
+    const CGBSubject& subject = *doc.SubjectInFront();
     ASSERT_EQ(subject.m_categories.size(), std::size_t(subject.m_categoryCount + 1));
     EXPECT_EQ(subject.Category(0)->m_columnCount,
         CGBSubject::SummaryColumns(subject.m_categoryCount, doc.m_standardsBased, subject.m_weighted));
@@ -73,19 +73,19 @@ TEST(StructureEdit, ColumnsAndCategoriesKeepTheSubjectInShape)
                     builder.Weighted(weights);
                 auto doc = builder.Build();
                 doc->m_standardsBased = standards;
-                auto& categories = doc->m_pCurrentSubject->m_categories;
+                auto& categories = doc->SubjectInFront()->m_categories;
                 categories[0]->DeleteAssignments(1, categories[0]->m_columnCount);
                 categories[0]->InsertAssignments(0, CGBSubject::SummaryColumns(2, standards, !weights.empty()));
                 doc->SetModified(false, false);
 
                 StructureEditor editor(*doc);
-                EXPECT_EQ(c.edit(editor, *doc->m_pCurrentSubject), c.applies);
+                EXPECT_EQ(c.edit(editor, *doc->SubjectInFront()), c.applies);
                 EXPECT_EQ(doc->IsModified(), c.applies);
                 if (!c.applies) {
                     EXPECT_EQ(env.prompt().Messages().size(), c.says ? 1u : 0u);
                 }
                 ExpectShapeInStep(*doc);
-                EXPECT_EQ(doc->m_pCurrentSubject->Category(c.category)->m_columnCount, c.columnsAfter);
+                EXPECT_EQ(doc->SubjectInFront()->Category(c.category)->m_columnCount, c.columnsAfter);
             }
         }
     }
@@ -97,8 +97,8 @@ TEST(StructureEdit, DeleteCategoryRenumbersTheLaterCategoriesCells)
 {
     TestEnvironment env;
     auto doc = ClassBuilder().Students(2).Categories(3).Assignments(2).Build();
-    ASSERT_TRUE(StructureEditor(*doc).DeleteCategory(*doc->m_pCurrentSubject, 1));
-    const CGBSubject& subject = *doc->m_pCurrentSubject;
+    ASSERT_TRUE(StructureEditor(*doc).DeleteCategory(*doc->SubjectInFront(), 1));
+    const CGBSubject& subject = *doc->SubjectInFront();
     ASSERT_EQ(subject.m_categoryCount, 2);
     for (int k = 1; k <= subject.m_categoryCount; ++k) {
         const CGBCategory& category = *subject.Category(k);
@@ -135,7 +135,7 @@ TEST(StructureEdit, DeleteSubjectKeepsTheLaterSubjectsTermAverages)
         QStringLiteral("You are about to delete the subject Subject and all the grades it contains. Do you want to continue?"));
     ASSERT_EQ(doc->m_subjects.size(), 1u);
     EXPECT_EQ(doc->m_subjectCount, 1);
-    EXPECT_EQ(doc->m_pCurrentSubject, doc->m_subjects[0].get());
+    EXPECT_EQ(doc->SubjectInFront(), doc->m_subjects[0].get());
     for (auto& student : doc->m_students)
         EXPECT_EQ(student->GetTermAverage(0, 0), QStringLiteral("92.5%"));
     EXPECT_FALSE(editor.DeleteSubject(0)); // the last subject stays
@@ -153,25 +153,25 @@ TEST(StructureEdit, CategoryInformationSetsNamesWidthsAndExclusions)
         auto doc = weighted ? ClassBuilder().Students(2).Categories(2).Weighted({60, 40}).Build()
                             : ClassBuilder().Students(2).Categories(2).Build();
         doc->m_charWidths = {8, 6};
-        CGBCategory& quizzes = *doc->m_pCurrentSubject->Category(1);
-        CGBCategory& tests = *doc->m_pCurrentSubject->Category(2);
+        CGBCategory& quizzes = *doc->SubjectInFront()->Category(1);
+        CGBCategory& tests = *doc->SubjectInFront()->Category(2);
         quizzes.m_autoWidth = 0;
         quizzes.m_cellWidth = 40;
         tests.m_autoWidth = 1;
         StructureEditor editor(*doc);
-        const std::vector<CategoryInfoRow> shown = editor.CategoryInfoRows(*doc->m_pCurrentSubject);
+        const std::vector<CategoryInfoRow> shown = editor.CategoryInfoRows(*doc->SubjectInFront());
         ASSERT_EQ(shown.size(), 2u);
         EXPECT_EQ(shown[0].widthText, QStringLiteral("5"));
         EXPECT_EQ(shown[1].widthText, QStringLiteral("0"));
 
         bool weightsToEdit = true;
-        EXPECT_FALSE(editor.ChangeCategoryInfo(*doc->m_pCurrentSubject, {shown[0]}, weightsToEdit)); // not one row per category
+        EXPECT_FALSE(editor.ChangeCategoryInfo(*doc->SubjectInFront(), {shown[0]}, weightsToEdit)); // not one row per category
         EXPECT_EQ(quizzes.m_cellWidth, 40);
 
         doc->SetModified(false, false);
-        doc->m_pCurrentSubject->m_gradesUpToDate = 1;
+        doc->SubjectInFront()->m_gradesUpToDate = 1;
         const QString longName = QStringLiteral("Quizzes and short written checks");
-        ASSERT_TRUE(editor.ChangeCategoryInfo(*doc->m_pCurrentSubject, 
+        ASSERT_TRUE(editor.ChangeCategoryInfo(*doc->SubjectInFront(), 
             {{longName, QStringLiteral("0"), false}, {QStringLiteral("Tests"), QStringLiteral("12"), true}}, weightsToEdit));
         EXPECT_EQ(weightsToEdit, weighted);
         EXPECT_EQ(quizzes.m_name, longName.left(30));
@@ -182,17 +182,17 @@ TEST(StructureEdit, CategoryInformationSetsNamesWidthsAndExclusions)
         EXPECT_EQ(tests.m_weight, 0);
         EXPECT_TRUE(doc->IsModified());
         // The latch was cleared and the grades calculated again with the exclusion.
-        EXPECT_EQ(doc->m_pCurrentSubject->m_gradesUpToDate, 1);
-        EXPECT_EQ(doc->m_pCurrentSubject->Category(0)->Cell(0, weighted ? 4 : 6)->m_greyed, 1);
+        EXPECT_EQ(doc->SubjectInFront()->m_gradesUpToDate, 1);
+        EXPECT_EQ(doc->SubjectInFront()->Category(0)->Cell(0, weighted ? 4 : 6)->m_greyed, 1);
 
         // The same exclusions again: nothing for the weights dialog.
-        ASSERT_TRUE(editor.ChangeCategoryInfo(*doc->m_pCurrentSubject, editor.CategoryInfoRows(*doc->m_pCurrentSubject), weightsToEdit));
+        ASSERT_TRUE(editor.ChangeCategoryInfo(*doc->SubjectInFront(), editor.CategoryInfoRows(*doc->SubjectInFront()), weightsToEdit));
         EXPECT_FALSE(weightsToEdit);
         EXPECT_EQ(tests.m_cellWidth, 12 * 8);
 
         // Without character widths a width in characters keeps the width.
         doc->m_charWidths = {};
-        ASSERT_TRUE(editor.ChangeCategoryInfo(*doc->m_pCurrentSubject, 
+        ASSERT_TRUE(editor.ChangeCategoryInfo(*doc->SubjectInFront(), 
             {{QStringLiteral("Quizzes"), QStringLiteral("7"), false}, {QStringLiteral("Tests"), QStringLiteral("3"), true}},
             weightsToEdit));
         EXPECT_EQ(tests.m_cellWidth, 12 * 8);

@@ -42,7 +42,7 @@ TEST(StudentTransfer, AStudentWithScoresMakesARoundTrip)
     EXPECT_FALSE(text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')));
 
     auto target = ClassBuilder().Students(4).Categories(2).Assignments(3).Variant(8).Build();
-    ASSERT_TRUE(StudentTransfer(*target).StudentsIn(text, 2, *target->m_pCurrentSubject));
+    ASSERT_TRUE(StudentTransfer(*target).StudentsIn(text, 2, *target->SubjectInFront()));
     const CGBStudentRecord& moved = *target->m_students[2];
     EXPECT_EQ(moved.GetName(), QStringLiteral("Adams, Bo"));
     EXPECT_EQ(moved.m_nameLength, 9);
@@ -50,8 +50,8 @@ TEST(StudentTransfer, AStudentWithScoresMakesARoundTrip)
     ASSERT_EQ(moved.m_attendance.size(), 1u);
     EXPECT_EQ(moved.m_attendance[0]->m_code, QStringLiteral("A"));
     for (int k = 1; k <= 2; ++k) {
-        EXPECT_EQ(target->m_pCurrentSubject->Category(k)->GetRowText(2),
-            source->m_pCurrentSubject->Category(k)->GetRowText(1));
+        EXPECT_EQ(target->SubjectInFront()->Category(k)->GetRowText(2),
+            source->SubjectInFront()->Category(k)->GetRowText(1));
     }
     EXPECT_TRUE(target->IsModified());
 }
@@ -86,7 +86,7 @@ TEST(StudentTransfer, ATextThatDoesNotFitChangesNothing)
         TestEnvironment caseEnv;
         auto target = ClassBuilder().Students(4).Categories(2).Assignments(c.columns).Variant(8).Build();
         const QString before = StudentTransfer(*target).StudentsOut(0, 4, StudentTransfer::WithScores);
-        EXPECT_FALSE(StudentTransfer(*target).StudentsIn(c.text, 0, *target->m_pCurrentSubject));
+        EXPECT_FALSE(StudentTransfer(*target).StudentsIn(c.text, 0, *target->SubjectInFront()));
         ASSERT_EQ(caseEnv.prompt().Messages().size(), 1u);
         EXPECT_EQ(caseEnv.prompt().Messages()[0].text, c.message);
         EXPECT_EQ(StudentTransfer(*target).StudentsOut(0, 4, StudentTransfer::WithScores), before);

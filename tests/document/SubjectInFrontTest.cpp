@@ -163,7 +163,7 @@ TEST(SubjectInFront, OperationsWorkOnTheSubjectHandedInAndTheFrontStaysOneOfTheC
         {"a cancelled Add Subject", 1,
             [](CGDoc& doc, CGBSubject&, ScriptedSetupPages& pages) {
                 pages.letterScale.push_back(Cancel<ScaleForm>());
-                return SubjectAdder(doc, pages).Add({QStringLiteral("Art"), QStringLiteral("1"), false}, *doc.m_pCurrentSubject);
+                return SubjectAdder(doc, pages).Add({QStringLiteral("Art"), QStringLiteral("1"), false}, *doc.SubjectInFront());
             },
             false, [](const CGDoc& doc, const CGBSubject&) { return doc.m_subjects.size() == 2; }, false, "Second"},
     };
@@ -180,9 +180,9 @@ TEST(SubjectInFront, OperationsWorkOnTheSubjectHandedInAndTheFrontStaysOneOfTheC
 
         const auto& subjects = doc->m_subjects;
         const auto shown = std::find_if(subjects.begin(), subjects.end(),
-            [&](const CGBSubject* subject) { return subject == doc->m_pCurrentSubject; });
+            [&](const CGBSubject* subject) { return subject == doc->SubjectInFront(); });
         ASSERT_NE(shown, subjects.end()) << "the class shows a subject it does not hold";
-        EXPECT_EQ(doc->m_pCurrentSubject->m_name, QString::fromLatin1(c.frontAfter));
+        EXPECT_EQ(doc->SubjectInFront()->m_name, QString::fromLatin1(c.frontAfter));
         const bool frontStays = std::any_of(
             subjects.begin(), subjects.end(), [&](const CGBSubject* subject) { return subject == &front; });
         if (!frontStays)

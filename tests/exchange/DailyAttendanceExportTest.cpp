@@ -26,7 +26,7 @@ TEST(DailyAttendanceExportTest, WritesTheStudentsMarkedThatDayInClassOrder)
     Mark(*doc, 2, "March 05, 2024", "E");
     Mark(*doc, 1, "March 06, 2024", "A");
     Mark(*doc, 0, "March 05, 2024", "A");
-    const ExportClass cls = ExportClass::Of(*doc, doc->m_pCurrentSubject);
+    const ExportClass cls = ExportClass::Of(*doc, doc->SubjectInFront());
     const QString teacher = QStringLiteral("Ms. O'Hara, Room 4");
     EXPECT_EQ(DailyAttendanceExport::Csv(cls, QStringLiteral("March 05, 2024"), teacher).toStdString(),
         std::string(kHeader) + "Smith, John,,101,,A,\r\nMary Ann Nu\xF1" "ez,,103,,T E,\r\n");

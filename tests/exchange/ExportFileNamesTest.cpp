@@ -10,7 +10,7 @@ TEST(ExportFileNamesTest, DefaultNames)
     TestEnvironment env;
     auto doc = SmallClass(GradingSystem::TotalPoints);
     doc->m_info.className = QStringLiteral("Algebra 1");
-    const ExportClass cls = ExportClass::Of(*doc, doc->m_pCurrentSubject);
+    const ExportClass cls = ExportClass::Of(*doc, doc->SubjectInFront());
     const std::pair<QString, const char*> cases[] = {
         {ExportFileNames::Summary(cls), "Algebra 1  Geometr\u00eda A  Summary.csv"},
         {ExportFileNames::SummaryWebPage(cls), "Algebra 1_Summary.html"},

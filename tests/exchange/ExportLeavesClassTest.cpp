@@ -34,7 +34,7 @@ TEST(ExportLeavesClassTest, SavedBytesAreTheSameAfterEveryExport)
         const int slot = doc->m_file.backupSlot;
         const QByteArray before = doc->WriteClassFile();
         for (const Export& write : exports)
-            EXPECT_FALSE(write(ExportClass::Of(*doc, doc->m_pCurrentSubject)).isEmpty());
+            EXPECT_FALSE(write(ExportClass::Of(*doc, doc->SubjectInFront())).isEmpty());
         doc->m_file.backupSlot = slot;
         EXPECT_EQ(doc->WriteClassFile(), before) << int(system);
     }

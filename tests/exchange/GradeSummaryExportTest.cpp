@@ -11,7 +11,7 @@ constexpr const char* kTitle = "March 05 2024\r\nAlgebra 1\r\n\"Geometr\xED" "a 
 
 std::string Summary(CGDoc& doc, StudentField field)
 {
-    return GradeSummaryExport::SummaryCsv(ExportClass::Of(doc, doc.m_pCurrentSubject), field).toStdString();
+    return GradeSummaryExport::SummaryCsv(ExportClass::Of(doc, doc.SubjectInFront()), field).toStdString();
 }
 
 struct SummaryCase {
@@ -80,7 +80,7 @@ TEST(GradeSummaryExportTest, TermHeadingsNeedTermWeightsAndForPointsTheClassSwit
         const bool weighted = system == GradingSystem::Weighted;
         EXPECT_EQ(Summary(*doc, StudentField::IdNumbers).find("Term 1 (25%)") != std::string::npos, weighted);
         doc->m_hasPreviousTerms = 1;
-        doc->m_pCurrentSubject->m_termWeights.clear();
+        doc->SubjectInFront()->m_termWeights.clear();
         EXPECT_EQ(Summary(*doc, StudentField::IdNumbers).find("Term "), std::string::npos);
     }
 }
@@ -89,7 +89,7 @@ TEST(GradeSummaryExportTest, CategoryNamesAreWrittenAsTheyStand)
 {
     TestEnvironment env;
     auto doc = SmallClass(GradingSystem::Weighted);
-    doc->m_pCurrentSubject->Category(2)->m_name = QStringLiteral("Labs %1 %2");
+    doc->SubjectInFront()->Category(2)->m_name = QStringLiteral("Labs %1 %2");
     EXPECT_NE(Summary(*doc, StudentField::IdNumbers).find(",Miss,Labs %1 %2 (40%),Miss,"), std::string::npos);
 }
 
@@ -97,9 +97,9 @@ TEST(GradeSummaryExportTest, CategoryWithSchoolNameAndMissingCells)
 {
     TestEnvironment env;
     auto doc = SmallClass(GradingSystem::TotalPoints);
-    CGBCategory& homework = *doc->m_pCurrentSubject->Category(1);
+    CGBCategory& homework = *doc->SubjectInFront()->Category(1);
     homework.m_headerCells[3].reset();
-    const ExportClass cls = ExportClass::Of(*doc, doc->m_pCurrentSubject);
+    const ExportClass cls = ExportClass::Of(*doc, doc->SubjectInFront());
     EXPECT_EQ(GradeSummaryExport::CategoryCsv(cls, 1, StudentField::Names, QStringLiteral("Hillside, \"North\"")).toStdString(),
         std::string("\"Hillside, \"\"North\"\"\"\r\n") + kTitle + "\"Homework, daily\"\r\n"
             "Student Name,,A1,\"Q \"\"2\"\"\",\r\n"

@@ -22,7 +22,7 @@ TEST(PartnerSummaryExportTest, ClassSummaryOfEachGradingSystem)
     const std::string columns = "Student_id,Percent,Grade\r\n";
     const auto summary = [](GradingSystem system) {
         const auto doc = SmallClass(system);
-        return PartnerSummaryExport::ClassSummary(ExportClass::Of(*doc, doc->m_pCurrentSubject)).toStdString();
+        return PartnerSummaryExport::ClassSummary(ExportClass::Of(*doc, doc->SubjectInFront())).toStdString();
     };
     EXPECT_EQ(summary(GradingSystem::Weighted),
         Header("\"S-12\"") + columns + "101,91.5%,A-\r\n,0,0\r\n103,61%,D-\r\n\r\n");
@@ -35,7 +35,7 @@ TEST(PartnerSummaryExportTest, EarlierPeriodsGiveNineValuesAndNoTrailingComma)
     TestEnvironment env;
     auto doc = SmallClass(GradingSystem::Weighted);
     AddEarlierPeriods(*doc, {"88%", "B+", "90%", "A-", "90.1%", "A-", "", "", "", "", "", ""});
-    EXPECT_EQ(PartnerSummaryExport::ClassSummary(ExportClass::Of(*doc, doc->m_pCurrentSubject)).toStdString(),
+    EXPECT_EQ(PartnerSummaryExport::ClassSummary(ExportClass::Of(*doc, doc->SubjectInFront())).toStdString(),
         Header("\"S-12\"")
             + "Student_id,Percent,Grade,Term 1 Percent,Term 1 Grade,Term 2 Percent,Term 2 Grade,Combined Percent,Combined Grade\r\n"
               "101,91.5%,A-,88%,B+,90%,A-,90.1%,A-\r\n"
@@ -47,7 +47,7 @@ TEST(PartnerSummaryExportTest, StudentSummaryWritesTheSectionUnquotedAndStopsBey
 {
     TestEnvironment env;
     auto doc = SmallClass(GradingSystem::TotalPoints);
-    const ExportClass cls = ExportClass::Of(*doc, doc->m_pCurrentSubject);
+    const ExportClass cls = ExportClass::Of(*doc, doc->SubjectInFront());
     const std::string columns = "Student_id,Percent,Grade\r\n";
     EXPECT_EQ(PartnerSummaryExport::StudentSummary(cls, 2).toStdString(), Header("S-12") + columns + "103,51.3%,F\r\n\r\n");
     EXPECT_EQ(PartnerSummaryExport::StudentSummary(cls, 3).toStdString(), Header("S-12") + columns);

@@ -33,9 +33,9 @@ TEST(RosterExportTest, RosterEndsWithALineEndOnlyAfterAnEmptyLastRow)
     TestEnvironment env;
     auto doc = SmallClass(GradingSystem::TotalPoints);
     const std::string named = "Last,First,StudentID\r\nSmith,John,101\r\n\"O\"\"Brien\",Zo\xEB,\r\nAnn Nu\xF1" "ez,Mary,103";
-    EXPECT_EQ(RosterExport::Roster(ExportClass::Of(*doc, doc->m_pCurrentSubject)).toStdString(), named);
+    EXPECT_EQ(RosterExport::Roster(ExportClass::Of(*doc, doc->SubjectInFront())).toStdString(), named);
     AddRow(*doc, QString(), QStringLiteral("104"));
-    EXPECT_EQ(RosterExport::Roster(ExportClass::Of(*doc, doc->m_pCurrentSubject)).toStdString(), named + "\r\n");
+    EXPECT_EQ(RosterExport::Roster(ExportClass::Of(*doc, doc->SubjectInFront())).toStdString(), named + "\r\n");
 }
 
 TEST(RosterExportTest, HandheldFiles)
@@ -44,7 +44,7 @@ TEST(RosterExportTest, HandheldFiles)
     auto doc = SmallClass(GradingSystem::Weighted);
     AddRow(*doc, QString());
     AddRow(*doc, QString(), QStringLiteral("105"));
-    const ExportClass cls = ExportClass::Of(*doc, doc->m_pCurrentSubject);
+    const ExportClass cls = ExportClass::Of(*doc, doc->SubjectInFront());
     EXPECT_EQ(RosterExport::HandheldStudentList(cls).toStdString(),
         "Algebra 1\r\n\r\n"
         "Smith | John | 101\r\n"
@@ -68,7 +68,7 @@ TEST(RosterExportTest, MailingLabelsEndAddressLinesWithOneLineEnd)
     doc->m_students[0]->m_parentName = QStringLiteral("Mr. & Mrs. Smith");
     doc->m_students[0]->m_address = QStringLiteral("12 Elm St\r\nSpringfield, IL");
     doc->m_students[2]->m_address = QStringLiteral("4 Oak Rd\nApt 2");
-    EXPECT_EQ(RosterExport::MailingLabels(ExportClass::Of(*doc, doc->m_pCurrentSubject)).toStdString(),
+    EXPECT_EQ(RosterExport::MailingLabels(ExportClass::Of(*doc, doc->SubjectInFront())).toStdString(),
         "Algebra 1 3rd\r\n\r\n"
         "Mr. & Mrs. Smith\r\n12 Elm St\r\nSpringfield, IL\r\n\r\n"
         "Zo\xEB O\"Brien\r\n\r\n\r\n"

@@ -18,8 +18,8 @@ namespace {
 void ExpectRowsInStep(const CGDoc& doc)
 {
     EXPECT_EQ(int(doc.m_students.size()), doc.m_studentCount);
-    for (int k = 0; k <= doc.m_pCurrentSubject->m_categoryCount; ++k)
-        EXPECT_EQ(doc.m_pCurrentSubject->Category(k)->m_rowCount, doc.m_studentCount) << k;
+    for (int k = 0; k <= doc.SubjectInFront()->m_categoryCount; ++k)
+        EXPECT_EQ(doc.SubjectInFront()->Category(k)->m_rowCount, doc.m_studentCount) << k;
     for (int row = 0; row < doc.m_studentCount; ++row)
         EXPECT_EQ(Row(doc, row).m_seat, row + 1);
 }

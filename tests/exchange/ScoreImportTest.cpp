@@ -26,7 +26,7 @@ ImportOptions Category1()
 
 CGBCategory& Category(CGDoc& doc)
 {
-    return *doc.m_pCurrentSubject->Category(1);
+    return *doc.SubjectInFront()->Category(1);
 }
 
 QString ScoreAt(CGDoc& doc, int row, int column)
@@ -56,13 +56,13 @@ TEST(ScoreImportTest, HandheldAssignmentsExportedAndOverwrittenLeaveTheClassUnch
     for (int row = 0; row < 4; ++row)
         doc->m_students[std::size_t(row)]->m_idNumber = QString::number(101 + row);
     doc->m_students[3]->m_idNumber.clear(); // named by "Last | First |" alone
-    doc->m_pCurrentSubject->Category(2)->HeaderCell(0, 1)->SetText("Q \"2\""); // written with its quotes undoubled
-    doc->m_pCurrentSubject->Category(2)->m_name = QStringLiteral("Tests, quizzes"); // the label of the maxima line
+    doc->SubjectInFront()->Category(2)->HeaderCell(0, 1)->SetText("Q \"2\""); // written with its quotes undoubled
+    doc->SubjectInFront()->Category(2)->m_name = QStringLiteral("Tests, quizzes"); // the label of the maxima line
     doc->WriteClassFile();
     const int slot = doc->m_file.backupSlot;
     const QByteArray before = doc->WriteClassFile();
 
-    const QByteArray file = RosterExport::HandheldAssignments(ExportClass::Of(*doc, doc->m_pCurrentSubject), 2);
+    const QByteArray file = RosterExport::HandheldAssignments(ExportClass::Of(*doc, doc->SubjectInFront()), 2);
     ImportOptions options;
     options.subject = 0;
     options.category = 2;
@@ -78,7 +78,7 @@ TEST(ScoreImportTest, HandheldAssignmentsExportedAndOverwrittenLeaveTheClassUnch
     ASSERT_TRUE(PlanAndApply(*doc, [&](CGDoc& d) {
         return ScoreImport::Plan(d, Csv(file), options, ScoreImport::Mode::Add);
     }));
-    const CGBCategory& category = *doc->m_pCurrentSubject->Category(2);
+    const CGBCategory& category = *doc->SubjectInFront()->Category(2);
     ASSERT_EQ(category.m_columnCount, 6);
     for (int column = 0; column < 3; ++column) {
         EXPECT_EQ(category.HeaderCell(0, column + 3)->m_text, category.HeaderCell(0, column)->m_text);

@@ -52,7 +52,7 @@ inline std::unique_ptr<CGDoc> SmallClass(GradingSystem system)
         student.m_idNumber = ids[i];
     }
 
-    CGBSubject& subject = *doc->m_pCurrentSubject;
+    CGBSubject& subject = *doc->SubjectInFront();
     subject.m_name = QStringLiteral("Geometr\u00eda \"A\"");
     subject.Category(1)->m_name = QStringLiteral("Homework, daily");
     subject.Category(2)->m_name = QStringLiteral("Tests");
@@ -87,6 +87,6 @@ inline void AddEarlierPeriods(CGDoc& doc, const QStringList& termTexts)
 {
     doc.m_previousTermCount = 2;
     doc.m_hasPreviousTerms = 1;
-    doc.m_pCurrentSubject->m_termWeights = {25, 35, 40};
-    SetTexts(doc.m_pCurrentSubject->Category(0)->m_termCells, termTexts);
+    doc.SubjectInFront()->m_termWeights = {25, 35, 40};
+    SetTexts(doc.SubjectInFront()->Category(0)->m_termCells, termTexts);
 }

@@ -45,7 +45,7 @@ std::unique_ptr<CGDoc> ClassToEscape(GradingSystem system)
     auto doc = SmallClass(system);
     doc->m_info.className = QStringLiteral("Algebra & <1>");
     doc->m_students[0]->m_name = QStringLiteral("Smith & Sons <Jr>, John");
-    doc->m_pCurrentSubject->Category(2)->m_name = QStringLiteral("Tests & Quizzes");
+    doc->SubjectInFront()->Category(2)->m_name = QStringLiteral("Tests & Quizzes");
     return doc;
 }
 
@@ -60,7 +60,7 @@ TEST(SummaryWebPageTest, WeightedByNameEscapesTheTeachersTexts)
         + Row({"Smith &amp; Sons &lt;Jr&gt;, John", "91.5%", "A-", "95%", "0", "86.3%", "1"}, 1)
         + Row({"O&quot;Brien, Zo&#235;", "0", "0", "0", "0", "0", "0"}, 1)
         + Row({"Mary Ann Nu&#241;ez", "61%", "D-", "85%", "1", "25%", "0"}, 1);
-    EXPECT_EQ(SummaryWebPage::Bytes(ExportClass::Of(*doc, doc->m_pCurrentSubject), StudentField::Names).toStdString(), Page(600, rows));
+    EXPECT_EQ(SummaryWebPage::Bytes(ExportClass::Of(*doc, doc->SubjectInFront()), StudentField::Names).toStdString(), Page(600, rows));
 }
 
 TEST(SummaryWebPageTest, PointsByIdNumberWithEarlierPeriods)
@@ -77,14 +77,14 @@ TEST(SummaryWebPageTest, PointsByIdNumberWithEarlierPeriods)
             2)
         + Row({"0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0", "0"}, 2)
         + Row({"103", "20.5", "51.3%", "F", "8.5", "85%", "1", "12", "40%", "0"}, 2);
-    EXPECT_EQ(SummaryWebPage::Bytes(ExportClass::Of(*doc, doc->m_pCurrentSubject), StudentField::IdNumbers).toStdString(), Page(750, rows));
+    EXPECT_EQ(SummaryWebPage::Bytes(ExportClass::Of(*doc, doc->SubjectInFront()), StudentField::IdNumbers).toStdString(), Page(750, rows));
 }
 
 TEST(SummaryWebPageTest, NothingWithoutASubject)
 {
     TestEnvironment env;
     auto doc = SmallClass(GradingSystem::Weighted);
-    ExportClass cls = ExportClass::Of(*doc, doc->m_pCurrentSubject);
+    ExportClass cls = ExportClass::Of(*doc, doc->SubjectInFront());
     cls.currentSubject = nullptr;
     EXPECT_TRUE(SummaryWebPage::Bytes(cls, StudentField::Names).isEmpty());
 }

@@ -45,25 +45,25 @@ TEST(CategoryWeightsStep, SwitchingWithoutWeightsAsksUntilTheyTotalAHundredOrCan
 {
     TestEnvironment env;
     auto doc = ThreeCategories();
-    const std::vector<std::uint32_t> before = doc->m_pCurrentSubject->m_weights;
+    const std::vector<std::uint32_t> before = doc->SubjectInFront()->m_weights;
     // Cancel after a refused OK: the subject stays unweighted with the weights it had.
     WeightsDialog dialog{{std::vector<int>{30, 30, 30}, std::nullopt}, {}};
-    CategoryWeightsStep::SwitchToWeighted(*doc, *doc->m_pCurrentSubject, dialog.Ask(), doc->Program().prompt);
+    CategoryWeightsStep::SwitchToWeighted(*doc, *doc->SubjectInFront(), dialog.Ask(), doc->Program().prompt);
     EXPECT_EQ(dialog.shown.size(), 2u);
-    EXPECT_EQ(doc->m_pCurrentSubject->m_weighted, 0);
-    EXPECT_EQ(doc->m_pCurrentSubject->m_weights, before);
-    EXPECT_EQ(doc->m_pCurrentSubject->Category(1)->m_weight, 0);
+    EXPECT_EQ(doc->SubjectInFront()->m_weighted, 0);
+    EXPECT_EQ(doc->SubjectInFront()->m_weights, before);
+    EXPECT_EQ(doc->SubjectInFront()->Category(1)->m_weight, 0);
     EXPECT_EQ(env.prompt().Messages().size(), 1u);
 
     dialog = {{std::vector<int>{30, 30, 30}, std::vector<int>{40, 40, 20}}, {}};
-    CategoryWeightsStep::SwitchToWeighted(*doc, *doc->m_pCurrentSubject, dialog.Ask(), doc->Program().prompt);
+    CategoryWeightsStep::SwitchToWeighted(*doc, *doc->SubjectInFront(), dialog.Ask(), doc->Program().prompt);
     ASSERT_EQ(dialog.shown.size(), 2u);
     EXPECT_EQ(Percents(dialog.shown[0]), (std::vector<int>{0, 0, 0}));
     // The refused weights are stored: the next showing starts from them.
     EXPECT_EQ(Percents(dialog.shown[1]), (std::vector<int>{30, 30, 30}));
     EXPECT_EQ(env.prompt().Messages().size(), 2u);
-    EXPECT_EQ(doc->m_pCurrentSubject->m_weights, (std::vector<std::uint32_t>{4000, 4000, 2000}));
-    EXPECT_EQ(doc->m_pCurrentSubject->m_weighted, 1);
+    EXPECT_EQ(doc->SubjectInFront()->m_weights, (std::vector<std::uint32_t>{4000, 4000, 2000}));
+    EXPECT_EQ(doc->SubjectInFront()->m_weighted, 1);
     EXPECT_EQ(Summary(*doc, 0), QStringLiteral("64.0%")); // 0.4 x 80 + 0.4 x 60 + 0.2 x 40
 }
 
@@ -71,21 +71,21 @@ TEST(CategoryWeightsStep, CancelKeepsWeightsThatAlreadyTotalAHundred)
 {
     TestEnvironment env;
     auto doc = ThreeCategories({50, 30, 20});
-    doc->m_pCurrentSubject->m_weighted = 0;
+    doc->SubjectInFront()->m_weighted = 0;
     WeightsDialog dialog;
-    CategoryWeightsStep::SwitchToWeighted(*doc, *doc->m_pCurrentSubject, dialog.Ask(), doc->Program().prompt); // nothing asked
+    CategoryWeightsStep::SwitchToWeighted(*doc, *doc->SubjectInFront(), dialog.Ask(), doc->Program().prompt); // nothing asked
     EXPECT_TRUE(dialog.shown.empty());
 
     dialog.answers = {std::nullopt};
-    CategoryWeightsStep::EditWeights(*doc, *doc->m_pCurrentSubject, dialog.Ask(), doc->Program().prompt);
+    CategoryWeightsStep::EditWeights(*doc, *doc->SubjectInFront(), dialog.Ask(), doc->Program().prompt);
     ASSERT_EQ(dialog.shown.size(), 1u);
     EXPECT_EQ(dialog.shown[0][1].name, Category(*doc, 2).GetName());
-    EXPECT_EQ(doc->m_pCurrentSubject->m_weights, (std::vector<std::uint32_t>{5000, 3000, 2000}));
+    EXPECT_EQ(doc->SubjectInFront()->m_weights, (std::vector<std::uint32_t>{5000, 3000, 2000}));
     EXPECT_TRUE(env.prompt().Messages().empty());
 
-    GradingOptions::SwitchToUnweighted(*doc, *doc->m_pCurrentSubject);
+    GradingOptions::SwitchToUnweighted(*doc, *doc->SubjectInFront());
     // An unweighted subject has none to edit.
-    CategoryWeightsStep::EditWeights(*doc, *doc->m_pCurrentSubject, dialog.Ask(), doc->Program().prompt);
+    CategoryWeightsStep::EditWeights(*doc, *doc->SubjectInFront(), dialog.Ask(), doc->Program().prompt);
     EXPECT_EQ(dialog.shown.size(), 1u);
 }
 
@@ -94,11 +94,11 @@ TEST(CategoryWeightsStep, ChangedExclusionsOfAWeightedSubjectAskForItsWeightsOnc
     TestEnvironment env;
     auto doc = ThreeCategories({50, 30, 20});
     WeightsDialog dialog{{std::vector<int>{50, 40}}, {}};
-    CGBSubject& subject = *doc->m_pCurrentSubject;
+    CGBSubject& subject = *doc->SubjectInFront();
     CategoryWeightsStep::SetExcludedCategories(*doc, subject, {false, false, true}, dialog.Ask(), doc->Program().prompt);
     ASSERT_EQ(dialog.shown.size(), 1u); // refused (90), yet not shown again
     EXPECT_EQ(dialog.shown[0].size(), 2u);
-    EXPECT_EQ(doc->m_pCurrentSubject->m_weights, (std::vector<std::uint32_t>{5000, 4000, 0}));
+    EXPECT_EQ(doc->SubjectInFront()->m_weights, (std::vector<std::uint32_t>{5000, 4000, 0}));
     EXPECT_EQ(Category(*doc, 3).m_excluded, 1);
 
     CategoryWeightsStep::SetExcludedCategories(*doc, subject, {false, false, true}, dialog.Ask(), doc->Program().prompt);

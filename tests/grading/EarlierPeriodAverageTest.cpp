@@ -20,7 +20,7 @@ std::unique_ptr<CGDoc> TwoEarlierPeriods(bool standards)
     doc->m_decimalPlaces = 0;
     doc->m_hasPreviousTerms = 1;
     doc->m_previousTermCount = 2;
-    doc->m_pCurrentSubject->m_termWeights = {50, 50, 100};
+    doc->SubjectInFront()->m_termWeights = {50, 50, 100};
     doc->m_students[1]->SetTermAverage(QStringLiteral("70%"), 0, 0);
     doc->m_students[1]->SetTermAverage(QStringLiteral("60%"), 0, 1);
     Calculate(*doc);
@@ -32,8 +32,8 @@ TEST(EarlierPeriodAverage, ChangingAnAverageKeepsItWithTheStudentAndRecalculates
 {
     TestEnvironment env;
     auto doc = TwoEarlierPeriods(false);
-    EXPECT_EQ(EarlierPeriodAverage::Text(*doc, *doc->m_pCurrentSubject, 1, 1), QStringLiteral("60%"));
-    ASSERT_TRUE(EarlierPeriodAverage::Change(*doc, *doc->m_pCurrentSubject, 1, 1, QStringLiteral("90%")));
+    EXPECT_EQ(EarlierPeriodAverage::Text(*doc, *doc->SubjectInFront(), 1, 1), QStringLiteral("60%"));
+    ASSERT_TRUE(EarlierPeriodAverage::Change(*doc, *doc->SubjectInFront(), 1, 1, QStringLiteral("90%")));
 
     const auto& cells = Category(*doc, 0).m_termCells; // per row: 2 periods and Combined, each with its letter
     EXPECT_EQ(cells[6 + 2]->m_text, QStringLiteral("90%"));
@@ -48,20 +48,20 @@ TEST(EarlierPeriodAverage, OnlyEarlierPeriodsOfExistingRowsChange)
 {
     TestEnvironment env;
     auto doc = TwoEarlierPeriods(false);
-    EXPECT_FALSE(EarlierPeriodAverage::Change(*doc, *doc->m_pCurrentSubject, 1, 2, QStringLiteral("90%"))); // "Combined"
-    EXPECT_FALSE(EarlierPeriodAverage::Change(*doc, *doc->m_pCurrentSubject, 2, 0, QStringLiteral("90%")));
-    EXPECT_FALSE(EarlierPeriodAverage::Text(*doc, *doc->m_pCurrentSubject, 0, -1));
+    EXPECT_FALSE(EarlierPeriodAverage::Change(*doc, *doc->SubjectInFront(), 1, 2, QStringLiteral("90%"))); // "Combined"
+    EXPECT_FALSE(EarlierPeriodAverage::Change(*doc, *doc->SubjectInFront(), 2, 0, QStringLiteral("90%")));
+    EXPECT_FALSE(EarlierPeriodAverage::Text(*doc, *doc->SubjectInFront(), 0, -1));
     EXPECT_FALSE(doc->IsModified());
 
     auto plain = Make({{{"10"}, {{"9"}}}});
-    EXPECT_FALSE(EarlierPeriodAverage::Text(*plain, *plain->m_pCurrentSubject, 0, 0));
+    EXPECT_FALSE(EarlierPeriodAverage::Text(*plain, *plain->SubjectInFront(), 0, 0));
 }
 
 TEST(EarlierPeriodAverage, AStandardsBasedClassHasOneCellPerPeriod)
 {
     TestEnvironment env;
     auto doc = TwoEarlierPeriods(true);
-    ASSERT_TRUE(EarlierPeriodAverage::Change(*doc, *doc->m_pCurrentSubject, 1, 1, QStringLiteral("3.0")));
+    ASSERT_TRUE(EarlierPeriodAverage::Change(*doc, *doc->SubjectInFront(), 1, 1, QStringLiteral("3.0")));
     EXPECT_EQ(Category(*doc, 0).m_termCells[3 + 1]->m_text, QStringLiteral("3.0"));
     EXPECT_EQ(doc->m_students[1]->GetTermAverage(0, 1), QStringLiteral("3.0"));
 }

@@ -31,14 +31,14 @@ TEST(GradingOptions, DropCountsSwitchDroppingAndRecalculate)
 {
     TestEnvironment env;
     auto doc = Make({{{"10", "10"}, {{"4", "8"}}}, {{"10"}, {{"5"}}}});
-    CGBSubject& subject = *doc->m_pCurrentSubject;
+    CGBSubject& subject = *doc->SubjectInFront();
     GradingOptions::SetDropCounts(*doc, subject, {1, 0});
     EXPECT_EQ(Category(*doc, 1).m_dropLowest, 1);
     EXPECT_EQ(Category(*doc, 2).m_dropLowest, 0);
-    EXPECT_EQ(GradingOptions::DropStatusText(*doc->m_pCurrentSubject), QStringLiteral("Drop Lowest Score"));
+    EXPECT_EQ(GradingOptions::DropStatusText(*doc->SubjectInFront()), QStringLiteral("Drop Lowest Score"));
     EXPECT_EQ(Summary(*doc, 4), QStringLiteral("80.0%"));
     GradingOptions::SetDropCounts(*doc, subject, {0, 0});
-    EXPECT_EQ(GradingOptions::DropStatusText(*doc->m_pCurrentSubject), QStringLiteral(" "));
+    EXPECT_EQ(GradingOptions::DropStatusText(*doc->SubjectInFront()), QStringLiteral(" "));
     EXPECT_EQ(Summary(*doc, 4), QStringLiteral("60.0%"));
     EXPECT_EQ(Category(*doc, 1).Cell(0, 0)->m_dropped, 0);
 }
@@ -47,7 +47,7 @@ TEST(GradingOptions, CategoryWeightsMustTotalAHundred)
 {
     TestEnvironment env;
     auto doc = ThreeOptionCategories();
-    CGBSubject& subject = *doc->m_pCurrentSubject;
+    CGBSubject& subject = *doc->SubjectInFront();
     const auto rows = GradingOptions::CategoryWeightRows(subject);
     ASSERT_EQ(rows.size(), 3u);
     EXPECT_EQ(rows[0].percent, 0);
@@ -76,34 +76,34 @@ TEST(GradingOptions, SwitchingTheWeightingReshapesTheSummaryAndKeepsTheWeights)
 {
     TestEnvironment env;
     auto doc = ThreeOptionCategories();
-    CGBSubject& subject = *doc->m_pCurrentSubject;
-    EXPECT_TRUE(GradingOptions::WeightsNeedEditing(*doc->m_pCurrentSubject));
+    CGBSubject& subject = *doc->SubjectInFront();
+    EXPECT_TRUE(GradingOptions::WeightsNeedEditing(*doc->SubjectInFront()));
     GradingOptions::ApplyCategoryWeights(subject, {50, 25, 25}, doc->Program().prompt);
-    EXPECT_FALSE(GradingOptions::WeightsNeedEditing(*doc->m_pCurrentSubject));
+    EXPECT_FALSE(GradingOptions::WeightsNeedEditing(*doc->SubjectInFront()));
     GradingOptions::SwitchToWeighted(*doc, subject);
     EXPECT_EQ(Category(*doc, 0).m_columnCount, 8);
-    EXPECT_EQ(GradingOptions::WeightingStatusText(*doc->m_pCurrentSubject), QStringLiteral("  Weighted Categories"));
+    EXPECT_EQ(GradingOptions::WeightingStatusText(*doc->SubjectInFront()), QStringLiteral("  Weighted Categories"));
     EXPECT_EQ(Summary(*doc, 0), QStringLiteral("65.0%"));
     EXPECT_EQ(doc->m_rebuildPanes, 1);
 
     GradingOptions::SwitchToUnweighted(*doc, subject);
     EXPECT_EQ(Category(*doc, 0).m_columnCount, 12);
-    EXPECT_EQ(GradingOptions::WeightingStatusText(*doc->m_pCurrentSubject), QStringLiteral(" Unweighted Points "));
+    EXPECT_EQ(GradingOptions::WeightingStatusText(*doc->SubjectInFront()), QStringLiteral(" Unweighted Points "));
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("60.0%"));
-    EXPECT_EQ(doc->m_pCurrentSubject->m_weights, (std::vector<std::uint32_t>{5000, 2500, 2500}));
+    EXPECT_EQ(doc->SubjectInFront()->m_weights, (std::vector<std::uint32_t>{5000, 2500, 2500}));
 }
 
 TEST(GradingOptions, ExcludingACategoryGreysItAndLeavesItOut)
 {
     TestEnvironment env;
     auto doc = ThreeOptionCategories();
-    CGBSubject& subject = *doc->m_pCurrentSubject;
+    CGBSubject& subject = *doc->SubjectInFront();
     EXPECT_FALSE(GradingOptions::SetExcludedCategories(*doc, subject, {false, false, true}));
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("70.0%"));
     EXPECT_EQ(Category(*doc, 0).Cell(0, 9)->m_greyed, 1);
     EXPECT_EQ(Category(*doc, 3).Cell(0, 0)->m_text, QStringLiteral("4")); // its scores stay
 
-    doc->m_pCurrentSubject->m_weighted = 1;
+    doc->SubjectInFront()->m_weighted = 1;
     EXPECT_TRUE(GradingOptions::SetExcludedCategories(*doc, subject, {false, false, false}));
     EXPECT_FALSE(GradingOptions::SetExcludedCategories(*doc, subject, {false, false, false}));
 }
@@ -113,10 +113,10 @@ TEST(GradingOptions, ExcusingEmptyCategoriesTogglesAndRecalculates)
     TestEnvironment env;
     auto doc = Make({{{"100"}, {{"90"}}}, {{"100"}, {{""}}}}, {50, 50});
     doc->m_excuseEmptyAsked = 1;
-    GradingOptions::ToggleExcuseEmptyCategories(*doc, doc->m_pCurrentSubject);
+    GradingOptions::ToggleExcuseEmptyCategories(*doc, doc->SubjectInFront());
     EXPECT_EQ(doc->m_excuseEmptyCategories, 0);
     EXPECT_EQ(Summary(*doc, 0), QStringLiteral("45.0%"));
-    GradingOptions::ToggleExcuseEmptyCategories(*doc, doc->m_pCurrentSubject);
+    GradingOptions::ToggleExcuseEmptyCategories(*doc, doc->SubjectInFront());
     EXPECT_EQ(Summary(*doc, 0), QStringLiteral("90.0%"));
 }
 
@@ -135,7 +135,7 @@ TEST(GradingOptions, CountingMissingWorkAsZeroClearsTheExcuseSwitchForEveryClass
     doc->CalculateGrades(true);
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("80.0%"));
     doc->SetModified(false, false);
-    GradingOptions::ToggleExcuseMissing(*doc, doc->m_pCurrentSubject, doc->Program());
+    GradingOptions::ToggleExcuseMissing(*doc, doc->SubjectInFront(), doc->Program());
     EXPECT_FALSE(AppState::Global().excuseMissingAssignments);
     EXPECT_EQ(env.profile().GetInt(QStringLiteral("Version"), QStringLiteral("HS"), -1), 1);
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("40.0%"));
@@ -145,15 +145,15 @@ TEST(GradingOptions, DecimalPlacesRangeFromNoneToTwo)
 {
     TestEnvironment env;
     auto doc = Make({{{"10"}, {{"8"}}}});
-    EXPECT_FALSE(GradingOptions::SetDecimalPlaces(*doc, *doc->m_pCurrentSubject, 3));
+    EXPECT_FALSE(GradingOptions::SetDecimalPlaces(*doc, *doc->SubjectInFront(), 3));
     EXPECT_EQ(doc->m_decimalPlaces, 1);
     doc->SetModified(false, false);
-    doc->m_pCurrentSubject->m_gradesUpToDate = 1;
-    EXPECT_TRUE(GradingOptions::SetDecimalPlaces(*doc, *doc->m_pCurrentSubject, 2));
+    doc->SubjectInFront()->m_gradesUpToDate = 1;
+    EXPECT_TRUE(GradingOptions::SetDecimalPlaces(*doc, *doc->SubjectInFront(), 2));
     EXPECT_EQ(doc->m_decimalPlaces, 2);
     // Stored in the class file: a change must not be lost on close, and the grades latch stays.
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_TRUE(doc->m_pCurrentSubject->m_gradesUpToDate);
+    EXPECT_TRUE(doc->SubjectInFront()->m_gradesUpToDate);
     EXPECT_EQ(Category(*doc, 1).Cell(0, 0)->m_percentText, QStringLiteral("80.0000"));
 }
 
@@ -162,10 +162,10 @@ TEST(GradingOptions, OnlyThePercentDisplayLeavesTheClassUnmodified)
     TestEnvironment env;
     auto doc = Make({{{"10"}, {{"8"}}}});
     doc->SetModified(false, false);
-    GradingOptions::SetDisplayMode(*doc, *doc->m_pCurrentSubject, Category(*doc, 1), DISPLAY_PERCENTS);
+    GradingOptions::SetDisplayMode(*doc, *doc->SubjectInFront(), Category(*doc, 1), DISPLAY_PERCENTS);
     EXPECT_EQ(Category(*doc, 1).m_displayMode, DISPLAY_PERCENTS);
     EXPECT_FALSE(doc->IsModified());
-    GradingOptions::SetDisplayMode(*doc, *doc->m_pCurrentSubject, Category(*doc, 1), DISPLAY_LETTERS);
+    GradingOptions::SetDisplayMode(*doc, *doc->SubjectInFront(), Category(*doc, 1), DISPLAY_LETTERS);
     EXPECT_TRUE(doc->IsModified());
 }
 
@@ -175,7 +175,7 @@ TEST(GradingOptions, TermWeightsTotalAHundredPerSemester)
 {
     TestEnvironment env;
     auto doc = ThreeOptionCategories();
-    CGBSubject& subject = *doc->m_pCurrentSubject;
+    CGBSubject& subject = *doc->SubjectInFront();
     EXPECT_FALSE(GradingOptions::HasTermWeights(*doc));
     struct Case {
         std::vector<int> weights;
@@ -209,11 +209,11 @@ TEST(GradingOptions, TheGradingScaleCanBecomeTheDefault)
 {
     TestEnvironment env;
     auto doc = ThreeOptionCategories();
-    doc->m_pCurrentSubject->m_gradeScale[0]->Set(QStringLiteral("Top"), 95);
-    GradingOptions::GradingScaleEdited(*doc, doc->m_pCurrentSubject, false, doc->Program().profile);
+    doc->SubjectInFront()->m_gradeScale[0]->Set(QStringLiteral("Top"), 95);
+    GradingOptions::GradingScaleEdited(*doc, doc->SubjectInFront(), false, doc->Program().profile);
     EXPECT_FALSE(env.profile().Contains(QStringLiteral("Grades"), QStringLiteral("GradeScale")));
     EXPECT_TRUE(doc->IsModified());
-    GradingOptions::GradingScaleEdited(*doc, doc->m_pCurrentSubject, true, doc->Program().profile);
+    GradingOptions::GradingScaleEdited(*doc, doc->SubjectInFront(), true, doc->Program().profile);
     EXPECT_TRUE(env.profile().GetString(QStringLiteral("Grades"), QStringLiteral("GradeScale")).startsWith(QStringLiteral("Top\t95.0\t")));
 
     doc->m_standardsBased = true;
@@ -228,12 +228,12 @@ TEST(WhatIf, UnweightedPointsNeededForATarget)
     TestEnvironment env;
     auto doc = Make({{{"100", "100"}, {{"80", "90"}}}});
     doc->m_currentStudent = 0;
-    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, *doc->m_pCurrentSubject, doc->Program(), 0, 0.9f, 50), 55.0f);
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, *doc->SubjectInFront(), doc->Program(), 0, 0.9f, 50), 55.0f);
     Category(*doc, 1).Cell(0, 0)->SetText(QStringLiteral("100"));
     Category(*doc, 1).Cell(0, 1)->SetText(QStringLiteral("100"));
-    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, *doc->m_pCurrentSubject, doc->Program(), 0, 0.6f, 50), -50.0f);
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, *doc->SubjectInFront(), doc->Program(), 0, 0.6f, 50), -50.0f);
     doc->m_currentStudent = -1;
-    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, *doc->m_pCurrentSubject, doc->Program(), 0, 0.6f, 50), 0.0f);
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, *doc->SubjectInFront(), doc->Program(), 0, 0.6f, 50), 0.0f);
 }
 
 TEST(WhatIf, ADroppedScoreCountsNeitherEarnedNorPossible)
@@ -243,7 +243,7 @@ TEST(WhatIf, ADroppedScoreCountsNeitherEarnedNorPossible)
     Category(*doc, 1).m_dropLowest = 1;
     Category(*doc, 1).m_dropCount = 1;
     doc->m_currentStudent = 0;
-    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, *doc->m_pCurrentSubject, doc->Program(), 0, 0.9f, 10), 8.0f);
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, *doc->SubjectInFront(), doc->Program(), 0, 0.9f, 10), 8.0f);
 }
 
 TEST(WhatIf, WeightedPointsNeededInTheChosenCategory)
@@ -251,10 +251,10 @@ TEST(WhatIf, WeightedPointsNeededInTheChosenCategory)
     TestEnvironment env;
     auto doc = Make({{{"50"}, {{"45"}}}, {{"100"}, {{"80"}}}}, {60, 40});
     doc->m_currentStudent = 0;
-    EXPECT_NEAR(WhatIfProjection::ProjectWhatIf(*doc, *doc->m_pCurrentSubject, doc->Program(), 1, 0.9f, 50), 51.67f, 0.01f);
+    EXPECT_NEAR(WhatIfProjection::ProjectWhatIf(*doc, *doc->SubjectInFront(), doc->Program(), 1, 0.9f, 50), 51.67f, 0.01f);
 
     Category(*doc, 2).m_weight = 0;
-    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, *doc->m_pCurrentSubject, doc->Program(), 2, 0.9f, 50), 0.0f);
+    EXPECT_FLOAT_EQ(WhatIfProjection::ProjectWhatIf(*doc, *doc->SubjectInFront(), doc->Program(), 2, 0.9f, 50), 0.0f);
     EXPECT_EQ(env.prompt().Messages().back().text, QStringLiteral(
         "The category you selected has not been assigned a weight and scores will not count toward your average."));
 }

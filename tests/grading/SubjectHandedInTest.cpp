@@ -36,7 +36,7 @@ std::unique_ptr<CGDoc> TwoSubjects(bool secondInFront)
             doc->m_students[row]->SetTermAverage(QString::number(60 + 10 * s + row) + QLatin1Char('%'), int(s), 0);
         doc->CalculateGrades(doc->m_subjects[s].get(), true);
     }
-    doc->m_pCurrentSubject = doc->m_subjects[secondInFront ? 1 : 0].get();
+    doc->ShowSubject(*doc->m_subjects[secondInFront ? 1 : 0]);
     doc->m_currentStudent = 0;
     return doc;
 }
@@ -157,7 +157,7 @@ TEST(SubjectHandedIn, GradingOperationsWorkOnItWhileAnotherIsInFront)
             ASSERT_EQ(shownBehind, shownInFront) << where;
             ASSERT_EQ(Held(*behind, *behind->m_subjects[1], 1), Held(*inFront, *inFront->m_subjects[1], 1)) << where;
             ASSERT_EQ(Held(*behind, first, 0), firstBefore) << where;
-            ASSERT_EQ(behind->m_pCurrentSubject, &first) << where;
+            ASSERT_EQ(behind->SubjectInFront(), &first) << where;
         }
     }
 }

@@ -37,7 +37,7 @@ TEST(TermWeightsStep, EachSubjectUntilItsWeightsTotalOrTheTeacherCancels)
         = {std::vector<int>{30, 30}, std::vector<int>{40, 60}, std::vector<int>{10, 10}, std::nullopt};
     std::vector<TermWeightsStep::Form> shown;
     TermWeightsStep::Run(
-        *doc, doc->m_pCurrentSubject,
+        *doc, doc->SubjectInFront(),
         [&](const TermWeightsStep::Form& form) {
             shown.push_back(form);
             auto answer = answers.front();

@@ -31,7 +31,7 @@ TEST(WhatIfQuestion, RefusesMissingInputsInOrder)
     };
     for (const Case& c : cases) {
         const WhatIfQuestion question{QString::fromLatin1(c.points), QString::fromLatin1(c.target), c.category};
-        const WhatIfQuestion::Answer answer = question.Calculate(*doc, *doc->m_pCurrentSubject, doc->Program(), true);
+        const WhatIfQuestion::Answer answer = question.Calculate(*doc, *doc->SubjectInFront(), doc->Program(), true);
         EXPECT_EQ(answer.refusal, c.refusal) << c.points << " / " << c.target;
         EXPECT_TRUE(answer.sentence.isEmpty());
     }
@@ -45,7 +45,7 @@ TEST(WhatIfQuestion, AnswersWithTheTargetAsTypedAndOneDecimal)
     auto weighted = Make({{{"50"}, {{"45"}}}, {{"100"}, {{"80"}}}}, {60, 40});
     weighted->m_currentStudent = 0;
     const WhatIfQuestion::Answer answer
-        = WhatIfQuestion{"50.9", "90%", 1}.Calculate(*weighted, *weighted->m_pCurrentSubject, weighted->Program(), true);
+        = WhatIfQuestion{"50.9", "90%", 1}.Calculate(*weighted, *weighted->SubjectInFront(), weighted->Program(), true);
     EXPECT_TRUE(answer.refusal.isEmpty());
     EXPECT_EQ(answer.sentence,
         QStringLiteral("To achieve an average of 90%, you must score 51.7 points on the next assignment"));
@@ -54,7 +54,7 @@ TEST(WhatIfQuestion, AnswersWithTheTargetAsTypedAndOneDecimal)
     auto unweighted = Make({{{"100", "100"}, {{"80", "90"}}}});
     unweighted->m_currentStudent = 0;
     const WhatIfQuestion question{"50", "90", 0};
-    EXPECT_EQ(question.Calculate(*unweighted, *unweighted->m_pCurrentSubject, unweighted->Program(), false).sentence,
+    EXPECT_EQ(question.Calculate(*unweighted, *unweighted->SubjectInFront(), unweighted->Program(), false).sentence,
         QStringLiteral("To achieve an average of 90, you must score 55.0 points on the next assignment"));
 }
 
@@ -66,7 +66,7 @@ TEST(WhatIfQuestion, AHugePointValueStaysPositive)
     auto doc = Make({{{"100"}, {{"80"}}}});
     doc->m_currentStudent = 0;
     const WhatIfQuestion question{"99999999999", "90", 0};
-    EXPECT_GT(question.Calculate(*doc, *doc->m_pCurrentSubject, doc->Program(), false).needed, 1e9f);
+    EXPECT_GT(question.Calculate(*doc, *doc->SubjectInFront(), doc->Program(), false).needed, 1e9f);
 }
 
 } // namespace

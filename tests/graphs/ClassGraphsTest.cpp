@@ -72,8 +72,8 @@ TEST(ClassGraphs, ClassAndAssignmentGraphsCountStudentsPerLetterInEachSystem)
     for (const Case& c : cases) {
         SCOPED_TRACE(int(c.system));
         auto doc = ClassOf(c.system, scores);
-        EXPECT_EQ(Groups(ClassGraphs::ClassData(*doc, doc->m_pCurrentSubject)), c.classGroups);
-        const GraphData assignment = ClassGraphs::AssignmentData(*doc, doc->m_pCurrentSubject, 1, 0);
+        EXPECT_EQ(Groups(ClassGraphs::ClassData(*doc, doc->SubjectInFront())), c.classGroups);
+        const GraphData assignment = ClassGraphs::AssignmentData(*doc, doc->SubjectInFront(), 1, 0);
         EXPECT_EQ(Groups(assignment), c.assignmentGroups);
         EXPECT_EQ(assignment.title, QStringLiteral("Algebra \nCategory 1 - A1"));
     }
@@ -86,10 +86,10 @@ TEST(ClassGraphs, ClassGraphGroupsTheSummaryLettersWithoutSignsAndNumbersAsWhole
     const QStringList letters = {"a", "B+", "C-", "D", "E", "G", "H", "I", "J", "K", "L", "M", "N", "O", "P",
         "Exceeds Standard", "4.7+", "+-", "A-"};
     auto doc = ClassOf(System::TotalPoints, QStringList(letters.size(), QStringLiteral("1")));
-    CGBCategory& summary = *doc->m_pCurrentSubject->Category(0);
+    CGBCategory& summary = *doc->SubjectInFront()->Category(0);
     for (int row = 0; row < letters.size(); ++row)
         summary.Cell(row, 2)->m_text = letters[row];
-    const GraphData data = ClassGraphs::ClassData(*doc, doc->m_pCurrentSubject);
+    const GraphData data = ClassGraphs::ClassData(*doc, doc->SubjectInFront());
     ASSERT_EQ(data.Count(), 17);
     EXPECT_EQ(Groups(data).front(), (Group{"4", 1}));
     EXPECT_EQ(Groups(data)[1], (Group{"a", 2}));
@@ -103,7 +103,7 @@ TEST(ClassGraphs, AssignmentGraphWithoutAMaximumOrBelowTheScaleHasNoGroupOrAnEmp
 {
     TestEnvironment env;
     const auto firstColumn = [](const std::unique_ptr<CGDoc>& doc) {
-        return ClassGraphs::AssignmentData(*doc, doc->m_pCurrentSubject, 1, 0);
+        return ClassGraphs::AssignmentData(*doc, doc->SubjectInFront(), 1, 0);
     };
     EXPECT_EQ(firstColumn(ClassOf(System::TotalPoints, {"5", "7"}, QStringLiteral("0"))).Count(), 0);
     EXPECT_FALSE(firstColumn(ClassOf(System::TotalPoints, {"5"}, QString())).emptyReason.isEmpty());
@@ -113,10 +113,10 @@ TEST(ClassGraphs, AssignmentGraphWithoutAMaximumOrBelowTheScaleHasNoGroupOrAnEmp
 
     // A percent below the scale's last letter has no letter: it is not counted as "".
     auto doc = ClassOf(System::TotalPoints, {"3", "9"});
-    doc->m_pCurrentSubject->m_gradeScale[12]->Set(QStringLiteral("F"), 40);
-    EXPECT_EQ(Groups(ClassGraphs::AssignmentData(*doc, doc->m_pCurrentSubject, 1, 0)), (std::vector<Group>{{"A", 1}}));
-    EXPECT_EQ(ClassGraphs::AssignmentData(*doc, doc->m_pCurrentSubject, 0, 0).Count(), 0);
-    EXPECT_EQ(ClassGraphs::AssignmentData(*doc, doc->m_pCurrentSubject, 1, 1).Count(), 0);
+    doc->SubjectInFront()->m_gradeScale[12]->Set(QStringLiteral("F"), 40);
+    EXPECT_EQ(Groups(ClassGraphs::AssignmentData(*doc, doc->SubjectInFront(), 1, 0)), (std::vector<Group>{{"A", 1}}));
+    EXPECT_EQ(ClassGraphs::AssignmentData(*doc, doc->SubjectInFront(), 0, 0).Count(), 0);
+    EXPECT_EQ(ClassGraphs::AssignmentData(*doc, doc->SubjectInFront(), 1, 1).Count(), 0);
 }
 
 TEST(ClassGraphs, StudentProgressShowsTheLatestFifteenScoresBesideTheClassAverage)
@@ -130,15 +130,15 @@ TEST(ClassGraphs, StudentProgressShowsTheLatestFifteenScoresBesideTheClassAverag
         builder.Score(1, 1, c, QStringLiteral("10"));
     }
     auto doc = builder.Build();
-    const GraphData data = ClassGraphs::StudentData(*doc, doc->m_pCurrentSubject, 1, 0);
+    const GraphData data = ClassGraphs::StudentData(*doc, doc->SubjectInFront(), 1, 0);
     ASSERT_EQ(data.Count(), 15);
     EXPECT_EQ(data.sets, 2);
     EXPECT_EQ(data.labels.front(), QStringLiteral("A6"));
     EXPECT_EQ(data.labels.back(), QStringLiteral("A20"));
     EXPECT_DOUBLE_EQ(data.Value(0, 0), 50); // A6: 5 of 10
     EXPECT_DOUBLE_EQ(data.Value(0, 1), 75); // beside 10 of 10
-    EXPECT_EQ(ClassGraphs::StudentData(*doc, doc->m_pCurrentSubject, 0, 0).Count(), 0);
-    EXPECT_EQ(ClassGraphs::StudentData(*doc, doc->m_pCurrentSubject, 1, 2).Count(), 0);
+    EXPECT_EQ(ClassGraphs::StudentData(*doc, doc->SubjectInFront(), 0, 0).Count(), 0);
+    EXPECT_EQ(ClassGraphs::StudentData(*doc, doc->SubjectInFront(), 1, 2).Count(), 0);
 }
 
 TEST(GraphData, ValueAxisTicksAreWholeNumbersReachingTheLargestValue)

@@ -23,7 +23,7 @@ std::unique_ptr<CGDoc> ClassWithScores(const QStringList& scores, const QString&
 
 CGBCellRecord& Cell(CGDoc& doc, int row)
 {
-    return *doc.m_pCurrentSubject->Category(1)->Cell(row, 0);
+    return *doc.SubjectInFront()->Category(1)->Cell(row, 0);
 }
 
 QStringList Curved(const ScoreCurve& curve)
@@ -64,7 +64,7 @@ TEST(ScoreCurve, RowsRankByScoreAndEachCurveStartsFromTheScoresAsEntered)
 {
     TestEnvironment env;
     auto doc = ClassWithScores({"4", "", "9", "B", "6"});
-    ScoreCurve curve(*doc, doc->m_pCurrentSubject, 1, 0);
+    ScoreCurve curve(*doc, doc->SubjectInFront(), 1, 0);
     ASSERT_TRUE(curve.IsValid());
     std::vector<int> order;
     for (const ScoreCurve::Row& row : curve.Rows())
@@ -86,7 +86,7 @@ TEST(ScoreCurve, RestorePutsBackTheScoresAsTypedAndWritesThemAtFactorOne)
     TestEnvironment env;
     const QStringList typed = {"85", "7.25", "", "B", "9.99", "40%"};
     auto doc = ClassWithScores(typed, QStringLiteral("100"));
-    ScoreCurve curve(*doc, doc->m_pCurrentSubject, 1, 0);
+    ScoreCurve curve(*doc, doc->SubjectInFront(), 1, 0);
     ASSERT_EQ(curve.Apply(0.5), 4); // the letter and the empty cell are not curved
     EXPECT_EQ(Cell(*doc, 0).m_text, QStringLiteral("92.5"));
     doc->SetModified(false, false);
@@ -119,19 +119,19 @@ TEST(ScoreCurve, DistributionCountsFirstLettersOfScoredCellsOnly)
 {
     TestEnvironment env;
     auto doc = ClassWithScores({"10", "9.5", "8.5", "7.5", "", "e", "A-", "xyz"});
-    ScoreCurve curve(*doc, doc->m_pCurrentSubject, 1, 0);
+    ScoreCurve curve(*doc, doc->SubjectInFront(), 1, 0);
     EXPECT_EQ(curve.Distribution(false), QStringLiteral("Uncurved Distribution:  A:  60.0%;  B:  20.0%;  C:  20.0%."));
     EXPECT_EQ(curve.Distribution(true), QStringLiteral("Curved Distribution:      "));
     curve.Display(0.1);
     EXPECT_EQ(curve.Distribution(true), QStringLiteral("Curved Distribution:      A:  100.0%."));
 
     auto noMaximum = ClassWithScores({"5", "7"}, QStringLiteral("0"));
-    ScoreCurve unbounded(*noMaximum, noMaximum->m_pCurrentSubject, 1, 0);
+    ScoreCurve unbounded(*noMaximum, noMaximum->SubjectInFront(), 1, 0);
     EXPECT_EQ(unbounded.Distribution(false),
         QStringLiteral("Uncurved Distribution:  none, as the assignment has no maximum points to take a percent of."));
     unbounded.Display(0.5);
     EXPECT_EQ(Curved(unbounded), (QStringList{"3.5", "2.5"}));
 
-    EXPECT_FALSE(ScoreCurve(*doc, doc->m_pCurrentSubject, 0, 0).IsValid());
-    EXPECT_FALSE(ScoreCurve(*doc, doc->m_pCurrentSubject, 1, 2).IsValid());
+    EXPECT_FALSE(ScoreCurve(*doc, doc->SubjectInFront(), 0, 0).IsValid());
+    EXPECT_FALSE(ScoreCurve(*doc, doc->SubjectInFront(), 1, 2).IsValid());
 }

@@ -101,7 +101,7 @@ protected:
     {
         auto subject = std::make_unique<CGBSubject>();
         subject->m_gradeScale = DefaultLetterScale();
-        doc.m_pCurrentSubject = subject.get();
+        doc.ShowSubject(*subject);
         doc.m_subjects.push_back(std::move(subject));
         doc.SetObserver(&pane);
     }
@@ -372,7 +372,7 @@ TEST_F(CategoryTest, AutomaticWidthFollowsTextsDecimalsAndDisplayMode)
     for (const Case& c : cases) {
         CGBCategory category;
         category.SetDocument(&doc);
-        category.SetSubject(doc.m_pCurrentSubject);
+        category.SetSubject(doc.SubjectInFront());
         category.m_number = 2;
         category.BuildGrid(1, 1);
         category.m_displayMode = c.mode;
@@ -389,7 +389,7 @@ TEST_F(CategoryTest, AutomaticWidthFollowsTextsDecimalsAndDisplayMode)
 
     CGBCategory letters;
     letters.SetDocument(&doc);
-    letters.SetSubject(doc.m_pCurrentSubject);
+    letters.SetSubject(doc.SubjectInFront());
     letters.m_displayMode = DISPLAY_LETTERS;
     letters.RecalcCellWidth(false);
     EXPECT_EQ(letters.m_letterWidth, 2); // "A+"

@@ -21,10 +21,10 @@ protected:
     {
         auto subject = std::make_unique<CGBSubject>();
         subject->m_gradeScale = DefaultLetterScale();
-        doc.m_pCurrentSubject = subject.get();
+        doc.ShowSubject(*subject);
         doc.m_subjects.push_back(std::move(subject));
         category.SetDocument(&doc);
-        category.SetSubject(doc.m_pCurrentSubject);
+        category.SetSubject(doc.SubjectInFront());
         category.m_number = 2;
         category.BuildGrid(1, 1);
         cell = category.Cell(0, 0);

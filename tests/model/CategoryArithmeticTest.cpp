@@ -31,7 +31,7 @@ protected:
         }
         doc = builder.Build();
         doc->m_decimalPlaces = 1;
-        category = doc->m_pCurrentSubject->Category(1);
+        category = doc->SubjectInFront()->Category(1);
     }
 
     // With excuseMissing the program's switch "missing work is excused" is on.

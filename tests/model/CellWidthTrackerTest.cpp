@@ -20,7 +20,7 @@ protected:
 
     TestEnvironment m_env;
     std::unique_ptr<CGDoc> m_doc = ClassBuilder().Students(12).Categories(1).Assignments(6).Variant(5).Build();
-    CGBCategory& m_category = *m_doc->m_pCurrentSubject->Category(1);
+    CGBCategory& m_category = *m_doc->SubjectInFront()->Category(1);
     std::mt19937 m_random {9};
     const QStringList m_texts = {"", "7", "85", "100", "12.5", "85.0000", "e", "B+", "1234567890", "99%", "3.25"};
 

@@ -18,7 +18,7 @@ TEST(ClassBuilder, BuildsAConsistentClassWithAMixOfScores)
     ASSERT_EQ(doc->m_students.size(), 40u);
     EXPECT_EQ(doc->m_studentCount, 40);
     EXPECT_EQ(doc->m_students[39]->m_seat, 40);
-    const CGBSubject& subject = *doc->m_pCurrentSubject;
+    const CGBSubject& subject = *doc->SubjectInFront();
     EXPECT_EQ(subject.m_categoryCount, 2);
     EXPECT_EQ(subject.Category(0)->m_columnCount, 9);
 
@@ -57,6 +57,6 @@ TEST(ClassBuilder, BuildsAConsistentClassWithAMixOfScores)
     auto again = builder.Build();
     for (int k = 1; k <= 2; ++k) {
         for (std::size_t i = 0; i < 240; ++i)
-            ASSERT_EQ(again->m_pCurrentSubject->Category(k)->m_cells[i]->m_text, subject.Category(k)->m_cells[i]->m_text);
+            ASSERT_EQ(again->SubjectInFront()->Category(k)->m_cells[i]->m_text, subject.Category(k)->m_cells[i]->m_text);
     }
 }

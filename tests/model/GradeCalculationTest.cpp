@@ -229,7 +229,7 @@ TEST_P(Weighted, CategoryAndOverallTexts)
     EXPECT_EQ(Summary(*doc, 4), QStringLiteral("80.0%"));
     EXPECT_EQ(Summary(*doc, 6), QString::fromLatin1(c.thirdPercent));
     EXPECT_EQ(Summary(*doc, 0), QString::fromLatin1(c.overall));
-    EXPECT_EQ(doc->m_pCurrentSubject->m_weights, (std::vector<std::uint32_t>{5000, 3000, 2000}));
+    EXPECT_EQ(doc->SubjectInFront()->m_weights, (std::vector<std::uint32_t>{5000, 3000, 2000}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, Weighted, ::testing::ValuesIn(kWeightedCases),
@@ -310,7 +310,7 @@ TEST(WeightedGrading, AShortWeightListLeavesTheLastCategoriesWithoutWeight)
 {
     TestEnvironment env;
     auto doc = Make({{{"100"}, {{"80"}}}, {{"100"}, {{"e"}, {"5"}}}, {{"100"}, {{"60"}}}}, {50, 25, 25});
-    doc->m_pCurrentSubject->m_weights.resize(1);
+    doc->SubjectInFront()->m_weights.resize(1);
     Calculate(*doc);
     EXPECT_EQ(Summary(*doc, 4), QStringLiteral("E"));
     EXPECT_EQ(Summary(*doc, 0), QStringLiteral("40.0%"));
@@ -461,7 +461,7 @@ TEST(StandardsGrading, AShortWeightListLeavesTheLastCategoriesWithoutWeight)
     TestEnvironment env;
     auto doc = Make({{{"4"}, {{"4"}}}, {{"4"}, {{"2"}}}}, {75, 25});
     MakeStandardsBased(*doc);
-    doc->m_pCurrentSubject->m_weights.resize(1);
+    doc->SubjectInFront()->m_weights.resize(1);
     Calculate(*doc);
     EXPECT_EQ(Summary(*doc, 0), QStringLiteral("3.0"));
 }
@@ -582,7 +582,7 @@ TEST_P(MaximumEdit, GivesTheGradesOfAFreshCalculation)
     Category(*edited, c.category).HeaderCell(1, c.column)->SetText(QString::fromLatin1(c.maximum));
     // The edit was placed: the categories keep what they read, the subject calculates anew.
     EXPECT_EQ(edited->ScoreGeneration(), generation);
-    EXPECT_EQ(edited->m_pCurrentSubject->m_gradesUpToDate, 0);
+    EXPECT_EQ(edited->SubjectInFront()->m_gradesUpToDate, 0);
     EXPECT_TRUE(edited->IsModified());
     edited->CalculateGrades(true);
 
@@ -616,7 +616,7 @@ TEST(GradeCalculation, AScoreWithoutMaximumWarnsOnceAndCalculatesNothingThatTime
         QStringLiteral("Assignments have been entered without a maximum point value")));
     EXPECT_EQ(env.prompt().Messages()[0].icon, Prompt::Icon::Warning);
     EXPECT_EQ(Summary(*doc, 1), QString());
-    EXPECT_EQ(doc->m_pCurrentSubject->m_gradesUpToDate, 1);
+    EXPECT_EQ(doc->SubjectInFront()->m_gradesUpToDate, 1);
 
     doc->CalculateGrades(true); // still latched
     EXPECT_EQ(Summary(*doc, 1), QString());
@@ -633,7 +633,7 @@ TEST(GradeCalculation, AMaximumIsMissingOnlyWhenItsTextIsEmpty)
     Category(*doc, 1).HeaderCell(1, 1)->m_length = 0; // a length an old file may carry
     Calculate(*doc);
     EXPECT_TRUE(env.prompt().Messages().empty());
-    EXPECT_EQ(doc->m_pCurrentSubject->m_maxPointsWarned, 0);
+    EXPECT_EQ(doc->SubjectInFront()->m_maxPointsWarned, 0);
 }
 
 TEST(GradeCalculation, ACalculationLeavesTheClassModifiedAndItsGradesUpToDate)
@@ -645,7 +645,7 @@ TEST(GradeCalculation, ACalculationLeavesTheClassModifiedAndItsGradesUpToDate)
     doc->SetModified(false, true);
     doc->CalculateGrades(false);
     EXPECT_TRUE(doc->IsModified());
-    EXPECT_EQ(doc->m_pCurrentSubject->m_gradesUpToDate, 1);
+    EXPECT_EQ(doc->SubjectInFront()->m_gradesUpToDate, 1);
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("80.0%"));
     EXPECT_EQ(window.selectionsCleared, 1);
 
@@ -660,7 +660,7 @@ TEST(GradeCalculation, ACalculationLeavesTheClassModifiedAndItsGradesUpToDate)
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("90.0%"));
 
     Category(*doc, 1).Cell(0, 0)->SetText(QStringLiteral("7"));
-    doc->m_pCurrentSubject->m_gradesUpToDate = 1; // a calculation is running
+    doc->SubjectInFront()->m_gradesUpToDate = 1; // a calculation is running
     doc->CalculateGrades(false);
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("90.0%"));
 }
@@ -669,9 +669,9 @@ TEST(GradeCalculation, ASubjectWithoutCategoriesLeavesTheLatchAlone)
 {
     TestEnvironment env;
     auto doc = Make({{{"10"}, {{"8"}}}});
-    doc->m_pCurrentSubject->m_categories.resize(1);
+    doc->SubjectInFront()->m_categories.resize(1);
     doc->CalculateGrades(true);
-    EXPECT_EQ(doc->m_pCurrentSubject->m_gradesUpToDate, 0);
+    EXPECT_EQ(doc->SubjectInFront()->m_gradesUpToDate, 0);
     EXPECT_FALSE(doc->IsModified());
 }
 
@@ -700,10 +700,10 @@ TEST(GradeCalculation, ShortListsOfOldFilesCountAsMissing)
     auto doc = Make({{{"100"}, {{"90"}, {"80"}, {"70"}}}, {{"100"}, {{"60"}, {"50"}, {"40"}}}}, {50, 50});
     CGBCategory& summary = Category(*doc, 0);
     summary.m_cells.resize(12 + 3); // the last row has only 3 of its 6 cells
-    doc->m_pCurrentSubject->m_weights.resize(1);
+    doc->SubjectInFront()->m_weights.resize(1);
     doc->m_hasPreviousTerms = 1;
     doc->m_previousTermCount = 3;
-    doc->m_pCurrentSubject->m_termWeights = {50, 50};
+    doc->SubjectInFront()->m_termWeights = {50, 50};
     doc->m_students[0]->SetTermAverage(QStringLiteral("70%"), 0, 0);
     Calculate(*doc);
     EXPECT_EQ(Summary(*doc, 0, 0), QStringLiteral("45.0%"));
@@ -722,7 +722,7 @@ TEST(EarlierPeriods, TermCellsCombineThePeriodsByTheirWeights)
     doc->m_decimalPlaces = 0;
     doc->m_hasPreviousTerms = 1;
     doc->m_previousTermCount = 1;
-    doc->m_pCurrentSubject->m_termWeights = {40, 60};
+    doc->SubjectInFront()->m_termWeights = {40, 60};
     doc->m_students[0]->SetTermAverage(QStringLiteral("80%"), 0, 0);
     Calculate(*doc);
     const auto& cells = Category(*doc, 0).m_termCells;
@@ -735,7 +735,7 @@ TEST(EarlierPeriods, TermCellsCombineThePeriodsByTheirWeights)
     EXPECT_EQ(cells[5]->m_text, QString());
     EXPECT_EQ(cells[6]->m_text, QStringLiteral("42%"));
 
-    doc->m_pCurrentSubject->m_termWeights = {40}; // the current period has no weight
+    doc->SubjectInFront()->m_termWeights = {40}; // the current period has no weight
     Calculate(*doc);
     EXPECT_EQ(cells[2]->m_text, QStringLiteral("32%"));
 }
@@ -747,7 +747,7 @@ TEST(EarlierPeriods, AWeightedSubjectCombinesItsOverallAverage)
     doc->m_decimalPlaces = 0;
     doc->m_hasPreviousTerms = 1;
     doc->m_previousTermCount = 1;
-    doc->m_pCurrentSubject->m_termWeights = {40, 60};
+    doc->SubjectInFront()->m_termWeights = {40, 60};
     doc->m_students[0]->SetTermAverage(QStringLiteral("80%"), 0, 0);
     Calculate(*doc);
     const auto& cells = Category(*doc, 0).m_termCells;
@@ -763,7 +763,7 @@ TEST(EarlierPeriods, StandardsTermCellsCarryValuesWithoutLetters)
     MakeStandardsBased(*doc);
     doc->m_hasPreviousTerms = 1;
     doc->m_previousTermCount = 2;
-    doc->m_pCurrentSubject->m_termWeights = {50, 50, 100};
+    doc->SubjectInFront()->m_termWeights = {50, 50, 100};
     doc->m_students[0]->SetTermAverage(QStringLiteral("3.0"), 0, 0);
     doc->m_students[0]->SetTermAverage(QStringLiteral("2.0"), 0, 1);
     Calculate(*doc);
@@ -799,7 +799,7 @@ TEST(EarlierPeriods, ResultsTheCalculationClearsAreClearedWhole)
     auto doc = Make({{{"10", "10"}, {{"8", "9"}}}});
     doc->m_hasPreviousTerms = 1;
     doc->m_previousTermCount = 1;
-    doc->m_pCurrentSubject->m_termWeights = {40, 60};
+    doc->SubjectInFront()->m_termWeights = {40, 60};
     Calculate(*doc);
     CGBCellRecord& missing = *Category(*doc, 0).Cell(0, 5); // nothing is missing
     CGBCellRecord& earlier = *Category(*doc, 0).m_termCells[0]; // no earlier average
@@ -817,7 +817,7 @@ TEST(EarlierPeriods, StandardsTermCellsAreMadeAnew)
     MakeStandardsBased(*doc);
     doc->m_hasPreviousTerms = 1;
     doc->m_previousTermCount = 1;
-    doc->m_pCurrentSubject->m_termWeights = {50, 50};
+    doc->SubjectInFront()->m_termWeights = {50, 50};
     Calculate(*doc);
     auto& cells = Category(*doc, 0).m_termCells;
     ASSERT_EQ(cells.size(), 2u);

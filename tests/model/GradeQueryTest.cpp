@@ -43,7 +43,7 @@ TEST(GradeQuery, FindsTheEmptyCategoriesQuestionAndCalculatesWithTheAnswer)
 {
     TestEnvironment env;
     auto doc = Make({{{"100"}, {{"90"}}}, {{"100"}, {{""}}}}, {50, 50});
-    CGBSubject& subject = *doc->m_pCurrentSubject;
+    CGBSubject& subject = *doc->SubjectInFront();
     GradeOptions options;
     GradeFindings found = GradeCalculator::Calculate(*doc, subject, options, true);
     EXPECT_TRUE(found.excuseEmptyQuestion);
@@ -64,7 +64,7 @@ TEST(GradeQuery, FindsTheEmptyCategoriesQuestionAndCalculatesWithTheAnswer)
     auto unasked = Make({{{"100"}, {{"90"}}}, {{"100"}, {{""}}}}, {50, 50});
     options = GradeOptions{};
     options.askQuestions = false;
-    found = GradeCalculator::Calculate(*unasked, *unasked->m_pCurrentSubject, options, true);
+    found = GradeCalculator::Calculate(*unasked, *unasked->SubjectInFront(), options, true);
     EXPECT_TRUE(found.calculated);
     EXPECT_EQ(unasked->m_excuseEmptyAsked, 0);
     EXPECT_EQ(Summary(*unasked, 0), QStringLiteral("90.0%"));
@@ -75,7 +75,7 @@ TEST(GradeQuery, FindsAMissingMaximumOncePerSubject)
 {
     TestEnvironment env;
     auto doc = Make({{{"10", ""}, {{"8", "3"}}}});
-    CGBSubject& subject = *doc->m_pCurrentSubject;
+    CGBSubject& subject = *doc->SubjectInFront();
     const GradeOptions options;
     GradeFindings found = GradeCalculator::Calculate(*doc, subject, options, true);
     EXPECT_TRUE(found.missingMaximum);
@@ -106,7 +106,7 @@ TEST(GradeQuery, ACalculationAheadLeavesWhatItFindsToTheNextCalculation)
     const std::pair<CGDoc*, bool GradeFindings::*> cases[] = {{empty.get(), &GradeFindings::excuseEmptyQuestion},
         {unmarked.get(), &GradeFindings::missingMaximum}, {drops.get(), &GradeFindings::dropsEveryScore}};
     for (const auto& [doc, finding] : cases) {
-        CGBSubject& subject = *doc->m_pCurrentSubject;
+        CGBSubject& subject = *doc->SubjectInFront();
         doc->SetModified(false, false);
         GradeCalculator::CalculateAhead(*doc, subject, false);
         EXPECT_EQ(subject.m_gradesUpToDate, 0);
@@ -125,13 +125,13 @@ TEST(GradeQuery, AScoreTypedInARowNotReadAheadYetIsReadOnce)
     const CategoryLayout layout{{"10", "10"}, {{"8", ""}, {"", ""}}};
     auto plain = Make({layout});
     auto ahead = Make({layout});
-    GradeCalculator::ReadScoresAhead(*ahead->m_pCurrentSubject, 1, false, 1);
+    GradeCalculator::ReadScoresAhead(*ahead->SubjectInFront(), 1, false, 1);
     for (CGDoc* doc : {plain.get(), ahead.get()})
         Category(*doc, 1).Cell(1, 1)->SetText(QStringLiteral("6"));
-    while (!GradeCalculator::ReadScoresAhead(*ahead->m_pCurrentSubject, 1, false, 1)) { }
+    while (!GradeCalculator::ReadScoresAhead(*ahead->SubjectInFront(), 1, false, 1)) { }
     for (CGDoc* doc : {plain.get(), ahead.get()}) {
         Category(*doc, 1).Cell(1, 1)->SetText(QString());
-        GradeCalculator::Calculate(*doc, *doc->m_pCurrentSubject, GradeOptions{}, false);
+        GradeCalculator::Calculate(*doc, *doc->SubjectInFront(), GradeOptions{}, false);
     }
     EXPECT_EQ(Summary(*ahead, 1), QStringLiteral("80.0%"));
     EXPECT_EQ(Results(*ahead), Results(*plain));
@@ -143,7 +143,7 @@ TEST(GradeQuery, ADropOfEveryScoreIsFoundAndWarnedOnceForEveryClass)
     auto doc = Make({{{"10", "10"}, {{"8", "9"}}}});
     Category(*doc, 1).m_dropLowest = 1;
     Category(*doc, 1).m_dropCount = 2;
-    EXPECT_TRUE(GradeCalculator::Calculate(*doc, *doc->m_pCurrentSubject, GradeOptions{}, false).dropsEveryScore);
+    EXPECT_TRUE(GradeCalculator::Calculate(*doc, *doc->SubjectInFront(), GradeOptions{}, false).dropsEveryScore);
     EXPECT_TRUE(env.prompt().Messages().empty());
 
     doc->InvalidateGrades();
@@ -161,14 +161,14 @@ TEST(GradeQuery, EachSubjectHasItsOwnLatchAndTheSubjectInFrontStays)
     auto doc = ClassGenerator::Generate({.students = 6, .subjects = 2, .categories = 2, .assignments = 3});
     CGBSubject* first = doc->m_subjects[0].get();
     CGBSubject* second = doc->m_subjects[1].get();
-    doc->m_pCurrentSubject = first;
+    doc->ShowSubject(*first);
     doc->CalculateGrades(true);
     EXPECT_EQ(first->m_gradesUpToDate, 1);
     EXPECT_EQ(second->m_gradesUpToDate, 0);
 
     doc->CalculateGrades(second, true);
     EXPECT_EQ(second->m_gradesUpToDate, 1);
-    EXPECT_EQ(doc->m_pCurrentSubject, first);
+    EXPECT_EQ(doc->SubjectInFront(), first);
     EXPECT_FALSE(second->Category(0)->Cell(0, 0)->m_text.isEmpty());
 
     // The missing-work switch the grades were calculated with is part of their latch.
@@ -205,13 +205,13 @@ TEST(GradeQuery, EverySubjectOnAWorkerThreadGivesWhatTheProgramShows)
         std::thread worker([&] { found = GradeCalculator::CalculateAll(*worked, options); });
         worker.join();
         EXPECT_TRUE(found.calculated);
-        EXPECT_EQ(worked->m_pCurrentSubject, worked->m_subjects.front().get());
+        EXPECT_EQ(worked->SubjectInFront(), worked->m_subjects.front().get());
 
         // The program: each subject brought to the front and its summary shown.
         TestEnvironment env;
         AppState::Global().excuseMissingAssignments = c.excuseMissing;
         for (const auto& subject : shown->m_subjects) {
-            shown->m_pCurrentSubject = subject.get();
+            shown->ShowSubject(*subject);
             shown->CalculateGrades(true);
         }
         EXPECT_EQ(Results(*worked), Results(*shown));
@@ -295,7 +295,7 @@ TEST(GradeQuery, KeptScoreTablesGiveTheResultsOfAFreshReading)
         shape.standardsBased = standards;
         shape.attendanceMarks = 0;
         auto doc = ClassGenerator::Generate(shape);
-        CGBSubject& subject = *doc->m_pCurrentSubject;
+        CGBSubject& subject = *doc->SubjectInFront();
         for (auto& category : subject.m_categories) {
             category->m_dropCount = std::int16_t(drops);
             category->m_dropLowest = drops != 0;

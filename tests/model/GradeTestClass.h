@@ -50,13 +50,13 @@ inline std::unique_ptr<CGDoc> Make(const std::vector<CategoryLayout>& categories
 inline void MakeStandardsBased(CGDoc& doc)
 {
     doc.m_standardsBased = true;
-    CGBCategory& summary = *doc.m_pCurrentSubject->Category(0);
-    summary.m_columnCount = summary.m_columnCountCopy = std::int16_t(2 * doc.m_pCurrentSubject->m_categoryCount + 1);
+    CGBCategory& summary = *doc.SubjectInFront()->Category(0);
+    summary.m_columnCount = summary.m_columnCountCopy = std::int16_t(2 * doc.SubjectInFront()->m_categoryCount + 1);
 }
 
 inline CGBCategory& Category(const CGDoc& doc, int k)
 {
-    return *doc.m_pCurrentSubject->Category(k);
+    return *doc.SubjectInFront()->Category(k);
 }
 
 inline QString Summary(const CGDoc& doc, int column, int row = 0)

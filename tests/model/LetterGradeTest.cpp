@@ -20,14 +20,14 @@ protected:
     {
         QString letter = QStringLiteral("unset");
         std::uint32_t colour = 0;
-        doc->m_pCurrentSubject->PercentToLetter(percent, letter, colour);
+        doc->SubjectInFront()->PercentToLetter(percent, letter, colour);
         return letter;
     }
 
-    std::vector<std::shared_ptr<CGBGradeConverter>>& Scale() { return doc->m_pCurrentSubject->m_gradeScale; }
+    std::vector<std::shared_ptr<CGBGradeConverter>>& Scale() { return doc->SubjectInFront()->m_gradeScale; }
     QString ScaleText(bool secondLanguage) const
     {
-        return GradeScales::GradingScaleTextOf(*doc, doc->m_pCurrentSubject, secondLanguage);
+        return GradeScales::GradingScaleTextOf(*doc, doc->SubjectInFront(), secondLanguage);
     }
 
     TestEnvironment env;
@@ -52,7 +52,7 @@ TEST_F(LetterGrades, ASubjectNotInFrontConvertsByItsOwnScale)
     second->m_gradeScale[1]->Set(QStringLiteral("U"), 0);
     CGBCategory& labs = *second->Category(1);
     doc->m_subjects.push_back(std::move(second));
-    const CGBCategory& inFront = *doc->m_pCurrentSubject->Category(1);
+    const CGBCategory& inFront = *doc->SubjectInFront()->Category(1);
 
     float percent = 0;
     std::uint32_t colour = 0;
@@ -78,9 +78,9 @@ TEST_F(LetterGrades, ASubjectNotInFrontConvertsByItsOwnScale)
 TEST_F(LetterGrades, TypedLettersAreCharactersOfTheScale)
 {
     for (QChar c : {QChar(u'A'), QChar(u'+'), QChar(u'-'), QChar(u'F')})
-        EXPECT_TRUE(GradeScales::IsGradeLetterChar(doc->m_pCurrentSubject, c)) << char(c.unicode());
+        EXPECT_TRUE(GradeScales::IsGradeLetterChar(doc->SubjectInFront(), c)) << char(c.unicode());
     for (QChar c : {QChar(u'a'), QChar(u'E'), QChar(u'G'), QChar(u'5')})
-        EXPECT_FALSE(GradeScales::IsGradeLetterChar(doc->m_pCurrentSubject, c)) << char(c.unicode());
+        EXPECT_FALSE(GradeScales::IsGradeLetterChar(doc->SubjectInFront(), c)) << char(c.unicode());
 }
 
 TEST_F(LetterGrades, ScaleTextListsEachBandWithItsRange)
@@ -101,7 +101,7 @@ TEST_F(LetterGrades, ScaleTextListsEachBandWithItsRange)
 TEST_F(LetterGrades, StandardsScaleTextListsTheRubricLevels)
 {
     doc->m_standardsBased = true;
-    GradeScales::LoadDefaultGradeScales(*doc, doc->m_pCurrentSubject, &env.profile());
+    GradeScales::LoadDefaultGradeScales(*doc, doc->SubjectInFront(), &env.profile());
     EXPECT_EQ(ScaleText(false),
         QStringLiteral("Grading Scale: 4.0: Exceeds Grade Level Expectations; 3.0: Proficient in Grade Level Expectations; "
                        "2.0: Meets Basic Grade Level Expectation; 1.0: Below Grade Level; "));
@@ -111,7 +111,7 @@ TEST_F(LetterGrades, DefaultScalesComeFromTheProfileWrittenOnFirstUse)
 {
     for (auto& entry : Scale())
         entry->Set(QStringLiteral("x"), 1);
-    GradeScales::LoadDefaultGradeScales(*doc, doc->m_pCurrentSubject, &env.profile());
+    GradeScales::LoadDefaultGradeScales(*doc, doc->SubjectInFront(), &env.profile());
     EXPECT_EQ(Scale()[0]->m_letter, QStringLiteral("A+"));
     EXPECT_FLOAT_EQ(Scale()[0]->m_minPercent, 97.5f);
     EXPECT_EQ(Scale()[12]->m_letter, QStringLiteral("F"));
@@ -121,9 +121,9 @@ TEST_F(LetterGrades, DefaultScalesComeFromTheProfileWrittenOnFirstUse)
 
     Scale()[0]->Set(QStringLiteral("Top"), 95.25f);
     Scale().resize(2);
-    GradeScales::SaveDefaultGradeScales(*doc, doc->m_pCurrentSubject, &env.profile());
+    GradeScales::SaveDefaultGradeScales(*doc, doc->SubjectInFront(), &env.profile());
     EXPECT_EQ(env.profile().GetString(QStringLiteral("Grades"), QStringLiteral("GradeScale")), QStringLiteral("Top\t95.3\tA\t93.5\t"));
-    GradeScales::LoadDefaultGradeScales(*doc, doc->m_pCurrentSubject, &env.profile());
+    GradeScales::LoadDefaultGradeScales(*doc, doc->SubjectInFront(), &env.profile());
     ASSERT_EQ(Scale().size(), 18u);
     EXPECT_FLOAT_EQ(Scale()[0]->m_minPercent, 95.3f);
     EXPECT_EQ(Scale()[2]->m_letter, QString()); // the stored scale has two entries
@@ -132,7 +132,7 @@ TEST_F(LetterGrades, DefaultScalesComeFromTheProfileWrittenOnFirstUse)
 TEST_F(LetterGrades, TheRubricIsReadIntoSevenLevels)
 {
     doc->m_standardsBased = true;
-    GradeScales::LoadDefaultGradeScales(*doc, doc->m_pCurrentSubject, &env.profile());
+    GradeScales::LoadDefaultGradeScales(*doc, doc->SubjectInFront(), &env.profile());
     ASSERT_EQ(doc->m_rubricScale.size(), 7u);
     EXPECT_EQ(doc->m_rubricScale[0]->m_letter, QStringLiteral("Exceeds Grade Level Expectations"));
     EXPECT_FLOAT_EQ(doc->m_rubricScale[3]->m_minPercent, 1.0f);

@@ -550,7 +550,7 @@ TEST_F(WebCommandsTest, DeletingAStudentTakesTheEnrolmentOffTheServiceInTheBackg
     BackgroundWebPost web([this] { return m_session.MakeBackgroundPost(); });
     m_env.prompt().QueueAnswer(Prompt::Answer::Yes);
     EXPECT_TRUE(RosterEditor(*m_doc).DeleteStudent(
-        0, WebDeletes::StudentDeleter(*m_doc, web, m_session), *m_doc->m_pCurrentSubject));
+        0, WebDeletes::StudentDeleter(*m_doc, web, m_session), *m_doc->SubjectInFront()));
     BackgroundWebPost::WaitForDone();
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT studentWebId FROM enrolments")),
         (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("40177")})}));

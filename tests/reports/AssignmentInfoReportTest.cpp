@@ -22,7 +22,7 @@ constexpr int kL = 15;
 std::unique_ptr<CGDoc> InfoClass(int columns)
 {
     auto doc = ClassBuilder().Students(2).Categories(1).Assignments(columns).NoScores().Build();
-    CGBCategory& category = *doc->m_pCurrentSubject->Category(1);
+    CGBCategory& category = *doc->SubjectInFront()->Category(1);
     for (int c = 0; c < columns; ++c)
         category.AssignRecord(c)->m_description = QStringLiteral("Task %1").arg(c + 1);
     return doc;
@@ -30,7 +30,7 @@ std::unique_ptr<CGDoc> InfoClass(int columns)
 
 CGBCategory& FirstCategory(CGDoc& doc)
 {
-    return *doc.m_pCurrentSubject->Category(1);
+    return *doc.SubjectInFront()->Category(1);
 }
 
 ReportRequest InfoRequest(const CGDoc& doc, unsigned items = AssignmentInfoReport::kAllItems)
@@ -202,7 +202,7 @@ TEST(AssignmentInfoReport, FileNameAndChosenItems)
     TestEnvironment env;
     auto doc = InfoClass(1);
     doc->m_info.className = QStringLiteral("Math, 7/8");
-    doc->m_pCurrentSubject->m_name = QStringLiteral("Algebra");
+    doc->SubjectInFront()->m_name = QStringLiteral("Algebra");
     FirstCategory(*doc).m_name = QStringLiteral("Home work?");
     EXPECT_EQ(AssignmentInfoReport(InfoRequest(*doc)).FileName(), QStringLiteral("Assign_Report__Math__78_Algebra_Home_work"));
 

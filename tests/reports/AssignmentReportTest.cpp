@@ -66,7 +66,7 @@ QString LetterFor(const CGDoc& doc, float percent)
 {
     QString letter;
     std::uint32_t colour = 0;
-    doc.m_pCurrentSubject->PercentToLetter(percent, letter, colour);
+    doc.SubjectInFront()->PercentToLetter(percent, letter, colour);
     return letter;
 }
 
@@ -162,7 +162,7 @@ TEST(AssignmentReport, SortAndRankTradePlacesButKeepHeadingsNotesAndPageBreaks)
         doc->m_students[std::size_t(i)]->m_name = names[i];
         doc->m_students[std::size_t(i)]->m_idNumber = ids[i];
     }
-    doc->m_pCurrentSubject->Category(1)->AssignRecord(0)->m_reportText = QStringLiteral("Bring a pencil.");
+    doc->SubjectInFront()->Category(1)->AssignRecord(0)->m_reportText = QStringLiteral("Bring a pencil.");
     // A short page puts page breaks among the rows.
     const PageMetrics page{260};
     const ReportLayout plain = LayoutOf(*doc, {}, page);
@@ -243,7 +243,7 @@ TEST(AssignmentReport, LongDescriptionsAndNotesWrapWithinThePage)
 {
     TestEnvironment env;
     auto doc = ClassBuilder().Students(40).Categories(1).Assignments(2).Build();
-    CGBAssignRecord* record = doc->m_pCurrentSubject->Category(1)->AssignRecord(0);
+    CGBAssignRecord* record = doc->SubjectInFront()->Category(1)->AssignRecord(0);
     record->m_description = QStringLiteral("A very long description of the assignment ").repeated(6);
     record->m_reportText = QStringLiteral("Notes that run on and on and on for a long while. ").repeated(30)
         + QStringLiteral("\r\nA second paragraph.");
@@ -287,7 +287,7 @@ TEST(AssignmentReport, TheWebPageCarriesTheHeaderTheTableTheNotesAndTheScale)
     TestEnvironment env;
     auto doc = ClassWithScores({QStringLiteral("8"), QStringLiteral("6")});
     doc->m_students[0]->m_name = QStringLiteral("O'Neil & <Co>");
-    doc->m_pCurrentSubject->Category(1)->AssignRecord(0)->m_reportText = QStringLiteral("Line one\r\nLine two");
+    doc->SubjectInFront()->Category(1)->AssignRecord(0)->m_reportText = QStringLiteral("Line one\r\nLine two");
     AppState::Global().teacherName = QStringLiteral("Ms. Lee");
     const QString html = HtmlOf(*doc);
     const QStringList inOrder = {QStringLiteral("March 05, 2024<BR>\n"), QStringLiteral("Built Class    <BR>\n"),
@@ -306,7 +306,7 @@ TEST(AssignmentReport, TheFileNameDropsReservedCharacters)
 {
     TestEnvironment env;
     auto doc = ClassWithScores({QStringLiteral("8")});
-    doc->m_pCurrentSubject->Category(1)->AssignRecord(0)->m_description = QStringLiteral("Quiz 1/2: <Ch*3>?\"|^\\");
+    doc->SubjectInFront()->Category(1)->AssignRecord(0)->m_description = QStringLiteral("Quiz 1/2: <Ch*3>?\"|^\\");
     EXPECT_EQ(AssignmentReport(RequestOf(*doc)).FileName(), QStringLiteral("Quiz 12 Ch3Report.html"));
 }
 
@@ -331,7 +331,7 @@ TEST(AssignmentReport, MissingCellsAndStudentRecordsAreEmptyRows)
 {
     TestEnvironment env;
     auto doc = ClassWithScores({QStringLiteral("8"), QStringLiteral("6"), QStringLiteral("4")});
-    CGBCategory& category = *doc->m_pCurrentSubject->Category(1);
+    CGBCategory& category = *doc->SubjectInFront()->Category(1);
     category.m_cells[std::size_t(1 * category.m_columnCount)].reset(); // row 1, column 0
     doc->m_students[2].reset();
     const auto rows = Rows(LayoutOf(*doc).body);

@@ -169,7 +169,7 @@ std::unique_ptr<CGDoc> ClassWithEverything(SampleClasses::Kind kind)
         first.m_dropLowest = 1;
         first.m_dropCount = 1;
     }
-    ScoreCurve(*doc, doc->m_pCurrentSubject, 1, 0).Apply(0.8);
+    ScoreCurve(*doc, doc->SubjectInFront(), 1, 0).Apply(0.8);
     doc->m_students.back()->SetArchived(true);
     doc->InvalidateGrades();
     return doc;

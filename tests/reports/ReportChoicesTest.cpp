@@ -13,8 +13,8 @@ TEST(CustomizeReportChoice, OkWritesTheCategoriesTheSwitchesAndTheProfile)
 {
     TestEnvironment env;
     auto doc = ClassBuilder().Categories(3).Build();
-    doc->m_pCurrentSubject->Category(2)->m_reportMissingOnly = 1;
-    CustomizeReportChoice choice = CustomizeReportChoice::FromClass(*doc, doc->m_pCurrentSubject, &env.profile());
+    doc->SubjectInFront()->Category(2)->m_reportMissingOnly = 1;
+    CustomizeReportChoice choice = CustomizeReportChoice::FromClass(*doc, doc->SubjectInFront(), &env.profile());
     ASSERT_EQ(choice.categories.size(), 3u);
     EXPECT_EQ(choice.categories[1].show, CustomizeReportChoice::Show::Missing);
     EXPECT_TRUE(choice.letterGrade);
@@ -25,8 +25,8 @@ TEST(CustomizeReportChoice, OkWritesTheCategoriesTheSwitchesAndTheProfile)
     choice.showIds = true;
     choice.subjectAverage = true;
     choice.letterGrade = false;
-    choice.Apply(*doc, doc->m_pCurrentSubject, &env.profile());
-    const CGBSubject& subject = *doc->m_pCurrentSubject;
+    choice.Apply(*doc, doc->SubjectInFront(), &env.profile());
+    const CGBSubject& subject = *doc->SubjectInFront();
     EXPECT_EQ(subject.Category(1)->m_reportSummaryOnly, 1);
     EXPECT_EQ(subject.Category(1)->m_reportMissingOnly, 0);
     EXPECT_EQ(subject.Category(2)->m_reportMissingOnly, 0);
@@ -36,7 +36,7 @@ TEST(CustomizeReportChoice, OkWritesTheCategoriesTheSwitchesAndTheProfile)
     EXPECT_EQ(env.profile().GetInt(QStringLiteral("Preferences"), QStringLiteral("Display Letter"), 1), 0);
 
     doc->m_standardsBased = true;
-    choice.Apply(*doc, doc->m_pCurrentSubject, &env.profile());
+    choice.Apply(*doc, doc->SubjectInFront(), &env.profile());
     EXPECT_EQ(doc->m_reports.showSubjectAverages, 1);
 }
 
@@ -44,18 +44,18 @@ TEST(PrintCategoriesChoice, CountsTheColumnsWithAnIdOrAMaximum)
 {
     TestEnvironment env;
     auto doc = ClassBuilder().Categories(2).Assignments(4).Build();
-    CGBCategory& first = *doc->m_pCurrentSubject->Category(1);
+    CGBCategory& first = *doc->SubjectInFront()->Category(1);
     for (int c = 0; c < 4; ++c) {
         first.HeaderCell(0, c)->m_text.clear();
         first.HeaderCell(1, c)->m_text.clear();
     }
     first.HeaderCell(1, 2)->m_text = QStringLiteral("10");
-    CGBCategory& second = *doc->m_pCurrentSubject->Category(2);
+    CGBCategory& second = *doc->SubjectInFront()->Category(2);
     for (int c = 0; c < 4; ++c) {
         second.HeaderCell(0, c)->m_text.clear();
         second.HeaderCell(1, c)->m_text.clear();
     }
-    const PrintCategoriesChoice choice = PrintCategoriesChoice::FromSubject(doc->m_pCurrentSubject);
+    const PrintCategoriesChoice choice = PrintCategoriesChoice::FromSubject(doc->SubjectInFront());
     ASSERT_EQ(choice.rows.size(), 2u);
     EXPECT_EQ(choice.rows[0].assignments, 1);
     EXPECT_EQ(choice.rows[1].assignments, 0);

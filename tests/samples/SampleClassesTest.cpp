@@ -53,7 +53,7 @@ TEST(SampleClasses, EachOpensCalculatesAndCarriesItsGradingSystem)
         doc.CalculateAllSubjects();
 
         ASSERT_EQ(doc.m_subjects.size(), 1u);
-        const CGBSubject& subject = *doc.m_pCurrentSubject;
+        const CGBSubject& subject = *doc.SubjectInFront();
         EXPECT_EQ(subject.m_weighted != 0, sample.kind == Kind::Weighted);
         EXPECT_EQ(doc.m_standardsBased, sample.kind == Kind::StandardsBased);
         EXPECT_EQ(doc.m_previousTermCount, sample.kind == Kind::Weighted ? 1 : 0);
@@ -77,7 +77,7 @@ TEST(SampleClasses, TheWeightedClassCarriesTheFirstSemester)
     TestEnvironment env;
     const std::unique_ptr<CGDoc> doc = SampleClasses::Make(AppState::Global(), Kind::Weighted);
     ASSERT_NE(doc, nullptr);
-    EXPECT_EQ(doc->m_pCurrentSubject->m_termWeights, (std::vector<std::uint32_t>{50, 50}));
+    EXPECT_EQ(doc->SubjectInFront()->m_termWeights, (std::vector<std::uint32_t>{50, 50}));
     EXPECT_EQ(doc->m_info.termName, QStringLiteral("Second Semester"));
     for (const auto& student : doc->m_students)
         EXPECT_GT(TextToDouble(student->GetTermAverage(0, 0)), 0) << student->m_name.toStdString();

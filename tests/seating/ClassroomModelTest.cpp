@@ -302,7 +302,7 @@ TEST(ClassroomModel, AClassNeverSeatedGetsAGridThatFitsTheRoom)
     TestEnvironment env;
     auto doc = ClassBuilder().Students(30).Build();
     ClassroomModel classroom(*doc, ClassroomScreen{}); // 9 grid columns fit the room
-    classroom.InitSeats(doc->m_pCurrentSubject);
+    classroom.InitSeats(doc->SubjectInFront());
     const QRect room = classroom.Geometry().RoomRect();
     std::set<std::pair<int, int>> places;
     for (const auto& seat : classroom.Seats()) {
@@ -375,7 +375,7 @@ TEST(ClassroomModel, AFullGridFitsTheRoomToItsFrontRow)
         auto doc = ClassBuilder().Students(c.rows * c.columns).Build();
         ASSERT_TRUE(SeatingReset::ResetSeats(*doc, c.rows, c.columns));
         ClassroomModel classroom(*doc, c.screen);
-        classroom.InitSeats(doc->m_pCurrentSubject);
+        classroom.InitSeats(doc->SubjectInFront());
         SCOPED_TRACE(c.screen.width);
         ExpectSeatsInsideAndApart(classroom, c.apart);
         std::set<int> numbers;

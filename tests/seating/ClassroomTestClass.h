@@ -25,7 +25,7 @@ struct ClassroomTestClass {
     void Open(const ClassroomScreen& screen = kScreen)
     {
         classroom = std::make_unique<ClassroomModel>(*doc, screen);
-        classroom->InitSeats(doc->m_pCurrentSubject);
+        classroom->InitSeats(doc->SubjectInFront());
     }
 
     TestEnvironment env;

@@ -24,7 +24,7 @@ std::unique_ptr<CGDoc> Class(int scored)
 
 CGBCategory& Category(CGDoc& doc)
 {
-    return *doc.m_pCurrentSubject->m_categories[1];
+    return *doc.SubjectInFront()->m_categories[1];
 }
 
 } // namespace

@@ -45,7 +45,7 @@ void Rename(CGDoc& doc, const QStringList& names)
 // Overall results in the summary's result column (column 1 of an unweighted subject).
 void SetAverages(CGDoc& doc, const std::vector<float>& averages)
 {
-    CGBCategory& summary = *doc.m_pCurrentSubject->m_categories.front();
+    CGBCategory& summary = *doc.SubjectInFront()->m_categories.front();
     for (std::size_t row = 0; row < averages.size(); ++row)
         summary.Cell(int(row), 1)->m_text = averages[row] == 0 ? QString() : QString::number(averages[row]) + '%';
 }
@@ -58,7 +58,7 @@ TEST(SeatOrders, AlphabetizeSeatsNamesInOrderIgnoringCaseAndEmptySeatsLast)
     SeatRandom random(1);
     Rename(*room.doc, {QStringLiteral("Baker, Kim"), QStringLiteral("Zed, Al"), QString(),
                           QStringLiteral("adams, Lee"), QStringLiteral("Cole, Ann")});
-    room.classroom->RefreshSeatNames(room.doc->m_pCurrentSubject);
+    room.classroom->RefreshSeatNames(room.doc->SubjectInFront());
     const auto places = Places(*room.classroom);
     SeatOrders(*room.classroom, random).Alphabetize();
     const auto& s = room.doc->m_students;
@@ -92,7 +92,7 @@ TEST(SeatOrders, RandomizeDrawsAPermutationThatASeedRepeats)
     auto order = [](std::uint32_t seed, int draws) {
         ClassroomTestClass room(24);
         room.doc->m_students[5]->m_name.clear();
-        room.classroom->RefreshSeatNames(room.doc->m_pCurrentSubject);
+        room.classroom->RefreshSeatNames(room.doc->SubjectInFront());
         const auto places = Places(*room.classroom);
         SeatRandom random(seed);
         std::vector<int> numbers;
@@ -126,7 +126,7 @@ TEST(SeatOrders, AbilityGroupsTakeOneStudentFromEachBand)
         averages.push_back(95.0f - 3.0f * float(i));
     SetAverages(*room.doc, averages);
     SeatRandom random(3);
-    ASSERT_TRUE(SeatOrders(*room.classroom, random).GroupByAbility(room.doc->m_pCurrentSubject, [] { return 4; }));
+    ASSERT_TRUE(SeatOrders(*room.classroom, random).GroupByAbility(room.doc->SubjectInFront(), [] { return 4; }));
     EXPECT_FALSE(room.classroom->GridOn());
 
     // Seats 1-4, 5-8 and 9-12 are the three groups; band b holds ranks 3b .. 3b + 2.
@@ -151,7 +151,7 @@ TEST(SeatOrders, AbilityGroupingStopsWithTheTeachersMessages)
 {
     ClassroomTestClass room(20, 4, 5);
     SeatRandom random(3);
-    EXPECT_FALSE(SeatOrders(*room.classroom, random).GroupByAbility(room.doc->m_pCurrentSubject, [] { return 5; }));
+    EXPECT_FALSE(SeatOrders(*room.classroom, random).GroupByAbility(room.doc->SubjectInFront(), [] { return 5; }));
     ASSERT_EQ(room.env.prompt().Messages().size(), 1u);
     EXPECT_EQ(room.env.prompt().Messages()[0].text, SeatOrders::kNoAverages);
 
@@ -159,16 +159,16 @@ TEST(SeatOrders, AbilityGroupingStopsWithTheTeachersMessages)
     for (int i = 0; i < 18; ++i)
         averages[std::size_t(i)] = 50.0f + float(i);
     SetAverages(*room.doc, averages);
-    EXPECT_FALSE(SeatOrders(*room.classroom, random).GroupByAbility(room.doc->m_pCurrentSubject, [] { return 0; }));
+    EXPECT_FALSE(SeatOrders(*room.classroom, random).GroupByAbility(room.doc->SubjectInFront(), [] { return 0; }));
 
     // Seven reorders the list but moves no seat.
     const auto places = Places(*room.classroom);
-    EXPECT_FALSE(SeatOrders(*room.classroom, random).GroupByAbility(room.doc->m_pCurrentSubject, [] { return 7; }));
+    EXPECT_FALSE(SeatOrders(*room.classroom, random).GroupByAbility(room.doc->SubjectInFront(), [] { return 7; }));
     EXPECT_EQ(room.env.prompt().Messages().back().text, SeatOrders::kGroupSizeTooLarge);
     EXPECT_EQ(Places(*room.classroom), places);
 
     // Students without an average rank last and, with a remainder, are among the leftovers.
-    EXPECT_TRUE(SeatOrders(*room.classroom, random).GroupByAbility(room.doc->m_pCurrentSubject, [] { return 6; }));
+    EXPECT_TRUE(SeatOrders(*room.classroom, random).GroupByAbility(room.doc->SubjectInFront(), [] { return 6; }));
     std::set<const CGBStudentRecord*> leftovers;
     for (const auto& seat : room.classroom->Seats()) {
         if (seat->seatNumber > 18)
@@ -183,7 +183,7 @@ TEST(SeatOrders, AbilityGroupsOfAStandardsBasedClassRankByTheOverallResult)
 {
     ClassroomTestClass room(3, 1, 3);
     room.doc->m_standardsBased = true;
-    CGBCategory& summary = *room.doc->m_pCurrentSubject->m_categories.front();
+    CGBCategory& summary = *room.doc->SubjectInFront()->m_categories.front();
     const char* overall[] = {"3.5", "1.5", "2.5"};
     const char* firstCategory[] = {"1.0", "3.0", "4.0"};
     for (int row = 0; row < 3; ++row) {
@@ -191,7 +191,7 @@ TEST(SeatOrders, AbilityGroupsOfAStandardsBasedClassRankByTheOverallResult)
         summary.Cell(row, 1)->m_text = QString::fromLatin1(firstCategory[row]);
     }
     SeatRandom random(5);
-    ASSERT_TRUE(SeatOrders(*room.classroom, random).GroupByAbility(room.doc->m_pCurrentSubject, [] { return 2; }));
+    ASSERT_TRUE(SeatOrders(*room.classroom, random).GroupByAbility(room.doc->SubjectInFront(), [] { return 2; }));
     // One group of two; the student ranked last overall is the one left over.
     std::set<const CGBStudentRecord*> grouped;
     for (const auto& seat : room.classroom->Seats()) {

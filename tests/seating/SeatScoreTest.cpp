@@ -50,13 +50,13 @@ protected:
         Category(*doc).m_displayMode = mode;
         return doc;
     }
-    static CGBCategory& Category(const CGDoc& doc) { return *doc.m_pCurrentSubject->m_categories[1]; }
+    static CGBCategory& Category(const CGDoc& doc) { return *doc.SubjectInFront()->m_categories[1]; }
 
     QString Shown(CGDoc& doc, int row)
     {
         QString text = QStringLiteral("unchanged");
         CGBCellRecord* cell = nullptr;
-        EXPECT_TRUE(SeatScore::AssignmentText(doc, doc.m_pCurrentSubject, *doc.m_students[std::size_t(row)], 1, 0, text, cell));
+        EXPECT_TRUE(SeatScore::AssignmentText(doc, doc.SubjectInFront(), *doc.m_students[std::size_t(row)], 1, 0, text, cell));
         EXPECT_EQ(cell, Category(doc).Cell(row, 0));
         return text;
     }
@@ -128,12 +128,12 @@ TEST_F(SeatScoreTest, TypedCharactersAreCheckedAgainstTheScale)
     const CGBCellRecord* cell = Category(*doc).Cell(0, 0);
     using T = SeatScore::Typed;
     // The cell's text is at its length limit: every character is checked all the same.
-    EXPECT_EQ(SeatScore::CheckTypedChar(doc->m_pCurrentSubject, &student, cell, QLatin1Char('7')), T::Accept);
-    EXPECT_EQ(SeatScore::CheckTypedChar(doc->m_pCurrentSubject, &student, cell, QLatin1Char('A')), T::Accept);
-    EXPECT_EQ(SeatScore::CheckTypedChar(doc->m_pCurrentSubject, &student, cell, QLatin1Char('z')), T::Invalid);
-    EXPECT_EQ(SeatScore::CheckTypedChar(doc->m_pCurrentSubject, &student, cell, QLatin1Char('(')), T::Drop);
-    EXPECT_EQ(SeatScore::CheckTypedChar(doc->m_pCurrentSubject, &student, cell, QLatin1Char('\t')), T::Drop);
-    EXPECT_EQ(SeatScore::CheckTypedChar(doc->m_pCurrentSubject, &student, nullptr, QLatin1Char('7')), T::Drop);
+    EXPECT_EQ(SeatScore::CheckTypedChar(doc->SubjectInFront(), &student, cell, QLatin1Char('7')), T::Accept);
+    EXPECT_EQ(SeatScore::CheckTypedChar(doc->SubjectInFront(), &student, cell, QLatin1Char('A')), T::Accept);
+    EXPECT_EQ(SeatScore::CheckTypedChar(doc->SubjectInFront(), &student, cell, QLatin1Char('z')), T::Invalid);
+    EXPECT_EQ(SeatScore::CheckTypedChar(doc->SubjectInFront(), &student, cell, QLatin1Char('(')), T::Drop);
+    EXPECT_EQ(SeatScore::CheckTypedChar(doc->SubjectInFront(), &student, cell, QLatin1Char('\t')), T::Drop);
+    EXPECT_EQ(SeatScore::CheckTypedChar(doc->SubjectInFront(), &student, nullptr, QLatin1Char('7')), T::Drop);
     student.m_archived = 1;
-    EXPECT_EQ(SeatScore::CheckTypedChar(doc->m_pCurrentSubject, &student, cell, QLatin1Char('7')), T::Drop);
+    EXPECT_EQ(SeatScore::CheckTypedChar(doc->SubjectInFront(), &student, cell, QLatin1Char('7')), T::Drop);
 }

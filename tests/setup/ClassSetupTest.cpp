@@ -73,7 +73,7 @@ TEST_F(ClassSetupTest, TotalPointsClassDropsUnnamedCategoriesAndTakesTheScaleEnt
     EXPECT_EQ(doc.m_studentCount, 25);
     ASSERT_EQ(doc.m_subjects.size(), 1u);
     CGBSubject& math = Made(0);
-    EXPECT_EQ(doc.m_pCurrentSubject, &math);
+    EXPECT_EQ(doc.SubjectInFront(), &math);
     ASSERT_EQ(math.m_categories.size(), 3u);
     EXPECT_EQ(math.Category(0)->m_columnCount, 9); // 3n + 3 for the two named categories
     EXPECT_EQ(math.Category(2)->GetName(), QStringLiteral("Homework"));
@@ -133,7 +133,7 @@ TEST_F(ClassSetupTest, StandardsClassEditsTheRubricBeforeTheSubjectsAndSharesIt)
     EXPECT_EQ(Made(1).m_gradeScale, doc.m_rubricScale);
     EXPECT_EQ(doc.m_rubricScale.at(4)->m_letter, QStringLiteral("Not Yet"));
     EXPECT_TRUE(env.profile().Text(ProfileKey::RubricScale).contains(QStringLiteral("Not Yet\t0.5\t")));
-    EXPECT_EQ(doc.m_pCurrentSubject, &Made(0));
+    EXPECT_EQ(doc.SubjectInFront(), &Made(0));
 }
 
 TEST_F(ClassSetupTest, CancelOnTheGradingSystemPageEndsWithoutAClass)

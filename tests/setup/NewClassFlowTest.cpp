@@ -102,13 +102,13 @@ protected:
 
 TEST_F(SubjectAdderTest, CancelDiscardsOnlyTheNewSubject)
 {
-    CGBSubject* first = doc->m_pCurrentSubject;
+    CGBSubject* first = doc->SubjectInFront();
     const QString firstName = first->m_name;
     pages.letterScale.push_back(Cancel<ScaleForm>());
-    EXPECT_FALSE(SubjectAdder(*doc, pages).Add({QStringLiteral("Art"), QStringLiteral("2"), false}, *doc->m_pCurrentSubject));
+    EXPECT_FALSE(SubjectAdder(*doc, pages).Add({QStringLiteral("Art"), QStringLiteral("2"), false}, *doc->SubjectInFront()));
     ASSERT_EQ(doc->m_subjects.size(), 1u);
     EXPECT_EQ(doc->m_subjects.front().get(), first);
-    EXPECT_EQ(doc->m_pCurrentSubject, first);
+    EXPECT_EQ(doc->SubjectInFront(), first);
     EXPECT_EQ(first->m_categories.size(), 3u);
     EXPECT_EQ(doc->m_subjectCount, 1);
     EXPECT_FALSE(pages.log.contains(QStringLiteral("subjects")));
@@ -121,10 +121,10 @@ TEST_F(SubjectAdderTest, AddedSubjectIsSetUpForEveryStudentAndAsksTermWeightsUnt
     pages.categories.push_back(Fill(std::vector<CategorySetupRow>{Category(QStringLiteral("Sketches"), QStringLiteral("3"), QStringLiteral("100"))}));
     // One earlier period: a weight for it and one for this period, totalling 100.
     pages.termWeights = {{50, 60}, {30, 70}};
-    ASSERT_TRUE(SubjectAdder(*doc, pages).Add({QStringLiteral("Art"), QStringLiteral("1"), true}, *doc->m_pCurrentSubject));
+    ASSERT_TRUE(SubjectAdder(*doc, pages).Add({QStringLiteral("Art"), QStringLiteral("1"), true}, *doc->SubjectInFront()));
     ASSERT_EQ(doc->m_subjects.size(), 2u);
     CGBSubject& art = *doc->m_subjects.back();
-    EXPECT_EQ(doc->m_pCurrentSubject, &art);
+    EXPECT_EQ(doc->SubjectInFront(), &art);
     EXPECT_EQ(doc->m_subjectCount, 2);
     EXPECT_EQ(art.m_number, 1);
     EXPECT_EQ(art.m_weights, std::vector<std::uint32_t>{10000});
@@ -135,14 +135,14 @@ TEST_F(SubjectAdderTest, AddedSubjectIsSetUpForEveryStudentAndAsksTermWeightsUnt
 
     // Pages that give up before the weights reach their total leave the class as it was.
     pages.termWeights = {{10, 10}};
-    EXPECT_FALSE(SubjectAdder(*doc, pages).Add({QStringLiteral("Music"), QStringLiteral("1"), false}, *doc->m_pCurrentSubject));
+    EXPECT_FALSE(SubjectAdder(*doc, pages).Add({QStringLiteral("Music"), QStringLiteral("1"), false}, *doc->SubjectInFront()));
     EXPECT_EQ(doc->m_subjects.size(), 2u);
-    EXPECT_EQ(doc->m_pCurrentSubject, &art);
+    EXPECT_EQ(doc->SubjectInFront(), &art);
 }
 
 TEST_F(SubjectAdderTest, CategoryCountOutOfRangeIsRefused)
 {
-    EXPECT_FALSE(SubjectAdder(*doc, pages).Add({QStringLiteral("Art"), QStringLiteral("100"), false}, *doc->m_pCurrentSubject));
+    EXPECT_FALSE(SubjectAdder(*doc, pages).Add({QStringLiteral("Art"), QStringLiteral("100"), false}, *doc->SubjectInFront()));
     EXPECT_TRUE(pages.log.isEmpty());
     EXPECT_EQ(doc->m_subjects.size(), 1u);
 }

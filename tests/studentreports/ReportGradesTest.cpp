@@ -89,7 +89,7 @@ namespace {
 // teacher types it: the class's grades are due.
 void ChangeAScore(CGDoc& doc)
 {
-    CGBCellRecord* cell = doc.m_pCurrentSubject->Category(1)->Cell(0, 0);
+    CGBCellRecord* cell = doc.SubjectInFront()->Category(1)->Cell(0, 0);
     ASSERT_NE(cell, nullptr);
     cell->SetText(cell->m_text == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1"));
     doc.SetModified(true, true);

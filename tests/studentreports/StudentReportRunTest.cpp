@@ -103,7 +103,7 @@ std::unique_ptr<CGDoc> FiveStudents()
     auto doc = builder.Build();
     GradeOptions options;
     options.askQuestions = false;
-    GradeCalculator::Calculate(*doc, *doc->m_pCurrentSubject, options, false);
+    GradeCalculator::Calculate(*doc, *doc->SubjectInFront(), options, false);
     doc->m_reports.deficiencyCutoff = 60;
     return doc;
 }

@@ -48,7 +48,7 @@ std::unique_ptr<CGDoc> PointsClass(std::vector<int> weights = {})
     builder.Score(1, 0, 0, "8").Score(1, 0, 1, "9").Score(1, 0, 2, "15");
     builder.Score(1, 1, 0, "e").Score(1, 1, 1, "5");
     auto doc = builder.Build();
-    doc->m_pCurrentSubject->Category(1)->Cell(1, 1)->m_late = 1;
+    doc->SubjectInFront()->Category(1)->Cell(1, 1)->m_late = 1;
     Calculate(*doc);
     return doc;
 }
@@ -142,8 +142,8 @@ TEST(SubjectReport, ExcusedLateMissingAndExtraCreditScores)
 {
     TestEnvironment env;
     auto doc = PointsClass();
-    doc->m_pCurrentSubject->Category(1)->HeaderCell(1, 2)->SetText("0");
-    doc->m_pCurrentSubject->Category(1)->Cell(1, 2)->SetText("3");
+    doc->SubjectInFront()->Category(1)->HeaderCell(1, 2)->SetText("0");
+    doc->SubjectInFront()->Category(1)->Cell(1, 2)->SetText("3");
     Calculate(*doc);
     const ReportLayout layout = LayoutFor(*doc, 1);
     EXPECT_EQ(LineOf(layout, "A1"), QStringList({ "A1", "10", "E" })) << "excused: no percent";
@@ -157,7 +157,7 @@ TEST(SubjectReport, AnExcusedScoreIsDrawnInTheScoreColumnAsTheScoresAre)
 {
     TestEnvironment env;
     auto doc = PointsClass();
-    doc->m_pCurrentSubject->Category(1)->Cell(0, 1)->SetText("e");
+    doc->SubjectInFront()->Category(1)->Cell(0, 1)->SetText("e");
     Calculate(*doc);
     const ReportLayout layout = LayoutFor(*doc, 0, {}, Title::Deficiency);
     ASSERT_EQ(LineOf(layout, "A2"), QStringList({ "A2", "10", "E" }));
@@ -179,7 +179,7 @@ TEST(SubjectReport, ChoicesOfCustomizeReportShapeEachCategory)
 {
     TestEnvironment env;
     auto doc = PointsClass();
-    CGBCategory& category = *doc->m_pCurrentSubject->Category(1);
+    CGBCategory& category = *doc->SubjectInFront()->Category(1);
 
     category.m_reportSummaryOnly = 1;
     ReportLayout layout = LayoutFor(*doc, 1);
@@ -210,7 +210,7 @@ TEST(SubjectReport, DroppedScoresBringTheStarAndTheFootnote)
 {
     TestEnvironment env;
     auto doc = PointsClass();
-    CGBCategory& category = *doc->m_pCurrentSubject->Category(1);
+    CGBCategory& category = *doc->SubjectInFront()->Category(1);
     category.m_dropLowest = 1;
     category.m_dropCount = 1;
     doc->InvalidateGrades();
@@ -238,7 +238,7 @@ TEST(SubjectReport, EveryDroppedScoreStarsItsMaximum)
             builder.Score(1, 0, c, c < excused ? QStringLiteral("e") : QString::number(c - excused + 1));
         }
         auto doc = builder.Build();
-        CGBCategory& category = *doc->m_pCurrentSubject->Category(1);
+        CGBCategory& category = *doc->SubjectInFront()->Category(1);
         category.m_dropLowest = 1;
         category.m_dropCount = kScored - 1;
         Calculate(*doc);
@@ -291,7 +291,7 @@ TEST(SubjectReport, StandardsBasedMissingListSaysWhenNothingIsMissing)
     TestEnvironment env;
     auto doc = PointsClass();
     doc->m_standardsBased = true;
-    doc->m_pCurrentSubject->Category(1)->m_reportMissingOnly = 1;
+    doc->SubjectInFront()->Category(1)->m_reportMissingOnly = 1;
     doc->InvalidateGrades();
     Calculate(*doc);
     EXPECT_NE(Item(LayoutFor(*doc, 0).body, "No missing assignments"), nullptr);
@@ -358,7 +358,7 @@ TEST(SubjectReport, RequestNamesTheSubjectAndStudentNotTheWindow)
     request.header.subject = "Second";
     const ReportLayout layout = SubjectReport(request).Layout(kSubjectFont, {});
     EXPECT_NE(Item(layout.body, "Category 2"), nullptr);
-    EXPECT_EQ(doc->m_pCurrentSubject, doc->m_subjects[0].get());
+    EXPECT_EQ(doc->SubjectInFront(), doc->m_subjects[0].get());
 }
 
 TEST(SubjectReport, RefusesWithoutAStudentOrWhenTheGridLacksTheRow)
@@ -370,7 +370,7 @@ TEST(SubjectReport, RefusesWithoutAStudentOrWhenTheGridLacksTheRow)
         "Please select a student with a mouse click.");
     EXPECT_EQ(SubjectReport(StudentRequest(*doc, 2)).Refusal(), QString());
     // A damaged class whose category has fewer rows than students.
-    doc->m_pCurrentSubject->Category(1)->m_cells.resize(3);
+    doc->SubjectInFront()->Category(1)->m_cells.resize(3);
     const QString refusal = SubjectReport(StudentRequest(*doc, 2)).Refusal();
     EXPECT_FALSE(refusal.isEmpty());
     CGBHTMLFile html;
@@ -557,7 +557,7 @@ TEST(SubjectReport, OneRowReadSumsAsTheWholeCategory)
 {
     TestEnvironment env;
     auto doc = ClassBuilder().Students(12).Categories(2).Assignments(6).Variant(7).Build();
-    const CGBSubject& subject = *doc->m_pCurrentSubject;
+    const CGBSubject& subject = *doc->SubjectInFront();
     for (int k = 1; k <= 2; ++k) {
         const CGBCategory& category = *subject.Category(k);
         for (const bool excuse : {false, true}) {

@@ -136,13 +136,13 @@ std::unique_ptr<CGDoc> ClassBuilder::Build() const
     }
     subject->SetUpCategories(rows, *doc);
     subject->m_gradeScale = DefaultLetterScale();
-    doc->m_pCurrentSubject = subject.get();
+    doc->ShowSubject(*subject);
     doc->m_subjects.push_back(std::move(subject));
     doc->m_subjectCount = 1;
 
     std::mt19937 random(m_variant);
     for (int k = 1; k <= m_categories; ++k) {
-        CGBCategory& category = *doc->m_pCurrentSubject->Category(k);
+        CGBCategory& category = *doc->SubjectInFront()->Category(k);
         for (int c = 0; c < category.m_columnCount; ++c) {
             const auto given = m_maxima.find({k, c});
             const QString maximumText = given != m_maxima.end() ? given->second : QString::number(10 + 5 * c);
@@ -155,7 +155,7 @@ std::unique_ptr<CGDoc> ClassBuilder::Build() const
     }
     for (const auto& [key, text] : m_scoreTexts) {
         const auto& [k, r, c] = key;
-        if (CGBCategory* category = doc->m_pCurrentSubject->Category(k))
+        if (CGBCategory* category = doc->SubjectInFront()->Category(k))
             SetScore(category->Cell(r, c), text);
     }
     // Built as a class just opened: unmodified.

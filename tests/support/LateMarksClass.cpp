@@ -23,6 +23,6 @@ std::unique_ptr<CGDoc> LateMarksInTheMiddleSubject(int students)
     late.SetText(QStringLiteral("5"));
     late.m_late = 1;
     doc->SetModified(true, true);
-    doc->m_pCurrentSubject = middle;
+    doc->ShowSubject(*middle);
     return doc;
 }

@@ -10,7 +10,7 @@
 inline ReportRequest RequestOf(const CGDoc& doc, ReportRequest choices = {})
 {
     const ReportRequest window
-        = ReportRequest::For(doc, ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject), AppState::Global());
+        = ReportRequest::For(doc, ReportRequest::SubjectIndex(doc, doc.SubjectInFront()), AppState::Global());
     choices.doc = window.doc;
     choices.subject = window.subject;
     choices.header = window.header;

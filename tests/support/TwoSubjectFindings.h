@@ -32,7 +32,7 @@ inline std::unique_ptr<CGDoc> TwoSubjects(Finding finding, int where)
         { .students = 3, .subjects = 2, .categories = 2, .assignments = 3, .weighted = true });
     doc->m_subjects[0]->m_name = QStringLiteral("Math");
     doc->m_subjects[1]->m_name = QStringLiteral("Reading");
-    doc->m_pCurrentSubject = doc->m_subjects[1].get();
+    doc->ShowSubject(*doc->m_subjects[1]);
     doc->m_excuseEmptyAsked = 1;
     if (where >= 0) {
         CGBSubject& subject = *doc->m_subjects[std::size_t(where)];
@@ -59,6 +59,6 @@ inline std::unique_ptr<CGDoc> TwoSubjects(Finding finding, int where)
 // subject in front, which would settle the empty-categories question before a route asks it.
 inline bool SaveWithFindingDue(CGDoc& doc, int where, const QString& path)
 {
-    doc.m_pCurrentSubject = doc.m_subjects[where == 1 ? 0 : 1].get();
+    doc.ShowSubject(*doc.m_subjects[where == 1 ? 0 : 1]);
     return doc.DoSave(path);
 }

@@ -51,7 +51,7 @@ TEST_F(MarklowToolTest, ExportWritesWhatTheCoreExportsWrite)
     // The tool takes the missing-work setting from the profile, which holds none: excused.
     const Profile toolProfile(Path(QStringLiteral("config/QuorvelSoftware/G.conf")));
     ReportGrades::Calculate(doc, toolProfile.Int(ProfileKey::MissingCountsAsZero) == 0);
-    const ExportClass cls = ExportClass::Of(doc, doc.m_pCurrentSubject);
+    const ExportClass cls = ExportClass::Of(doc, doc.SubjectInFront());
     for (const Case& c : cases) {
         const QString out = Path(QStringLiteral("out.csv"));
         const Run run = Tool(QStringList{QStringLiteral("export"), c.arguments.front(), in, out} + c.arguments.mid(1) + today);
@@ -98,7 +98,7 @@ TEST_F(MarklowToolTest, ExportTakesTheNamesFromTheProfile)
     const QString in = SavedClass(QStringLiteral("in.mkb"));
     CGDoc doc{AppState::Global()};
     ASSERT_TRUE(doc.OnOpenDocument(in));
-    const ExportClass cls = ExportClass::Of(doc, doc.m_pCurrentSubject);
+    const ExportClass cls = ExportClass::Of(doc, doc.SubjectInFront());
     const QString out = Path(QStringLiteral("out.csv"));
     const QStringList today = {QStringLiteral("--today"), QStringLiteral("2024-03-05")};
 

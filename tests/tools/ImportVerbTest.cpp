@@ -37,12 +37,12 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 
 QString Score(const CGDoc& doc, int row, int column)
 {
-    return doc.m_pCurrentSubject->Category(1)->Cell(row, column)->m_text;
+    return doc.SubjectInFront()->Category(1)->Cell(row, column)->m_text;
 }
 
 QString Header(const CGDoc& doc, int headerRow, int column)
 {
-    return doc.m_pCurrentSubject->Category(1)->HeaderCell(headerRow, column)->m_text;
+    return doc.SubjectInFront()->Category(1)->HeaderCell(headerRow, column)->m_text;
 }
 
 } // namespace

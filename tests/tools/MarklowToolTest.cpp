@@ -93,7 +93,7 @@ TEST_F(MarklowToolTest, CalcWorksOutEverySubject)
     CGDoc out{AppState::Global()};
     ASSERT_TRUE(out.OnOpenDocument(Path(QStringLiteral("out.mkb"))));
     for (std::size_t s = 0; s < 2; ++s) {
-        in.m_pCurrentSubject = in.m_subjects[s].get();
+        in.ShowSubject(*in.m_subjects[s]);
         in.InvalidateGrades();
         in.CalculateGrades(false);
         EXPECT_FALSE(summaryTexts(out, s).join(QString()).isEmpty());

@@ -67,7 +67,7 @@ QStringList Names(CGDoc& doc)
 QStringList Row(CGDoc& doc, int k, int row)
 {
     QStringList texts;
-    const CGBCategory& category = *doc.m_pCurrentSubject->Category(k);
+    const CGBCategory& category = *doc.SubjectInFront()->Category(k);
     for (int c = 0; c < category.m_columnCount; ++c)
         texts << category.Cell(row, c)->m_text;
     return texts;
@@ -211,7 +211,7 @@ TEST(ClassEditCommands, StructureEditsFromTheClassMenu)
     EXPECT_EQ(window.Frame().CategoryTabs()->tabText(3), QStringLiteral("Labs"));
     EXPECT_EQ(window.Frame().CategoryTabs()->currentIndex(), 3);
     EXPECT_EQ(window.Body().Columns(), 3);
-    EXPECT_EQ(doc.m_pCurrentSubject->Category(0)->m_columnCount, CGBSubject::SummaryColumns(3, false, false));
+    EXPECT_EQ(doc.SubjectInFront()->Category(0)->m_columnCount, CGBSubject::SummaryColumns(3, false, false));
 
     dialogs.Answer([](QDialog* d) {
         EXPECT_EQ(d->windowTitle(), QStringLiteral("Change Categroy Information"));
@@ -229,7 +229,7 @@ TEST(ClassEditCommands, StructureEditsFromTheClassMenu)
         d->accept();
     });
     window.Command(ID_CLASS_DELETE_CATEGORY);
-    EXPECT_EQ(doc.m_pCurrentSubject->m_categoryCount, 2);
+    EXPECT_EQ(doc.SubjectInFront()->m_categoryCount, 2);
     EXPECT_EQ(window.Frame().CategoryTabs()->currentIndex(), 0);
     EXPECT_EQ(window.Body().Columns(), CGBSubject::SummaryColumns(2, false, false));
 
@@ -304,7 +304,7 @@ TEST(ClassEditCommands, StudentsAndAssignmentsTravelBetweenClassesThroughTheClip
     GridWindow window(ClassBuilder().Students(3).Categories(2).Assignments(3).Variant(3).Build());
     ScriptedDialogs dialogs;
     CGDoc& from = window.Doc();
-    from.m_pCurrentSubject->Category(1)->AssignRecord(1)->SetDescription(QStringLiteral("Fractions quiz"));
+    from.SubjectInFront()->Category(1)->AssignRecord(1)->SetDescription(QStringLiteral("Fractions quiz"));
     CChildFrame* second
         = CChildFrame::Open(window.Main(), ClassBuilder().Students(3).Categories(2).Assignments(3).Variant(8).Build());
     CChildFrame* other
@@ -357,10 +357,10 @@ TEST(ClassEditCommands, StudentsAndAssignmentsTravelBetweenClassesThroughTheClip
     CGBCellPane& header = *second->Split()->HeaderPane();
     QTest::mouseClick(header.viewport(), Qt::LeftButton, {}, header.GetCellRect(3).center() - header.ContentOffset());
     window.Command(ID_TRANSFER_ASSIGNMENT_IN);
-    const CGBCategory& target = *to.m_pCurrentSubject->Category(1);
+    const CGBCategory& target = *to.SubjectInFront()->Category(1);
     EXPECT_EQ(target.AssignRecord(2)->m_description, QStringLiteral("Fractions quiz"));
-    EXPECT_EQ(target.HeaderCell(0, 2)->m_text, from.m_pCurrentSubject->Category(1)->HeaderCell(0, 1)->m_text);
-    EXPECT_EQ(target.HeaderCell(1, 2)->m_text, from.m_pCurrentSubject->Category(1)->HeaderCell(1, 1)->m_text);
+    EXPECT_EQ(target.HeaderCell(0, 2)->m_text, from.SubjectInFront()->Category(1)->HeaderCell(0, 1)->m_text);
+    EXPECT_EQ(target.HeaderCell(1, 2)->m_text, from.SubjectInFront()->Category(1)->HeaderCell(1, 1)->m_text);
 
     for (CChildFrame* frame : {second, other})
         frame->SetModified(false, false);

@@ -86,7 +86,7 @@ TEST_F(ClassPeriodWindow, NewGradingPeriodFromTheFileMenuShowsTheNewClass)
     ASSERT_TRUE(reopened.OnOpenDocument(Path(QStringLiteral("Math(Term1).mkb"))));
     EXPECT_EQ(reopened.m_students[1]->GetName(), QStringLiteral("Pupil, No1"));
     EXPECT_EQ(reopened.m_info.termName, QStringLiteral("Spring"));
-    EXPECT_EQ(reopened.m_pCurrentSubject->Category(1)->Cell(1, 0)->m_text, window.Score(1, 1, 0)->m_text);
+    EXPECT_EQ(reopened.SubjectInFront()->Category(1)->Cell(1, 0)->m_text, window.Score(1, 1, 0)->m_text);
 }
 
 TEST_F(ClassPeriodWindow, CloneFromTheFileMenuThenReopen)
@@ -107,8 +107,8 @@ TEST_F(ClassPeriodWindow, CloneFromTheFileMenuThenReopen)
     ASSERT_TRUE(reopened.OnOpenDocument(Path(QStringLiteral("Math(Clone).mkb"))));
     EXPECT_EQ(reopened.m_students.size(), 3u);
     EXPECT_TRUE(reopened.m_students[0]->GetName().isEmpty());
-    EXPECT_EQ(reopened.m_pCurrentSubject->Category(1)->m_columnCount, 2);
-    EXPECT_TRUE(reopened.m_pCurrentSubject->Category(1)->Cell(0, 0)->m_text.isEmpty());
+    EXPECT_EQ(reopened.SubjectInFront()->Category(1)->m_columnCount, 2);
+    EXPECT_TRUE(reopened.SubjectInFront()->Category(1)->Cell(0, 0)->m_text.isEmpty());
     EXPECT_EQ(reopened.m_info.termName, QStringLiteral("Copy"));
 }
 

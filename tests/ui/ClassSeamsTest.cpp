@@ -94,19 +94,19 @@ TEST(ClassSeams, CategoryEditsOfAWeightedSubjectAskTheCategoryWeights)
     dialogs.Answer(EnterRows<CGBDialogChangeWeights>({"50", "30", "20"}));
     window.Command(ID_CLASS_ADD_CATEGORY);
     EXPECT_EQ(window.Env().prompt().Messages().back().text, QStringLiteral("Category weights must total 100"));
-    EXPECT_EQ(doc.m_pCurrentSubject->m_weights, (std::vector<std::uint32_t>{5000, 3000, 2000}));
-    EXPECT_EQ(doc.m_pCurrentSubject->Category(0)->m_columnCount, CGBSubject::SummaryColumns(3, false, true));
+    EXPECT_EQ(doc.SubjectInFront()->m_weights, (std::vector<std::uint32_t>{5000, 3000, 2000}));
+    EXPECT_EQ(doc.SubjectInFront()->Category(0)->m_columnCount, CGBSubject::SummaryColumns(3, false, true));
 
     // The first two left out of the averages: deleting Labs leaves nothing to weigh.
-    doc.m_pCurrentSubject->Category(1)->m_excluded = 1;
-    doc.m_pCurrentSubject->Category(2)->m_excluded = 1;
+    doc.SubjectInFront()->Category(1)->m_excluded = 1;
+    doc.SubjectInFront()->Category(2)->m_excluded = 1;
     dialogs.Answer([](QDialog* d) {
         d->findChild<QListWidget*>(QStringLiteral("6000"))->setCurrentRow(2);
         d->accept();
     });
     dialogs.Answer(EnterRows<CGBDialogChangeWeights>({}));
     window.Command(ID_CLASS_DELETE_CATEGORY);
-    EXPECT_EQ(doc.m_pCurrentSubject->m_categoryCount, 2);
+    EXPECT_EQ(doc.SubjectInFront()->m_categoryCount, 2);
     EXPECT_TRUE(window.Env().prompt().Messages().back().text.startsWith(
         QStringLiteral("All Assignment Categories have been excluded from grading")));
     EXPECT_EQ(dialogs.Shown().count(QStringLiteral("Change Category Weighting")), 3);
@@ -130,9 +130,9 @@ TEST(ClassSeams, CancelInTheWeightsOfADeleteKeepsTheCategory)
             dialogs.Answer(EnterRows<CGBDialogChangeWeights>({"50", "20"}));
         dialogs.Answer([](QDialog* d) { d->reject(); });
         window.Command(ID_CLASS_DELETE_CATEGORY);
-        EXPECT_EQ(doc.m_pCurrentSubject->m_categoryCount, 3) << refusedFirst;
-        EXPECT_EQ(doc.m_pCurrentSubject->m_weights, before) << refusedFirst;
-        EXPECT_EQ(doc.m_pCurrentSubject->Category(2)->m_excluded, 0) << refusedFirst;
+        EXPECT_EQ(doc.SubjectInFront()->m_categoryCount, 3) << refusedFirst;
+        EXPECT_EQ(doc.SubjectInFront()->m_weights, before) << refusedFirst;
+        EXPECT_EQ(doc.SubjectInFront()->Category(2)->m_excluded, 0) << refusedFirst;
         EXPECT_EQ(dialogs.Shown().count(QStringLiteral("Change Category Weighting")), refusedFirst ? 2 : 1);
     }
 
@@ -145,9 +145,9 @@ TEST(ClassSeams, CancelInTheWeightsOfADeleteKeepsTheCategory)
     dialogs.Answer(EnterRows<CGBDialogChangeWeights>({"70", "30"}));
     window.Command(ID_CLASS_DELETE_CATEGORY);
     EXPECT_EQ(window.Env().prompt().Messages().back().text, QStringLiteral("Category weights must total 100"));
-    EXPECT_EQ(doc.m_pCurrentSubject->m_categoryCount, 2);
-    EXPECT_EQ(doc.m_pCurrentSubject->m_weights, (std::vector<std::uint32_t>{7000, 3000}));
-    EXPECT_EQ(doc.m_pCurrentSubject->Category(0)->m_columnCount, CGBSubject::SummaryColumns(2, false, true));
+    EXPECT_EQ(doc.SubjectInFront()->m_categoryCount, 2);
+    EXPECT_EQ(doc.SubjectInFront()->m_weights, (std::vector<std::uint32_t>{7000, 3000}));
+    EXPECT_EQ(doc.SubjectInFront()->Category(0)->m_columnCount, CGBSubject::SummaryColumns(2, false, true));
 }
 
 // New Grading Period carrying averages asks each subject's weights through Grading >

@@ -123,7 +123,7 @@ TEST(ClassWindows, TheGridHasTheKeyboardWhenAClassComesToTheFront)
         QTest::keyClick(focus, Qt::Key_Down);
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
         QApplication::processEvents();
-        EXPECT_EQ(frame.Document()->m_pCurrentSubject, frame.Document()->m_subjects.front().get()) << how;
+        EXPECT_EQ(frame.Document()->SubjectInFront(), frame.Document()->m_subjects.front().get()) << how;
         EXPECT_EQ(frame.SubjectTabs()->currentIndex(), 0) << how;
         EXPECT_NE(frame.Cursor().row, before.row) << how;
     };
@@ -163,7 +163,7 @@ TEST(ClassWindows, AClassBackInFrontTakesTheKeysAtTheCellLeftInIt)
         CChildFrame& front = classes.Front();
         front.CategoryTabs()->setCurrentIndex(1);
         QApplication::processEvents();
-        CGBCategory& category = *front.Document()->m_pCurrentSubject->Category(1);
+        CGBCategory& category = *front.Document()->SubjectInFront()->Category(1);
         CGBCellPane& pane = *(front.Split()->*place.pane)();
         const int cell = (place.headerRow < 0 ? row : place.headerRow) * pane.Columns() + column + 1;
         QTest::mouseClick(pane.viewport(), Qt::LeftButton, Qt::NoModifier, pane.GetCellRect(cell).center() - pane.ContentOffset());

@@ -163,7 +163,7 @@ TEST_F(ClassroomPaneTest, KeysMoveTheCurrentSeat)
 TEST_F(ClassroomPaneTest, TheScoreEditorStoresTypedScoresAndLeavesUntouchedOnesAlone)
 {
     Open(6, 1, 6);
-    CGBCategory& category = *doc->m_pCurrentSubject->m_categories[1];
+    CGBCategory& category = *doc->SubjectInFront()->m_categories[1];
     doc->m_decimalPlaces = 0;
     category.Cell(1, 0)->SetText(QStringLiteral("12.75"));
     pane->ShowAssignment(1, 0);
@@ -326,7 +326,7 @@ TEST_F(ClassroomPaneTest, NamedArrangementsAndAbilityGroupsAskThroughTheirDialog
 TEST_F(ClassroomPaneTest, DisplayAssignmentShowsTheChosenOrANewAssignment)
 {
     Open(6, 1, 6);
-    CGBCategory& category = *doc->m_pCurrentSubject->m_categories[1];
+    CGBCategory& category = *doc->SubjectInFront()->m_categories[1];
     pane->ToggleHideScores();
     auto first = [](const std::vector<SeatAssignmentChoice::Entry>& entries) { return entries.front(); };
     auto none = [](const AssignmentInfo&) { return std::optional<AssignmentInfo>(); };

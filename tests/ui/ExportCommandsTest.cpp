@@ -67,7 +67,7 @@ protected:
     }
     QString Path(const char* name) { return window.Env().dir() + QLatin1Char('/') + QLatin1String(name); }
     ScriptedPrompt& Prompt() { return window.Env().prompt(); }
-    ExportClass Class() { return ExportClass::Of(window.Doc(), window.Doc().m_pCurrentSubject); }
+    ExportClass Class() { return ExportClass::Of(window.Doc(), window.Doc().SubjectInFront()); }
 
     GridWindow window { ExportedClass() };
 };
@@ -293,7 +293,7 @@ TEST_F(ExportCommands, SummariesWrittenAfterAnEditHoldTheGradesOfNow)
     const QString typed = before == QLatin1String("1") ? QStringLiteral("2") : QStringLiteral("1");
     cell.SetText(typed);
     edited->CalculateAllSubjects();
-    const ExportClass expected = ExportClass::Of(*edited, edited->m_pCurrentSubject);
+    const ExportClass expected = ExportClass::Of(*edited, edited->SubjectInFront());
     const struct {
         int id;
         const char* file;

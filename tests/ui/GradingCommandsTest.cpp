@@ -86,7 +86,7 @@ TEST(GradingCommands, WeightedCategoriesAsksForWeightsUntilTheyTotalAHundred)
     CommandRouter& router = window.Main().Router();
     ScriptedDialogs dialogs;
     // Cancel, also after an OK that was refused, leaves the subject unweighted as it was.
-    const std::vector<std::uint32_t> before = window.Doc().m_pCurrentSubject->m_weights;
+    const std::vector<std::uint32_t> before = window.Doc().SubjectInFront()->m_weights;
     for (const bool refusedFirst : {false, true}) {
         if (refusedFirst)
             dialogs.Answer([](QDialog* d) { Enter(d, {QStringLiteral("50"), QStringLiteral("30"), QStringLiteral("10")}); });
@@ -99,8 +99,8 @@ TEST(GradingCommands, WeightedCategoriesAsksForWeightsUntilTheyTotalAHundred)
         const int shown = int(dialogs.Shown().size());
         window.Command(ID_GRADING_WEIGHTED_CATEGORIES);
         EXPECT_EQ(int(dialogs.Shown().size()) - shown, refusedFirst ? 2 : 1);
-        EXPECT_EQ(window.Doc().m_pCurrentSubject->m_weighted, 0) << refusedFirst;
-        EXPECT_EQ(window.Doc().m_pCurrentSubject->m_weights, before) << refusedFirst;
+        EXPECT_EQ(window.Doc().SubjectInFront()->m_weighted, 0) << refusedFirst;
+        EXPECT_EQ(window.Doc().SubjectInFront()->m_weights, before) << refusedFirst;
         EXPECT_EQ(window.Category(1).m_weight, 0) << refusedFirst;
         EXPECT_EQ(window.Main().Indicator(1)->text(), QStringLiteral(" Unweighted Points "));
     }
@@ -110,7 +110,7 @@ TEST(GradingCommands, WeightedCategoriesAsksForWeightsUntilTheyTotalAHundred)
     window.Command(ID_GRADING_WEIGHTED_CATEGORIES);
 
     EXPECT_EQ(window.Env().prompt().Messages().back().text, QStringLiteral("Category weights must total 100"));
-    EXPECT_EQ(window.Doc().m_pCurrentSubject->m_weighted, 1);
+    EXPECT_EQ(window.Doc().SubjectInFront()->m_weighted, 1);
     EXPECT_EQ(window.Category(0).m_columnCount, 8);
     EXPECT_EQ(Summary(window.Doc(), 0), QStringLiteral("56.0%")); // 0.5 x 60 + 0.3 x 60 + 0.2 x 40
     EXPECT_NE(dynamic_cast<CGBSumPane*>(&window.Body()), nullptr);
@@ -120,7 +120,7 @@ TEST(GradingCommands, WeightedCategoriesAsksForWeightsUntilTheyTotalAHundred)
     // Category Weights: Cancel accepts weights that total 100 as they stand.
     dialogs.Answer([](QDialog* d) { d->reject(); });
     window.Command(ID_GRADING_CATEGORY_WEIGHTS);
-    EXPECT_EQ(window.Doc().m_pCurrentSubject->m_weights, (std::vector<std::uint32_t>{5000, 3000, 2000}));
+    EXPECT_EQ(window.Doc().SubjectInFront()->m_weights, (std::vector<std::uint32_t>{5000, 3000, 2000}));
 
     window.Command(ID_GRADING_UNWEIGHTED_POINTS);
     EXPECT_FALSE(router.State(ID_GRADING_WEIGHTED_CATEGORIES).checked.value_or(true));
@@ -177,7 +177,7 @@ std::unique_ptr<CGDoc> WithAnEarlierPeriod(std::vector<std::uint32_t> termWeight
     doc->m_decimalPlaces = 0;
     doc->m_hasPreviousTerms = 1;
     doc->m_previousTermCount = 1;
-    doc->m_pCurrentSubject->m_termWeights = std::move(termWeights);
+    doc->SubjectInFront()->m_termWeights = std::move(termWeights);
     doc->m_students[0]->SetTermAverage(QStringLiteral("80%"), 0, 0);
     Calculate(*doc);
     return doc;
@@ -190,11 +190,11 @@ TEST(GradingCommands, GradingPeriodWeightsRecalculatesTheCombinedAverage)
     ScriptedDialogs dialogs;
     dialogs.Answer([&window](QDialog* d) {
         ASSERT_NE(dynamic_cast<CGBDialogSetTermWeights*>(d), nullptr);
-        EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("1012"))->text(), window.Doc().m_pCurrentSubject->m_name);
+        EXPECT_EQ(d->findChild<QLabel*>(QStringLiteral("1012"))->text(), window.Doc().SubjectInFront()->m_name);
         Enter(d, {QStringLiteral("75"), QStringLiteral("25")});
     });
     window.Command(ID_GRADING_PERIOD_WEIGHTS);
-    EXPECT_EQ(window.Doc().m_pCurrentSubject->m_termWeights, (std::vector<std::uint32_t>{75, 25}));
+    EXPECT_EQ(window.Doc().SubjectInFront()->m_termWeights, (std::vector<std::uint32_t>{75, 25}));
     EXPECT_EQ(Category(window.Doc(), 0).m_termCells[2]->m_text, QStringLiteral("73%")); // 60 + 13.3
 }
 
@@ -304,7 +304,7 @@ TEST(GradingCommands, CellsAreReadAndGradesCalculatedAheadOnceTheWindowHasBeenPa
     CChildFrame* frame = CChildFrame::Open(main, ThreeCategories());
     CGDoc& doc = *frame->Document();
     doc.SetModified(false, false);
-    CGBSubject& subject = *doc.m_pCurrentSubject;
+    CGBSubject& subject = *doc.SubjectInFront();
     const auto read = [&subject] {
         std::vector<bool> kept;
         for (int k = 1; k <= 3; ++k)
@@ -333,8 +333,8 @@ TEST(GradingCommands, CellsAreReadAndGradesCalculatedAheadOnceTheWindowHasBeenPa
     GradeOptions options;
     options.askQuestions = false;
     options.excuseMissingAssignments = AppState::Global().excuseMissingAssignments;
-    GradeCalculator::Calculate(*plain, *plain->m_pCurrentSubject, options, false);
-    EXPECT_EQ(SummaryTexts(subject), SummaryTexts(*plain->m_pCurrentSubject));
+    GradeCalculator::Calculate(*plain, *plain->SubjectInFront(), options, false);
+    EXPECT_EQ(SummaryTexts(subject), SummaryTexts(*plain->SubjectInFront()));
     EXPECT_FALSE(doc.IsModified());
     EXPECT_TRUE(body->SelectedBlock() == selected);
     main.MdiArea()->closeAllSubWindows();

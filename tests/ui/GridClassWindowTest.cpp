@@ -53,7 +53,7 @@ QStringList Tabs(const QTabBar* bar)
 QStringList SummaryTexts(CGDoc& doc)
 {
     QStringList texts;
-    for (const auto& cell : doc.m_pCurrentSubject->Category(0)->m_cells)
+    for (const auto& cell : doc.SubjectInFront()->Category(0)->m_cells)
         texts << (cell ? cell->m_text : QString());
     return texts;
 }
@@ -132,7 +132,7 @@ TEST(GridClassWindow, ChoosingASubjectShowsItsSummaryAndTabs)
     window.ShowTab(1);
 
     window.Frame().SubjectTabs()->setCurrentIndex(1);
-    EXPECT_EQ(window.Doc().m_pCurrentSubject->m_name, "Reading");
+    EXPECT_EQ(window.Doc().SubjectInFront()->m_name, "Reading");
     EXPECT_EQ(window.Doc().m_currentCategory, 1);
     auto* summary = qobject_cast<CGBSumPane*>(&window.Body());
     ASSERT_NE(summary, nullptr);
@@ -148,7 +148,7 @@ TEST(GridClassWindow, ChoosingASubjectShowsItsSummaryAndTabs)
 TEST(GridClassWindow, TheSummaryKeepsItsSubjectWhileAnotherIsCurrent)
 {
     auto doc = ClassBuilder().Students(6).Categories(3).Variant(3).Build();
-    for (const auto& entry : doc->m_pCurrentSubject->m_gradeScale)
+    for (const auto& entry : doc->SubjectInFront()->m_gradeScale)
         entry->m_color = 0x0000FF; // every grade in red
     doc->CalculateGrades(false);
     GridWindow window(std::move(doc));
@@ -158,7 +158,7 @@ TEST(GridClassWindow, TheSummaryKeepsItsSubjectWhileAnotherIsCurrent)
 
     CGDoc& shown = window.Doc();
     shown.m_subjects.push_back(std::make_unique<CGBSubject>());
-    shown.m_pCurrentSubject = shown.m_subjects.back().get();
+    shown.ShowSubject(*shown.m_subjects.back());
     EXPECT_EQ(window.Body().grab().toImage(), body);
     EXPECT_EQ(window.Header().grab().toImage(), header);
 }

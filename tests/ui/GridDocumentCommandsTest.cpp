@@ -25,7 +25,7 @@ namespace {
 QStringList SummaryRowTexts(CGDoc& doc)
 {
     QStringList texts;
-    for (const auto& cell : doc.m_pCurrentSubject->Category(0)->m_cells)
+    for (const auto& cell : doc.SubjectInFront()->Category(0)->m_cells)
         texts << (cell ? cell->m_text : QString());
     return texts;
 }
@@ -66,7 +66,7 @@ TEST(GridDocumentCommands, SaveAsAsksForAFileAndSaveThenWritesInPlace)
     window.Command(ID_FILE_SAVE);
     EXPECT_EQ(window.Env().prompt().FileRequests().size(), 2u);
     EXPECT_FALSE(window.Doc().IsModified());
-    EXPECT_EQ(Reopened(path)->m_pCurrentSubject->Category(1)->Cell(0, 0)->m_text, "7");
+    EXPECT_EQ(Reopened(path)->SubjectInFront()->Category(1)->Cell(0, 0)->m_text, "7");
 }
 
 // The first save of a new class, by Save or Save As, starts in the classes folder as File >
@@ -120,8 +120,8 @@ TEST(GridDocumentCommands, CalculateGradesFillsTheSummaryShown)
 TEST(GridDocumentCommands, TheDisplayButtonsChangeTheCategoryShown)
 {
     auto doc = ClassBuilder().Students(2).Categories(1).Assignments(1).Build();
-    doc->m_pCurrentSubject->Category(1)->HeaderCell(1, 0)->SetText(QStringLiteral("20"));
-    doc->m_pCurrentSubject->Category(1)->Cell(0, 0)->SetText(QStringLiteral("15"));
+    doc->SubjectInFront()->Category(1)->HeaderCell(1, 0)->SetText(QStringLiteral("20"));
+    doc->SubjectInFront()->Category(1)->Cell(0, 0)->SetText(QStringLiteral("15"));
     GridWindow window(std::move(doc));
     window.ShowTab(1);
     window.Doc().SetModified(false, false);

@@ -205,8 +205,8 @@ TEST(GridPrint, AStandardsBasedSummaryNamesItsStandardsWhole)
 {
     auto doc = ClassBuilder().Students(3).Categories(2).Assignments(2).Build();
     doc->m_standardsBased = true;
-    doc->m_pCurrentSubject->Category(1)->SetName(QStringLiteral("Comprehension"));
-    doc->m_pCurrentSubject->Category(2)->SetName(QStringLiteral("Fluency"));
+    doc->SubjectInFront()->Category(1)->SetName(QStringLiteral("Comprehension"));
+    doc->SubjectInFront()->Category(2)->SetName(QStringLiteral("Fluency"));
     GridWindow window(std::move(doc));
     window.ShowTab(0);
     const QString text = FirstPageText(window);
@@ -236,11 +236,11 @@ TEST(GridPrint, TheMissingWorkHeadingFollowsTheSubjectShown)
 TEST(GridPrint, AScoreGridDrawsTheSameWithOrWithoutAPageOfTexts)
 {
     auto doc = ClassBuilder().Students(6).Categories(3).Assignments(5).Variant(11).Build();
-    for (const auto& entry : doc->m_pCurrentSubject->m_gradeScale) {
+    for (const auto& entry : doc->SubjectInFront()->m_gradeScale) {
         if (entry->m_letter.startsWith(QLatin1Char('A')))
             entry->m_color = 0x008000;
     }
-    CGBSubject& subject = *doc->m_pCurrentSubject;
+    CGBSubject& subject = *doc->SubjectInFront();
     subject.Category(1)->m_displayMode = DISPLAY_POINTS_LETTERS;
     subject.Category(1)->Cell(0, 0)->m_late = 1;
     subject.Category(1)->Cell(1, 1)->m_incomplete = 1;
@@ -292,8 +292,8 @@ TEST(GridPrint, AnArchivedStudentsDroppedScoresAreStruckThrough)
     for (const auto& [c, text] : {std::pair{0, "9"}, {1, "8"}, {2, "7"}, {3, "9"}})
         builder.Score(1, 1, c, QString::fromLatin1(text));
     auto doc = builder.Build();
-    doc->m_pCurrentSubject->Category(1)->m_dropLowest = 1;
-    doc->m_pCurrentSubject->Category(1)->m_dropCount = 1;
+    doc->SubjectInFront()->Category(1)->m_dropLowest = 1;
+    doc->SubjectInFront()->Category(1)->m_dropCount = 1;
     doc->CalculateGrades(false);
     GridWindow window(std::move(doc));
     window.ShowTab(1);
@@ -327,7 +327,7 @@ TEST(GridPrint, AnArchivedStudentsDroppedScoresAreStruckThrough)
     class_.CalculateGrades(false);
     EXPECT_EQ(struck(), counted);
     // Grading > Drop Low Scores: two scores dropped, hers too.
-    class_.m_pCurrentSubject->Category(1)->m_dropCount = 2;
+    class_.SubjectInFront()->Category(1)->m_dropCount = 2;
     class_.RecordEdited(true);
     class_.CalculateGrades(false);
     EXPECT_EQ(struck(), (std::set<std::pair<int, int>>{{0, 2}, {0, 3}, {1, 1}, {1, 2}, {2, 0}, {2, 1}}));

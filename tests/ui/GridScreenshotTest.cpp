@@ -86,18 +86,18 @@ TEST(GridScreenshot, RendersCombinedDisplaysMarksAndColourCodedGrades)
 {
     auto doc = ClassBuilder().Students(12).Categories(3).Assignments(6).Variant(11).Build();
     // Colour-coded grades (colour values are 0x00BBGGRR): A in green, F in red.
-    for (const auto& entry : doc->m_pCurrentSubject->m_gradeScale) {
+    for (const auto& entry : doc->SubjectInFront()->m_gradeScale) {
         if (entry->m_letter.startsWith(QLatin1Char('A')))
             entry->m_color = 0x008000;
         if (entry->m_letter == QLatin1String("F"))
             entry->m_color = 0x0000FF;
     }
-    CGBCategory* lettered = doc->m_pCurrentSubject->Category(1);
+    CGBCategory* lettered = doc->SubjectInFront()->Category(1);
     lettered->m_displayMode = DISPLAY_POINTS_LETTERS;
     lettered->Cell(0, 0)->m_late = 1;
     lettered->Cell(1, 1)->m_incomplete = 1;
-    doc->m_pCurrentSubject->Category(2)->m_displayMode = DISPLAY_POINTS_PERCENTS;
-    doc->m_pCurrentSubject->Category(3)->m_displayMode = DISPLAY_LETTERS;
+    doc->SubjectInFront()->Category(2)->m_displayMode = DISPLAY_POINTS_PERCENTS;
+    doc->SubjectInFront()->Category(3)->m_displayMode = DISPLAY_LETTERS;
     GridWindow window(std::move(doc));
     // Letters and points side by side in navy and dark red; letters alone in the
     // colours of the scale.
@@ -132,7 +132,7 @@ TEST(GridScreenshot, AnAssignmentIdTypedIntoTheHeaderIsShownWhole)
     for (const int mode : {int(DISPLAY_POINTS), int(DISPLAY_POINTS_PERCENTS)}) {
         for (const QString& id : {QStringLiteral("Q2HW1"), QStringLiteral("WWMMWWMMWW")}) {
             auto doc = ClassBuilder().Students(4).Categories(1).Assignments(3).Build();
-            doc->m_pCurrentSubject->Category(1)->m_displayMode = std::int16_t(mode);
+            doc->SubjectInFront()->Category(1)->m_displayMode = std::int16_t(mode);
             GridWindow window(std::move(doc));
             window.ShowTab(1);
             window.Click(window.Header(), 1);
@@ -158,7 +158,7 @@ TEST(GridScreenshot, TheWidestMissingWorkValueStaysClearOfItsColumnLine)
     AppState::Global().autoCalculate = true;
     window.ShowTab(0);
     AppState::Global().autoCalculate = false;
-    CGBCategory& summary = *window.Doc().m_pCurrentSubject->m_categories.front();
+    CGBCategory& summary = *window.Doc().SubjectInFront()->m_categories.front();
     const int columns = window.Body().Columns();
     const QString widest = QStringLiteral("14/10");
     for (int row = 0; row < kStudents; ++row) {

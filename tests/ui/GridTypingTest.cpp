@@ -41,7 +41,7 @@ TEST(GridTyping, TypesScoresLettersPercentsAndExcusedMarksIntoCells)
     GridWindow window(SmallClass());
     window.ShowTab(1);
     ASSERT_EQ(window.Body().Kind(), PANE_KIND_GRADE);
-    window.Doc().m_pCurrentSubject->m_gradesUpToDate = 1;
+    window.Doc().SubjectInFront()->m_gradesUpToDate = 1;
     window.Doc().SetModified(false, false);
 
     window.Click(window.Body(), 1);
@@ -65,7 +65,7 @@ TEST(GridTyping, TypesScoresLettersPercentsAndExcusedMarksIntoCells)
         window.Key(Qt::Key_Tab);
     }
     EXPECT_TRUE(window.Doc().IsModified());
-    EXPECT_EQ(window.Doc().m_pCurrentSubject->m_gradesUpToDate, 0);
+    EXPECT_EQ(window.Doc().SubjectInFront()->m_gradesUpToDate, 0);
     EXPECT_EQ(window.Messages(), 0);
 }
 

@@ -475,7 +475,7 @@ TEST(GridUndo, UndoingAMaximumHasTheGradesWorkedOutAfresh)
     window.Click(window.Header(), kColumns + 1);
     window.Type(QStringLiteral("50"));
     // As after a calculation of the grades with the new maximum.
-    CGBSubject& subject = *window.Doc().m_pCurrentSubject;
+    CGBSubject& subject = *window.Doc().SubjectInFront();
     subject.m_gradesUpToDate = 1;
     window.Command(ID_EDIT_UNDO);
     EXPECT_EQ(maximum.m_text, held);

@@ -52,7 +52,7 @@ void GridWindow::ShowTab(int index)
 
 CGBCategory& GridWindow::Category(int k)
 {
-    return *Doc().m_pCurrentSubject->Category(k);
+    return *Doc().SubjectInFront()->Category(k);
 }
 
 CGBCellRecord* GridWindow::Score(int k, int row, int column)

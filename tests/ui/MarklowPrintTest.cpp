@@ -359,7 +359,7 @@ TEST_F(MarklowPrintTest, PrintsTheGradebookAsOneDocumentAndTheEmptyGrid)
 TEST_F(MarklowPrintTest, PrintsTheGradebookOfAHugeCategoryName)
 {
     auto doc = ClassGenerator::Generate({.students = 3, .categories = 2, .assignments = 2});
-    doc->m_pCurrentSubject->Category(1)->SetName(QStringLiteral("Long").repeated(16 * 1024));
+    doc->SubjectInFront()->Category(1)->SetName(QStringLiteral("Long").repeated(16 * 1024));
     const QString in = Path(QStringLiteral("long.mkb"));
     ASSERT_TRUE(doc->DoSave(in));
     const QString book = Path(QStringLiteral("gradebook.pdf"));
@@ -688,10 +688,10 @@ TEST(ReportToolOptions, CalculatesTheReportedSubjectAndLeavesTheCurrentOne)
 {
     TestEnvironment env;
     auto doc = ClassGenerator::Generate({.students = 3, .subjects = 2, .categories = 1, .assignments = 2});
-    doc->m_pCurrentSubject = doc->m_subjects[0].get();
+    doc->ShowSubject(*doc->m_subjects[0]);
     doc->InvalidateGrades();
     CalculateSubjectGrades(*doc, 1);
-    EXPECT_EQ(doc->m_pCurrentSubject, doc->m_subjects[0].get());
+    EXPECT_EQ(doc->SubjectInFront(), doc->m_subjects[0].get());
     EXPECT_TRUE(doc->m_subjects[1]->m_gradesUpToDate);
     EXPECT_FALSE(doc->m_subjects[0]->m_gradesUpToDate);
 }

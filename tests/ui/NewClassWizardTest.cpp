@@ -179,11 +179,11 @@ TEST_F(NewClassWizardTest, TotalPointsClassLandsInAWindowWithItsCategoriesAndSca
     EXPECT_EQ(doc.m_students.size(), 6u);
     EXPECT_EQ(Tabs(Frame()->SubjectTabs()), QStringList{"Math"});
     EXPECT_TRUE(Tabs(Frame()->CategoryTabs()).mid(1, 2) == (QStringList{"Tests", "Homework"}));
-    EXPECT_EQ(doc.m_pCurrentSubject->Category(2)->m_columnCount, 8);
-    EXPECT_EQ(doc.m_pCurrentSubject->Category(0)->m_columnCount, 9);
-    EXPECT_FLOAT_EQ(doc.m_pCurrentSubject->m_gradeScale[0]->m_minPercent, 96.0f);
+    EXPECT_EQ(doc.SubjectInFront()->Category(2)->m_columnCount, 8);
+    EXPECT_EQ(doc.SubjectInFront()->Category(0)->m_columnCount, 9);
+    EXPECT_FLOAT_EQ(doc.SubjectInFront()->m_gradeScale[0]->m_minPercent, 96.0f);
     // A new category's cells are five characters of the grid's font wide.
-    EXPECT_EQ(doc.m_pCurrentSubject->Category(1)->m_cellWidth, 5 * GridStyle::CharWidths().grid);
+    EXPECT_EQ(doc.SubjectInFront()->Category(1)->m_cellWidth, 5 * GridStyle::CharWidths().grid);
     EXPECT_TRUE(doc.IsModified());
 }
 
@@ -204,7 +204,7 @@ TEST_F(NewClassWizardTest, TheClassDataPageTakesTheTeacherAndSchoolNames)
     EXPECT_EQ(env.profile().GetString(QStringLiteral("TeacherName"), QStringLiteral("Name")), QStringLiteral("Ms. Ortiz"));
     EXPECT_EQ(env.profile().GetString(QStringLiteral("scty"), QStringLiteral("file3")), ScrambleText(QStringLiteral("Hillside School")));
     const CGDoc& doc = *Frame()->Document();
-    const ReportHeader header = ReportHeader::FromClass(doc, doc.m_pCurrentSubject, AppState::Global());
+    const ReportHeader header = ReportHeader::FromClass(doc, doc.SubjectInFront(), AppState::Global());
     EXPECT_EQ(header.teacher, QStringLiteral("Ms. Ortiz"));
     EXPECT_EQ(header.school, QStringLiteral("Hillside School"));
 }
@@ -278,7 +278,7 @@ TEST_F(NewClassWizardTest, WeightedClassKeepsTheWeightsPageUntilTheyTotalHundred
     FileNew();
 
     ASSERT_NE(Frame(), nullptr);
-    const CGBSubject& science = *Frame()->Document()->m_pCurrentSubject;
+    const CGBSubject& science = *Frame()->Document()->SubjectInFront();
     EXPECT_EQ(science.m_weighted, 1);
     EXPECT_EQ(science.m_weights, (std::vector<std::uint32_t>{5000, 5000}));
     EXPECT_EQ(science.Category(0)->m_columnCount, 6);
@@ -442,7 +442,7 @@ TEST_F(NewClassWizardTest, AddSubjectAndGradingScaleCommandsOfTheClassInFront)
     router.Run(ID_CLASS_ADD_SUBJECT);
     ASSERT_EQ(doc.m_subjects.size(), 2u);
     EXPECT_EQ(Tabs(Frame()->SubjectTabs()), (QStringList{"Math", "Art"}));
-    EXPECT_EQ(doc.m_pCurrentSubject->m_name, QStringLiteral("Art"));
+    EXPECT_EQ(doc.SubjectInFront()->m_name, QStringLiteral("Art"));
     EXPECT_EQ(Tabs(Frame()->CategoryTabs()).value(1), QStringLiteral("Sketches"));
 
     // Grading Scale: OK takes the scale and saves it as the default when asked.
@@ -452,7 +452,7 @@ TEST_F(NewClassWizardTest, AddSubjectAndGradingScaleCommandsOfTheClassInFront)
         Check(d, "1026");
     }));
     router.Run(ID_GRADING_SCALE);
-    EXPECT_EQ(doc.m_pCurrentSubject->m_gradeScale[0]->m_letter, QStringLiteral("Top"));
+    EXPECT_EQ(doc.SubjectInFront()->m_gradeScale[0]->m_letter, QStringLiteral("Top"));
     EXPECT_TRUE(env.profile().Text(ProfileKey::LetterScale).startsWith(QStringLiteral("Top\t97.5\t")));
 }
 

@@ -170,10 +170,10 @@ std::unique_ptr<CGDoc> HostileClass(const HostileNames& names)
     auto doc = ClassBuilder().Students(4).Categories(3).Assignments(3).Build();
     doc->m_info.className = QStringLiteral("Period [*] 3");
     doc->SetTitle(QString());
-    doc->m_pCurrentSubject->m_name = names.subject;
-    doc->m_pCurrentSubject->Category(1)->SetName(names.big);
-    doc->m_pCurrentSubject->Category(2)->SetName(names.ampersand);
-    doc->m_pCurrentSubject->Category(3)->SetName(names.image);
+    doc->SubjectInFront()->m_name = names.subject;
+    doc->SubjectInFront()->Category(1)->SetName(names.big);
+    doc->SubjectInFront()->Category(2)->SetName(names.ampersand);
+    doc->SubjectInFront()->Category(3)->SetName(names.image);
     doc->m_students[0]->SetName(names.image);
     doc->m_students[1]->SetName(names.big);
     doc->m_students[2]->SetName(names.ampersand);

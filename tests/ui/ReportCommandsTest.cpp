@@ -87,7 +87,7 @@ struct RightAfterPaint {
         ASSERT_TRUE(clicked);
     }
 
-    CGBSubject& Subject() { return *frame->Document()->m_pCurrentSubject; }
+    CGBSubject& Subject() { return *frame->Document()->SubjectInFront(); }
     QTabBar& Tabs() { return *frame->CategoryTabs(); }
     int Tab(const char* title) { return TabTitled(Tabs(), QString::fromLatin1(title)); }
     bool ReportShown(int tab) { return frame->CurrentView() == VIEW_OTHER && Tabs().currentIndex() == tab; }
@@ -501,7 +501,7 @@ TEST(ReportCommands, EachGridPrintCommandPrints)
         auto window = SampleClass();
         QTemporaryDir dir;
         const QString pdf = dir.filePath(QStringLiteral("grid.pdf"));
-        const int categories = window->Doc().m_pCurrentSubject->m_categoryCount;
+        const int categories = window->Doc().SubjectInFront()->m_categoryCount;
         {
             ScriptedDialogs dialogs;
             c.answers(dialogs, pdf);
@@ -509,7 +509,7 @@ TEST(ReportCommands, EachGridPrintCommandPrints)
         }
         EXPECT_EQ(PdfPageCount(pdf), c.pages) << c.command;
         EXPECT_TRUE(PdfPageText(pdf, 1).contains(c.expected)) << c.command;
-        EXPECT_EQ(window->Doc().m_pCurrentSubject->m_categoryCount, categories) << c.command;
+        EXPECT_EQ(window->Doc().SubjectInFront()->m_categoryCount, categories) << c.command;
         EXPECT_FALSE(window->Frame().PrintOptions().emptyGrid);
         EXPECT_FALSE(window->Frame().PrintOptions().idNumbers);
     }

@@ -116,7 +116,7 @@ protected:
     static std::unique_ptr<CGDoc> Class()
     {
         auto doc = ClassBuilder().Students(4).Categories(2).Assignments(2).Build();
-        doc->m_pCurrentSubject->m_name = QStringLiteral("Algebra");
+        doc->SubjectInFront()->m_name = QStringLiteral("Algebra");
         doc->CalculateGrades(false);
         return doc;
     }

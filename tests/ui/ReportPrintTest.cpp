@@ -102,7 +102,7 @@ TEST(ReportPrint, EveryRowPrintsOnceAndTheScaleOnceAtTheEndOnLetterAndA4)
     TestEnvironment env;
     auto doc = ClassBuilder().Students(200).Categories(1).Assignments(3).Build();
     doc->CalculateGrades(false);
-    doc->m_pCurrentSubject->Category(1)->AssignRecord(0)->m_reportText = QStringLiteral("Graded on effort.");
+    doc->SubjectInFront()->Category(1)->AssignRecord(0)->m_reportText = QStringLiteral("Graded on effort.");
     QTemporaryDir dir;
     for (const auto paper : {QPageSize::Letter, QPageSize::A4}) {
         const PrintedReport printed = PrintAssignmentReport(*doc, dir.filePath(QStringLiteral("report.pdf")), paper);

@@ -27,7 +27,7 @@ TEST(SampleClassesWindow, EachSampleOpensInAClassWindow)
         const QTabBar* tabs = window.Frame().CategoryTabs();
         for (int k = 0; k < 3; ++k)
             EXPECT_EQ(tabs->tabText(k + 1), categories[i][k]);
-        EXPECT_EQ(window.Body().Category(), window.Doc().m_pCurrentSubject->Category(0));
+        EXPECT_EQ(window.Body().Category(), window.Doc().SubjectInFront()->Category(0));
         EXPECT_EQ(window.Doc().m_studentCount, 10);
     }
 }

@@ -339,7 +339,7 @@ TEST_F(SeatingChartTest, DisplayAssignmentShowsTheChosenAssignmentAndTheSummaryA
     dialogs.Answer([](QDialog* dialog) { dialog->reject(); });
     MenuItem(assignments, category)->trigger();
     EXPECT_EQ(seat.cell, window->Score(1, 0, 1));
-    MenuItem(assignments, window->Doc().m_pCurrentSubject->m_categories[0]->GetName())->trigger();
+    MenuItem(assignments, window->Doc().SubjectInFront()->m_categories[0]->GetName())->trigger();
     EXPECT_EQ(seat.cell, nullptr);
     EXPECT_FALSE(seat.scoreText.isEmpty());
 }
@@ -380,7 +380,7 @@ TEST_F(SeatingChartTest, TheRoomsMenuOffersTheClassroomAndTheCategoriesAtTheClic
     CGBClassroomPane& classroom = OpenClassroom();
     QApplication::processEvents(); // the window laid out with the seating bar
     QStringList expected = {QStringLiteral("Classroom")};
-    for (const auto& category : window->Doc().m_pCurrentSubject->m_categories)
+    for (const auto& category : window->Doc().SubjectInFront()->m_categories)
         expected << category->GetName();
 
     // A right click on the room, and the menu key with the room in front, which opens the

@@ -143,7 +143,7 @@ TEST(SubjectReportWindow, ShowIdsAndCustomizeReportChangeWhatIsShown)
     });
     window->Command(IDC_CUSTOMIZE_REPORT);
     EXPECT_TRUE(HasText(pane->Layout(), QStringLiteral("Class Ave.")));
-    EXPECT_TRUE(window->Doc().m_pCurrentSubject->Category(1)->m_reportSummaryOnly);
+    EXPECT_TRUE(window->Doc().SubjectInFront()->Category(1)->m_reportSummaryOnly);
     EXPECT_TRUE(HasText(pane->Layout(), QStringLiteral("Missing Assignments:  ")));
     EXPECT_EQ(window->Env().profile().Int(ProfileKey::ReportCategoryAverages), 1);
 }
@@ -212,7 +212,7 @@ TEST(SubjectReportWindow, PrintClassOfNoticesAsksTheCutoffAndSkipsStudentsWithou
     // Student004 has nothing graded: no average, no notice.
     for (int k = 1; k <= 2; ++k) {
         for (int c = 0; c < 3; ++c)
-            doc.m_pCurrentSubject->Category(k)->Cell(3, c)->SetText(QString());
+            doc.SubjectInFront()->Category(k)->Cell(3, c)->SetText(QString());
     }
     doc.CalculateGrades(false);
     ShowReport(*window, QStringLiteral("Deficiency"));
@@ -252,7 +252,7 @@ TEST(SubjectReportWindow, PrintClassNamesTheChosenStudentsWhoseReportIsRefused)
     auto window = ReportClass();
     ShowReport(*window, QStringLiteral("Subject Report"));
     // A damaged class: the first category has no row for the last student.
-    window->Doc().m_pCurrentSubject->Category(1)->m_cells.resize(9);
+    window->Doc().SubjectInFront()->Category(1)->m_cells.resize(9);
     const QString pdf = QDir(window->Env().dir()).filePath(QStringLiteral("class.pdf"));
     ScriptedDialogs dialogs;
     dialogs.Answer([](QDialog* dialog) { dialog->accept(); }); // every student
@@ -273,7 +273,7 @@ TEST(SubjectReportWindow, WebPageOfAStudentTheGridLacksWritesNothingAndSaysWhy)
     window->Doc().m_currentStudent = 3;
     ShowReport(*window, QStringLiteral("Subject Report"));
     // A damaged class: the first category has no row for the last student.
-    window->Doc().m_pCurrentSubject->Category(1)->m_cells.resize(9);
+    window->Doc().SubjectInFront()->Category(1)->m_cells.resize(9);
     const int messages = window->Messages();
     window->Command(IDC_WEB_PAGE);
     EXPECT_TRUE(window->Env().prompt().FileRequests().empty());

@@ -96,7 +96,7 @@ TEST(WhatIfCommands, TheWeightedDialogChecksItsInputsAndAnswers)
 TEST(WhatIfCommands, TheTotalPointsDialogAsksNoCategory)
 {
     auto doc = TwoCategories({60, 40});
-    doc->m_pCurrentSubject->m_weighted = 0;
+    doc->SubjectInFront()->m_weighted = 0;
     GridWindow window(std::move(doc));
     ScriptedDialogs dialogs;
     dialogs.Answer([](QDialog* dialog) {

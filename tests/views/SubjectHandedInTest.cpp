@@ -45,7 +45,7 @@ std::unique_ptr<CGDoc> MathInFront()
         }
     }
     doc->m_subjects[1]->m_gradeScale[0]->Set(QStringLiteral("Q"), 97.5f);
-    doc->m_pCurrentSubject = doc->m_subjects[0].get();
+    doc->ShowSubject(*doc->m_subjects[0]);
     doc->CalculateAllSubjects();
     return doc;
 }
@@ -154,7 +154,7 @@ TEST(SubjectHandedIn, OperationsWorkOnTheSubjectGivenWhileAnotherIsInFront)
         CGBSubject& math = *doc->m_subjects[0];
         const QStringList mathBefore = Texts(math);
         EXPECT_EQ(c.run(*doc, *doc->m_subjects[1]).toStdString(), c.expected);
-        EXPECT_EQ(doc->m_pCurrentSubject, &math);
+        EXPECT_EQ(doc->SubjectInFront(), &math);
         EXPECT_EQ(Texts(math), mathBefore);
     }
 }

@@ -225,7 +225,7 @@ void AttendanceCommands::OnPrintDailyJournal()
     // The months in one report, each from a new page: one print dialog, one document.
     const ReportFont font = ReportFont::FromProfile(AppState::Global().profile);
     const CGDoc& doc = *m_frame.Document();
-    const ReportHeader header = ReportHeader::FromClass(doc, doc.m_pCurrentSubject, AppState::Global());
+    const ReportHeader header = ReportHeader::FromClass(doc, doc.SubjectInFront(), AppState::Global());
     QPrinter& printer = m_frame.Printer();
     const ReportLayout layout = DailyJournalReport::Layout(
         attendance, *spans, header, FontMeasurer(font.font), ReportPrinter::MetricsFor(printer));

@@ -192,7 +192,7 @@ bool CGBStudentInfoPane::AddStudentAtEnd()
     if (!prompt || prompt->Ask(ProgramName::kTitle, kBottomAddAnother, Prompt::Icon::Question, Prompt::Buttons::YesNo) != Prompt::Answer::Yes)
         return false;
     const int row = int(m_doc.m_students.size());
-    if (!RosterEditor(m_doc).InsertStudents(row, 1, *m_doc.m_pCurrentSubject) || !RecordAt(m_doc, row))
+    if (!RosterEditor(m_doc).InsertStudents(row, 1, *m_doc.SubjectInFront()) || !RecordAt(m_doc, row))
         return false;
     if (m_frame)
         m_frame->ShowCategory(m_doc.m_currentCategory);

@@ -71,9 +71,9 @@ void InfoCommands::ShowAssignmentInformation(ClassWindow& frame)
 {
     CGDoc& doc = *frame.Document();
     const ClassWindow::GridCursor cursor = frame.Cursor();
-    if (!cursor || cursor.pane == ClassWindow::GridCursor::Pane::Names || !doc.m_pCurrentSubject)
+    if (!cursor || cursor.pane == ClassWindow::GridCursor::Pane::Names || !doc.SubjectInFront())
         return;
-    CGBCategory* category = doc.m_pCurrentSubject->Category(doc.m_currentCategory - 1);
+    CGBCategory* category = doc.SubjectInFront()->Category(doc.m_currentCategory - 1);
     // The first column without a current cell.
     const int column = std::max(0, cursor.column);
     // A pane over another list (an attendance month) has no assignments.

@@ -84,7 +84,7 @@ void RosterCommands::OnAddStudents()
         if (dialog.AboveSelection())
             position = std::max(0, m_grid.CurrentRow());
     }
-    if (!editor.InsertStudents(position, count, *doc.m_pCurrentSubject))
+    if (!editor.InsertStudents(position, count, *doc.SubjectInFront()))
         return;
     m_grid.Rebuild(1);
     for (int i = 0; i < count; ++i)
@@ -103,7 +103,7 @@ void RosterCommands::OnDeleteStudent()
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     const auto deleteWebInfo = [&](CGBStudentRecord& removed) { m_deleteWebInfo(doc, removed); };
-    if (RosterEditor(doc).DeleteStudent(row, deleteWebInfo, *doc.m_pCurrentSubject))
+    if (RosterEditor(doc).DeleteStudent(row, deleteWebInfo, *doc.SubjectInFront()))
         m_grid.Rebuild();
 }
 
@@ -123,7 +123,7 @@ void RosterCommands::OnSort(RosterSorter::Key key, bool selection)
         return;
     if (m_grid.GridInFront())
         m_frame.EndGridEdit();
-    if (RosterSorter(doc).Sort(key, first, last, *doc.m_pCurrentSubject))
+    if (RosterSorter(doc).Sort(key, first, last, *doc.SubjectInFront()))
         m_grid.Rebuild();
 }
 
@@ -146,7 +146,7 @@ void RosterCommands::OnTransferStudentIn()
 {
     const int first = m_grid.TargetRow();
     CGDoc& doc = m_grid.Doc();
-    if (first < 0 || !StudentTransfer(doc).StudentsIn(GridClipboard::Text(), first, *doc.m_pCurrentSubject))
+    if (first < 0 || !StudentTransfer(doc).StudentsIn(GridClipboard::Text(), first, *doc.SubjectInFront()))
         return;
     // A view of the students (the classroom's seats) shows the names that came in.
     Q_EMIT m_frame.StudentNamesChanged();

@@ -23,7 +23,7 @@ namespace {
 QStringList CategoryNames(const CGDoc& doc, const QString& unnamed)
 {
     QStringList names;
-    const CGBSubject* subject = doc.m_pCurrentSubject;
+    const CGBSubject* subject = doc.SubjectInFront();
     for (int k = 1; subject && k <= subject->m_categoryCount; ++k) {
         const CGBCategory* category = subject->Category(k);
         const QString name = category ? category->m_name : QString();
@@ -47,7 +47,7 @@ StructureCommands::StructureCommands(ClassWindow& frame)
     , m_grid(frame)
 {
     const auto editable = [this] { return m_frame.Document() != nullptr && !m_grid.AttendanceShown(); };
-    const auto subject = [this, editable] { return editable() && m_frame.Document()->m_pCurrentSubject; };
+    const auto subject = [this, editable] { return editable() && m_frame.Document()->SubjectInFront(); };
     const auto categories = [this, subject] { return subject() && ClassWindow::RealCategoryCount(m_frame.Document()) > 0; };
     SetRows({
         {.id = ID_CLASS_ADD_ASSIGNMENTS, .run = [this] { OnAssignments(true); }, .enabled = categories},
@@ -64,7 +64,7 @@ StructureCommands::StructureCommands(ClassWindow& frame)
 
 void StructureCommands::EditWeights()
 {
-    const CGBSubject* subject = m_grid.Doc().m_pCurrentSubject;
+    const CGBSubject* subject = m_grid.Doc().SubjectInFront();
     if (subject && subject->m_weighted && m_frame.CanRoute(ID_GRADING_CATEGORY_WEIGHTS))
         m_frame.RouteCommand(ID_GRADING_CATEGORY_WEIGHTS);
 }
@@ -78,7 +78,7 @@ void StructureCommands::OnAssignments(bool add)
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     StructureEditor editor(doc);
-    CGBSubject& subject = *doc.m_pCurrentSubject;
+    CGBSubject& subject = *doc.SubjectInFront();
     // Adding goes before the selected column (the first without one); deleting starts at
     // the 1-based selected column (0: none selected).
     const bool done = add ? editor.AddAssignments(subject, dialog.Choice(), std::max(column, 0))
@@ -93,7 +93,7 @@ void StructureCommands::OnAddCategory()
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     CGDoc& doc = m_grid.Doc();
-    if (!StructureEditor(doc).AddCategory(*doc.m_pCurrentSubject, dialog.Name(), dialog.Assignments()))
+    if (!StructureEditor(doc).AddCategory(*doc.SubjectInFront(), dialog.Name(), dialog.Assignments()))
         return;
     m_grid.Rebuild();
     EditWeights();
@@ -109,7 +109,7 @@ void StructureCommands::OnDeleteCategory()
     if (DialogRunner::Exec(dialog) != QDialog::Accepted || dialog.Selected() < 0)
         return;
     if (StructureEditor(doc).DeleteCategory(
-            *doc.m_pCurrentSubject, dialog.Selected() + 1, CGBDialogChangeWeights::Asking(&m_frame)))
+            *doc.SubjectInFront(), dialog.Selected() + 1, CGBDialogChangeWeights::Asking(&m_frame)))
         m_grid.Rebuild(1);
 }
 
@@ -129,7 +129,7 @@ void StructureCommands::OnChangeCategoryInfo()
 {
     CGDoc& doc = m_grid.Doc();
     StructureEditor editor(doc);
-    CGBSubject& subject = *doc.m_pCurrentSubject;
+    CGBSubject& subject = *doc.SubjectInFront();
     CGBDIALOGCHANGCATINFO dialog(editor.CategoryInfoRows(subject), doc.m_standardsBased, &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;

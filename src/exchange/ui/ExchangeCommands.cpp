@@ -106,7 +106,7 @@ QString ExchangeCommands::WriteFailureText(const QString& path, const QString& r
 ExportClass ExchangeCommands::Class() const
 {
     CGDoc& doc = *m_frame.Document();
-    return ExportClass::Of(doc, doc.m_pCurrentSubject);
+    return ExportClass::Of(doc, doc.SubjectInFront());
 }
 
 ExportClass ExchangeCommands::GradedClass() const
@@ -162,7 +162,7 @@ void ExchangeCommands::OnFileSaveSummaryAsWebPage()
 
 void ExchangeCommands::OnExportAssignmentCategory()
 {
-    CGBDialogPrintCategories dialog(PrintCategoriesChoice::FromSubject(m_frame.Document()->m_pCurrentSubject), &m_frame);
+    CGBDialogPrintCategories dialog(PrintCategoriesChoice::FromSubject(m_frame.Document()->SubjectInFront()), &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     const PrintCategoriesChoice choice = dialog.Result();
@@ -180,7 +180,7 @@ void ExchangeCommands::OnExportAssignmentCategory()
 
 void ExchangeCommands::OnExportHandheldAssignments()
 {
-    CGBExportCategories dialog(PrintCategoriesChoice::FromSubject(m_frame.Document()->m_pCurrentSubject), &m_frame);
+    CGBExportCategories dialog(PrintCategoriesChoice::FromSubject(m_frame.Document()->SubjectInFront()), &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     const std::vector<bool> flags = dialog.ExportFlags();

@@ -193,8 +193,8 @@ int ExchangeImports::ChooseSubject() const
 bool ExchangeImports::ChooseShownCategory(ImportOptions& options) const
 {
     const CGDoc& doc = *m_frame.Document();
-    options.subject = ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject);
-    return ChooseCategory(*doc.m_pCurrentSubject, options);
+    options.subject = ReportRequest::SubjectIndex(doc, doc.SubjectInFront());
+    return ChooseCategory(*doc.SubjectInFront(), options);
 }
 
 bool ExchangeImports::ChooseCategory(const CGBSubject& subject, ImportOptions& options) const
@@ -221,7 +221,7 @@ void ExchangeImports::Apply(const ImportPlan& change)
     change->Apply(doc);
     if (change->scores) {
         // The class shows the category the scores went into.
-        doc.m_pCurrentSubject = doc.m_subjects[std::size_t(change->scores->subject)].get();
+        doc.ShowSubject(*doc.m_subjects[std::size_t(change->scores->subject)]);
         doc.CalculateGrades(true);
         m_frame.ShowView(VIEW_GRID);
         m_frame.ShowCategory(change->scores->category + 1);

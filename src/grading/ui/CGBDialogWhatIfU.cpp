@@ -78,7 +78,7 @@ void CGBDialogWhatIfU::OnCalculate()
 {
     const WhatIfQuestion question{m_points->text(), m_target->text(), ChosenCategory()};
     const WhatIfQuestion::Answer answer
-        = question.Calculate(m_doc, *m_doc.m_pCurrentSubject, m_doc.Program(), Weighted());
+        = question.Calculate(m_doc, *m_doc.SubjectInFront(), m_doc.Program(), Weighted());
     if (!answer.refusal.isEmpty()) {
         if (Prompt* prompt = AppState::Global().prompt)
             prompt->Inform(ShellTexts::kApplicationTitle, answer.refusal, Prompt::Icon::Warning);

@@ -24,7 +24,7 @@ CGBDialogWhatIfW::CGBDialogWhatIfW(CGDoc& doc, QWidget* parent)
     : CGBDialogWhatIfU(doc, parent)
 {
     Body()->addWidget(new QLabel(QStringLiteral("Select an Assignment Category."), this));
-    const CGBSubject* subject = doc.m_pCurrentSubject;
+    const CGBSubject* subject = doc.SubjectInFront();
     if (!HasStudent() || !subject)
         return;
     auto* rows = new QWidget;

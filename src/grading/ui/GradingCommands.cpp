@@ -45,7 +45,7 @@ GradingCommands::GradingCommands(ClassWindow& frame)
 {
     const auto open = ClassCommandRules::ClassOpen(frame);
     const auto subject = ClassCommandRules::SubjectShown(frame);
-    const auto weighted = [subject, &frame] { return subject() && frame.Document()->m_pCurrentSubject->m_weighted; };
+    const auto weighted = [subject, &frame] { return subject() && frame.Document()->SubjectInFront()->m_weighted; };
     const auto command = [this](void (GradingCommands::*handler)()) { return [this, handler] { (this->*handler)(); }; };
     // A switch of what counts, followed by the new grades on screen.
     const auto toggle = [this, open](int id, std::function<void(CGDoc&)> change, std::function<bool()> checked) {
@@ -75,10 +75,10 @@ GradingCommands::GradingCommands(ClassWindow& frame)
             .run = command(&GradingCommands::OnExcuseCategories),
             .enabled = [subject, weighted] { return subject() && !weighted(); }},
         toggle(ID_GRADING_EXCUSE_EMPTY_CATEGORIES,
-            [](CGDoc& doc) { GradingOptions::ToggleExcuseEmptyCategories(doc, doc.m_pCurrentSubject); },
+            [](CGDoc& doc) { GradingOptions::ToggleExcuseEmptyCategories(doc, doc.SubjectInFront()); },
             [&frame] { return frame.Document() && frame.Document()->m_excuseEmptyCategories != 0; }),
         toggle(ID_GRADING_DONT_EXCUSE_MISSING,
-            [](CGDoc& doc) { GradingOptions::ToggleExcuseMissing(doc, doc.m_pCurrentSubject, doc.Program()); },
+            [](CGDoc& doc) { GradingOptions::ToggleExcuseMissing(doc, doc.SubjectInFront(), doc.Program()); },
             [] { return !AppState::Global().excuseMissingAssignments; }),
         {.id = ID_GRADING_SHOW_DECIMAL_PLACES, .run = command(&GradingCommands::OnShowDecimalPlaces), .enabled = subject},
         {.id = ID_GRADING_PERIOD_WEIGHTS,
@@ -99,8 +99,8 @@ void GradingCommands::OnCalculateGrades()
     m_frame.EndGridEdit();
     CGDoc& doc = *m_frame.Document();
     // The command calculates afresh even when the grades look up to date.
-    if (doc.m_pCurrentSubject)
-        GradeCalculator::Expire(*doc.m_pCurrentSubject);
+    if (doc.SubjectInFront())
+        GradeCalculator::Expire(*doc.SubjectInFront());
     doc.CalculateGrades(true);
     ShowNewGrades();
 }
@@ -108,7 +108,7 @@ void GradingCommands::OnCalculateGrades()
 void GradingCommands::OnDropLowScore()
 {
     CGDoc& doc = *m_frame.Document();
-    CGBSubject& subject = *doc.m_pCurrentSubject;
+    CGBSubject& subject = *doc.SubjectInFront();
     const auto counts = PerCategory<int>(subject, [](const CGBCategory& category) { return category.m_dropCount; });
     CDialogDropLowScore dialog(CategoryNames(subject), counts, &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
@@ -121,14 +121,14 @@ void GradingCommands::OnWeightedCategories()
 {
     CGDoc& doc = *m_frame.Document();
     CategoryWeightsStep::SwitchToWeighted(
-        doc, *doc.m_pCurrentSubject, CGBDialogChangeWeights::Asking(&m_frame), doc.Program().prompt);
+        doc, *doc.SubjectInFront(), CGBDialogChangeWeights::Asking(&m_frame), doc.Program().prompt);
     ShowNewGrades();
 }
 
 void GradingCommands::OnUnweightedPoints()
 {
     CGDoc& doc = *m_frame.Document();
-    GradingOptions::SwitchToUnweighted(doc, *doc.m_pCurrentSubject);
+    GradingOptions::SwitchToUnweighted(doc, *doc.SubjectInFront());
     ShowNewGrades();
 }
 
@@ -136,14 +136,14 @@ void GradingCommands::OnCategoryWeights()
 {
     CGDoc& doc = *m_frame.Document();
     CategoryWeightsStep::EditWeights(
-        doc, *doc.m_pCurrentSubject, CGBDialogChangeWeights::Asking(&m_frame), doc.Program().prompt);
+        doc, *doc.SubjectInFront(), CGBDialogChangeWeights::Asking(&m_frame), doc.Program().prompt);
     ShowNewGrades();
 }
 
 void GradingCommands::OnExcuseCategories()
 {
     CGDoc& doc = *m_frame.Document();
-    CGBSubject& subject = *doc.m_pCurrentSubject;
+    CGBSubject& subject = *doc.SubjectInFront();
     const auto excluded = PerCategory<bool>(subject, [](const CGBCategory& category) { return category.m_excluded != 0; });
     CGBExcuseCategories dialog(CategoryNames(subject), excluded, &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
@@ -160,7 +160,7 @@ void GradingCommands::OnShowDecimalPlaces()
     CGDoc& doc = *m_frame.Document();
     CGBDialogDecimalPlaces dialog(doc.m_decimalPlaces, &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted
-        || !GradingOptions::SetDecimalPlaces(doc, *doc.m_pCurrentSubject, dialog.Places()))
+        || !GradingOptions::SetDecimalPlaces(doc, *doc.SubjectInFront(), dialog.Places()))
         return;
     m_frame.RefreshGridGeometry();
     ShowNewGrades();
@@ -171,7 +171,7 @@ void GradingCommands::OnGradingPeriodWeights()
     QWidget* parent = m_frame.DialogParent();
     CGDoc& doc = *m_frame.Document();
     TermWeightsStep::Run(
-        doc, doc.m_pCurrentSubject, CGBDialogSetTermWeights::Asking(parent), doc.Program().prompt);
+        doc, doc.SubjectInFront(), CGBDialogSetTermWeights::Asking(parent), doc.Program().prompt);
     doc.m_rebuildPanes = 1;
     ShowNewGrades();
 }

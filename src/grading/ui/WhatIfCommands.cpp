@@ -21,7 +21,7 @@ WhatIfCommands::WhatIfCommands(ClassWindow& frame)
 void WhatIfCommands::OnWhatIf()
 {
     CGDoc& doc = *m_frame.Document();
-    if (doc.m_pCurrentSubject->m_weighted) {
+    if (doc.SubjectInFront()->m_weighted) {
         CGBDialogWhatIfW dialog(doc, &m_frame);
         DialogRunner::Exec(dialog);
         return;

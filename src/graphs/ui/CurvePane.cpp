@@ -47,7 +47,7 @@ CurvePane::CurvePane(ClassWindow& frame, int category, int column, QWidget* pare
     : QWidget(parent)
     , m_frame(frame)
     , m_doc(*frame.Document())
-    , m_curve(m_doc, m_doc.m_pCurrentSubject, category, column)
+    , m_curve(m_doc, m_doc.SubjectInFront(), category, column)
     , m_factor(new QLineEdit(this))
     , m_uncurved(new QLabel(this))
     , m_curved(new QLabel(this))
@@ -91,7 +91,7 @@ CurvePane::CurvePane(ClassWindow& frame, int category, int column, QWidget* pare
     m_table->verticalHeader()->hide();
     m_table->horizontalHeader()->setSectionResizeMode(NameColumn, QHeaderView::Stretch);
     layout->addWidget(m_table, 1);
-    auto* scale = new QLabel(GradeScales::GradingScaleTextOf(m_doc, m_doc.m_pCurrentSubject, false), this);
+    auto* scale = new QLabel(GradeScales::GradingScaleTextOf(m_doc, m_doc.SubjectInFront(), false), this);
     scale->setWordWrap(true);
     layout->addWidget(scale);
     Fill();
@@ -177,7 +177,7 @@ QString CurvePane::Html() const
         html += QStringLiteral("</tr>");
     }
     return html + QStringLiteral("</table><p>")
-        + GradeScales::GradingScaleTextOf(m_doc, m_doc.m_pCurrentSubject, false).toHtmlEscaped()
+        + GradeScales::GradingScaleTextOf(m_doc, m_doc.SubjectInFront(), false).toHtmlEscaped()
         + QStringLiteral("</p>");
 }
 

@@ -88,7 +88,7 @@ void GraphCommands::ShowCurve()
     // The Summary's cells are results the grades overwrite: there is nothing to curve.
     const ClassGraphs::Choice choice = GraphViews::ChoiceOf(m_frame);
     CGDoc& doc = *m_frame.Document();
-    if (!AssignmentChosen(true) || !ScoreCurve(doc, doc.m_pCurrentSubject, choice.category, choice.column).IsValid())
+    if (!AssignmentChosen(true) || !ScoreCurve(doc, doc.SubjectInFront(), choice.category, choice.column).IsValid())
         return Warn(ScoreCurve::kSelectAssignment);
     m_savedView = DisplayMode();
     Show(ID_GRADING_CURVE_ASSIGNMENT);

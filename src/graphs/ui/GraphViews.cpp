@@ -42,8 +42,8 @@ std::vector<ClassView> GraphViews::Entries()
             // A graph shows the grades of now: the class graphs count their letters.
             CGDoc& doc = *frame.Document();
             ReportGrades::Calculate(doc, AppState::Global().excuseMissingAssignments,
-                ReportGrades::SubjectShown(doc, ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject)));
-            return new GraphPane(ClassGraphs::Build(doc, doc.m_pCurrentSubject, kind, ChoiceOf(frame)), kind, frame);
+                ReportGrades::SubjectShown(doc, ReportRequest::SubjectIndex(doc, doc.SubjectInFront())));
+            return new GraphPane(ClassGraphs::Build(doc, doc.SubjectInFront(), kind, ChoiceOf(frame)), kind, frame);
         };
         views.push_back(view);
     }

@@ -292,11 +292,11 @@ void CChildFrame::FillTabs()
     int currentSubject = 0;
     for (std::size_t i = 0; i < m_doc->m_subjects.size(); ++i) {
         m_subjectTabs->addTab(PlainText::ForMnemonics(m_doc->m_subjects[i]->m_name));
-        if (m_doc->m_subjects[i].get() == m_doc->m_pCurrentSubject)
+        if (m_doc->m_subjects[i].get() == m_doc->SubjectInFront())
             currentSubject = int(i);
     }
     m_subjectTabs->setCurrentIndex(currentSubject);
-    const CGBSubject* subject = m_doc->m_pCurrentSubject;
+    const CGBSubject* subject = m_doc->SubjectInFront();
     if (!subject || subject->m_categories.empty())
         return;
     const ClassView* summary = Views().Summary(*m_doc);
@@ -310,7 +310,7 @@ void CChildFrame::FillTabs()
 
 int CChildFrame::ShownTab() const
 {
-    if (!m_doc || !m_doc->m_pCurrentSubject)
+    if (!m_doc || !m_doc->SubjectInFront())
         return -1;
     if (m_currentView == VIEW_GRID)
         return m_gridView ? -1 : std::max(0, m_doc->m_currentCategory - 1);
@@ -428,15 +428,15 @@ void CChildFrame::ShowWaitingReport()
 
 CChildFrame::Shown CChildFrame::ShownNow() const
 {
-    return {View(CurrentView()), m_doc ? m_doc->m_pCurrentSubject : nullptr, m_doc ? int(m_doc->m_currentCategory) : 0};
+    return {View(CurrentView()), m_doc ? m_doc->SubjectInFront() : nullptr, m_doc ? int(m_doc->m_currentCategory) : 0};
 }
 
 void CChildFrame::OnSelchangeSubjectTab(int index)
 {
     if (index < 0 || !m_doc || std::size_t(index) >= m_doc->m_subjects.size())
         return;
-    m_doc->m_pCurrentSubject = m_doc->m_subjects[std::size_t(index)].get();
-    if (m_doc->m_pCurrentSubject->m_categories.empty()) {
+    m_doc->ShowSubject(*m_doc->m_subjects[std::size_t(index)]);
+    if (m_doc->SubjectInFront()->m_categories.empty()) {
         const QSignalBlocker block(m_categoryTabs);
         while (m_categoryTabs->count() > 0)
             m_categoryTabs->removeTab(0);
@@ -561,7 +561,7 @@ bool CChildFrame::ShowCategoryOf(const CGBCategory& category)
         const auto found = std::find(categories.begin(), categories.end(), &category);
         if (found == categories.end())
             continue;
-        if (m_doc->m_subjects[s].get() != m_doc->m_pCurrentSubject)
+        if (m_doc->m_subjects[s].get() != m_doc->SubjectInFront())
             m_subjectTabs->setCurrentIndex(int(s));
         ShowView(VIEW_GRID);
         ShowCategory(int(found - categories.begin()) + 1);
@@ -577,7 +577,7 @@ void CChildFrame::ShowFirstCategory()
 
 void CChildFrame::ShowPanes(int category)
 {
-    if (!m_doc || !m_doc->m_pCurrentSubject)
+    if (!m_doc || !m_doc->SubjectInFront())
         return;
     if (category == m_doc->m_currentCategory && !m_doc->m_rebuildPanes)
         return;
@@ -929,9 +929,9 @@ void CChildFrame::UpdateMenus()
 
 void CChildFrame::UpdateStatus()
 {
-    if (!m_mainFrame || !m_doc || !m_doc->m_pCurrentSubject)
+    if (!m_mainFrame || !m_doc || !m_doc->SubjectInFront())
         return;
-    const CGBSubject& subject = *m_doc->m_pCurrentSubject;
+    const CGBSubject& subject = *m_doc->SubjectInFront();
     m_mainFrame->SetIndicatorText(1, GradingOptions::WeightingStatusText(subject));
     m_mainFrame->SetIndicatorText(2, GradingOptions::DropStatusText(subject));
 }

@@ -79,8 +79,8 @@ void CGBCellPane::OnInitialUpdate()
         m_columns = 1;
         m_rows = m_doc ? m_doc->m_studentCount : 0;
         m_columnWidth = m_doc ? m_doc->m_view.nameColumnWidth : 125;
-    } else if (m_doc && m_doc->m_pCurrentSubject) {
-        auto& categories = m_doc->m_pCurrentSubject->m_categories;
+    } else if (m_doc && m_doc->SubjectInFront()) {
+        auto& categories = m_doc->SubjectInFront()->m_categories;
         const std::size_t index
             = m_doc->m_currentCategory < 2 ? 0 : std::size_t(m_doc->m_currentCategory - 1);
         m_pCategory = index < categories.size() ? categories[index].get() : nullptr;
@@ -736,7 +736,7 @@ void CGBCellPane::scrollContentsBy(int, int)
 
 void CGBCellPane::AddCategoryItems(QMenu& menu) const
 {
-    PopupMenuItems::AddCategories(menu, m_doc ? m_doc->m_pCurrentSubject : nullptr);
+    PopupMenuItems::AddCategories(menu, m_doc ? m_doc->SubjectInFront() : nullptr);
 }
 
 void CGBCellPane::AddCommandItems(QMenu& menu, MenuResource resource) const
@@ -762,7 +762,7 @@ void CGBCellPane::ExecMenu(QMenu& menu, QPoint globalPoint)
 
 void CGBCellPane::ShowCellMenu(QPoint globalPoint)
 {
-    if (!m_doc || !m_doc->m_pCurrentSubject)
+    if (!m_doc || !m_doc->SubjectInFront())
         return;
     QMenu menu(this);
     AddCommandItems(menu, MENU_CELL_POPUP);

@@ -154,7 +154,7 @@ void CGBGradePane::OnChar(QChar c)
     // cell as it was.
     const TypedCharRule rule = TypingRule(m_currentCell);
     const auto isLetter
-        = [this](QChar ch) { return GradeScales::IsGradeLetterChar(m_doc->m_pCurrentSubject, ch); };
+        = [this](QChar ch) { return GradeScales::IsGradeLetterChar(m_doc->SubjectInFront(), ch); };
     if (!AcceptsTypedChar(rule, c, isLetter)) {
         GridStyle::Beep();
         if (rule != TypedCharRule::FreeText && AppState::Global().prompt)

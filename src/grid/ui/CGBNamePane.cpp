@@ -236,7 +236,7 @@ void CGBNamePane::OnEditPaste()
     if (CopiedWholeStudents()) {
         SetCopiedWholeStudents(false);
         EndEdit();
-        CGBSubject& shown = *m_doc->m_pCurrentSubject;
+        CGBSubject& shown = *m_doc->SubjectInFront();
         if (StudentTransfer(*m_doc).StudentsIn(GridClipboard::Text(), m_currentCell - 1, shown))
             InvalidateWindow();
         return;

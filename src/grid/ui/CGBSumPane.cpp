@@ -76,7 +76,7 @@ SummaryLayout CGBSumPane::LayoutFor(const CGDoc& doc, SummaryLayout::System syst
     const int categories = ClassWindow::RealCategoryCount(&doc);
     const int percent = PercentWidth();
     const int points = PointsWidth(doc.m_decimalPlaces);
-    const CGBSubject* subject = doc.m_pCurrentSubject;
+    const CGBSubject* subject = doc.SubjectInFront();
     if (!subject || subject->m_categories.empty())
         return SummaryLayout(system, categories, percent, points, terms);
     const SummaryLayout plain(system, categories, percent, points, terms);
@@ -87,9 +87,9 @@ SummaryLayout CGBSumPane::LayoutFor(const CGDoc& doc, SummaryLayout::System syst
 void CGBSumPane::OnInitialUpdate()
 {
     m_rowHeight = std::max(1, GridStyle::RowHeight());
-    if (!m_doc || !m_doc->m_pCurrentSubject || m_doc->m_pCurrentSubject->m_categories.empty())
+    if (!m_doc || !m_doc->SubjectInFront() || m_doc->SubjectInFront()->m_categories.empty())
         return;
-    m_pCategory = m_doc->m_pCurrentSubject->m_categories.front().get();
+    m_pCategory = m_doc->SubjectInFront()->m_categories.front().get();
     m_layout = LayoutFor(*m_doc, m_system);
     m_columns = m_layout->Columns();
     m_rows = m_doc->m_studentCount;
@@ -327,9 +327,9 @@ void CGBSumPane::PrintPage(QPainter& painter, const GridPrintContext& context)
 
 void CGBSumPane::OnLButtonDblClk(QPoint point)
 {
-    if (!m_layout || !m_doc || !m_doc->m_pCurrentSubject || m_rowHeight <= 0)
+    if (!m_layout || !m_doc || !m_doc->SubjectInFront() || m_rowHeight <= 0)
         return;
-    CGBSubject& subject = *m_doc->m_pCurrentSubject;
+    CGBSubject& subject = *m_doc->SubjectInFront();
     const QPoint at = point + ContentOffset();
     const int period = m_layout->TermBlockAt(at.x());
     // The last block, "Combined", is no period of its own.

@@ -74,17 +74,17 @@ void CGBSumPaneHeader::OnInitialUpdate()
     m_labelFont.setUnderline(true);
     m_smallFont = grid;
     m_smallFont.setPixelSize(std::max(1, pixels - 2));
-    if (!m_doc || !m_doc->m_pCurrentSubject || m_doc->m_pCurrentSubject->m_categories.empty())
+    if (!m_doc || !m_doc->SubjectInFront() || m_doc->SubjectInFront()->m_categories.empty())
         return;
-    m_pCategory = m_doc->m_pCurrentSubject->m_categories.front().get();
+    m_pCategory = m_doc->SubjectInFront()->m_categories.front().get();
     m_rows = m_doc->m_studentCount;
     m_layout = CGBSumPane::LayoutFor(*m_doc, m_system);
     m_assessed.clear();
     for (int i = 1; i <= m_layout->Categories(); ++i) {
-        CGBCategory* category = m_doc->m_pCurrentSubject->Category(i);
+        CGBCategory* category = m_doc->SubjectInFront()->Category(i);
         int count = 0;
         if (category && m_rows > 0 && m_system == SummaryLayout::System::Rubric) {
-            const CategoryScores scores(*category, m_doc->m_pCurrentSubject,
+            const CategoryScores scores(*category, m_doc->SubjectInFront(),
                 GradeCalculation::ProgramOptions(m_doc->Program()).excuseMissingAssignments);
             count = category->GetStudentStandardTotals(0, scores, true, false).scored;
         }

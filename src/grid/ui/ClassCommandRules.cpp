@@ -10,5 +10,5 @@ std::function<bool()> ClassCommandRules::ClassOpen(const ClassWindow& frame)
 
 std::function<bool()> ClassCommandRules::SubjectShown(const ClassWindow& frame)
 {
-    return [&frame] { return frame.Document() != nullptr && frame.Document()->m_pCurrentSubject != nullptr; };
+    return [&frame] { return frame.Document() != nullptr && frame.Document()->SubjectInFront() != nullptr; };
 }

@@ -44,7 +44,7 @@ void GridCommands::OnDisplayMode(int mode)
     CGBSplit& split = *m_frame.Split();
     CGBCellPane* body = split.Body();
     CGBCategory* category = body ? body->Category() : nullptr;
-    CGBSubject* subject = doc.m_pCurrentSubject;
+    CGBSubject* subject = doc.SubjectInFront();
     // The summary has no display modes: its bar hides the buttons.
     if (!category || !subject || category == subject->Category(0))
         return;

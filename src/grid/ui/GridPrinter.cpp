@@ -174,8 +174,8 @@ void GridPrinter::PrintGrid(QPainter& painter, const GridPrintContext& context, 
         // What the grid shows beyond its class (an attendance month's name).
         if (const QString title = split->Body()->PrintTitle(); !title.isEmpty())
             line += title + QStringLiteral("    ");
-        if (doc->m_pCurrentSubject)
-            line += doc->m_pCurrentSubject->m_name + QStringLiteral("    ");
+        if (doc->SubjectInFront())
+            line += doc->SubjectInFront()->m_name + QStringLiteral("    ");
         line += doc->m_info.termName + QStringLiteral("    ") + AppState::Global().TodayLongDate();
         painter.drawText(50, QFontMetrics(painter.font()).ascent(), line);
     }

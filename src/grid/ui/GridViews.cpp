@@ -15,7 +15,7 @@ namespace {
 
 bool Weighted(const CGDoc& doc)
 {
-    return doc.m_pCurrentSubject && doc.m_pCurrentSubject->m_weighted;
+    return doc.SubjectInFront() && doc.SubjectInFront()->m_weighted;
 }
 
 // The summary of one grading system; it calculates the grades first when Auto

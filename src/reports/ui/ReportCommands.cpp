@@ -145,7 +145,7 @@ ReportRequest ReportCommands::WindowRequest(const ClassWindow& frame, const Repo
 {
     CGDoc& doc = *frame.Document();
     const int subject
-        = kind.allSubjects ? ReportRequest::kAllSubjects : ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject);
+        = kind.allSubjects ? ReportRequest::kAllSubjects : ReportRequest::SubjectIndex(doc, doc.SubjectInFront());
     ReportRequest request = ReportRequest::For(doc, subject, AppState::Global());
     ReportGrades::CalculateFor(doc, kind, request);
     if (kind.Takes(ReportKind::kStudent) || kind.scope == ReportKind::Scope::Student)
@@ -191,14 +191,14 @@ void ReportCommands::OfferCustomizeReport()
     CGDoc& doc = *m_frame.Document();
     AppState& state = AppState::Global();
     Profile* profile = state.profile;
-    if (CustomizeReportChoice::FromClass(doc, doc.m_pCurrentSubject, profile).dontShowDialog)
+    if (CustomizeReportChoice::FromClass(doc, doc.SubjectInFront(), profile).dontShowDialog)
         return;
     // Asked when a report tab is shown: the profile is read afresh only for the dialog.
     state.ReadProfileAfresh();
-    CGBDialogCustomizeReport dialog(CustomizeReportChoice::FromClass(doc, doc.m_pCurrentSubject, profile), &m_frame);
+    CGBDialogCustomizeReport dialog(CustomizeReportChoice::FromClass(doc, doc.SubjectInFront(), profile), &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
-    dialog.Result().Apply(doc, doc.m_pCurrentSubject, profile);
+    dialog.Result().Apply(doc, doc.SubjectInFront(), profile);
     doc.SetModified(true, false);
 }
 
@@ -251,7 +251,7 @@ void ReportCommands::PrintSummary()
 void ReportCommands::PrintCategory(int category, int columns)
 {
     CGDoc& doc = *m_frame.Document();
-    doc.m_pCurrentSubject->m_categories[std::size_t(category)]->CalcPrintWidth();
+    doc.SubjectInFront()->m_categories[std::size_t(category)]->CalcPrintWidth();
     doc.m_rebuildPanes = 1;
     m_frame.ShowCategory(category + 1);
     m_frame.PrintOptions().columns = columns;
@@ -266,7 +266,7 @@ void ReportCommands::OnPrintGradeSummary()
 
 void ReportCommands::OnPrintAssignmentCategories()
 {
-    CGBDialogPrintCategories dialog(PrintCategoriesChoice::FromSubject(m_frame.Document()->m_pCurrentSubject), &m_frame);
+    CGBDialogPrintCategories dialog(PrintCategoriesChoice::FromSubject(m_frame.Document()->SubjectInFront()), &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     const PrintCategoriesChoice choice = dialog.Result();
@@ -301,7 +301,7 @@ void ReportCommands::OnPrintGrid()
 
 void ReportCommands::OnPrintGradebook()
 {
-    const PrintCategoriesChoice choice = PrintCategoriesChoice::FromSubject(m_frame.Document()->m_pCurrentSubject);
+    const PrintCategoriesChoice choice = PrintCategoriesChoice::FromSubject(m_frame.Document()->SubjectInFront());
     const auto categories = std::count_if(
         choice.rows.begin(), choice.rows.end(), [](const auto& row) { return row.assignments > 0; });
     // The summary and the categories print under a progress window the teacher can stop,
@@ -398,8 +398,8 @@ void ReportCommands::OnPrintAssignmentInformation()
     if (profile)
         AssignmentInfoReport::WriteItems(*profile, items.Items());
     QStringList names;
-    for (int k = 1; k <= doc.m_pCurrentSubject->m_categoryCount; ++k)
-        names << doc.m_pCurrentSubject->Category(k)->GetName();
+    for (int k = 1; k <= doc.SubjectInFront()->m_categoryCount; ++k)
+        names << doc.SubjectInFront()->Category(k)->GetName();
     CGBPrintAssignmentInformation categories(names, &m_frame);
     if (DialogRunner::Exec(categories) != QDialog::Accepted)
         return;
@@ -444,7 +444,7 @@ void ReportCommands::OnPrintCollatedReports()
     doc.CalculateAllSubjects();
     CancelableProgress progress(kPrintingReports);
     StudentReportRun run(doc, kinds, *students,
-        ReportRequest::For(doc, ReportRequest::SubjectIndex(doc, doc.m_pCurrentSubject), AppState::Global()));
+        ReportRequest::For(doc, ReportRequest::SubjectIndex(doc, doc.SubjectInFront()), AppState::Global()));
     if (!run.Decide(&progress))
         return;
     progress.Hide(); // the print dialog comes before the pages

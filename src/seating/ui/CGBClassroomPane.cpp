@@ -122,7 +122,7 @@ void CGBClassroomPane::InitSeats()
     for (CGBSeatPane* pane : m_seatPanes)
         delete pane;
     m_seatPanes.clear();
-    m_model->InitSeats(m_doc.m_pCurrentSubject);
+    m_model->InitSeats(m_doc.SubjectInFront());
     const ClassroomScreen& screen = m_model->Geometry().Screen();
     m_room->setFixedSize(screen.width, screen.height);
     MakeSeatPanes();
@@ -166,7 +166,7 @@ void CGBClassroomPane::Randomize()
 void CGBClassroomPane::GroupByAbility(const std::function<int()>& askGroupSize)
 {
     EndCurrentEdit();
-    SeatOrders(*m_model, m_random).GroupByAbility(m_doc.m_pCurrentSubject, askGroupSize);
+    SeatOrders(*m_model, m_random).GroupByAbility(m_doc.SubjectInFront(), askGroupSize);
     Refresh();
 }
 
@@ -213,7 +213,7 @@ void CGBClassroomPane::SelectArrangement(int index)
 void CGBClassroomPane::ShowAssignment(int category, int column)
 {
     EndCurrentEdit();
-    m_model->ShowAssignment(m_doc.m_pCurrentSubject, category, column);
+    m_model->ShowAssignment(m_doc.SubjectInFront(), category, column);
     Refresh();
     if (CGBSeatPane* current = CurrentSeatPane())
         current->BeginScoreEdit();
@@ -222,7 +222,7 @@ void CGBClassroomPane::ShowAssignment(int category, int column)
 void CGBClassroomPane::DisplayAssignment(int category, const AssignmentChooser& choose,
     const AssignmentDescriber& describe)
 {
-    CGBSubject* subject = m_doc.m_pCurrentSubject;
+    CGBSubject* subject = m_doc.SubjectInFront();
     if (!subject || category < 0 || std::size_t(category) >= subject->m_categories.size())
         return;
     if (m_doc.m_view.smallSeats) {
@@ -254,14 +254,14 @@ void CGBClassroomPane::DisplayAssignment(int category, const AssignmentChooser& 
 void CGBClassroomPane::ShowSeatSummaries()
 {
     EndCurrentEdit();
-    m_model->ShowSeatSummaries(m_doc.m_pCurrentSubject);
+    m_model->ShowSeatSummaries(m_doc.SubjectInFront());
     Refresh();
 }
 
 void CGBClassroomPane::RefreshSeatNames()
 {
     EndCurrentEdit();
-    m_model->RefreshSeatNames(m_doc.m_pCurrentSubject);
+    m_model->RefreshSeatNames(m_doc.SubjectInFront());
     Refresh();
 }
 
@@ -356,7 +356,7 @@ void CGBClassroomPane::ShowMenu(QPoint globalPoint, CGBSeatPane* seat)
         PopupMenuItems::AddCommands(menu, MENU_STUDENT_POPUP, [seated](int) { return seated; });
     }
     PopupMenuItems::AddClassroom(menu);
-    PopupMenuItems::AddCategories(menu, m_doc.m_pCurrentSubject);
+    PopupMenuItems::AddCategories(menu, m_doc.SubjectInFront());
     const std::optional<int> id = PopupMenuItems::Exec(menu, globalPoint);
     if (id == ID_STUDENT_INFO && seat)
         EditStudent(*seat);

@@ -39,7 +39,7 @@ void CGBSeatEditPane::keyPressEvent(QKeyEvent* event)
     }
     const ClassroomSeat& seat = m_seat.Seat();
     CGDoc& doc = m_seat.Classroom().Document();
-    switch (SeatScore::CheckTypedChar(doc.m_pCurrentSubject, seat.student, seat.cell, text[0])) {
+    switch (SeatScore::CheckTypedChar(doc.SubjectInFront(), seat.student, seat.cell, text[0])) {
     case SeatScore::Typed::Drop:
         return;
     case SeatScore::Typed::Invalid:

@@ -79,7 +79,7 @@ void CGBSeatPane::EndScoreEdit()
     m_editor->hide();
     CGDoc& doc = m_classroom.Document();
     if (m_seat.cell && SeatScore::Store(doc, *m_seat.cell, typed))
-        m_classroom.Model().RefreshSeatValue(doc.m_pCurrentSubject, m_seat);
+        m_classroom.Model().RefreshSeatValue(doc.SubjectInFront(), m_seat);
     update();
 }
 

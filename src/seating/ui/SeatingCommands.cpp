@@ -33,9 +33,9 @@ std::optional<QString> ArrangementName(const ClassWindow& frame, std::size_t ind
 std::optional<QString> CategoryName(const ClassWindow& frame, std::size_t index)
 {
     const CGDoc* doc = frame.Document();
-    if (!doc || !doc->m_pCurrentSubject || index >= doc->m_pCurrentSubject->m_categories.size())
+    if (!doc || !doc->SubjectInFront() || index >= doc->SubjectInFront()->m_categories.size())
         return std::nullopt;
-    return doc->m_pCurrentSubject->m_categories[index]->GetName();
+    return doc->SubjectInFront()->m_categories[index]->GetName();
 }
 
 } // namespace

@@ -27,7 +27,7 @@ SetupCommands::SetupCommands(ClassWindow& frame)
 void SetupCommands::OnGradingScale()
 {
     CGDoc& doc = *m_frame.Document();
-    CGBSubject& subject = *doc.m_pCurrentSubject;
+    CGBSubject& subject = *doc.SubjectInFront();
     const ScaleForm form = GradingScaleEdit::Form(doc, subject);
     std::unique_ptr<GradeScaleDialog> dialog;
     if (doc.m_standardsBased)
@@ -47,7 +47,7 @@ void SetupCommands::OnClassAddSubject()
         return;
     CGDoc& doc = *m_frame.Document();
     DialogSetupPages pages(&m_frame);
-    if (!SubjectAdder(doc, pages).Add(dialog.Form(), *doc.m_pCurrentSubject))
+    if (!SubjectAdder(doc, pages).Add(dialog.Form(), *doc.SubjectInFront()))
         return;
     doc.m_rebuildPanes = 1;
     m_frame.ShowView(VIEW_GRID);

@@ -153,7 +153,7 @@ void CGBStudentReportPane::OnShowIds()
 void CGBStudentReportPane::OnCustomizeReport()
 {
     CGDoc& doc = *Frame().Document();
-    CGBSubject* subject = doc.m_pCurrentSubject;
+    CGBSubject* subject = doc.SubjectInFront();
     Profile* profile = AppState::Global().profile;
     AppState::Global().ReadProfileAfresh();
     CGBDialogCustomizeReport dialog(CustomizeReportChoice::FromClass(doc, subject, profile), this);

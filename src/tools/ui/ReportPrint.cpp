@@ -156,9 +156,9 @@ int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, co
     const bool category = kind.command == 0;
     // The window shows the subject of --subject, as the teacher would choose it first.
     if (request.subject >= 0 && request.subject < int(doc->m_subjects.size()))
-        doc->m_pCurrentSubject = doc->m_subjects[std::size_t(request.subject)].get();
-    if (category && (!doc->m_pCurrentSubject || request.category < 1
-                        || request.category > doc->m_pCurrentSubject->m_categoryCount))
+        doc->ShowSubject(*doc->m_subjects[std::size_t(request.subject)]);
+    if (category && (!doc->SubjectInFront() || request.category < 1
+                        || request.category > doc->SubjectInFront()->m_categoryCount))
         return run.Usage();
     const std::optional<CommandAnswers> answers
         = AnswersFor(run, kind.command, *doc, request.showNumbers);
@@ -166,7 +166,7 @@ int PrintGrid(ToolRun& run, const GridKind& kind, std::unique_ptr<CGDoc> doc, co
         return ToolRun::UsageError;
     // A saved file may hold averages of before its last edits: the Summary printed is
     // calculated first, and a calculation of the subject that stops prints nothing.
-    const int shown = ReportRequest::SubjectIndex(*doc, doc->m_pCurrentSubject);
+    const int shown = ReportRequest::SubjectIndex(*doc, doc->SubjectInFront());
     if (kind.grades && !ReportGrades::Calculate(*doc, request.excuseMissing, ReportGrades::SubjectShown(*doc, shown)))
         return run.Stop();
     CMainFrame main;

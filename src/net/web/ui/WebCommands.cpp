@@ -77,7 +77,7 @@ WebCommands::WebCommands(ClassWindow& frame, WebSession& session)
             .run =
                 [this, kind] {
                     const CGDoc* doc = m_frame.Document();
-                    const int subject = doc ? ReportRequest::SubjectIndex(*doc, doc->m_pCurrentSubject) : 0;
+                    const int subject = doc ? ReportRequest::SubjectIndex(*doc, doc->SubjectInFront()) : 0;
                     Run<WebUploads>([kind, subject](WebUploads& uploads) { uploads.UploadReports(kind, subject); });
                 },
             .enabled =
