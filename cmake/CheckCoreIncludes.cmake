@@ -8,13 +8,15 @@
 #   first argument of a ...Kind("...", ...) factory), is compared with a name, looked up by
 #   Find or made the key of a table row of numbered choices ({"name", 2, ...}) anywhere but
 #   in the descriptor's file: everything about a kind is said in its descriptor;
-# - a core file names the subject in front (ClassRecords::m_pCurrentSubject) or calculates it
-#   by the one-argument CalculateGrades(invalidate): a core operation works on the subject its
-#   caller (a window, a tool's verb) hands it. The class keeps which subject it shows in the
-#   records (model/ClassRecords.h, .cpp), the class document (document/CGDoc.cpp) and its file's
-#   reader (document/ClassFileSerializer.cpp) alone.
-# These rules read the sources' text. What the core may read and call is checked on what its
-# compiler read and made (cmake/CheckCoreReads.cmake).
+# - a core file names the subject in front (ClassRecords::m_pCurrentSubject or SubjectInFront)
+#   or calculates it by the one-argument CalculateGrades(invalidate): a core operation works on
+#   the subject its caller (a window, a tool's verb) hands it. The class keeps which subject it
+#   shows in the records (model/ClassRecords.h, .cpp), the class document (document/CGDoc.cpp)
+#   and its file's reader (document/ClassFileSerializer.cpp) alone.
+# These rules read the sources' text, and a text rule misses what a macro, a line splice or a
+# pointer to a member spells. What the core may read and call is checked on what its compiler
+# read and made (cmake/CheckCoreReads.cmake); the field of the subject in front is private to
+# its keepers, and its reading and the shorthand are defined for the programs only.
 # Run with -DSRC=<folder of the sources>.
 cmake_policy(SET CMP0057 NEW) # if(... IN_LIST ...)
 file(GLOB_RECURSE sources RELATIVE "${SRC}" "${SRC}/*.h" "${SRC}/*.cpp")
@@ -65,11 +67,15 @@ foreach(f IN LISTS sources)
   endforeach()
   if(NOT f MATCHES "(^|/)ui/" AND NOT f MATCHES "^(shell|widgets|classwindow|app|tools|program)/"
      AND NOT f IN_LIST subjectKeepers)
-    string(REGEX REPLACE "//[^\n]*" "" code "${text}")
-    if(code MATCHES "m_pCurrentSubject")
-      list(APPEND bad "${f}: names the subject in front (m_pCurrentSubject): a core operation takes the subject from its caller")
+    # The code without its characters and strings (which may hold a // or a quote) and then
+    # without its comments.
+    string(REGEX REPLACE "'([^'\\\\\n]|\\\\.)'" "''" code "${text}")
+    string(REGEX REPLACE "\"([^\"\\\\\n]|\\\\.)*\"" "\"\"" code "${code}")
+    string(REGEX REPLACE "//[^\n]*" "" code "${code}")
+    if(code MATCHES "(m_pCurrentSubject|SubjectInFront)")
+      list(APPEND bad "${f}: names the subject in front (${CMAKE_MATCH_1}): a core operation takes the subject from its caller")
     endif()
-    if(code MATCHES "CalculateGrades\\( *[A-Za-z_]+ *\\)")
+    if(code MATCHES "(^|[^A-Za-z0-9_])CalculateGrades\\([^,()]+\\)")
       list(APPEND bad "${f}: calculates the subject in front (CalculateGrades(invalidate)): a core operation calculates the subject its caller hands it")
     endif()
   endif()

@@ -3,11 +3,15 @@
 # - the dependency record of a core object (what the compiler read to make it) lists a
 #   header of the window side (anything under a ui/ folder, shell/, widgets/, classwindow/
 #   or app/) or of a Qt module the core does not link, however the include was spelled
-#   (through .., through a header or an included fragment, from Qt's root);
+#   (through .., through a header or an included fragment, from Qt's root, through a
+#   symbolic link), wherever the sources lie (a path with spaces or brackets in it);
 # - an include directory of the core holds, or is, the folder of a Qt module the core does
 #   not link;
-# - an object of the core calls the program's global state, AppState::Global(), which only
-#   the programs define: the core reads the program it is handed.
+# - the core's library calls or defines what only the programs define: the program's global
+#   state, AppState::Global() (the core reads the program it is handed), or the subject a
+#   class shows in front, ClassRecords::SubjectInFront() and the shorthand
+#   ClassRecords::CalculateGrades(bool) (a core operation works on the subject its caller
+#   hands it).
 # Run with
 #   -DSRC=<folder of the sources>
 #   -DRECORDS=<file naming the dependency records to read, one a line>
@@ -24,26 +28,40 @@ string(REPLACE "|" ";" modules "${MODULES}")
 string(REPLACE "|" ";" includeDirs "${INCLUDE_DIRS}")
 cmake_path(NORMAL_PATH SRC)
 string(REGEX REPLACE "/$" "" src "${SRC}")
+file(REAL_PATH "${src}" realSrc)
+# The sources' folders as patterns: a path may hold what a pattern reads as an operator.
+set(srcPatterns "")
+foreach(folder IN ITEMS "${src}" "${realSrc}")
+  string(REGEX REPLACE "([][.*+?^$|()\\])" "\\\\\\1" pattern "${folder}")
+  list(APPEND srcPatterns "${pattern}")
+endforeach()
+list(JOIN srcPatterns "|" srcPatterns)
 set(bad "")
 
-# Why PATH may not be read by the core, or nothing when it may.
+# Why PATH may not be read by the core, or nothing when it may: as the compiler named it and
+# as it lies once every symbolic link on it is followed.
 function(refusal path out)
   set(why "")
   cmake_path(NORMAL_PATH path)
-  string(LENGTH "${src}/" srcLength)
-  string(SUBSTRING "${path}" 0 ${srcLength} head)
-  if(head STREQUAL "${src}/")
-    string(SUBSTRING "${path}" ${srcLength} -1 relative)
-    if(relative MATCHES "(^|/)ui/" OR relative MATCHES "^(shell|widgets|classwindow|app)/")
-      set(why "${relative}, a header of the window side")
+  file(REAL_PATH "${path}" resolved)
+  foreach(form IN ITEMS "${path}" "${resolved}")
+    foreach(folder IN ITEMS "${src}" "${realSrc}")
+      string(LENGTH "${folder}/" length)
+      string(SUBSTRING "${form}" 0 ${length} head)
+      if(head STREQUAL "${folder}/")
+        string(SUBSTRING "${form}" ${length} -1 relative)
+        if(relative MATCHES "(^|/)ui/" OR relative MATCHES "^(shell|widgets|classwindow|app)/")
+          set(${out} "${relative}, a header of the window side" PARENT_SCOPE)
+          return()
+        endif()
+      endif()
+    endforeach()
+    if(form MATCHES "(^|/)Qt([A-Za-z0-9]+)/" AND NOT CMAKE_MATCH_2 IN_LIST modules)
+      set(${out} "${form}, a header of Qt${CMAKE_MATCH_2}, a module the core does not link" PARENT_SCOPE)
+      return()
     endif()
-  elseif(path MATCHES "(^|/)Qt([A-Za-z0-9]+)/")
-    set(module "${CMAKE_MATCH_2}")
-    if(NOT module IN_LIST modules)
-      set(why "${path}, a header of Qt${module}, a module the core does not link")
-    endif()
-  endif()
-  set(${out} "${why}" PARENT_SCOPE)
+  endforeach()
+  set(${out} "" PARENT_SCOPE)
 endfunction()
 
 file(STRINGS "${RECORDS}" records)
@@ -54,12 +72,16 @@ foreach(record IN LISTS records)
   endif()
   file(READ "${record}" text)
   # A make rule: "object: source header ... \" over lines; the object's name ends in a colon.
-  string(REGEX MATCHALL "[^ \t\r\n\\\\]+" paths "${text}")
+  # A space in a path is written "\ ", a # "\#" and a $ "$$".
+  string(REGEX REPLACE "\\\\\r?\n" " " text "${text}")
+  string(REGEX MATCHALL "([^ \t\r\n\\\\]|\\\\[^\r\n])+" paths "${text}")
+  list(TRANSFORM paths REPLACE "\\\\([ #])" "\\1")
+  list(TRANSFORM paths REPLACE "\\$\\$" "$")
   list(FILTER paths EXCLUDE REGEX ":$")
   list(REMOVE_DUPLICATES paths)
   # Only a path in the sources, through a Qt module's folder or with a . or .. in it can be
   # refused; the rest (the standard library, OpenSSL) is read as it comes.
-  list(FILTER paths INCLUDE REGEX "(^${src}/|(^|/)Qt[A-Za-z0-9]+/|(^|/)\\.\\.?/)")
+  list(FILTER paths INCLUDE REGEX "(^(${srcPatterns})/|(^|/)Qt[A-Za-z0-9]+/|(^|/)\\.\\.?/)")
   list(FILTER paths EXCLUDE REGEX "^[^.]*/Qt(${MODULES})/[^/]*$")
   foreach(path IN LISTS paths)
     refusal("${path}" why)
@@ -84,15 +106,26 @@ foreach(dir IN LISTS includeDirs)
   endif()
 endforeach()
 
+# What only the programs define, each with why the core may not call it; a definition of
+# it in the core would stand in for the programs' one.
+set(programsOnly
+  "AppState::Global()|the core reads the program it is handed"
+  "ClassRecords::SubjectInFront() const|a core operation works on the subject its caller hands it"
+  "ClassRecords::CalculateGrades(bool)|a core operation calculates the subject its caller hands it")
 if(LIBRARY)
-  execute_process(COMMAND "${NM}" -C --undefined-only "${LIBRARY}" OUTPUT_VARIABLE symbols
-    COMMAND_ERROR_IS_FATAL ANY)
-  if(symbols MATCHES "AppState::Global\\(\\)")
-    list(APPEND bad "${LIBRARY} calls AppState::Global(); the core reads the program it is handed")
-  endif()
+  execute_process(COMMAND "${NM}" -C "${LIBRARY}" OUTPUT_VARIABLE symbols COMMAND_ERROR_IS_FATAL ANY)
+  foreach(entry IN LISTS programsOnly)
+    string(REPLACE "|" ";" entry "${entry}")
+    list(GET entry 0 symbol)
+    list(GET entry 1 why)
+    string(FIND "${symbols}" " ${symbol}\n" at)
+    if(at GREATER -1)
+      list(APPEND bad "${LIBRARY} calls or defines ${symbol}; ${why}")
+    endif()
+  endforeach()
 endif()
 
 if(bad)
   string(REPLACE ";" "\n" bad "${bad}")
-  message(FATAL_ERROR "The core read or called what it must not (no window-side header, no header of a Qt module it does not link, no call of the program's global state):\n${bad}")
+  message(FATAL_ERROR "The core read or called what it must not (no window-side header, no header of a Qt module it does not link, no call of what only the programs define):\n${bad}")
 endif()

@@ -1,9 +1,11 @@
 # Plants core sources that include a window-side header or a header of a GUI module, spelled
-# every way a text match misses, and shows each refused: either the core's compiler cannot
-# find it on the core's include path, or what the compiler read (its dependency record) fails
-# the check of what the core read. The same spellings with Qt's root include folder on the
-# path, as the core had it, compile and the check refuses them. A planted call of the
-# program's global state is refused from the object the compiler made. Core headers pass.
+# every way a text match misses (in a tree whose path holds a space, through a symbolic link
+# too), and shows each refused: either the core's compiler cannot find it on the core's
+# include path, or what the compiler read (its dependency record) fails the check of what the
+# core read. The same spellings with Qt's root include folder on the path, as the core had it,
+# compile and the check refuses them. A planted call of the program's global state, and a
+# reading of the subject in front however spelled, is refused by the compiler or from the
+# object it made. Core headers, and a subject handed in, pass.
 # Run with -DCHECK=<cmake/CheckCoreReads.cmake> -DSRC=<the sources> -DCXX=<the compiler>
 # -DINCLUDE_DIRS=<the core's include directories, separated by |> -DDEFINES=<the core's
 # definitions, separated by |> -DMODULES=<the Qt modules the core links> -DQT_ROOT=<Qt's root
@@ -28,34 +30,49 @@ function(plant case text)
   endwhile()
 endfunction()
 
-# expect(CASE HOW [REGEX] [ROOT]): compiles CASE's Planted.cpp with the core's flags (and Qt's
-# root folder on the path with ROOT) and runs the check on what it read. HOW is
-# - COMPILER: the compiler cannot read it;
+# expect(CASE HOW [REGEX] [ROOT] [OWN_TREE] [OBJECT]): compiles CASE's Planted.cpp with the
+# core's flags (and Qt's root folder on the path with ROOT) and runs the check on what it
+# read. With OWN_TREE the case's folder is the tree of sources, checked and on the path alone;
+# with OBJECT the compiler makes the object and the check reads its symbols too. HOW is
+# - COMPILER: the compiler cannot read it, with an error matching REGEX;
 # - CHECK: it compiles and the check refuses it with a message matching REGEX;
 # - PASS: it compiles and the check passes it.
 function(expect case how)
-  set(regex "${ARGV2}")
-  set(caseFlags ${flags} "-I${WORK}/${case}")
-  foreach(dir IN LISTS includeDirs)
-    list(APPEND caseFlags "-I${dir}")
-  endforeach()
-  if(ARGV3 STREQUAL "ROOT")
+  cmake_parse_arguments(PARSE_ARGV 2 arg "ROOT;OWN_TREE;OBJECT" "" "")
+  set(regex "${arg_UNPARSED_ARGUMENTS}")
+  set(tree "${WORK}/${case}")
+  set(caseFlags ${flags} "-I${tree}")
+  set(checked "${SRC}")
+  set(caseIncludeDirs "${INCLUDE_DIRS}")
+  if(arg_OWN_TREE)
+    set(checked "${tree}")
+    set(caseIncludeDirs "${tree}")
+  else()
+    foreach(dir IN LISTS includeDirs)
+      list(APPEND caseFlags "-I${dir}")
+    endforeach()
+  endif()
+  if(arg_ROOT)
     list(APPEND caseFlags "-I${QT_ROOT}")
   endif()
-  # Only the call of the global state needs an object made; the others are read only.
-  set(object "${WORK}/${case}/Planted.cpp.o")
+  # Only a case that calls what the programs define needs an object made; the others are
+  # read only.
+  set(object "${tree}/Planted.cpp.o")
   set(make -E)
   set(library "")
-  if(case STREQUAL "global")
+  if(arg_OBJECT)
     set(make -c)
     set(library "-DLIBRARY=${object}")
   endif()
-  execute_process(COMMAND "${CXX}" ${caseFlags} ${make} -MD -MT "${object}" -MF "${WORK}/${case}/Planted.cpp.o.read"
-      -o "${object}" "${WORK}/${case}/net/mail/Planted.cpp"
+  execute_process(COMMAND "${CXX}" ${caseFlags} ${make} -MD -MT "${object}" -MF "${tree}/Planted.cpp.o.read"
+      -o "${object}" "${tree}/net/mail/Planted.cpp"
     RESULT_VARIABLE compiled OUTPUT_QUIET ERROR_VARIABLE compilerOutput)
+  string(REPLACE " " "[ \n]+" regex "${regex}")
   if(how STREQUAL "COMPILER")
     if(compiled EQUAL 0)
       list(APPEND failures "${case}: the core's compiler read it")
+    elseif(regex AND NOT compilerOutput MATCHES "${regex}")
+      list(APPEND failures "${case}: expected a compiler error matching '${regex}', got:\n${compilerOutput}")
     endif()
     set(failures ${failures} PARENT_SCOPE)
     return()
@@ -65,11 +82,10 @@ function(expect case how)
     set(failures ${failures} PARENT_SCOPE)
     return()
   endif()
-  file(WRITE "${WORK}/${case}/records.txt" "${WORK}/${case}/Planted.cpp.o.read\n")
-  execute_process(COMMAND "${CMAKE_COMMAND}" "-DSRC=${SRC}" "-DRECORDS=${WORK}/${case}/records.txt"
-      "-DMODULES=${MODULES}" "-DINCLUDE_DIRS=${INCLUDE_DIRS}" ${library} "-DNM=${NM}" -P "${CHECK}"
+  file(WRITE "${tree}/records.txt" "${tree}/Planted.cpp.o.read\n")
+  execute_process(COMMAND "${CMAKE_COMMAND}" "-DSRC=${checked}" "-DRECORDS=${tree}/records.txt"
+      "-DMODULES=${MODULES}" "-DINCLUDE_DIRS=${caseIncludeDirs}" ${library} "-DNM=${NM}" -P "${CHECK}"
     RESULT_VARIABLE result ERROR_VARIABLE output OUTPUT_QUIET)
-  string(REPLACE " " "[ \n]+" regex "${regex}")
   if(how STREQUAL "PASS" AND NOT result EQUAL 0)
     list(APPEND failures "${case}: refused a sound source:\n${output}")
   elseif(how STREQUAL "CHECK" AND (result EQUAL 0 OR NOT output MATCHES "${regex}"))
@@ -122,7 +138,51 @@ endif()
 
 # A call of the program's global state, however it is spelled, is in the object.
 plant(global "#include \"platform/AppState.h\"\n#define STATE AppState::\nbool Excused() { return STATE Global ().excuseMissingAssignments; }")
-expect(global CHECK "Planted.cpp.o calls AppState::Global\\(\\)")
+expect(global CHECK "Planted.cpp.o calls or defines AppState::Global\\(\\)" OBJECT)
+
+# Wherever the sources lie (a folder whose name holds a space, brackets and a plus) and
+# however a window-side header is reached (a symbolic link in a core folder, to the header
+# or to its folder), it is refused; a core header there passes.
+set(tree "My Projects (v2+)")
+set(windowSide shell/MessageBoxPrompt.h "#pragma once" widgets/PlainText.h "#pragma once")
+plant("${tree}/window" "#include \"shell/MessageBoxPrompt.h\"" ${windowSide})
+expect("${tree}/window" CHECK "Planted.cpp read shell/MessageBoxPrompt.h, a header of the window side" OWN_TREE)
+plant("${tree}/core" "#include \"model/Records.h\"" model/Records.h "#pragma once")
+expect("${tree}/core" PASS OWN_TREE)
+plant("${tree}/linked-header" "#include \"net/mail/Prompt.h\"" ${windowSide})
+file(CREATE_LINK "${WORK}/${tree}/linked-header/shell/MessageBoxPrompt.h"
+  "${WORK}/${tree}/linked-header/net/mail/Prompt.h" SYMBOLIC)
+expect("${tree}/linked-header" CHECK "Planted.cpp read shell/MessageBoxPrompt.h, a header of the window side" OWN_TREE)
+plant("${tree}/linked-folder" "#include \"net/text/PlainText.h\"" ${windowSide})
+file(CREATE_LINK ../widgets "${WORK}/${tree}/linked-folder/net/text" SYMBOLIC)
+expect("${tree}/linked-folder" CHECK "Planted.cpp read widgets/PlainText.h, a header of the window side" OWN_TREE)
+
+# Which subject a class shows in front is the window's and the tool's verbs' to read: a core
+# source that reads it, or calculates it by the one-argument shorthand, is refused however
+# it is spelled, by the compiler (the field is private to the class and its keepers) or from
+# the object (the reading and the shorthand are defined for the programs only).
+set(records "#include \"model/ClassRecords.h\"\nstruct Options { bool invalidate; };\n")
+set(onlyForPrograms "Planted.cpp.o calls or defines ClassRecords::")
+plant(shorthand-negated "${records}void Calc(ClassRecords& doc, bool stale) { doc.CalculateGrades(!stale); }")
+expect(shorthand-negated CHECK "${onlyForPrograms}CalculateGrades\\(bool\\)" OBJECT)
+plant(shorthand-member "${records}void Calc(ClassRecords& doc, const Options& o) { doc.CalculateGrades(o.invalidate); }")
+expect(shorthand-member CHECK "${onlyForPrograms}CalculateGrades\\(bool\\)" OBJECT)
+plant(shorthand-pointer "${records}void Calc(ClassRecords& doc)\n{\n    void (ClassRecords::*calc)(bool) = &ClassRecords::CalculateGrades;\n    (doc.*calc)(true);\n}")
+expect(shorthand-pointer CHECK "${onlyForPrograms}CalculateGrades\\(bool\\)" OBJECT)
+plant(field-after-a-url "${records}CGBSubject* Shown(ClassRecords& doc) { const char* url = \"http://x\"; return url ? doc.m_pCurrentSubject : nullptr; }")
+expect(field-after-a-url COMPILER "private" OBJECT)
+plant(field-pasted "${records}#define PASTE(a, b) a##b\nCGBSubject* Shown(ClassRecords& doc) { return doc.PASTE(m_pCurrent, Subject); }")
+expect(field-pasted COMPILER "private" OBJECT)
+plant(field-spliced "${records}CGBSubject*& Shown(ClassRecords& doc) { return doc.m_pCurrent\\\nSubject; }")
+expect(field-spliced COMPILER "private" OBJECT)
+plant(field-member-pointer "${records}auto shown = &ClassRecords::m_pCurrent\\\nSubject;")
+expect(field-member-pointer COMPILER "private" OBJECT)
+plant(reading-in-front "${records}CGBSubject* Shown(const ClassRecords& doc) { return doc.SubjectInFront(); }")
+expect(reading-in-front CHECK "${onlyForPrograms}SubjectInFront\\(\\) const" OBJECT)
+plant(reading-defined "${records}CGBSubject* ClassRecords::SubjectInFront() const { return m_pCurrentSubject; }")
+expect(reading-defined CHECK "${onlyForPrograms}SubjectInFront\\(\\) const" OBJECT)
+plant(subject-handed "${records}void Calc(ClassRecords& doc, CGBSubject& subject)\n{\n    doc.ShowSubject(subject);\n    doc.CalculateGrades(&subject, true);\n}")
+expect(subject-handed PASS OBJECT)
 
 # What the core may read and call.
 plant(core-headers "#include <QString>\n#include <QtCore/QDate>\n#include <QJsonObject>\n#include <QtEndian>
