@@ -10,6 +10,7 @@
 #include "model/CGBCellRecord.h"
 #include "resources/CommandIds.h"
 #include "shell/CMainToolBar.h"
+#include "shell/RunningCommand.h"
 #include "support/BuiltProgram.h"
 #include "support/ClassBuilder.h"
 #include "support/PdfText.h"
@@ -124,8 +125,11 @@ TEST(GraphWindow, EachGraphCommandShowsItsChartWithTheGraphBar)
         Screenshot(window->Main(), QStringLiteral("graph-%1.png").arg(int(graph.kind)));
         ScriptedDialogs dialogs;
         const QString pdf = QDir(window->Env().dir()).filePath(QStringLiteral("graph.pdf"));
-        PrintTo(dialogs, pdf);
+        // File > Print runs as a command: the idle work waits until the print has ended.
+        bool running = false;
+        PrintTo(dialogs, pdf, [&running] { running = RunningCommand::Any(); });
         window->Command(ID_FILE_PRINT);
+        EXPECT_TRUE(running);
         EXPECT_EQ(PdfPageCount(pdf), 1);
     }
     EXPECT_EQ(window->Messages(), 0);

@@ -16,22 +16,12 @@ GraphPane::GraphPane(GraphData data, ClassGraphs::Kind kind, ClassWindow& frame,
     , m_kind(kind)
     , m_frame(frame)
     , m_view(new QChartView(GraphChart::Make(m_data, kind), this))
+    , m_commands({{.id = ID_FILE_PRINT, .run = [this] { Print(); }}})
 {
     m_view->setRenderHint(QPainter::Antialiasing);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(m_view);
-}
-
-bool GraphPane::Handles(int id) const
-{
-    return id == ID_FILE_PRINT;
-}
-
-void GraphPane::Run(int id)
-{
-    if (id == ID_FILE_PRINT)
-        Print();
 }
 
 bool GraphPane::Print()

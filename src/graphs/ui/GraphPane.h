@@ -1,7 +1,7 @@
 #pragma once
 
 #include "graphs/ClassGraphs.h"
-#include "shell/CommandTarget.h"
+#include "shell/CommandSet.h"
 
 #include <QWidget>
 
@@ -20,9 +20,10 @@ public:
     ClassGraphs::Kind Kind() const { return m_kind; }
     QChartView* ChartView() const { return m_view; }
 
-    // CommandTarget: File > Print and the bar's Print.
-    bool Handles(int id) const override;
-    void Run(int id) override;
+    // CommandTarget: File > Print and the bar's Print, run as a command of the pane's set.
+    bool Handles(int id) const override { return m_commands.Handles(id); }
+    void Run(int id) override { m_commands.Run(id); }
+    CommandState State(int id) const override { return m_commands.State(id); }
 
     // Prints the graph after the print dialog; false when cancelled or not printed.
     bool Print();
@@ -32,4 +33,5 @@ private:
     ClassGraphs::Kind m_kind;
     ClassWindow& m_frame;
     QChartView* m_view;
+    CommandSet m_commands;
 };
