@@ -17,7 +17,7 @@ constexpr int kTop = 3;
 
 QString RowText(const CGBStudentRecord& student, bool showNumbers)
 {
-    return showNumbers ? student.m_idNumber : student.m_name;
+    return showNumbers ? student.m_idNumber : student.NameUnmarked();
 }
 
 } // namespace

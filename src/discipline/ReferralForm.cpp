@@ -22,6 +22,8 @@ ReferralForm ReferralForm::Of(const CGBStudentRecord& student)
 {
     ReferralForm form;
     static_cast<StudentContact&>(form) = StudentContact::Of(student);
+    // The form is printed: it names the student without the archive mark.
+    form.name = student.NameUnmarked();
     form.infractions = student.m_infractions;
     return form;
 }
@@ -38,6 +40,9 @@ void ReferralForm::WriteIncludes(Profile& profile, unsigned includes)
 
 void ReferralForm::ApplyTo(CGBStudentRecord& student) const
 {
-    StudentContact::StoreInto(student);
+    // An archived student's name keeps its archive mark in front of the name the form holds.
+    StudentContact stored = *this;
+    stored.name.prepend(student.GetName().chopped(student.NameUnmarked().size()));
+    stored.StoreInto(student);
     student.m_infractions = infractions;
 }

@@ -26,13 +26,14 @@ struct ReferralForm : StudentContact {
     QString infractions; // lines separated by carriage return + line feed
     unsigned includes = kAllFields;
 
-    // The student's texts, every field included.
+    // The student's texts, every field included; the name without the archive mark.
     static ReferralForm Of(const CGBStudentRecord& student);
     // The fields the teacher chose last, kept in the profile; every field when none were.
     static unsigned ReadIncludes(const Profile& profile);
     static void WriteIncludes(Profile& profile, unsigned includes);
 
-    // Stores the texts into the student: the ID number and the name within their limits.
+    // Stores the texts into the student: the ID number and the name within their limits, an
+    // archived student's name with its mark.
     void ApplyTo(CGBStudentRecord& student) const;
     bool Includes(Field field) const { return (includes & field) != 0; }
 };

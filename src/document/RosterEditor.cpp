@@ -112,7 +112,7 @@ bool RosterEditor::DeleteStudent(int row, const WebInfoDeleter& deleteWebInfo, C
     auto removed = std::move(m_doc.m_students[std::size_t(row)]);
     m_doc.m_students.erase(m_doc.m_students.begin() + row);
     m_doc.m_studentCount = std::int16_t(oldCount - 1);
-    const QString name = NameFirstLast(removed->GetName());
+    const QString name = NameFirstLast(removed->NameUnmarked());
     const auto answer = Ask(m_doc, QStringLiteral("Do you wish to delete all web information uploaded for %1?").arg(name),
         Prompt::Icon::Warning, Prompt::Buttons::YesNo);
     if (answer == Prompt::Answer::Yes && deleteWebInfo)

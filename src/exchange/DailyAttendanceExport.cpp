@@ -22,7 +22,7 @@ QByteArray DailyAttendanceExport::Csv(const ExportClass& cls, const QString& lon
         const CGBAttendanceRecord* mark = student ? student->FindAttendance(longDate) : nullptr;
         if (!mark || mark->m_code.isEmpty())
             continue;
-        csv.WriteName(student->m_name, true);
+        csv.WriteName(student->NameUnmarked(), true);
         for (const QString& field : {QString(), student->m_idNumber, QString(), mark->m_code})
             csv.WriteField(field, true);
         csv.EndLine();

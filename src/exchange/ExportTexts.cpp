@@ -33,7 +33,7 @@ void ExportTexts::WriteStudentBlank(CGBCSVFile& csv, StudentField field)
 
 void ExportTexts::WriteStudent(CGBCSVFile& csv, const CGBStudentRecord* student, StudentField field)
 {
-    const QString value = !student ? QString() : field == StudentField::Names ? student->m_name : student->m_idNumber;
+    const QString value = !student ? QString() : field == StudentField::Names ? student->NameUnmarked() : student->m_idNumber;
     if (value.isEmpty()) {
         WriteStudentBlank(csv, field);
         return;
@@ -46,7 +46,7 @@ void ExportTexts::WriteStudent(CGBCSVFile& csv, const CGBStudentRecord* student,
 
 QString ExportTexts::HandheldName(const CGBStudentRecord& student)
 {
-    QString name = student.m_name;
+    QString name = student.NameUnmarked();
     name.replace(QLatin1Char(','), QStringLiteral(" |"));
     return name + QStringLiteral(" | ") + student.m_idNumber;
 }

@@ -43,7 +43,7 @@ QByteArray RosterExport::Roster(const ExportClass& cls)
         const CGBStudentRecord* student = cls.Student(i);
         if (!student || student->m_nameLength == 0)
             continue;
-        csv.WriteName(RosterName(student->m_name), true);
+        csv.WriteName(RosterName(student->NameUnmarked()), true);
         csv.WriteField(student->m_idNumber, false);
         if (i != cls.studentRows - 1)
             csv.EndLine();
@@ -104,7 +104,7 @@ QByteArray RosterExport::MailingLabels(const ExportClass& cls)
         if (!cls.InUse(i))
             continue;
         const CGBStudentRecord& student = *cls.Student(i);
-        csv.WriteString(student.m_parentName.isEmpty() ? NameFirstLast(student.m_name) : student.m_parentName);
+        csv.WriteString(student.m_parentName.isEmpty() ? NameFirstLast(student.NameUnmarked()) : student.m_parentName);
         csv.EndLine();
         csv.WriteString(student.m_address);
         csv.EndLine();

@@ -54,7 +54,7 @@ std::vector<RosterPlanner::Record> RosterPlanner::ReplaceById(const ExportClass&
             continue;
         for (const std::size_t i : found.value()) {
             used[i] = true;
-            if (ImportPrompt(cls.prompt).Confirm(ReplaceQuestion(student->m_name)))
+            if (ImportPrompt(cls.prompt).Confirm(ReplaceQuestion(student->NameUnmarked())))
                 change.students.push_back(Replacement(records[i], row));
         }
         byId.erase(found);

@@ -34,7 +34,7 @@ QStringList StayingScores(const ExportClass& cls, const CGBCategory& category, c
     for (int row = 0; row < cls.studentRows; ++row) {
         if (!matches.lineOfRow.contains(row) && HasScoreIn(category, row, columns)) {
             const CGBStudentRecord* student = cls.Student(row);
-            names.append(student && !student->m_name.isEmpty() ? student->m_name : QStringLiteral("Row %1").arg(row + 1));
+            names.append(student && !student->m_name.isEmpty() ? student->NameUnmarked() : QStringLiteral("Row %1").arg(row + 1));
         }
     }
     return names;

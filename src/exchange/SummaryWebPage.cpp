@@ -61,7 +61,7 @@ int LetterColumn(const ExportClass& cls, const CGBSubject& subject)
 
 QString StudentText(const CGBStudentRecord* student, StudentField field)
 {
-    const QString value = !student ? QString() : field == StudentField::Names ? student->m_name : student->m_idNumber;
+    const QString value = !student ? QString() : field == StudentField::Names ? student->NameUnmarked() : student->m_idNumber;
     return value.isEmpty() ? QStringLiteral("0") : value;
 }
 

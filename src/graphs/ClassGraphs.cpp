@@ -169,7 +169,7 @@ GraphData ClassGraphs::StudentData(const CGDoc& doc, const CGBSubject* subject, 
     if (student < 0 || student >= int(doc.m_students.size()) || !doc.m_students[std::size_t(student)])
         return Empty({}, QStringLiteral("Please open an assignment category and select a student"));
     GraphData data;
-    data.title = doc.m_students[std::size_t(student)]->m_name + QStringLiteral(" \n") + category->GetName();
+    data.title = doc.m_students[std::size_t(student)]->NameUnmarked() + QStringLiteral(" \n") + category->GetName();
     data.sets = 2;
     const StudentGraphData points = category->GetStudentGraphData(student);
     const int count = int(points.assignmentIds.size());

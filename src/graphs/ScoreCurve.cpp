@@ -80,7 +80,7 @@ void ScoreCurve::ReadRows()
         Row row;
         row.row = r;
         if (const CGBStudentRecord* student = m_doc.m_students[std::size_t(r)].get())
-            row.name = student->m_name;
+            row.name = student->NameUnmarked();
         if (const CGBCellRecord* cell = CellOf(r)) {
             row.hasCell = true;
             row.uncurved = cell->GetUncurvedDisplayText();

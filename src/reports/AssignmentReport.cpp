@@ -121,7 +121,7 @@ AssignmentReport::Row AssignmentReport::RowOf(int student) const
     if (!record || m_category->GetCellIndex({m_request.column, student}, false) == 0)
         return row;
     row.hasCell = true;
-    row.name = m_request.showNumbers ? record->m_idNumber : record->m_name;
+    row.name = m_request.showNumbers ? record->m_idNumber : record->NameUnmarked();
     row.studentId = TextToInt(record->m_idNumber);
     const CGBCellRecord* cell = m_category->Cell(student, m_request.column);
     const QString display = cell ? cell->GetDisplayText(&m_doc) : QString();
@@ -169,7 +169,7 @@ ReportLayout AssignmentReport::Layout(const TextMeasurer& font, const PageMetric
     m.N = 10 * d;
     for (const auto& student : m_doc.m_students) {
         if (student)
-            m.N = std::max(m.N, font.Width(student->m_name));
+            m.N = std::max(m.N, font.Width(student->NameUnmarked()));
     }
     m.W1 = font.Width(QStringLiteral("Assignment Category: "));
     m.W2 = font.Width(QStringLiteral("Maximum Points:  "));
@@ -319,7 +319,7 @@ void AssignmentReport::WriteHtml(CGBHTMLFile& html) const
             continue;
         const Row row = RowOf(student);
         html.BeginRow(CGBHTMLFile::AlignLeft);
-        cell(m_request.showNumbers ? record->m_idNumber : record->m_name);
+        cell(m_request.showNumbers ? record->m_idNumber : record->NameUnmarked());
         if (row.hasCell) {
             cell(row.score);
             if (Traditional()) {

@@ -12,7 +12,7 @@ bool ClassroomSeat::SetStudent(CGBStudentRecord* newStudent)
         student = newStudent;
     if (!student)
         return false;
-    const QString& name = student->m_name;
+    const QString name = student->NameUnmarked();
     firstName.clear();
     lastName.clear();
     if (name.isEmpty())

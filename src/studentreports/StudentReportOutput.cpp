@@ -4,5 +4,5 @@
 
 QString StudentReportOutput::Listed(const CGBStudentRecord& student) const
 {
-    return student.GetName();
+    return student.NameUnmarked();
 }

@@ -134,7 +134,7 @@ StudentReportResults StudentReportRun::Decided() const
         return decided;
     for (const Decision& decision : *m_decisions) {
         if (decision.outcome != Outcome::Sent)
-            decided.Add({m_base.doc->m_students[std::size_t(decision.student)]->GetName(), decision.outcome,
+            decided.Add({m_base.doc->m_students[std::size_t(decision.student)]->NameUnmarked(), decision.outcome,
                 decision.reason, decision.withoutAverage});
     }
     return decided;
@@ -155,7 +155,7 @@ StudentReportOutput::Delivery StudentReportRun::Hand(StudentReportOutput& output
     } catch (const std::exception& error) {
         const QString message = QString::fromLocal8Bit(error.what());
         return {Outcome::Failed,
-            message.isEmpty() ? QStringLiteral("The page of %1 could not be made.").arg(NameFirstLast(student.GetName()))
+            message.isEmpty() ? QStringLiteral("The page of %1 could not be made.").arg(NameFirstLast(student.NameUnmarked()))
                               : message};
     }
     return output.Take({kind, request, student, nullptr, &page});

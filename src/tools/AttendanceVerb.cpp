@@ -159,7 +159,7 @@ int Summary(ToolRun&, CGDoc& doc)
         for (int column = 0; column < summary.Columns(); ++column)
             counts.append(summary.At(row, column));
         const CGBStudentRecord* student = attendance.Student(row);
-        students.append(QJsonObject{{QStringLiteral("name"), student ? student->m_name : QString()},
+        students.append(QJsonObject{{QStringLiteral("name"), student ? student->NameUnmarked() : QString()},
             {QStringLiteral("counts"), counts}});
     }
     return PrintJson({{QStringLiteral("codes"), QJsonArray::fromStringList(attendance.Codes())},

@@ -133,7 +133,7 @@ QJsonObject Student(const CGBStudentRecord& student)
     for (std::int16_t f : student.m_commentFlags)
         flags.append(f);
     return QJsonObject{
-        {QStringLiteral("name"), student.m_name},
+        {QStringLiteral("name"), student.NameUnmarked()},
         {QStringLiteral("id"), student.m_idNumber},
         {QStringLiteral("phone"), student.m_phone},
         {QStringLiteral("yearInSchool"), student.m_yearInSchool},

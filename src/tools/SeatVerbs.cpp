@@ -88,7 +88,7 @@ int Show(ToolRun& run, CGDoc& doc)
     for (const auto& seat : classroom.Seats()) {
         const int number = seat->seatNumber;
         seats.append(QJsonObject{
-            {QStringLiteral("student"), seat->student ? seat->student->m_name : QString()},
+            {QStringLiteral("student"), seat->student ? seat->student->NameUnmarked() : QString()},
             {QStringLiteral("studentNumber"), seat->studentNumber},
             {QStringLiteral("seatNumber"), number},
             {QStringLiteral("row"), number > 0 ? (number - 1) / columns + 1 : 0},

@@ -131,6 +131,28 @@ TEST(DisciplineReferral, SaveStoresTheTextsAndTheChoices)
     EXPECT_FALSE(DisciplineReferral::Save(*doc, 3, form, &env.profile()));
 }
 
+// The form names an archived student without the archive mark, as it prints her; saving it,
+// with her name as it was or edited, keeps her archived and the mark in front of the name.
+TEST(DisciplineReferral, AnArchivedStudentsFormHasNoMarkAndHerNameKeepsIt)
+{
+    TestEnvironment env;
+    auto doc = ClassBuilder().Students(2).Build();
+    CGBStudentRecord& student = *doc->m_students[1];
+    student.SetName(QStringLiteral("Bell, Ben"));
+    student.EndEdit();
+    student.SetArchived(true);
+    ReferralForm form = ReferralForm::Of(student);
+    EXPECT_EQ(form.name, QStringLiteral("Bell, Ben"));
+    for (const QString& name : {QStringLiteral("Bell, Ben"), QStringLiteral("Bell, Benjamin")}) {
+        form.name = name;
+        ASSERT_TRUE(DisciplineReferral::Save(*doc, 1, form, nullptr));
+        EXPECT_EQ(student.GetName(), QLatin1Char('@') + name);
+        EXPECT_EQ(student.m_archived, 1);
+    }
+    student.SetArchived(false);
+    EXPECT_EQ(student.GetName(), QStringLiteral("Bell, Benjamin"));
+}
+
 // The referral kind prints the request's student with the fields of the request.
 TEST(DisciplineReferral, TheKindLaysOutTheRequestsStudent)
 {

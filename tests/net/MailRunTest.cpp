@@ -3,6 +3,7 @@
 #include "model/CGBStudentRecord.h"
 #include "net/mail/MailSession.h"
 #include "net/mail/MailSettings.h"
+#include "net/mail/MailRecipients.h"
 #include "net/mail/MessageMail.h"
 #include "net/mail/PresetMailSteps.h"
 #include "net/mail/ReportMail.h"
@@ -271,6 +272,16 @@ TEST_F(MailRunTest, AStudentNotMailedIsListedWithTheTrueReason)
             QStringLiteral("Bob Brown (the addresses \"bob-at-home\" and \"bob.home.test\" are not e-mail addresses)"),
             QStringLiteral("Cy Green (the address \"not-an-address\" is not an e-mail address)"),
             QStringLiteral("Di White (archived)")}));
+}
+
+// The recipients' rows of E-Mail Message name an archived student without the archive mark.
+TEST_F(MailRunTest, TheRecipientsRowsNameAnArchivedStudentWithoutTheMark)
+{
+    doc->m_students[4]->SetArchived(true);
+    const std::vector<MailSteps::StudentRow> rows = MailRecipients::EveryStudent(*doc);
+    ASSERT_EQ(rows.size(), 5u);
+    EXPECT_EQ(rows[4].name, QStringLiteral("White, Di"));
+    EXPECT_EQ(doc->m_students[4]->GetName(), QStringLiteral("@White, Di"));
 }
 
 TEST_F(MailRunTest, CancelStopsTheRunCleanlyAfterTheStudentInHand)

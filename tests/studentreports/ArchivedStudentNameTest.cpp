@@ -1,4 +1,3 @@
-#include "discipline/DisciplineReferral.h"
 #include "document/CGDoc.h"
 #include "model/CGBCategory.h"
 #include "model/CGBStudentRecord.h"
@@ -47,8 +46,7 @@ TEST(ArchivedStudentName, EveryKindNamesTheStudentWithoutTheArchiveMark)
     TestEnvironment env;
     int named = 0;
     for (const ReportKind* kind : ReportKinds::All()) {
-        // The referral is the form of the student's own fields, which its dialog stores back.
-        if (kind == &DisciplineReferral::Kind() || !kind->OfferedTo(false)
+        if (!kind->OfferedTo(false)
             || (kind->scope != ReportKind::Scope::Student && !kind->Takes(ReportKind::kStudent)))
             continue;
         SCOPED_TRACE(kind->name.toStdString());

@@ -24,7 +24,7 @@ CGBCommentsView::CGBCommentsView(CGDoc& doc, QWidget* parent)
     m_students->setObjectName(QStringLiteral("1039"));
     m_students->setSelectionMode(QAbstractItemView::SingleSelection);
     for (const auto& student : doc.m_students)
-        m_students->addItem(student ? student->m_name : QString());
+        m_students->addItem(student ? student->NameUnmarked() : QString());
     m_pane = new CGBCommentPane(doc.m_reports.standardComments, this);
     m_applyToAll = new QPushButton(QStringLiteral("Use these comments in current and future classes"), this);
     m_applyToAll->setObjectName(QStringLiteral("1097"));

@@ -58,7 +58,7 @@ bool CommentsCommands::EditIndividualComment()
     }
     doc.m_currentStudent = std::int16_t(student);
     const CGBStudentRecord& record = *doc.m_students[std::size_t(student)];
-    CGBDialogIndividualComments dialog(record.m_name, record.m_reportComments, &m_frame);
+    CGBDialogIndividualComments dialog(record.NameUnmarked(), record.m_reportComments, &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return true;
     // The report in front shows the comment once the command is done: the class changed.

@@ -99,7 +99,7 @@ void RosterCommands::OnDeleteStudent()
         = row >= 0 && std::size_t(row) < doc.m_students.size() ? doc.m_students[std::size_t(row)].get() : nullptr;
     if (!student)
         return;
-    CGBDialogDeleteStudent dialog(student->GetName(), &m_frame);
+    CGBDialogDeleteStudent dialog(student->NameUnmarked(), &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
     const auto deleteWebInfo = [&](CGBStudentRecord& removed) { m_deleteWebInfo(doc, removed); };

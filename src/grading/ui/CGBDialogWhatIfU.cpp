@@ -38,7 +38,7 @@ CGBDialogWhatIfU::CGBDialogWhatIfU(CGDoc& doc, QWidget* parent)
     auto* student = new QLabel(this);
     student->setObjectName(QString::number(IDC_WHATIF_STUDENT));
     if (HasStudent())
-        student->setText(doc.m_students[std::size_t(doc.m_currentStudent)]->m_name);
+        student->setText(doc.m_students[std::size_t(doc.m_currentStudent)]->NameUnmarked());
     m_result->setObjectName(QString::number(IDC_WHATIF_RESULT));
     m_result->setWordWrap(true);
     m_result->setMinimumHeight(2 * m_result->fontMetrics().lineSpacing());

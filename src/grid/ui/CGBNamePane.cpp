@@ -81,19 +81,20 @@ bool CGBNamePane::IsArchived(int row) const
     return student && student->m_archived;
 }
 
-QString CGBNamePane::RowText(const CGBStudentRecord& student, bool idNumbers) const
+QString CGBNamePane::RowText(const CGBStudentRecord& student, bool idNumbers, bool printed) const
 {
     if (idNumbers)
         return student.GetIdNumber();
+    const QString name = printed ? student.NameUnmarked() : student.GetName();
     switch (m_display) {
     case Display::IdNumbers:
         return student.GetIdNumber();
     case Display::NamesAndIds:
-        return student.GetName() + QLatin1Char('/') + student.GetIdNumber();
+        return name + QLatin1Char('/') + student.GetIdNumber();
     case Display::Names:
         break;
     }
-    return student.GetName();
+    return name;
 }
 
 // ---- drawing
@@ -315,7 +316,7 @@ void CGBNamePane::PrintPage(QPainter& painter, const GridPrintContext& context)
             const QRect rect = GetCellRect(k + 1);
             if (const CGBStudentRecord* student = Student(first + k + 1)) {
                 const QPoint baseline(rect.left() + 7, rect.top() + 2 + ascent);
-                DrawCellText(painter, font, Qt::black, baseline, RowText(*student, context.printIdNumbers));
+                DrawCellText(painter, font, Qt::black, baseline, RowText(*student, context.printIdNumbers, true));
             }
             if (k + 1 < printed)
                 lines.HLine(0, rect.bottom(), m_columnWidth);

@@ -29,8 +29,9 @@ public:
     CGBStudentRecord* Student(int row) const;
 
     void PrintPage(QPainter& painter, const GridPrintContext& context) override;
-    // The text a row shows (or prints with ID numbers).
-    QString RowText(const CGBStudentRecord& student, bool idNumbers) const;
+    // The text a row shows, an archived student's name with its archive mark, or prints (with
+    // ID numbers when asked), the name as every output names the student, without it.
+    QString RowText(const CGBStudentRecord& student, bool idNumbers, bool printed = false) const;
 
 protected:
     CGBAbstractCell* ExistingCell(int cell) const override;

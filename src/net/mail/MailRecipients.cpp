@@ -68,7 +68,7 @@ std::vector<MailSteps::StudentRow> MailRecipients::StudentsWithAddresses(const C
         const QStringList addresses = Addresses(student);
         if (addresses.isEmpty())
             return std::nullopt;
-        return MailSteps::StudentRow{i, student.GetName(), addresses.front(), true};
+        return MailSteps::StudentRow{i, student.NameUnmarked(), addresses.front(), true};
     });
 }
 
@@ -81,7 +81,7 @@ std::vector<MailSteps::StudentRow> MailRecipients::EveryStudent(const CGDoc& doc
             if (!shown.isEmpty())
                 break;
         }
-        return MailSteps::StudentRow{i, student.GetName(), shown, !shown.isEmpty()};
+        return MailSteps::StudentRow{i, student.NameUnmarked(), shown, !shown.isEmpty()};
     });
 }
 

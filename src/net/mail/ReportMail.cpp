@@ -188,7 +188,7 @@ void ReportMail::MailStudent(const ReportKind& kind, ReportRequest request)
     // Unsuccessful without a message sent: the page could not be written.
     if (!results.Unsuccessful().isEmpty() && session->Log().empty() && m_context.prompt)
         m_context.prompt->Inform(ProgramName::kTitle,
-            QStringLiteral("The report page of %1 could not be written; nothing was mailed.").arg(NameFirstLast(student->GetName())),
+            QStringLiteral("The report page of %1 could not be written; nothing was mailed.").arg(NameFirstLast(student->NameUnmarked())),
             Prompt::Icon::Error);
     StudentMailRun::OfferCopy(*session, results.SentTo().join(QStringLiteral(", ")), *text);
 }

@@ -39,7 +39,7 @@ bool WebAccount::RequestStudentPassword(const std::function<int()>& takeRow)
     CGBStudentRecord* record = m_doc.m_students[std::size_t(row)].get();
     if (!record)
         return false;
-    if (!m_prompt.AskYes(QStringLiteral("Retrieve password for %1?").arg(record->GetName()), Icon::Warning))
+    if (!m_prompt.AskYes(QStringLiteral("Retrieve password for %1?").arg(record->NameUnmarked()), Icon::Warning))
         return true;
     const STUDENT_TYPE student{record->GetWebId(), NameFirstLast(record->NameUnmarked())};
     const QString teacher = m_web.session.webId;

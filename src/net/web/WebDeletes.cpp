@@ -221,7 +221,7 @@ bool WebDeletes::DeleteStudent(int row)
         m_prompt.Show(QStringLiteral("Please select a student."), Icon::Warning);
         return false;
     }
-    if (!m_prompt.AskYes(QStringLiteral("Delete all reports for %1?").arg(record->GetName()), Icon::Warning))
+    if (!m_prompt.AskYes(QStringLiteral("Delete all reports for %1?").arg(record->NameUnmarked()), Icon::Warning))
         return true;
     // The enrolment under the student's web ID and name is another student's.
     if (const QString refusal = SharedWebStudents(m_doc).Refusal(std::size_t(row)); !refusal.isEmpty()) {
@@ -232,7 +232,7 @@ bool WebDeletes::DeleteStudent(int row)
     if (status.m_code == WebCodes::kOk)
         return true;
     const QString notDeleted = QStringLiteral("The reports of %1 could not be deleted: they are still on the web.\n\n%2")
-                                   .arg(record->GetName(), status.m_message);
+                                   .arg(record->NameUnmarked(), status.m_message);
     m_prompt.ShowAnswer(status, notDeleted, Icon::Warning);
     return false;
 }

@@ -388,7 +388,7 @@ bool WebSignIn::UpdateStudentWebAccounts()
                 break;
             }
             if (m_prompt.AskYes(QStringLiteral("Unable to upload information for %1.\nDo you want to try again?")
-                                    .arg(record->GetName()),
+                                    .arg(record->NameUnmarked()),
                     Icon::Warning)
                 && m_steps.MayRetry())
                 continue;

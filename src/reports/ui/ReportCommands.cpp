@@ -380,7 +380,7 @@ std::optional<std::vector<bool>> ReportCommands::ChooseStudents()
 {
     QStringList names;
     for (const auto& student : m_frame.Document()->m_students)
-        names << (student ? student->GetName() : QString());
+        names << (student ? student->NameUnmarked() : QString());
     CGBDialogPrintAllSelect dialog(names, &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return std::nullopt;

@@ -82,7 +82,7 @@ QStringList CGBStudentReportPane::ClassNames() const
     if (const CGDoc* doc = Frame().Document()) {
         names.reserve(qsizetype(doc->m_students.size()));
         for (const auto& student : doc->m_students)
-            names << (student ? student->GetName() : QString());
+            names << (student ? student->NameUnmarked() : QString());
     }
     return names;
 }

@@ -26,6 +26,6 @@ QStringList CGBDialogWebDelete::StudentNames(const CGDoc& doc)
 {
     QStringList names;
     for (const CGBStudentRecord* student : doc.m_students)
-        names << (!student ? QString() : student->GetName().isNull() ? QStringLiteral("") : student->GetName());
+        names << (!student ? QString() : student->GetName().isNull() ? QStringLiteral("") : student->NameUnmarked());
     return names;
 }

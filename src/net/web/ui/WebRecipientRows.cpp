@@ -46,7 +46,7 @@ WebRecipientRows::WebRecipientRows(QDialog* dialog, QVBoxLayout* layout, const Q
         m_edits.push_back(edit);
         m_checks.push_back(check);
         ++shown;
-        grid->addWidget(LongText::Line(student->GetName(), page), shown, 0);
+        grid->addWidget(LongText::Line(student->NameUnmarked(), page), shown, 0);
         grid->addWidget(edit, shown, 1);
         grid->addWidget(check, shown, 2, Qt::AlignHCenter);
     }
