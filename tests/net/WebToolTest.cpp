@@ -779,6 +779,15 @@ TEST_F(WebToolTest, AStalledUploadListsTheStudentsItNeverSentApart)
     EXPECT_EQ(Count(stalling, QStringLiteral("reports")), 1);
 }
 
+// The seeds of the random sequences: MARKLOW_WEB_SEEDS as "FIRST-LAST" or one seed, else the
+// first few, which a loaded machine runs in well under a minute.
+std::pair<unsigned, unsigned> SeedRange()
+{
+    const QStringList range = qEnvironmentVariable("MARKLOW_WEB_SEEDS", QStringLiteral("1-3")).split(QLatin1Char('-'));
+    const unsigned first = range.front().toUInt();
+    return {first, range.size() > 1 ? range.back().toUInt() : first};
+}
+
 // Two class files on one web service, one made from the other, each running web commands in a
 // seeded random order while the service drops, stalls or refuses requests at random.
 class WebTwoClassFilesTest : public WebToolTest
@@ -789,6 +798,8 @@ protected:
         QString path;
         QString key;
         QSet<Student> students;
+        QHash<QString, QString> webIds; // by name
+        QString title; // of its web class
     };
     enum class Step { Copy, SaveAs, Rename, ChangeWebId, Enrol, Upload, DeleteStudent, DeleteReports, DeleteClass };
 
@@ -796,10 +807,12 @@ protected:
     {
         CGDoc doc{AppState::Global()};
         EXPECT_TRUE(doc.OnOpenDocument(path));
-        File file{path, doc.m_info.webClassKey, {}};
+        File file{path, doc.m_info.webClassKey, {}, {}, doc.m_info.className + QLatin1Char(' ') + doc.m_info.period};
         for (const auto& record : doc.m_students) {
-            if (record && !record->GetWebId().isEmpty())
+            if (record && !record->GetWebId().isEmpty()) {
                 file.students.insert({record->GetWebId(), NameFirstLast(record->NameUnmarked())});
+                file.webIds.insert(NameFirstLast(record->NameUnmarked()), record->GetWebId());
+            }
         }
         return file;
     }
@@ -857,14 +870,65 @@ protected:
     {
         return [table, name](const QStringList& row) { return row[0] == table && row[3] == name; };
     }
-    int Faults(const WebTestService& on, const QString& where) const
+    // A request as the service's record of its exchanges tells it: sent once, or again on a new
+    // connection under the same key, and answered (with its code) or never.
+    struct Request {
+        QString op;
+        Student student;
+        bool answered = false;
+        int code = -1;
+    };
+    static int LastExchange(const WebTestService& on)
     {
-        return on.Query(QStringLiteral("SELECT count(*) FROM faults WHERE %1").arg(where)).at(0).toArray().at(0).toInt();
+        return on.Query(QStringLiteral("SELECT ifnull(max(rowid), 0) FROM exchanges")).at(0).toArray().at(0).toInt();
+    }
+    // The requests of the exchanges after `mark`, in the order they were first sent.
+    static std::vector<Request> Sent(const WebTestService& on, int mark)
+    {
+        std::vector<Request> requests;
+        QHash<QString, std::size_t> byKey;
+        for (const QJsonValue& value : on.Query(QStringLiteral("SELECT op, requestKey, webId, name, ifnull(code, -1), answered "
+                                                               "FROM exchanges WHERE rowid > %1 ORDER BY rowid").arg(mark))) {
+            const QJsonArray row = value.toArray();
+            const QString key = row.at(1).toString();
+            if (!byKey.contains(key)) {
+                byKey.insert(key, requests.size());
+                requests.push_back({row.at(0).toString(), {row.at(2).toString(), row.at(3).toString()}});
+            }
+            Request& request = requests[byKey.value(key)];
+            if (row.at(5).toInt() != 0) {
+                request.answered = true;
+                request.code = row.at(4).toInt();
+            }
+        }
+        return requests;
+    }
+    static std::vector<Request> Of(const std::vector<Request>& sent, const Student& student, const QStringList& ops)
+    {
+        std::vector<Request> of;
+        std::copy_if(sent.begin(), sent.end(), std::back_inserter(of),
+            [&](const Request& r) { return r.student == student && ops.contains(r.op); });
+        return of;
+    }
+    static bool AnyUnanswered(const std::vector<Request>& sent, const QString& op)
+    {
+        return std::any_of(sent.begin(), sent.end(), [&](const Request& r) { return r.op == op && !r.answered; });
+    }
+    // The operations whose answers a command lists per student.
+    static QStringList ListedOps(Step step)
+    {
+        switch (step) {
+        case Step::Enrol: return {QStringLiteral("AddStudent"), QStringLiteral("AddStudentClass")};
+        case Step::Upload: return {QStringLiteral("AddReport")};
+        case Step::DeleteReports: return {QStringLiteral("DeleteReport")};
+        default: return {};
+        }
     }
 
     // Runs one command on `self`; after it, nothing of `other`'s web class has changed unless
     // the teacher chose to take its students off, and every line and the exit code say what
-    // the service holds. Failures name the seed and the step.
+    // the service holds and what became of each request the service recorded. Failures name
+    // the seed and the step.
     void Command(const WebTestService& on, const QString& self, const QString& other, Step step, std::mt19937& random,
         const std::string& where)
     {
@@ -887,12 +951,10 @@ protected:
         if (removeOthers)
             more << QStringLiteral("--remove-others");
         const std::vector<QStringList> before = Snapshot(on);
-        const int requestsBefore = Requests(on, QStringLiteral("DeleteClass"));
-        const int faultsBefore = Faults(on, QStringLiteral("1"));
-        const int unansweredBefore = Faults(on, QStringLiteral("op = 'DeleteStudentClass' AND fault != 'refuse'"));
-        const int classDropsBefore = Faults(on, QStringLiteral("op = 'DeleteClass' AND fault = 'drop'"));
+        const int mark = LastExchange(on);
         const Run run = WebOn(on, self, command, more);
         const std::vector<QStringList> after = Snapshot(on);
+        const std::vector<Request> sent = Sent(on, mark);
         const File now = Read(self);
         const std::string said = where + " " + command.join(' ').toStdString() + (removeOthers ? " --remove-others" : "")
             + "\nexit " + std::to_string(run.exitCode) + "\n" + run.out.toStdString() + run.err.toStdString();
@@ -920,17 +982,14 @@ protected:
             }
         }
 
-        // Each line of the run against what the service now holds.
+        // Each line of the run against what the service recorded of its requests and now holds.
         const QString title = StudentReportTitle(on);
+        const QStringList listedOps = ListedOps(step);
+        QHash<QString, QString> words; // by name
         for (const QString& line : QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QString word = line.section(QLatin1Char('\t'), 0, 0);
             QString name = line.section(QLatin1Char('\t'), 1);
-            const auto pages = [&](const std::vector<QStringList>& rows) {
-                return Of(rows, now.key, [&](const QStringList& r) { return Named(QStringLiteral("page"), name)(r) && r[4] == title; });
-            };
-            const auto enrolments = [&](const std::vector<QStringList>& rows) {
-                return Of(rows, now.key, Named(QStringLiteral("enrolment"), name));
-            };
+            const std::string said_ = line.toStdString() + "\n" + said;
             if (word == QLatin1String("kept") || word == QLatin1String("removed")) {
                 // "name (web ID)"
                 const QString webId = name.section(QLatin1String(" ("), -1).chopped(1);
@@ -938,41 +997,89 @@ protected:
                 const bool there = !Of(after, now.key, [&](const QStringList& r) {
                     return r[0] == QLatin1String("enrolment") && r[2] == webId && r[3] == name;
                 }).empty();
-                EXPECT_EQ(there, word == QLatin1String("kept")) << line.toStdString() << "\n" << said;
-            } else if (word == QLatin1String("posted")) {
-                EXPECT_FALSE(pages(after).empty()) << line.toStdString() << "\n" << said;
-            } else if (word == QLatin1String("deleted")) {
-                EXPECT_TRUE(pages(after).empty()) << line.toStdString() << "\n" << said;
-            } else if (word == QLatin1String("enrolled")) {
-                EXPECT_FALSE(enrolments(after).empty()) << line.toStdString() << "\n" << said;
-            } else if (word != QLatin1String("unanswered") && step == Step::Enrol) {
-                EXPECT_EQ(Text(enrolments(after)), Text(enrolments(before))) << line.toStdString() << "\n" << said;
-            } else if (word != QLatin1String("unanswered")) {
-                EXPECT_EQ(Text(pages(after)), Text(pages(before))) << line.toStdString() << "\n" << said;
+                EXPECT_EQ(there, word == QLatin1String("kept")) << said_;
+                const std::vector<Request> deletes = Of(sent, {webId, name}, {QStringLiteral("DeleteStudentClass")});
+                if (word == QLatin1String("removed")) {
+                    EXPECT_TRUE(!deletes.empty() && deletes.back().answered && deletes.back().code == 0) << said_;
+                }
+                continue;
             }
+            // A request for the class that got no answer is listed itself.
+            if (name == QStringLiteral("The class ") + now.title) {
+                EXPECT_EQ(word, QStringLiteral("unanswered")) << said_;
+                EXPECT_TRUE(AnyUnanswered(sent, QStringLiteral("AddClass"))) << said_;
+                continue;
+            }
+            words.insert(name, word);
+            ASSERT_TRUE(now.webIds.contains(name) || word == QLatin1String("skipped")) << said_;
+            const Student student{now.webIds.value(name), name};
+            const std::vector<Request> requests = Of(sent, student, listedOps);
+            const Request* last = requests.empty() ? nullptr : &requests.back();
+            const auto pages = [&](const std::vector<QStringList>& rows) {
+                return Of(rows, now.key, [&](const QStringList& r) {
+                    return r[0] == QLatin1String("page") && r[2] == student.first && r[3] == name && r[4] == title;
+                });
+            };
+            const auto enrolments = [&](const std::vector<QStringList>& rows) {
+                return Of(rows, now.key, [&](const QStringList& r) {
+                    return r[0] == QLatin1String("enrolment") && r[2] == student.first && r[3] == name;
+                });
+            };
+            const auto answered = [&](std::initializer_list<int> codes) {
+                return last && last->answered && std::find(codes.begin(), codes.end(), last->code) != codes.end();
+            };
+            if (word == QLatin1String("posted")) {
+                EXPECT_TRUE(answered({0})) << said_;
+                ASSERT_EQ(pages(after).size(), 1u) << said_;
+                EXPECT_NO_FATAL_FAILURE(PageHolds(on, now, student, title, said_));
+            } else if (word == QLatin1String("deleted")) {
+                EXPECT_TRUE(answered({0})) << said_;
+                EXPECT_TRUE(pages(after).empty()) << said_;
+            } else if (word == QLatin1String("enrolled")) {
+                EXPECT_TRUE(answered({0, 12})) << said_;
+                EXPECT_FALSE(enrolments(after).empty()) << said_;
+            } else if (word == QLatin1String("unanswered")) {
+                EXPECT_TRUE(last && !last->answered) << said_;
+            } else {
+                // Refused by the service (or before anything was sent), stopped or skipped: nothing changed.
+                if (word == QLatin1String("refused")) {
+                    EXPECT_TRUE(!last || (last->answered && !answered({0, 12}))) << said_;
+                } else {
+                    EXPECT_TRUE(requests.empty()) << said_;
+                }
+                if (step == Step::Enrol) {
+                    EXPECT_EQ(Text(enrolments(after)), Text(enrolments(before))) << said_;
+                } else {
+                    EXPECT_EQ(Text(pages(after)), Text(pages(before))) << said_;
+                }
+            }
+        }
+        // Every student whose request got no answer is listed as unanswered, and so is a class.
+        for (const Student& student : x.students) {
+            const std::vector<Request> requests = Of(sent, student, listedOps);
+            if (!requests.empty() && !requests.back().answered) {
+                EXPECT_EQ(words.value(student.second), QStringLiteral("unanswered")) << student.second.toStdString() << "\n" << said;
+            }
+        }
+        if ((step == Step::Enrol || step == Step::Upload) && AnyUnanswered(sent, QStringLiteral("AddClass"))) {
+            EXPECT_TRUE(run.out.contains("unanswered\tThe class ")) << said;
         }
         const auto all = [](const QStringList&) { return true; };
-        // A student the run says is still on the web is.
-        static const QRegularExpression kept(QStringLiteral("The class was deleted, but not the information of ([^\\n]*)\\."));
-        const QRegularExpressionMatch match = kept.match(QString::fromUtf8(run.err));
-        if (match.hasMatch()) {
-            for (const QString& name : match.captured(1).split(QStringLiteral(", "))) {
-                EXPECT_FALSE(Of(after, x.key, [&](const QStringList& r) { return r[0] != QLatin1String("class") && r[3] == name; }).empty())
-                    << name.toStdString() << "\n" << said;
-            }
-        }
         if (step == Step::DeleteClass) {
             const bool gone = Of(after, x.key, all).empty();
-            const bool met = Faults(on, QStringLiteral("1")) != faultsBefore;
+            const bool unanswered = std::any_of(sent.begin(), sent.end(), [](const Request& r) { return !r.answered; });
             if (run.exitCode == 0) {
                 EXPECT_TRUE(gone) << said;
-            } else if (gone && !met && !Of(before, x.key, all).empty())
+            } else if (gone && !unanswered && !Of(before, x.key, all).empty())
                 ADD_FAILURE() << "the class is gone, yet the run failed\n" << said;
             // After a student's delete that got no answer, the class is not deleted.
-            const int sent = Requests(on, QStringLiteral("DeleteClass")) - requestsBefore
-                + Faults(on, QStringLiteral("op = 'DeleteClass' AND fault = 'drop'")) - classDropsBefore;
-            if (Faults(on, QStringLiteral("op = 'DeleteStudentClass' AND fault != 'refuse'")) != unansweredBefore) {
-                EXPECT_EQ(sent, 0) << said;
+            if (AnyUnanswered(sent, QStringLiteral("DeleteStudentClass"))) {
+                EXPECT_FALSE(std::any_of(sent.begin(), sent.end(), [](const Request& r) { return r.op == QLatin1String("DeleteClass"); }))
+                    << said;
+            }
+            // A class the service kept is still there, without the students the run said it took out.
+            if (run.err.contains("is still on the web")) {
+                EXPECT_FALSE(gone) << said;
             }
         }
         if (step == Step::DeleteStudent && run.exitCode == 0) {
@@ -982,6 +1089,27 @@ protected:
             EXPECT_TRUE(Of(after, x.key, [&](const QStringList& r) {
                 return r[0] == QLatin1String("enrolment") && r[2] == record->GetWebId() && r[3] == NameFirstLast(record->NameUnmarked());
             }).empty()) << said;
+        }
+    }
+    // The student's page holds the grading period asked for and names the student and no other
+    // student of the file.
+    void PageHolds(const WebTestService& on, const File& file, const Student& student, const QString& title,
+        const std::string& said)
+    {
+        const QJsonArray rows = on.Query(QStringLiteral("SELECT term, body FROM reports WHERE classKey = '%1' AND "
+                                                        "studentWebId = '%2' AND studentName = '%3' AND title = '%4'")
+                                             .arg(file.key, student.first, student.second, title));
+        ASSERT_EQ(rows.size(), 1) << said;
+        EXPECT_EQ(rows.at(0).toArray().at(0).toString(), QStringLiteral("Term 3")) << said;
+        const QString body = rows.at(0).toArray().at(1).toString();
+        const auto names = [&body](const QString& name) {
+            return body.contains(QRegularExpression(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(name))));
+        };
+        EXPECT_TRUE(names(student.second)) << body.toStdString() << "\n" << said;
+        for (const Student& other : file.students) {
+            if (other.second != student.second) {
+                EXPECT_FALSE(names(other.second)) << other.second.toStdString() << "\n" << said;
+            }
         }
     }
     // The title of the pages Upload Student Reports posts.
@@ -1067,7 +1195,7 @@ protected:
 // renaming the other file's web class or a delete of the class saying the wrong thing.
 TEST_F(WebTwoClassFilesTest, NeitherChangesTheOthersWebClassAndEveryLineIsTrue)
 {
-    for (const unsigned seed : {1u, 2u, 3u})
+    for (unsigned seed = SeedRange().first; seed <= SeedRange().second; ++seed)
         Sequence(seed);
 }
 
