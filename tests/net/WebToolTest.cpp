@@ -66,6 +66,7 @@ protected:
             return path;
         auto doc = ClassBuilder().Students(3).Build();
         doc->m_info.className = QStringLiteral("Algebra");
+        doc->m_info.period = QStringLiteral("3rd");
         doc->m_students[0]->m_email = QStringLiteral("bell@home.example");
         doc->m_students[1]->m_email = QStringLiteral("cole@home.example");
         doc->m_students[2]->m_email.clear();
@@ -749,19 +750,79 @@ TEST_F(WebToolTest, DeleteClassInformationStopsAtTheFirstUnansweredRequest)
     EXPECT_EQ(Count(stalling, QStringLiteral("classes")), 1);
 }
 
-// A service of the protocol's first version refuses every request: the run says the service did
-// not understand it, once, and asks nothing of the password.
+// A service of the protocol's first version refuses every request: every command, those that
+// sign in and those that do not, says the service did not understand it, once, stops there and
+// asks nothing of the password.
 TEST_F(WebToolTest, AnOlderServiceIsToldApartFromAWrongPassword)
 {
     const WebTestService older({.protocol = 1});
-    for (const char* op : {"enrol", "delete-class"}) {
-        const Run run = WebOn(older, ClassFile(), {QLatin1String(op)});
-        EXPECT_EQ(run.exitCode, 3) << op;
-        EXPECT_FALSE(run.err.contains("Log in failed")) << run.err.constData();
-        EXPECT_FALSE(run.err.contains("password")) << run.err.constData();
-        EXPECT_EQ(run.err.count("did not understand"), 1) << run.err.constData();
+    const QStringList newAccount = {QStringLiteral("--new-email"), QStringLiteral("ann.ames@school.example"),
+                                    QStringLiteral("--new-password-file"), WriteTestFile(QStringLiteral("new"), "N3w pass\n")};
+    for (const QStringList& command : {QStringList{QStringLiteral("enrol")}, QStringList{QStringLiteral("delete-class")},
+             QStringList{QStringLiteral("teacher-password")}, QStringList{QStringLiteral("update-teacher")} + newAccount}) {
+        const Run run = WebOn(older, ClassFile(), command);
+        const std::string said = command.front().toStdString() + "\n" + run.err.toStdString();
+        EXPECT_EQ(run.exitCode, 3) << said;
+        EXPECT_FALSE(run.err.contains("Log in failed")) << said;
+        EXPECT_FALSE(run.err.contains("password")) << said;
+        EXPECT_FALSE(run.err.contains("not changed")) << said;
+        EXPECT_EQ(run.err.count("did not understand"), 1) << said;
     }
     EXPECT_EQ(Requests(older, QStringLiteral("ValidateTeacher")), 0);
+}
+
+// The service makes the new web class and never answers: the class is listed as unanswered,
+// its students as never sent, not as refused.
+TEST_F(WebToolTest, AnUnansweredNewClassIsListedAndItsStudentsAsStopped)
+{
+    for (const QString& command : {QStringLiteral("enrol"), QStringLiteral("upload")}) {
+        QFile::remove(ClassFile());
+        const WebTestService stalling({.fault = WebTestService::Fault::Stall, .delaySeconds = 3,
+            .faultOps = {QStringLiteral("AddClass")}});
+        QStringList words = {command};
+        if (command == QLatin1String("upload"))
+            words << QStringLiteral("student");
+        const Run run = WebOn(stalling, ClassFile(), words + QStringList{QStringLiteral("--sign-up")},
+            {QStringLiteral("--timeout-ms"), QStringLiteral("1000")});
+        EXPECT_EQ(run.exitCode, 1) << command.toStdString();
+        EXPECT_EQ(run.out.toStdString(), "unanswered\tThe class Algebra 3rd\nstopped\tPupil Student001\n"
+                                         "stopped\tPupil Student002\nskipped\tPupil Student003\n") << command.toStdString();
+        EXPECT_TRUE(run.err.contains("may have been carried out")) << run.err.constData();
+        EXPECT_EQ(Count(stalling, QStringLiteral("classes")), 1);
+        EXPECT_EQ(Requests(stalling, QStringLiteral("AddStudent")), 0);
+    }
+}
+
+// The service takes every student out of the class and then refuses to delete the class: the
+// run says the class is still there and which students' information went.
+TEST_F(WebToolTest, ARefusedClassDeleteSaysWhatTheServiceStillHolds)
+{
+    struct Case {
+        QStringList refused;
+        const char* said;
+        int enrolments;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("DeleteClass")},
+            "Algebra 3rd could not be deleted: the class itself is still on the web, but the information of all its "
+            "students was deleted.", 0},
+        {{QStringLiteral("DeleteClass"), QStringLiteral("DeleteStudentClass")},
+            "Algebra 3rd could not be deleted: the class itself is still on the web. The information of Pupil "
+            "Student001, Pupil Student002 is still on the web too.", 2},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(ClassFile());
+        const WebTestService refusing({.fault = WebTestService::Fault::Refuse, .faultOps = c.refused});
+        ASSERT_EQ(WebOn(refusing, ClassFile(), {QStringLiteral("upload"), QStringLiteral("student"), QStringLiteral("--sign-up")})
+                      .exitCode,
+            0);
+        const Run run = WebOn(refusing, ClassFile(), {QStringLiteral("delete-class")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(QString::fromUtf8(run.err).simplified().contains(QLatin1String(c.said))) << run.err.constData();
+        EXPECT_EQ(Count(refusing, QStringLiteral("classes")), 1);
+        EXPECT_EQ(Count(refusing, QStringLiteral("enrolments")), c.enrolments);
+        EXPECT_EQ(Count(refusing, QStringLiteral("reports")), c.enrolments);
+    }
 }
 
 // An upload stopped by a request that got no answer lists the students it never sent apart
@@ -986,32 +1047,41 @@ protected:
         const QString title = StudentReportTitle(on);
         const QStringList listedOps = ListedOps(step);
         QHash<QString, QString> words; // by name
+        QHash<Student, QString> removals;
         for (const QString& line : QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QString word = line.section(QLatin1Char('\t'), 0, 0);
             QString name = line.section(QLatin1Char('\t'), 1);
-            const std::string said_ = line.toStdString() + "\n" + said;
-            if (word == QLatin1String("kept") || word == QLatin1String("removed")) {
-                // "name (web ID)"
-                const QString webId = name.section(QLatin1String(" ("), -1).chopped(1);
-                name = name.section(QLatin1String(" ("), 0, -2);
+            const std::string about = line.toStdString() + "\n" + said;
+            // A student of the web class who is not in the class: "name (web ID)".
+            static const QRegularExpression removal(QStringLiteral("^(.*) \\(([^()]*)\\)$"));
+            if (const QRegularExpressionMatch match = removal.match(name); match.hasMatch()) {
+                const Student student{match.captured(2), match.captured(1)};
+                removals.insert(student, word);
                 const bool there = !Of(after, now.key, [&](const QStringList& r) {
-                    return r[0] == QLatin1String("enrolment") && r[2] == webId && r[3] == name;
+                    return r[0] == QLatin1String("enrolment") && r[2] == student.first && r[3] == student.second;
                 }).empty();
-                EXPECT_EQ(there, word == QLatin1String("kept")) << said_;
-                const std::vector<Request> deletes = Of(sent, {webId, name}, {QStringLiteral("DeleteStudentClass")});
+                const std::vector<Request> deletes = Of(sent, student, {QStringLiteral("DeleteStudentClass")});
+                const Request* last = deletes.empty() ? nullptr : &deletes.back();
                 if (word == QLatin1String("removed")) {
-                    EXPECT_TRUE(!deletes.empty() && deletes.back().answered && deletes.back().code == 0) << said_;
+                    EXPECT_FALSE(there) << about;
+                    EXPECT_TRUE(last && last->answered && last->code == 0) << about;
+                } else if (word == QLatin1String("unanswered")) {
+                    EXPECT_TRUE(last && !last->answered) << about;
+                } else {
+                    EXPECT_TRUE(there) << about;
+                    EXPECT_TRUE(word == QLatin1String("refused") ? last && last->answered && last->code != 0 : !last) << about;
                 }
                 continue;
             }
             // A request for the class that got no answer is listed itself.
             if (name == QStringLiteral("The class ") + now.title) {
-                EXPECT_EQ(word, QStringLiteral("unanswered")) << said_;
-                EXPECT_TRUE(AnyUnanswered(sent, QStringLiteral("AddClass"))) << said_;
+                EXPECT_EQ(word, QStringLiteral("unanswered")) << about;
+                EXPECT_TRUE(AnyUnanswered(sent, QStringLiteral("AddClass"))) << about;
                 continue;
             }
             words.insert(name, word);
-            ASSERT_TRUE(now.webIds.contains(name) || word == QLatin1String("skipped")) << said_;
+            // Only a student the run never sent may be without a web ID.
+            ASSERT_TRUE(now.webIds.contains(name) || word == QLatin1String("skipped") || word == QLatin1String("stopped")) << about;
             const Student student{now.webIds.value(name), name};
             const std::vector<Request> requests = Of(sent, student, listedOps);
             const Request* last = requests.empty() ? nullptr : &requests.back();
@@ -1029,28 +1099,28 @@ protected:
                 return last && last->answered && std::find(codes.begin(), codes.end(), last->code) != codes.end();
             };
             if (word == QLatin1String("posted")) {
-                EXPECT_TRUE(answered({0})) << said_;
-                ASSERT_EQ(pages(after).size(), 1u) << said_;
-                EXPECT_NO_FATAL_FAILURE(PageHolds(on, now, student, title, said_));
+                EXPECT_TRUE(answered({0})) << about;
+                ASSERT_EQ(pages(after).size(), 1u) << about;
+                EXPECT_NO_FATAL_FAILURE(PageHolds(on, now, student, title, about));
             } else if (word == QLatin1String("deleted")) {
-                EXPECT_TRUE(answered({0})) << said_;
-                EXPECT_TRUE(pages(after).empty()) << said_;
+                EXPECT_TRUE(answered({0})) << about;
+                EXPECT_TRUE(pages(after).empty()) << about;
             } else if (word == QLatin1String("enrolled")) {
-                EXPECT_TRUE(answered({0, 12})) << said_;
-                EXPECT_FALSE(enrolments(after).empty()) << said_;
+                EXPECT_TRUE(answered({0, 12})) << about;
+                EXPECT_FALSE(enrolments(after).empty()) << about;
             } else if (word == QLatin1String("unanswered")) {
-                EXPECT_TRUE(last && !last->answered) << said_;
+                EXPECT_TRUE(last && !last->answered) << about;
             } else {
                 // Refused by the service (or before anything was sent), stopped or skipped: nothing changed.
                 if (word == QLatin1String("refused")) {
-                    EXPECT_TRUE(!last || (last->answered && !answered({0, 12}))) << said_;
+                    EXPECT_TRUE(!last || (last->answered && !answered({0, 12}))) << about;
                 } else {
-                    EXPECT_TRUE(requests.empty()) << said_;
+                    EXPECT_TRUE(requests.empty()) << about;
                 }
                 if (step == Step::Enrol) {
-                    EXPECT_EQ(Text(enrolments(after)), Text(enrolments(before))) << said_;
+                    EXPECT_EQ(Text(enrolments(after)), Text(enrolments(before))) << about;
                 } else {
-                    EXPECT_EQ(Text(pages(after)), Text(pages(before))) << said_;
+                    EXPECT_EQ(Text(pages(after)), Text(pages(before))) << about;
                 }
             }
         }
@@ -1059,6 +1129,12 @@ protected:
             const std::vector<Request> requests = Of(sent, student, listedOps);
             if (!requests.empty() && !requests.back().answered) {
                 EXPECT_EQ(words.value(student.second), QStringLiteral("unanswered")) << student.second.toStdString() << "\n" << said;
+            }
+        }
+        for (const Request& request : sent) {
+            if (request.op == QLatin1String("DeleteStudentClass") && !request.answered && !x.students.contains(request.student)) {
+                EXPECT_EQ(removals.value(request.student), QStringLiteral("unanswered")) << request.student.second.toStdString()
+                                                                                        << "\n" << said;
             }
         }
         if ((step == Step::Enrol || step == Step::Upload) && AnyUnanswered(sent, QStringLiteral("AddClass"))) {
