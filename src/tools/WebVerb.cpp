@@ -524,10 +524,12 @@ QString WebHelp()
         "enrol and the uploads offer a web class that has none of the class's students to be left\n"
         "for a new one. The class is saved when the command changed it (its web key, its term).\n"
         "Exits 3 when the sign-in stops at a message (printed on stderr) or the service is an older\n"
-        "one that does not understand the command (every command says so the same way), and 1 when the command\n"
-        "did not do all it was asked: a delete or an enrolment refused, a class the service would\n"
-        "not make or kept for another class file's students, an account not changed, a request the\n"
-        "service did not answer (stderr says it may have been carried out and how to check).\n"
+        "one that does not understand the command (every command says so in the same words), and 1\n"
+        "when the command did not do all it was asked: a delete or an enrolment refused, a class the\n"
+        "service would not make or kept for another class file's students, an account not changed, a\n"
+        "request the service did not answer (stderr says it may have been carried out and how to\n"
+        "check; a new class whose request got no answer is printed as unanswered, its students as\n"
+        "stopped).\n"
         "upload posts pages as the Upload commands do (a kind whose pages the program does not\n"
         "have fails). KIND is one of:\n")
         + QStringLiteral("  %1\n").arg(UploadKindNames().join(QStringLiteral(", ")))

@@ -841,10 +841,10 @@ TEST_F(WebToolTest, AStalledUploadListsTheStudentsItNeverSentApart)
 }
 
 // The seeds of the random sequences: MARKLOW_WEB_SEEDS as "FIRST-LAST" or one seed, else the
-// first few, which a loaded machine runs in well under a minute.
+// first four, about five seconds each on a loaded machine.
 std::pair<unsigned, unsigned> SeedRange()
 {
-    const QStringList range = qEnvironmentVariable("MARKLOW_WEB_SEEDS", QStringLiteral("1-3")).split(QLatin1Char('-'));
+    const QStringList range = qEnvironmentVariable("MARKLOW_WEB_SEEDS", QStringLiteral("1-4")).split(QLatin1Char('-'));
     const unsigned first = range.front().toUInt();
     return {first, range.size() > 1 ? range.back().toUInt() : first};
 }
@@ -926,10 +926,6 @@ protected:
         for (const QStringList& row : rows)
             text += row.join(QLatin1Char('|')).toStdString() + "\n";
         return text;
-    }
-    static auto Named(const QString& table, const QString& name)
-    {
-        return [table, name](const QStringList& row) { return row[0] == table && row[3] == name; };
     }
     // A request as the service's record of its exchanges tells it: sent once, or again on a new
     // connection under the same key, and answered (with its code) or never.
@@ -1268,7 +1264,8 @@ protected:
 };
 
 // Seeds 1 to 3 each met, on the code before the commands kept to their own web class, a copy
-// renaming the other file's web class or a delete of the class saying the wrong thing.
+// renaming the other file's web class or a delete of the class saying the wrong thing; seed 1
+// still does (step 2) with the web class renamed as soon as the class is found.
 TEST_F(WebTwoClassFilesTest, NeitherChangesTheOthersWebClassAndEveryLineIsTrue)
 {
     for (unsigned seed = SeedRange().first; seed <= SeedRange().second; ++seed)

@@ -16,14 +16,14 @@ of its own, "long-token" session tokens of 8 KB, "refuse" answers --refuse-code 
 failed, by default; 2 answers as a service that does not know the operation) after recording
 the request. "mixed" misbehaves at random: each request draws, from --seed, whether it
 misbehaves (with the chance written in the file "fault-rate" of the folder, 0 while there is
-none) and then how: dropped, stalled or refused; each draw that misbehaves is noted in the
-"faults" table. --fault-ops names the operations that misbehave (every one by default),
+none) and then how: dropped, stalled or refused. --fault-ops names the operations that misbehave (every one by default),
 --fault-except those that never do. A request with a "requestKey" the service answered before
 is answered again with the first answer, without acting on it again. Every request is noted in
-the "exchanges" table with what became of it: the fault it met, the code of its answer and whether
-that answer reached the client. --stdin-queries answers SQL queries on stdin (see answer_queries). --protocol 1 makes it a
-service of the protocol's first version, which knows no request keys: it acts on every request
-it gets and answers code 2 to the requests of any other version. Only
+the "exchanges" table with what became of it: the fault it met, the code of its answer and
+whether that answer reached the client. --stdin-queries answers SQL queries on stdin (see
+answer_queries). --protocol 1 makes it a service of the protocol's first version, which knows
+no request keys: it acts on every request it gets and answers code 2 to the requests of any
+other version. Only
 127.0.0.1 is served unless --host says otherwise. Each answer is written at once, its headers
 and body in one piece, with Nagle's algorithm off."""
 
@@ -65,7 +65,6 @@ CREATE TABLE IF NOT EXISTS mail (address TEXT, what TEXT);
 CREATE TABLE IF NOT EXISTS requests (op TEXT, fields TEXT, bearer INTEGER);
 CREATE TABLE IF NOT EXISTS connections (opened REAL);
 CREATE TABLE IF NOT EXISTS answers (requestKey TEXT PRIMARY KEY, digest TEXT, answer TEXT);
-CREATE TABLE IF NOT EXISTS faults (op TEXT, fault TEXT);
 CREATE TABLE IF NOT EXISTS exchanges (op TEXT, requestKey TEXT, webId TEXT, name TEXT, title TEXT, fault TEXT,
                                       code INTEGER, answered INTEGER);
 """
@@ -161,10 +160,6 @@ class Service:
                             (op, key, record.get("studentWebId", record.get("webId", "")),
                              record.get("studentName", record.get("name", "")), record.get("title", ""), fault,
                              code, 1 if answered else 0))
-
-    def note_fault(self, op, fault):
-        with self.lock:
-            self.db.execute("INSERT INTO faults VALUES (?, ?)", (op, fault))
 
     def note_connection(self):
         with self.lock:
@@ -440,10 +435,7 @@ def make_handler(service, options):
             except (OSError, ValueError):
                 rate = 0.0
             with draws_lock:
-                fault = draws.choice(MIXED_FAULTS) if draws.random() < rate else "none"
-            if fault != "none" and self.faulty(op):
-                service.note_fault(op, fault)
-            return fault
+                return draws.choice(MIXED_FAULTS) if draws.random() < rate else "none"
 
         def misbehaves(self, op, record, key):
             """Answers as the fault says for the operation; false when it answers as the service."""
@@ -519,13 +511,14 @@ def make_handler(service, options):
                 return
             digest = hashlib.sha256(body + b"\0" + self.bearer().encode("utf-8")).hexdigest()
             answer = service.run(op, record, self.bearer(), key, digest)
-            fault = self.fault if self.faulty(op) and self.fault in ("lose-answer", "stall") else "none"
-            lost = self.loses_answer(op) or fault == "stall"
-            service.note_exchange(op, record, key, fault if lost else "none", answer["code"], not lost)
-            if lost and fault != "stall":
+            lost = self.loses_answer(op)
+            stalled = self.fault == "stall" and self.faulty(op)
+            service.note_exchange(op, record, key, "lose-answer" if lost else "stall" if stalled else "none",
+                                  answer["code"], not (lost or stalled))
+            if lost:
                 self.close_connection = True
                 return
-            if fault == "stall":
+            if stalled:
                 # The answer comes after the client gave up waiting.
                 self.settle()
                 time.sleep(options.delay)
