@@ -1149,9 +1149,14 @@ protected:
                 EXPECT_FALSE(std::any_of(sent.begin(), sent.end(), [](const Request& r) { return r.op == QLatin1String("DeleteClass"); }))
                     << said;
             }
-            // A class the service kept is still there, without the students the run said it took out.
-            if (run.err.contains("is still on the web")) {
+            // A class the service kept is still there, without the students the run says it took out.
+            if (run.err.contains("the class itself is still on the web")) {
                 EXPECT_FALSE(gone) << said;
+            }
+            if (run.err.contains("the information of all its students was deleted")) {
+                EXPECT_TRUE(Of(after, x.key, [&](const QStringList& r) {
+                    return r[0] != QLatin1String("class") && x.students.contains({r[2], r[3]});
+                }).empty()) << said;
             }
         }
         if (step == Step::DeleteStudent && run.exitCode == 0) {
