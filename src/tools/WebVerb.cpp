@@ -33,12 +33,20 @@
 
 namespace {
 
-// Notes in `met` every request the service did not answer (no connection, no answer in
-// time, an answer that is not a reply): a command that met one did not do all it was asked.
-class UnansweredWatch : public WebTransport
+// What the run's requests met: a request the service did not answer (no connection, no answer
+// in time, an answer that is not a reply), and whether the first request was not understood (an
+// older service, which the command told the teacher of where it stopped).
+struct RunAnswers {
+    std::atomic<bool> unanswered = false;
+    std::atomic<bool> notUnderstood = false;
+    std::atomic<bool> first = true;
+};
+
+// Notes what each request of the run met.
+class AnswerWatch : public WebTransport
 {
 public:
-    UnansweredWatch(std::shared_ptr<WebTransport> inner, std::shared_ptr<std::atomic<bool>> met)
+    AnswerWatch(std::shared_ptr<WebTransport> inner, std::shared_ptr<RunAnswers> met)
         : m_inner(std::move(inner))
         , m_met(std::move(met))
     {
@@ -46,14 +54,17 @@ public:
     QJsonObject Post(const QString& op, const QJsonObject& record) override
     {
         QJsonObject reply = m_inner->Post(op, record);
-        if (WebCodes::NotAnswered(WebProtocol::StatusFrom(reply).m_code))
-            *m_met = true;
+        const std::int32_t code = WebProtocol::StatusFrom(reply).m_code;
+        if (WebCodes::NotAnswered(code))
+            m_met->unanswered = true;
+        if (m_met->first.exchange(false) && code == WebCodes::kBadRequest)
+            m_met->notUnderstood = true;
         return reply;
     }
 
 private:
     std::shared_ptr<WebTransport> m_inner;
-    std::shared_ptr<std::atomic<bool>> m_met;
+    std::shared_ptr<RunAnswers> m_met;
 };
 
 // An operation of the verb; false when it did not do all it was asked. Its results list
@@ -62,6 +73,8 @@ struct WebOp {
     const char* name;
     std::function<bool(CGDoc&, PresetWebSteps&, const WebContext&, int row)> run;
     const char* done = "deleted";
+    // What stderr says when the operation did not do all it was asked; none: its messages said it.
+    const char* failed = nullptr;
 };
 
 // The operations whose refusals are not in a results list.
@@ -83,11 +96,9 @@ const WebOp kOps[] = {
         "enrolled"},
     {"update-teacher",
         [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int) {
-            if (WebSignIn(doc, steps, web).UpdateTeacher())
-                return true;
-            ToolOutput::Err(QStringLiteral("The teacher's web information was not changed.\n"));
-            return false;
-        }},
+            return WebSignIn(doc, steps, web).UpdateTeacher();
+        },
+        "deleted", "The teacher's web information was not changed."},
     {"student-password",
         [](CGDoc& doc, PresetWebSteps& steps, const WebContext& web, int row) {
             return WebAccount(doc, steps, web).RequestStudentPassword(row);
@@ -398,9 +409,9 @@ int Web(ToolRun& run)
     session.address = run.Option(QStringLiteral("address"), session.address);
     session.caFile = run.Option(QStringLiteral("ca"), session.caFile);
     session.timeoutMs = *timeout;
-    const auto unanswered = std::make_shared<std::atomic<bool>>(false);
-    session.wrapTransport = [unanswered](std::shared_ptr<WebTransport> inner) -> std::shared_ptr<WebTransport> {
-        return std::make_shared<UnansweredWatch>(std::move(inner), unanswered);
+    const auto met = std::make_shared<RunAnswers>();
+    session.wrapTransport = [met](std::shared_ptr<WebTransport> inner) -> std::shared_ptr<WebTransport> {
+        return std::make_shared<AnswerWatch>(std::move(inner), met);
     };
     if (!run.Option(QStringLiteral("email")).isEmpty())
         session.webId = run.Option(QStringLiteral("email"));
@@ -458,6 +469,11 @@ int Web(ToolRun& run)
     } else {
         done = op->run(*doc, steps, web, *row - 1);
     }
+    // An older service stops every command at the same message, the sign-in's or the first request's.
+    if (met->notUnderstood)
+        return run.Stop();
+    if (!done && op->failed)
+        ToolOutput::Err(QLatin1String(op->failed) + QLatin1Char('\n'));
     PrintResults(steps.results, uploadOp ? "posted" : op->done);
     // The web class's students who are not in the class: taken off with --remove-others, else left.
     PrintResults(steps.removals, "removed", "kept");
@@ -474,7 +490,7 @@ int Web(ToolRun& run)
     if (refused != steps.results.rend() && !refused->ErrorText().isEmpty())
         ToolOutput::Err(refused->ErrorText() + QLatin1Char('\n'));
     // The service's refusals and silences have been told on stderr as they came.
-    if (NotAllDone(steps.results) || NotAllDone(steps.removals) || *unanswered || !done)
+    if (NotAllDone(steps.results) || NotAllDone(steps.removals) || met->unanswered || !done)
         return ToolRun::Failed;
     return ToolRun::Done;
 }
@@ -507,10 +523,13 @@ QString WebHelp()
         "and left on the web with their pages; --remove-others takes them off (printed as removed).\n"
         "enrol and the uploads offer a web class that has none of the class's students to be left\n"
         "for a new one. The class is saved when the command changed it (its web key, its term).\n"
-        "Exits 3 when the sign-in stops at a message (printed on stderr), and 1 when the command\n"
-        "did not do all it was asked: a delete or an enrolment refused, a class the service would\n"
-        "not make or kept for another class file's students, an account not changed, a request the\n"
-        "service did not answer (stderr says it may have been carried out and how to check).\n"
+        "Exits 3 when the sign-in stops at a message (printed on stderr) or the service is an older\n"
+        "one that does not understand the command (every command says so in the same words), and 1\n"
+        "when the command did not do all it was asked: a delete or an enrolment refused, a class the\n"
+        "service would not make or kept for another class file's students, an account not changed, a\n"
+        "request the service did not answer (stderr says it may have been carried out and how to\n"
+        "check; a new class whose request got no answer is printed as unanswered, its students as\n"
+        "stopped).\n"
         "upload posts pages as the Upload commands do (a kind whose pages the program does not\n"
         "have fails). KIND is one of:\n")
         + QStringLiteral("  %1\n").arg(UploadKindNames().join(QStringLiteral(", ")))

@@ -66,6 +66,7 @@ protected:
             return path;
         auto doc = ClassBuilder().Students(3).Build();
         doc->m_info.className = QStringLiteral("Algebra");
+        doc->m_info.period = QStringLiteral("3rd");
         doc->m_students[0]->m_email = QStringLiteral("bell@home.example");
         doc->m_students[1]->m_email = QStringLiteral("cole@home.example");
         doc->m_students[2]->m_email.clear();
@@ -749,19 +750,79 @@ TEST_F(WebToolTest, DeleteClassInformationStopsAtTheFirstUnansweredRequest)
     EXPECT_EQ(Count(stalling, QStringLiteral("classes")), 1);
 }
 
-// A service of the protocol's first version refuses every request: the run says the service did
-// not understand it, once, and asks nothing of the password.
+// A service of the protocol's first version refuses every request: every command, those that
+// sign in and those that do not, says the service did not understand it, once, stops there and
+// asks nothing of the password.
 TEST_F(WebToolTest, AnOlderServiceIsToldApartFromAWrongPassword)
 {
     const WebTestService older({.protocol = 1});
-    for (const char* op : {"enrol", "delete-class"}) {
-        const Run run = WebOn(older, ClassFile(), {QLatin1String(op)});
-        EXPECT_EQ(run.exitCode, 3) << op;
-        EXPECT_FALSE(run.err.contains("Log in failed")) << run.err.constData();
-        EXPECT_FALSE(run.err.contains("password")) << run.err.constData();
-        EXPECT_EQ(run.err.count("did not understand"), 1) << run.err.constData();
+    const QStringList newAccount = {QStringLiteral("--new-email"), QStringLiteral("ann.ames@school.example"),
+                                    QStringLiteral("--new-password-file"), WriteTestFile(QStringLiteral("new"), "N3w pass\n")};
+    for (const QStringList& command : {QStringList{QStringLiteral("enrol")}, QStringList{QStringLiteral("delete-class")},
+             QStringList{QStringLiteral("teacher-password")}, QStringList{QStringLiteral("update-teacher")} + newAccount}) {
+        const Run run = WebOn(older, ClassFile(), command);
+        const std::string said = command.front().toStdString() + "\n" + run.err.toStdString();
+        EXPECT_EQ(run.exitCode, 3) << said;
+        EXPECT_FALSE(run.err.contains("Log in failed")) << said;
+        EXPECT_FALSE(run.err.contains("password")) << said;
+        EXPECT_FALSE(run.err.contains("not changed")) << said;
+        EXPECT_EQ(run.err.count("did not understand"), 1) << said;
     }
     EXPECT_EQ(Requests(older, QStringLiteral("ValidateTeacher")), 0);
+}
+
+// The service makes the new web class and never answers: the class is listed as unanswered,
+// its students as never sent, not as refused.
+TEST_F(WebToolTest, AnUnansweredNewClassIsListedAndItsStudentsAsStopped)
+{
+    for (const QString& command : {QStringLiteral("enrol"), QStringLiteral("upload")}) {
+        QFile::remove(ClassFile());
+        const WebTestService stalling({.fault = WebTestService::Fault::Stall, .delaySeconds = 3,
+            .faultOps = {QStringLiteral("AddClass")}});
+        QStringList words = {command};
+        if (command == QLatin1String("upload"))
+            words << QStringLiteral("student");
+        const Run run = WebOn(stalling, ClassFile(), words + QStringList{QStringLiteral("--sign-up")},
+            {QStringLiteral("--timeout-ms"), QStringLiteral("1000")});
+        EXPECT_EQ(run.exitCode, 1) << command.toStdString();
+        EXPECT_EQ(run.out.toStdString(), "unanswered\tThe class Algebra 3rd\nstopped\tPupil Student001\n"
+                                         "stopped\tPupil Student002\nskipped\tPupil Student003\n") << command.toStdString();
+        EXPECT_TRUE(run.err.contains("may have been carried out")) << run.err.constData();
+        EXPECT_EQ(Count(stalling, QStringLiteral("classes")), 1);
+        EXPECT_EQ(Requests(stalling, QStringLiteral("AddStudent")), 0);
+    }
+}
+
+// The service takes every student out of the class and then refuses to delete the class: the
+// run says the class is still there and which students' information went.
+TEST_F(WebToolTest, ARefusedClassDeleteSaysWhatTheServiceStillHolds)
+{
+    struct Case {
+        QStringList refused;
+        const char* said;
+        int enrolments;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("DeleteClass")},
+            "Algebra 3rd could not be deleted: the class itself is still on the web, but the information of all its "
+            "students was deleted.", 0},
+        {{QStringLiteral("DeleteClass"), QStringLiteral("DeleteStudentClass")},
+            "Algebra 3rd could not be deleted: the class itself is still on the web. The information of Pupil "
+            "Student001, Pupil Student002 is still on the web too.", 2},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(ClassFile());
+        const WebTestService refusing({.fault = WebTestService::Fault::Refuse, .faultOps = c.refused});
+        ASSERT_EQ(WebOn(refusing, ClassFile(), {QStringLiteral("upload"), QStringLiteral("student"), QStringLiteral("--sign-up")})
+                      .exitCode,
+            0);
+        const Run run = WebOn(refusing, ClassFile(), {QStringLiteral("delete-class")});
+        EXPECT_EQ(run.exitCode, 1);
+        EXPECT_TRUE(QString::fromUtf8(run.err).simplified().contains(QLatin1String(c.said))) << run.err.constData();
+        EXPECT_EQ(Count(refusing, QStringLiteral("classes")), 1);
+        EXPECT_EQ(Count(refusing, QStringLiteral("enrolments")), c.enrolments);
+        EXPECT_EQ(Count(refusing, QStringLiteral("reports")), c.enrolments);
+    }
 }
 
 // An upload stopped by a request that got no answer lists the students it never sent apart
@@ -779,6 +840,15 @@ TEST_F(WebToolTest, AStalledUploadListsTheStudentsItNeverSentApart)
     EXPECT_EQ(Count(stalling, QStringLiteral("reports")), 1);
 }
 
+// The seeds of the random sequences: MARKLOW_WEB_SEEDS as "FIRST-LAST" or one seed, else the
+// first four, about five seconds each on a loaded machine.
+std::pair<unsigned, unsigned> SeedRange()
+{
+    const QStringList range = qEnvironmentVariable("MARKLOW_WEB_SEEDS", QStringLiteral("1-4")).split(QLatin1Char('-'));
+    const unsigned first = range.front().toUInt();
+    return {first, range.size() > 1 ? range.back().toUInt() : first};
+}
+
 // Two class files on one web service, one made from the other, each running web commands in a
 // seeded random order while the service drops, stalls or refuses requests at random.
 class WebTwoClassFilesTest : public WebToolTest
@@ -789,6 +859,8 @@ protected:
         QString path;
         QString key;
         QSet<Student> students;
+        QHash<QString, QString> webIds; // by name
+        QString title; // of its web class
     };
     enum class Step { Copy, SaveAs, Rename, ChangeWebId, Enrol, Upload, DeleteStudent, DeleteReports, DeleteClass };
 
@@ -796,10 +868,12 @@ protected:
     {
         CGDoc doc{AppState::Global()};
         EXPECT_TRUE(doc.OnOpenDocument(path));
-        File file{path, doc.m_info.webClassKey, {}};
+        File file{path, doc.m_info.webClassKey, {}, {}, doc.m_info.className + QLatin1Char(' ') + doc.m_info.period};
         for (const auto& record : doc.m_students) {
-            if (record && !record->GetWebId().isEmpty())
+            if (record && !record->GetWebId().isEmpty()) {
                 file.students.insert({record->GetWebId(), NameFirstLast(record->NameUnmarked())});
+                file.webIds.insert(NameFirstLast(record->NameUnmarked()), record->GetWebId());
+            }
         }
         return file;
     }
@@ -853,18 +927,65 @@ protected:
             text += row.join(QLatin1Char('|')).toStdString() + "\n";
         return text;
     }
-    static auto Named(const QString& table, const QString& name)
+    // A request as the service's record of its exchanges tells it: sent once, or again on a new
+    // connection under the same key, and answered (with its code) or never.
+    struct Request {
+        QString op;
+        Student student;
+        bool answered = false;
+        int code = -1;
+    };
+    static int LastExchange(const WebTestService& on)
     {
-        return [table, name](const QStringList& row) { return row[0] == table && row[3] == name; };
+        return on.Query(QStringLiteral("SELECT ifnull(max(rowid), 0) FROM exchanges")).at(0).toArray().at(0).toInt();
     }
-    int Faults(const WebTestService& on, const QString& where) const
+    // The requests of the exchanges after `mark`, in the order they were first sent.
+    static std::vector<Request> Sent(const WebTestService& on, int mark)
     {
-        return on.Query(QStringLiteral("SELECT count(*) FROM faults WHERE %1").arg(where)).at(0).toArray().at(0).toInt();
+        std::vector<Request> requests;
+        QHash<QString, std::size_t> byKey;
+        for (const QJsonValue& value : on.Query(QStringLiteral("SELECT op, requestKey, webId, name, ifnull(code, -1), answered "
+                                                               "FROM exchanges WHERE rowid > %1 ORDER BY rowid").arg(mark))) {
+            const QJsonArray row = value.toArray();
+            const QString key = row.at(1).toString();
+            if (!byKey.contains(key)) {
+                byKey.insert(key, requests.size());
+                requests.push_back({row.at(0).toString(), {row.at(2).toString(), row.at(3).toString()}});
+            }
+            Request& request = requests[byKey.value(key)];
+            if (row.at(5).toInt() != 0) {
+                request.answered = true;
+                request.code = row.at(4).toInt();
+            }
+        }
+        return requests;
+    }
+    static std::vector<Request> Of(const std::vector<Request>& sent, const Student& student, const QStringList& ops)
+    {
+        std::vector<Request> of;
+        std::copy_if(sent.begin(), sent.end(), std::back_inserter(of),
+            [&](const Request& r) { return r.student == student && ops.contains(r.op); });
+        return of;
+    }
+    static bool AnyUnanswered(const std::vector<Request>& sent, const QString& op)
+    {
+        return std::any_of(sent.begin(), sent.end(), [&](const Request& r) { return r.op == op && !r.answered; });
+    }
+    // The operations whose answers a command lists per student.
+    static QStringList ListedOps(Step step)
+    {
+        switch (step) {
+        case Step::Enrol: return {QStringLiteral("AddStudent"), QStringLiteral("AddStudentClass")};
+        case Step::Upload: return {QStringLiteral("AddReport")};
+        case Step::DeleteReports: return {QStringLiteral("DeleteReport")};
+        default: return {};
+        }
     }
 
     // Runs one command on `self`; after it, nothing of `other`'s web class has changed unless
     // the teacher chose to take its students off, and every line and the exit code say what
-    // the service holds. Failures name the seed and the step.
+    // the service holds and what became of each request the service recorded. Failures name
+    // the seed and the step.
     void Command(const WebTestService& on, const QString& self, const QString& other, Step step, std::mt19937& random,
         const std::string& where)
     {
@@ -887,12 +1008,10 @@ protected:
         if (removeOthers)
             more << QStringLiteral("--remove-others");
         const std::vector<QStringList> before = Snapshot(on);
-        const int requestsBefore = Requests(on, QStringLiteral("DeleteClass"));
-        const int faultsBefore = Faults(on, QStringLiteral("1"));
-        const int unansweredBefore = Faults(on, QStringLiteral("op = 'DeleteStudentClass' AND fault != 'refuse'"));
-        const int classDropsBefore = Faults(on, QStringLiteral("op = 'DeleteClass' AND fault = 'drop'"));
+        const int mark = LastExchange(on);
         const Run run = WebOn(on, self, command, more);
         const std::vector<QStringList> after = Snapshot(on);
+        const std::vector<Request> sent = Sent(on, mark);
         const File now = Read(self);
         const std::string said = where + " " + command.join(' ').toStdString() + (removeOthers ? " --remove-others" : "")
             + "\nexit " + std::to_string(run.exitCode) + "\n" + run.out.toStdString() + run.err.toStdString();
@@ -920,59 +1039,124 @@ protected:
             }
         }
 
-        // Each line of the run against what the service now holds.
+        // Each line of the run against what the service recorded of its requests and now holds.
         const QString title = StudentReportTitle(on);
+        const QStringList listedOps = ListedOps(step);
+        QHash<QString, QString> words; // by name
+        QHash<Student, QString> removals;
         for (const QString& line : QString::fromUtf8(run.out).split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
             const QString word = line.section(QLatin1Char('\t'), 0, 0);
             QString name = line.section(QLatin1Char('\t'), 1);
+            const std::string about = line.toStdString() + "\n" + said;
+            // A student of the web class who is not in the class: "name (web ID)".
+            static const QRegularExpression removal(QStringLiteral("^(.*) \\(([^()]*)\\)$"));
+            if (const QRegularExpressionMatch match = removal.match(name); match.hasMatch()) {
+                const Student student{match.captured(2), match.captured(1)};
+                removals.insert(student, word);
+                const bool there = !Of(after, now.key, [&](const QStringList& r) {
+                    return r[0] == QLatin1String("enrolment") && r[2] == student.first && r[3] == student.second;
+                }).empty();
+                const std::vector<Request> deletes = Of(sent, student, {QStringLiteral("DeleteStudentClass")});
+                const Request* last = deletes.empty() ? nullptr : &deletes.back();
+                if (word == QLatin1String("removed")) {
+                    EXPECT_FALSE(there) << about;
+                    EXPECT_TRUE(last && last->answered && last->code == 0) << about;
+                } else if (word == QLatin1String("unanswered")) {
+                    EXPECT_TRUE(last && !last->answered) << about;
+                } else {
+                    EXPECT_TRUE(there) << about;
+                    EXPECT_TRUE(word == QLatin1String("refused") ? last && last->answered && last->code != 0 : !last) << about;
+                }
+                continue;
+            }
+            // A request for the class that got no answer is listed itself.
+            if (name == QStringLiteral("The class ") + now.title) {
+                EXPECT_EQ(word, QStringLiteral("unanswered")) << about;
+                EXPECT_TRUE(AnyUnanswered(sent, QStringLiteral("AddClass"))) << about;
+                continue;
+            }
+            words.insert(name, word);
+            // Only a student the run never sent may be without a web ID.
+            ASSERT_TRUE(now.webIds.contains(name) || word == QLatin1String("skipped") || word == QLatin1String("stopped")) << about;
+            const Student student{now.webIds.value(name), name};
+            const std::vector<Request> requests = Of(sent, student, listedOps);
+            const Request* last = requests.empty() ? nullptr : &requests.back();
             const auto pages = [&](const std::vector<QStringList>& rows) {
-                return Of(rows, now.key, [&](const QStringList& r) { return Named(QStringLiteral("page"), name)(r) && r[4] == title; });
+                return Of(rows, now.key, [&](const QStringList& r) {
+                    return r[0] == QLatin1String("page") && r[2] == student.first && r[3] == name && r[4] == title;
+                });
             };
             const auto enrolments = [&](const std::vector<QStringList>& rows) {
-                return Of(rows, now.key, Named(QStringLiteral("enrolment"), name));
+                return Of(rows, now.key, [&](const QStringList& r) {
+                    return r[0] == QLatin1String("enrolment") && r[2] == student.first && r[3] == name;
+                });
             };
-            if (word == QLatin1String("kept") || word == QLatin1String("removed")) {
-                // "name (web ID)"
-                const QString webId = name.section(QLatin1String(" ("), -1).chopped(1);
-                name = name.section(QLatin1String(" ("), 0, -2);
-                const bool there = !Of(after, now.key, [&](const QStringList& r) {
-                    return r[0] == QLatin1String("enrolment") && r[2] == webId && r[3] == name;
-                }).empty();
-                EXPECT_EQ(there, word == QLatin1String("kept")) << line.toStdString() << "\n" << said;
-            } else if (word == QLatin1String("posted")) {
-                EXPECT_FALSE(pages(after).empty()) << line.toStdString() << "\n" << said;
+            const auto answered = [&](std::initializer_list<int> codes) {
+                return last && last->answered && std::find(codes.begin(), codes.end(), last->code) != codes.end();
+            };
+            if (word == QLatin1String("posted")) {
+                EXPECT_TRUE(answered({0})) << about;
+                ASSERT_EQ(pages(after).size(), 1u) << about;
+                EXPECT_NO_FATAL_FAILURE(PageHolds(on, now, student, title, about));
             } else if (word == QLatin1String("deleted")) {
-                EXPECT_TRUE(pages(after).empty()) << line.toStdString() << "\n" << said;
+                EXPECT_TRUE(answered({0})) << about;
+                EXPECT_TRUE(pages(after).empty()) << about;
             } else if (word == QLatin1String("enrolled")) {
-                EXPECT_FALSE(enrolments(after).empty()) << line.toStdString() << "\n" << said;
-            } else if (word != QLatin1String("unanswered") && step == Step::Enrol) {
-                EXPECT_EQ(Text(enrolments(after)), Text(enrolments(before))) << line.toStdString() << "\n" << said;
-            } else if (word != QLatin1String("unanswered")) {
-                EXPECT_EQ(Text(pages(after)), Text(pages(before))) << line.toStdString() << "\n" << said;
+                EXPECT_TRUE(answered({0, 12})) << about;
+                EXPECT_FALSE(enrolments(after).empty()) << about;
+            } else if (word == QLatin1String("unanswered")) {
+                EXPECT_TRUE(last && !last->answered) << about;
+            } else {
+                // Refused by the service (or before anything was sent), stopped or skipped: nothing changed.
+                if (word == QLatin1String("refused")) {
+                    EXPECT_TRUE(!last || (last->answered && !answered({0, 12}))) << about;
+                } else {
+                    EXPECT_TRUE(requests.empty()) << about;
+                }
+                if (step == Step::Enrol) {
+                    EXPECT_EQ(Text(enrolments(after)), Text(enrolments(before))) << about;
+                } else {
+                    EXPECT_EQ(Text(pages(after)), Text(pages(before))) << about;
+                }
             }
+        }
+        // Every student whose request got no answer is listed as unanswered, and so is a class.
+        for (const Student& student : x.students) {
+            const std::vector<Request> requests = Of(sent, student, listedOps);
+            if (!requests.empty() && !requests.back().answered) {
+                EXPECT_EQ(words.value(student.second), QStringLiteral("unanswered")) << student.second.toStdString() << "\n" << said;
+            }
+        }
+        for (const Request& request : sent) {
+            if (request.op == QLatin1String("DeleteStudentClass") && !request.answered && !x.students.contains(request.student)) {
+                EXPECT_EQ(removals.value(request.student), QStringLiteral("unanswered")) << request.student.second.toStdString()
+                                                                                        << "\n" << said;
+            }
+        }
+        if ((step == Step::Enrol || step == Step::Upload) && AnyUnanswered(sent, QStringLiteral("AddClass"))) {
+            EXPECT_TRUE(run.out.contains("unanswered\tThe class ")) << said;
         }
         const auto all = [](const QStringList&) { return true; };
-        // A student the run says is still on the web is.
-        static const QRegularExpression kept(QStringLiteral("The class was deleted, but not the information of ([^\\n]*)\\."));
-        const QRegularExpressionMatch match = kept.match(QString::fromUtf8(run.err));
-        if (match.hasMatch()) {
-            for (const QString& name : match.captured(1).split(QStringLiteral(", "))) {
-                EXPECT_FALSE(Of(after, x.key, [&](const QStringList& r) { return r[0] != QLatin1String("class") && r[3] == name; }).empty())
-                    << name.toStdString() << "\n" << said;
-            }
-        }
         if (step == Step::DeleteClass) {
             const bool gone = Of(after, x.key, all).empty();
-            const bool met = Faults(on, QStringLiteral("1")) != faultsBefore;
+            const bool unanswered = std::any_of(sent.begin(), sent.end(), [](const Request& r) { return !r.answered; });
             if (run.exitCode == 0) {
                 EXPECT_TRUE(gone) << said;
-            } else if (gone && !met && !Of(before, x.key, all).empty())
+            } else if (gone && !unanswered && !Of(before, x.key, all).empty())
                 ADD_FAILURE() << "the class is gone, yet the run failed\n" << said;
             // After a student's delete that got no answer, the class is not deleted.
-            const int sent = Requests(on, QStringLiteral("DeleteClass")) - requestsBefore
-                + Faults(on, QStringLiteral("op = 'DeleteClass' AND fault = 'drop'")) - classDropsBefore;
-            if (Faults(on, QStringLiteral("op = 'DeleteStudentClass' AND fault != 'refuse'")) != unansweredBefore) {
-                EXPECT_EQ(sent, 0) << said;
+            if (AnyUnanswered(sent, QStringLiteral("DeleteStudentClass"))) {
+                EXPECT_FALSE(std::any_of(sent.begin(), sent.end(), [](const Request& r) { return r.op == QLatin1String("DeleteClass"); }))
+                    << said;
+            }
+            // A class the service kept is still there, without the students the run says it took out.
+            if (run.err.contains("the class itself is still on the web")) {
+                EXPECT_FALSE(gone) << said;
+            }
+            if (run.err.contains("the information of all its students was deleted")) {
+                EXPECT_TRUE(Of(after, x.key, [&](const QStringList& r) {
+                    return r[0] != QLatin1String("class") && x.students.contains({r[2], r[3]});
+                }).empty()) << said;
             }
         }
         if (step == Step::DeleteStudent && run.exitCode == 0) {
@@ -982,6 +1166,27 @@ protected:
             EXPECT_TRUE(Of(after, x.key, [&](const QStringList& r) {
                 return r[0] == QLatin1String("enrolment") && r[2] == record->GetWebId() && r[3] == NameFirstLast(record->NameUnmarked());
             }).empty()) << said;
+        }
+    }
+    // The student's page holds the grading period asked for and names the student and no other
+    // student of the file.
+    void PageHolds(const WebTestService& on, const File& file, const Student& student, const QString& title,
+        const std::string& said)
+    {
+        const QJsonArray rows = on.Query(QStringLiteral("SELECT term, body FROM reports WHERE classKey = '%1' AND "
+                                                        "studentWebId = '%2' AND studentName = '%3' AND title = '%4'")
+                                             .arg(file.key, student.first, student.second, title));
+        ASSERT_EQ(rows.size(), 1) << said;
+        EXPECT_EQ(rows.at(0).toArray().at(0).toString(), QStringLiteral("Term 3")) << said;
+        const QString body = rows.at(0).toArray().at(1).toString();
+        const auto names = [&body](const QString& name) {
+            return body.contains(QRegularExpression(QStringLiteral("(?<!\\w)%1(?!\\w)").arg(QRegularExpression::escape(name))));
+        };
+        EXPECT_TRUE(names(student.second)) << body.toStdString() << "\n" << said;
+        for (const Student& other : file.students) {
+            if (other.second != student.second) {
+                EXPECT_FALSE(names(other.second)) << other.second.toStdString() << "\n" << said;
+            }
         }
     }
     // The title of the pages Upload Student Reports posts.
@@ -1064,10 +1269,11 @@ protected:
 };
 
 // Seeds 1 to 3 each met, on the code before the commands kept to their own web class, a copy
-// renaming the other file's web class or a delete of the class saying the wrong thing.
+// renaming the other file's web class or a delete of the class saying the wrong thing; seed 1
+// still does (step 2) with the web class renamed as soon as the class is found.
 TEST_F(WebTwoClassFilesTest, NeitherChangesTheOthersWebClassAndEveryLineIsTrue)
 {
-    for (const unsigned seed : {1u, 2u, 3u})
+    for (unsigned seed = SeedRange().first; seed <= SeedRange().second; ++seed)
         Sequence(seed);
 }
 

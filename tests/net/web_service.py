@@ -16,12 +16,14 @@ of its own, "long-token" session tokens of 8 KB, "refuse" answers --refuse-code 
 failed, by default; 2 answers as a service that does not know the operation) after recording
 the request. "mixed" misbehaves at random: each request draws, from --seed, whether it
 misbehaves (with the chance written in the file "fault-rate" of the folder, 0 while there is
-none) and then how: dropped, stalled or refused; each draw that misbehaves is noted in the
-"faults" table. --fault-ops names the operations that misbehave (every one by default),
+none) and then how: dropped, stalled or refused. --fault-ops names the operations that misbehave (every one by default),
 --fault-except those that never do. A request with a "requestKey" the service answered before
-is answered again with the first answer, without acting on it again. --protocol 1 makes it a
-service of the protocol's first version, which knows no request keys: it acts on every request
-it gets and answers code 2 to the requests of any other version. Only
+is answered again with the first answer, without acting on it again. Every request is noted in
+the "exchanges" table with what became of it: the fault it met, the code of its answer and
+whether that answer reached the client. --stdin-queries answers SQL queries on stdin (see
+answer_queries). --protocol 1 makes it a service of the protocol's first version, which knows
+no request keys: it acts on every request it gets and answers code 2 to the requests of any
+other version. Only
 127.0.0.1 is served unless --host says otherwise. Each answer is written at once, its headers
 and body in one piece, with Nagle's algorithm off."""
 
@@ -63,7 +65,8 @@ CREATE TABLE IF NOT EXISTS mail (address TEXT, what TEXT);
 CREATE TABLE IF NOT EXISTS requests (op TEXT, fields TEXT, bearer INTEGER);
 CREATE TABLE IF NOT EXISTS connections (opened REAL);
 CREATE TABLE IF NOT EXISTS answers (requestKey TEXT PRIMARY KEY, digest TEXT, answer TEXT);
-CREATE TABLE IF NOT EXISTS faults (op TEXT, fault TEXT);
+CREATE TABLE IF NOT EXISTS exchanges (op TEXT, requestKey TEXT, webId TEXT, name TEXT, title TEXT, fault TEXT,
+                                      code INTEGER, answered INTEGER);
 """
 
 # Operations that need no session: finding, signing in, creating an account, mailing a
@@ -87,6 +90,9 @@ class Service:
         self.db.execute("PRAGMA journal_mode = MEMORY")
         self.db.executescript(SCHEMA)
         self.lock = threading.Lock()
+        # The requests being acted on, which a query waits for.
+        self.busy = threading.Condition()
+        self.handling = 0
 
     def one(self, sql, *args):
         return self.db.execute(sql, args).fetchone()
@@ -144,9 +150,16 @@ class Service:
             return reply(NOT_SIGNED_IN, "Please sign in first.")
         return handler(record, signed_in)
 
-    def note_fault(self, op, fault):
+    def note_exchange(self, op, record, key, fault, code, answered):
+        """What became of a request: its operation, its key, the student (or teacher) and page it
+        names, how it misbehaved, the code of its answer (none when it was not acted on) and
+        whether that answer reached the client."""
+        record = record if isinstance(record, dict) else {}
         with self.lock:
-            self.db.execute("INSERT INTO faults VALUES (?, ?)", (op, fault))
+            self.db.execute("INSERT INTO exchanges VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+                            (op, key, record.get("studentWebId", record.get("webId", "")),
+                             record.get("studentName", record.get("name", "")), record.get("title", ""), fault,
+                             code, 1 if answered else 0))
 
     def note_connection(self):
         with self.lock:
@@ -422,25 +435,28 @@ def make_handler(service, options):
             except (OSError, ValueError):
                 rate = 0.0
             with draws_lock:
-                fault = draws.choice(MIXED_FAULTS) if draws.random() < rate else "none"
-            if fault != "none" and self.faulty(op):
-                service.note_fault(op, fault)
-            return fault
+                return draws.choice(MIXED_FAULTS) if draws.random() < rate else "none"
 
-        def misbehaves(self, op, record):
+        def misbehaves(self, op, record, key):
             """Answers as the fault says for the operation; false when it answers as the service."""
             if not self.faulty(op):
                 return False
             if self.fault == "drop":
+                service.note_exchange(op, record, key, "drop", None, False)
                 self.close_connection = True
                 return True
             if self.fault == "slow":
+                # A query does not wait for a request the service has yet to look at.
+                self.settle()
                 time.sleep(options.delay)
             if self.fault == "fail":
+                service.note_exchange(op, record, key, "fail", None, False)
                 self.send(503, "<html><body>Service unavailable</body></html>", "text/html")
                 return True
             if self.fault == "refuse" and op is not None:
-                self.send(200, json.dumps(service.refuse(op, record, self.bearer(), options.refuse_code)))
+                answer = service.refuse(op, record, self.bearer(), options.refuse_code)
+                service.note_exchange(op, record, key, "refuse", answer["code"], True)
+                self.send(200, json.dumps(answer))
                 return True
             return False
 
@@ -449,6 +465,25 @@ def make_handler(service, options):
             return authorization[7:] if authorization.startswith("Bearer ") else ""
 
         def do_POST(self):
+            with service.busy:
+                service.handling += 1
+            self.settled = False
+            try:
+                self.answer_post()
+            finally:
+                self.settle()
+
+        def settle(self):
+            """Marks the request settled once: acted on (or not) and noted, whatever is still to
+            be sent. The test's queries wait for every request to be settled."""
+            if self.settled:
+                return
+            self.settled = True
+            with service.busy:
+                service.handling -= 1
+                service.busy.notify_all()
+
+        def answer_post(self):
             length = int(self.headers.get("Content-Length", "0"))
             if length < 0 or length > MAX_BODY:
                 self.send(413, "Too large.\n", "text/plain")
@@ -460,9 +495,13 @@ def make_handler(service, options):
                 if request.get("version") != options.protocol or not isinstance(op, str) or not isinstance(record, dict):
                     raise ValueError
             except (ValueError, KeyError, TypeError):
-                op, record = None, None
+                op, record, request = None, None, {}
+            # A service of the first version knows no request keys.
+            key = request.get("requestKey", "") if options.protocol > 1 else ""
+            if not isinstance(key, str):
+                key = ""
             self.fault = self.draw(op)
-            if self.misbehaves(op, record):
+            if self.misbehaves(op, record, key):
                 return
             if self.path != PATH:
                 self.send(404, "Not found.\n", "text/plain")
@@ -470,24 +509,26 @@ def make_handler(service, options):
             if op is None:
                 self.send(200, json.dumps(reply(BAD_REQUEST, "The request is not understood.")))
                 return
-            # A service of the first version knows no request keys.
-            key = request.get("requestKey", "") if options.protocol > 1 else ""
-            if not isinstance(key, str):
-                key = ""
             digest = hashlib.sha256(body + b"\0" + self.bearer().encode("utf-8")).hexdigest()
-            answer = json.dumps(service.run(op, record, self.bearer(), key, digest))
-            if self.loses_answer(op):
+            answer = service.run(op, record, self.bearer(), key, digest)
+            lost = self.loses_answer(op)
+            stalled = self.fault == "stall" and self.faulty(op)
+            service.note_exchange(op, record, key, "lose-answer" if lost else "stall" if stalled else "none",
+                                  answer["code"], not (lost or stalled))
+            if lost:
                 self.close_connection = True
                 return
-            if self.fault == "stall" and self.faulty(op):
+            if stalled:
+                # The answer comes after the client gave up waiting.
+                self.settle()
                 time.sleep(options.delay)
                 self.close_connection = True
                 try:
-                    self.send(200, answer)
+                    self.send(200, json.dumps(answer))
                 except OSError:
                     pass  # the client gave up waiting
                 return
-            self.send(200, answer)
+            self.send(200, json.dumps(answer))
 
         def loses_answer(self, op):
             """True for a request, not the first of its connection, whose answer the fault loses."""
@@ -497,6 +538,21 @@ def make_handler(service, options):
             return self.requests > 1
 
     return Handler
+
+
+def answer_queries(service):
+    """Answers each line of stdin, an SQL query as a JSON string, with a line of its rows as a JSON
+    array (an object with the error when it fails), once no request is being acted on."""
+    for line in sys.stdin:
+        with service.busy:
+            service.busy.wait_for(lambda: service.handling == 0, timeout=10)
+        try:
+            with service.lock:
+                rows = service.db.execute(json.loads(line)).fetchall()
+            out = [[v if not isinstance(v, bytes) else "" for v in row] for row in rows]
+        except (ValueError, sqlite3.Error) as error:
+            out = {"error": str(error)}
+        print(json.dumps(out), flush=True)
 
 
 class Server(socketserver.ThreadingMixIn, http.server.HTTPServer):
@@ -519,6 +575,8 @@ def main():
     parser.add_argument("--protocol", type=int, default=2, help="the version of the protocol the service speaks")
     parser.add_argument("--delay", type=float, default=30.0)
     parser.add_argument("--seed", type=int, default=0, help="the seed of the draws of --fault mixed")
+    parser.add_argument("--stdin-queries", action="store_true",
+                        help="answer SQL queries, one JSON string a line on stdin, with their rows on stdout")
     options = parser.parse_args()
 
     os.makedirs(options.folder, exist_ok=True)
@@ -531,6 +589,8 @@ def main():
     server = Server((options.host, options.port), make_handler(service, options))
     server.socket = context.wrap_socket(server.socket, server_side=True)
     print("PORT %d" % server.server_address[1], flush=True)
+    if options.stdin_queries:
+        threading.Thread(target=answer_queries, args=(service,), daemon=True).start()
     try:
         server.serve_forever()
     except KeyboardInterrupt:

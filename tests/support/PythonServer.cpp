@@ -14,6 +14,15 @@ PythonServer::PythonServer(const QStringList& arguments, const char* what)
         ADD_FAILURE() << what << " did not start: " << line.constData();
 }
 
+QByteArray PythonServer::Ask(const QByteArray& line)
+{
+    m_process.write(line + '\n');
+    QByteArray answer;
+    while (!answer.endsWith('\n') && (m_process.canReadLine() || m_process.waitForReadyRead(20000)))
+        answer += m_process.readLine();
+    return answer;
+}
+
 PythonServer::~PythonServer()
 {
     m_process.terminate();

@@ -15,6 +15,9 @@ public:
     PythonServer& operator=(const PythonServer&) = delete;
 
     int Port() const { return m_port; }
+    // Writes a line to the server's stdin and returns the line it answers on stdout; empty
+    // when no line came within 20 seconds.
+    QByteArray Ask(const QByteArray& line);
 
 private:
     QProcess m_process;

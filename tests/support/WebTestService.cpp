@@ -42,7 +42,8 @@ WebTestService::WebTestService(const Options& options)
                                    QStringLiteral("--fault-except"), options.exceptOps.join(QLatin1Char(',')),
                                    QStringLiteral("--refuse-code"), QString::number(options.refuseCode),
                                    QStringLiteral("--protocol"), QString::number(options.protocol),
-                                   QStringLiteral("--seed"), QString::number(options.seed)};
+                                   QStringLiteral("--seed"), QString::number(options.seed),
+                                   QStringLiteral("--stdin-queries")};
     m_server = std::make_unique<PythonServer>(arguments, "the test web service");
 }
 
@@ -55,18 +56,14 @@ QString WebTestService::Address() const
 
 QJsonArray WebTestService::Query(const QString& sql) const
 {
-    QProcess process;
-    process.start(QStringLiteral("/usr/bin/python3"),
-        {QStringLiteral("-c"),
-         QStringLiteral("import json, sqlite3, sys\n"
-                        "rows = sqlite3.connect(sys.argv[1]).execute(sys.argv[2]).fetchall()\n"
-                        "print(json.dumps([[v if not isinstance(v, bytes) else '' for v in r] for r in rows]))"),
-         m_dir.filePath(QStringLiteral("service.sqlite")), sql});
-    if (!process.waitForFinished(10000) || process.exitCode() != 0) {
-        ADD_FAILURE() << "query failed: " << sql.toStdString() << process.readAllStandardError().toStdString();
+    // The service answers on its own connection to its database, once no request is being acted on.
+    const QByteArray line = QJsonDocument(QJsonArray{sql}).toJson(QJsonDocument::Compact);
+    const QJsonDocument answer = QJsonDocument::fromJson(m_server->Ask(line.mid(1, line.size() - 2)));
+    if (!answer.isArray()) {
+        ADD_FAILURE() << "query failed: " << sql.toStdString() << " " << answer.toJson().toStdString();
         return {};
     }
-    return QJsonDocument::fromJson(process.readAllStandardOutput()).array();
+    return answer.array();
 }
 
 int WebTestService::RequestCount() const

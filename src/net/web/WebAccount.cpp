@@ -63,9 +63,11 @@ bool WebAccount::RequestTeacherPassword()
     m_web.session.webId = *email;
     TEACHER_TYPE teacher;
     teacher.m_webId = *email;
+    // No sign-in comes first: this request is the first the service may not understand.
     const STATUS_TYPE status = m_web.session.MakePost()->RememberTeacherPassword(teacher);
     if (status.m_code != WebCodes::kOk) {
-        m_prompt.ShowAnswer(status);
+        if (!m_prompt.ShowNotUnderstood(status))
+            m_prompt.ShowAnswer(status);
         return false;
     }
     m_prompt.Show(QStringLiteral("Password emailed to %1.").arg(*email));

@@ -286,10 +286,19 @@ bool WebDeletes::DeleteClass()
     // A student without a web ID was never on the web. The class's delete takes the
     // information of a student the service refused with it; one that got no answer stops the
     // delete, the teacher told that it may have been carried out and how to check.
+    int deleted = 0;
+    QStringList refused;
     for (std::size_t row = 0; row < m_doc.m_students.size(); ++row) {
         CGBStudentRecord* record = m_doc.m_students[row].get();
-        if (record && !record->GetWebId().isEmpty() && m_prompt.ShowUnanswered(TakeOffStudent(int(row))))
+        if (!record || record->GetWebId().isEmpty())
+            continue;
+        const STATUS_TYPE status = TakeOffStudent(int(row));
+        if (m_prompt.ShowUnanswered(status))
             return false;
+        if (status.m_code == WebCodes::kOk)
+            ++deleted;
+        else
+            refused << NameFirstLast(record->NameUnmarked());
     }
     if (!onWeb.OfferOthers(*post)) {
         m_prompt.Show(QStringLiteral("The web class of %1 %2 was kept: it has students who are not in this class, and "
@@ -298,14 +307,22 @@ bool WebDeletes::DeleteClass()
             Icon::Warning);
         return false;
     }
-    const STATUS_TYPE deleted = m_web.session.MakePost()->DeleteClass(cls);
-    if (deleted.m_code != WebCodes::kOk) {
-        m_prompt.ShowAnswer(deleted,
-            QStringLiteral("%1 %2 could not be deleted.\n\n%3").arg(info.className, info.period, deleted.m_message),
-            Icon::Warning);
+    const STATUS_TYPE status = m_web.session.MakePost()->DeleteClass(cls);
+    if (status.m_code != WebCodes::kOk) {
+        m_prompt.ShowAnswer(status, KeptClassText(deleted, refused) + QStringLiteral("\n\n") + status.m_message, Icon::Warning);
         return false;
     }
     return true;
+}
+
+QString WebDeletes::KeptClassText(int deleted, const QStringList& refused) const
+{
+    const ClassInfo& info = m_doc.m_info;
+    const QString kept = QStringLiteral("%1 %2 could not be deleted: the class itself is still on the web").arg(info.className, info.period);
+    if (refused.isEmpty())
+        return kept + (deleted > 0 ? QStringLiteral(", but the information of all its students was deleted.") : QStringLiteral("."));
+    return kept + QStringLiteral(". The information of %1 is still on the web too").arg(refused.join(QStringLiteral(", ")))
+        + (deleted > 0 ? QStringLiteral("; that of its other students was deleted.") : QStringLiteral("."));
 }
 
 bool WebDeletes::DeleteTeacherAccount()

@@ -8,6 +8,7 @@
 #include "net/web/WebStudentReports.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <vector>
@@ -36,7 +37,8 @@ public:
     // when the service did not take the student out.
     bool DeleteStudent(int row);
     // False when the service did not delete the class, or a student's delete got no answer
-    // (the class is then kept).
+    // (the class is then kept). A class the service refused to delete is told with what it
+    // still holds: the class, and the students whose delete it refused too.
     bool DeleteClass();
     // False when the service did not delete the account.
     bool DeleteTeacherAccount();
@@ -69,6 +71,9 @@ private:
     bool SignInToPages();
     // Takes the student of the row out of the class on the service: the service's answer.
     STATUS_TYPE TakeOffStudent(int row);
+    // What the service holds after it refused the class's delete: the class, without the
+    // `deleted` students it took out, with those whose delete it `refused`.
+    QString KeptClassText(int deleted, const QStringList& refused) const;
     // The student rows of the class, empty ones included.
     int Rows() const;
 

@@ -65,6 +65,17 @@ bool WebPrompt::ShowUnanswered(const STATUS_TYPE& status) const
     }
 }
 
+bool WebPrompt::ShowNotUnderstood(const STATUS_TYPE& status) const
+{
+    if (status.m_code != WebCodes::kBadRequest)
+        return false;
+    Show(QStringLiteral("The web service did not understand the request: it is an older web service, which this "
+                        "version of the program cannot use. Nothing was changed on the web.\n\n")
+            + status.m_message,
+        Prompt::Icon::Warning);
+    return true;
+}
+
 void WebPrompt::ShowAnswer(const STATUS_TYPE& status, const QString& text, Prompt::Icon icon) const
 {
     if (!ShowUnanswered(status))

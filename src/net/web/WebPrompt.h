@@ -20,6 +20,9 @@ public:
     // of its kind (one that went out may have been carried out, and the teacher is told how
     // to check); false for an answer of the service.
     bool ShowUnanswered(const STATUS_TYPE& status) const;
+    // True, after telling the teacher, when the service did not understand a command's first
+    // request: an older service, which refuses every request of this version.
+    bool ShowNotUnderstood(const STATUS_TYPE& status) const;
     // The answer of an operation: as ShowUnanswered when it never reached the service, else
     // `text` (the service's own message when none is given).
     void ShowAnswer(const STATUS_TYPE& status, const QString& text, Prompt::Icon icon = Prompt::Icon::None) const;

@@ -83,7 +83,7 @@ bool WebSignIn::SignIn()
         TEACHER_TYPE teacher;
         teacher.m_webId = session.webId;
         const TEACHER_RETURN_TYPE found = post->GetTeacher(teacher);
-        if (m_prompt.ShowUnanswered({found.m_code, found.m_message}) || ShowNotUnderstood({found.m_code, found.m_message}))
+        if (m_prompt.ShowUnanswered({found.m_code, found.m_message}) || m_prompt.ShowNotUnderstood({found.m_code, found.m_message}))
             return false;
         if (found.m_code == WebCodes::kNoTeacher) {
             if (!m_prompt.AskYes(QStringLiteral("No teacher with email %1 exists. Do you want to create an new account?")
@@ -135,17 +135,6 @@ bool WebSignIn::SignIn()
     }
 }
 
-bool WebSignIn::ShowNotUnderstood(const STATUS_TYPE& status) const
-{
-    if (status.m_code != WebCodes::kBadRequest)
-        return false;
-    m_prompt.Show(QStringLiteral("The web service did not understand the request: it is an older web service, which "
-                                 "this version of the program cannot use. Nothing was changed on the web.\n\n")
-            + status.m_message,
-        Icon::Warning);
-    return true;
-}
-
 void WebSignIn::SignedIn(const TEACHER_TYPE& teacher)
 {
     // The name alone: the password went to the service with the sign-in only.
@@ -174,7 +163,7 @@ bool WebSignIn::SignUpTeacher()
         TEACHER_TYPE teacher;
         teacher.m_webId = WebId();
         const TEACHER_RETURN_TYPE found = post->GetTeacher(teacher);
-        if (m_prompt.ShowUnanswered({found.m_code, found.m_message}) || ShowNotUnderstood({found.m_code, found.m_message}))
+        if (m_prompt.ShowUnanswered({found.m_code, found.m_message}) || m_prompt.ShowNotUnderstood({found.m_code, found.m_message}))
             return false;
         if (found.m_code == WebCodes::kOk) {
             if (!m_prompt.AskYes(found.m_teacher.m_name
@@ -248,6 +237,7 @@ bool WebSignIn::UpdateTeacher()
 bool WebSignIn::EnsureWebClass()
 {
     m_classRefusal.clear();
+    m_classUnanswered.reset();
     m_otherTitle = false;
     if (!SignIn())
         return false;
@@ -276,6 +266,8 @@ bool WebSignIn::EnsureWebClass()
     default:
         m_prompt.ShowAnswer({added.m_code, added.m_message});
         m_classRefusal = added.m_message;
+        m_classUnanswered = WebCodes::NotAnswered(added.m_code) ? std::optional(STATUS_TYPE{added.m_code, added.m_message})
+                                                                : std::nullopt;
         return false;
     }
 }
@@ -284,14 +276,26 @@ WebSteps::Results WebSignIn::ClassRefused() const
 {
     using Outcome = WebSteps::Results::Outcome;
     WebSteps::Results results;
+    QString error = QStringLiteral("Error Message: ") + m_classRefusal;
+    // A request for the class that got no answer is listed itself; no student was sent.
+    if (m_classUnanswered) {
+        const WebSteps::Results::Entry listed
+            = WebPrompt::Listed(QStringLiteral("The class %1").arg(m_doc.m_info.webClassTitle), *m_classUnanswered);
+        results.Add(listed);
+        error = QStringLiteral("Error Message: ") + listed.detail;
+    }
     for (const std::unique_ptr<CGBStudentRecord>& record : m_doc.m_students) {
         if (!record)
             continue;
-        const bool webId = !record->GetWebId().isEmpty();
-        results.Add(NameFirstLast(record->NameUnmarked()), webId ? Outcome::Failed : Outcome::NotAttempted,
-            webId ? m_classRefusal : QString());
+        const QString name = NameFirstLast(record->NameUnmarked());
+        if (record->GetWebId().isEmpty())
+            results.Add(name, Outcome::NotAttempted);
+        else if (m_classUnanswered)
+            results.Add(name, Outcome::NotAttempted, WebSteps::Results::kStopped);
+        else
+            results.Add(name, Outcome::Failed, m_classRefusal);
     }
-    results.SetErrorText(QStringLiteral("Error Message: ") + m_classRefusal);
+    results.SetErrorText(error);
     return results;
 }
 

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 
 class CGDoc;
 class CWebPost;
@@ -47,7 +48,9 @@ public:
     const QString& ClassRefusal() const { return m_classRefusal; }
     const WebSteps::Results& Enrolments() const { return m_enrolments; }
     // Every student of the class as not done for the class the service refused: those with
-    // a web ID refused with its message, the others not attempted.
+    // a web ID refused with its message, the others not attempted. When the request for the
+    // class got no answer it is listed first, as unanswered, and no student having been sent,
+    // those with a web ID are listed as stopped.
     WebSteps::Results ClassRefused() const;
 
 private:
@@ -71,9 +74,6 @@ private:
     bool ClassMade();
     // Gives the web class the class's title when EnsureWebClass found it under another.
     void Retitle(CWebPost& post);
-    // True, after telling the teacher, when the service did not understand the request: an
-    // older service, which refuses every request of this version.
-    bool ShowNotUnderstood(const STATUS_TYPE& status) const;
     // The time by the program's clock, or the system's while it has none.
     std::int64_t Now() const;
     // How to reach the teacher's account pages (the site of the session's address).
@@ -84,6 +84,8 @@ private:
     WebContext m_web;
     WebPrompt m_prompt;
     QString m_classRefusal;
+    // The answer of the client's own for the class, when its request got none from the service.
+    std::optional<STATUS_TYPE> m_classUnanswered;
     bool m_otherTitle = false;
     WebSteps::Results m_enrolments;
 };
