@@ -94,8 +94,9 @@ void CheckExit(const ExitCase& c)
     QString webId;
     ClassWindowManager documents([&app] { return app.MainFrame(); }, webId);
     app.SetDocumentManager(&documents);
-    if (c.open != Open::NoClass)
+    if (c.open != Open::NoClass) {
         ASSERT_TRUE(app.OpenDocumentFile(classPath));
+    }
     if (c.open == Open::ChangedClass) {
         CGDoc* doc = app.MainFrame()->ActiveClassWindow()->Document();
         doc->m_students[0]->m_email = changedEmail;
@@ -157,14 +158,15 @@ void CheckExit(const ExitCase& c)
     EXPECT_TRUE(classGoneWhenAsked) << "asked while a class window was being taken down";
     const QByteArray stored = StoredBytes(profile.FileName());
     const bool commentStored = Profile(profile.FileName()).Text(ProfileKey::StandardComment, QStringLiteral("0")) == comment;
-    if (written)
+    if (written) {
         EXPECT_TRUE(commentStored);
-    else if (c.freedDuringQuestion)
+    } else if (c.freedDuringQuestion) {
         // The profile's writer, trying again every second, may have written the settings as
         // the lock was let go, before the answer: the file is whole either way.
         EXPECT_TRUE(stored == profileBefore || commentStored);
-    else
+    } else {
         EXPECT_EQ(stored, profileBefore) << "the profile was not left as it was";
+    }
 
     const QStringList copies = QDir(backups).entryList(QDir::Files);
     ASSERT_EQ(copies.size(), copiesWhenAsked) << copies.join(QLatin1Char(' ')).toStdString();
