@@ -154,6 +154,8 @@ bool CGApp::InitInstance(const QStringList& arguments)
     m_mainFrame->RestoreBandState(*m_profile, QStringLiteral("RebarState"));
     m_mainFrame->showMaximized();
     ShowSplashAndWait();
+    if (ClosedWhileStarting())
+        return true;
     UpdateRecentFileMenu();
     if (!ProcessCommandLine(arguments))
         return false;
@@ -161,6 +163,18 @@ bool CGApp::InitInstance(const QStringList& arguments)
     m_mainFrame->Actions().RefreshAll();
     m_mainFrame->repaint();
     WatchIdle();
+    ClosedWhileStarting();
+    return true;
+}
+
+bool CGApp::ClosedWhileStarting()
+{
+    if (m_mainFrame->isVisible())
+        return false;
+    // The quit that follows the last window's close is dropped while no event loop runs: the
+    // loop is told to end as soon as it runs.
+    CSplashWnd::CloseSplash();
+    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     return true;
 }
 

@@ -52,7 +52,9 @@ public:
     explicit CGApp(const Services& services);
     ~CGApp() override;
 
-    // The start-up; false ends the program before the event loop runs.
+    // The start-up; false ends the program before the event loop runs. A main window closed
+    // meanwhile (the window system may close it as soon as it shows) ends the start there,
+    // and the event loop as soon as it runs.
     bool InitInstance(const QStringList& arguments);
     // Tests start without the splash window and its wait.
     void SetSplashEnabled(bool enabled) { m_splashEnabled = enabled; }
@@ -113,6 +115,9 @@ private:
     bool AskStartupPassword();
     bool ProcessCommandLine(const QStringList& arguments);
     void ShowSplashAndWait();
+    // Whether the main window was closed during the start; if so, the event loop is told to
+    // end.
+    bool ClosedWhileStarting();
     void WatchIdle();
     void OnEventLoopIdle();
     // The idle auto-save's check, once no command runs.

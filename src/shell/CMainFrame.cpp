@@ -31,6 +31,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace {
 
@@ -103,17 +104,28 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    // A close the window system asks for while a command runs comes once it has ended; one
-    // the program asks for (File > Exit) is that command's own.
-    if (event->spontaneous() && RunningCommand::Hold(*this, [this] { close(); })) {
+    // A close the window system asks for while a command runs comes once it has ended, once
+    // however often it was asked for meanwhile; one the program asks for (File > Exit) is that
+    // command's own.
+    if (event->spontaneous() && RunningCommand::Any()) {
         event->ignore();
+        if (!std::exchange(m_closeHeld, true)) {
+            RunningCommand::Hold(*this, [this] {
+                m_closeHeld = false;
+                close();
+            });
+        }
         return;
     }
+    // Each class window goes as soon as it has closed, its backup copy written, not at the
+    // event loop's next turn: the next class's question and the settings' question run loops
+    // of their own, which must find no class window half taken down.
     for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
         if (!window->close()) {
             event->ignore();
             return;
         }
+        delete window;
     }
     if (m_program)
         m_program->SaveSettingsAtExit();

@@ -79,8 +79,9 @@ public:
     QMenu* ToolBarMenu(CToolBarEx* under);
 
 protected:
-    // Each class window asks to save a changed class; the program stays open when the
-    // teacher cancels one of them.
+    // Each class window asks to save a changed class and is gone once closed; the program
+    // stays open when the teacher cancels one of them. With every class gone the settings
+    // not yet written are asked about.
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -111,5 +112,6 @@ private:
     int m_charWidth = 0;
     bool m_locked = false;
     bool m_classMenu = false;
+    bool m_closeHeld = false; // a close of the window system waits for a command's end
     ProgramServices* m_program = nullptr;
 };

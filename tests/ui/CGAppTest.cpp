@@ -27,6 +27,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
+#include <QCloseEvent>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFileInfo>
@@ -360,6 +361,44 @@ TEST(AppStartTest, TheFirstDialogOrClassWindowClosesTheSplash)
             ASSERT_EQ(app.MainFrame()->MdiArea()->subWindowList().size(), 1);
             EXPECT_EQ(CSplashWnd::Instance(), nullptr);
         }
+        CSplashWnd::CloseSplash();
+        CSplashWnd::EnableSplash(false);
+    }
+}
+
+// The window system closes the main window as soon as it shows, while the splash holds the
+// start: the start goes no further (no welcome, no class) and the event loop ends as it
+// begins, with status 0, rather than running on with no window.
+TEST(AppStartTest, AMainWindowClosedDuringTheSplashEndsTheProgram)
+{
+    for (const bool withClass : {false, true}) {
+        SCOPED_TRACE(withClass ? "a class on the command line" : "the first start");
+        StartingProgram program;
+        CGApp& app = program.app;
+        int dialogs = 0;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&dialogs] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++dialogs;
+                dialog->reject();
+            }
+        });
+        watch.start(20);
+        QTimer::singleShot(0, [&app] {
+            QCloseEvent close;
+            QCoreApplication::sendEvent(app.MainFrame()->windowHandle(), &close);
+        });
+        app.InitInstance(withClass ? QStringList{program.path} : QStringList());
+        QTimer hung;
+        hung.setSingleShot(true);
+        QObject::connect(&hung, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+        hung.start(10000);
+        EXPECT_EQ(QApplication::exec(), 0);
+        hung.stop();
+        watch.stop();
+        EXPECT_FALSE(app.MainFrame()->isVisible());
+        EXPECT_EQ(dialogs, 0);
+        EXPECT_TRUE(app.MainFrame()->MdiArea()->subWindowList().isEmpty());
         CSplashWnd::CloseSplash();
         CSplashWnd::EnableSplash(false);
     }

@@ -257,9 +257,10 @@ protected:
             frame->repaint();
         }
         if (due & kClose) {
-            // Asked whether to save the class, the teacher cancels the close.
-            m_env.prompt().QueueAnswer(Prompt::Answer::Cancel);
-            ++m_closesAsked;
+            // The closes of one command are one request: asked once whether to save the
+            // class, the teacher cancels the close.
+            if (m_closesAsked++ == 0)
+                m_env.prompt().QueueAnswer(Prompt::Answer::Cancel);
             QCoreApplication::postEvent(m_app.MainFrame()->windowHandle(), new QCloseEvent);
         }
         return (due & kGoIdle) != 0;
@@ -294,7 +295,7 @@ protected:
     int m_requests = 0;
     bool m_commandRuns = false;
     int m_refreshesInCommand = 0;
-    int m_closesAsked = 0;
+    int m_closesAsked = 0; // closes of the window system since the command began
     CountedWork::Counts m_work;
 };
 
@@ -366,17 +367,33 @@ TEST_F(WebCommandIdle, WhateverComesDueTheCommandLeavesTheClassAsItDoesAlone)
         EXPECT_EQ(m_refreshesInCommand, 0);
 
         CGDoc& doc = *m_app.MainFrame()->ActiveClassWindow()->Document();
+        const int asked = m_closesAsked > 0 ? 1 : 0;
         RunIdleLoop([&] {
-            return SaveQuestions() == questionsBefore + m_closesAsked && m_work.steps == 3 * m_work.works
+            return SaveQuestions() == questionsBefore + asked && m_work.steps == 3 * m_work.works
                 && (!saveDue || !doc.IsModified());
         }, kSettleMs);
-        EXPECT_EQ(SaveQuestions(), questionsBefore + m_closesAsked);
+        EXPECT_EQ(SaveQuestions(), questionsBefore + asked) << m_closesAsked << " closes";
         EXPECT_TRUE(m_app.MainFrame()->isVisible());
         if (saveDue) {
             EXPECT_TRUE(FileWritten() && !doc.IsModified()) << "no idle save after the command";
         }
         CloseClass();
     }
+}
+
+// The window system asks twice to close the main window while a command runs: once the
+// command has ended, the teacher is asked once whether to save the class.
+TEST_F(WebCommandIdle, TwoClosesDuringACommandAskOnce)
+{
+    OpenClass();
+    m_plan = [](int request) { return request < 2 ? kClose | kGoIdle : 0u; };
+    Upload(kThirdStudent);
+    EXPECT_EQ(m_closesAsked, 2);
+    EXPECT_EQ(SaveQuestions(), 0);
+    // Long enough for a second question to come, if it were to.
+    RunIdleLoop([] { return false; }, 500);
+    EXPECT_EQ(SaveQuestions(), 1);
+    EXPECT_TRUE(m_app.MainFrame()->isVisible());
 }
 
 // Without a command the idle save comes on the program's next idle calls, and a close of
