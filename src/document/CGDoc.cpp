@@ -88,6 +88,8 @@ bool CGDoc::Fail(const QString& reason)
 void CGDoc::DeleteContents()
 {
     m_pCurrentSubject = nullptr;
+    // A class read again has not been warned of its missing maximums.
+    m_maxPointsWarned = 0;
     ClearBackwards(m_students);
     ClearBackwards(m_seatArrangements);
     ClearBackwards(m_subjects);

@@ -86,12 +86,10 @@ public:
     // The grade calculation's state of the subject (GradeCalculator), not stored: the
     // grades-up-to-date latch with what the grades were calculated with (the missing-work
     // switch, the class's decimal places) and whether they found late marks; whether the
-    // latch holds a run that the missing-maximum finding stopped, and whether that finding
-    // was made.
+    // latch holds a run that the missing-maximum finding stopped.
     std::uint8_t m_gradesUpToDate = 0;
     bool m_gradesExcuseMissing = false;
     int m_gradesDecimalPlaces = 0;
     std::uint8_t m_gradesLateMarks = 0;
     bool m_gradesStopped = false;
-    std::uint8_t m_maxPointsWarned = 0;
 };

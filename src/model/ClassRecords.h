@@ -113,6 +113,9 @@ public:
     // Set by the category arithmetic when it counts a late mark; cleared when a
     // calculation starts, put back when it stops unfinished (GradeCalculator).
     std::uint8_t m_hasLateMarks = 0;
+    // A calculation found a scored column without maximum and stopped (GradeCalculator):
+    // the teacher is told once for the class, and no calculation stops for it again.
+    std::uint8_t m_maxPointsWarned = 0;
 
     // ---- the subject the class shows
     // The subject in front, or none: the window and the tool's verbs hand it to the

@@ -80,7 +80,7 @@ GradeFindings GradeCalculator::Run(ClassRecords& doc, CGBSubject& subject, const
             subject.m_gradesUpToDate = 0;
             return found;
         }
-        subject.m_maxPointsWarned = 1;
+        doc.m_maxPointsWarned = 1;
         subject.m_gradesStopped = true;
         found.missingMaximum = true;
         return found;
@@ -147,7 +147,7 @@ void GradeCalculator::Expire(CGBSubject& subject)
 
 bool GradeCalculator::HasScoresWithoutMaximum(GradeRun& run)
 {
-    if (run.Subject().m_maxPointsWarned)
+    if (run.Doc().m_maxPointsWarned)
         return false;
     for (int k = 1; k <= run.CategoryCount(); ++k) {
         if (run.Category(k).m_excluded)

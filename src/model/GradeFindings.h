@@ -6,7 +6,7 @@ struct GradeFindings {
     // The subject's summary was written.
     bool calculated = false;
     // Stopped before writing anything: a scored column has no maximum. Found once per
-    // subject; the subject stays latched until its grades are invalidated.
+    // class; the subject stays latched until its grades are invalidated.
     bool missingMaximum = false;
     // Stopped: the class was never asked whether empty categories are excused and some are
     // empty. Ask, then calculate again with GradeOptions::excuseEmptyCategories.

@@ -55,9 +55,14 @@ ReportGrades::Shown ReportGrades::ShownBy(
 bool ReportGrades::Calculate(CGDoc& doc, bool excuseMissing, const Shown& shown)
 {
     const GradeOptions options = ReportOptions(doc, excuseMissing);
-    for (const auto& subject : doc.m_subjects) {
-        if (subject)
-            GradeCalculation::RunWith(doc, doc.Program(), *subject, options, false);
+    // The subjects shown first: a missing maximum is told once for the class and stops only
+    // the calculation that finds it, which must be one of what the route shows when it can.
+    for (const bool shownPass : {true, false}) {
+        for (std::size_t s = 0; s < doc.m_subjects.size(); ++s) {
+            CGBSubject* subject = doc.m_subjects[s].get();
+            if (subject && (s < shown.size() && shown[s]) == shownPass)
+                GradeCalculation::RunWith(doc, doc.Program(), *subject, options, false);
+        }
     }
     for (std::size_t s = 0; s < doc.m_subjects.size() && s < shown.size(); ++s) {
         const CGBSubject* subject = doc.m_subjects.Get(s);

@@ -26,10 +26,10 @@ public:
 
     // The one decision of every route that shows grades, window and tools alike. Calculates
     // every subject of the class that is not up to date as the program does
-    // (GradeCalculation), with the report's missing-work switch: whichever route
-    // calculates first, what the calculation finds (a scored column without maximum, a
-    // category that drops every score, the empty-categories question) is put to the
-    // teacher through the class's prompt. What the teacher entered stays as it is: only
+    // (GradeCalculation), those it shows first, with the report's missing-work switch:
+    // whichever route calculates first, what the calculation finds (a scored column
+    // without maximum, told once for the class; a category that drops every score; the
+    // empty-categories question) is put to the teacher through the class's prompt. What the teacher entered stays as it is: only
     // the Summary texts are refreshed. False when the calculation of a subject the route
     // shows stopped at a column without maximum, so that its Summary holds the grades of
     // before: the window shows the message once and goes on, a developer program stops

@@ -182,6 +182,9 @@ void FillScores(CGDoc& doc, const SampleClass& sample, unsigned seed)
         else
             SetScore(cell, marked.mark == Mark::Excused ? QStringLiteral("e") : QString());
     }
+    // A late mark is set on the cell itself, which its category does not hear of: the
+    // categories read their cells afresh (a second semester's scores over the first's).
+    doc.InvalidateGrades();
 }
 
 const SampleClass& TotalPointsSample()

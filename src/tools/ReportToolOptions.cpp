@@ -151,8 +151,9 @@ bool ReportToolOptions::Read(ToolRun& run, CGDoc& doc, ReportRequest& request)
         return false;
     }
 
+    // The grades are the route's to calculate, for what it shows (ReportGrades): a report
+    // that shows none tells nothing of them.
     const int reported = *subject > 0 ? *subject - 1 : ReportRequest::SubjectIndex(doc, doc.SubjectInFront());
-    CalculateSubjectGrades(doc, reported);
     request = ReportRequest::For(doc, reported, AppState::Global());
     request.category = *category;
     request.column = *column - 1;
@@ -207,12 +208,6 @@ bool ReportToolOptions::Cutoff(const ToolRun& run, const CutoffNotice& notice, c
         return false;
     cutoff = float(*percent);
     return true;
-}
-
-void CalculateSubjectGrades(CGDoc& doc, int subject)
-{
-    const bool named = subject >= 0 && subject < int(doc.m_subjects.size());
-    doc.CalculateGrades(named ? doc.m_subjects[std::size_t(subject)].get() : doc.SubjectInFront(), false);
 }
 
 int StopAt(ToolRun& run, const QString& message)

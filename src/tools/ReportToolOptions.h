@@ -59,11 +59,6 @@ public:
     static bool Cutoff(const ToolRun& run, const CutoffNotice& notice, const CGDoc& doc, float& cutoff);
 };
 
-// The grades of subject `subject` (0-based; the current subject when there is no such
-// subject), as the calculation leaves them in its categories and summary for the reports to
-// read. The class's current subject stays as it is.
-void CalculateSubjectGrades(CGDoc& doc, int subject);
-
 // Stops a run at the message the teacher would have seen: shown through the run's prompt
 // (stderr), exit code 3.
 int StopAt(ToolRun& run, const QString& message);

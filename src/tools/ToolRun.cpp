@@ -200,6 +200,13 @@ void ToolRun::MeasureAsTheGrid(CGDoc& doc)
 
 int ToolRun::Save(CGDoc& doc, const QString& path)
 {
+    // A verb changes the subject it names, not only the one the class shows, which is all
+    // File Save works out: every subject whose grades the run left out of date is
+    // calculated first, as the window calculates the subject a command changed.
+    if (doc.IsModified()) {
+        for (const auto& subject : doc.m_subjects)
+            doc.CalculateGrades(subject.get(), false);
+    }
     if (doc.OnSaveDocument(path))
         return Done;
     return Fail(path + QStringLiteral(": ") + doc.LastError());

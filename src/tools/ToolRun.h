@@ -65,6 +65,8 @@ public:
     // in its small bold font (Arial of 10 points at 96 dots per inch), which the tool has no
     // screen to measure.
     static constexpr GridCharWidths kCharWidths{9, 7};
+    // Saves the class as File Save does; a class the run changed has the grades of every
+    // subject that is out of date calculated first, whichever subject the verb worked on.
     int Save(CGDoc& doc, const QString& path);
 
     // The password in the first line of the file the option names: empty without the

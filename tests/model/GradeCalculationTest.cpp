@@ -3,6 +3,7 @@
 #include "model/CGBAssignRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "support/RecordingWindow.h"
+#include "support/TwoSubjectFindings.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -626,6 +627,36 @@ TEST(GradeCalculation, AScoreWithoutMaximumWarnsOnceAndCalculatesNothingThatTime
     EXPECT_EQ(Summary(*doc, 1), QStringLiteral("110.0%")); // the unmarked column is extra credit
 }
 
+// Two subjects with a scored column without maximum: the class is warned once, the subject
+// whose calculation found it stops that time, and nothing stops again.
+TEST(GradeCalculation, AMissingMaximumInTwoSubjectsIsToldOnceForTheClass)
+{
+    TestEnvironment env;
+    auto doc = TwoSubjects(Finding::MissingMaximum, kBothSubjects);
+    const auto told = [&env] {
+        int count = 0;
+        for (const auto& message : env.prompt().Messages())
+            count += message.text.startsWith(QLatin1String(ToldOf(Finding::MissingMaximum))) ? 1 : 0;
+        return count;
+    };
+    const auto overall = [&doc](int s) -> CGBCellRecord& { return *doc->m_subjects[std::size_t(s)]->Category(0)->Cell(0, 0); };
+    overall(0).m_text = QString();
+    overall(1).m_text = QString();
+    doc->CalculateAllSubjects();
+    EXPECT_EQ(told(), 1);
+    EXPECT_TRUE(QString(overall(0).m_text).isEmpty());
+    EXPECT_TRUE(doc->m_subjects[0]->m_gradesStopped);
+    EXPECT_FALSE(doc->m_subjects[1]->m_gradesStopped);
+    EXPECT_FALSE(QString(overall(1).m_text).isEmpty());
+
+    doc->ShowSubject(*doc->m_subjects[0]);
+    doc->InvalidateGrades();
+    doc->CalculateGrades(true);
+    EXPECT_EQ(told(), 1);
+    EXPECT_FALSE(doc->m_subjects[0]->m_gradesStopped);
+    EXPECT_FALSE(QString(overall(0).m_text).isEmpty());
+}
+
 TEST(GradeCalculation, AMaximumIsMissingOnlyWhenItsTextIsEmpty)
 {
     TestEnvironment env;
@@ -633,7 +664,7 @@ TEST(GradeCalculation, AMaximumIsMissingOnlyWhenItsTextIsEmpty)
     Category(*doc, 1).HeaderCell(1, 1)->m_length = 0; // a length an old file may carry
     Calculate(*doc);
     EXPECT_TRUE(env.prompt().Messages().empty());
-    EXPECT_EQ(doc->SubjectInFront()->m_maxPointsWarned, 0);
+    EXPECT_EQ(doc->m_maxPointsWarned, 0);
 }
 
 TEST(GradeCalculation, ACalculationLeavesTheClassModifiedAndItsGradesUpToDate)

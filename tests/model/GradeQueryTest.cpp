@@ -71,7 +71,7 @@ TEST(GradeQuery, FindsTheEmptyCategoriesQuestionAndCalculatesWithTheAnswer)
     EXPECT_TRUE(env.prompt().Messages().empty());
 }
 
-TEST(GradeQuery, FindsAMissingMaximumOncePerSubject)
+TEST(GradeQuery, FindsAMissingMaximumOncePerClass)
 {
     TestEnvironment env;
     auto doc = Make({{{"10", ""}, {{"8", "3"}}}});
@@ -80,7 +80,7 @@ TEST(GradeQuery, FindsAMissingMaximumOncePerSubject)
     GradeFindings found = GradeCalculator::Calculate(*doc, subject, options, true);
     EXPECT_TRUE(found.missingMaximum);
     EXPECT_FALSE(found.calculated);
-    EXPECT_EQ(subject.m_maxPointsWarned, 1);
+    EXPECT_EQ(doc->m_maxPointsWarned, 1);
     EXPECT_EQ(Summary(*doc, 1), QString());
 
     found = GradeCalculator::Calculate(*doc, subject, options, true); // the latch holds

@@ -24,8 +24,12 @@ inline const char* ToldOf(Finding finding)
     return told[int(finding)];
 }
 
+// `where` of TwoSubjects: the finding in both subjects.
+inline constexpr int kBothSubjects = 2;
+
 // Two weighted subjects of three students, Math and Reading, Reading in front; the finding
-// in subject `where` (0 Math, 1 Reading), or nowhere (-1). The grades are due.
+// in subject `where` (0 Math, 1 Reading), in both (kBothSubjects), or nowhere (-1). The
+// grades are due.
 inline std::unique_ptr<CGDoc> TwoSubjects(Finding finding, int where)
 {
     auto doc = ClassGenerator::Generate(
@@ -34,8 +38,10 @@ inline std::unique_ptr<CGDoc> TwoSubjects(Finding finding, int where)
     doc->m_subjects[1]->m_name = QStringLiteral("Reading");
     doc->ShowSubject(*doc->m_subjects[1]);
     doc->m_excuseEmptyAsked = 1;
-    if (where >= 0) {
-        CGBSubject& subject = *doc->m_subjects[std::size_t(where)];
+    for (int s = 0; s < 2; ++s) {
+        if (s != where && where != kBothSubjects)
+            continue;
+        CGBSubject& subject = *doc->m_subjects[std::size_t(s)];
         CGBCategory& category = *subject.Category(1);
         if (finding == Finding::MissingMaximum) {
             category.HeaderCell(1, 2)->SetText(QString());

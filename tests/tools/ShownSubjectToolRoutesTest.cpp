@@ -110,4 +110,31 @@ TEST_F(ShownSubjectToolRoutes, ARouteStopsAtTheCalculationOfWhatItShowsAloneAndT
                     .out.contains("every score is printed once"));
 }
 
+
+// Both subjects with a scored column without maximum: a route is told once for the class and
+// stops, whether it shows both subjects or either one.
+TEST_F(ShownSubjectToolRoutes, AMissingMaximumInTwoSubjectsIsToldOnceAndStopsEveryRouteShowingOne)
+{
+    const QString path = Path(QStringLiteral("class.mkb"));
+    ASSERT_TRUE(TwoSubjects(Finding::MissingMaximum, kBothSubjects)->DoSave(path));
+    const Route routes[] = {
+        { { QStringLiteral("page"), QStringLiteral("card1"), QStringLiteral("IN"), QStringLiteral("OUT"),
+              QStringLiteral("--student"), QStringLiteral("1") },
+            true },
+        { { QStringLiteral("export"), QStringLiteral("summary"), QStringLiteral("IN"), QStringLiteral("OUT"),
+              QStringLiteral("--subject"), QStringLiteral("1") },
+            false },
+        { { QStringLiteral("export"), QStringLiteral("summary"), QStringLiteral("IN"), QStringLiteral("OUT"),
+              QStringLiteral("--subject"), QStringLiteral("2") },
+            false },
+    };
+    for (const Route& route : routes) {
+        const Run run = RunRoute(route, path);
+        SCOPED_TRACE(route.arguments.join(QLatin1Char(' ')).toStdString() + "\n" + run.err.toStdString());
+        EXPECT_EQ(run.err.count(ToldOf(Finding::MissingMaximum)), 1);
+        EXPECT_EQ(run.exitCode, 3);
+        EXPECT_FALSE(QFile::exists(Path(QStringLiteral("out"))));
+    }
+}
+
 } // namespace

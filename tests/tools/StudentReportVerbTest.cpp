@@ -39,7 +39,8 @@ TEST_F(StudentReportVerb, PageWritesTheStudentReportAndTheLetter)
 
 // A score in a column without maximum in the second subject: a verb that shows grades
 // prints the calculation's warning on stderr and stops there (exit 3), writing nothing,
-// since the averages would leave the score out; a report without grades is written.
+// since the averages would leave the score out; a report without grades is written and
+// tells nothing of them.
 TEST_F(StudentReportVerb, AVerbThatShowsGradesStopsAtTheMissingMaximumWarning)
 {
     auto doc = ClassGenerator::Generate({.students = 3, .subjects = 2, .categories = 2, .assignments = 3});
@@ -66,7 +67,8 @@ TEST_F(StudentReportVerb, AVerbThatShowsGradesStopsAtTheMissingMaximumWarning)
         const Run run = Tool(expected.arguments);
         SCOPED_TRACE(expected.arguments.join(QLatin1Char(' ')).toStdString() + "\n" + run.err.toStdString());
         EXPECT_EQ(run.exitCode, expected.exitCode);
-        EXPECT_TRUE(run.err.contains(QLatin1String("Assignments have been entered without a maximum point value")));
+        EXPECT_EQ(run.err.contains(QLatin1String("Assignments have been entered without a maximum point value")),
+            expected.exitCode == 3);
         EXPECT_EQ(QFile::exists(expected.arguments[3]), expected.exitCode == 0);
     }
 }

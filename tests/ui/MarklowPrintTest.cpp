@@ -14,7 +14,7 @@
 #include "support/HelpKinds.h"
 #include "support/PdfText.h"
 #include "support/TestEnvironment.h"
-#include "tools/ReportToolOptions.h"
+#include "support/TwoSubjectFindings.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -683,15 +683,21 @@ TEST_F(MarklowPrintTest, NoticesOfEveryStudentNameTheStudentsWithoutAnAverage)
     }
 }
 
-// A report run calculates the subject it reports and leaves the one the window shows.
-TEST(ReportToolOptions, CalculatesTheReportedSubjectAndLeavesTheCurrentOne)
+// Both subjects with a scored column without maximum: collated reports that show grades
+// tell it once and print nothing; the missing-assignment report alone shows no grades, tells
+// nothing and prints.
+TEST_F(MarklowPrintTest, CollatedReportsTellAMissingMaximumOnceAndOnlyWhenTheyShowGrades)
 {
-    TestEnvironment env;
-    auto doc = ClassGenerator::Generate({.students = 3, .subjects = 2, .categories = 1, .assignments = 2});
-    doc->ShowSubject(*doc->m_subjects[0]);
-    doc->InvalidateGrades();
-    CalculateSubjectGrades(*doc, 1);
-    EXPECT_EQ(doc->SubjectInFront(), doc->m_subjects[0].get());
-    EXPECT_TRUE(doc->m_subjects[1]->m_gradesUpToDate);
-    EXPECT_FALSE(doc->m_subjects[0]->m_gradesUpToDate);
+    const QString in = Path(QStringLiteral("class.mkb"));
+    ASSERT_TRUE(TwoSubjects(Finding::MissingMaximum, kBothSubjects)->DoSave(in));
+    const QString out = Path(QStringLiteral("out.pdf"));
+    const Run every = Print({QStringLiteral("collated"), in, out});
+    EXPECT_EQ(every.exitCode, 3) << every.err.constData();
+    EXPECT_EQ(every.err.count(ToldOf(Finding::MissingMaximum)), 1) << every.err.constData();
+    EXPECT_FALSE(QFile::exists(out));
+
+    const Run missing = Print({QStringLiteral("collated"), in, out, QStringLiteral("--reports"), QStringLiteral("missing")});
+    EXPECT_EQ(missing.exitCode, 0) << missing.err.constData();
+    EXPECT_FALSE(missing.err.contains(ToldOf(Finding::MissingMaximum))) << missing.err.constData();
+    EXPECT_TRUE(QFile::exists(out));
 }

@@ -205,10 +205,9 @@ TEST(ShownSubjectGrades, EveryRouteStopsAtTheCalculationOfWhatItShowsAlone)
                     continue;
                 SCOPED_TRACE(kind->tab.toStdString() + ", finding " + std::to_string(int(finding))
                     + (where == 1 ? " in the subject shown" : " in another subject"));
-                // As the class was opened: the missing-maximum warning is given once a subject,
-                // the empty-categories question once a class.
-                for (const auto& subject : shown.Doc().m_subjects)
-                    subject->m_maxPointsWarned = 0;
+                // As the class was opened: the missing-maximum warning and the empty-categories
+                // question are given once a class.
+                shown.Doc().m_maxPointsWarned = 0;
                 shown.Doc().m_excuseEmptyAsked = finding == Finding::EmptyCategory ? 0 : 1;
                 shown.Doc().InvalidateGrades();
                 shown.Env().profile().Set(ProfileKey::DropWarningShown, 0);
