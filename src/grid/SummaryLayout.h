@@ -58,6 +58,8 @@ public:
     int OverallPercentColumn() const;
     int OverallLetterColumn() const;
 
+    bool operator==(const SummaryLayout&) const = default;
+
 private:
     System m_system;
     int m_categories;

@@ -5,6 +5,7 @@
 #include "grid/ui/CGBSumPane.h"
 #include "grid/ui/CGBSumPaneHeader.h"
 #include "GridWindow.h"
+#include "PopupMenuChooser.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBGradeConverter.h"
@@ -267,8 +268,8 @@ TEST(GridClassWindow, AClassOpenedAgainThroughALinkComesToTheFront)
 
 namespace {
 
-// Right-clicks a cell and chooses the item of the pop-up menu that reads `text`;
-// returns the texts the menu offered.
+// Right-clicks a cell and chooses the item of the pop-up menu that shows `text`;
+// returns the texts the menu offered as it shows them.
 QStringList ChooseFromPopUp(GridWindow& window, CGBCellPane& pane, int cell, const QString& text)
 {
     QStringList offered;
@@ -278,8 +279,8 @@ QStringList ChooseFromPopUp(GridWindow& window, CGBCellPane& pane, int cell, con
             return;
         QAction* chosen = nullptr;
         for (QAction* action : menu->actions()) {
-            offered << action->text();
-            if (action->text() == text)
+            offered << ShownMenuText(action->text());
+            if (offered.back() == text)
                 chosen = action;
         }
         if (!chosen) {

@@ -7,6 +7,7 @@
 #include "model/CGBGradeConverter.h"
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
+#include "resources/CommandIds.h"
 #include "support/ClassBuilder.h"
 
 #include <QApplication>
@@ -47,6 +48,30 @@ QImage Shot(GridWindow& window, const QString& name)
     const QImage image = window.Frame().grab().toImage();
     image.save(ShotPath(name));
     return image;
+}
+
+// Every row of a summary column shows its value whole inside the column, clear of the line
+// on the column's left; the picture goes to `shot`.
+void ExpectDrawnInsideColumn(CGBSumPane& pane, int column, int rows, const QString& shot)
+{
+    const QImage image = pane.viewport()->grab().toImage();
+    const int left = pane.Layout().ColumnX(column);
+    const int right = left + pane.Layout().ColumnWidth(column);
+    image.save(ShotPath(shot));
+    ASSERT_GE(image.height(), rows * pane.RowHeight());
+    // Text and lines, black or grey, on the light stripes.
+    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
+    for (int row = 0; row < rows; ++row) {
+        int inside = 0;
+        int touching = 0;
+        for (int y = row * pane.RowHeight() + 1; y < (row + 1) * pane.RowHeight() - 1; ++y) {
+            touching += dark(left + 1, y) + dark(left + 2, y);
+            for (int x = left + 3; x < right; ++x)
+                inside += dark(x, y);
+        }
+        EXPECT_GT(inside, 0) << "row " << row;
+        EXPECT_EQ(touching, 0) << "row " << row;
+    }
 }
 
 } // namespace
@@ -170,22 +195,60 @@ TEST(GridScreenshot, TheWidestMissingWorkValueStaysClearOfItsColumnLine)
     window.Split().RefreshGeometry();
     auto& pane = static_cast<CGBSumPane&>(window.Body());
     ASSERT_EQ(pane.Layout().GetSystem(), SummaryLayout::System::TotalPoints);
-    const int left = pane.Layout().ColumnX(kMissing);
-    const int right = left + pane.Layout().ColumnWidth(kMissing);
-    const QImage image = pane.viewport()->grab().toImage();
-    image.save(ShotPath(QStringLiteral("summary-missing-work.png")));
-    ASSERT_GE(image.height(), kStudents * pane.RowHeight());
-    // Text and lines, black or grey, on the light stripes.
-    const auto dark = [&](int x, int y) { return qGray(image.pixel(x, y)) < 160; };
-    for (int row = 0; row < kStudents; ++row) {
-        int inside = 0;
-        int touching = 0;
-        for (int y = row * pane.RowHeight() + 1; y < (row + 1) * pane.RowHeight() - 1; ++y) {
-            touching += dark(left + 1, y) + dark(left + 2, y);
-            for (int x = left + 3; x < right; ++x)
-                inside += dark(x, y);
-        }
-        EXPECT_GT(inside, 0) << "row " << row;
-        EXPECT_EQ(touching, 0) << "row " << row;
+    ExpectDrawnInsideColumn(pane, kMissing, kStudents, QStringLiteral("summary-missing-work.png"));
+}
+
+// Calculate Grades with the summary in front writes wider missing-work values than the
+// summary was laid out for: the columns widen with the calculation, not only when another
+// tab is shown, and narrow again with it.
+TEST(GridScreenshot, MissingWorkColumnsFollowTheValuesOfACalculation)
+{
+    constexpr int kStudents = 3;
+    constexpr int kLate = 10;
+    constexpr int kEmptied = 14;
+    constexpr int kMissing = 5; // the category's missing work in a total points summary
+    // The last student hands in everything on time: the emptied columns stay assigned.
+    GridWindow window(ClassBuilder().Students(kStudents + 1).Categories(1).Assignments(kLate + kEmptied).Build());
+    for (int row = 0; row <= kStudents; ++row) {
+        for (int column = 0; column < kLate + kEmptied; ++column)
+            window.Score(1, row, column)->SetText(QStringLiteral("5"));
     }
+    AppState::Global().autoCalculate = true;
+    window.ShowTab(0);
+    AppState::Global().autoCalculate = false;
+    auto& pane = static_cast<CGBSumPane&>(window.Body());
+    ASSERT_EQ(pane.Layout().GetSystem(), SummaryLayout::System::TotalPoints);
+    const int narrow = pane.Layout().ColumnWidth(kMissing);
+
+    // The other students hand in ten assignments late and miss fourteen.
+    for (int row = 0; row < kStudents; ++row) {
+        for (int column = 0; column < kLate + kEmptied; ++column) {
+            CGBCellRecord& cell = *window.Score(1, row, column);
+            if (column < kLate)
+                cell.SetMark(CGBCellRecord::Mark::Late, true);
+            else
+                cell.Clear();
+        }
+    }
+    window.Command(ID_CALCULATE_GRADES);
+    const CGBCategory& summary = *window.Doc().m_pCurrentSubject->m_categories.front();
+    const int columns = pane.Columns();
+    for (int row = 0; row < kStudents; ++row)
+        ASSERT_EQ(summary.m_cells[std::size_t(row * columns + kMissing)]->m_text.ToString(), QStringLiteral("14/10"));
+    ExpectDrawnInsideColumn(pane, kMissing, kStudents, QStringLiteral("summary-missing-work-calculated.png"));
+    EXPECT_GT(pane.Layout().ColumnWidth(kMissing), narrow);
+    window.Header().viewport()->grab();
+    EXPECT_EQ(window.Header().ColumnWidth(), pane.ColumnWidth());
+
+    // Every score handed in on time again: the column is as narrow as before.
+    for (int row = 0; row < kStudents; ++row) {
+        for (int column = 0; column < kLate + kEmptied; ++column) {
+            CGBCellRecord& cell = *window.Score(1, row, column);
+            cell.SetMark(CGBCellRecord::Mark::Late, false);
+            cell.SetText(QStringLiteral("5"));
+        }
+    }
+    window.Command(ID_CALCULATE_GRADES);
+    pane.viewport()->grab();
+    EXPECT_EQ(pane.Layout().ColumnWidth(kMissing), narrow);
 }

@@ -1,7 +1,12 @@
 #include "GridWindow.h"
+#include "attendance/AttendanceSetUpOperation.h"
+#include "attendance/ClassAttendance.h"
+#include "document/CGDoc.h"
+#include "grid/ui/ClassViewRegistry.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandActions.h"
 #include "support/ClassBuilder.h"
+#include "widgets/PopupMenuItems.h"
 
 #include <QAction>
 #include <QMenu>
@@ -55,10 +60,17 @@ QChar Mnemonic(const QString& text)
     return {};
 }
 
-// The items of the Class menu that none of its letters is left for: every letter of their
-// texts is another item's.
-const QStringList kNoLetterLeft
-    = {QStringLiteral("Rudodiruv Color Off"), QStringLiteral("Rudodiruv Color On"), QStringLiteral("Configure Email...")};
+// The items of the Class menu that none of its letters is left for: with the seating chart in
+// front it shows 24 items, whose texts have 21 letters between them, each another item's.
+const QStringList kNoLetterLeft = {QStringLiteral("Rudodiruv Color Off"), QStringLiteral("Rudodiruv Color On"),
+    QStringLiteral("Configure Email..."), QStringLiteral("Reset Seats")};
+
+// The Attendance menu's months, named after the class's own months as they were typed.
+bool NamedByTheClass(const QAction* item)
+{
+    const int id = item->data().toInt();
+    return id > ID_ATTENDANCE_MONTH_FIRST && id <= ID_ATTENDANCE_MONTH_LAST;
+}
 
 // "where: x (First, Second)" for each letter that items of one menu share, shown or hidden,
 // enabled or not, with `everyItem` "where: no letter (Item)" for each item shown without one,
@@ -71,7 +83,7 @@ void AddMnemonicFaults(const QList<QAction*>& items, const QString& where, bool 
             continue;
         if (const QChar letter = Mnemonic(item->text()); !letter.isNull())
             byLetter[letter] << item->text();
-        else if (everyItem && item->isVisible() && !kNoLetterLeft.contains(item->text()))
+        else if (everyItem && item->isVisible() && !kNoLetterLeft.contains(item->text()) && !NamedByTheClass(item))
             faults << QStringLiteral("%1: no letter (%2)").arg(where, item->text());
         if (item->menu())
             AddMnemonicFaults(item->menu()->actions(), where + QStringLiteral(" > ") + item->text(), everyItem, faults);
@@ -88,6 +100,20 @@ std::string MnemonicFaults(QMenuBar* bar)
     QStringList faults;
     AddMnemonicFaults(bar->actions(), QStringLiteral("menu bar"), true, faults);
     return faults.join(QLatin1Char('\n')).toStdString();
+}
+
+// Brings a view of the class to the front as the teacher does: the summary and a category by
+// their tabs, a report, graph or tool by itself, an attendance month by its command.
+void ShowView(GridWindow& window, const ClassView& view)
+{
+    if (view.kind == ClassView::Kind::Summary)
+        window.ShowTab(0);
+    else if (view.kind == ClassView::Kind::Category)
+        window.ShowTab(1);
+    else if (view.makeWidget)
+        window.Frame().ShowClassView(view);
+    else
+        window.Command(view.command);
 }
 
 // Answers File > Auto Save with a check mark and renames the gradebook colour item.
@@ -192,7 +218,9 @@ TEST(MenuBar, RecentFilesTakeThePlaceOfTheRecentFileItem)
 
 // Alt and a letter, or the letter in an open menu, goes to one item: every item of a menu
 // has an underlined letter and no two share theirs, in the main window alone or with a class
-// open, whose File menu holds the main window's items too.
+// open, whose File menu holds the main window's items too, whichever view of the class is in
+// front (the Class menu shows Reset Seats with the seating chart), and in the pop-ups of the
+// cells, the seats and the attendance days.
 TEST(MenuBar, EveryItemOfAMenuHasAnUnderlinedLetterOfItsOwn)
 {
     {
@@ -201,10 +229,34 @@ TEST(MenuBar, EveryItemOfAMenuHasAnUnderlinedLetterOfItsOwn)
         EXPECT_EQ(MnemonicFaults(frame.menuBar()), "");
     }
     GridWindow window(ClassBuilder().Students(3).Categories(2).Build());
+    ClassAttendance attendance(window.Doc());
+    ASSERT_EQ(AttendanceSetUpOperation::Apply(attendance, {QDate(2024, 9, 2), QDate(2024, 10, 31), std::nullopt, std::nullopt},
+                  window.Env().prompt(), &window.Env().profile()),
+        AttendanceOutcome::Done);
+    window.Frame().FillTabs();
     window.Main().Actions().SetRecentFiles({{"&1 a.mkb", {}}, {"&2 b.mkb", {}}});
-    window.Main().Actions().RefreshMenuBar();
-    EXPECT_EQ(window.Main().menuBar()->actions().size(), 10);
-    EXPECT_EQ(MnemonicFaults(window.Main().menuBar()), "");
+    int shown = 0;
+    int withResetSeats = 0;
+    for (const ClassView& view : ClassViewRegistry::Installed().Views()) {
+        if (!view.OfferedTo(window.Doc()) || !view.Built())
+            continue;
+        ShowView(window, view);
+        window.Main().Actions().RefreshMenuBar();
+        EXPECT_EQ(window.Main().menuBar()->actions().size(), 10);
+        EXPECT_EQ(MnemonicFaults(window.Main().menuBar()), "") << view.tab.toStdString() << " " << view.command;
+        ++shown;
+        withResetSeats += window.MenuItem({QStringLiteral("&Class")}, ID_CLASS_RESET_SEATS)->isVisible();
+    }
+    EXPECT_GE(shown, 20);
+    EXPECT_EQ(withResetSeats, 1); // the seating chart
+
+    for (const MenuResource popUp : {MENU_CELL_POPUP, MENU_STUDENT_POPUP, MENU_ATTENDANCE_POPUP}) {
+        QMenu menu;
+        PopupMenuItems::AddCommands(menu, popUp, [](int) { return true; });
+        QStringList faults;
+        AddMnemonicFaults(menu.actions(), QString::number(popUp), true, faults);
+        EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
+    }
 }
 
 // The same for the pop-ups and the buttons' drop-downs, as the table builds them.

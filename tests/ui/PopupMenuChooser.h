@@ -6,8 +6,21 @@
 #include <QTest>
 #include <QTimer>
 
-// Chooses the item of the next pop-up menu with that text, as the keyboard would (or closes
-// it when it has none); the texts of its items go to `items` and the menu's top-left corner
+// A menu item's text as the menu shows it: the marker of its underlined letter left out,
+// "&&" shown as "&".
+inline QString ShownMenuText(const QString& text)
+{
+    QString shown;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size())
+            ++i;
+        shown += text[i];
+    }
+    return shown;
+}
+
+// Chooses the item of the next pop-up menu that shows that text, as the keyboard would (or closes
+// it when it has none); the shown texts of its items go to `items` and the menu's top-left corner
 // on the screen to `at` when given.
 inline void ChooseFromMenu(const QString& text, QStringList* items = nullptr, QPoint* at = nullptr)
 {
@@ -24,8 +37,8 @@ inline void ChooseFromMenu(const QString& text, QStringList* items = nullptr, QP
         bool found = false;
         for (QAction* action : menu->actions()) {
             if (items && !action->isSeparator())
-                *items << action->text();
-            if (action->text() == text) {
+                *items << ShownMenuText(action->text());
+            if (ShownMenuText(action->text()) == text) {
                 menu->setActiveAction(action);
                 found = true;
             }

@@ -37,16 +37,17 @@ QString ShownText(const CGBCellRecord& record)
 
 // The width of the missing-work columns that their widest value ("14/10") needs: the value
 // ends 3 pixels inside the cell, itself 3 pixels narrower than the column, and keeps 3
-// pixels clear of the line on its left.
+// pixels clear of the line on its left. The values repeat from row to row: each distinct one
+// is measured once.
 int MissingColumnWidth(const CGBCategory& summary, const SummaryLayout& layout)
 {
-    const QFontMetrics metrics(GridStyle::GridFont());
+    const CachedFontMetrics metrics(GridStyle::GridFont());
     const int columns = std::max(1, layout.Columns());
     int widest = 0;
     for (std::size_t i = 0; i < summary.m_cells.size(); ++i) {
         const CGBCellRecord* record = summary.m_cells[i];
         if (record && layout.IsMissingColumn(int(i % std::size_t(columns))))
-            widest = std::max(widest, metrics.horizontalAdvance(ShownText(*record)));
+            widest = std::max(widest, metrics.Width(ShownText(*record)));
     }
     return widest + 9;
 }
@@ -84,6 +85,14 @@ SummaryLayout CGBSumPane::LayoutFor(const CGDoc& doc, SummaryLayout::System syst
         system, categories, percent, points, terms, MissingColumnWidth(*subject->m_categories.front(), plain));
 }
 
+bool CGBSumPane::LayoutFits(const CGDoc& doc, const SummaryLayout& layout, std::uint64_t& laidOut)
+{
+    if (doc.Changes() == laidOut)
+        return true;
+    laidOut = doc.Changes();
+    return LayoutFor(doc, layout.GetSystem()) == layout;
+}
+
 void CGBSumPane::OnInitialUpdate()
 {
     m_rowHeight = std::max(1, GridStyle::RowHeight());
@@ -91,6 +100,7 @@ void CGBSumPane::OnInitialUpdate()
         return;
     m_pCategory = m_doc->SubjectInFront()->m_categories.front().get();
     m_layout = LayoutFor(*m_doc, m_system);
+    m_laidOut = m_doc->Changes();
     m_columns = m_layout->Columns();
     m_rows = m_doc->m_studentCount;
     m_columnWidth = m_layout->GroupWidth();
@@ -177,6 +187,14 @@ void CGBSumPane::DrawColumnLines(
         GridStyle::VLine(painter, x, 0, height, Qt::black);
         GridStyle::VLine(painter, x + m_layout->TermCellWidth(i), 0, height, Qt::black);
     }
+}
+
+void CGBSumPane::paintEvent(QPaintEvent* event)
+{
+    // The grades calculated since the layout may need wider or narrower columns.
+    if (m_layout && !LayoutFits(*m_doc, *m_layout, m_laidOut))
+        OnInitialUpdate();
+    CGBGradePane::paintEvent(event);
 }
 
 void CGBSumPane::OnDraw(QPainter& painter, const QRect& visible)

@@ -4,6 +4,7 @@
 #include "grid/ui/CGBGradePane.h"
 #include "grid/ui/CachedFontMetrics.h"
 
+#include <cstdint>
 #include <optional>
 
 // The summary grid of a subject ("Grade Summary" tab): per student the overall result,
@@ -28,10 +29,16 @@ public:
     static int PercentWidth();
     static int PointsWidth(int decimals);
     static SummaryLayout LayoutFor(const CGDoc& doc, SummaryLayout::System system);
+    // Whether a layout made while the class's change count was `laidOut` still fits the
+    // class: each calculation writes the missing-work values anew, and "14/10" needs a
+    // wider column than "2". The values are measured again once per change of the class,
+    // which moves `laidOut` on; a paint alone measures nothing.
+    static bool LayoutFits(const CGDoc& doc, const SummaryLayout& layout, std::uint64_t& laidOut);
 
 protected:
     QSize ScrollTotal() const override;
     std::vector<int> CellsIn(const QRect& visible) const override;
+    void paintEvent(QPaintEvent* event) override;
     void OnDraw(QPainter& painter, const QRect& visible) override;
     void DrawCell(QPainter& painter, int cell, const QRect& rect) override;
     void OnLButtonDown(Qt::KeyboardModifiers, QPoint) override { }
@@ -51,6 +58,7 @@ private:
 
     SummaryLayout::System m_system;
     std::optional<SummaryLayout> m_layout;
+    std::uint64_t m_laidOut = 0; // the class's change count when the layout was made
     // The painter's font measured, each text once: the cells' texts repeat.
     std::optional<CachedFontMetrics> m_textMetrics;
 };

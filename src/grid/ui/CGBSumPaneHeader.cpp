@@ -79,6 +79,7 @@ void CGBSumPaneHeader::OnInitialUpdate()
     m_pCategory = m_doc->SubjectInFront()->m_categories.front().get();
     m_rows = m_doc->m_studentCount;
     m_layout = CGBSumPane::LayoutFor(*m_doc, m_system);
+    m_laidOut = m_doc->Changes();
     m_assessed.clear();
     for (int i = 1; i <= m_layout->Categories(); ++i) {
         CGBCategory* category = m_doc->SubjectInFront()->Category(i);
@@ -193,6 +194,14 @@ void CGBSumPaneHeader::DrawEdge(QPainter& painter, int width, int rightEnd, bool
         GridStyle::HLine(painter, 0, m_totalHeight, width, Qt::black);
     else if (rightEnd > width + 4)
         GridStyle::HLine(painter, width + 4, 0, rightEnd - width - 4, colours[3]);
+}
+
+void CGBSumPaneHeader::paintEvent(QPaintEvent* event)
+{
+    // The labels stand above the grid's columns, which follow the grades calculated since.
+    if (m_layout && !CGBSumPane::LayoutFits(*m_doc, *m_layout, m_laidOut))
+        OnInitialUpdate();
+    CGBCellPane::paintEvent(event);
 }
 
 void CGBSumPaneHeader::OnDraw(QPainter& painter, const QRect& visible)

@@ -5,6 +5,7 @@
 
 #include <QFont>
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -25,6 +26,7 @@ public:
 
 protected:
     QSize ScrollTotal() const override;
+    void paintEvent(QPaintEvent* event) override;
     void OnDraw(QPainter& painter, const QRect& visible) override;
     void OnLButtonDown(Qt::KeyboardModifiers, QPoint) override { }
     void OnMouseMove(QPoint) override { }
@@ -47,6 +49,7 @@ private:
 
     SummaryLayout::System m_system;
     std::optional<SummaryLayout> m_layout;
+    std::uint64_t m_laidOut = 0; // the class's change count when the layout was made
     // Assignments the first student was assessed on, per category (rubric header).
     std::vector<int> m_assessed;
     QFont m_labelFont;
