@@ -231,7 +231,7 @@ TEST(GridScreenshot, MissingWorkColumnsFollowTheValuesOfACalculation)
         }
     }
     window.Command(ID_CALCULATE_GRADES);
-    const CGBCategory& summary = *window.Doc().m_pCurrentSubject->m_categories.front();
+    const CGBCategory& summary = *window.Doc().SubjectInFront()->m_categories.front();
     const int columns = pane.Columns();
     for (int row = 0; row < kStudents; ++row)
         ASSERT_EQ(summary.m_cells[std::size_t(row * columns + kMissing)]->m_text.ToString(), QStringLiteral("14/10"));
