@@ -32,7 +32,7 @@ constexpr qint64 kHeldMs = 500;
 constexpr int kKeyringMs = 20;
 constexpr qint64 kPasswordMs = kKeyringMs + kHeldMs;
 constexpr int kRetryMs = 10;
-constexpr int kKeys = 3; // written by every program
+constexpr int kKeys = 2; // written by every program
 constexpr int kValues = 3; // stored again and again
 const QString kSection = QStringLiteral("Settings");
 
@@ -75,7 +75,11 @@ public:
     std::string Play()
     {
         const std::function<std::string()> steps[] = {
+            // The settings' steps come twice as often as the others: what the program and the
+            // other programs store to the same keys must meet.
             [this] { return ChangeSetting(); },
+            [this] { return ChangeSetting(); },
+            [this] { return StoreElsewhere(); },
             [this] { return StoreElsewhere(); },
             [this] { return ReadAfresh(); },
             [this] { return TakeOrLetGoOfTheLock(); },
@@ -137,7 +141,11 @@ private:
     std::string ChangeSetting()
     {
         const QString key = PickKey();
-        const std::optional<QString> value = PickValue();
+        // Mostly the value the program stored there last, again (the teacher sets
+        // the same thing once more, whatever other programs did meanwhile).
+        const auto mine = m_mine.find(key);
+        const std::optional<QString> value = mine != m_mine.end() && Pick(4) != 0 ? mine->second : PickValue();
+        m_mine[key] = value;
         // The value a fresh read showed, stored back (a dialog's OK on what it showed), is no
         // change: what another program stored since stays. Anything else the program stores
         // is the setting's newest value.
@@ -306,6 +314,7 @@ private:
     bool m_late = false;
     int m_values = 0;
     std::map<QString, std::optional<QString>> m_expected; // by key: last stored; none: removed
+    std::map<QString, std::optional<QString>> m_mine; // by key: what the program stored there last
     std::set<QString> m_storedSinceRead; // keys the program stored or removed since its last fresh read
     std::set<QString> m_unwritten; // keys the program may not have written yet
     std::optional<QString> m_password; // last stored; none: forgotten

@@ -261,9 +261,9 @@ TEST_F(MailCommandsWindowTest, ConfigureEmailWithALateKeyringKeepsThePasswordNot
             dialog->accept();
         });
         window->Command(ID_CONFIGURE_EMAIL);
-        ASSERT_EQ(window->Env().prompt().Messages().size(), told + 1);
-        EXPECT_TRUE(window->Env().prompt().Messages().back().text.contains(QStringLiteral("keyring has not answered")))
-            << window->Env().prompt().Messages().back().text.toStdString();
+        const auto& messages = window->Env().prompt().Messages();
+        EXPECT_EQ(messages.size(), told + 1);
+        EXPECT_TRUE(messages.size() > told && messages.back().text.contains(QStringLiteral("keyring has not answered")));
         // What the command asked of the keyring has reached it: the read, and the new password.
         for (int asked = 0; asked < (typed ? 2 : 1); ++asked)
             late.AwaitRequest();
