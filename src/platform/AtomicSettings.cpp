@@ -136,7 +136,7 @@ void AtomicSettings::SetValue(const QString& key, const QVariant& value)
 {
     QString normal = NormalKey(key);
     const auto found = m_values.find(normal);
-    if (found != m_values.end() && SameValue(found->second, value))
+    if (found != m_values.end() && SameValue(found->second, value) && !m_set.count(normal))
         return;
     Record({std::move(normal), value});
 }
@@ -149,6 +149,7 @@ void AtomicSettings::Remove(const QString& key)
 void AtomicSettings::Record(AtomicSettings::Change change)
 {
     Apply(m_values, change);
+    m_set.insert(change.first);
     m_changes.push_back(std::move(change));
     if (m_updatePosted)
         return;
@@ -275,6 +276,7 @@ bool AtomicSettings::ReadAfresh()
         m_jobInFile = renamedBefore;
         break;
     }
+    m_set.clear();
     ApplyChanges();
     return m_values != before;
 }
@@ -298,6 +300,10 @@ bool AtomicSettings::SaveNow()
 bool AtomicSettings::WriteNow(int lockWaitMs)
 {
     Finish();
+    if (m_changes.empty()) {
+        m_error.clear();
+        return true;
+    }
     if (!Write(m_path, lockWaitMs, m_changes, m_file, m_error))
         return false;
     m_changes.clear();

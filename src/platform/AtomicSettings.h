@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <set>
 #include <thread>
 #include <utility>
 #include <vector>
@@ -35,9 +36,11 @@ public:
     AtomicSettings(const AtomicSettings&) = delete;
     AtomicSettings& operator=(const AtomicSettings&) = delete;
 
-    // Keys are paths ("Section/Key"); removing one removes the keys below it too. A value
-    // the key holds here already is no change: nothing is saved for it, so that what another
-    // program wrote since this one read the file stays.
+    // Keys are paths ("Section/Key"); removing one removes the keys below it too. Setting
+    // a key to the value the last fresh read showed it holding is no change: nothing is saved
+    // for it, so that what another program wrote since that read stays (a dialog writes back
+    // what it showed). A key this program set or removed since that read is saved again
+    // whatever the value, as another program may have changed it on disk meanwhile.
     QVariant Value(const QString& key) const;
     bool Contains(const QString& key) const;
     void SetValue(const QString& key, const QVariant& value);
@@ -46,10 +49,11 @@ public:
 
     // Writes the changes not yet written. False, with the file as it was and the changes
     // given up (what is kept here is then the file as it is), when it could not be written;
-    // SaveError says why.
+    // SaveError says why. With nothing unwritten it takes no lock and writes nothing.
     bool Save();
     // Writes the changes not yet written without waiting for another program's write: false,
     // with the changes kept and SaveError saying why, when they could not be written now.
+    // With nothing unwritten it takes no lock and writes nothing.
     bool SaveNow();
     // Gives up the changes not yet written: what is kept here is the file as last read.
     void GiveUp();
@@ -59,7 +63,7 @@ public:
     // Reads the file afresh, as it is on disk now, without waiting for the save under way:
     // what other programs wrote since shows, under the changes not yet written (those of the
     // save under way among them until it has put its file in place). True when a value kept
-    // here changed.
+    // here changed. What shows now is what a later SetValue of the same value leaves alone.
     bool ReadAfresh();
     QString SaveError() const { return m_error; }
     // While held, the save made once the event loop is idle after a change waits for Save.
@@ -123,5 +127,6 @@ private:
     bool m_again = false; // changes came while a save was under way
     bool m_freshDuringJob = false; // the file was read afresh while the save was under way
     bool m_jobInFile = false; // and found the save's file in place
+    std::set<QString> m_set; // keys set or removed here since the last fresh read
 
 };

@@ -37,8 +37,9 @@ public:
     Profile& operator=(const Profile&) = delete;
 
     // A setting; arg names the member of a family (a comment's number, a colour's name). Set
-    // to the value it holds already, a setting is not written: what another program wrote
-    // since this one read the file stays.
+    // to the value the last fresh read showed (a dialog's OK writing back what it showed), a
+    // setting is not written: what another program wrote since that read stays. One this
+    // program set or removed since is written again, whatever another program did meanwhile.
     int Int(ProfileKey key, const QString& arg = {}) const;
     QString Text(ProfileKey key, const QString& arg = {}) const;
     bool Set(ProfileKey key, int value, const QString& arg = {});
@@ -53,14 +54,16 @@ public:
     void Remove(const QString& section, const QString& key);
     // Writes the changes not yet written. The file is replaced whole or not at all: false,
     // with the earlier file kept and the changes given up, when it could not be written (a
-    // full disk, the lock beside it not to be had).
+    // full disk, the lock beside it not to be had). Nothing unwritten: true at once, with no
+    // lock taken and nothing written.
     bool Sync();
     // Why the last Sync or SyncNow failed (naming the file or its lock file); empty after one
     // that did not.
     QString SyncError() const;
     // The program's thread never waits for another program: the changes not yet written are
     // written now if the lock is free. False, with the changes kept for a later write, when
-    // they could not be; DropChanges gives them up.
+    // they could not be; DropChanges gives them up. Nothing unwritten: true at once, with no
+    // lock taken and nothing written.
     bool SyncNow();
     void DropChanges();
     // From HoldWrites to ReleaseWrites what is set waits in memory instead of being written

@@ -79,8 +79,9 @@ int main(int argc, char** argv)
     ToolRun run(*verb, args.mid(1), prompt);
     const int code = verb->run(run);
     // A verb that changed a setting (a scale kept as the default, a colour) is done only
-    // once the profile holds it.
-    if (code != ToolRun::Done || profile.Changes() == 0)
+    // once the profile holds it. What the verb wrote itself is not written again: with
+    // nothing left unwritten the save takes no lock and cannot fail.
+    if (code != ToolRun::Done)
         return code;
     return ToolRun::SaveProfile(profile, QStringLiteral("the settings are not stored"));
 }

@@ -127,6 +127,39 @@ TEST_F(KeyringSecretsTest, ALateKeyringNeverBringsAnOlderPasswordBack)
     }
 }
 
+// A password changed or forgotten while the keyring is late is kept in the owner-only file
+// (an empty one for a password forgotten); once the keyring has answered and holds the same,
+// the next read takes the clear copy out of the file.
+TEST_F(KeyringSecretsTest, TheFilesCopyGoesOnceTheKeyringHoldsThePassword)
+{
+    const QString name = QStringLiteral("mail");
+    for (const bool forget : {false, true}) {
+        SCOPED_TRACE(forget ? "forgotten" : "changed");
+        QTemporaryDir dir;
+        const QString file = dir.filePath(QStringLiteral("profile.ini.secrets"));
+        auto owned = std::make_unique<LateKeyring>(0, std::map<QString, QString>{{name, QStringLiteral("old-s3cret")}});
+        LateKeyring& late = *owned;
+        // Long enough for a keyring that answers at once, whatever the machine's load.
+        KeyringSecrets keyring(std::move(owned), 300);
+        PasswordStore store(&keyring, std::make_unique<OwnerOnlyFileSecrets>(file));
+        const auto copy = [&file, &name] {
+            SecretBackend::Result result = SecretBackend::Result::Done;
+            return OwnerOnlyFileSecrets(file).Read(name, result);
+        };
+        late.Hold();
+        if (forget)
+            store.Forget(name);
+        else
+            ASSERT_TRUE(store.Write(name, QStringLiteral("n3w-s3cret")));
+        EXPECT_EQ(copy(), forget ? QString() : QStringLiteral("n3w-s3cret"));
+        late.AwaitRequest();
+        late.Release();
+        EXPECT_EQ(store.Read(name), forget ? std::nullopt : std::optional(QStringLiteral("n3w-s3cret")));
+        EXPECT_EQ(copy(), std::nullopt);
+        EXPECT_EQ(late.Kept().count(name), forget ? 0u : 1u);
+    }
+}
+
 namespace {
 
 // The desktop keyring as another program reaches it: the same one.

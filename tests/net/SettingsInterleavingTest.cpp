@@ -18,6 +18,7 @@
 #include <memory>
 #include <optional>
 #include <random>
+#include <set>
 #include <string>
 
 namespace {
@@ -31,9 +32,18 @@ constexpr qint64 kHeldMs = 500;
 constexpr int kKeyringMs = 20;
 constexpr qint64 kPasswordMs = kKeyringMs + kHeldMs;
 constexpr int kRetryMs = 10;
-constexpr int kSteps = 60;
-constexpr int kWriters = 3; // the program, then the other programs
-constexpr int kKeys = 3;
+constexpr int kKeys = 2; // written by every program
+constexpr int kValues = 3; // stored again and again
+const QString kSection = QStringLiteral("Settings");
+
+// How many seeds (from 1) and steps a run plays: few by default, more when the environment
+// asks ("MARKLOW_INTERLEAVING_SEEDS=300 MARKLOW_INTERLEAVING_STEPS=200").
+int FromEnvironment(const char* name, int fallback)
+{
+    bool ok = false;
+    const int value = qEnvironmentVariableIntValue(name, &ok);
+    return ok && value > 0 ? value : fallback;
+}
 
 // One run of the program on a profile and a keyring while other programs write the profile,
 // hold its lock and stall or die, and the keyring answers late or never. Each step either
@@ -41,8 +51,9 @@ constexpr int kKeys = 3;
 class ProgramRun
 {
 public:
-    explicit ProgramRun(unsigned seed)
+    ProgramRun(unsigned seed, int steps)
         : m_random(seed)
+        , m_steps(steps)
         , m_path(m_dir.filePath(QStringLiteral("profile.ini")))
     {
         auto keyring = std::make_unique<LateKeyring>(0);
@@ -50,6 +61,13 @@ public:
         m_secrets = std::make_unique<KeyringSecrets>(std::move(keyring), kKeyringMs);
         m_store = std::make_unique<PasswordStore>(
             m_secrets.get(), std::make_unique<OwnerOnlyFileSecrets>(m_path + QStringLiteral(".secrets")));
+        // A setting no step removes, as a profile holds many: a whole file of no settings is
+        // as empty as one cut off.
+        {
+            Profile first(m_path);
+            first.WriteString(QStringLiteral("Start"), QStringLiteral("Kept"), QStringLiteral("1"));
+            first.Sync();
+        }
         m_profile = std::make_unique<Profile>(m_path, kRetryMs);
     }
 
@@ -57,7 +75,11 @@ public:
     std::string Play()
     {
         const std::function<std::string()> steps[] = {
+            // The settings' steps come twice as often as the others: what the program and the
+            // other programs store to the same keys must meet.
             [this] { return ChangeSetting(); },
+            [this] { return ChangeSetting(); },
+            [this] { return StoreElsewhere(); },
             [this] { return StoreElsewhere(); },
             [this] { return ReadAfresh(); },
             [this] { return TakeOrLetGoOfTheLock(); },
@@ -67,7 +89,7 @@ public:
             [this] { return ReadPassword(); },
         };
         std::map<int, std::string> broken; // by kind of step; -1: the file left empty
-        for (int step = 0; step < kSteps; ++step) {
+        for (int step = 0; step < m_steps; ++step) {
             const int kind = Pick(std::size(steps));
             const std::string breach = steps[kind]();
             if (!breach.empty())
@@ -83,7 +105,28 @@ public:
 
 private:
     int Pick(std::size_t count) { return static_cast<int>(m_random() % count); }
-    static QString Section(int writer) { return QStringLiteral("Writer%1").arg(writer); }
+    QString PickKey() { return QString::number(Pick(kKeys)); }
+    // A value stored before as often as not, or none: the key removed.
+    std::optional<QString> PickValue()
+    {
+        const int value = Pick(kValues + 1);
+        return value == kValues ? std::nullopt : std::optional(QString::number(value));
+    }
+    static std::optional<QString> Held(const Profile& profile, const QString& key)
+    {
+        return profile.Contains(kSection, key) ? std::optional(profile.GetString(kSection, key)) : std::nullopt;
+    }
+    static void Store(Profile& profile, const QString& key, const std::optional<QString>& value)
+    {
+        if (value)
+            profile.WriteString(kSection, key, *value);
+        else
+            profile.Remove(kSection, key);
+    }
+    static std::string Text(const std::optional<QString>& value)
+    {
+        return value ? value->toStdString() : std::string("none");
+    }
     QString NextValue() { return QString::number(++m_values); }
 
     // How long `body` held the program's thread.
@@ -97,27 +140,44 @@ private:
 
     std::string ChangeSetting()
     {
-        const QString key = QString::number(Pick(kKeys));
-        const QString value = NextValue();
-        m_expected[{0, key}] = value;
-        const qint64 held = Timed([&] { m_profile->WriteString(Section(0), key, value); });
+        const QString key = PickKey();
+        // Mostly the value the program stored there last, again (the teacher sets
+        // the same thing once more, whatever other programs did meanwhile).
+        const auto mine = m_mine.find(key);
+        const std::optional<QString> value = mine != m_mine.end() && Pick(4) != 0 ? mine->second : PickValue();
+        m_mine[key] = value;
+        // The value a fresh read showed, stored back (a dialog's OK on what it showed), is no
+        // change: what another program stored since stays. Anything else the program stores
+        // is the setting's newest value.
+        if (!value || m_storedSinceRead.count(key) || Held(*m_profile, key) != value) {
+            m_expected[key] = value;
+            m_storedSinceRead.insert(key);
+            m_unwritten.insert(key);
+        }
+        const qint64 held = Timed([&] { Store(*m_profile, key, value); });
         return held < kHeldMs ? std::string() : "a change held the program " + std::to_string(held) + " ms";
     }
 
-    // Another program (the tool) stores a setting of its own, waiting for the lock as it does;
-    // not while a stalled program holds the lock, which would hold the test.
+    // Another program (the tool) stores or removes a setting the program writes too, waiting
+    // for the lock as it does; not while a stalled program holds the lock, which would hold
+    // the test. A change the program may not have written yet is written first: a later store
+    // elsewhere is then the setting's newest value.
     std::string StoreElsewhere()
     {
         if (m_holder)
             return {};
-        const int writer = 1 + Pick(kWriters - 1);
-        const QString key = QString::number(Pick(kKeys));
-        const QString value = NextValue();
+        const QString key = PickKey();
+        const std::optional<QString> value = PickValue();
+        if (m_unwritten.count(key)) {
+            if (!m_profile->SyncNow())
+                return "the program's write failed with the lock free: " + m_profile->SyncError().toStdString();
+            m_unwritten.clear();
+        }
         Profile other(m_path);
-        other.WriteString(Section(writer), key, value);
+        Store(other, key, value);
         if (!other.Sync())
             return "another program's write failed: " + other.SyncError().toStdString();
-        m_expected[{writer, key}] = value;
+        m_expected[key] = value;
         return {};
     }
 
@@ -127,12 +187,11 @@ private:
         const qint64 held = Timed([this] { m_profile->ReadAfresh(); });
         if (held >= kHeldMs)
             return "a fresh read held the program " + std::to_string(held) + " ms";
-        for (const auto& [where, value] : m_expected) {
-            const QString read = m_profile->GetString(Section(where.first), where.second);
+        m_storedSinceRead.clear();
+        for (const auto& [key, value] : m_expected) {
+            const std::optional<QString> read = Held(*m_profile, key);
             if (read != value)
-                return QStringLiteral("a fresh read gave %1/%2 = %3, last stored %4")
-                    .arg(Section(where.first), where.second, read, value)
-                    .toStdString();
+                return "a fresh read gave " + key.toStdString() + " = " + Text(read) + ", last stored " + Text(value);
         }
         return {};
     }
@@ -221,12 +280,10 @@ private:
             return "the end could not write the profile once the lock was let go: " + m_profile->SyncError().toStdString();
         m_profile.reset();
         const Profile written(m_path);
-        for (const auto& [where, value] : m_expected) {
-            const QString read = written.GetString(Section(where.first), where.second);
+        for (const auto& [key, value] : m_expected) {
+            const std::optional<QString> read = Held(written, key);
             if (read != value)
-                return QStringLiteral("the file holds %1/%2 = %3, last stored %4")
-                    .arg(Section(where.first), where.second, read, value)
-                    .toStdString();
+                return "the file holds " + key.toStdString() + " = " + Text(read) + ", last stored " + Text(value);
         }
         const std::map<QString, QString> kept = m_keyring->Kept();
         m_store.reset();
@@ -246,6 +303,7 @@ private:
     inline static const QString kPasswordName = QStringLiteral("mail");
 
     std::mt19937 m_random;
+    int m_steps;
     QTemporaryDir m_dir;
     QString m_path;
     LateKeyring* m_keyring = nullptr; // owned by m_secrets
@@ -255,21 +313,27 @@ private:
     std::unique_ptr<OtherProgramLock> m_holder;
     bool m_late = false;
     int m_values = 0;
-    std::map<std::pair<int, QString>, QString> m_expected; // (writer, key): last stored
+    std::map<QString, std::optional<QString>> m_expected; // by key: last stored; none: removed
+    std::map<QString, std::optional<QString>> m_mine; // by key: what the program stored there last
+    std::set<QString> m_storedSinceRead; // keys the program stored or removed since its last fresh read
+    std::set<QString> m_unwritten; // keys the program may not have written yet
     std::optional<QString> m_password; // last stored; none: forgotten
 };
 
 } // namespace
 
-// Seeded runs of the program, other programs on its profile and a keyring: whatever they do,
-// no setting or password stored is lost, none reads older than the last stored, and the
-// program's thread is never held by another program's lock or a late keyring.
+// Seeded runs of the program, other programs storing and removing the same settings on its
+// profile, and a keyring: whatever they do, no setting or password stored is lost, none reads
+// older than the last stored, and the program's thread is never held by another program's
+// lock or a late keyring.
 TEST(SettingsInterleaving, NothingStoredIsLostOrReadOlderWhateverTheOthersDo)
 {
     int argc = 1;
     char name[] = "interleaving";
     char* argv[] = {name, nullptr};
     const QCoreApplication app(argc, argv);
-    for (unsigned seed = 1; seed <= 12; ++seed)
-        EXPECT_EQ(ProgramRun(seed).Play(), std::string()) << "seed " << seed;
+    const int seeds = FromEnvironment("MARKLOW_INTERLEAVING_SEEDS", 12);
+    const int steps = FromEnvironment("MARKLOW_INTERLEAVING_STEPS", 60);
+    for (int seed = 1; seed <= seeds; ++seed)
+        EXPECT_EQ(ProgramRun(unsigned(seed), steps).Play(), std::string()) << "seed " << seed;
 }

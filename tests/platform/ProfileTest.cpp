@@ -557,3 +557,81 @@ TEST(Profile, ChangesWaitingForAStalledLockKeepAnotherProgramsWrite)
     EXPECT_EQ(mine.GetString(QStringLiteral("Settings"), QStringLiteral("Theirs")), QStringLiteral("2"));
     EXPECT_EQ(Profile(path).GetString(QStringLiteral("Settings"), QStringLiteral("Theirs")), QStringLiteral("2"));
 }
+
+// A setting the program stores is written whatever another program stored or removed since
+// the program last wrote it: the program's own value is no proof of what the file holds. Only
+// a value a fresh read showed (a dialog writing back what it showed) is no change, so what
+// another program stored after that read stays.
+TEST(Profile, AStoreAfterAnotherProgramsChangeIsWrittenUnlessItWritesBackWhatWasRead)
+{
+    const QString section = QStringLiteral("Settings");
+    const QString key = QStringLiteral("k");
+    struct Case {
+        const char* name;
+        bool removedElsewhere;
+        bool readBetween; // the program reads the file afresh after its write
+        std::optional<QString> kept;
+    };
+    const Case cases[] = {
+        {"stored elsewhere", false, false, QStringLiteral("a")},
+        {"removed elsewhere", true, false, QStringLiteral("a")},
+        {"stored elsewhere after a fresh read", false, true, QStringLiteral("b")},
+        {"removed elsewhere after a fresh read", true, true, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("p.ini"));
+        Profile mine(path);
+        mine.WriteString(section, key, QStringLiteral("a"));
+        ASSERT_TRUE(mine.Sync());
+        if (c.readBetween)
+            mine.ReadAfresh();
+        {
+            Profile other(path);
+            if (c.removedElsewhere)
+                other.Remove(section, key);
+            else
+                other.WriteString(section, key, QStringLiteral("b"));
+            ASSERT_TRUE(other.Sync());
+        }
+        mine.WriteString(section, key, QStringLiteral("a"));
+        ASSERT_TRUE(mine.Sync());
+        const Profile stored(path);
+        EXPECT_EQ(stored.Contains(section, key) ? std::optional(stored.GetString(section, key)) : std::nullopt, c.kept);
+    }
+}
+
+// With nothing unwritten (nothing changed, or all written already) a write of the program's
+// end or of the tool takes no lock and touches nothing: it succeeds at once while another
+// program holds the lock.
+TEST(Profile, NothingUnwrittenTakesNoLockAndWritesNothing)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("p.ini"));
+    const auto store = [](Profile& profile) { profile.WriteString(QStringLiteral("Settings"), QStringLiteral("k"), QStringLiteral("a")); };
+    // One run wrote the setting; another sets it to the value it read.
+    Profile mine(path);
+    store(mine);
+    ASSERT_TRUE(mine.Sync());
+    Profile again(path);
+    store(again);
+    const QByteArray stored = FileBytes(path);
+    const auto inode = [&path] {
+        struct stat file {};
+        return ::stat(QFile::encodeName(path).constData(), &file) == 0 ? file.st_ino : 0;
+    };
+    const ino_t before = inode();
+    OtherProgramLock other(path + QStringLiteral(".saving"));
+    ASSERT_TRUE(other.Held());
+    QElapsedTimer held;
+    held.start();
+    for (Profile* profile : {&mine, &again}) {
+        EXPECT_TRUE(profile->SyncNow()) << profile->SyncError().toStdString();
+        EXPECT_TRUE(profile->Sync()) << profile->SyncError().toStdString();
+        EXPECT_TRUE(profile->SyncError().isEmpty());
+    }
+    EXPECT_LT(held.elapsed(), 1000);
+    EXPECT_EQ(FileBytes(path), stored);
+    EXPECT_EQ(inode(), before);
+}

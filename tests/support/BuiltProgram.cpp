@@ -5,7 +5,7 @@
 #include <QProcess>
 
 std::unique_ptr<QProcess> StartBuiltProgram(const QString& relativePath, const QStringList& arguments,
-    const QString& home, const std::function<void(QProcessEnvironment&)>& adjust)
+    const QString& home, const std::function<void(QProcessEnvironment&)>& adjust, const QString& output)
 {
     const QString self = QFileInfo(QStringLiteral("/proc/self/exe")).canonicalFilePath();
     const QString program = QFileInfo(self).dir().filePath(relativePath);
@@ -18,6 +18,8 @@ std::unique_ptr<QProcess> StartBuiltProgram(const QString& relativePath, const Q
         adjust(environment);
     process->setProcessEnvironment(environment);
     process->setStandardInputFile(QProcess::nullDevice());
+    if (!output.isEmpty())
+        process->setStandardOutputFile(output);
     process->start(program, arguments);
     return process;
 }

@@ -25,6 +25,7 @@ ProgramRun RunBuiltProgram(const QString& relativePath, const QStringList& argum
     const std::function<void(QProcessEnvironment&)>& adjust = {});
 
 // Starts a program of this build as RunBuiltProgram runs it, for a test that acts while it
-// runs; the process is started, or failed to start.
+// runs; the process is started, or failed to start. `output`, when given, is the file its
+// standard output goes to.
 std::unique_ptr<QProcess> StartBuiltProgram(const QString& relativePath, const QStringList& arguments,
-    const QString& home, const std::function<void(QProcessEnvironment&)>& adjust = {});
+    const QString& home, const std::function<void(QProcessEnvironment&)>& adjust = {}, const QString& output = {});

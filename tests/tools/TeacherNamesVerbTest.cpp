@@ -2,11 +2,18 @@
 #include "platform/Profile.h"
 #include "platform/ProfileScramble.h"
 #include "support/FileBytes.h"
+#include "support/OtherProgramLock.h"
 #include "support/ReadOnlyFolder.h"
 
+#include <QElapsedTimer>
 #include <QProcess>
+#include <QThread>
 
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 // The names go into the profile's keys (the school's scrambled byte by byte) and every report
 // written afterwards carries them; a name a class page cannot hold is refused.
@@ -110,4 +117,52 @@ TEST_F(MarklowToolTest, NamesSetAtTheSameTimeByTwoToolsAreBothKept)
         EXPECT_EQ(Tool({QStringLiteral("names")}).out, QStringLiteral("teacher %1\nschool %2\n").arg(teacher, school).toUtf8())
             << "round " << round;
     }
+}
+
+// Another program takes the profile's lock just after the verb has written the names: the
+// tool, whose output waits meanwhile in a full pipe, is done (exit 0) as the file holds the
+// names, without waiting for the lock to write them a second time.
+TEST_F(MarklowToolTest, NamesWrittenAreDoneThoughAnotherProgramTakesTheLockAfterTheirWrite)
+{
+    const QString profile = Path(QStringLiteral("config/QuorvelSoftware/G.conf"));
+    const QString fifo = Path(QStringLiteral("out.fifo"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const int reader = ::open(QFile::encodeName(fifo).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    const int filler = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+    ASSERT_GE(reader, 0);
+    ASSERT_GE(filler, 0);
+    ::fcntl(filler, F_SETPIPE_SZ, 4096);
+    const QByteArray filling(4096, 'x');
+    qsizetype filled = 0;
+    for (qsizetype wrote = 0; (wrote = ::write(filler, filling.constData(), std::size_t(filling.size()))) > 0;)
+        filled += wrote;
+    ::close(filler);
+
+    const std::unique_ptr<QProcess> tool = StartBuiltProgram(QStringLiteral("../src/tools/marklow-tool"),
+        {QStringLiteral("names"), QStringLiteral("--teacher"), QStringLiteral("Zed")}, env.dir(), {}, fifo);
+    ASSERT_TRUE(tool->waitForStarted(60000));
+    QElapsedTimer waited;
+    waited.start();
+    while (Profile(profile).GetString(QStringLiteral("TeacherName"), QStringLiteral("Name")) != QLatin1String("Zed")
+        && waited.elapsed() < 60000)
+        QThread::msleep(10);
+    OtherProgramLock other(profile + QStringLiteral(".saving"));
+    ASSERT_TRUE(other.Held());
+
+    QByteArray out;
+    const auto drain = [&out, reader] {
+        char bytes[4096];
+        for (ssize_t read = 0; (read = ::read(reader, bytes, sizeof bytes)) > 0;)
+            out.append(bytes, read);
+    };
+    waited.restart();
+    while (tool->state() != QProcess::NotRunning && waited.elapsed() < 60000) {
+        drain();
+        tool->waitForFinished(20);
+    }
+    drain();
+    ::close(reader);
+    EXPECT_EQ(tool->exitCode(), 0) << tool->readAllStandardError().constData();
+    EXPECT_EQ(out.mid(filled), QByteArray("teacher Zed\nschool \n"));
+    EXPECT_EQ(Profile(profile).GetString(QStringLiteral("TeacherName"), QStringLiteral("Name")), QStringLiteral("Zed"));
 }

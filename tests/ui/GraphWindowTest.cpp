@@ -10,6 +10,7 @@
 #include "model/CGBCellRecord.h"
 #include "resources/CommandIds.h"
 #include "shell/CMainToolBar.h"
+#include "shell/CommandActions.h"
 #include "shell/RunningCommand.h"
 #include "support/BuiltProgram.h"
 #include "support/ClassBuilder.h"

@@ -8,6 +8,7 @@
 #include "model/CGBSubject.h"
 #include "platform/AppState.h"
 #include "resources/CommandIds.h"
+#include "shell/CommandActions.h"
 #include "shell/ContextBarTable.h"
 #include "support/ClassBuilder.h"
 

@@ -10,6 +10,8 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "net/mail/MailSettings.h"
+#include "net/secrets/KeyringSecrets.h"
+#include "net/secrets/OwnerOnlyFileSecrets.h"
 #include "net/secrets/PasswordStore.h"
 #include "platform/Profile.h"
 #include "platform/ProfileKeys.h"
@@ -24,6 +26,7 @@
 #include "studentreports/ParentLetter.h"
 #include "studentreports/StudentReportCard.h"
 #include "studentreports/SubjectReport.h"
+#include "support/LateKeyring.h"
 #include "support/MailTestClass.h"
 #include "support/RecordingSmtpServer.h"
 #include "support/TestCertificates.h"
@@ -44,6 +47,7 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <optional>
 
 namespace {
@@ -229,6 +233,52 @@ TEST_F(MailCommandsWindowTest, ConfigureEmailShowsTheProfileOfNowAndWritesOnlyWh
     EXPECT_EQ(stored.GetString(QStringLiteral("Settings"), QStringLiteral("Host")), QStringLiteral("smtp.other.test"));
     EXPECT_EQ(stored.GetString(QStringLiteral("Settings"), QStringLiteral("Name")), QStringLiteral("Dr. Ames"));
     EXPECT_EQ(stored.GetInt(QStringLiteral("Settings"), QStringLiteral("Port"), 0), 2465);
+}
+
+// A keyring that keeps the mail password and does not answer in time (an unlock prompt left
+// up): Configure Email says so and shows no password, and OK with only the port changed keeps
+// the stored password, in the keyring and out of the file; a password typed replaces it.
+TEST_F(MailCommandsWindowTest, ConfigureEmailWithALateKeyringKeepsThePasswordNotTyped)
+{
+    const QString name = QStringLiteral("mail");
+    const QString secrets = window->Env().profile().FileName() + QStringLiteral(".secrets");
+    for (const bool typed : {false, true}) {
+        SCOPED_TRACE(typed ? "a new password typed" : "only the port changed");
+        Configure();
+        OwnerOnlyFileSecrets(secrets).Remove(name);
+        auto owned = std::make_unique<LateKeyring>(0, std::map<QString, QString>{{name, QStringLiteral("kept-s3cret")}});
+        LateKeyring& late = *owned;
+        // Long enough for a keyring that answers at once, whatever the machine's load.
+        KeyringSecrets keyring(std::move(owned), 300);
+        AppState::Global().keyring = &keyring;
+        late.Hold();
+        const std::size_t told = window->Env().prompt().Messages().size();
+        dialogs.Answer([typed](QDialog* dialog) {
+            EXPECT_EQ(MailChild<QLineEdit>(dialog, "1098")->text(), QString());
+            if (typed)
+                MailChild<QLineEdit>(dialog, "1098")->setText(QStringLiteral("n3w-s3cret"));
+            MailChild<QLineEdit>(dialog, "1012")->setText(QStringLiteral("2465"));
+            dialog->accept();
+        });
+        window->Command(ID_CONFIGURE_EMAIL);
+        const auto& messages = window->Env().prompt().Messages();
+        EXPECT_EQ(messages.size(), told + 1);
+        EXPECT_TRUE(messages.size() > told && messages.back().text.contains(QStringLiteral("keyring has not answered")));
+        // What the command asked of the keyring has reached it: the read, and the new password.
+        for (int asked = 0; asked < (typed ? 2 : 1); ++asked)
+            late.AwaitRequest();
+        late.Release();
+        PasswordStore after(&keyring, std::make_unique<OwnerOnlyFileSecrets>(secrets));
+        const QString expected = typed ? QStringLiteral("n3w-s3cret") : QStringLiteral("kept-s3cret");
+        MailSettings read = MailSettings::Read(window->Env().profile(), after, &window->Env().prompt());
+        EXPECT_EQ(read.port, 2465);
+        EXPECT_EQ(read.password, expected);
+        EXPECT_EQ(late.Kept()[name], expected);
+        // Once the keyring holds it, no copy stays in the file.
+        SecretBackend::Result result = SecretBackend::Result::Done;
+        EXPECT_EQ(OwnerOnlyFileSecrets(secrets).Read(name, result), std::nullopt);
+        AppState::Global().keyring = nullptr;
+    }
 }
 
 TEST_F(MailCommandsWindowTest, EMailClassMailsTheReportInFrontToTheTickedStudents)

@@ -90,7 +90,7 @@ MailSettings MailSettings::Read(Profile& profile, PasswordStore& passwords, Prom
             return settings;
         }
     }
-    settings.password = passwords.Read(kPasswordName).value_or(QString());
+    settings.password = passwords.Read(kPasswordName, &settings.passwordUnread).value_or(QString());
     return settings;
 }
 
@@ -105,7 +105,9 @@ bool MailSettings::Write(Profile& profile, PasswordStore& passwords) const
     profile.WriteInt(kSection, QStringLiteral("HTML"), 0);
     profile.Remove(kSection, kLegacyPassword);
     if (password.isEmpty()) {
-        passwords.Forget(kPasswordName);
+        // A password the keyring has not given back is no password removed.
+        if (!passwordUnread)
+            passwords.Forget(kPasswordName);
         return true;
     }
     return passwords.Write(kPasswordName, password);

@@ -23,6 +23,9 @@ struct MailSettings {
     int authMethod = CQubSMTPConnection::AUTH_LOGIN;
     QString username;
     QString password;
+    // The keyring keeps the password and did not answer in time: the password is not known
+    // here, and an empty one keeps the password stored rather than removing it.
+    bool passwordUnread = false;
     QString boundIp; // empty: any local address
     // The certificate authority file that signed the server's certificate, for a school
     // whose own authority the system does not know; empty: the system's certificates.
@@ -47,8 +50,9 @@ struct MailSettings {
     // left in the profile moves into the store and out of the profile; the prompt, when
     // there is one, tells the teacher when it cannot.
     static MailSettings Read(Profile& profile, PasswordStore& passwords, Prompt* prompt);
-    // Writes every setting but the password to the profile and the password to the store;
-    // false when the store could not keep the password.
+    // Writes every setting but the password to the profile and the password to the store (an
+    // empty one forgets it, unless it was not read); false when the store could not keep the
+    // password.
     bool Write(Profile& profile, PasswordStore& passwords) const;
 
     // Sender and server are known: mail can go without asking.

@@ -64,6 +64,16 @@ SecretBackend::Result OwnerOnlyFileSecrets::Remove(const QString& name)
     });
 }
 
+SecretBackend::Result OwnerOnlyFileSecrets::RemoveCopy(const QString& name, const QString& secret)
+{
+    return Change([&](QJsonObject& secrets) {
+        if (secrets.value(name) != QJsonValue(secret))
+            return false;
+        secrets.remove(name);
+        return true;
+    });
+}
+
 SecretBackend::Result OwnerOnlyFileSecrets::Change(const std::function<bool(QJsonObject&)>& change) const
 {
     // One writer at a time, from the file's read to its replacement: a write of another

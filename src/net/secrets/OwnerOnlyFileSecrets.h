@@ -17,6 +17,9 @@ public:
     std::optional<QString> Read(const QString& name, Result& result) override;
     Result Write(const QString& name, const QString& secret) override;
     Result Remove(const QString& name) override;
+    // Removes the secret kept under the name only while it is `secret`: one another program
+    // stored meanwhile stays.
+    Result RemoveCopy(const QString& name, const QString& secret);
     QString FilePath() const override { return m_path; }
 
 private:

@@ -10,12 +10,14 @@
 
 using Result = SecretBackend::Result;
 
-PasswordStore::PasswordStore(SecretBackend* keyring, std::unique_ptr<SecretBackend> fallback, Prompt* prompt)
+PasswordStore::PasswordStore(SecretBackend* keyring, std::unique_ptr<OwnerOnlyFileSecrets> fallback, Prompt* prompt)
     : m_keyring(keyring)
     , m_fallback(std::move(fallback))
     , m_prompt(prompt)
 {
 }
+
+PasswordStore::~PasswordStore() = default;
 
 std::unique_ptr<PasswordStore> PasswordStore::ForProfile(const Profile& profile, SecretBackend* keyring, Prompt* prompt)
 {
@@ -23,13 +25,34 @@ std::unique_ptr<PasswordStore> PasswordStore::ForProfile(const Profile& profile,
         std::make_unique<OwnerOnlyFileSecrets>(profile.FileName() + QStringLiteral(".secrets")), prompt);
 }
 
-std::optional<QString> PasswordStore::Read(const QString& name)
+std::optional<QString> PasswordStore::Read(const QString& name, bool* unanswered)
 {
+    if (unanswered)
+        *unanswered = false;
     Result result = Result::Unavailable;
     // The file keeps a password only while the keyring may hold an older one, or none.
-    if (std::optional<QString> kept = m_fallback->Read(name, result))
+    if (std::optional<QString> kept = m_fallback->Read(name, result)) {
+        DropCopyHeld(name, *kept);
         return kept->isEmpty() ? std::nullopt : kept;
-    return m_keyring ? m_keyring->Read(name, result) : std::nullopt;
+    }
+    if (!m_keyring)
+        return std::nullopt;
+    std::optional<QString> read = m_keyring->Read(name, result);
+    if (unanswered)
+        *unanswered = result == Result::Late;
+    return read;
+}
+
+void PasswordStore::DropCopyHeld(const QString& name, const QString& copy)
+{
+    if (!m_keyring)
+        return;
+    // A keyring that answers has made every change this program asked of it before.
+    Result result = Result::Unavailable;
+    const std::optional<QString> held = m_keyring->Read(name, result);
+    const bool same = copy.isEmpty() ? result == Result::NotFound : result == Result::Done && held == copy;
+    if (same)
+        m_fallback->RemoveCopy(name, copy);
 }
 
 bool PasswordStore::Write(const QString& name, const QString& password)

@@ -6,6 +6,9 @@
 #include "net/mail/ui/CGBDialogEnterEmail.h"
 #include "net/mail/ui/CMailConfigurationDlg.h"
 #include "net/mail/ui/MailStudentsDialog.h"
+#include "platform/AppState.h"
+#include "platform/ProgramName.h"
+#include "platform/Prompt.h"
 #include "shell/CancelableProgress.h"
 #include "shell/DialogRunner.h"
 #include "studentreports/ui/CGBDialogCutoff.h"
@@ -27,6 +30,12 @@ WindowMailSteps::WindowMailSteps(QWidget* parent)
 
 std::optional<MailSettings> WindowMailSteps::AskSettings(const MailSettings& current)
 {
+    // As sign-in does, the dialog asks for the password again; an empty one keeps the stored one.
+    if (current.passwordUnread)
+        AppState::Global().prompt->Inform(ProgramName::kTitle,
+            QStringLiteral("The desktop keyring has not answered, so the stored mail password cannot be shown. Leave "
+                           "the Password box empty to keep it, or type a new password to replace it."),
+            Prompt::Icon::Warning);
     CMailConfigurationDlg dialog(current, m_parent);
     if (!MailDialogAccepted(dialog))
         return std::nullopt;
