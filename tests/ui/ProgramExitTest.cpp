@@ -10,16 +10,17 @@
 #include "shell/ClassWindow.h"
 #include "shell/CommandActions.h"
 #include "support/ClassBuilder.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
 #include "support/OtherProgramLock.h"
 #include "support/RecordingUrlOpener.h"
+#include "support/ScriptedPrompt.h"
 #include "support/TestEnvironment.h"
 
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QMessageBox>
 #include <QPointer>
@@ -33,12 +34,6 @@
 #include <utility>
 
 namespace {
-
-QByteArray StoredBytes(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
 
 // What keeps the profile from being written as the program ends.
 enum class Blocked { Lock, Full };
@@ -106,7 +101,7 @@ void CheckExit(const ExitCase& c)
         ASSERT_TRUE(profile.Sync());
         full.emplace(limit);
     }
-    const QByteArray profileBefore = StoredBytes(profile.FileName());
+    const QByteArray profileBefore = FileBytes(profile.FileName());
     profile.Set(ProfileKey::StandardComment, comment, QStringLiteral("0"));
 
     // The settings are asked about once the class window is gone, its backup copy written:
@@ -156,7 +151,7 @@ void CheckExit(const ExitCase& c)
     const bool written = c.answer == QMessageBox::Retry && c.freedDuringQuestion;
     EXPECT_EQ(settingsAsked, c.answer == QMessageBox::Retry && !c.freedDuringQuestion ? 2 : 1);
     EXPECT_TRUE(classGoneWhenAsked) << "asked while a class window was being taken down";
-    const QByteArray stored = StoredBytes(profile.FileName());
+    const QByteArray stored = FileBytes(profile.FileName());
     const bool commentStored = Profile(profile.FileName()).Text(ProfileKey::StandardComment, QStringLiteral("0")) == comment;
     if (written) {
         EXPECT_TRUE(commentStored);
@@ -175,7 +170,7 @@ void CheckExit(const ExitCase& c)
     const QString email = c.open == Open::ChangedClass ? changedEmail : saved->m_students[0]->m_email;
     for (const QString& path : {QDir(backups).filePath(copies[0]), classPath}) {
         CGDoc stored(AppState::Global());
-        ASSERT_TRUE(stored.ReadClassFile(StoredBytes(path))) << path.toStdString();
+        ASSERT_TRUE(stored.ReadClassFile(FileBytes(path))) << path.toStdString();
         EXPECT_EQ(stored.m_students.size(), saved->m_students.size());
         EXPECT_EQ(stored.m_students[0]->m_email, email) << path.toStdString();
     }
@@ -199,4 +194,37 @@ TEST(AppExit, TheSettingsQuestionComesWhereNothingElseClosesAndTheProgramEnds)
             }
         }
     }
+}
+
+// A run that changes nothing, started and ended while another program holds the profile's
+// lock (a tool stopped halfway), has nothing to write: its end asks no question and leaves
+// the profile as it was.
+TEST(AppExit, NothingChangedAsksNothingAndWritesNothingWhileAnotherProgramHoldsTheLock)
+{
+    TestEnvironment env;
+    RecordingUrlOpener urls;
+    const QString path = env.profile().FileName();
+    // A first run makes the profile: a first start writes its defaults.
+    {
+        CGApp first(CGApp::Services{&env.profile(), &env.prompt(), &env.clock(), &urls});
+        first.SetSplashEnabled(false);
+        ASSERT_TRUE(first.InitInstance({}));
+        QApplication::processEvents();
+        first.MainFrame()->close();
+    }
+    ASSERT_TRUE(QFileInfo::exists(path));
+    const QByteArray stored = FileBytes(path);
+    OtherProgramLock other(path + QStringLiteral(".saving"));
+    ASSERT_TRUE(other.Held());
+    Profile profile(path);
+    ScriptedPrompt prompt;
+    {
+        CGApp second(CGApp::Services{&profile, &prompt, &env.clock(), &urls});
+        second.SetSplashEnabled(false);
+        ASSERT_TRUE(second.InitInstance({}));
+        QApplication::processEvents();
+        second.MainFrame()->close();
+    }
+    EXPECT_TRUE(prompt.Messages().empty()) << prompt.Messages().front().text.toStdString();
+    EXPECT_EQ(FileBytes(path), stored);
 }
