@@ -9,6 +9,7 @@
 #include "records/CGBAttendanceCategory.h"
 
 #include <algorithm>
+#include <utility>
 
 void GridUndo::End()
 {
@@ -18,6 +19,7 @@ void GridUndo::End()
     }
     m_entries.clear();
     m_typing.reset();
+    m_writing = true;
 }
 
 void GridUndo::Add(const Place& place, CGBAbstractCell& record)
@@ -29,10 +31,33 @@ void GridUndo::Add(const Place& place, CGBAbstractCell& record)
     m_entries.push_back({place, &record});
     record.EndEdit();
     record.BeginEdit();
+    m_writing = true;
+}
+
+void GridUndo::Written()
+{
+    if (!m_doc || !std::exchange(m_writing, false))
+        return;
+    m_edits = m_doc->Edits();
+}
+
+bool GridUndo::GoOnTyping(const Place& place)
+{
+    if (m_typing != place || !Latest())
+        return false;
+    m_writing = true;
+    return true;
+}
+
+bool GridUndo::Latest() const
+{
+    return m_doc && m_doc->Edits() == m_edits;
 }
 
 std::optional<GridUndo::Place> GridUndo::Shown() const
 {
+    if (!Latest())
+        return std::nullopt;
     for (const Entry& entry : m_entries) {
         if (Record(entry))
             return entry.place;
@@ -43,6 +68,7 @@ std::optional<GridUndo::Place> GridUndo::Shown() const
 void GridUndo::TakeBack()
 {
     m_typing.reset();
+    m_writing = true;
     for (const Entry& entry : m_entries) {
         if (CGBAbstractCell* record = Record(entry))
             record->CancelEdit();
