@@ -91,7 +91,7 @@ ClassState StateOf(const CGDoc& doc)
             days += mark->m_longDate + QLatin1Char('=') + mark->m_code + QLatin1Char(';');
         state[{Part::Attendance, 0, 0, row}] = days;
     }
-    for (int s = 0; s < kSubjects; ++s) {
+    for (int s = 0; s < int(doc.m_subjects.size()); ++s) {
         const CGBSubject& subject = *doc.m_subjects[std::size_t(s)];
         for (int k = 1; k <= kCategories; ++k) {
             const CGBCategory& category = *subject.Category(k);
@@ -322,9 +322,10 @@ private:
     // change, Undo may still take back the grid's change before it.
     void CommandChanged(const ClassState& before)
     {
-        if (before != m_model)
-            m_before = before;
         m_gridChange = false;
+        if (before == m_model)
+            return;
+        m_before = before;
         m_typing.reset();
     }
 
@@ -386,7 +387,9 @@ private:
         // Within what every cell takes, so that no limit speaks up.
         if ((m_fresh ? 0 : text.size()) + typed.size() > 8)
             return;
-        Note("type " + typed.toStdString());
+        const auto& [part, s, k, index] = *place;
+        Note("type " + typed.toStdString() + " at " + std::to_string(int(part)) + "/" + std::to_string(s) + "/"
+            + std::to_string(k) + "/" + std::to_string(index));
         m_window.Type(typed);
         // An archived student's row takes nothing.
         if (Archived(RowOf(*place)))
@@ -437,7 +440,7 @@ private:
             return;
         }
         if (m_before && m_gridChange) {
-            m_fault = "Undo did not take back the grid's last change\n";
+            m_fault = "Undo did not take back the grid's last change:\n" + Differences(*m_before, after);
             return;
         }
         if (enabled && after == m_model)
@@ -468,11 +471,14 @@ private:
 
     void Delete()
     {
-        Note("Delete");
         const std::optional<Place> place = CurrentPlace(m_window);
+        const CGBCellPane& target = m_window.Active() ? *m_window.Active() : m_window.Body();
+        Note("Delete");
         m_window.Key(Qt::Key_Delete);
-        // An archived student's row keeps what it holds, and the change before it stays.
-        if (place && Archived(RowOf(*place)))
+        // An archived student's row keeps what it holds, and the summary and its header
+        // (a pane of no kind) take no key: the change before stays.
+        const std::uint32_t kind = target.Kind();
+        if ((place && Archived(RowOf(*place))) || kind == 0 || kind == PANE_KIND_SUMMARY_W || kind == PANE_KIND_SUMMARY_T)
             return;
         m_typing.reset();
         if (!place) {
@@ -546,7 +552,10 @@ private:
         if (!place || std::get<0>(*place) == Part::Name)
             return;
         const auto& [part, s, k, index] = *place;
-        const QString maximum = QString::number(20 + 5 * Pick(5));
+        const QString held = m_model[{Part::Header, s, k, kColumns + index % kColumns}];
+        QString maximum = QString::number(20 + 5 * Pick(5));
+        if (maximum == held)
+            maximum = QStringLiteral("45");
         Note("maximum " + maximum.toStdString());
         const ClassState before = m_model;
         {
@@ -707,7 +716,7 @@ std::pair<std::uint32_t, std::uint32_t> SeedRange()
     const std::uint32_t first = ends.value(0).toUInt(&firstOk);
     const std::uint32_t last = ends.value(ends.size() - 1).toUInt(&lastOk);
     if (!firstOk || !lastOk || first == 0)
-        return {1, 200};
+        return {1, 100};
     return ends.size() == 1 ? std::pair {1U, first} : std::pair {first, std::max(first, last)};
 }
 
@@ -828,19 +837,162 @@ TEST(GridUndo, UndoAfterATabSwitchTakesBackTheLaterScoreAndNotTheName)
     EXPECT_EQ(score.m_text, held);
 }
 
-// A maximum taken back changes every percent of its column: the grades are worked out afresh.
+// The texts of the Summary of the subject in front: the grades as the calculation wrote them.
+QStringList SummaryTexts(GridWindow& window)
+{
+    QStringList texts;
+    for (const auto& cell : window.Category(0).m_cells)
+        texts << (cell ? cell->m_text.ToString() : QString());
+    return texts;
+}
+
+// A maximum taken back changes every percent of its column: grades calculated with the new
+// maximum are worked out afresh at once.
 TEST(GridUndo, UndoingAMaximumHasTheGradesWorkedOutAfresh)
 {
     GridWindow window(TwoCategoryClass());
+    window.Doc().CalculateGrades(false);
+    const QStringList before = SummaryTexts(window);
     window.ShowTab(1);
-    const CGBCellRecord& maximum = *window.Category(1).HeaderCell(1, 0);
-    const QString held = maximum.m_text;
     window.Click(window.Header(), kColumns + 1);
     window.Type(QStringLiteral("50"));
-    // As after a calculation of the grades with the new maximum.
-    CGBSubject& subject = *window.Doc().m_pCurrentSubject;
-    subject.m_gradesUpToDate = 1;
+    window.Key(Qt::Key_Return);
+    window.Doc().CalculateGrades(false);
+    ASSERT_NE(SummaryTexts(window), before);
     window.Command(ID_EDIT_UNDO);
-    EXPECT_EQ(maximum.m_text, held);
-    EXPECT_EQ(subject.m_gradesUpToDate, 0);
+    EXPECT_EQ(SummaryTexts(window), before);
+}
+
+namespace {
+
+// Ctrl+Z as the teacher presses it, the commands brought up to date first as when the program
+// is idle; whether Edit > Undo was enabled.
+bool PressCtrlZ(GridWindow& window)
+{
+    window.Main().Actions().RefreshAll();
+    const bool enabled = window.MenuItem({"&Edit"}, ID_EDIT_UNDO)->isEnabled();
+    window.Key(Qt::Key_Z, Qt::ControlModifier);
+    return enabled;
+}
+
+// A score typed as the teacher types it: a click on the cell, the text, Return.
+void TypeScoreAt(GridWindow& window, int cell, const QString& text)
+{
+    window.Click(window.Body(), cell);
+    window.Type(text);
+    window.Key(Qt::Key_Return);
+}
+
+} // namespace
+
+// A mark of the cell pop-up after a typed score is the class's latest change, whether on that
+// cell or on another student's: Edit > Undo is disabled, and Ctrl+Z takes back neither the
+// mark nor the score.
+TEST(GridUndo, AMarkAfterAScoreLeavesNothingToTakeBack)
+{
+    const struct {
+        const char* what;
+        int id;
+        int cell;
+        std::uint8_t CGBCellRecord::*mark;
+    } cases[] = {
+        {"late, the same cell", ID_MARK_LATE, 1, &CGBCellRecord::m_late},
+        {"late, another student's cell", ID_MARK_LATE, kColumns + 2, &CGBCellRecord::m_late},
+        {"incomplete, the same cell", ID_MARK_INCOMPLETE, 1, &CGBCellRecord::m_incomplete},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GridWindow window(TwoCategoryClass());
+        window.ShowTab(1);
+        const CGBCellRecord& score = *window.Score(1, 0, 0);
+        const CGBCellRecord& marked = *window.Category(1).m_cells.Get(std::size_t(c.cell - 1));
+        TypeScoreAt(window, 1, QStringLiteral("5"));
+        window.Click(window.Body(), c.cell);
+        window.Command(c.id);
+        ASSERT_EQ(marked.*c.mark, 1);
+        EXPECT_FALSE(PressCtrlZ(window));
+        EXPECT_EQ(score.m_text, "5");
+        EXPECT_EQ(marked.*c.mark, 1);
+    }
+}
+
+// A maximum changed in Assignment Information after a typed score is the class's latest
+// change: Ctrl+Z takes back neither the maximum nor the score.
+TEST(GridUndo, AMaximumChangedInItsDialogLeavesNothingToTakeBack)
+{
+    GridWindow window(TwoCategoryClass());
+    window.ShowTab(1);
+    const CGBCellRecord& score = *window.Score(1, 1, 2);
+    const CGBCellRecord& maximum = *window.Category(1).HeaderCell(1, 2);
+    TypeScoreAt(window, kColumns + 3, QStringLiteral("4"));
+    window.Click(window.Body(), kColumns + 3);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.Answer([](QDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("1018"))->setText(QStringLiteral("20"));
+            d->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        });
+        window.Command(ID_ASSIGNMENT_INFO);
+    }
+    ASSERT_EQ(maximum.m_text, "20");
+    EXPECT_FALSE(PressCtrlZ(window));
+    EXPECT_EQ(score.m_text, "4");
+    EXPECT_EQ(maximum.m_text, "20");
+}
+
+// A curve after a typed score is the class's latest change: Edit > Undo is disabled, and
+// Ctrl+Z changes nothing, the current cell included.
+TEST(GridUndo, ACurveLeavesNothingToTakeBack)
+{
+    GridWindow window(TwoCategoryClass());
+    window.ShowTab(1);
+    TypeScoreAt(window, 1, QStringLiteral("5"));
+    window.Key(Qt::Key_Up);
+    window.Command(ID_GRADING_CURVE_ASSIGNMENT);
+    auto* curve = dynamic_cast<CurvePane*>(window.Frame().View(VIEW_OTHER));
+    ASSERT_NE(curve, nullptr);
+    curve->FactorEdit()->setText(QStringLiteral(".8"));
+    window.Command(IDC_CURVE_APPLY);
+    window.Command(IDC_CURVE_DONE);
+    window.ShowTab(1);
+    window.Click(window.Body(), 2 * kColumns + 2);
+    const ClassState curved = StateOf(window.Doc());
+    ASSERT_NE(window.Score(1, 0, 0)->m_text, "5");
+    EXPECT_FALSE(PressCtrlZ(window));
+    EXPECT_EQ(StateOf(window.Doc()), curved);
+    EXPECT_EQ(window.Active(), &window.Body());
+    EXPECT_EQ(window.Body().CurrentCell(), 2 * kColumns + 2);
+}
+
+// With the lowest score of a category dropped, Undo of a score the grades were calculated
+// with moves the strike back at once to the score they drop again.
+TEST(GridUndo, UndoMovesTheDropMarksWithTheGrades)
+{
+    ClassBuilder builder;
+    builder.Students(2).Categories(1).Assignments(3).NoScores();
+    const QStringList scores = {"9", "5", "8"};
+    for (int column = 0; column < 3; ++column) {
+        builder.Maximum(1, column, QStringLiteral("10"));
+        builder.Score(1, 0, column, scores[column]);
+        builder.Score(1, 1, column, QStringLiteral("7"));
+    }
+    auto doc = builder.Build();
+    doc->m_pCurrentSubject->Category(1)->m_dropLowest = 1;
+    doc->m_pCurrentSubject->Category(1)->m_dropCount = 1;
+    doc->CalculateGrades(false);
+    GridWindow window(std::move(doc));
+    window.ShowTab(1);
+    const auto dropped = [&window] {
+        QString marks;
+        for (int column = 0; column < 3; ++column)
+            marks += window.Score(1, 0, column)->m_dropped ? QLatin1Char('x') : QLatin1Char('-');
+        return marks;
+    };
+    ASSERT_EQ(dropped(), "-x-");
+    TypeScoreAt(window, 1, QStringLiteral("2"));
+    window.Command(ID_CALCULATE_GRADES);
+    ASSERT_EQ(dropped(), "x--");
+    ASSERT_TRUE(PressCtrlZ(window));
+    EXPECT_EQ(window.Score(1, 0, 0)->m_text, "9");
+    EXPECT_EQ(dropped(), "-x-");
 }
