@@ -296,7 +296,7 @@ void CGBCellPane::BeginCellEdit(int cell)
 void CGBCellPane::BeginTyping()
 {
     GridUndo* change = LastChange();
-    if (!change || (!m_replaceOnType && change->GoOnTyping(PlaceOf(m_currentCell))))
+    if (!change || (!m_replaceOnType && change->IsTyping(PlaceOf(m_currentCell))))
         return;
     change->End();
     BeginCellEdit(m_currentCell);

@@ -9,7 +9,6 @@
 #include "records/CGBAttendanceCategory.h"
 
 #include <algorithm>
-#include <utility>
 
 void GridUndo::End()
 {
@@ -19,7 +18,6 @@ void GridUndo::End()
     }
     m_entries.clear();
     m_typing.reset();
-    m_writing = true;
 }
 
 void GridUndo::Add(const Place& place, CGBAbstractCell& record)
@@ -31,22 +29,12 @@ void GridUndo::Add(const Place& place, CGBAbstractCell& record)
     m_entries.push_back({place, &record});
     record.EndEdit();
     record.BeginEdit();
-    m_writing = true;
 }
 
 void GridUndo::Written()
 {
-    if (!m_doc || !std::exchange(m_writing, false))
-        return;
-    m_edits = m_doc->Edits();
-}
-
-bool GridUndo::GoOnTyping(const Place& place)
-{
-    if (m_typing != place || !Latest())
-        return false;
-    m_writing = true;
-    return true;
+    if (m_doc)
+        m_edits = m_doc->Edits();
 }
 
 bool GridUndo::Latest() const
@@ -68,7 +56,6 @@ std::optional<GridUndo::Place> GridUndo::Shown() const
 void GridUndo::TakeBack()
 {
     m_typing.reset();
-    m_writing = true;
     for (const Entry& entry : m_entries) {
         if (CGBAbstractCell* record = Record(entry))
             record->CancelEdit();

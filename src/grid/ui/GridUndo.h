@@ -33,20 +33,18 @@ public:
     }
 
     // Ends the last change: its cells keep what they hold now, and Undo has nothing to take
-    // back. A new change is being made from now on.
+    // back.
     void End();
     // A cell that the change being made is about to change: its record keeps what it holds
     // now. A cell already in the change keeps what it kept.
     void Add(const Place& place, CGBAbstractCell& record);
     // The grid wrote the change being made (its cells, and the class marked modified): it is
-    // the class's latest change until the class is edited again. Does nothing when no change
-    // is being made, so that an older change another route followed stays behind.
+    // the class's latest change until the class is edited again.
     void Written();
     // Typing into a cell is one change from its first character on, while nothing else
-    // changes.
+    // changes the class.
     void SetTyping(const Place& place) { m_typing = place; }
-    // Whether typing into the cell goes on with the last change, which it then writes.
-    bool GoOnTyping(const Place& place);
+    bool IsTyping(const Place& place) const { return m_typing == place && Latest(); }
 
     // The first cell of the last change that is still where it was, which Undo shows; none
     // when there is nothing to take back.
@@ -71,5 +69,4 @@ private:
     std::vector<Entry> m_entries;
     std::optional<Place> m_typing;
     std::uint64_t m_edits = 0; // the class's count of edits the change left
-    bool m_writing = false;    // a change is being made; Written() keeps its count
 };
