@@ -342,7 +342,6 @@ private:
         const int k = 1 + Pick(kCategories);
         const int part = Pick(3);
         CGBCellPane* pane = nullptr;
-        int cells = 0;
         if (part == 0) {
             pane = &m_window.Names();
         } else {
@@ -351,7 +350,7 @@ private:
                 SwitchTo(k);
             pane = part == 1 ? &m_window.Header() : &m_window.Body();
         }
-        cells = part == 1 ? 2 * kColumns : pane->Rows() * pane->Columns();
+        const int cells = part == 1 ? 2 * kColumns : pane->Rows() * pane->Columns();
         if (cells == 0)
             return;
         int cell = 1 + Pick(cells);
