@@ -72,6 +72,18 @@ void ClassRecords::ShowWithCharWidths(const GridCharWidths& widths)
 
 void ClassRecords::SetModified(bool modified, bool invalidate)
 {
+    if (modified)
+        ++m_edits;
+    MarkModified(modified, invalidate);
+}
+
+void ClassRecords::GradesModified()
+{
+    MarkModified(true, false);
+}
+
+void ClassRecords::MarkModified(bool modified, bool invalidate)
+{
     m_modified = modified;
     if (invalidate)
         InvalidateGrades();
@@ -84,6 +96,7 @@ void ClassRecords::SetModified(bool modified, bool invalidate)
 void ClassRecords::InvalidateGrades()
 {
     ++m_scoreGeneration;
+    ++m_edits;
     ClearGradesLatches();
 }
 

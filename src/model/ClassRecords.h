@@ -56,6 +56,14 @@ public:
     std::uint64_t Changes() const { return m_changes; }
     // A calculation writes the grades of a subject (GradeCalculator): counted as a change.
     void GradesWritten() { ++m_changes; }
+    // A calculation wrote what the class file keeps of the grades: the class is marked
+    // modified, and no edit is counted.
+    void GradesModified();
+    // Counts the edits of the class, whatever route made them: every change that marks it
+    // modified or changes what grades come from (an archive, which leaves it unmodified),
+    // and no calculation. The grid's Undo takes back its last change only while this count
+    // stays where that change left it.
+    std::uint64_t Edits() const { return m_edits; }
     // A record of the class was edited: the class is marked modified and, when scores
     // changed (what the grades are calculated from), the grades latch is cleared. Nothing
     // happens while the class file is being read.
@@ -150,6 +158,7 @@ private:
     friend class ClassFileSerializer;
 
     void ClearGradesLatches();
+    void MarkModified(bool modified, bool invalidate);
 
     // The subject in front (SubjectInFront); the keeping above chooses it when the subjects
     // change.
@@ -158,4 +167,5 @@ private:
     ClassObserver* m_observer = nullptr;
     std::uint64_t m_scoreGeneration = 0;
     std::uint64_t m_changes = 0;
+    std::uint64_t m_edits = 0;
 };

@@ -177,7 +177,7 @@ QString GradeRun::LetterText(int row, float percent) const
 
 void GradeRun::Modified() const
 {
-    m_doc.SetModified(true, false);
+    m_doc.GradesModified();
 }
 
 bool GradeRun::DropsEveryScore() const

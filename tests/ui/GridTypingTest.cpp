@@ -159,6 +159,22 @@ TEST(GridTyping, ArchivedStudentsAndTheMaximumRowRefuseWhatTheyMust)
         "Please click the Points button before changing the assignment value.");
 }
 
+// An archived student's name takes neither typing nor Delete, as Clear, Paste and Fill refuse
+// it too.
+TEST(GridTyping, AnArchivedStudentsNameRefusesTypingAndDelete)
+{
+    GridWindow window(SmallClass());
+    window.ShowTab(1);
+    CGBStudentRecord& student = *window.Doc().m_students[1];
+    student.SetArchived(true);
+    const QString name = student.GetName();
+    window.Click(window.Names(), 2);
+    window.Type(QStringLiteral("x"));
+    window.Key(Qt::Key_Delete);
+    EXPECT_EQ(student.GetName(), name);
+    EXPECT_TRUE(student.m_archived);
+}
+
 // Ctrl+Z takes back all that was typed into a cell, a maximum as a score, as Edit > Undo does:
 // the cell holds again what it held before the first character.
 TEST(GridTyping, CtrlZTakesBackAllThatWasTypedIntoAScoreOrAMaximum)

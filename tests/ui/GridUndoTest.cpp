@@ -1,21 +1,31 @@
 #include "GridWindow.h"
+#include "ScriptedDialogs.h"
+#include "bench/ClassGenerator.h"
 #include "document/CGDoc.h"
+#include "graphs/ui/CurvePane.h"
 #include "grid/ui/CGBGradePane.h"
 #include "grid/ui/CGBNamePane.h"
+#include "model/CGBAttendanceRecord.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "resources/CommandIds.h"
+#include "resources/ContextBarIds.h"
 #include "shell/CommandActions.h"
 #include "support/ClassBuilder.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <optional>
 #include <random>
@@ -26,6 +36,7 @@ namespace {
 constexpr int kStudents = 5;
 constexpr int kCategories = 2;
 constexpr int kColumns = 3;
+constexpr int kSubjects = 2;
 
 // Five students, two categories of three assignments, scores and maxima as the builder
 // makes them.
@@ -34,39 +45,80 @@ std::unique_ptr<CGDoc> TwoCategoryClass()
     return ClassBuilder().Students(kStudents).Categories(kCategories).Assignments(kColumns).Build();
 }
 
-// A cell of the class as the teacher sees it: a student's name (row), an assignment ID or
-// maximum (header cell) or a score of a category.
-enum class Part { Name, Header, Score };
-using Place = std::tuple<Part, int, int>; // part, category (0 for a name), 0-based cell
-using ClassTexts = std::map<Place, QString>;
-
-ClassTexts TextsOf(GridWindow& window)
+// Two subjects of two categories of three assignments, five students with a month of
+// attendance, scores with late, incomplete and check marks; every category shows points,
+// and the second subject's last one is left out of the grades.
+std::unique_ptr<CGDoc> TwoSubjectClass()
 {
-    ClassTexts texts;
-    for (int row = 0; row < kStudents; ++row)
-        texts[{Part::Name, 0, row}] = window.Doc().m_students[std::size_t(row)]->GetName();
-    for (int k = 1; k <= kCategories; ++k) {
-        const CGBCategory& category = window.Category(k);
-        for (int i = 0; i < 2 * kColumns; ++i) {
-            const CGBCellRecord* cell = category.m_headerCells.Get(std::size_t(i));
-            texts[{Part::Header, k, i}] = cell ? cell->m_text.ToString() : QString();
-        }
-        for (int i = 0; i < kStudents * kColumns; ++i) {
-            const CGBCellRecord* cell = category.m_cells.Get(std::size_t(i));
-            texts[{Part::Score, k, i}] = cell ? cell->m_text.ToString() : QString();
-        }
+    auto doc = ClassGenerator::Generate({.students = kStudents,
+        .subjects = kSubjects,
+        .categories = kCategories,
+        .assignments = kColumns,
+        .attendanceMarks = 3});
+    for (const auto& subject : doc->m_subjects) {
+        for (const auto& category : subject->m_categories)
+            category->m_displayMode = DISPLAY_POINTS;
     }
-    return texts;
+    // Check marks go into a category left out of the grades.
+    doc->m_subjects[1]->Category(kCategories)->m_excluded = 1;
+    doc->ShowSubject(*doc->m_subjects[0]);
+    doc->SetModified(false, false);
+    return doc;
 }
 
-// The number of the category a pane shows, 0 for none of the real ones.
-int CategoryNumber(GridWindow& window, const CGBCellPane& pane)
+// What the class holds as the teacher sees it: a student's name, archive mark and attendance,
+// an assignment ID or maximum (header cell), a score and its marks (late L, incomplete I,
+// check C) of a category of a subject.
+enum class Part { Name, Archived, Attendance, Header, Score, Marks };
+using Place = std::tuple<Part, int, int, int>; // part, subject and category (0 for a student), 0-based cell
+using ClassState = std::map<Place, QString>;
+
+QString MarksOf(const CGBCellRecord& cell)
 {
-    for (int k = 1; k <= kCategories; ++k) {
-        if (pane.Category() == &window.Category(k))
-            return k;
+    return QString(cell.m_late ? QStringLiteral("L") : QString()) + (cell.m_incomplete ? QStringLiteral("I") : QString())
+        + (cell.m_checkMark ? QStringLiteral("C") : QString());
+}
+
+ClassState StateOf(const CGDoc& doc)
+{
+    ClassState state;
+    for (int row = 0; row < doc.m_studentCount; ++row) {
+        const CGBStudentRecord& student = *doc.m_students[std::size_t(row)];
+        state[{Part::Name, 0, 0, row}] = student.GetName();
+        state[{Part::Archived, 0, 0, row}] = student.m_archived ? QStringLiteral("yes") : QString();
+        QString days;
+        for (const auto& mark : student.m_attendance)
+            days += mark->m_longDate + QLatin1Char('=') + mark->m_code + QLatin1Char(';');
+        state[{Part::Attendance, 0, 0, row}] = days;
     }
-    return 0;
+    for (int s = 0; s < int(doc.m_subjects.size()); ++s) {
+        const CGBSubject& subject = *doc.m_subjects[std::size_t(s)];
+        for (int k = 1; k <= kCategories; ++k) {
+            const CGBCategory& category = *subject.Category(k);
+            for (int i = 0; i < 2 * kColumns; ++i) {
+                const CGBCellRecord* cell = category.m_headerCells.Get(std::size_t(i));
+                state[{Part::Header, s, k, i}] = cell ? cell->m_text.ToString() : QString();
+            }
+            for (int i = 0; i < doc.m_studentCount * kColumns; ++i) {
+                const CGBCellRecord* cell = category.m_cells.Get(std::size_t(i));
+                state[{Part::Score, s, k, i}] = cell ? cell->m_text.ToString() : QString();
+                state[{Part::Marks, s, k, i}] = cell ? MarksOf(*cell) : QString();
+            }
+        }
+    }
+    return state;
+}
+
+// The subject and category numbers of the category a pane shows; none for another list.
+std::optional<std::pair<int, int>> CategoryOf(const CGDoc& doc, const CGBCellPane& pane)
+{
+    for (int s = 0; s < kSubjects; ++s) {
+        for (int k = 1; k <= kCategories; ++k) {
+            if (pane.Category() == doc.m_subjects[std::size_t(s)]->Category(k))
+                return std::pair {s, k};
+        }
+    }
+    return std::nullopt;
 }
 
 std::optional<Place> CurrentPlace(GridWindow& window)
@@ -76,67 +128,111 @@ std::optional<Place> CurrentPlace(GridWindow& window)
         return std::nullopt;
     const int index = pane->CurrentCell() - 1;
     if (pane->Kind() == PANE_KIND_NAME)
-        return Place {Part::Name, 0, index};
-    const int k = CategoryNumber(window, *pane);
-    if (k == 0)
+        return Place {Part::Name, 0, 0, index};
+    const auto category = CategoryOf(window.Doc(), *pane);
+    if (!category)
         return std::nullopt;
     if (pane->Kind() == PANE_KIND_ASSIGN)
-        return Place {Part::Header, k, index};
+        return Place {Part::Header, category->first, category->second, index};
     if (pane->Kind() == PANE_KIND_GRADE)
-        return Place {Part::Score, k, index};
+        return Place {Part::Score, category->first, category->second, index};
     return std::nullopt;
 }
 
 // What the panes of the window show, cell by cell, read through the panes.
-ClassTexts ShownTexts(GridWindow& window)
+ClassState ShownState(GridWindow& window)
 {
-    ClassTexts shown;
+    ClassState shown;
     auto& names = static_cast<CGBNamePane&>(window.Names());
     for (int row = 0; row < names.Rows(); ++row) {
         const CGBStudentRecord* student = names.Student(row + 1);
-        shown[{Part::Name, 0, row}] = student ? student->GetName() : QString();
+        shown[{Part::Name, 0, 0, row}] = student ? student->GetName() : QString();
     }
     for (CGBCellPane* pane : {&window.Header(), &window.Body()}) {
-        const int k = CategoryNumber(window, *pane);
+        const auto category = CategoryOf(window.Doc(), *pane);
         const bool header = pane->Kind() == PANE_KIND_ASSIGN;
-        if (k == 0 || (!header && pane->Kind() != PANE_KIND_GRADE))
+        if (!category || (!header && pane->Kind() != PANE_KIND_GRADE))
             continue;
         const auto& grades = static_cast<CGBGradePane&>(*pane);
         const int cells = header ? 2 * pane->Columns() : pane->Rows() * pane->Columns();
         for (int cell = 1; cell <= cells; ++cell) {
             const CGBCellRecord* record = grades.CellRecord(cell);
-            shown[{header ? Part::Header : Part::Score, k, cell - 1}] = record ? record->m_text.ToString() : QString();
+            shown[{header ? Part::Header : Part::Score, category->first, category->second, cell - 1}]
+                = record ? record->m_text.ToString() : QString();
         }
     }
     return shown;
 }
 
 // The differences of two states of the class, a line each; empty when they agree on every
-// cell `shown` names (or on every cell of `expected`).
-std::string Differences(const ClassTexts& expected, const ClassTexts& actual)
+// place of `actual` that `expected` names.
+std::string Differences(const ClassState& expected, const ClassState& actual)
 {
     std::string lines;
     for (const auto& [place, text] : actual) {
         const auto found = expected.find(place);
         if (found == expected.end() || found->second == text)
             continue;
-        const auto& [part, k, index] = place;
-        lines += "part " + std::to_string(int(part)) + " category " + std::to_string(k) + " cell "
-            + std::to_string(index) + ": expected \"" + found->second.toStdString() + "\", grid \""
-            + text.toStdString() + "\"\n";
+        const auto& [part, s, k, index] = place;
+        lines += "part " + std::to_string(int(part)) + " subject " + std::to_string(s) + " category "
+            + std::to_string(k) + " cell " + std::to_string(index) + ": expected \"" + found->second.toStdString()
+            + "\", class \"" + text.toStdString() + "\"\n";
     }
     return lines;
 }
 
-// A teacher at the grid, step by step, beside a plain model of the class: what each cell
-// holds, the class before its last change, and whether the next character typed replaces
-// the current cell or goes on with the typing of it.
+// Answers every dialog a command opens with its default button, as a teacher who presses
+// Return; one that asks for a maximum gets `maximum` first.
+class ReturnToDialogs : public DialogRunner
+{
+public:
+    explicit ReturnToDialogs(QString maximum = {}, std::function<void()> shown = {})
+        : m_maximum(std::move(maximum))
+        , m_onShown(std::move(shown))
+    {
+        Install(this);
+    }
+    ~ReturnToDialogs() override { Install(nullptr); }
+    ReturnToDialogs(const ReturnToDialogs&) = delete;
+    ReturnToDialogs& operator=(const ReturnToDialogs&) = delete;
+
+    int Run(QDialog& dialog) override
+    {
+        dialog.ensurePolished();
+        if (QLineEdit* maximum = dialog.findChild<QLineEdit*>(QStringLiteral("1018")); maximum && !m_maximum.isEmpty())
+            maximum->setText(m_maximum);
+        if (m_shown++ == 0 && m_onShown)
+            m_onShown();
+        dialog.setResult(QDialog::Rejected);
+        const QList<QPushButton*> buttons = dialog.findChildren<QPushButton*>();
+        const auto button = std::find_if(buttons.begin(), buttons.end(), [](QPushButton* b) { return b->isDefault(); });
+        if (button != buttons.end())
+            (*button)->click();
+        else
+            dialog.accept();
+        return dialog.result();
+    }
+    int Shown() const { return m_shown; }
+
+private:
+    QString m_maximum;
+    std::function<void()> m_onShown;
+    int m_shown = 0;
+};
+
+// A teacher at the class window, step by step, beside a plain model of the class: what the
+// class holds, the class before its last change, whether that change was the grid's own, and
+// whether the next character typed replaces the current cell or goes on with the typing of
+// it. The steps are every route that changes a cell or a student: typing, Paste and Delete
+// in the grid, the pop-up marks, Assignment Information's maximum, a curve and its restore, a
+// sort, Add and Delete Student, archive and restore, an attendance code; and the moves
+// between them: cells, tabs, the second subject, the attendance month, Undo.
 class Teacher
 {
 public:
     explicit Teacher(GridWindow& window)
         : m_window(window)
-        , m_model(TextsOf(window))
+        , m_model(StateOf(window.Doc()))
     {
     }
 
@@ -152,25 +248,44 @@ public:
     bool Step(std::string& fault)
     {
         const std::optional<Place> before = CurrentPlace(m_window);
+        m_fault.clear();
         const int action = Pick(100);
-        if (action < 25)
+        if (action < 20)
             ClickCell();
-        else if (action < 50)
+        else if (action < 38)
             TypeText();
-        else if (action < 58)
+        else if (action < 44)
             KeyAndFollow(Qt::Key_Return, "Return");
-        else if (action < 64)
+        else if (action < 47)
             KeyAndFollow(Qt::Key_Tab, "Tab");
-        else if (action < 68)
+        else if (action < 49)
             Escape();
-        else if (action < 82)
+        else if (action < 62)
             Undo();
-        else if (action < 88)
+        else if (action < 66)
             Paste();
-        else if (action < 94)
+        else if (action < 70)
             Delete();
-        else
+        else if (action < 74)
             SwitchTab();
+        else if (action < 76)
+            SwitchSubject();
+        else if (action < 81)
+            Mark();
+        else if (action < 84)
+            Maximum();
+        else if (action < 86)
+            Curve();
+        else if (action < 88)
+            Sort();
+        else if (action < 90)
+            AddStudent();
+        else if (action < 92)
+            DeleteStudent();
+        else if (action < 96)
+            Archive();
+        else
+            Attendance();
         if (CurrentPlace(m_window) != before)
             m_fresh = true;
         return Check(fault);
@@ -183,11 +298,43 @@ private:
 
     void Note(const std::string& step) { m_log += step + "; "; }
 
-    // The class before a change begins: what Undo brings back.
+    CGDoc& Doc() { return m_window.Doc(); }
+    int Students() { return Doc().m_studentCount; }
+    bool Archived(int row) { return row >= 0 && row < Students() && Doc().m_students[std::size_t(row)]->m_archived; }
+
+    // The row of a place, -1 for none (a header cell).
+    static int RowOf(const Place& place)
+    {
+        const auto& [part, s, k, index] = place;
+        return part == Part::Name ? index : part == Part::Score ? index / kColumns : -1;
+    }
+
+    // The grid begins a change: the class before it is what Undo brings back.
     void BeginChange()
     {
         m_before = m_model;
+        m_gridChange = true;
         m_typing.reset();
+    }
+
+    // A command of its own changed the class, or may have: a change the grid did not make.
+    // Undo may take it back, or do nothing with Edit > Undo disabled; when the class did not
+    // change, Undo may still take back the grid's change before it.
+    void CommandChanged(const ClassState& before)
+    {
+        m_gridChange = false;
+        if (before == m_model)
+            return;
+        m_before = before;
+        m_typing.reset();
+    }
+
+    // What a command that rearranges the class did (a curve, a sort, a roster or attendance
+    // command) is read from the class after it.
+    void CommandRearranged(const ClassState& before)
+    {
+        m_model = StateOf(Doc());
+        CommandChanged(before);
     }
 
     void ClickCell()
@@ -195,16 +342,17 @@ private:
         const int k = 1 + Pick(kCategories);
         const int part = Pick(3);
         CGBCellPane* pane = nullptr;
-        int cells = 0;
         if (part == 0) {
             pane = &m_window.Names();
-            cells = kStudents;
         } else {
-            if (CategoryNumber(m_window, m_window.Body()) != k)
+            const auto shown = CategoryOf(Doc(), m_window.Body());
+            if (!shown || shown->second != k)
                 SwitchTo(k);
             pane = part == 1 ? &m_window.Header() : &m_window.Body();
-            cells = part == 1 ? 2 * kColumns : kStudents * kColumns;
         }
+        const int cells = part == 1 ? 2 * kColumns : pane->Rows() * pane->Columns();
+        if (cells == 0)
+            return;
         int cell = 1 + Pick(cells);
         // A click on the current cell itself only keeps it current.
         if (pane == m_window.Active() && cell == pane->CurrentCell())
@@ -215,9 +363,9 @@ private:
 
     // What may be typed into a place: letters and digits into names and IDs, digits into
     // maxima, digits and the scale's letters into scores.
-    QString Characters(const Place& place) const
+    static QString Characters(const Place& place)
     {
-        const auto& [part, k, index] = place;
+        const auto& [part, s, k, index] = place;
         if (part == Part::Name || (part == Part::Header && index < kColumns))
             return QStringLiteral("abXY0123");
         if (part == Part::Header)
@@ -238,16 +386,28 @@ private:
         // Within what every cell takes, so that no limit speaks up.
         if ((m_fresh ? 0 : text.size()) + typed.size() > 8)
             return;
-        Note("type " + typed.toStdString());
+        const auto& [part, s, k, index] = *place;
+        Note("type " + typed.toStdString() + " at " + std::to_string(int(part)) + "/" + std::to_string(s) + "/"
+            + std::to_string(k) + "/" + std::to_string(index));
+        m_window.Type(typed);
+        // An archived student's row takes nothing.
+        if (Archived(RowOf(*place)))
+            return;
         if (m_fresh || m_typing != place) {
             BeginChange();
             m_typing = place;
+        }
+        if (std::get<0>(*place) == Part::Score) {
+            QString& marks = m_model[{Part::Marks, std::get<1>(*place), std::get<2>(*place), std::get<3>(*place)}];
+            // Typing takes off the late and check marks; a score typed afresh all its marks.
+            marks.remove(QLatin1Char('L')).remove(QLatin1Char('C'));
+            if (m_fresh)
+                marks.clear();
         }
         if (m_fresh)
             text.clear();
         text += typed;
         m_fresh = false;
-        m_window.Type(typed);
     }
 
     void KeyAndFollow(Qt::Key key, const char* name)
@@ -267,13 +427,23 @@ private:
         Note("Ctrl+Z");
         // The program brings its commands up to date when it is next idle.
         m_window.Main().Actions().RefreshAll();
+        QAction* undo = m_window.MenuItem({"&Edit"}, ID_EDIT_UNDO);
+        const bool enabled = undo && undo->isEnabled();
         m_window.Key(Qt::Key_Z, Qt::ControlModifier);
-        if (!m_before)
+        const ClassState after = StateOf(Doc());
+        if (m_before && after == *m_before) {
+            std::swap(m_model, *m_before);
+            m_typing.reset();
+            m_fresh = true;
+            m_checkShown = true;
             return;
-        std::swap(m_model, *m_before);
-        m_typing.reset();
-        m_fresh = true;
-        m_checkShown = true;
+        }
+        if (m_before && m_gridChange) {
+            m_fault = "Undo did not take back the grid's last change:\n" + Differences(*m_before, after);
+            return;
+        }
+        if (enabled && after == m_model)
+            m_fault = "Edit > Undo was enabled and took nothing back\n";
     }
 
     void Paste()
@@ -281,7 +451,7 @@ private:
         const std::optional<Place> place = CurrentPlace(m_window);
         const Part part = place ? std::get<0>(*place) : Part::Score;
         const QString text = part == Part::Name ? QStringLiteral("Pat, Lee")
-            : part == Part::Header            ? (std::get<2>(*place) < kColumns ? QStringLiteral("Q7") : QStringLiteral("40"))
+            : part == Part::Header            ? (std::get<3>(*place) < kColumns ? QStringLiteral("Q7") : QStringLiteral("40"))
                                               : QStringLiteral("12");
         Note("paste " + text.toStdString());
         QApplication::clipboard()->setText(text + QStringLiteral("\t\r"));
@@ -289,14 +459,26 @@ private:
         if (!place)
             return;
         BeginChange();
+        if (Archived(RowOf(*place))) {
+            m_before.reset();
+            return;
+        }
         m_model[*place] = text;
+        if (part == Part::Score)
+            m_model[{Part::Marks, std::get<1>(*place), std::get<2>(*place), std::get<3>(*place)}].clear();
     }
 
     void Delete()
     {
-        Note("Delete");
         const std::optional<Place> place = CurrentPlace(m_window);
+        const CGBCellPane& target = m_window.Active() ? *m_window.Active() : m_window.Body();
+        Note("Delete");
         m_window.Key(Qt::Key_Delete);
+        // An archived student's row keeps what it holds, and the summary and its header
+        // (a pane of no kind) take no key: the change before stays.
+        const std::uint32_t kind = target.Kind();
+        if ((place && Archived(RowOf(*place))) || kind == 0 || kind == PANE_KIND_SUMMARY_W || kind == PANE_KIND_SUMMARY_T)
+            return;
         m_typing.reset();
         if (!place) {
             m_before.reset();
@@ -304,6 +486,8 @@ private:
         }
         BeginChange();
         m_model[*place].clear();
+        if (std::get<0>(*place) == Part::Score)
+            m_model[{Part::Marks, std::get<1>(*place), std::get<2>(*place), std::get<3>(*place)}].clear();
     }
 
     void SwitchTo(int tab)
@@ -314,12 +498,180 @@ private:
 
     void SwitchTab() { SwitchTo(Pick(kCategories + 1)); }
 
+    void SwitchSubject()
+    {
+        const int subject = Pick(kSubjects);
+        Note("subject " + std::to_string(subject));
+        m_window.Frame().SubjectTabs()->setCurrentIndex(subject);
+        QApplication::processEvents();
+    }
+
+    // A mark of the cell pop-up on the current score: on when it is off, off when it is on.
+    void Mark()
+    {
+        const std::optional<Place> place = CurrentPlace(m_window);
+        if (!place || std::get<0>(*place) != Part::Score)
+            return;
+        const struct {
+            QChar letter;
+            int on;
+            int off;
+        } kMarks[] = {{QLatin1Char('L'), ID_MARK_LATE, ID_REMOVE_LATE_MARK},
+            {QLatin1Char('I'), ID_MARK_INCOMPLETE, ID_REMOVE_INCOMPLETE_MARK},
+            {QLatin1Char('C'), ID_CHECK_MARK, ID_REMOVE_CHECK_MARK}};
+        const auto& [part, s, k, index] = *place;
+        // Only a category left out of the grades takes check marks.
+        const auto& mark = kMarks[Pick(Doc().m_subjects[std::size_t(s)]->Category(k)->m_excluded ? 3 : 2)];
+        QString& marks = m_model[{Part::Marks, s, k, index}];
+        const bool on = !marks.contains(mark.letter);
+        Note(std::string("mark ") + char(mark.letter.unicode()) + (on ? " on" : " off"));
+        const ClassState before = m_model;
+        m_window.Command(on ? mark.on : mark.off);
+        if (Archived(RowOf(*place)))
+            return;
+        if (!on) {
+            marks.remove(mark.letter);
+        } else {
+            if (mark.letter == QLatin1Char('I'))
+                marks.remove(QLatin1Char('L'));
+            if (mark.letter == QLatin1Char('C'))
+                m_model[*place] = QString(QChar(CGBCellRecord::kCheckMarkChar));
+            marks += mark.letter;
+            std::sort(marks.begin(), marks.end(), [](QChar a, QChar b) {
+                return QStringLiteral("LIC").indexOf(a) < QStringLiteral("LIC").indexOf(b);
+            });
+        }
+        CommandChanged(before);
+    }
+
+    // Assignment Information on the current cell's column, Close with a new maximum.
+    void Maximum()
+    {
+        const std::optional<Place> place = CurrentPlace(m_window);
+        if (!place || std::get<0>(*place) == Part::Name)
+            return;
+        const auto& [part, s, k, index] = *place;
+        const QString held = m_model[{Part::Header, s, k, kColumns + index % kColumns}];
+        QString maximum = QString::number(20 + 5 * Pick(5));
+        if (maximum == held)
+            maximum = QStringLiteral("45");
+        Note("maximum " + maximum.toStdString());
+        const ClassState before = m_model;
+        {
+            ReturnToDialogs dialogs(maximum);
+            m_window.Command(ID_ASSIGNMENT_INFO);
+            if (dialogs.Shown() == 0) {
+                m_fault = "Assignment Information did not open\n";
+                return;
+            }
+        }
+        m_model[{Part::Header, s, k, kColumns + index % kColumns}] = maximum;
+        CommandChanged(before);
+    }
+
+    // Curve Assignment on the current cell's column: a factor applied, at times restored, Done.
+    void Curve()
+    {
+        const std::optional<Place> place = CurrentPlace(m_window);
+        if (!place || std::get<0>(*place) == Part::Name)
+            return;
+        const bool restore = Pick(3) == 0;
+        Note(restore ? "curve and restore" : "curve");
+        const ClassState before = m_model;
+        m_window.Command(ID_GRADING_CURVE_ASSIGNMENT);
+        auto* pane = dynamic_cast<CurvePane*>(m_window.Frame().View(VIEW_OTHER));
+        if (pane && m_window.Frame().CurrentView() == VIEW_OTHER) {
+            pane->FactorEdit()->setText(QStringLiteral(".8"));
+            m_window.Command(IDC_CURVE_APPLY);
+            if (restore)
+                m_window.Command(IDC_RESTORE_ASSIGNMENT);
+            m_window.Command(IDC_CURVE_DONE);
+        }
+        CommandRearranged(before);
+    }
+
+    void Sort()
+    {
+        const bool byName = Pick(2) == 0;
+        Note(byName ? "sort by name" : "sort by ID");
+        const ClassState before = m_model;
+        m_window.Command(byName ? ID_CLASS_SORT_BY_NAME_ALL : ID_CLASS_SORT_BY_ID_ALL);
+        CommandRearranged(before);
+    }
+
+    void AddStudent()
+    {
+        if (Students() >= kStudents + 2)
+            return;
+        Note("add student");
+        const ClassState before = m_model;
+        {
+            ReturnToDialogs dialogs;
+            m_window.Command(ID_CLASS_ADD_STUDENTS);
+        }
+        CommandRearranged(before);
+    }
+
+    void DeleteStudent()
+    {
+        if (Students() <= kStudents - 2 || !CurrentPlace(m_window))
+            return;
+        Note("delete student");
+        const ClassState before = m_model;
+        {
+            // The student goes; the web information is kept.
+            ReturnToDialogs dialogs({}, [this] { m_window.Env().prompt().QueueAnswer(Prompt::Answer::No); });
+            m_window.Command(ID_CLASS_DELETE_STUDENT);
+        }
+        CommandRearranged(before);
+    }
+
+    // Archive Selected Student or Restore Archive on the current row.
+    void Archive()
+    {
+        const std::optional<Place> place = CurrentPlace(m_window);
+        const int row = place ? RowOf(*place) : -1;
+        if (row < 0)
+            return;
+        const bool archive = !Archived(row);
+        Note(archive ? "archive" : "restore archive");
+        const ClassState before = m_model;
+        m_window.Command(archive ? ID_CLASS_ARCHIVE_STUDENT : ID_CLASS_RESTORE_ARCHIVE);
+        QString& name = m_model[{Part::Name, 0, 0, row}];
+        if (archive)
+            name.prepend(QLatin1Char('@'));
+        else if (name.startsWith(QLatin1Char('@')))
+            name.remove(0, 1);
+        m_model[{Part::Archived, 0, 0, row}] = archive ? QStringLiteral("yes") : QString();
+        CommandChanged(before);
+    }
+
+    // The attendance month in front, a code given to a day of a student, then a category.
+    void Attendance()
+    {
+        Note("attendance");
+        const ClassState before = m_model;
+        m_window.Command(ID_ATTENDANCE_MONTH_FIRST + 1);
+        CGBCellPane& month = m_window.Body();
+        if (month.Kind() == PANE_KIND_ATTEND && month.Rows() * month.Columns() > 0) {
+            m_window.Click(month, 1 + Pick(month.Rows() * month.Columns()));
+            m_window.Command(ID_ATTENDANCE_CODE_FIRST + Pick(3));
+        }
+        SwitchTo(1 + Pick(kCategories));
+        CommandRearranged(before);
+    }
+
     bool Check(std::string& fault)
     {
-        const ClassTexts actual = TextsOf(m_window);
-        fault = Differences(m_model, actual);
+        fault = m_fault;
+        const ClassState actual = StateOf(Doc());
         if (fault.empty())
-            fault = Differences(m_model, ShownTexts(m_window));
+            fault = Differences(m_model, actual);
+        if (fault.empty() && actual.size() != m_model.size())
+            fault = "the class has " + std::to_string(actual.size()) + " places, the model "
+                + std::to_string(m_model.size()) + "\n";
+        if (fault.empty())
+            fault = Differences(m_model, ShownState(m_window));
         if (fault.empty() && std::exchange(m_checkShown, false))
             fault = ShowsTheUndoneCell();
         return fault.empty();
@@ -331,7 +683,8 @@ private:
         const std::optional<Place> current = CurrentPlace(m_window);
         bool changed = false;
         for (const auto& [place, text] : m_model) {
-            if ((*m_before)[place] == text)
+            const Part part = std::get<0>(place);
+            if ((*m_before)[place] == text || (part != Part::Name && part != Part::Header && part != Part::Score))
                 continue;
             changed = true;
             if (place == current)
@@ -342,31 +695,49 @@ private:
 
     GridWindow& m_window;
     std::mt19937 m_random;
-    ClassTexts m_model;
-    std::optional<ClassTexts> m_before; // the class before its last change; none: nothing to take back
+    ClassState m_model;
+    std::optional<ClassState> m_before; // the class before its last change; none: nothing to take back
+    bool m_gridChange = false;          // the last change is the grid's, which Undo must take back
     std::optional<Place> m_typing;      // the cell whose typing is the last change
     bool m_fresh = true;                // the next character typed replaces the current cell
     bool m_checkShown = false;
+    std::string m_fault;
     std::string m_log;
 };
 
+// The seeds a run takes: MARKLOW_UNDO_SEEDS="first-last" (or a count from 1), a few by default.
+std::pair<std::uint32_t, std::uint32_t> SeedRange()
+{
+    const QString range = qEnvironmentVariable("MARKLOW_UNDO_SEEDS");
+    const QStringList ends = range.split(QLatin1Char('-'));
+    bool firstOk = false;
+    bool lastOk = false;
+    const std::uint32_t first = ends.value(0).toUInt(&firstOk);
+    const std::uint32_t last = ends.value(ends.size() - 1).toUInt(&lastOk);
+    if (!firstOk || !lastOk || first == 0)
+        return {1, 100};
+    return ends.size() == 1 ? std::pair {1U, first} : std::pair {first, std::max(first, last)};
+}
+
 } // namespace
 
-// Whatever a teacher does in the grid, Ctrl+Z brings back the class as it was before its last
-// change, whichever pane or tab that change was made in, and the grid always shows what the
+// Whatever a teacher does in the class window, by any route that changes a cell or a
+// student, Ctrl+Z brings back the class as it was before its last change when the grid made
+// that change, whichever subject, pane or tab it was made in; after a change another route
+// made, Edit > Undo is disabled and Ctrl+Z changes nothing. The grid always shows what the
 // class holds.
 TEST(GridUndo, RandomTeacherSequencesTakeBackTheLastChangeOnly)
 {
-    constexpr std::uint32_t kSequences = 300;
     constexpr std::uint32_t kSequencesPerWindow = 20;
-    constexpr int kSteps = 12;
+    constexpr int kSteps = 16;
+    const auto [first, last] = SeedRange();
     std::unique_ptr<GridWindow> window;
     std::unique_ptr<Teacher> teacher;
-    for (std::uint32_t seed = 1; seed <= kSequences; ++seed) {
-        if (seed % kSequencesPerWindow == 1) {
+    for (std::uint32_t seed = first; seed <= last; ++seed) {
+        if (!window || (seed - first) % kSequencesPerWindow == 0) {
             teacher.reset();
             window.reset();
-            window = std::make_unique<GridWindow>(TwoCategoryClass());
+            window = std::make_unique<GridWindow>(TwoSubjectClass());
             window->ShowTab(1);
             teacher = std::make_unique<Teacher>(*window);
         }
@@ -465,19 +836,162 @@ TEST(GridUndo, UndoAfterATabSwitchTakesBackTheLaterScoreAndNotTheName)
     EXPECT_EQ(score.m_text, held);
 }
 
-// A maximum taken back changes every percent of its column: the grades are worked out afresh.
+// The texts of the Summary of the subject in front: the grades as the calculation wrote them.
+QStringList SummaryTexts(GridWindow& window)
+{
+    QStringList texts;
+    for (const auto& cell : window.Category(0).m_cells)
+        texts << (cell ? cell->m_text.ToString() : QString());
+    return texts;
+}
+
+// A maximum taken back changes every percent of its column: grades calculated with the new
+// maximum are worked out afresh at once.
 TEST(GridUndo, UndoingAMaximumHasTheGradesWorkedOutAfresh)
 {
     GridWindow window(TwoCategoryClass());
+    window.Doc().CalculateGrades(false);
+    const QStringList before = SummaryTexts(window);
     window.ShowTab(1);
-    const CGBCellRecord& maximum = *window.Category(1).HeaderCell(1, 0);
-    const QString held = maximum.m_text;
     window.Click(window.Header(), kColumns + 1);
     window.Type(QStringLiteral("50"));
-    // As after a calculation of the grades with the new maximum.
-    CGBSubject& subject = *window.Doc().SubjectInFront();
-    subject.m_gradesUpToDate = 1;
+    window.Key(Qt::Key_Return);
+    window.Doc().CalculateGrades(false);
+    ASSERT_NE(SummaryTexts(window), before);
     window.Command(ID_EDIT_UNDO);
-    EXPECT_EQ(maximum.m_text, held);
-    EXPECT_EQ(subject.m_gradesUpToDate, 0);
+    EXPECT_EQ(SummaryTexts(window), before);
+}
+
+namespace {
+
+// Ctrl+Z as the teacher presses it, the commands brought up to date first as when the program
+// is idle; whether Edit > Undo was enabled.
+bool PressCtrlZ(GridWindow& window)
+{
+    window.Main().Actions().RefreshAll();
+    const bool enabled = window.MenuItem({"&Edit"}, ID_EDIT_UNDO)->isEnabled();
+    window.Key(Qt::Key_Z, Qt::ControlModifier);
+    return enabled;
+}
+
+// A score typed as the teacher types it: a click on the cell, the text, Return.
+void TypeScoreAt(GridWindow& window, int cell, const QString& text)
+{
+    window.Click(window.Body(), cell);
+    window.Type(text);
+    window.Key(Qt::Key_Return);
+}
+
+} // namespace
+
+// A mark of the cell pop-up after a typed score is the class's latest change, whether on that
+// cell or on another student's: Edit > Undo is disabled, and Ctrl+Z takes back neither the
+// mark nor the score.
+TEST(GridUndo, AMarkAfterAScoreLeavesNothingToTakeBack)
+{
+    const struct {
+        const char* what;
+        int id;
+        int cell;
+        std::uint8_t CGBCellRecord::*mark;
+    } cases[] = {
+        {"late, the same cell", ID_MARK_LATE, 1, &CGBCellRecord::m_late},
+        {"late, another student's cell", ID_MARK_LATE, kColumns + 2, &CGBCellRecord::m_late},
+        {"incomplete, the same cell", ID_MARK_INCOMPLETE, 1, &CGBCellRecord::m_incomplete},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        GridWindow window(TwoCategoryClass());
+        window.ShowTab(1);
+        const CGBCellRecord& score = *window.Score(1, 0, 0);
+        const CGBCellRecord& marked = *window.Category(1).m_cells.Get(std::size_t(c.cell - 1));
+        TypeScoreAt(window, 1, QStringLiteral("5"));
+        window.Click(window.Body(), c.cell);
+        window.Command(c.id);
+        ASSERT_EQ(marked.*c.mark, 1);
+        EXPECT_FALSE(PressCtrlZ(window));
+        EXPECT_EQ(score.m_text, "5");
+        EXPECT_EQ(marked.*c.mark, 1);
+    }
+}
+
+// A maximum changed in Assignment Information after a typed score is the class's latest
+// change: Ctrl+Z takes back neither the maximum nor the score.
+TEST(GridUndo, AMaximumChangedInItsDialogLeavesNothingToTakeBack)
+{
+    GridWindow window(TwoCategoryClass());
+    window.ShowTab(1);
+    const CGBCellRecord& score = *window.Score(1, 1, 2);
+    const CGBCellRecord& maximum = *window.Category(1).HeaderCell(1, 2);
+    TypeScoreAt(window, kColumns + 3, QStringLiteral("4"));
+    window.Click(window.Body(), kColumns + 3);
+    {
+        ScriptedDialogs dialogs;
+        dialogs.Answer([](QDialog* d) {
+            d->findChild<QLineEdit*>(QStringLiteral("1018"))->setText(QStringLiteral("20"));
+            d->findChild<QPushButton*>(QStringLiteral("1"))->click();
+        });
+        window.Command(ID_ASSIGNMENT_INFO);
+    }
+    ASSERT_EQ(maximum.m_text, "20");
+    EXPECT_FALSE(PressCtrlZ(window));
+    EXPECT_EQ(score.m_text, "4");
+    EXPECT_EQ(maximum.m_text, "20");
+}
+
+// A curve after a typed score is the class's latest change: Edit > Undo is disabled, and
+// Ctrl+Z changes nothing, the current cell included.
+TEST(GridUndo, ACurveLeavesNothingToTakeBack)
+{
+    GridWindow window(TwoCategoryClass());
+    window.ShowTab(1);
+    TypeScoreAt(window, 1, QStringLiteral("5"));
+    window.Key(Qt::Key_Up);
+    window.Command(ID_GRADING_CURVE_ASSIGNMENT);
+    auto* curve = dynamic_cast<CurvePane*>(window.Frame().View(VIEW_OTHER));
+    ASSERT_NE(curve, nullptr);
+    curve->FactorEdit()->setText(QStringLiteral(".8"));
+    window.Command(IDC_CURVE_APPLY);
+    window.Command(IDC_CURVE_DONE);
+    window.ShowTab(1);
+    window.Click(window.Body(), 2 * kColumns + 2);
+    const ClassState curved = StateOf(window.Doc());
+    ASSERT_NE(window.Score(1, 0, 0)->m_text, "5");
+    EXPECT_FALSE(PressCtrlZ(window));
+    EXPECT_EQ(StateOf(window.Doc()), curved);
+    EXPECT_EQ(window.Active(), &window.Body());
+    EXPECT_EQ(window.Body().CurrentCell(), 2 * kColumns + 2);
+}
+
+// With the lowest score of a category dropped, Undo of a score the grades were calculated
+// with moves the strike back at once to the score they drop again.
+TEST(GridUndo, UndoMovesTheDropMarksWithTheGrades)
+{
+    ClassBuilder builder;
+    builder.Students(2).Categories(1).Assignments(3).NoScores();
+    const QStringList scores = {"9", "5", "8"};
+    for (int column = 0; column < 3; ++column) {
+        builder.Maximum(1, column, QStringLiteral("10"));
+        builder.Score(1, 0, column, scores[column]);
+        builder.Score(1, 1, column, QStringLiteral("7"));
+    }
+    auto doc = builder.Build();
+    doc->SubjectInFront()->Category(1)->m_dropLowest = 1;
+    doc->SubjectInFront()->Category(1)->m_dropCount = 1;
+    doc->CalculateGrades(false);
+    GridWindow window(std::move(doc));
+    window.ShowTab(1);
+    const auto dropped = [&window] {
+        QString marks;
+        for (int column = 0; column < 3; ++column)
+            marks += window.Score(1, 0, column)->m_dropped ? QLatin1Char('x') : QLatin1Char('-');
+        return marks;
+    };
+    ASSERT_EQ(dropped(), "-x-");
+    TypeScoreAt(window, 1, QStringLiteral("2"));
+    window.Command(ID_CALCULATE_GRADES);
+    ASSERT_EQ(dropped(), "x--");
+    ASSERT_TRUE(PressCtrlZ(window));
+    EXPECT_EQ(window.Score(1, 0, 0)->m_text, "9");
+    EXPECT_EQ(dropped(), "-x-");
 }

@@ -53,11 +53,12 @@ void CGBCellPane::SetModified(bool modified)
     // categories keep of their cells stays valid.
     if (m_paneKind == PANE_KIND_GRADE) {
         m_doc->ScoreCellEdited();
-        return;
+    } else {
+        const bool scores = m_paneKind == PANE_KIND_ATTEND;
+        const bool maximum = m_paneKind == PANE_KIND_ASSIGN && m_currentCell > m_columns;
+        m_doc->SetModified(true, scores || maximum);
     }
-    const bool scores = m_paneKind == PANE_KIND_ATTEND;
-    const bool maximum = m_paneKind == PANE_KIND_ASSIGN && m_currentCell > m_columns;
-    m_doc->SetModified(true, scores || maximum);
+    ChangeWritten();
 }
 
 void CGBCellPane::InvalidateWindow()
@@ -308,6 +309,12 @@ void CGBCellPane::ResetUndo()
         change->End();
 }
 
+void CGBCellPane::ChangeWritten()
+{
+    if (GridUndo* change = LastChange())
+        change->Written();
+}
+
 void CGBCellPane::ShowUndone(int cell)
 {
     ClearSelection();
@@ -326,6 +333,7 @@ void CGBCellPane::OnDeleteKey()
         return;
     BeginCellEdit(m_currentCell);
     record->Clear();
+    ChangeWritten();
     RepaintCell(m_currentCell);
 }
 
@@ -798,6 +806,7 @@ void CGBCellPane::CloseEditor(const std::function<void(int cell, const QString& 
     // back closes its editor, and taking the focus would bring it to the front again.
     const bool typing = editor->hasFocus();
     store(editor->Cell(), editor->text());
+    ChangeWritten();
     RepaintCell(editor->Cell());
     // The editor may be handling the key that closes it.
     editor->hide();

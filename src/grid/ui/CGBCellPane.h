@@ -179,6 +179,9 @@ protected:
     // character on (the cell just made current, or another change made since), begins a
     // new change of that cell.
     void BeginTyping();
+    // The change being made is written: it is the class's latest until the class is edited
+    // again by any route.
+    void ChangeWritten();
 
     virtual void OnLButtonDown(Qt::KeyboardModifiers modifiers, QPoint point);
     // A double-click on a cell opens the Assignment Information of its column.

@@ -526,11 +526,11 @@ void CGBGradePane::OnEditPaste()
 
 void CGBGradePane::OnEditClearSelection()
 {
+    ResetUndo();
     if (m_currentCell == 0) {
         SetModified(true);
         return;
     }
-    ResetUndo();
     if (!m_doc || RowIsLocked(m_currentCell))
         return;
     EndEdit();

@@ -162,6 +162,14 @@ void CGBNamePane::OnChar(QChar c)
     SetModified(true);
 }
 
+void CGBNamePane::OnDeleteKey()
+{
+    // An archived student's name is kept, as typing, Clear, Paste and Fill keep it.
+    if (IsArchived(m_currentCell))
+        return;
+    CGBCellPane::OnDeleteKey();
+}
+
 bool CGBNamePane::BeginEdit(int cell)
 {
     CGBStudentRecord* student = GetCellRecord(cell);

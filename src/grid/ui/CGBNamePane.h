@@ -40,6 +40,7 @@ protected:
     QRect MarkRect(int cell) const override;
     void ShowCellStatus(CellPos pos) override;
     void OnLButtonDblClk(QPoint point) override;
+    void OnDeleteKey() override;
 
 private:
     // Copy: whole students (for Paste here or in another class) or the names alone, as the

@@ -1,10 +1,13 @@
 #include "grid/ui/CGBSplit.h"
 
 #include "document/CGDoc.h"
+#include "grading/GradeCalculation.h"
 #include "grid/ui/CChildFrame.h"
 #include "grid/ui/CGBCellPane.h"
 #include "grid/ui/CGBView.h"
 #include "grid/ui/GridStyle.h"
+#include "model/CGBCategory.h"
+#include "model/GradeCalculator.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -334,6 +337,7 @@ void CGBSplit::UndoLastChange()
         SetActivePane(pane);
         pane->setFocus();
     }
+    CGBSubject* calculated = CalculatedSubject(place->category);
     m_lastChange.TakeBack();
     if (pane)
         pane->ShowUndone(place->cell);
@@ -341,7 +345,21 @@ void CGBSplit::UndoLastChange()
     // keep of their cells are worked out afresh.
     if (m_doc)
         m_doc->SetModified(true, place->kind != PANE_KIND_NAME);
+    // Taking back is the class's latest change, which a second Undo takes back in turn.
+    m_lastChange.Written();
+    // The drop marks shown came from a calculation that the change taken back made stale:
+    // the subject is worked out again at once, telling nothing, so that they follow.
+    if (calculated)
+        GradeCalculator::CalculateAhead(
+            *m_doc, *calculated, GradeCalculation::ProgramOptions(m_doc->Program()).excuseMissingAssignments);
     Repaint();
+}
+
+CGBSubject* CGBSplit::CalculatedSubject(CGBCategory* category) const
+{
+    CGBSubject* subject = category ? category->Subject() : nullptr;
+    const GradeOptions options = GradeCalculation::ProgramOptions(m_doc->Program());
+    return subject && GradeCalculator::UpToDate(*m_doc, *subject, options) ? subject : nullptr;
 }
 
 CGBCellPane* CGBSplit::ShowPlace(const GridUndo::Place& place)

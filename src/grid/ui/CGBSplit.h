@@ -8,7 +8,9 @@
 #include <QWidget>
 
 class CChildFrame;
+class CGBCategory;
 class CGBCellPane;
+class CGBSubject;
 class CGBView;
 class CGDoc;
 class ProgramServices;
@@ -100,6 +102,9 @@ private:
     // The pane that shows a place of a change, its category brought to the front first;
     // null when it cannot be shown.
     CGBCellPane* ShowPlace(const GridUndo::Place& place);
+    // The subject of a category while its grades are calculated as they stand; none
+    // otherwise.
+    CGBSubject* CalculatedSubject(CGBCategory* category) const;
 
     CGDoc* m_doc;
     CChildFrame* m_frame;

@@ -31,8 +31,21 @@ void GridUndo::Add(const Place& place, CGBAbstractCell& record)
     record.BeginEdit();
 }
 
+void GridUndo::Written()
+{
+    if (m_doc)
+        m_edits = m_doc->Edits();
+}
+
+bool GridUndo::Latest() const
+{
+    return m_doc && m_doc->Edits() == m_edits;
+}
+
 std::optional<GridUndo::Place> GridUndo::Shown() const
 {
+    if (!Latest())
+        return std::nullopt;
     for (const Entry& entry : m_entries) {
         if (Record(entry))
             return entry.place;
