@@ -131,7 +131,7 @@ constexpr CommandRow kRows[] = {
     {MENU_CLASS, "&Class", CMD(ID_CLASS_SELECT_COLORS), "Select C&olors...", "Choose the colours of the grid stripes and the classroom", nullptr},
     {MENU_CLASS, "&Class", CMD(ID_CLASS_GRADEBOOK_COLOR), "Rudodiruv Color Off", "Turn the coloured grid stripes off or on", nullptr},
     {MENU_CLASS, "&Class", CMD(ID_CLASS_SEATING_CHART), "Seating C&hart", "Show the classroom and its seats", nullptr},
-    {MENU_CLASS, "&Class", CMD(ID_CLASS_RESET_SEATS), "Reset Seats", "Put every student back in the first seats", nullptr},
+    {MENU_CLASS, "&Class", CMD(ID_CLASS_RESET_SEATS), "&Reset Seats", "Put every student back in the first seats", nullptr},
     SEP(MENU_CLASS, "&Class"),
     {MENU_CLASS, "&Class", CMD(ID_CONFIGURE_EMAIL), "Configure Email...", "Configures Email Settings", nullptr},
 

@@ -60,10 +60,16 @@ QChar Mnemonic(const QString& text)
     return {};
 }
 
-// The items of the Class menu that none of its letters is left for: with the seating chart in
-// front it shows 24 items, whose texts have 21 letters between them, each another item's.
-const QStringList kNoLetterLeft = {QStringLiteral("Rudodiruv Color Off"), QStringLiteral("Rudodiruv Color On"),
-    QStringLiteral("Configure Email..."), QStringLiteral("Reset Seats")};
+// The Class menu shows 23 items, whose texts have 21 letters between them, each another item's.
+// These two have none: sharing a letter would leave its other item to be chosen by two presses
+// in every view.
+const QStringList kNoLetterLeft = {
+    QStringLiteral("Rudodiruv Color Off"), QStringLiteral("Rudodiruv Color On"), QStringLiteral("Configure Email...")};
+
+// The one letter two items share: Reset Seats shows only with the seating chart in front, and
+// there it shares Restore Archive's letter (the first press goes to Restore Archive, the second
+// to Reset Seats).
+const QStringList kSharedLetter = {QStringLiteral("&Restore Archive"), QStringLiteral("&Reset Seats")};
 
 // The Attendance menu's months, named after the class's own months as they were typed.
 bool NamedByTheClass(const QAction* item)
@@ -89,7 +95,7 @@ void AddMnemonicFaults(const QList<QAction*>& items, const QString& where, bool 
             AddMnemonicFaults(item->menu()->actions(), where + QStringLiteral(" > ") + item->text(), everyItem, faults);
     }
     for (const auto& [letter, texts] : byLetter) {
-        if (texts.size() > 1)
+        if (texts.size() > 1 && texts != kSharedLetter)
             faults << QStringLiteral("%1: %2 (%3)").arg(where, letter, texts.join(QStringLiteral(", ")));
     }
 }
@@ -217,10 +223,10 @@ TEST(MenuBar, RecentFilesTakeThePlaceOfTheRecentFileItem)
 }
 
 // Alt and a letter, or the letter in an open menu, goes to one item: every item of a menu
-// has an underlined letter and no two share theirs, in the main window alone or with a class
-// open, whose File menu holds the main window's items too, whichever view of the class is in
-// front (the Class menu shows Reset Seats with the seating chart), and in the pop-ups of the
-// cells, the seats and the attendance days.
+// has an underlined letter and no two share theirs (but the pair above), in the main window
+// alone or with a class open, whose File menu holds the main window's items too, whichever
+// view of the class is in front (the Class menu shows Reset Seats with the seating chart), and
+// in the pop-ups of the cells, the seats and the attendance days.
 TEST(MenuBar, EveryItemOfAMenuHasAnUnderlinedLetterOfItsOwn)
 {
     {

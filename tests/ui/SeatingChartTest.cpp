@@ -52,13 +52,19 @@ QAction* MenuItem(QMenu& menu, const QString& text)
     return nullptr;
 }
 
-QAction* ClassMenuItem(CMainFrame& main, const QString& text)
+QMenu* ClassMenu(CMainFrame& main)
 {
     for (QAction* top : main.menuBar()->actions()) {
         if (top->menu() && top->menu()->title() == QStringLiteral("&Class"))
-            return MenuItem(*top->menu(), text);
+            return top->menu();
     }
     return nullptr;
+}
+
+QAction* ClassMenuItem(CMainFrame& main, const QString& text)
+{
+    QMenu* menu = ClassMenu(main);
+    return menu ? MenuItem(*menu, text) : nullptr;
 }
 
 // A class shown in a main window whose classroom orders seats from a seeded generator.
@@ -107,7 +113,7 @@ protected:
 TEST_F(SeatingChartTest, TheClassMenuOpensTheClassroomWithTheSeatingBarAndTheTabBringsTheGridBack)
 {
     Open(12);
-    EXPECT_FALSE(ClassMenuItem(window->Main(), QStringLiteral("Reset Seats"))->isVisible());
+    EXPECT_FALSE(ClassMenuItem(window->Main(), QStringLiteral("&Reset Seats"))->isVisible());
     CGBClassroomPane& classroom = OpenClassroom();
     EXPECT_EQ(classroom.SeatPanes().size(), 12u);
     EXPECT_TRUE(classroom.isVisible());
@@ -116,7 +122,7 @@ TEST_F(SeatingChartTest, TheClassMenuOpensTheClassroomWithTheSeatingBarAndTheTab
     EXPECT_FALSE(window->Frame().Bar(CONTEXT_BAR_GRID)->isVisible());
     EXPECT_TRUE(SeatingButton(ID_SEATS_RANDOMIZE).isEnabled());
     EXPECT_TRUE(SeatingButton(MENU_SEATS_ARRANGEMENT).isEnabled());
-    EXPECT_TRUE(ClassMenuItem(window->Main(), QStringLiteral("Reset Seats"))->isVisible());
+    EXPECT_TRUE(ClassMenuItem(window->Main(), QStringLiteral("&Reset Seats"))->isVisible());
 
     // The Display Assignment drop-down lists the subject's categories.
     QMenu* assignments = SeatingButton(MENU_SEATS_ASSIGNMENT).menu();
@@ -138,7 +144,7 @@ TEST_F(SeatingChartTest, TheClassMenuOpensTheClassroomWithTheSeatingBarAndTheTab
     EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID);
     EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_GRID);
     EXPECT_FALSE(window->Frame().Bar(CONTEXT_BAR_SEATING)->isVisible());
-    EXPECT_FALSE(ClassMenuItem(window->Main(), QStringLiteral("Reset Seats"))->isVisible());
+    EXPECT_FALSE(ClassMenuItem(window->Main(), QStringLiteral("&Reset Seats"))->isVisible());
 }
 
 TEST_F(SeatingChartTest, RandomizeAndAlphabetizeFromTheSeatingBarReseatTheClass)
@@ -372,6 +378,33 @@ TEST_F(SeatingChartTest, ResetSeatsFromTheDropDownRebuildsTheRoomOrRefusesTooFew
     EXPECT_EQ(seating.begin()->second, window->Doc().m_students[0]->GetName());
     EXPECT_EQ(classroom.SeatPanes().size(), 7u);
     EXPECT_TRUE(window->Doc().IsModified());
+}
+
+// Every letter of the Class menu's texts is another item's by the time Reset Seats shows, so
+// it shares Restore Archive's: R goes to Restore Archive, R again to Reset Seats, and Return
+// runs it. With the grid in front Reset Seats is hidden and R is Restore Archive's alone.
+TEST_F(SeatingChartTest, ResetSeatsIsReachedFromTheClassMenuByItsLetter)
+{
+    Open(7);
+    OpenClassroom();
+    QMenu& classMenu = *ClassMenu(window->Main());
+    ScriptedDialogs dialogs;
+    dialogs.Answer([](QDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("1025"))->setText(QStringLiteral("2"));
+        dialog->findChild<QLineEdit*>(QStringLiteral("1026"))->setText(QStringLiteral("4"));
+        dialog->accept();
+    });
+    classMenu.popup(QPoint(0, 0));
+    QTest::keyClick(&classMenu, Qt::Key_R);
+    ASSERT_NE(classMenu.activeAction(), nullptr);
+    EXPECT_EQ(classMenu.activeAction()->text(), QStringLiteral("&Restore Archive"));
+    QTest::keyClick(&classMenu, Qt::Key_R);
+    ASSERT_NE(classMenu.activeAction(), nullptr);
+    EXPECT_EQ(classMenu.activeAction()->text(), QStringLiteral("&Reset Seats"));
+    QTest::keyClick(&classMenu, Qt::Key_Return);
+    EXPECT_EQ(window->Doc().m_seating.m_rows, 2);
+    EXPECT_EQ(window->Doc().m_seating.m_columns, 4);
+    EXPECT_FALSE(classMenu.isVisible());
 }
 
 TEST_F(SeatingChartTest, TheRoomsMenuOffersTheClassroomAndTheCategoriesAtTheClickOrBesideTheCorner)
