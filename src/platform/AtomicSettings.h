@@ -57,6 +57,8 @@ public:
     bool SaveNow();
     // Gives up the changes not yet written: what is kept here is the file as last read.
     void GiveUp();
+    // Whether changes wait to be written, or are being written.
+    bool Unwritten() const { return !m_changes.empty() || m_job; }
     // Starts writing the changes not yet written on the writer's thread, after the save under
     // way; what could not be written is kept for the next save.
     void SaveInBackground();

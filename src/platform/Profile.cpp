@@ -170,7 +170,15 @@ bool Profile::SyncNow()
 {
     if (m_changes != 0)
         KeepFileToOwner();
-    return m_settings->SaveNow();
+    if (m_settings->SaveNow())
+        return true;
+    m_settings->SaveInBackground();
+    return false;
+}
+
+bool Profile::Unwritten() const
+{
+    return m_settings->Unwritten();
 }
 
 void Profile::DropChanges()

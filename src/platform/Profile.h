@@ -61,11 +61,14 @@ public:
     // that did not.
     QString SyncError() const;
     // The program's thread never waits for another program: the changes not yet written are
-    // written now if the lock is free. False, with the changes kept for a later write, when
-    // they could not be; DropChanges gives them up. Nothing unwritten: true at once, with no
+    // written now if the lock is free. False, with the changes kept and written on the
+    // writer's thread as soon as they can be, when they could not be; DropChanges gives them
+    // up. Nothing unwritten: true at once, with no
     // lock taken and nothing written.
     bool SyncNow();
     void DropChanges();
+    // Whether changes of this program's wait to be written.
+    bool Unwritten() const;
     // From HoldWrites to ReleaseWrites what is set waits in memory instead of being written
     // when the program is next idle: a class being opened is painted before anything is
     // written to disk. ReleaseWrites starts writing what waited on the writer's thread, so

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
 // Every message and question that the program puts to the user goes through this
@@ -27,6 +28,13 @@ public:
 
     // Shows a message and returns the button chosen.
     virtual Answer Ask(const QString& title, const QString& text, Icon icon, Buttons buttons) = 0;
+    // Asks as Ask does; the question goes by itself, answered `settled`, once `settledNow`
+    // says that what it asked about has come about meanwhile.
+    virtual Answer AskUntil(const QString& title, const QString& text, Icon icon, Buttons buttons,
+        const std::function<bool()>& settledNow, Answer settled)
+    {
+        return settledNow() ? settled : Ask(title, text, icon, buttons);
+    }
     // Asks for a file name; empty when the user cancels.
     virtual std::optional<QString> AskFileName(const FileRequest& request) = 0;
 

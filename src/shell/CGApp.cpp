@@ -18,6 +18,7 @@
 #include "shell/CGBDialogTeacherNames.h"
 #include "shell/CMainFrame.h"
 #include "shell/CSplashWnd.h"
+#include "shell/ExitSequence.h"
 #include "shell/CommandActions.h"
 #include "shell/DesktopUrlOpener.h"
 #include "shell/DialogRunner.h"
@@ -152,29 +153,29 @@ bool CGApp::InitInstance(const QStringList& arguments)
     m_mainFrame->Router().SetTarget(CommandRouter::Slot::Application, this);
     m_mainFrame->UseProgram(this);
     m_mainFrame->RestoreBandState(*m_profile, QStringLiteral("RebarState"));
+    // A close asked for while the program starts ends it once the start is over.
+    m_mainFrame->Exit().SetStarting(true);
     m_mainFrame->showMaximized();
     ShowSplashAndWait();
-    if (ClosedWhileStarting())
-        return true;
-    UpdateRecentFileMenu();
-    if (!ProcessCommandLine(arguments))
-        return false;
-    m_brushes = MakeBrushes(*m_profile, AppState::Global().gradebookColors);
-    m_mainFrame->Actions().RefreshAll();
-    m_mainFrame->repaint();
-    WatchIdle();
-    ClosedWhileStarting();
+    if (!ClosedWhileStarting()) {
+        UpdateRecentFileMenu();
+        if (!ProcessCommandLine(arguments))
+            return false;
+        m_brushes = MakeBrushes(*m_profile, AppState::Global().gradebookColors);
+        m_mainFrame->Actions().RefreshAll();
+        m_mainFrame->repaint();
+        WatchIdle();
+        ClosedWhileStarting();
+    }
+    m_mainFrame->Exit().SetStarting(false);
     return true;
 }
 
 bool CGApp::ClosedWhileStarting()
 {
-    if (m_mainFrame->isVisible())
+    if (!m_mainFrame->Exit().Requested())
         return false;
-    // The quit that follows the last window's close is dropped while no event loop runs: the
-    // loop is told to end as soon as it runs.
     CSplashWnd::CloseSplash();
-    QMetaObject::invokeMethod(qApp, &QCoreApplication::quit, Qt::QueuedConnection);
     return true;
 }
 
@@ -482,12 +483,15 @@ void CGApp::OnFileTeacherNames()
 
 void CGApp::SaveSettingsAtExit()
 {
+    // The profile's writer goes on trying while the question is open: once it has written
+    // the settings, the question goes by itself.
     while (!m_profile->SyncNow()) {
-        const Prompt::Answer answer = AppState::Global().prompt->Ask(ShellTexts::kProgramTitle,
+        const Prompt::Answer answer = AppState::Global().prompt->AskUntil(ShellTexts::kProgramTitle,
             QStringLiteral("The settings changed in this session could not be saved: %1.\n\n"
                            "Retry to save them, or Cancel to quit without them.")
                 .arg(m_profile->SyncError()),
-            Prompt::Icon::Warning, Prompt::Buttons::RetryCancel);
+            Prompt::Icon::Warning, Prompt::Buttons::RetryCancel, [this] { return !m_profile->Unwritten(); },
+            Prompt::Answer::Retry);
         if (answer != Prompt::Answer::Retry) {
             m_profile->DropChanges();
             return;

@@ -115,8 +115,8 @@ private:
     bool AskStartupPassword();
     bool ProcessCommandLine(const QStringList& arguments);
     void ShowSplashAndWait();
-    // Whether the main window was closed during the start; if so, the event loop is told to
-    // end.
+    // Whether the main window was closed during the start; the exit then runs once the start
+    // is over.
     bool ClosedWhileStarting();
     void WatchIdle();
     void OnEventLoopIdle();

@@ -8,9 +8,9 @@
 #include "shell/CommandActions.h"
 #include "shell/ProgramServices.h"
 #include "shell/ContextBarTable.h"
+#include "shell/ExitSequence.h"
 #include "shell/ShellTexts.h"
 #include "shell/RebarState.h"
-#include "shell/RunningCommand.h"
 #include "widgets/PlainText.h"
 
 #include <QApplication>
@@ -63,6 +63,7 @@ const WindowKey kWindowKeys[] = {
 CMainFrame::CMainFrame(QWidget* parent)
     : QMainWindow(parent)
     , m_mdiArea(new QMdiArea(this))
+    , m_exit(new ExitSequence(*this, *m_mdiArea))
 {
     setObjectName(QStringLiteral("MainFrame"));
     setWindowTitle(ShellTexts::WindowTitle(QString()));
@@ -104,32 +105,18 @@ CMainFrame::~CMainFrame()
 
 void CMainFrame::closeEvent(QCloseEvent* event)
 {
-    // A close the window system asks for while a command runs comes once it has ended, once
-    // however often it was asked for meanwhile; one the program asks for (File > Exit) is that
-    // command's own.
-    if (event->spontaneous() && RunningCommand::Any()) {
-        event->ignore();
-        if (!std::exchange(m_closeHeld, true)) {
-            RunningCommand::Hold(*this, [this] {
-                m_closeHeld = false;
-                close();
-            });
-        }
+    if (m_exit->Ended()) {
+        QMainWindow::closeEvent(event);
         return;
     }
-    // Each class window goes as soon as it has closed, its backup copy written, not at the
-    // event loop's next turn: the next class's question and the settings' question run loops
-    // of their own, which must find no class window half taken down.
-    for (QMdiSubWindow* window : m_mdiArea->subWindowList()) {
-        if (!window->close()) {
-            event->ignore();
-            return;
-        }
-        delete window;
-    }
-    if (m_program)
-        m_program->SaveSettingsAtExit();
-    QMainWindow::closeEvent(event);
+    event->ignore();
+    m_exit->Request();
+}
+
+void CMainFrame::UseProgram(ProgramServices* program)
+{
+    m_program = program;
+    m_exit->UseProgram(program);
 }
 
 int CMainFrame::FontPointSizeForScreenWidth(int width)

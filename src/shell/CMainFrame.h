@@ -10,6 +10,7 @@
 
 class ClassWindow;
 class CMainToolBar;
+class ExitSequence;
 class CommandActions;
 class CToolBarEx;
 class Profile;
@@ -59,7 +60,9 @@ public:
     // The application's services that the class windows pass on to their features; null
     // while no application runs the window (a window test's own).
     ProgramServices* Program() const { return m_program; }
-    void UseProgram(ProgramServices* program) { m_program = program; }
+    void UseProgram(ProgramServices* program);
+    // The program's end, which every close of this window asks for.
+    ExitSequence& Exit() { return *m_exit; }
 
     // The clipboard's text as the transfers exchange it, in Windows-1252.
     void CopyToClipboard(const QString& text);
@@ -79,9 +82,8 @@ public:
     QMenu* ToolBarMenu(CToolBarEx* under);
 
 protected:
-    // Each class window asks to save a changed class and is gone once closed; the program
-    // stays open when the teacher cancels one of them. With every class gone the settings
-    // not yet written are asked about.
+    // A close, the window system's or File > Exit's, asks for the program's end, which runs
+    // later from the main event loop and closes the window once it has ended.
     void closeEvent(QCloseEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
 
@@ -112,6 +114,6 @@ private:
     int m_charWidth = 0;
     bool m_locked = false;
     bool m_classMenu = false;
-    bool m_closeHeld = false; // a close of the window system waits for a command's end
     ProgramServices* m_program = nullptr;
+    ExitSequence* m_exit;
 };

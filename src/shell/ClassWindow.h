@@ -137,6 +137,12 @@ public:
     virtual bool SaveAs() = 0;
     // Closes the window and leaves its class as it was, for a class opened only to print.
     virtual void CloseLeavingClassAsIs() = 0;
+    // Puts the questions of a close to the teacher while the window is whole: the offer of a
+    // desktop shortcut, then whether to save a changed class, saved on Yes. False when the
+    // teacher cancels or the save fails: the class stays as it is, its changes unsaved.
+    virtual bool AskBeforeClose() = 0;
+    // The questions were asked (AskBeforeClose): the window's close asks nothing more.
+    virtual void MarkAnswered() = 0;
 
     // Whether the second slot is in front showing the view of a command's entry in the
     // view registry (ID_CLASS_SEATING_CHART: the seating chart).

@@ -99,12 +99,37 @@ QWidget* MessageBoxPrompt::Owner()
 Prompt::Answer MessageBoxPrompt::Ask(const QString& title, const QString& text, Icon icon, Buttons buttons)
 {
     QMessageBox box(ToQt(icon), DisplayTitle(title), DisplayText(text), ToQt(buttons), Owner());
+    Dress(box);
+    return FromQt(box.exec());
+}
+
+Prompt::Answer MessageBoxPrompt::AskUntil(const QString& title, const QString& text, Icon icon, Buttons buttons,
+    const std::function<bool()>& settledNow, Answer settled)
+{
+    if (settledNow())
+        return settled;
+    QMessageBox box(ToQt(icon), DisplayTitle(title), DisplayText(text), ToQt(buttons), Owner());
+    Dress(box);
+    bool settledMeanwhile = false;
+    QTimer look;
+    QObject::connect(&look, &QTimer::timeout, &box, [&] {
+        if (!settledNow())
+            return;
+        settledMeanwhile = true;
+        box.done(QMessageBox::NoButton);
+    });
+    look.start(kSettledCheckMs);
+    const int button = box.exec();
+    return settledMeanwhile ? settled : FromQt(button);
+}
+
+void MessageBoxPrompt::Dress(QMessageBox& box)
+{
     // A message often quotes a name from a class or a file: shown as typed, never as markup.
     box.setTextFormat(Qt::PlainText);
     // A box of its own stands above the splash, which waits for its answer.
     if (!box.parentWidget() && CSplashWnd::Instance())
         box.setWindowFlag(Qt::WindowStaysOnTopHint);
-    return FromQt(box.exec());
 }
 
 std::optional<QString> MessageBoxPrompt::AskFileName(const FileRequest& request)

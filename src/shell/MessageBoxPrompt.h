@@ -2,6 +2,7 @@
 
 #include "platform/Prompt.h"
 
+class QMessageBox;
 class QWidget;
 
 // The prompt of the running program: message boxes and the platform's file dialogs, owned
@@ -10,6 +11,10 @@ class MessageBoxPrompt : public Prompt
 {
 public:
     Answer Ask(const QString& title, const QString& text, Icon icon, Buttons buttons) override;
+    // Whether it is settled is looked at every kSettledCheckMs while the box is open.
+    static constexpr int kSettledCheckMs = 100;
+    Answer AskUntil(const QString& title, const QString& text, Icon icon, Buttons buttons,
+        const std::function<bool()>& settledNow, Answer settled) override;
     std::optional<QString> AskFileName(const FileRequest& request) override;
 
     // Message texts break lines with a lone carriage return as well as a line feed.
@@ -24,4 +29,8 @@ public:
     // the stack among them, with it. While the splash shows, a box above no dialog has no
     // owner.
     static QWidget* Owner();
+
+private:
+    // Shows the text as typed, and a box without an owner above the splash.
+    static void Dress(QMessageBox& box);
 };

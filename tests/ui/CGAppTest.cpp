@@ -10,6 +10,7 @@
 #include "platform/Profile.h"
 #include "resources/CommandIds.h"
 #include "platform/ProfileKeys.h"
+#include "EndProgram.h"
 #include "support/ClassBuilder.h"
 #include "shell/ClassWindow.h"
 #include "reports/ui/CGBReportKindPane.h"
@@ -537,7 +538,7 @@ TEST_F(AppTest, FileTeacherAndSchoolChangesTheNamesTheReportsCarry)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), stored);
     file.close();
-    App().MainFrame()->close();
+    EXPECT_TRUE(EndProgram(*App().MainFrame()));
     EXPECT_TRUE(env.prompt().Messages().empty());
     EXPECT_EQ(Profile(profile().FileName()).GetString("TeacherName", "Name"), QStringLiteral("Nobody"));
 }
@@ -613,7 +614,7 @@ TEST(AppProfileLock, AnotherProgramsLockNeverHoldsTheProgramAndNothingIsLostUnsa
             };
             prompt.QueueAnswer(retry ? Prompt::Answer::Retry : Prompt::Answer::Cancel);
             ending.start();
-            app.MainFrame()->close();
+            EXPECT_TRUE(EndProgram(*app.MainFrame()));
             EXPECT_GE(asked, 0);
             EXPECT_LT(asked, kHeldMs);
             ASSERT_EQ(prompt.Messages().size(), 1u);

@@ -18,6 +18,7 @@
 #include "shell/CommandActions.h"
 #include "shell/CommandRouter.h"
 #include "shell/ContextBarTable.h"
+#include "EndProgram.h"
 #include "support/ClassBuilder.h"
 
 #include <QApplication>
@@ -218,13 +219,13 @@ TEST(GridClassWindow, OpensAClassFileOnceAndAsksBeforeClosingAModifiedClass)
     // Closing the main window asks for each changed class; Cancel keeps the program open.
     frame->SetModified(true, false);
     env.prompt().QueueAnswer(Prompt::Answer::Cancel);
-    EXPECT_FALSE(main.close());
+    ASSERT_TRUE(EndProgram(main));
     EXPECT_TRUE(main.isVisible());
     EXPECT_EQ(main.MdiArea()->subWindowList().size(), 1);
     EXPECT_TRUE(env.prompt().Messages().back().text.startsWith(QStringLiteral("Save changes to")));
     env.prompt().QueueAnswer(Prompt::Answer::No);
-    EXPECT_TRUE(main.close());
-    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(EndProgram(main));
+    EXPECT_FALSE(main.isVisible());
     EXPECT_TRUE(main.MdiArea()->subWindowList().isEmpty());
 }
 

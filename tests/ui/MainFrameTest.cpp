@@ -93,6 +93,8 @@ public:
     bool CanRoute(int) const override { return false; }
     bool SaveAs() override { return false; }
     void CloseLeavingClassAsIs() override {}
+    bool AskBeforeClose() override { return true; }
+    void MarkAnswered() override {}
     QString PathName() const override { return {}; }
     bool IsModified() const override { return false; }
     void SetModified(bool, bool) override {}

@@ -34,6 +34,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QTest>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -397,7 +398,7 @@ TEST_F(WebCommandIdle, TwoClosesDuringACommandAskOnce)
 }
 
 // Without a command the idle save comes on the program's next idle calls, and a close of
-// the main window is acted on at once.
+// the main window is acted on at the event loop's next turn.
 TEST_F(WebCommandIdle, WithoutACommandTheIdleSaveAndACloseComeAtOnce)
 {
     ClassWindow& frame = OpenClass();
@@ -410,7 +411,7 @@ TEST_F(WebCommandIdle, WithoutACommandTheIdleSaveAndACloseComeAtOnce)
 
     QCloseEvent close;
     QCoreApplication::sendEvent(m_app.MainFrame()->windowHandle(), &close);
-    EXPECT_FALSE(m_app.MainFrame()->isVisible());
+    EXPECT_TRUE(QTest::qWaitFor([this] { return !m_app.MainFrame()->isVisible(); }, kSettleMs));
     EXPECT_EQ(SaveQuestions(), 0);
 }
 

@@ -1015,22 +1015,31 @@ void CChildFrame::CloseLeavingClassAsIs()
 
 void CChildFrame::closeEvent(QCloseEvent* event)
 {
-    if (m_split && m_split->ActivePane())
-        m_split->ActivePane()->EndEdit();
-    if (!m_doc || m_leaveClassAsIs) {
+    EndActivePaneEdit();
+    if (!m_doc || m_leaveClassAsIs || m_answered || AskBeforeClose()) {
         event->accept();
         return;
     }
+    event->ignore();
+}
+
+void CChildFrame::EndActivePaneEdit()
+{
+    if (m_split && m_split->ActivePane())
+        m_split->ActivePane()->EndEdit();
+}
+
+bool CChildFrame::AskBeforeClose()
+{
+    EndActivePaneEdit();
+    if (!m_doc)
+        return true;
     m_doc->CreateDesktopShortcut(m_doc->GetPathName());
     Prompt* prompt = AppState::Global().prompt;
-    if (m_doc->IsModified() && prompt) {
-        const Prompt::Answer answer = prompt->Ask(ShellTexts::kApplicationTitle,
-            QStringLiteral("Save changes to %1?").arg(m_doc->GetTitle()), Prompt::Icon::Warning,
-            Prompt::Buttons::YesNoCancel);
-        if (answer == Prompt::Answer::Cancel || (answer == Prompt::Answer::Yes && !Save())) {
-            event->ignore();
-            return;
-        }
-    }
-    event->accept();
+    if (!m_doc->IsModified() || !prompt)
+        return true;
+    const Prompt::Answer answer = prompt->Ask(ShellTexts::kApplicationTitle,
+        QStringLiteral("Save changes to %1?").arg(m_doc->GetTitle()), Prompt::Icon::Warning,
+        Prompt::Buttons::YesNoCancel);
+    return answer == Prompt::Answer::No || (answer == Prompt::Answer::Yes && Save());
 }

@@ -86,6 +86,8 @@ public:
     // Closes the window and leaves its class as it was: no shortcut offer, no "Save
     // changes?" question, no backup copy. For a class opened only to be printed.
     void CloseLeavingClassAsIs() override;
+    bool AskBeforeClose() override;
+    void MarkAnswered() override { m_answered = true; }
 
     // The features' command sets of this class.
     CommandSetList& FeatureCommands() const { return *m_featureCommands; }
@@ -130,6 +132,8 @@ protected:
     // Offers the shortcut and asks to save a modified class (Cancel keeps the window);
     // the backup copy is written when the window goes.
     void closeEvent(QCloseEvent* event) override;
+    // The pane in front keeps what its in-place editor holds.
+    void EndActivePaneEdit();
 
 private:
     void CreateBars();
@@ -193,6 +197,7 @@ private:
 
     std::unique_ptr<CGDoc> m_doc;
     bool m_leaveClassAsIs = false; // closing skips the steps that close a class
+    bool m_answered = false; // the close's questions were asked
     std::unique_ptr<CommandSetList> m_featureCommands;
     std::unique_ptr<ClassWindowCommands> m_windowCommands;
     CMainFrame* m_mainFrame;
