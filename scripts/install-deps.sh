@@ -47,10 +47,14 @@ APT_GET=(apt-get -o "DPkg::Lock::Timeout=$LOCK_WAIT")
 wait_for_package_manager
 $SUDO "${APT_GET[@]}" update -qq
 wait_for_package_manager
+# The last line is for the GUI tests that need a real X server with a window manager (what
+# it sends: its close, focus, pop-up menus): a virtual X server (xvfb-run, which needs
+# xauth), openbox as a light window manager, and wmctrl to ask it for a window's close.
 $SUDO "${APT_GET[@]}" install -y -qq --no-install-recommends \
   g++ clang libclang-rt-14-dev cmake ninja-build pkg-config mold \
   qt6-base-dev qt6-charts-dev libqt6opengl6-dev libgl-dev \
   libssl-dev libgtest-dev libgmock-dev libbenchmark-dev \
   libcurl4-openssl-dev qtkeychain-qt6-dev openssl python3 \
   fonts-liberation fonts-dejavu-core adwaita-icon-theme \
-  poppler-utils python3-aiosmtpd >/dev/null
+  poppler-utils python3-aiosmtpd \
+  xvfb xauth openbox wmctrl >/dev/null

@@ -226,6 +226,13 @@ void CGApp::ShowSplashAndWait()
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
         QThread::msleep(20);
     }
+    // What the wait held back is handled before the start goes on: the window manager's
+    // close of the main window is held back as input too, and left for the welcome page's
+    // loop it would be dropped there, the main window being blocked under the page. The
+    // keys and clicks held back meet the splash, which takes them. Held input is handed on
+    // only once the event loop is woken, as it is here.
+    QAbstractEventDispatcher::instance()->wakeUp();
+    QCoreApplication::processEvents();
 }
 
 bool CGApp::ProcessCommandLine(const QStringList& arguments)

@@ -25,6 +25,7 @@
 #include "support/OtherProgramLock.h"
 #include "support/RecordingUrlOpener.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/WindowManagerClose.h"
 
 #include <QAbstractEventDispatcher>
 #include <QAction>
@@ -45,6 +46,7 @@
 #include <QTest>
 #include <QToolButton>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -233,9 +235,11 @@ private:
 };
 
 // The program as it starts, with class windows, a scripted prompt and a clock whose wait
-// for the splash ends at once; a class file of three students at `path`.
+// for the splash ends at once (or `clock`, when given); a class file of three students at
+// `path`.
 struct StartingProgram {
-    StartingProgram()
+    explicit StartingProgram(const Clock* clock = nullptr)
+        : app(CGApp::Services {&env.profile(), &env.prompt(), clock ? clock : &rushing, &urls})
     {
         EXPECT_TRUE(ClassGenerator::Generate({.students = 3, .categories = 1, .assignments = 2})->DoSave(path));
         app.SetDocumentManager(&documents);
@@ -245,8 +249,8 @@ struct StartingProgram {
     const QString path = dir.filePath(QStringLiteral("math.mkb"));
     TestEnvironment env;
     RecordingUrlOpener urls;
-    RushingClock clock;
-    CGApp app {CGApp::Services {&env.profile(), &env.prompt(), &clock, &urls}};
+    RushingClock rushing;
+    CGApp app;
     QString webId;
     ClassWindowManager documents {[this] { return app.MainFrame(); }, webId};
 };
@@ -367,42 +371,85 @@ TEST(AppStartTest, TheFirstDialogOrClassWindowClosesTheSplash)
     }
 }
 
+namespace {
+
+// Counts and cancels each dialog the program shows while this lives.
+struct DialogsCancelled {
+    DialogsCancelled()
+    {
+        QObject::connect(&watch, &QTimer::timeout, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ++count;
+                dialog->reject();
+            }
+        });
+        watch.start(20);
+    }
+
+    int count = 0;
+    QTimer watch;
+};
+
+// Runs the event loop of a start that the window system closed, as main() does: it ends as
+// it begins, with status 0, nothing having been shown (no welcome, no class).
+void ExpectEndedAtOnce(CGApp& app, const DialogsCancelled& dialogs)
+{
+    QTimer hung;
+    hung.setSingleShot(true);
+    QObject::connect(&hung, &QTimer::timeout, [] { QCoreApplication::exit(7); });
+    hung.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(app.MainFrame()->isVisible());
+    EXPECT_EQ(dialogs.count, 0);
+    EXPECT_TRUE(app.MainFrame()->MdiArea()->subWindowList().isEmpty());
+    CSplashWnd::CloseSplash();
+    CSplashWnd::EnableSplash(false);
+}
+
+} // namespace
+
 // The window system closes the main window as soon as it shows, while the splash holds the
-// start: the start goes no further (no welcome, no class) and the event loop ends as it
-// begins, with status 0, rather than running on with no window.
+// start: the start goes no further and the event loop ends as it begins rather than running
+// on with no window.
 TEST(AppStartTest, AMainWindowClosedDuringTheSplashEndsTheProgram)
 {
     for (const bool withClass : {false, true}) {
         SCOPED_TRACE(withClass ? "a class on the command line" : "the first start");
         StartingProgram program;
         CGApp& app = program.app;
-        int dialogs = 0;
-        QTimer watch;
-        QObject::connect(&watch, &QTimer::timeout, [&dialogs] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ++dialogs;
-                dialog->reject();
-            }
-        });
-        watch.start(20);
+        const DialogsCancelled dialogs;
         QTimer::singleShot(0, [&app] {
             QCloseEvent close;
             QCoreApplication::sendEvent(app.MainFrame()->windowHandle(), &close);
         });
         app.InitInstance(withClass ? QStringList{program.path} : QStringList());
-        QTimer hung;
-        hung.setSingleShot(true);
-        QObject::connect(&hung, &QTimer::timeout, [] { QCoreApplication::exit(7); });
-        hung.start(10000);
-        EXPECT_EQ(QApplication::exec(), 0);
-        hung.stop();
-        watch.stop();
-        EXPECT_FALSE(app.MainFrame()->isVisible());
-        EXPECT_EQ(dialogs, 0);
-        EXPECT_TRUE(app.MainFrame()->MdiArea()->subWindowList().isEmpty());
-        CSplashWnd::CloseSplash();
-        CSplashWnd::EnableSplash(false);
+        ExpectEndedAtOnce(app, dialogs);
     }
+}
+
+// On a first start the teacher closes the main window through the window manager while the
+// splash waits. The close comes as input, which the splash's wait holds back; it still ends
+// the start there, before the welcome page, and the program with it.
+TEST(AppStartUnderWindowManager, ItsCloseOfTheMainWindowDuringTheSplashEndsTheProgram)
+{
+    // The splash's wait runs its full time: the close comes well within it.
+    const FixedClock stopped(TestEnvironment::kDefaultNow);
+    StartingProgram program(&stopped);
+    CGApp& app = program.app;
+    const DialogsCancelled dialogs;
+    bool sent = false;
+    QTimer closing;
+    QObject::connect(&closing, &QTimer::timeout, [&] {
+        const QWindow* shown = app.MainFrame() ? app.MainFrame()->windowHandle() : nullptr;
+        if (sent || !CSplashWnd::Instance() || !shown || !shown->isExposed())
+            return;
+        WindowManagerClose::Send(*app.MainFrame());
+        sent = true;
+    });
+    closing.start(20);
+    app.InitInstance({});
+    EXPECT_TRUE(sent);
+    ExpectEndedAtOnce(app, dialogs);
 }
 
 TEST_F(AppTest, ARestrictedPasswordIsNotAskedAtStartup)
