@@ -27,6 +27,7 @@
 #include "support/RecordingUrlOpener.h"
 #include "support/ScriptedPrompt.h"
 #include "support/TestEnvironment.h"
+#include "support/ui/WindowManagerClose.h"
 #include "ProgressWindows.h"
 
 #include <QAbstractButton>
@@ -272,9 +273,10 @@ struct Answers {
     std::vector<Button> classes;
     Button settings = QMessageBox::Cancel;
 
+    // Cancelled at a class, or never asked: the program stays.
     bool Cancelled() const
     {
-        return std::find(classes.begin(), classes.end(), QMessageBox::Cancel) != classes.end();
+        return classes.empty() || std::find(classes.begin(), classes.end(), QMessageBox::Cancel) != classes.end();
     }
 };
 
@@ -296,9 +298,14 @@ constexpr int kStayedOpen = 5;
 class LoopExit
 {
 public:
-    LoopExit(Loop loop, Answers answers)
+    // How the window system's close comes: posted to the main window as the platform delivers
+    // it, or from the window manager of a real X server.
+    enum class Close { Posted, WindowManager };
+
+    LoopExit(Loop loop, Answers answers, Close close = Close::Posted)
         : m_loop(loop)
         , m_answers(std::move(answers))
+        , m_close(close)
     {
         Profile& profile = m_env.profile();
         profile.Set(ProfileKey::BackupFolder, Backups());
@@ -482,17 +489,22 @@ private:
     {
         if (m_closesSent == 0 && LoopOpen()) {
             ++m_closesSent;
-            QCoreApplication::postEvent(Frame().windowHandle(), new QCloseEvent);
+            if (m_close == Close::WindowManager)
+                WindowManagerClose::Send(Frame());
+            else
+                QCoreApplication::postEvent(Frame().windowHandle(), new QCloseEvent);
             return;
         }
         if (m_closesSent == 0)
             return;
-        if (m_answered == int(m_answers.classes.size()) && m_answers.Cancelled() && !QApplication::activeModalWidget()
-            && !Frame().Exit().Requested()) {
+        QWidget* modal = QApplication::activeModalWidget();
+        // The exit cancelled, or a close the window system dropped under a dialog: once a
+        // while has passed with nothing open, the program has stayed.
+        if (m_answered == int(m_answers.classes.size()) && m_answers.Cancelled() && !modal
+            && !QApplication::activePopupWidget() && !Frame().Exit().Requested() && ++m_stayedTicks > 20) {
             QCoreApplication::exit(kStayedOpen);
             return;
         }
-        QWidget* modal = QApplication::activeModalWidget();
         if (!modal || !modal->isVisible())
             return;
         auto* box = qobject_cast<QMessageBox*>(modal);
@@ -502,6 +514,7 @@ private:
                 qobject_cast<QDialog*>(modal)->reject();
             return;
         }
+        m_waitedOnLoop = 0;
         if (box->text().startsWith(QStringLiteral("Save changes to"))) {
             const Button answer = m_answered < int(m_answers.classes.size()) ? m_answers.classes[std::size_t(m_answered)]
                                                                               : QMessageBox::Cancel;
@@ -519,6 +532,7 @@ private:
 
     Loop m_loop;
     Answers m_answers;
+    Close m_close;
     TestEnvironment m_env;
     RecordingUrlOpener m_urls;
     QTemporaryDir m_dir;
@@ -532,7 +546,22 @@ private:
     int m_answered = 0;
     int m_settingsAsked = 0;
     int m_waitedOnLoop = 0;
+    int m_stayedTicks = 0;
 };
+
+void CheckLoopExit(Loop loop, const Answers& answers, LoopExit::Close close)
+{
+    SCOPED_TRACE(std::string(Describe(loop)) + ": " + Describe(answers));
+    LoopExit run(loop, answers, close);
+    const int status = run.Run();
+    if (answers.Cancelled()) {
+        EXPECT_EQ(status, kStayedOpen);
+        run.CheckStayed();
+    } else {
+        EXPECT_EQ(status, 0);
+        run.CheckEnded();
+    }
+}
 
 } // namespace
 
@@ -553,19 +582,24 @@ TEST(AppExit, TheWindowSystemsCloseInAnyLoopRunsTheExitFromTheMainLoop)
     };
     for (const Loop loop : {Loop::GridMenu, Loop::NameMenu, Loop::SeatsMenu, Loop::AttendanceMenu, Loop::Dialog,
              Loop::MessageBox, Loop::Progress}) {
-        for (const Answers& a : answers) {
-            SCOPED_TRACE(std::string(Describe(loop)) + ": " + Describe(a));
-            LoopExit run(loop, a);
-            const int status = run.Run();
-            if (a.Cancelled()) {
-                EXPECT_EQ(status, kStayedOpen);
-                run.CheckStayed();
-            } else {
-                EXPECT_EQ(status, 0);
-                run.CheckEnded();
-            }
-        }
+        for (const Answers& a : answers)
+            CheckLoopExit(loop, a, LoopExit::Close::Posted);
     }
+}
+
+// The same on a real X server, closed by its window manager: the pop-up menus grab the keyboard
+// and the pointer there, and the close comes as the window manager's message.
+TEST(AppExitUnderWindowManager, ItsCloseOverAPopUpMenuOrADialogRunsTheExitFromTheMainLoop)
+{
+    using QMB = QMessageBox;
+    const Answers answers[] = {{{QMB::No, QMB::No}, QMB::Cancel}, {{QMB::Yes, QMB::Cancel}, QMB::Cancel}};
+    for (const Loop loop : {Loop::GridMenu, Loop::SeatsMenu}) {
+        for (const Answers& a : answers)
+            CheckLoopExit(loop, a, LoopExit::Close::WindowManager);
+    }
+    // Under a dialog the main window takes no close: the window system's is dropped, and the
+    // program stays as it was once the dialog is answered.
+    CheckLoopExit(Loop::Dialog, Answers{}, LoopExit::Close::WindowManager);
 }
 
 namespace {
