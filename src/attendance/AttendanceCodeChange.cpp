@@ -5,8 +5,10 @@
 
 void ChangeAttendanceCodes(ClassAttendance& attendance, const QStringList& codes, Profile* profile)
 {
-    attendance.SetCodes(codes);
     if (profile)
         SaveAttendanceCodes(*profile, codes);
+    if (codes == attendance.Codes())
+        return;
+    attendance.SetCodes(codes);
     attendance.MarkModified();
 }

@@ -175,10 +175,11 @@ bool DisciplineReferral::Save(CGDoc& doc, int student, const ReferralForm& form,
 {
     if (student < 0 || student >= int(doc.m_students.size()) || !doc.m_students[std::size_t(student)])
         return false;
-    form.ApplyTo(*doc.m_students[std::size_t(student)]);
+    const bool changed = form.ApplyTo(*doc.m_students[std::size_t(student)]);
     if (profile)
         ReferralForm::WriteIncludes(*profile, form.includes);
-    doc.SetModified(true, false);
+    if (changed)
+        doc.SetModified(true, false);
     return true;
 }
 

@@ -31,6 +31,7 @@ public:
     static ReportLayout Layout(const ReferralForm& form, const TextMeasurer& font);
 
     // "Save and Close": the texts into student `student` (0-based) when it still exists,
-    // the chosen fields into the profile; the class is marked changed, its grades kept.
+    // the chosen fields into the profile; the class is marked changed, its grades kept, when
+    // a text differs from what the student holds.
     static bool Save(CGDoc& doc, int student, const ReferralForm& form, Profile* profile);
 };

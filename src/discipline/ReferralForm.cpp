@@ -38,11 +38,14 @@ void ReferralForm::WriteIncludes(Profile& profile, unsigned includes)
     ProfileFlags::Write(profile, ProfileKey::DisciplineInclude, kReferralIncludeKeys, includes);
 }
 
-void ReferralForm::ApplyTo(CGBStudentRecord& student) const
+bool ReferralForm::ApplyTo(CGBStudentRecord& student) const
 {
     // An archived student's name keeps its archive mark in front of the name the form holds.
     StudentContact stored = *this;
     stored.name.prepend(student.GetName().chopped(student.NameUnmarked().size()));
+    if (stored == StudentContact::Of(student) && infractions == student.m_infractions)
+        return false;
     stored.StoreInto(student);
     student.m_infractions = infractions;
+    return true;
 }

@@ -33,7 +33,8 @@ struct ReferralForm : StudentContact {
     static void WriteIncludes(Profile& profile, unsigned includes);
 
     // Stores the texts into the student: the ID number and the name within their limits, an
-    // archived student's name with its mark.
-    void ApplyTo(CGBStudentRecord& student) const;
+    // archived student's name with its mark. False, nothing stored, when the student holds
+    // them already.
+    bool ApplyTo(CGBStudentRecord& student) const;
     bool Includes(Field field) const { return (includes & field) != 0; }
 };

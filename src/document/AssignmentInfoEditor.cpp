@@ -9,6 +9,8 @@
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
 
+#include <tuple>
+
 namespace {
 
 QString HeaderText(const CGBCategory& category, int headerRow, int column)
@@ -30,6 +32,12 @@ bool AgreeToShowPoints(Prompt* prompt)
         && prompt->Ask(ProgramName::kTitle, AssignmentInfoEditor::kShowPointsQuestion,
                Prompt::Icon::Warning, Prompt::Buttons::YesNo)
         == Prompt::Answer::Yes;
+}
+
+// The texts of the dialog that the column stores.
+auto StoredTexts(const AssignmentInfo& info)
+{
+    return std::tie(info.date, info.description, info.privateInfo, info.weight, info.id, info.maxPoints, info.reportText);
 }
 
 } // namespace
@@ -60,24 +68,26 @@ AssignmentInfo AssignmentInfoEditor::Read(const CGBCategory& category, int colum
 void AssignmentInfoEditor::Write(CGDoc& doc, CGBCategory& category, int column, const AssignmentInfo& shown,
     const AssignmentInfo& edited)
 {
-    CGBAssignRecord* record = category.AssignRecord(column);
-    if (record) {
-        record->SetDate(edited.date);
-        record->SetDescription(edited.description);
-        record->SetPrivateInfo(edited.privateInfo);
-        record->SetWeightText(edited.weight);
-    }
-    SetHeaderText(category, 0, column, edited.id);
-    QString maximum = edited.maxPoints;
-    if (maximum != shown.maxPoints && category.m_displayMode != DISPLAY_POINTS) {
+    AssignmentInfo stored = edited;
+    if (stored.maxPoints != shown.maxPoints && category.m_displayMode != DISPLAY_POINTS) {
         if (AgreeToShowPoints(doc.Program().prompt))
             category.m_displayMode = DISPLAY_POINTS;
         else
-            maximum = shown.maxPoints;
+            stored.maxPoints = shown.maxPoints;
     }
-    SetHeaderText(category, 1, column, maximum);
+    if (StoredTexts(stored) == StoredTexts(shown))
+        return;
+    CGBAssignRecord* record = category.AssignRecord(column);
+    if (record) {
+        record->SetDate(stored.date);
+        record->SetDescription(stored.description);
+        record->SetPrivateInfo(stored.privateInfo);
+        record->SetWeightText(stored.weight);
+    }
+    SetHeaderText(category, 0, column, stored.id);
+    SetHeaderText(category, 1, column, stored.maxPoints);
     if (record)
-        record->m_reportText = edited.reportText;
+        record->m_reportText = stored.reportText;
     doc.SetModified(true, true);
     category.RecalcCellWidth(true);
 }

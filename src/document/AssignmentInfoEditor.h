@@ -17,7 +17,8 @@ public:
     static AssignmentInfo Read(const CGBCategory& category, int column);
     // Stores the edited values into the column. A maximum changed from the one shown, in
     // a category that does not show points, asks first whether to show points: No keeps
-    // the old maximum. The class is marked modified and the column widths recalculated.
+    // the old maximum. When a text differs from the one shown, the class is marked modified
+    // and the column widths recalculated; otherwise nothing is written.
     static void Write(CGDoc& doc, CGBCategory& category, int column, const AssignmentInfo& shown,
         const AssignmentInfo& edited);
 };

@@ -327,38 +327,47 @@ void CGDoc::CreateDesktopShortcut(const QString& path)
     if (path.isEmpty() || !m_file.offerShortcut || m_file.shortcutMade
         || (profile && profile->Int(ProfileKey::DontAskShortcut) != 0))
         return;
+    AskForShortcut(path);
+}
+
+void CGDoc::AskForShortcut(const QString& path)
+{
+    Profile* profile = Program().profile;
     const DesktopShortcut::Environment& env = DesktopShortcut::Current();
     const DesktopShortcut::Choice choice = env.ask ? env.ask() : DesktopShortcut::AskThroughPrompt(Program().prompt);
     if (choice.dontAskAgain && profile)
         profile->Set(ProfileKey::DontAskShortcut, 1);
     if (!choice.accepted || (!choice.desktop && !choice.startMenu)) {
-        m_file.offerShortcut = 0;
-        SetModified(true, false);
+        SetShortcutSwitches(0, m_file.shortcutMade);
         return;
     }
     const QString name = m_title.isEmpty() ? m_info.className + QLatin1Char(' ') + m_info.period + QLatin1Char(' ') + m_info.termName : m_title;
     const std::pair<bool, QString> places[] = {{choice.startMenu, env.menuFolder}, {choice.desktop, env.desktopFolder}};
+    bool made = false;
     for (const auto& [wanted, folder] : places) {
         if (wanted && DesktopShortcut::Write(folder, name, path))
-            m_file.shortcutMade = 1;
+            made = true;
     }
+    SetShortcutSwitches(1, made ? 1 : m_file.shortcutMade);
+}
+
+void CGDoc::SetShortcutSwitches(std::uint8_t offer, std::uint8_t made)
+{
+    if (m_file.offerShortcut == offer && m_file.shortcutMade == made)
+        return;
+    m_file.offerShortcut = offer;
+    m_file.shortcutMade = made;
     SetModified(true, false);
 }
 
 void CGDoc::OnFileShortcutIcon()
 {
+    // Asked whatever the class and the profile say; the profile's "don't ask" stays as it was.
     Profile* profile = Program().profile;
     const int dontAsk = profile ? profile->Int(ProfileKey::DontAskShortcut) : 0;
-    if (profile)
-        profile->Set(ProfileKey::DontAskShortcut, 0);
-    const std::uint8_t made = m_file.shortcutMade;
-    m_file.offerShortcut = 1;
-    m_file.shortcutMade = 0;
-    CreateDesktopShortcut(m_pathName);
+    AskForShortcut(m_pathName);
     if (profile)
         profile->Set(ProfileKey::DontAskShortcut, dontAsk);
-    if (!m_file.shortcutMade)
-        m_file.shortcutMade = made;
 }
 
 // ---- blank copies

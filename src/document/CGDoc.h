@@ -89,7 +89,8 @@ public:
     // Offers shortcuts to the class file (desktop, applications menu) unless the class or
     // the profile declined them or one was made.
     void CreateDesktopShortcut(const QString& path);
-    // File > Shortcut Icon: offers the shortcut again, once.
+    // File > Shortcut Icon: offers the shortcut again, once; the class is marked modified
+    // only when its shortcut switches change.
     void OnFileShortcutIcon();
     // File > Auto Backup: switches the class's backup copy on, or off after a question.
     void OnFileAutoBackup();
@@ -167,6 +168,11 @@ private:
     // letter (empty without a profile); the class keeps its own path. False with
     // LastError() when it cannot be written.
     bool WriteBackupCopy(const QString& backupPath);
+    // Asks whether to make shortcuts to the class file and makes those chosen: declined, the
+    // class stops offering them; accepted, it offers them until one is made.
+    void AskForShortcut(const QString& path);
+    // The class's shortcut switches, marked modified when they change.
+    void SetShortcutSwitches(std::uint8_t offer, std::uint8_t made);
 
     AppState& m_program;
     QString m_pathName;

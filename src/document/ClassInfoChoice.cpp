@@ -6,6 +6,8 @@
 
 #include <QFileInfo>
 
+#include <tuple>
+
 ClassInfoChoice ClassInfoChoice::From(CGDoc& doc, QString& programWebId)
 {
     const ClassInfo& info = doc.m_info;
@@ -15,11 +17,15 @@ ClassInfoChoice ClassInfoChoice::From(CGDoc& doc, QString& programWebId)
 
 void ClassInfoChoice::Apply(CGDoc& doc, QString& programWebId) const
 {
-    doc.m_info.className = className;
-    doc.m_info.period = period;
-    doc.m_info.termName = termName;
-    doc.m_info.contactPhone = contactPhone;
     WebLogin::Keep(programWebId, doc.Program().profile, webId);
+    ClassInfo& info = doc.m_info;
+    if (std::tie(info.className, info.period, info.termName, info.contactPhone)
+        == std::tie(className, period, termName, contactPhone))
+        return;
+    info.className = className;
+    info.period = period;
+    info.termName = termName;
+    info.contactPhone = contactPhone;
     doc.SetTitle(QFileInfo(doc.GetPathName()).fileName());
     doc.SetModified(true, false);
 }

@@ -18,7 +18,7 @@ struct ClassInfoChoice {
     // The dialog's texts: the class's, and the web login the program holds, which takes the
     // profile's ("scty"/"webID") while it holds none.
     static ClassInfoChoice From(CGDoc& doc, QString& programWebId);
-    // Takes the texts into the class (marked modified, its title following the new name
-    // and term) and the web login into the program's and the profile.
+    // Takes the texts into the class (marked modified when one differs, its title following
+    // the new name and term) and the web login into the program's and the profile.
     void Apply(CGDoc& doc, QString& programWebId) const;
 };

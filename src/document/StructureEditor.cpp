@@ -184,22 +184,37 @@ bool StructureEditor::ChangeCategoryInfo(
     CGBSubject& subject, const std::vector<CategoryInfoRow>& rows, bool& weightsToEdit)
 {
     weightsToEdit = false;
-    if (rows.size() != CategoryInfoRows(subject).size())
+    const std::vector<CategoryInfoRow> shown = CategoryInfoRows(subject);
+    if (rows.size() != shown.size())
         return false;
+    // Only what the teacher changed is written: a width shown in characters would come back
+    // rounded, and the exclusions recalculate the grades.
     const int nameLimit = m_doc.m_standardsBased ? 50 : 30;
+    bool changed = false;
+    bool exclusionsChanged = false;
     std::vector<bool> excluded;
     for (int k = 1; k <= subject.m_categoryCount; ++k) {
         CGBCategory& category = *subject.Category(k);
         const CategoryInfoRow& row = rows[std::size_t(k - 1)];
-        category.SetName(row.name.left(nameLimit));
-        if (row.widthText.trimmed() == QLatin1String("0")) {
-            category.m_autoWidth = 1;
-        } else {
-            category.SetCellWidth(int(TextToDouble(row.widthText)));
+        const CategoryInfoRow& was = shown[std::size_t(k - 1)];
+        if (row.name != was.name) {
+            category.SetName(row.name.left(nameLimit));
+            changed = true;
+        }
+        if (row.widthText != was.widthText) {
+            if (row.widthText.trimmed() == QLatin1String("0"))
+                category.m_autoWidth = 1;
+            else
+                category.SetCellWidth(int(TextToDouble(row.widthText)));
+            changed = true;
         }
         excluded.push_back(row.excluded);
+        exclusionsChanged = exclusionsChanged || row.excluded != was.excluded;
     }
-    weightsToEdit = GradingOptions::SetExcludedCategories(m_doc, subject, excluded);
+    if (exclusionsChanged)
+        weightsToEdit = GradingOptions::SetExcludedCategories(m_doc, subject, excluded);
+    else if (changed)
+        m_doc.SetModified(true, false);
     m_doc.m_rebuildPanes = 1;
     return true;
 }
@@ -208,9 +223,14 @@ bool StructureEditor::ChangeSubjectNames(const QStringList& names)
 {
     if (names.size() != qsizetype(m_doc.m_subjects.size()))
         return false;
-    for (std::size_t i = 0; i < m_doc.m_subjects.size(); ++i)
-        m_doc.m_subjects[i]->m_name = names[qsizetype(i)].left(kSubjectNameLimit);
-    Changed(nullptr);
+    bool changed = false;
+    for (std::size_t i = 0; i < m_doc.m_subjects.size(); ++i) {
+        const QString name = names[qsizetype(i)].left(kSubjectNameLimit);
+        changed = changed || m_doc.m_subjects[i]->m_name != name;
+        m_doc.m_subjects[i]->m_name = name;
+    }
+    if (changed)
+        Changed(nullptr);
     return true;
 }
 
@@ -218,8 +238,11 @@ bool StructureEditor::ChangeStudentColumn(int charLimit, int columnWidth)
 {
     if (charLimit < 3 || charLimit > 35 || columnWidth < 10 || columnWidth > 300)
         return false;
+    const std::int16_t width = std::int16_t(std::min(columnWidth, kWidestNameColumn));
+    if (m_doc.m_info.nameMaxChars == charLimit && m_doc.m_view.nameColumnWidth == width)
+        return true;
     m_doc.m_info.nameMaxChars = std::int16_t(charLimit);
-    m_doc.m_view.nameColumnWidth = std::int16_t(std::min(columnWidth, kWidestNameColumn));
+    m_doc.m_view.nameColumnWidth = width;
     Changed(nullptr);
     return true;
 }

@@ -57,17 +57,19 @@ public:
 
     // The rows of the category information dialog for the subject's categories.
     std::vector<CategoryInfoRow> CategoryInfoRows(const CGBSubject& subject) const;
-    // Stores one row per category (names cut to the dialog's limit) and recalculates.
-    // False, changing nothing, when the rows do not match the categories. weightsToEdit
+    // Stores what differs from CategoryInfoRows of each category (names cut to the dialog's
+    // limit); changed exclusions recalculate the grades. False, changing nothing, when the
+    // rows do not match the categories. weightsToEdit
     // tells whether an exclusion changed in a weighted subject: the weights need the
     // weights dialog once.
     bool ChangeCategoryInfo(
         CGBSubject& subject, const std::vector<CategoryInfoRow>& rows, bool& weightsToEdit);
     // Names each subject from the list, in order; false, changing nothing, when the list
-    // does not name every subject.
+    // does not name every subject. Names as they were leave the class unmodified.
     bool ChangeSubjectNames(const QStringList& names);
     // The student name's character limit (3 .. 35) and the name column's width (10 .. 300
-    // pixels, kept at 250 at most); false, changing nothing, outside those ranges.
+    // pixels, kept at 250 at most); false, changing nothing, outside those ranges. Values
+    // as they were leave the class unmodified.
     bool ChangeStudentColumn(int charLimit, int columnWidth);
 
 private:

@@ -15,8 +15,10 @@ StudentInfo StudentInfo::From(const CGBStudentRecord& student)
     return info;
 }
 
-void StudentInfo::StoreInto(CGBStudentRecord& student) const
+bool StudentInfo::StoreInto(CGBStudentRecord& student) const
 {
+    if (From(student) == *this)
+        return false;
     student.m_privateComments = privateComments;
     student.m_secondLanguage = secondLanguage ? 1 : 0;
     // The name first: archiving adds its mark to the name as stored, restoring removes it.
@@ -26,4 +28,5 @@ void StudentInfo::StoreInto(CGBStudentRecord& student) const
     if (student.m_markIncomplete != (markIncomplete ? 1 : 0) && student.Document())
         student.Document()->InvalidateGrades(); // the letter becomes "I", or no longer is
     student.m_markIncomplete = markIncomplete ? 1 : 0;
+    return true;
 }

@@ -17,6 +17,9 @@ struct StudentInfo : StudentContact {
 
     static StudentInfo From(const CGBStudentRecord& student);
     // Stores the values into the student through its setters, so that the name keeps the
-    // archive mark the switch asks for and the ID its numeric value.
-    void StoreInto(CGBStudentRecord& student) const;
+    // archive mark the switch asks for and the ID its numeric value. Values the student
+    // holds already are no change: nothing is stored, and false is returned.
+    bool StoreInto(CGBStudentRecord& student) const;
+
+    bool operator==(const StudentInfo&) const = default;
 };

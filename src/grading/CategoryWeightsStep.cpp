@@ -20,6 +20,9 @@ public:
             m_categoryWeights.push_back(category ? category->m_weight : std::int16_t(0));
     }
 
+    // The subject's weights are still those stored.
+    bool Kept() const { return StoredWeights(m_subject).Same(*this); }
+
     void PutBack() const
     {
         m_subject.m_weights = m_weights;
@@ -30,6 +33,11 @@ public:
     }
 
 private:
+    bool Same(const StoredWeights& other) const
+    {
+        return m_weights == other.m_weights && m_categoryWeights == other.m_categoryWeights;
+    }
+
     CGBSubject& m_subject;
     std::vector<std::uint32_t> m_weights;
     std::vector<std::int16_t> m_categoryWeights;
@@ -91,8 +99,9 @@ void CategoryWeightsStep::EditWeights(ClassRecords& doc, CGBSubject& subject, co
 {
     if (!subject.m_weighted)
         return;
-    EditUntilAccepted(subject, ask, prompt);
-    GradingOptions::RecalculateSubject(doc, subject);
+    const StoredWeights before(subject);
+    if (EditUntilAccepted(subject, ask, prompt) && !before.Kept())
+        GradingOptions::RecalculateSubject(doc, subject);
 }
 
 std::optional<std::vector<int>> CategoryWeightsStep::WeightsWithout(

@@ -32,7 +32,8 @@ public:
     // Weighted Categories: the weights are asked for first when they do not total 100;
     // Cancel leaves the subject unweighted.
     static void SwitchToWeighted(ClassRecords& doc, CGBSubject& subject, const Ask& ask, Prompt* prompt);
-    // Category Weights: only a weighted subject has weights to edit.
+    // Category Weights: only a weighted subject has weights to edit; weights that changed
+    // recalculate the grades, and Cancel or the same weights leave the class as it is.
     static void EditWeights(ClassRecords& doc, CGBSubject& subject, const Ask& ask, Prompt* prompt);
     // Delete Category (k from 1), before the category goes: in a weighted subject the weights
     // of the categories that stay and count, asked with the weights started again from 0 (a

@@ -54,6 +54,8 @@ bool EarlierPeriodAverage::Change(
     if (index < 0)
         return false;
     CGBCategory& summary = *subject.Category(0);
+    if (summary.m_termCells[std::size_t(index)]->m_text == text)
+        return true;
     summary.m_termCells[std::size_t(index)]->SetText(text);
     const std::size_t letterIndex = std::size_t(index) + 1;
     if (!doc.m_standardsBased && letterIndex < summary.m_termCells.size() && summary.m_termCells[letterIndex]) {

@@ -18,7 +18,8 @@ public:
         const ClassRecords& doc, const CGBSubject& subject, int row, int period);
     // Puts the new average in the subject's summary (with its letter outside a
     // standards-based class), keeps it with the student for that subject and recalculates
-    // it. False where there is no such cell.
+    // it; the average it holds already leaves the class as it is. False where there is no
+    // such cell.
     static bool Change(ClassRecords& doc, CGBSubject& subject, int row, int period, const QString& text);
 
 private:

@@ -43,7 +43,7 @@ void ClearGreyMarks(CGBSubject& subject)
 // grey marks go and the panes are rebuilt around the new grades.
 void SwitchWeighting(ClassRecords& doc, CGBSubject& subject, bool weighted)
 {
-    if (!subject.Category(0))
+    if (!subject.Category(0) || (subject.m_weighted != 0) == weighted)
         return;
     CGBCategory& summary = *subject.Category(0);
     if (!doc.m_standardsBased) {
@@ -88,12 +88,20 @@ void GradingOptions::RecalculateSubject(ClassRecords& doc, CGBSubject& subject)
 
 void GradingOptions::SetDropCounts(ClassRecords& doc, CGBSubject& subject, const std::vector<int>& counts)
 {
+    const auto stored = [&counts](int k) { return std::int16_t(std::clamp(counts[std::size_t(k - 1)], 0, 32767)); };
+    bool changed = false;
+    for (int k = 1; k <= CategoryCount(subject) && std::size_t(k) <= counts.size(); ++k) {
+        const CGBCategory* category = subject.Category(k);
+        changed = changed || (category && category->m_dropCount != stored(k));
+    }
+    if (!changed)
+        return;
     for (int k = 1; k <= CategoryCount(subject) && std::size_t(k) <= counts.size(); ++k) {
         CGBCategory* category = subject.Category(k);
         if (!category)
             continue;
         category->ClearDropMarks();
-        category->m_dropCount = std::int16_t(std::clamp(counts[std::size_t(k - 1)], 0, 32767));
+        category->m_dropCount = stored(k);
         category->m_dropLowest = category->m_dropCount != 0 ? 1 : 0;
     }
     RecalculateSubject(doc, subject);
@@ -181,18 +189,23 @@ bool GradingOptions::SetExcludedCategories(
 {
     bool changed = false;
     for (int k = 1; k <= CategoryCount(subject) && std::size_t(k) <= excluded.size(); ++k) {
+        const CGBCategory* category = subject.Category(k);
+        changed = changed || (category && excluded[std::size_t(k - 1)] != (category->m_excluded != 0));
+    }
+    if (!changed)
+        return false;
+    for (int k = 1; k <= CategoryCount(subject) && std::size_t(k) <= excluded.size(); ++k) {
         CGBCategory* category = subject.Category(k);
         if (!category)
             continue;
         const bool exclude = excluded[std::size_t(k - 1)];
-        changed = changed || exclude != (category->m_excluded != 0);
         category->m_excluded = exclude ? 1 : 0;
         if (exclude)
             category->SetWeight(0);
     }
     RecalculateSubject(doc, subject);
     doc.m_rebuildPanes = 1;
-    return changed && subject.m_weighted;
+    return subject.m_weighted;
 }
 
 void GradingOptions::ToggleExcuseEmptyCategories(ClassRecords& doc, CGBSubject* shown)
@@ -221,6 +234,8 @@ bool GradingOptions::SetDecimalPlaces(ClassRecords& doc, CGBSubject& subject, in
 {
     if (places < 0 || places > 2)
         return false;
+    if (places == doc.m_decimalPlaces)
+        return true;
     doc.m_decimalPlaces = places;
     for (int k = 1; k <= CategoryCount(subject); ++k) {
         if (CGBCategory* category = subject.Category(k)) {
@@ -238,6 +253,8 @@ bool GradingOptions::SetDecimalPlaces(ClassRecords& doc, CGBSubject& subject, in
 void GradingOptions::SetDisplayMode(
     ClassRecords& doc, const CGBSubject& subject, CGBCategory& category, int mode)
 {
+    if (category.m_displayMode == mode)
+        return;
     category.m_displayMode = std::int16_t(mode);
     category.RecalcCellWidth(true);
     if (mode == DISPLAY_PERCENTS) {
@@ -291,15 +308,16 @@ bool GradingOptions::HasTermWeights(const ClassRecords& doc)
 }
 
 void GradingOptions::GradingScaleEdited(
-    ClassRecords& doc, CGBSubject* shown, bool saveAsDefault, Profile* profile)
+    ClassRecords& doc, CGBSubject* shown, bool changed, bool saveAsDefault, Profile* profile)
 {
     if (saveAsDefault)
         GradeScales::SaveDefaultGradeScales(doc, shown, profile);
-    if (!shown) {
+    if (!changed)
+        doc.CalculateGrades(shown, true);
+    else if (!shown)
         Recalculate(doc, shown);
-        return;
-    }
-    RecalculateSubject(doc, *shown);
+    else
+        RecalculateSubject(doc, *shown);
 }
 
 void GradingOptions::PadRubricScale(ClassRecords& doc)

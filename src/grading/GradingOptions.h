@@ -22,7 +22,8 @@ class GradingOptions
 {
 public:
     // ---- Drop Low Score
-    // One count per category of the subject; a count other than 0 drops.
+    // One count per category of the subject; a count other than 0 drops. Counts as they
+    // were leave the class as it is.
     static void SetDropCounts(ClassRecords& doc, CGBSubject& subject, const std::vector<int>& counts);
     // "Drop Lowest Score" while a category of the subject drops, else " ".
     static QString DropStatusText(const CGBSubject& subject);
@@ -43,15 +44,17 @@ public:
     // True when the weights of the included categories do not total 100 percent.
     static bool WeightsNeedEditing(const CGBSubject& subject);
 
-    // ---- weighting of a subject (the weights are in order beforehand)
+    // ---- weighting of a subject (the weights are in order beforehand); the weighting it
+    // has already leaves the class as it is
     static void SwitchToWeighted(ClassRecords& doc, CGBSubject& subject);
     static void SwitchToUnweighted(ClassRecords& doc, CGBSubject& subject);
     // " Unweighted Points " or "  Weighted Categories".
     static QString WeightingStatusText(const CGBSubject& subject);
 
     // ---- Excuse Categories: one flag per category of the subject; an excluded category
-    // loses its weight. True when an exclusion changed in a weighted subject: its weights
-    // need the weights dialog once.
+    // loses its weight. Nothing changes, and the grades stand, when every flag is as it
+    // was. True when an exclusion changed in a weighted subject: its weights need the
+    // weights dialog once.
     static bool SetExcludedCategories(
         ClassRecords& doc, CGBSubject& subject, const std::vector<bool>& excluded);
 
@@ -65,10 +68,11 @@ public:
 
     // ---- Show Decimal Places: 0, 1 or 2 (false for another value), for the class. The score
     // texts of the subject follow at once; the summary takes them at the next calculation.
-    // The class is marked modified with its grades left up to date.
+    // The class is marked modified with its grades left up to date; the places it has
+    // already leave it as it is.
     static bool SetDecimalPlaces(ClassRecords& doc, CGBSubject& subject, int places);
     // ---- display mode of the grid of a category of the subject (DISPLAY_POINTS ..
-    // DISPLAY_POINTS_LETTERS)
+    // DISPLAY_POINTS_LETTERS); the mode it has already changes nothing
     static void SetDisplayMode(ClassRecords& doc, const CGBSubject& subject, CGBCategory& category, int mode);
     // Every score cell's percent text from its points, or its points from its percent
     // text, against its column's maximum; nothing while a calculation of the subject that
@@ -89,9 +93,10 @@ public:
 
     // ---- Grading Scale, after its dialog (OK or Cancel): the scale edited (the rubric of a
     // standards-based class, else the letter scale of the subject shown) becomes the default
-    // in the profile given when asked, and the grades are recalculated.
+    // in the profile given when asked. A changed scale recalculates the grades; a scale as
+    // it was leaves the class as it is, its grades calculated only when they are due.
     static void GradingScaleEdited(
-        ClassRecords& doc, CGBSubject* shown, bool saveAsDefault, Profile* profile);
+        ClassRecords& doc, CGBSubject* shown, bool changed, bool saveAsDefault, Profile* profile);
     // The rubric of a standards-based class padded to the 7 levels its dialog edits.
     static void PadRubricScale(ClassRecords& doc);
 

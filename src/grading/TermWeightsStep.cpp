@@ -29,11 +29,16 @@ TermWeightsStep::Form TermWeightsStep::FormOf(
 
 void TermWeightsStep::Run(ClassRecords& doc, CGBSubject* shown, const Ask& ask, Prompt* prompt)
 {
+    bool changed = false;
     for (const auto& subject : doc.m_subjects) {
-        if (subject)
-            EditSubject(doc, *subject, ask, prompt);
+        if (!subject)
+            continue;
+        const std::vector<std::uint32_t> before = subject->m_termWeights;
+        EditSubject(doc, *subject, ask, prompt);
+        changed = changed || subject->m_termWeights != before;
     }
-    GradingOptions::Recalculate(doc, shown);
+    if (changed)
+        GradingOptions::Recalculate(doc, shown);
 }
 
 bool TermWeightsStep::EditSubject(

@@ -27,8 +27,9 @@ public:
     using Ask = std::function<std::optional<std::vector<int>>(const Form&)>;
 
     static Form FormFor(const ClassRecords& doc, const CGBSubject& subject);
-    // Every subject of the class, then the subject shown recalculated. Cancel goes on to
-    // the next subject, which keeps the weights stored last, even refused ones.
+    // Every subject of the class, then, when a subject's weights changed, the subject shown
+    // recalculated. Cancel goes on to the next subject, which keeps the weights stored
+    // last, even refused ones.
     static void Run(ClassRecords& doc, CGBSubject* shown, const Ask& ask, Prompt* prompt);
     // One subject until its weights are accepted or the teacher cancels; true when accepted.
     // Weights of another count than the periods are refused as not reaching the total.

@@ -214,9 +214,10 @@ int ScoreCurve::Restore()
     // tool's number format (95 as 95.0); a score that format would change (7.25, 85%)
     // stays exactly as entered.
     Display(kRestoreFactor);
+    bool rewritten = false;
     for (Row& row : m_rows) {
         CGBCellRecord* cell = CellOf(row.row);
-        if (!cell || row.value < 0)
+        if (!cell || row.value < 0 || row.curved == cell->m_text)
             continue;
         const QString entered = cell->m_text;
         if (entered.contains(QLatin1Char('%')) || ValueOf(row.curved) != ValueOf(entered)) {
@@ -224,8 +225,11 @@ int ScoreCurve::Restore()
             continue;
         }
         WriteCurved(*cell, row.curved);
+        rewritten = true;
     }
-    Recalculate();
+    // Scores already as entered leave the class as it is.
+    if (restored > 0 || rewritten)
+        Recalculate();
     return restored;
 }
 

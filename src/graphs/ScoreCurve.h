@@ -68,8 +68,8 @@ public:
     // Restore Assignment: every curved cell gets back its score as entered, which it
     // keeps, and the curve of factor 1 is shown and written: each score in the tool's
     // number format (95 becomes 95.0, or 95 when rounding), unless that format would
-    // change it (7.25 or 85% stay as entered). The class is marked modified and its
-    // grades calculated again. The number of curved cells put back.
+    // change it (7.25 or 85% stay as entered). When a score changed, the class is marked
+    // modified and its grades calculated again. The number of curved cells put back.
     int Restore();
     static constexpr double kRestoreFactor = 1;
 

@@ -4,6 +4,8 @@
 #include "model/CGBSubject.h"
 #include "model/ClassRecords.h"
 
+#include <utility>
+
 namespace {
 
 bool Chosen(const std::vector<bool>& chosen, std::size_t subject)
@@ -38,22 +40,23 @@ std::vector<int> GradeColorCoding::EntriesToAsk(const CGBSubject& subject)
     return entries;
 }
 
-void GradeColorCoding::SetColour(
+bool GradeColorCoding::SetColour(
     ClassRecords& doc, const std::vector<bool>& chosen, int first, int entry, std::uint32_t colour)
 {
     if (first < 0 || std::size_t(first) >= doc.m_subjects.size())
-        return;
+        return false;
     const auto& scale = doc.m_subjects[std::size_t(first)]->m_gradeScale;
     if (entry < 0 || std::size_t(entry) >= scale.size() || !scale[std::size_t(entry)])
-        return;
+        return false;
     CGBGradeConverter& picked = *scale[std::size_t(entry)];
-    picked.m_color = colour;
+    bool changed = std::exchange(picked.m_color, colour) != colour;
     for (std::size_t s = std::size_t(first) + 1; s < doc.m_subjects.size(); ++s) {
         if (!Chosen(chosen, s))
             continue;
         for (const auto& other : doc.m_subjects[s]->m_gradeScale) {
             if (other && other->m_letter == picked.m_letter)
-                other->m_color = colour;
+                changed = std::exchange(other->m_color, colour) != colour || changed;
         }
     }
+    return changed;
 }

@@ -20,7 +20,8 @@ public:
     // from the last entry to the first.
     static std::vector<int> EntriesToAsk(const CGBSubject& subject);
     // Gives entry `entry` of subject `first` the colour (0x00BBGGRR), and the same colour to
-    // every entry of a later chosen subject whose letter is the same, case included.
-    static void SetColour(
+    // every entry of a later chosen subject whose letter is the same, case included. True
+    // when an entry's colour changed.
+    static bool SetColour(
         ClassRecords& doc, const std::vector<bool>& chosen, int first, int entry, std::uint32_t colour);
 };

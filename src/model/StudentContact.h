@@ -20,4 +20,6 @@ struct StudentContact {
     static StudentContact Of(const CGBStudentRecord& student);
     // Ends the name's edit, as a dialog that set it does.
     void StoreInto(CGBStudentRecord& student) const;
+
+    bool operator==(const StudentContact&) const = default;
 };

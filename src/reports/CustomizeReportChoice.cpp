@@ -6,6 +6,9 @@
 #include "platform/Profile.h"
 #include "platform/ProfileKeys.h"
 
+#include <cstdint>
+#include <utility>
+
 namespace {
 
 struct ProfileSwitch {
@@ -20,6 +23,13 @@ constexpr ProfileSwitch kSwitches[] = {
     {ProfileKey::ReportStudentAverage, &CustomizeReportChoice::studentAverage},
     {ProfileKey::ReportLetterGrade, &CustomizeReportChoice::letterGrade},
 };
+
+// Sets a switch of the class; true when it was set otherwise.
+bool Switch(std::uint8_t& field, bool on)
+{
+    const std::uint8_t value = on ? 1 : 0;
+    return std::exchange(field, value) != value;
+}
 
 } // namespace
 
@@ -43,11 +53,11 @@ CustomizeReportChoice CustomizeReportChoice::FromClass(const CGDoc& doc, const C
     return choice;
 }
 
-void CustomizeReportChoice::Apply(CGDoc& doc, CGBSubject* subject, Profile* profile) const
+bool CustomizeReportChoice::Apply(CGDoc& doc, CGBSubject* subject, Profile* profile) const
 {
-    doc.m_reports.showIdsOnReports = showIds ? 1 : 0;
+    bool changed = Switch(doc.m_reports.showIdsOnReports, showIds);
     if (doc.m_standardsBased)
-        doc.m_reports.showSubjectAverages = subjectAverage ? 1 : 0;
+        changed = Switch(doc.m_reports.showSubjectAverages, subjectAverage) || changed;
     if (profile) {
         for (const ProfileSwitch& entry : kSwitches)
             profile->Set(entry.key, this->*entry.field ? 1 : 0);
@@ -57,8 +67,9 @@ void CustomizeReportChoice::Apply(CGDoc& doc, CGBSubject* subject, Profile* prof
         CGBCategory* category = subject->Category(k);
         if (!category)
             continue;
-        category->m_reportSummaryOnly = categories[row].show == Show::Summary ? 1 : 0;
-        category->m_reportMissingOnly = categories[row].show == Show::Missing ? 1 : 0;
+        changed = Switch(category->m_reportSummaryOnly, categories[row].show == Show::Summary) || changed;
+        changed = Switch(category->m_reportMissingOnly, categories[row].show == Show::Missing) || changed;
         ++row;
     }
+    return changed;
 }

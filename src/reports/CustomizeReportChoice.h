@@ -31,6 +31,7 @@ struct CustomizeReportChoice {
     // The class's and the profile's current values ("Preferences" section).
     static CustomizeReportChoice FromClass(const CGDoc& doc, const CGBSubject* subject, const Profile* profile);
     // OK: the categories' choices, the show-IDs switch, the subject-average switch of a
-    // standards-based class and the five profile values.
-    void Apply(CGDoc& doc, CGBSubject* subject, Profile* profile) const;
+    // standards-based class and the five profile values. True when a value of the class
+    // changed.
+    bool Apply(CGDoc& doc, CGBSubject* subject, Profile* profile) const;
 };

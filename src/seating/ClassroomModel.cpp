@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
 
 namespace {
 
@@ -20,6 +21,22 @@ bool ProfileHidesScores(CGDoc& doc)
 {
     const Profile* profile = doc.Program().profile;
     return profile && profile->Int(ProfileKey::HideSeatScores) != 0;
+}
+
+// What the class file keeps of the current arrangement: each seat's numbers and place, the
+// rows, columns and grid, and the screen and font the places were laid out on.
+auto StoredSeating(const CGBSeatArrangement& arrangement, const ViewState& view)
+{
+    std::vector<std::tuple<bool, int, int, int, float, float>> positions;
+    for (const auto& position : arrangement.m_positions) {
+        if (position)
+            positions.emplace_back(true, position->m_seatIndex, position->m_studentNumber, position->m_seatNumber,
+                position->m_xFraction, position->m_yFraction);
+        else
+            positions.emplace_back(false, 0, 0, 0, 0.0f, 0.0f);
+    }
+    return std::tuple(std::move(positions), arrangement.m_rows, arrangement.m_columns, arrangement.m_gridOn,
+        view.seatScreenWidth, view.seatScreenHeight, view.seatFontHeight);
 }
 
 } // namespace
@@ -64,7 +81,6 @@ void ClassroomModel::InitSeats(const CGBSubject* subject)
             ShowSummary(subject, *m_seats[i]);
         }
         ArrangeInGrid();
-        SaveArrangement();
     } else {
         const std::size_t n = std::min(current.m_positions.size(), m_seats.size());
         const QRect room = m_geometry.RoomRect();
@@ -92,9 +108,6 @@ void ClassroomModel::InitSeats(const CGBSubject* subject)
         m_layoutValid = m_doc.m_view.seatScreenWidth == m_screen.width && m_doc.m_view.seatScreenHeight == m_screen.height
             && m_doc.m_view.seatFontHeight == m_screen.fontHeight;
     }
-    m_doc.m_view.seatScreenWidth = m_screen.width;
-    m_doc.m_view.seatScreenHeight = m_screen.height;
-    m_doc.m_view.seatFontHeight = m_screen.fontHeight;
     m_currentSeatNumber = 0;
     NextSeat(true);
 }
@@ -192,7 +205,6 @@ void ClassroomModel::ArrangeInGrid()
             origin.y() + m_geometry.CellHeight() * ((n - k) / columns));
         MoveSeat(*m_seats[std::size_t(k - 1)], corner);
     }
-    m_doc.SetModified(true, false);
 }
 
 // ---- seats and places
@@ -364,15 +376,21 @@ SeatPlacement ClassroomModel::PlacementOf(const ClassroomSeat& seat) const
     return {seat.seatIndex, seat.studentNumber, seat.seatNumber, seat.corner};
 }
 
-void ClassroomModel::SaveArrangement()
+bool ClassroomModel::SaveArrangement()
 {
     CGBSeatArrangement& current = m_doc.m_seating;
+    const auto before = StoredSeating(current, m_doc.m_view);
     const QRect room = m_geometry.RoomRect();
     for (std::size_t i = 0; i < m_seats.size(); ++i)
         current.UpdateSeatPosition(PlacementOf(*m_seats[i]), int(i), room);
     current.m_rows = std::uint16_t(m_geometry.Rows());
     current.m_columns = std::uint16_t(m_geometry.Columns());
     current.m_gridOn = m_gridOn ? 1 : 0;
+    // The places are kept for the screen and font they were laid out on.
+    m_doc.m_view.seatScreenWidth = m_screen.width;
+    m_doc.m_view.seatScreenHeight = m_screen.height;
+    m_doc.m_view.seatFontHeight = m_screen.fontHeight;
+    return StoredSeating(current, m_doc.m_view) != before;
 }
 
 void ClassroomModel::AddArrangement(const QString& name)
@@ -427,8 +445,8 @@ void ClassroomModel::SelectArrangement(int index)
     }
     m_arrangementIndex = index;
     SelectSeatByNumber(0, true);
-    SaveArrangement();
-    m_doc.SetModified(true, true);
+    if (SaveArrangement())
+        m_doc.SetModified(true, true);
 }
 
 // ---- values on the seats
@@ -514,7 +532,6 @@ void ClassroomModel::ReseatInNumberOrder()
         places.push_back(seat->corner);
     for (std::size_t k = 0; k < m_seats.size(); ++k)
         PlaceSeat(*m_seats[k], places[k]);
-    m_doc.SetModified(true, false);
 }
 
 void ClassroomModel::FinishOrder()
@@ -527,6 +544,6 @@ void ClassroomModel::FinishOrder()
 
 void ClassroomModel::Commit()
 {
-    SaveArrangement();
-    m_doc.SetModified(true, false);
+    if (SaveArrangement())
+        m_doc.SetModified(true, false);
 }

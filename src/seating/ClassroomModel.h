@@ -38,14 +38,16 @@ public:
     // Makes one seat per student and places them from the class's current arrangement;
     // students added since then take free grid cells. A
     // class whose current arrangement holds no position (a new class, or one whose seats
-    // were reset) seats its students in list order on the grid and stores that
-    // arrangement. A class laid out for another screen or font is put on the grid afresh by
-    // the next EnsureLayout. The seats show the subject's summary.
+    // were reset) seats its students in list order on the grid. A class laid out for
+    // another screen or font is put on the grid afresh by the next EnsureLayout. Neither
+    // layout is stored: the program makes it again alike each time the chart is shown, and
+    // the teacher's first change to the seats stores the chart as shown. The seats show the
+    // subject's summary.
     void InitSeats(const CGBSubject* subject);
     // Puts the seats on the grid when the layout is no longer valid; true when it did.
     bool EnsureLayout();
     // Seat k of the list (1-based) goes to column (k - 1) mod C, the first seats filling
-    // the bottom row.
+    // the bottom row. Nothing of the class changes.
     void ArrangeInGrid();
 
     // ---- seats and places
@@ -92,8 +94,9 @@ public:
     void ToggleHideScores() { m_hideScores = !m_hideScores; }
 
     // ---- arrangements
-    // Writes every seat into the class's current arrangement, with the rows, columns and grid.
-    void SaveArrangement();
+    // Writes every seat into the class's current arrangement, with the rows, columns, grid
+    // and the screen they were laid out on; true when a stored value changed.
+    bool SaveArrangement();
     // Appends a named arrangement of the seats as they are; the class is marked modified.
     void AddArrangement(const QString& name);
     // Removes the arrangement last recalled and stores the seats as the current one; false
@@ -127,7 +130,8 @@ public:
     // After an order: the seats are stored, the recalled arrangement is given up and the
     // first seat becomes current.
     void FinishOrder();
-    // Marks the class modified (grades kept) and stores the seats as they are shown.
+    // Stores the seats as they are shown, marking the class modified (grades kept) when
+    // that changed the stored arrangement.
     void Commit();
 
 private:

@@ -6,6 +6,7 @@
 #include "model/CGBCellRecord.h"
 #include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
+#include "model/FormatHelpers.h"
 #include "platform/AppState.h"
 #include "platform/ProgramName.h"
 #include "platform/Prompt.h"
@@ -25,14 +26,16 @@ void Tell(const ClassroomModel& classroom, const QString& text, Prompt::Icon ico
         prompt->Inform(ProgramName::kTitle, text, icon);
 }
 
-// The overall result of the student's summary row of the subject, in every grading system.
-void RefreshAverage(const CGDoc& doc, const CGBSubject* subject, CGBStudentRecord& student)
+// The overall result of the student's summary row of the subject, in every grading system;
+// without a summary, the average the student keeps. The student is left as it is: a
+// grouping the teacher cancels changes nothing of the class.
+float OverallAverage(const CGDoc& doc, const CGBSubject* subject, const CGBStudentRecord& student)
 {
     if (!subject || subject->m_categories.empty())
-        return;
+        return student.m_average;
     const CGBCategory& summary = *subject->m_categories.front();
     const CGBCellRecord* cell = summary.Cell(student.m_seat - 1, RosterSorter::OverallColumn(doc, *subject));
-    student.SetAverageText(cell ? cell->m_text : QString());
+    return cell ? ParseFloatText(cell->m_text) : 0.0f;
 }
 
 // The most block rows and columns a number of groups starts from.
@@ -116,18 +119,19 @@ bool SeatOrders::GroupByAbility(const CGBSubject* subject, const std::function<i
     CGDoc& doc = m_classroom.Document();
     m_classroom.ForgetArrangement();
     std::vector<CGBStudentRecord*> ranking;
+    std::unordered_map<const CGBStudentRecord*, float> average;
     for (const auto& student : doc.m_students) {
-        RefreshAverage(doc, subject, *student);
+        average[student.get()] = OverallAverage(doc, subject, *student);
         ranking.push_back(student.get());
     }
     const auto ranked = std::stable_partition(ranking.begin(), ranking.end(),
-        [](const CGBStudentRecord* s) { return s->m_average != 0; });
+        [&average](const CGBStudentRecord* s) { return average.at(s) != 0; });
     if (ranked == ranking.begin()) {
         Tell(m_classroom, kNoAverages, Prompt::Icon::Information);
         return false;
     }
     std::stable_sort(ranking.begin(), ranked,
-        [](const CGBStudentRecord* a, const CGBStudentRecord* b) { return a->m_average > b->m_average; });
+        [&average](const CGBStudentRecord* a, const CGBStudentRecord* b) { return average.at(a) > average.at(b); });
 
     const int g = askGroupSize();
     if (g <= 0)

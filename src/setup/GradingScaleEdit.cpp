@@ -26,8 +26,8 @@ bool GradingScaleEdit::Apply(CGDoc& doc, CGBSubject& subject, const ScaleForm* e
     const ScaleForm::Scale& scale = EditedScale(doc, subject);
     if (edited && !edited->FitsScale(scale, doc.Program().prompt))
         return false;
-    if (edited)
-        edited->ApplyTo(scale);
-    GradingOptions::GradingScaleEdited(doc, &subject, edited && edited->saveAsDefault, doc.Program().profile);
+    const bool changed = edited && edited->ApplyTo(scale);
+    GradingOptions::GradingScaleEdited(
+        doc, &subject, changed, edited && edited->saveAsDefault, doc.Program().profile);
     return true;
 }

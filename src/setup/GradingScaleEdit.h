@@ -8,8 +8,8 @@ class CGDoc;
 // Grading > Grading Scale: the rubric of a standards-based class (padded to its 7 levels)
 // or the letter scale of the subject the caller hands in (the one the class shows), titled
 // with the subject's name; after the dialog
-// the scale takes what was entered (OK), becomes the default when asked, and the grades are
-// recalculated whether or not the teacher cancelled.
+// the scale takes what was entered (OK) and becomes the default when asked; a scale that
+// changed recalculates the grades, and one that did not leaves the class unmodified.
 class GradingScaleEdit
 {
 public:

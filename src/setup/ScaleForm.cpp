@@ -23,14 +23,18 @@ ScaleForm ScaleForm::From(const Scale& scale, const QString& title)
     return form;
 }
 
-void ScaleForm::ApplyTo(const Scale& scale) const
+bool ScaleForm::ApplyTo(const Scale& scale) const
 {
+    bool changed = false;
     for (std::size_t i = 0; i < scale.size(); ++i) {
         if (!scale[i])
             continue;
         const ScaleEntryText band = i < entries.size() ? entries[i] : ScaleEntryText{};
-        scale[i]->Set(band.letter, NarrowToFloat(TextToDouble(band.minimum)));
+        const float minimum = NarrowToFloat(TextToDouble(band.minimum));
+        changed = changed || scale[i]->m_letter != band.letter || scale[i]->m_minPercent != minimum;
+        scale[i]->Set(band.letter, minimum);
     }
+    return changed;
 }
 
 bool ScaleForm::FitsScale(const Scale& scale, Prompt* prompt) const

@@ -21,7 +21,8 @@ struct ScaleForm {
 
     static ScaleForm From(const Scale& scale, const QString& title);
     // Sets each entry of the scale from its band; entries beyond the bands are emptied.
-    void ApplyTo(const Scale& scale) const;
+    // True when an entry changed.
+    bool ApplyTo(const Scale& scale) const;
     // True when the scale has an entry for every band (the dialog has a box for each entry
     // and no more); otherwise the teacher is told through the prompt, and nothing should be
     // applied.

@@ -7,6 +7,7 @@
 #include "studentreports/SubjectReport.h"
 
 #include <algorithm>
+#include <utility>
 
 const CutoffNotice& CutoffNotice::Proficiency()
 {
@@ -41,8 +42,8 @@ float CutoffNotice::Cutoff(const CGDoc& doc) const
 void CutoffNotice::SetCutoff(CGDoc& doc, int percent) const
 {
     const float cutoff = float(std::clamp(percent, 0, kHighestPercent));
-    (m_proficiency ? doc.m_reports.proficiencyCutoff : doc.m_reports.deficiencyCutoff) = cutoff;
-    doc.SetModified(true, false);
+    if (std::exchange(m_proficiency ? doc.m_reports.proficiencyCutoff : doc.m_reports.deficiencyCutoff, cutoff) != cutoff)
+        doc.SetModified(true, false);
 }
 
 bool CutoffNotice::StudentAverage(const ReportRequest& request, double& average)

@@ -23,7 +23,8 @@ public:
     bool IsProficiency() const { return m_proficiency; }
     // The class's cut-off, in percent.
     float Cutoff(const CGDoc& doc) const;
-    // Sets the class's cut-off to a whole percent (0 to 200) and marks the class changed.
+    // Sets the class's cut-off to a whole percent (0 to 200), marking the class changed when
+    // it differs.
     void SetCutoff(CGDoc& doc, int percent) const;
 
     // The student's average in the subject as a number; false when there is none.

@@ -97,7 +97,7 @@ const ToolVerbRegistration scale({QStringLiteral("scale"),
         "Runs Grading > Grading Scale on the class IN and saves it to OUT: the scale of subject S (from 1,\n"
         "default 1), or the rubric of a standards-based class, takes the bands given by --entry, highest\n"
         "first (the rest emptied; none given: the scale as it is). --save-default makes it the default for\n"
-        "future classes; --cancel answers the dialog Cancel. The grades are recalculated either way.\n"
+        "future classes; --cancel answers the dialog Cancel. A scale that changed recalculates the grades.\n"
         "More bands than the dialog holds (18 letters, 7 rubric levels) stop at the program's message\n"
         "(exit 3) and write nothing."),
     &Scale});

@@ -120,8 +120,9 @@ TEST(SubjectInFront, OperationsWorkOnTheSubjectHandedInAndTheFrontStaysOneOfTheC
                 bool weightsToEdit = false;
                 return editor.ChangeCategoryInfo(s, rows, weightsToEdit);
             },
+            // A name is no part of the grades: they are not calculated again.
             true, [](const CGDoc&, const CGBSubject& s) { return s.Category(2)->m_name == QStringLiteral("Renamed"); },
-            true, "First"},
+            false, "First"},
         {"edit the letter scale", 0,
             [](CGDoc& doc, CGBSubject& s, ScriptedSetupPages&) {
                 ScaleForm form = GradingScaleEdit::Form(doc, s);

@@ -210,10 +210,10 @@ TEST(GradingOptions, TheGradingScaleCanBecomeTheDefault)
     TestEnvironment env;
     auto doc = ThreeOptionCategories();
     doc->SubjectInFront()->m_gradeScale[0]->Set(QStringLiteral("Top"), 95);
-    GradingOptions::GradingScaleEdited(*doc, doc->SubjectInFront(), false, doc->Program().profile);
+    GradingOptions::GradingScaleEdited(*doc, doc->SubjectInFront(), true, false, doc->Program().profile);
     EXPECT_FALSE(env.profile().Contains(QStringLiteral("Grades"), QStringLiteral("GradeScale")));
     EXPECT_TRUE(doc->IsModified());
-    GradingOptions::GradingScaleEdited(*doc, doc->SubjectInFront(), true, doc->Program().profile);
+    GradingOptions::GradingScaleEdited(*doc, doc->SubjectInFront(), false, true, doc->Program().profile);
     EXPECT_TRUE(env.profile().GetString(QStringLiteral("Grades"), QStringLiteral("GradeScale")).startsWith(QStringLiteral("Top\t95.0\t")));
 
     doc->m_standardsBased = true;

@@ -122,7 +122,7 @@ const Operation kOperations[] = {
         }},
     {"grading scale",
         [](CGDoc& doc, CGBSubject& s, std::uint32_t) {
-            GradingOptions::GradingScaleEdited(doc, &s, false, nullptr);
+            GradingOptions::GradingScaleEdited(doc, &s, true, false, nullptr);
             return QString();
         }},
 };

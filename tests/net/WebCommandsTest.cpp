@@ -436,7 +436,8 @@ TEST_F(WebCommandsTest, ReportDeletesListEachCheckedStudentAndAskAfterARefusal)
     EXPECT_EQ(results.Successful().size(), 1);
     EXPECT_EQ(results.NotAttempted().size(), 1);
     EXPECT_TRUE(results.Unsuccessful().isEmpty());
-    EXPECT_TRUE(m_doc->IsModified());
+    // The class keeps nothing of the service's pages: deleting them leaves it as it was.
+    EXPECT_FALSE(m_doc->IsModified());
     EXPECT_EQ(m_service.Query(QStringLiteral("SELECT studentWebId FROM reports")), (QJsonArray{QJsonValue(QJsonArray{QStringLiteral("40177")})}));
 
     // Student reports never posted: listed without a question.

@@ -9,7 +9,6 @@
 #include "model/FormatHelpers.h"
 #include "net/secrets/SecretBackend.h"
 #include "platform/AppState.h"
-#include "platform/Archive.h"
 #include "platform/Profile.h"
 #include "platform/Prompt.h"
 #include "platform/TextMeasurer.h"
@@ -23,6 +22,7 @@
 #include "samples/SampleClasses.h"
 #include "studentreports/StudentReportFigures.h"
 #include "support/ClassBuilder.h"
+#include "support/ClassBytes.h"
 #include "support/TestEnvironment.h"
 
 #include <gtest/gtest.h>
@@ -173,18 +173,6 @@ std::unique_ptr<CGDoc> ClassWithEverything(SampleClasses::Kind kind)
     doc->m_students.back()->SetArchived(true);
     doc->InvalidateGrades();
     return doc;
-}
-
-// The bytes the class file holds of the class as it stands. Every write moves the class
-// to its next backup letter: the letter is put back, so that an unchanged class writes the
-// same bytes again.
-QByteArray ClassBytes(CGDoc& doc)
-{
-    const auto slot = doc.m_file.backupSlot;
-    Archive ar;
-    doc.Serialize(ar);
-    doc.m_file.backupSlot = slot;
-    return ar.TakeBytes();
 }
 
 template <typename Value>

@@ -109,10 +109,14 @@ TEST(ClassroomModel, AnotherScreenPutsTheSeatsOnTheGridAtTheFirstPaint)
 {
     ClassroomTestClass room(6);
     room.classroom->DropSeat(*room.classroom->Seats()[0], QRect(QPoint(300, 20), QSize(78, 64)), QPoint(310, 30));
+    room.doc->SetModified(false, false);
     room.Open({640, 345, -16, 16});
     EXPECT_TRUE(room.classroom->EnsureLayout());
-    EXPECT_EQ(room.doc->m_view.seatScreenWidth, 640);
     EXPECT_FALSE(room.classroom->EnsureLayout());
+    // The grid is the program's layout, made alike each time: the class keeps the places
+    // stored and the screen they were laid out on, and is not modified.
+    EXPECT_EQ(room.doc->m_view.seatScreenWidth, 600);
+    EXPECT_FALSE(room.doc->IsModified());
 }
 
 TEST(ClassroomModel, KeysMoveAlongTheGridPositions)
@@ -301,6 +305,7 @@ TEST(ClassroomModel, AClassNeverSeatedGetsAGridThatFitsTheRoom)
 {
     TestEnvironment env;
     auto doc = ClassBuilder().Students(30).Build();
+    doc->SetModified(false, false);
     ClassroomModel classroom(*doc, ClassroomScreen{}); // 9 grid columns fit the room
     classroom.InitSeats(doc->SubjectInFront());
     const QRect room = classroom.Geometry().RoomRect();
@@ -310,6 +315,14 @@ TEST(ClassroomModel, AClassNeverSeatedGetsAGridThatFitsTheRoom)
         places.insert({seat->corner.x(), seat->corner.y()});
     }
     EXPECT_EQ(places.size(), 30u);
+    EXPECT_EQ(classroom.Geometry().Columns(), 9);
+    EXPECT_EQ(classroom.Geometry().Rows(), 4);
+    // Showing the chart changes nothing of the class: the layout is made alike each time it
+    // is shown, and the teacher's first change to the seats stores it.
+    EXPECT_TRUE(doc->m_seating.m_positions.empty());
+    EXPECT_EQ(doc->m_seating.m_columns, 0);
+    EXPECT_FALSE(doc->IsModified());
+    EXPECT_TRUE(classroom.SaveArrangement());
     EXPECT_EQ(doc->m_seating.m_positions.size(), 30u);
     EXPECT_EQ(doc->m_seating.m_columns, 9);
     EXPECT_EQ(doc->m_seating.m_rows, 4);

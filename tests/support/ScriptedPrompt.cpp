@@ -10,8 +10,11 @@ Prompt::Answer ScriptedPrompt::Ask(const QString& title, const QString& text, Ic
     }
     switch (buttons) {
     case Buttons::YesNo:
+        return m_decline ? Answer::No : Answer::Yes;
     case Buttons::YesNoCancel:
-        return Answer::Yes;
+        return m_decline ? Answer::Cancel : Answer::Yes;
+    case Buttons::OkCancel:
+        return m_decline ? Answer::Cancel : Answer::Ok;
     case Buttons::RetryCancel:
         return Answer::Cancel;
     default:

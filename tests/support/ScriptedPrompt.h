@@ -6,8 +6,8 @@
 #include <vector>
 
 // A prompt that answers from a script and records every message it was shown.
-// With the script empty, a question gets its first button (Ok or Yes) and a file
-// request gets no file.
+// With the script empty, a question gets its first button (Ok or Yes), or its last one
+// (No or Cancel) once questions are declined, and a file request gets no file.
 class ScriptedPrompt : public Prompt
 {
 public:
@@ -20,6 +20,7 @@ public:
 
     void QueueAnswer(Answer answer) { m_answers.push_back(answer); }
     void QueueFileName(std::optional<QString> name) { m_fileNames.push_back(std::move(name)); }
+    void DeclineQuestions() { m_decline = true; }
 
     Answer Ask(const QString& title, const QString& text, Icon icon, Buttons buttons) override;
     std::optional<QString> AskFileName(const FileRequest& request) override;
@@ -32,4 +33,5 @@ private:
     std::deque<std::optional<QString>> m_fileNames;
     std::vector<Shown> m_shown;
     std::vector<FileRequest> m_fileRequests;
+    bool m_decline = false;
 };

@@ -28,15 +28,15 @@ CommentsCommands::CommentsCommands(ClassWindow& frame)
 
 void CommentsCommands::OnReportComments()
 {
+    // Each comment edited is stored in the class and marked as a change where it is made:
+    // the comments view, or the student's own comment.
     CGBDailogCommentsType type(&m_frame);
     if (DialogRunner::Exec(type) == QDialog::Accepted) {
         if (const ClassView* view = ClassViewRegistry::Installed().ForCommand(ID_GRADING_REPORT_COMMENTS))
             m_frame.ShowClassView(*view);
-    } else if (!EditIndividualComment()) {
         return;
     }
-    // Whichever way the teacher went, the class counts as edited; its grades stay.
-    m_frame.Document()->SetModified(true, false);
+    EditIndividualComment();
 }
 
 int CommentsCommands::StudentShown() const
@@ -47,21 +47,18 @@ int CommentsCommands::StudentShown() const
     return m_frame.Document()->m_currentStudent;
 }
 
-bool CommentsCommands::EditIndividualComment()
+void CommentsCommands::EditIndividualComment()
 {
     CGDoc& doc = *m_frame.Document();
     const int student = StudentShown();
     if (student < 0 || student >= int(doc.m_students.size()) || !doc.m_students[std::size_t(student)]) {
         if (Prompt* prompt = AppState::Global().prompt)
             prompt->Inform(ShellTexts::kProgramTitle, QString::fromLatin1(kSelectStudent), Prompt::Icon::Warning);
-        return false;
+        return;
     }
     doc.m_currentStudent = std::int16_t(student);
     const CGBStudentRecord& record = *doc.m_students[std::size_t(student)];
     CGBDialogIndividualComments dialog(record.NameUnmarked(), record.m_reportComments, &m_frame);
-    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
-        return true;
-    // The report in front shows the comment once the command is done: the class changed.
-    ReportComments::SetIndividual(doc, student, dialog.Comment());
-    return true;
+    if (DialogRunner::Exec(dialog) == QDialog::Accepted)
+        ReportComments::SetIndividual(doc, student, dialog.Comment());
 }

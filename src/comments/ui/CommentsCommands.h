@@ -15,8 +15,8 @@ public:
 
 private:
     void OnReportComments();
-    // False when no student is chosen (the teacher is told).
-    bool EditIndividualComment();
+    // With no student chosen the teacher is told.
+    void EditIndividualComment();
     // The student of a per-student report in front, or the class's current student.
     int StudentShown() const;
 

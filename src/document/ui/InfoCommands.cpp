@@ -55,14 +55,15 @@ void InfoCommands::ShowStudentInformation(ClassWindow& frame)
         return;
     CGBStudentInfoPane dialog(doc, StudentInfo::From(*shown), true, &frame);
     DialogRunner::Exec(dialog);
-    // Next Student may have moved on: the student shown last takes the values.
-    if (CGBStudentRecord* student = Student(doc, doc.m_currentStudent)) {
-        dialog.Info().StoreInto(*student);
+    // Next Student may have moved on: the student shown last takes the values. Values it
+    // holds already leave the class as it is.
+    CGBStudentRecord* student = Student(doc, doc.m_currentStudent);
+    if (student && dialog.Info().StoreInto(*student)) {
         if (dialog.Info().markIncomplete)
             doc.CalculateGrades(true);
+        doc.SetModified(true, true);
     }
     frame.RepaintGrid();
-    doc.SetModified(true, true);
     if (dialog.PrintRequested())
         frame.RouteCommand(ID_PRINT_STUDENT_INFORMATION);
 }

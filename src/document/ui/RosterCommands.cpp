@@ -67,9 +67,13 @@ void RosterCommands::OnAddStudents()
     const int empty = editor.OfferEmptyRow();
     if (empty >= 0) {
         doc.m_currentStudent = std::int16_t(empty);
+        // The row becomes a student only when Student Information gave it something.
+        const std::uint64_t edits = doc.Edits();
         AskStudentInfo(empty);
-        doc.SetModified(true, true);
-        doc.CalculateGrades(true);
+        if (doc.Edits() != edits) {
+            doc.SetModified(true, true);
+            doc.CalculateGrades(true);
+        }
         m_grid.Rebuild(1);
         return;
     }

@@ -47,9 +47,9 @@ void GradeColorCommands::OnGradingColorCodeGrades()
         if (DialogRunner::Exec(colours) != QDialog::Accepted)
             continue;
         const QColor picked = colours.selectedColor();
-        GradeColorCoding::SetColour(
-            doc, chosen, first, entry, GradeColorCoding::ColorRef(picked.red(), picked.green(), picked.blue()));
-        changed = true;
+        changed = GradeColorCoding::SetColour(
+                      doc, chosen, first, entry, GradeColorCoding::ColorRef(picked.red(), picked.green(), picked.blue()))
+            || changed;
     }
     // The colours are part of the class: it has something to save, and the grid shows them.
     if (!changed)

@@ -22,6 +22,7 @@
 #include <QFileInfo>
 
 #include <memory>
+#include <utility>
 
 namespace {
 
@@ -171,8 +172,9 @@ void ReportMail::MailStudent(const ReportKind& kind, ReportRequest request)
         const std::optional<QString> typed = m_steps.AskParentAddress();
         if (!typed)
             return;
-        student->m_email = typed->trimmed();
-        m_doc.SetModified(true, false);
+        const QString address = typed->trimmed();
+        if (std::exchange(student->m_email, address) != address)
+            m_doc.SetModified(true, false);
     }
     const std::optional<QString> text = AskText();
     if (!text)

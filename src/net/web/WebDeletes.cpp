@@ -110,12 +110,6 @@ int WebDeletes::Rows() const
     return int(m_doc.m_students.size());
 }
 
-void WebDeletes::Finish(const WebSteps::Results& results)
-{
-    m_steps.ShowResults(results);
-    m_doc.SetModified(true, false);
-}
-
 void WebDeletes::DeleteReports(Reports kind)
 {
     const WebStudentReports::Commands& command = WebStudentReports::Of(kind);
@@ -132,7 +126,7 @@ void WebDeletes::DeleteReports(Reports kind)
         question = [title](const QString& name) { return NotPresent(QStringLiteral("A %1 for %2").arg(title, name)); };
     WebSteps::Results results;
     if (Run(*selected, title, QString::fromLatin1(command.deleteProgress), question, results) != RunEnd::Stopped)
-        Finish(results);
+        m_steps.ShowResults(results);
 }
 
 void WebDeletes::DeleteMessage()
@@ -150,7 +144,7 @@ void WebDeletes::DeleteMessage()
     WebSteps::Results results;
     const Question question = [title](const QString& name) { return NotPresent(QStringLiteral("A %1 for %2").arg(title, name)); };
     if (Run(*selected, title, QStringLiteral("Deleting Message"), question, results) != RunEnd::Stopped)
-        Finish(results);
+        m_steps.ShowResults(results);
 }
 
 void WebDeletes::DeleteSubjectReports()
@@ -177,7 +171,7 @@ void WebDeletes::DeleteSubjectReports()
         const RunEnd end = Run(choice->selected, title, QStringLiteral("Deleting Reports"), question, results);
         if (end == RunEnd::Stopped)
             return;
-        Finish(results);
+        m_steps.ShowResults(results);
         if (end == RunEnd::Unanswered)
             return;
     }
@@ -208,7 +202,7 @@ void WebDeletes::DeleteAssignmentInfo()
         });
     // A run the service stopped shows what went so far; one the teacher stopped, nothing.
     if (walked || unanswered)
-        Finish(results);
+        m_steps.ShowResults(results);
 }
 
 bool WebDeletes::DeleteStudent(int row)

@@ -64,7 +64,6 @@ private:
     // the reason is the results' error text and the students left are listed as stopped.
     RunEnd Run(const std::vector<bool>& selected, const QString& title, const QString& progressCaption,
         const Question& question, WebSteps::Results& results);
-    void Finish(const WebSteps::Results& results);
     // Signs in and offers to take off the web the web class's students who are not in the
     // class (WebClassStudents::OfferOthers) before a delete looks for a student's pages; false
     // when the sign-in failed.

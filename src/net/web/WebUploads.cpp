@@ -114,6 +114,8 @@ bool WebUploads::TakeAddresses(const WebSteps::Recipients& recipients)
         record->m_email = typed;
         taken = true;
     }
+    if (taken)
+        m_doc.SetModified(true, false);
     return taken;
 }
 
@@ -175,7 +177,8 @@ WebUploads::RunEnd WebUploads::Run(StudentReportRun& run, const Upload& upload,
 void WebUploads::Finish(const WebSteps::Results& results, bool invalidate)
 {
     m_steps.ShowResults(results);
-    m_doc.SetModified(true, invalidate);
+    if (invalidate)
+        m_doc.InvalidateGrades();
 }
 
 void WebUploads::UploadReports(Reports which, int subject)
@@ -258,7 +261,7 @@ void WebUploads::UploadSubjectReports()
         if (end == RunEnd::Stopped)
             break;
     }
-    m_doc.SetModified(true, true);
+    m_doc.InvalidateGrades();
 }
 
 void WebUploads::UploadAssignmentInfo()

@@ -69,8 +69,9 @@ private:
     // The class and the students' accounts on the service; false stops the command, after
     // the results list every student as not posted when the service refused the class.
     bool PrepareClass();
-    // Parent e-mails typed in the students dialog become the students' own; true when one
-    // did, so that the new web IDs are enrolled before anything is posted.
+    // Parent e-mails typed in the students dialog become the students' own (the class is
+    // marked modified); true when one did, so that the new web IDs are enrolled before
+    // anything is posted.
     bool TakeAddresses(const WebSteps::Recipients& recipients);
     // One post per report of the run whose student has a web ID: the report's page, or
     // `page` for every student; the results are added to `results`. Ended: the teacher
@@ -78,6 +79,8 @@ private:
     // service stopped answering (told once); the students left are not attempted.
     RunEnd Run(StudentReportRun& run, const Upload& upload, const std::optional<WebReportPost::OnePage>& page,
         WebSteps::Results& results);
+    // Shows the results; with invalidate the grades are due again, as the run calculated
+    // other subjects than the one shown. The class keeps nothing of the web's pages.
     void Finish(const WebSteps::Results& results, bool invalidate);
     // A request of the subject (or every subject).
     ReportRequest RequestFor(int subject) const;

@@ -198,8 +198,8 @@ void ReportCommands::OfferCustomizeReport()
     CGBDialogCustomizeReport dialog(CustomizeReportChoice::FromClass(doc, doc.SubjectInFront(), profile), &m_frame);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
-    dialog.Result().Apply(doc, doc.SubjectInFront(), profile);
-    doc.SetModified(true, false);
+    if (dialog.Result().Apply(doc, doc.SubjectInFront(), profile))
+        doc.SetModified(true, false);
 }
 
 void ReportCommands::ShowView(int command)

@@ -173,8 +173,9 @@ void CGBClassroomPane::GroupByAbility(const std::function<int()>& askGroupSize)
 void CGBClassroomPane::ToggleHideScores()
 {
     EndCurrentEdit();
+    // The switch is the window's own (its start comes from the profile): the class keeps
+    // nothing of it.
     m_model->ToggleHideScores();
-    m_doc.SetModified(true, false);
     Refresh();
 }
 
@@ -188,7 +189,8 @@ void CGBClassroomPane::ToggleSmallSeats()
 void CGBClassroomPane::ToggleGrid()
 {
     m_model->SetGrid(!m_model->GridOn());
-    m_doc.SetModified(true, false);
+    // The grid switch is stored with the seats as the chart shows them.
+    m_model->Commit();
 }
 
 void CGBClassroomPane::AddArrangement(const QString& name)

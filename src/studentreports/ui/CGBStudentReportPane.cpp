@@ -159,8 +159,8 @@ void CGBStudentReportPane::OnCustomizeReport()
     CGBDialogCustomizeReport dialog(CustomizeReportChoice::FromClass(doc, subject, profile), this);
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return;
-    dialog.Result().Apply(doc, subject, profile);
-    doc.SetModified(true, false);
+    if (dialog.Result().Apply(doc, subject, profile))
+        doc.SetModified(true, false);
     Reread();
 }
 
