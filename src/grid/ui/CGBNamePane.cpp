@@ -230,9 +230,10 @@ bool CGBNamePane::Copy()
         SetCopiedWholeStudents(true);
         return true;
     }
+    // The names go as every output names the students, an archived one without its mark.
     CopyBlock([this](int row) {
         const CGBStudentRecord* student = Student(row);
-        return student ? student->GetName() : QString();
+        return student ? student->NameUnmarked() : QString();
     });
     return true;
 }
@@ -293,7 +294,8 @@ void CGBNamePane::OnEditFillSelection()
     const CGBStudentRecord* source = Student(m_currentCell);
     if (!source)
         return;
-    const QString name = source->GetName();
+    // An archived source gives its name without the mark: the students filled are not archived.
+    const QString name = source->NameUnmarked();
     const CellBlock block = m_selected;
     ClearSelection();
     for (int row : Geometry().BlockCells(block)) {
