@@ -372,7 +372,7 @@ std::vector<CommandSet::Row> CGBCellPane::CommandRows()
             .run =
                 [this] {
                     OnEditCopy();
-                    OnEditClearSelection();
+                    ClearCut();
                 }},
         {.id = ID_EDIT_COPY, .run = [this] { OnEditCopy(); }},
         {.id = ID_EDIT_PASTE, .run = [this] { OnEditPaste(); }},
@@ -400,7 +400,6 @@ void CGBCellPane::CopyBlock(const std::function<QString(int cell)>& textOf)
 {
     if (m_currentCell == 0 && m_selected.IsEmpty())
         return;
-    ResetUndo();
     EndEdit();
     const CellBlock block = WorkingBlock();
     const GridGeometry grid = Geometry();
@@ -413,6 +412,18 @@ void CGBCellPane::CopyBlock(const std::function<QString(int cell)>& textOf)
         rows.append(row);
     }
     GridClipboard::SetText(CellBlockText::Format(rows));
+}
+
+void CGBCellPane::ClearCut()
+{
+    std::vector<int> cells = Geometry().BlockCells(m_selected);
+    cells.push_back(m_currentCell);
+    const bool holds = std::any_of(cells.begin(), cells.end(), [this](int cell) {
+        const CGBAbstractCell* record = ExistingCell(cell);
+        return record && !record->HoldsNothing();
+    });
+    if (holds)
+        OnEditClearSelection();
 }
 
 const ProgramServices* CGBCellPane::Program() const

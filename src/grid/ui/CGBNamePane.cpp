@@ -29,7 +29,7 @@ CGBNamePane::CGBNamePane(CGDoc* doc, CGBSplit* split, QWidget* parent)
     // Cut clears the names only when they were copied: Cancel in the Copy dialog keeps them.
     Commands().Set({.id = ID_EDIT_CUT, .run = [this] {
         if (Copy())
-            OnEditClearSelection();
+            ClearCut();
     }});
 }
 
@@ -221,7 +221,6 @@ bool CGBNamePane::Copy()
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return false;
     if (dialog.Choice() == CGBDialogCopyStudentInformation::AllInformation) {
-        ResetUndo();
         EndEdit();
         const CellBlock block = WorkingBlock();
         const int first = Geometry().CellIndexToPos(block.first).row;
