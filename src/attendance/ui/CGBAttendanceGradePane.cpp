@@ -186,7 +186,7 @@ void CGBAttendanceGradePane::ShowCellStatus(CellPos pos)
     const CGBStudentRecord* student = m_doc ? ClassAttendance(*m_doc).Student(pos.row) : nullptr;
     if (!day || !student)
         return;
-    ShowStatus(student->m_name + QStringLiteral("/") + day->m_weekday + QLatin1Char(' ') + day->m_dateText);
+    ShowStudentStatus(student, day->m_weekday + QLatin1Char(' ') + day->m_dateText);
 }
 
 // ---- keys, mouse and the code menu

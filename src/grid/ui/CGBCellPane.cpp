@@ -12,6 +12,7 @@
 #include "grid/ui/GridStyle.h"
 #include "model/CGBAbstractCell.h"
 #include "model/CGBCategory.h"
+#include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
@@ -456,6 +457,12 @@ void CGBCellPane::ShowStatus(const QString& text) const
     CChildFrame* child = m_split ? m_split->Frame() : nullptr;
     if (CMainFrame* frame = child ? child->MainFrame() : nullptr)
         frame->statusBar()->showMessage(text);
+}
+
+void CGBCellPane::ShowStudentStatus(const CGBStudentRecord* student, const QString& place) const
+{
+    const QString name = student ? student->NameUnmarked() : QString();
+    ShowStatus(place.isEmpty() ? name : name + QLatin1Char('/') + place);
 }
 
 // ---- drawing

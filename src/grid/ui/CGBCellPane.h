@@ -20,6 +20,7 @@ class CGBAbstractCell;
 class CGBCategory;
 class CGBEditCell;
 class CGBSplit;
+class CGBStudentRecord;
 class CGDoc;
 class ProgramServices;
 class QMenu;
@@ -164,6 +165,9 @@ protected:
     void DrawHighlight(QPainter& painter, int index);
     virtual void ShowCellStatus(CellPos pos) { (void)pos; }
     void ShowStatus(const QString& text) const;
+    // The student's name as every output gives it (an archived one without its mark), and
+    // after a "/" the place of the cell in the row when there is one.
+    void ShowStudentStatus(const CGBStudentRecord* student, const QString& place) const;
     // Scroll size of the content: width and height past the cells.
     virtual QSize ScrollTotal() const;
     // The cells a paint of the visible content must draw.

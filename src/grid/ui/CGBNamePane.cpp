@@ -130,8 +130,7 @@ QRect CGBNamePane::MarkRect(int cell) const
 
 void CGBNamePane::ShowCellStatus(CellPos pos)
 {
-    const CGBStudentRecord* student = Student(pos.row + 1);
-    ShowStatus(student ? student->GetName() : QString());
+    ShowStudentStatus(Student(pos.row + 1), QString());
 }
 
 // ---- mouse and typing
