@@ -363,6 +363,15 @@ TEST_F(SeatingChartTest, ResetSeatsFromTheDropDownRebuildsTheRoomOrRefusesTooFew
         };
     };
     ScriptedDialogs dialogs;
+    // Escape cancels: nothing is said and the room stays as it was.
+    const auto messages = window->Env().prompt().Messages().size();
+    const auto size = [this] { return std::pair<int, int>{window->Doc().m_seating.m_rows, window->Doc().m_seating.m_columns}; };
+    const std::pair<int, int> sizeBefore = size();
+    dialogs.Answer([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    MenuItem(arrangements, QStringLiteral("Reset Seats"))->trigger();
+    EXPECT_EQ(window->Env().prompt().Messages().size(), messages);
+    EXPECT_EQ(size(), sizeBefore);
+
     dialogs.Answer(answer("2", "3"));
     MenuItem(arrangements, QStringLiteral("Reset Seats"))->trigger();
     EXPECT_EQ(window->Env().prompt().Messages().back().text, SeatingReset::TooFewSeatsText(6, 7));

@@ -111,7 +111,9 @@ SeatingCommands::SeatingCommands(ClassWindow& frame, AssignmentEditor editAssign
 void SeatingCommands::OnResetSeats()
 {
     CGBDialogSetupClassroom dialog(&m_frame);
-    DialogRunner::Exec(dialog);
+    // Escape, or closing the dialog, changes nothing.
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return;
     const CGBDialogSetupClassroom::Result size = dialog.Values();
     if (CGBClassroomPane* classroom = Classroom(m_frame))
         classroom->ResetSeats(size.rows, size.columns);
