@@ -11,6 +11,8 @@ class CGBAbstractCell : public ArchiveObject
 {
 public:
     virtual void Clear() { }
+    // The record holds nothing that Clear would empty.
+    virtual bool HoldsNothing() const { return true; }
     virtual void EndEdit() { }
     virtual void CancelEdit() { }
     virtual void BeginEdit() { }

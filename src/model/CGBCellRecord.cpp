@@ -330,6 +330,12 @@ void CGBCellRecord::Clear()
     Edited();
 }
 
+bool CGBCellRecord::HoldsNothing() const
+{
+    return m_text.isEmpty() && m_uncurvedText.isEmpty() && m_percentText.isEmpty() && m_length == 0 && m_value == 0
+        && !m_late && !m_incomplete && !m_checkMark && !m_dropped;
+}
+
 void CGBCellRecord::ClearResult()
 {
     m_text.clear();

@@ -55,6 +55,7 @@ public:
     void Serialize(Archive& ar) override;
 
     void Clear() override;
+    bool HoldsNothing() const override;
     // Empties the cell as Clear does (texts, length, value, marks), without an edit and
     // without telling the pane: how the grade calculation clears a result.
     void ClearResult();

@@ -38,6 +38,7 @@ public:
     // ---- name cell
     // Empties the name, only while the name may be typed.
     void Clear() override;
+    bool HoldsNothing() const override { return m_name.isEmpty(); }
     void EndEdit() override;
     // While an edit is open, swaps the name with the one saved when it began.
     void CancelEdit() override;

@@ -313,11 +313,11 @@ constexpr CommandRow kRows[] = {
     SEP(MENU_ATTENDANCE_POPUP, ""),
 
     // Drop-downs of the seating bar: the arrangements, the assignment shown on the seats and attendance.
-    {MENU_SEATS_ARRANGEMENT, "", CMD(ID_SEATS_ADD_ARRANGEMENT), "Add this Arrangement", "Keep this seating arrangement", nullptr},
-    {MENU_SEATS_ARRANGEMENT, "", CMD(ID_SEATS_DELETE_ARRANGEMENT), "Delete this Arrangement", "Delete this seating arrangement", nullptr},
+    {MENU_SEATS_ARRANGEMENT, "", CMD(ID_SEATS_ADD_ARRANGEMENT), "&Add this Arrangement", "Keep this seating arrangement", nullptr},
+    {MENU_SEATS_ARRANGEMENT, "", CMD(ID_SEATS_DELETE_ARRANGEMENT), "&Delete this Arrangement", "Delete this seating arrangement", nullptr},
     SEP(MENU_SEATS_ARRANGEMENT, ""),
-    {MENU_SEATS_ARRANGEMENT, "", CMD(ID_SEATS_GRID_ON), "Grid On", "Show or hide the classroom grid", nullptr},
-    {MENU_SEATS_ARRANGEMENT, "", CMD(ID_CLASS_RESET_SEATS), "Reset Seats", nullptr, nullptr},
+    {MENU_SEATS_ARRANGEMENT, "", CMD(ID_SEATS_GRID_ON), "&Grid On", "Show or hide the classroom grid", nullptr},
+    {MENU_SEATS_ARRANGEMENT, "", CMD(ID_CLASS_RESET_SEATS), "&Reset Seats", nullptr, nullptr},
     SEP(MENU_SEATS_ARRANGEMENT, ""),
     SEATS_ARRANGEMENT(0), SEATS_ARRANGEMENT(1), SEATS_ARRANGEMENT(2), SEATS_ARRANGEMENT(3), SEATS_ARRANGEMENT(4),
     SEATS_ARRANGEMENT(5), SEATS_ARRANGEMENT(6), SEATS_ARRANGEMENT(7), SEATS_ARRANGEMENT(8), SEATS_ARRANGEMENT(9),
@@ -329,9 +329,9 @@ constexpr CommandRow kRows[] = {
     SEATS_CATEGORY(10), SEATS_CATEGORY(11), SEATS_CATEGORY(12), SEATS_CATEGORY(13), SEATS_CATEGORY(14),
     SEATS_CATEGORY(15), SEATS_CATEGORY(16), SEATS_CATEGORY(17), SEATS_CATEGORY(18), SEATS_CATEGORY(19),
     SEATS_CATEGORY(20),
-    {MENU_SEATS_ATTENDANCE, "", CMD(ID_SEATS_TODAYS_ATTENDANCE), "Today's Attendance", "Show today's attendance on the seats", nullptr},
-    {MENU_SEATS_ATTENDANCE, "", CMD(ID_ATTENDANCE_SET_DATE), "Select Date", nullptr, nullptr},
-    {MENU_SEATS_ATTENDANCE, "", CMD(ID_ATTENDANCE_CHANGE_CODES), "Change Codes", nullptr, nullptr},
+    {MENU_SEATS_ATTENDANCE, "", CMD(ID_SEATS_TODAYS_ATTENDANCE), "&Today's Attendance", "Show today's attendance on the seats", nullptr},
+    {MENU_SEATS_ATTENDANCE, "", CMD(ID_ATTENDANCE_SET_DATE), "Select &Date", nullptr, nullptr},
+    {MENU_SEATS_ATTENDANCE, "", CMD(ID_ATTENDANCE_CHANGE_CODES), "&Change Codes", nullptr, nullptr},
 
     // Commands of toolbars, tabs and bars that no menu carries.
     {MENU_NONE, nullptr, CMD(ID_FILE_PRINT), "&Print", "Print the report or grid in front\nPrint", "document-print"},

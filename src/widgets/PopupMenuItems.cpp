@@ -3,7 +3,7 @@
 #include "model/CGBCategory.h"
 #include "model/CGBSubject.h"
 #include "resources/CommandIds.h"
-#include "widgets/PlainText.h"
+#include "widgets/MenuLetters.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
@@ -26,18 +26,26 @@ void PopupMenuItems::AddCommands(QMenu& menu, MenuResource resource, const std::
 
 void PopupMenuItems::AddClassroom(QMenu& menu)
 {
-    menu.addAction(QStringLiteral("Classroom"))->setData(int(ID_SHOW_CATEGORY_FIRST));
+    menu.addAction(QStringLiteral("&Classroom"))->setData(int(ID_SHOW_CATEGORY_FIRST));
 }
 
 void PopupMenuItems::AddCategories(QMenu& menu, const CGBSubject* subject)
 {
     if (!subject)
         return;
+    MenuLetters letters(Texts(menu));
     const auto& categories = subject->m_categories;
     const int count = std::min<int>(int(categories.size()), kMaxCategoryItems);
     for (int i = 0; i < count; ++i)
-        menu.addAction(PlainText::ForMnemonics(categories[std::size_t(i)]->GetName()))
-            ->setData(ID_SHOW_CATEGORY_FIRST + 1 + i);
+        menu.addAction(letters.Underline(categories[std::size_t(i)]->GetName()))->setData(ID_SHOW_CATEGORY_FIRST + 1 + i);
+}
+
+QStringList PopupMenuItems::Texts(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* action : menu.actions())
+        texts << action->text();
+    return texts;
 }
 
 std::optional<int> PopupMenuItems::Exec(QMenu& menu, QPoint globalPoint)

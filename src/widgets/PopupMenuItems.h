@@ -3,6 +3,7 @@
 #include "resources/CommandTable.h"
 
 #include <QPoint>
+#include <QStringList>
 
 #include <functional>
 #include <optional>
@@ -26,8 +27,11 @@ public:
     // "Classroom", ID_SHOW_CATEGORY_FIRST.
     static void AddClassroom(QMenu& menu);
     // The subject's categories, the summary first, as ID_SHOW_CATEGORY_FIRST + 1 + i, at
-    // most kMaxCategoryItems; none without a subject.
+    // most kMaxCategoryItems; none without a subject. Each takes a letter that no item of
+    // the menu has (MenuLetters).
     static void AddCategories(QMenu& menu, const CGBSubject* subject);
+    // The texts of the menu's items.
+    static QStringList Texts(const QMenu& menu);
     // Shows the menu at the point; the command of the item chosen, none when the menu was
     // closed without a choice.
     static std::optional<int> Exec(QMenu& menu, QPoint globalPoint);

@@ -397,6 +397,41 @@ TEST(ClassEditCommands, NameColumnCopiesWholeStudentsForOnePaste)
     EXPECT_EQ(doc.m_students[3]->GetName(), name);
 }
 
+// An archived student's name goes to other students, and to the clipboard, without its archive
+// mark: by Fill Selection from its row, by Copy (names only) and Paste, and by Cut, which leaves
+// the archived name as it is.
+TEST(ClassEditCommands, AnArchivedNameIsCopiedAndFilledWithoutItsMark)
+{
+    GridWindow window(ClassBuilder().Students(4).Categories(1).Build());
+    ScriptedDialogs dialogs;
+    CGDoc& doc = window.Doc();
+    const QString name = doc.m_students[0]->GetName();
+    window.Click(window.Names(), 1);
+    window.Command(ID_CLASS_ARCHIVE_STUDENT);
+    ASSERT_EQ(doc.m_students[0]->GetName(), QLatin1Char('@') + name);
+
+    window.Click(window.Names(), 2, Qt::ShiftModifier);
+    window.Command(ID_EDIT_FILL_SELECTION);
+    EXPECT_EQ(doc.m_students[1]->GetName(), name);
+    EXPECT_FALSE(doc.m_students[1]->m_archived);
+
+    const auto namesOnly = [](QDialog* d) {
+        Control<QRadioButton>(d, "1030")->setChecked(true); // "Copy only Student Name."
+        d->accept();
+    };
+    for (const int command : {ID_EDIT_COPY, ID_EDIT_CUT}) {
+        QApplication::clipboard()->clear();
+        window.Click(window.Names(), 1);
+        dialogs.Answer(namesOnly);
+        window.Command(command);
+        EXPECT_EQ(QApplication::clipboard()->text(), name + QStringLiteral("\t\r")) << command;
+        EXPECT_EQ(doc.m_students[0]->GetName(), QLatin1Char('@') + name) << command;
+    }
+    window.Click(window.Names(), 4);
+    window.Command(ID_EDIT_PASTE);
+    EXPECT_EQ(doc.m_students[3]->GetName(), name);
+}
+
 // A row or column is taken only from a pane that shows one: a class without students gives
 // none, and while an attendance month is in front the class-editing commands wait.
 TEST(ClassEditCommands, NothingIsTakenFromAPaneThatShowsNoStudentOrColumn)

@@ -7,6 +7,7 @@
 #include "grid/ui/GridStyle.h"
 #include "model/CGBCategory.h"
 #include "model/CGBCellRecord.h"
+#include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "resources/CommandIds.h"
 #include "shell/CommandActions.h"
@@ -334,6 +335,35 @@ TEST(ClassWindows, NoWindowKeyActsUnderADialogAndEachClassShowsTheBarOfItsView)
         EXPECT_EQ(ShownBars(a), QList<int>{CONTEXT_BAR_STUDENT_REPORT});
         EXPECT_EQ(main.ContextBar(), CONTEXT_BAR_STUDENT_REPORT);
     }
+}
+
+// The status bar names the current cell's student as every output names it, an archived one
+// without the mark, and the cell's assignment after a "/" when its column has an ID; it shows
+// the class in front's: nothing for a class just opened, the cell left in a class brought back.
+TEST(ClassWindows, TheStatusBarNamesTheCurrentCellOfTheClassInFront)
+{
+    GridWindow window(NamedClass(QStringLiteral("A")));
+    CMainFrame& main = window.Main();
+    const auto shown = [&main] {
+        QApplication::processEvents();
+        return main.statusBar()->currentMessage();
+    };
+    const QString name = window.Doc().m_students[0]->GetName();
+    window.Doc().m_students[0]->SetArchived(true);
+    window.ShowTab(1);
+    window.Category(1).HeaderCell(0, 1)->SetText(QString());
+    window.Click(window.Body(), 1);
+    EXPECT_EQ(shown(), name + QStringLiteral("/A1"));
+    window.Click(window.Body(), 2);
+    EXPECT_EQ(shown(), name);
+    window.Click(window.Names(), 1);
+    EXPECT_EQ(shown(), name);
+
+    window.Click(window.Body(), 3);
+    CChildFrame::Open(main, NamedClass(QStringLiteral("B")));
+    EXPECT_EQ(shown(), QString());
+    main.MdiArea()->setActiveSubWindow(main.MdiArea()->subWindowList().first());
+    EXPECT_EQ(shown(), name + QStringLiteral("/A3"));
 }
 
 // The title bar names the class in front, maximized as a class opens, and the program once;

@@ -203,6 +203,24 @@ TEST(GridEditCommands, CutClearAndTheFillsChangeTheBlockRowAndColumn)
     EXPECT_EQ(Text(window, 3, 0), "30");
 }
 
+// Cut of a cell that holds nothing copies an empty cell and changes nothing: the class is not
+// marked modified, and Undo still takes back the change made before it.
+TEST(GridEditCommands, CutOfAnEmptyCellLeavesTheLastChangeToUndo)
+{
+    GridWindow window(NumberedClass());
+    window.ShowTab(1);
+    window.Score(1, 3, 3)->ClearResult();
+    window.TypeScore(1, 0, 0, QStringLiteral("55"));
+    window.Doc().SetModified(false, false);
+    window.Click(window.Body(), 16); // row 3, column 3
+    window.Command(ID_EDIT_CUT);
+    EXPECT_EQ(QApplication::clipboard()->text(), QString("\t\r"));
+    EXPECT_FALSE(window.Doc().IsModified());
+    EXPECT_TRUE(window.MenuItem({"&Edit"}, ID_EDIT_UNDO)->isEnabled());
+    window.Command(ID_EDIT_UNDO);
+    EXPECT_EQ(Text(window, 0, 0), "0");
+}
+
 TEST(GridEditCommands, TheDeleteKeyAndTheLettersDisplayFollowTheirRules)
 {
     GridWindow window(NumberedClass());

@@ -1,8 +1,13 @@
 #include "GridWindow.h"
 #include "attendance/AttendanceSetUpOperation.h"
 #include "attendance/ClassAttendance.h"
+#include "attendance/ui/CGBAttendanceGradePane.h"
 #include "document/CGDoc.h"
 #include "grid/ui/ClassViewRegistry.h"
+#include "model/CGBCategory.h"
+#include "records/CGBSeatArrangement.h"
+#include "resources/ContextBarIds.h"
+#include "setup/ui/CGBDialogEnterStudentInfo.h"
 #include "shell/CMainFrame.h"
 #include "shell/CommandActions.h"
 #include "support/ClassBuilder.h"
@@ -11,6 +16,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPushButton>
 
 #include <gtest/gtest.h>
 
@@ -58,6 +64,14 @@ QChar Mnemonic(const QString& text)
         ++i;
     }
     return {};
+}
+
+QStringList ItemTexts(const QMenu& menu)
+{
+    QStringList texts;
+    for (const QAction* item : menu.actions())
+        texts << item->text();
+    return texts;
 }
 
 // The Class menu shows 23 items, whose texts have 21 letters between them, each another item's.
@@ -225,8 +239,11 @@ TEST(MenuBar, RecentFilesTakeThePlaceOfTheRecentFileItem)
 // Alt and a letter, or the letter in an open menu, goes to one item: every item of a menu
 // has an underlined letter and no two share theirs (but the pair above), in the main window
 // alone or with a class open, whose File menu holds the main window's items too, whichever
-// view of the class is in front (the Class menu shows Reset Seats with the seating chart), and
-// in the pop-ups of the cells, the seats and the attendance days.
+// view of the class is in front (the Class menu shows Reset Seats with the seating chart, and
+// the seating bar its drop-downs), in the pop-ups of the cells, the seats and the attendance
+// days, and on the buttons of the Enter Student Information dialog. The items named by the
+// class, its categories, attendance codes and seating arrangements, take the first of their
+// letters that no item of their menu has, their texts shown as typed.
 TEST(MenuBar, EveryItemOfAMenuHasAnUnderlinedLetterOfItsOwn)
 {
     {
@@ -235,6 +252,12 @@ TEST(MenuBar, EveryItemOfAMenuHasAnUnderlinedLetterOfItsOwn)
         EXPECT_EQ(MnemonicFaults(frame.menuBar()), "");
     }
     GridWindow window(ClassBuilder().Students(3).Categories(2).Build());
+    window.Category(1).m_name = QStringLiteral("Homework");
+    window.Category(2).m_name = QStringLiteral("Tests & Quizzes");
+    for (const char* name : {"Groups", "Reading circle"}) {
+        window.Doc().m_seatArrangements.push_back(std::make_unique<CGBSeatArrangement>());
+        window.Doc().m_seatArrangements.back()->m_name = QLatin1String(name);
+    }
     ClassAttendance attendance(window.Doc());
     ASSERT_EQ(AttendanceSetUpOperation::Apply(attendance, {QDate(2024, 9, 2), QDate(2024, 10, 31), std::nullopt, std::nullopt},
                   window.Env().prompt(), &window.Env().profile()),
@@ -252,17 +275,47 @@ TEST(MenuBar, EveryItemOfAMenuHasAnUnderlinedLetterOfItsOwn)
         EXPECT_EQ(MnemonicFaults(window.Main().menuBar()), "") << view.tab.toStdString() << " " << view.command;
         ++shown;
         withResetSeats += window.MenuItem({QStringLiteral("&Class")}, ID_CLASS_RESET_SEATS)->isVisible();
+        if (window.Frame().Bar(CONTEXT_BAR_SEATING)->isHidden())
+            continue;
+        for (const int dropDown : {MENU_SEATS_ARRANGEMENT, MENU_SEATS_ASSIGNMENT, MENU_SEATS_ATTENDANCE}) {
+            QMenu& menu = *window.Frame().BarButton(CONTEXT_BAR_SEATING, dropDown)->menu();
+            Q_EMIT menu.aboutToShow();
+            QStringList faults;
+            AddMnemonicFaults(menu.actions(), QString::number(dropDown), true, faults);
+            EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
+        }
     }
     EXPECT_GE(shown, 20);
     EXPECT_EQ(withResetSeats, 1); // the seating chart
 
-    for (const MenuResource popUp : {MENU_CELL_POPUP, MENU_STUDENT_POPUP, MENU_ATTENDANCE_POPUP}) {
-        QMenu menu;
-        PopupMenuItems::AddCommands(menu, popUp, [](int) { return true; });
+    // The pop-ups as the panes fill them.
+    const CGBSubject* subject = window.Doc().SubjectInFront();
+    QMenu cells;
+    PopupMenuItems::AddCommands(cells, MENU_CELL_POPUP, [](int) { return true; });
+    PopupMenuItems::AddCategories(cells, subject);
+    QMenu seats;
+    PopupMenuItems::AddCommands(seats, MENU_STUDENT_POPUP, [](int) { return true; });
+    PopupMenuItems::AddClassroom(seats);
+    PopupMenuItems::AddCategories(seats, subject);
+    QMenu days;
+    CGBAttendanceGradePane(&window.Doc(), nullptr, 0).FillCodeMenu(days);
+    for (const QMenu* menu : {&cells, &seats, &days}) {
         QStringList faults;
-        AddMnemonicFaults(menu.actions(), QString::number(popUp), true, faults);
+        AddMnemonicFaults(menu->actions(), ItemTexts(*menu).join(QLatin1Char(',')), true, faults);
         EXPECT_EQ(faults.join(QLatin1Char('\n')).toStdString(), "");
     }
+    EXPECT_EQ(ItemTexts(cells).mid(cells.actions().size() - 3),
+        QStringList({"S&ummary", "Home&work", "Tests && &Quizzes"}));
+    EXPECT_EQ(ItemTexts(days).mid(days.actions().size() - 7), QStringList({"E&xc Abs", "&Unexc Abs",
+        "Exc T&ardy", "U&nexc Tardy", "&Warrant Abs", "Sch Act&ivity", "De&lete Code"}));
+
+    CGBDialogEnterStudentInfo dialog;
+    std::set<QChar> letters;
+    for (const QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        EXPECT_TRUE(letters.insert(Mnemonic(button->text())).second) << button->text().toStdString();
+        EXPECT_FALSE(Mnemonic(button->text()).isNull()) << button->text().toStdString();
+    }
+    EXPECT_EQ(letters.size(), 2u);
 }
 
 // The same for the pop-ups and the buttons' drop-downs, as the table builds them.

@@ -42,11 +42,12 @@
 
 namespace {
 
+// The item of a menu that shows the text (its underlined letter left out).
 QAction* MenuItem(QMenu& menu, const QString& text)
 {
     Q_EMIT menu.aboutToShow();
     for (QAction* action : menu.actions()) {
-        if (action->text() == text)
+        if (ShownMenuText(action->text()) == text)
             return action;
     }
     return nullptr;
@@ -81,7 +82,7 @@ protected:
     // Class > Seating Chart, as the teacher picks it.
     CGBClassroomPane& OpenClassroom()
     {
-        QAction* item = ClassMenuItem(window->Main(), QStringLiteral("Seating C&hart"));
+        QAction* item = ClassMenuItem(window->Main(), QStringLiteral("Seating Chart"));
         EXPECT_TRUE(item && item->isVisible() && item->isEnabled());
         item->trigger();
         auto* classroom = qobject_cast<CGBClassroomPane*>(window->Frame().View(VIEW_OTHER));
@@ -113,7 +114,7 @@ protected:
 TEST_F(SeatingChartTest, TheClassMenuOpensTheClassroomWithTheSeatingBarAndTheTabBringsTheGridBack)
 {
     Open(12);
-    EXPECT_FALSE(ClassMenuItem(window->Main(), QStringLiteral("&Reset Seats"))->isVisible());
+    EXPECT_FALSE(ClassMenuItem(window->Main(), QStringLiteral("Reset Seats"))->isVisible());
     CGBClassroomPane& classroom = OpenClassroom();
     EXPECT_EQ(classroom.SeatPanes().size(), 12u);
     EXPECT_TRUE(classroom.isVisible());
@@ -122,7 +123,7 @@ TEST_F(SeatingChartTest, TheClassMenuOpensTheClassroomWithTheSeatingBarAndTheTab
     EXPECT_FALSE(window->Frame().Bar(CONTEXT_BAR_GRID)->isVisible());
     EXPECT_TRUE(SeatingButton(ID_SEATS_RANDOMIZE).isEnabled());
     EXPECT_TRUE(SeatingButton(MENU_SEATS_ARRANGEMENT).isEnabled());
-    EXPECT_TRUE(ClassMenuItem(window->Main(), QStringLiteral("&Reset Seats"))->isVisible());
+    EXPECT_TRUE(ClassMenuItem(window->Main(), QStringLiteral("Reset Seats"))->isVisible());
 
     // The Display Assignment drop-down lists the subject's categories.
     QMenu* assignments = SeatingButton(MENU_SEATS_ASSIGNMENT).menu();
@@ -144,7 +145,7 @@ TEST_F(SeatingChartTest, TheClassMenuOpensTheClassroomWithTheSeatingBarAndTheTab
     EXPECT_EQ(window->Frame().CurrentView(), VIEW_GRID);
     EXPECT_EQ(window->Main().ContextBar(), CONTEXT_BAR_GRID);
     EXPECT_FALSE(window->Frame().Bar(CONTEXT_BAR_SEATING)->isVisible());
-    EXPECT_FALSE(ClassMenuItem(window->Main(), QStringLiteral("&Reset Seats"))->isVisible());
+    EXPECT_FALSE(ClassMenuItem(window->Main(), QStringLiteral("Reset Seats"))->isVisible());
 }
 
 TEST_F(SeatingChartTest, RandomizeAndAlphabetizeFromTheSeatingBarReseatTheClass)
@@ -250,7 +251,7 @@ TEST_F(SeatingChartTest, PrintAndFilePrintPrintTheChartInFrontAndThePrintMenuOff
     QAction* printItem = nullptr;
     for (QAction* top : window->Main().menuBar()->actions()) {
         if (top->menu() && top->menu()->title() == QStringLiteral("&Print"))
-            printItem = MenuItem(*top->menu(), QStringLiteral("Print C&lassroom"));
+            printItem = MenuItem(*top->menu(), QStringLiteral("Print Classroom"));
     }
     ASSERT_NE(printItem, nullptr);
     EXPECT_TRUE(printItem->isVisible() && printItem->isEnabled());
@@ -363,6 +364,15 @@ TEST_F(SeatingChartTest, ResetSeatsFromTheDropDownRebuildsTheRoomOrRefusesTooFew
         };
     };
     ScriptedDialogs dialogs;
+    // Escape cancels: nothing is said and the room stays as it was.
+    const auto messages = window->Env().prompt().Messages().size();
+    const auto size = [this] { return std::pair<int, int>{window->Doc().m_seating.m_rows, window->Doc().m_seating.m_columns}; };
+    const std::pair<int, int> sizeBefore = size();
+    dialogs.Answer([](QDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    MenuItem(arrangements, QStringLiteral("Reset Seats"))->trigger();
+    EXPECT_EQ(window->Env().prompt().Messages().size(), messages);
+    EXPECT_EQ(size(), sizeBefore);
+
     dialogs.Answer(answer("2", "3"));
     MenuItem(arrangements, QStringLiteral("Reset Seats"))->trigger();
     EXPECT_EQ(window->Env().prompt().Messages().back().text, SeatingReset::TooFewSeatsText(6, 7));

@@ -9,7 +9,8 @@
 #include "records/CGBAttendanceCategory.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
-#include "widgets/PlainText.h"
+#include "widgets/MenuLetters.h"
+#include "widgets/PopupMenuItems.h"
 
 #include <QMenu>
 #include <QPainter>
@@ -19,7 +20,7 @@
 
 namespace {
 
-const QString kDeleteCode = QStringLiteral("Delete Code");
+const QString kDeleteCode = QStringLiteral("De&lete Code");
 
 // The pane's commands that edit from the current cell.
 const std::pair<int, std::function<bool(AttendanceEditor&, const AttendanceCell&)>> kCellCommands[] = {
@@ -186,7 +187,7 @@ void CGBAttendanceGradePane::ShowCellStatus(CellPos pos)
     const CGBStudentRecord* student = m_doc ? ClassAttendance(*m_doc).Student(pos.row) : nullptr;
     if (!day || !student)
         return;
-    ShowStatus(student->m_name + QStringLiteral("/") + day->m_weekday + QLatin1Char(' ') + day->m_dateText);
+    ShowStudentStatus(student, day->m_weekday + QLatin1Char(' ') + day->m_dateText);
 }
 
 // ---- keys, mouse and the code menu
@@ -218,9 +219,11 @@ void CGBAttendanceGradePane::OnDeleteKey()
 void CGBAttendanceGradePane::FillCodeMenu(QMenu& menu) const
 {
     AddCommandItems(menu, MENU_ATTENDANCE_POPUP);
+    // The codes take the letters that neither the commands nor Delete Code have.
+    MenuLetters letters(PopupMenuItems::Texts(menu) << kDeleteCode);
     const QStringList codes = m_doc ? ClassAttendance(*m_doc).Codes() : QStringList();
     for (int i = 0; i < std::min<int>(int(codes.size()), kMaxCodeItems); ++i)
-        menu.addAction(PlainText::ForMnemonics(codes[i]))->setData(ID_ATTENDANCE_CODE_FIRST + i);
+        menu.addAction(letters.Underline(codes[i]))->setData(ID_ATTENDANCE_CODE_FIRST + i);
     menu.addAction(kDeleteCode)->setData(int(ID_ATTENDANCE_DELETE_CODE));
 }
 

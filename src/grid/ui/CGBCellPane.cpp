@@ -12,6 +12,7 @@
 #include "grid/ui/GridStyle.h"
 #include "model/CGBAbstractCell.h"
 #include "model/CGBCategory.h"
+#include "model/CGBStudentRecord.h"
 #include "model/CGBSubject.h"
 #include "resources/CommandIds.h"
 #include "resources/CommandTable.h"
@@ -372,7 +373,7 @@ std::vector<CommandSet::Row> CGBCellPane::CommandRows()
             .run =
                 [this] {
                     OnEditCopy();
-                    OnEditClearSelection();
+                    ClearCut();
                 }},
         {.id = ID_EDIT_COPY, .run = [this] { OnEditCopy(); }},
         {.id = ID_EDIT_PASTE, .run = [this] { OnEditPaste(); }},
@@ -400,7 +401,6 @@ void CGBCellPane::CopyBlock(const std::function<QString(int cell)>& textOf)
 {
     if (m_currentCell == 0 && m_selected.IsEmpty())
         return;
-    ResetUndo();
     EndEdit();
     const CellBlock block = WorkingBlock();
     const GridGeometry grid = Geometry();
@@ -413,6 +413,18 @@ void CGBCellPane::CopyBlock(const std::function<QString(int cell)>& textOf)
         rows.append(row);
     }
     GridClipboard::SetText(CellBlockText::Format(rows));
+}
+
+void CGBCellPane::ClearCut()
+{
+    std::vector<int> cells = Geometry().BlockCells(m_selected);
+    cells.push_back(m_currentCell);
+    const bool holds = std::any_of(cells.begin(), cells.end(), [this](int cell) {
+        const CGBAbstractCell* record = ExistingCell(cell);
+        return record && !record->HoldsNothing();
+    });
+    if (holds)
+        OnEditClearSelection();
 }
 
 const ProgramServices* CGBCellPane::Program() const
@@ -445,6 +457,12 @@ void CGBCellPane::ShowStatus(const QString& text) const
     CChildFrame* child = m_split ? m_split->Frame() : nullptr;
     if (CMainFrame* frame = child ? child->MainFrame() : nullptr)
         frame->statusBar()->showMessage(text);
+}
+
+void CGBCellPane::ShowStudentStatus(const CGBStudentRecord* student, const QString& place) const
+{
+    const QString name = student ? student->NameUnmarked() : QString();
+    ShowStatus(place.isEmpty() ? name : name + QLatin1Char('/') + place);
 }
 
 // ---- drawing

@@ -20,6 +20,7 @@ class CGBAbstractCell;
 class CGBCategory;
 class CGBEditCell;
 class CGBSplit;
+class CGBStudentRecord;
 class CGDoc;
 class ProgramServices;
 class QMenu;
@@ -164,6 +165,9 @@ protected:
     void DrawHighlight(QPainter& painter, int index);
     virtual void ShowCellStatus(CellPos pos) { (void)pos; }
     void ShowStatus(const QString& text) const;
+    // The student's name as every output gives it (an archived one without its mark), and
+    // after a "/" the place of the cell in the row when there is one.
+    void ShowStudentStatus(const CGBStudentRecord* student, const QString& place) const;
     // Scroll size of the content: width and height past the cells.
     virtual QSize ScrollTotal() const;
     // The cells a paint of the visible content must draw.
@@ -192,14 +196,18 @@ protected:
     void OnEditSelectAll();
     void OnFilePrint();
     // The Edit commands over the current cell and the selected block, which the panes
-    // with cells answer; Cut is Copy, then Clear.
+    // with cells answer; Cut is Copy, then ClearCut.
     virtual void OnEditCopy() { }
     virtual void OnEditPaste() { }
     virtual void OnEditClearSelection() { }
     virtual void OnEditFillSelection() { }
     // Puts the texts of the block (or of the current cell) on the clipboard, every text
-    // followed by a tab and every row by a carriage return.
+    // followed by a tab and every row by a carriage return. Copying changes nothing: the
+    // last change stays the one Undo takes back.
     void CopyBlock(const std::function<QString(int cell)>& textOf);
+    // Cut's Clear after its copy, only when the current cell or the block holds something:
+    // a Cut of nothing is no change, and the last change stays the one Undo takes back.
+    void ClearCut();
     // Appends the items of a pop-up of the command table, each enabled when the pane or
     // the class window can run it.
     void AddCommandItems(QMenu& menu, MenuResource resource) const;

@@ -463,8 +463,7 @@ void CGBGradePane::ShowCellStatus(CellPos pos)
         return;
     const CGBStudentRecord* student = StudentOfCell(Geometry().CellIndex(pos));
     const CGBCellRecord* header = m_pCategory->HeaderCell(0, pos.column);
-    ShowStatus((student ? student->GetName() : QString()) + QLatin1Char('/')
-        + (header ? header->m_text : QString()));
+    ShowStudentStatus(student, header ? QString(header->m_text) : QString());
 }
 
 // ---- pop-up menu and marks

@@ -29,7 +29,7 @@ CGBNamePane::CGBNamePane(CGDoc* doc, CGBSplit* split, QWidget* parent)
     // Cut clears the names only when they were copied: Cancel in the Copy dialog keeps them.
     Commands().Set({.id = ID_EDIT_CUT, .run = [this] {
         if (Copy())
-            OnEditClearSelection();
+            ClearCut();
     }});
 }
 
@@ -130,8 +130,7 @@ QRect CGBNamePane::MarkRect(int cell) const
 
 void CGBNamePane::ShowCellStatus(CellPos pos)
 {
-    const CGBStudentRecord* student = Student(pos.row + 1);
-    ShowStatus(student ? student->GetName() : QString());
+    ShowStudentStatus(Student(pos.row + 1), QString());
 }
 
 // ---- mouse and typing
@@ -221,7 +220,6 @@ bool CGBNamePane::Copy()
     if (DialogRunner::Exec(dialog) != QDialog::Accepted)
         return false;
     if (dialog.Choice() == CGBDialogCopyStudentInformation::AllInformation) {
-        ResetUndo();
         EndEdit();
         const CellBlock block = WorkingBlock();
         const int first = Geometry().CellIndexToPos(block.first).row;
@@ -230,9 +228,10 @@ bool CGBNamePane::Copy()
         SetCopiedWholeStudents(true);
         return true;
     }
+    // The names go as every output names the students, an archived one without its mark.
     CopyBlock([this](int row) {
         const CGBStudentRecord* student = Student(row);
-        return student ? student->GetName() : QString();
+        return student ? student->NameUnmarked() : QString();
     });
     return true;
 }
@@ -293,7 +292,8 @@ void CGBNamePane::OnEditFillSelection()
     const CGBStudentRecord* source = Student(m_currentCell);
     if (!source)
         return;
-    const QString name = source->GetName();
+    // An archived source gives its name without the mark: the students filled are not archived.
+    const QString name = source->NameUnmarked();
     const CellBlock block = m_selected;
     ClearSelection();
     for (int row : Geometry().BlockCells(block)) {

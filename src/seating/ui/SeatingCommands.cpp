@@ -7,6 +7,7 @@
 #include "model/CGBSubject.h"
 #include "records/CGBSeatArrangement.h"
 #include "resources/CommandIds.h"
+#include "resources/CommandTable.h"
 #include "seating/SeatingReset.h"
 #include "seating/ui/CGBClassroomPane.h"
 #include "seating/ui/CGBDialogAssignSelector.h"
@@ -16,7 +17,7 @@
 #include "shell/ClassWindow.h"
 #include "shell/ContextBarTable.h"
 #include "shell/DialogRunner.h"
-#include "widgets/PlainText.h"
+#include "widgets/MenuLetters.h"
 
 namespace {
 
@@ -36,6 +37,23 @@ std::optional<QString> CategoryName(const ClassWindow& frame, std::size_t index)
     if (!doc || !doc->SubjectInFront() || index >= doc->SubjectInFront()->m_categories.size())
         return std::nullopt;
     return doc->SubjectInFront()->m_categories[index]->GetName();
+}
+
+// A saved arrangement's or a category's name as its drop-down lists it: underlined by the
+// first of its letters that neither the drop-down's own items nor the names above it took.
+QString DropDownText(MenuResource menu, std::size_t index,
+    std::optional<QString> (*nameOf)(const ClassWindow&, std::size_t), const ClassWindow& frame)
+{
+    QStringList fixed;
+    for (const CommandRow* row : CommandTable::MenuRows(menu)) {
+        if (row->id != 0)
+            fixed << CommandTable::MenuLabel(row->text);
+    }
+    MenuLetters letters(fixed);
+    QString text;
+    for (std::size_t i = 0; i <= index; ++i)
+        text = letters.Underline(nameOf(frame, i).value_or(QString()));
+    return text;
 }
 
 } // namespace
@@ -96,14 +114,12 @@ SeatingCommands::SeatingCommands(ClassWindow& frame, AssignmentEditor editAssign
         Set({.id = ID_SEATS_ARRANGEMENT_FIRST + i,
             .run = [&frame, i] { Classroom(frame)->SelectArrangement(i); },
             .enabled = open,
-            .text =
-                [&frame, index] { return PlainText::ForMnemonics(ArrangementName(frame, index).value_or(QString())); },
+            .text = [&frame, index] { return DropDownText(MENU_SEATS_ARRANGEMENT, index, ArrangementName, frame); },
             .visible = [&frame, index] { return ArrangementName(frame, index).has_value(); }});
         Set({.id = ID_SEATS_CATEGORY_FIRST + i,
             .run = [this, i] { OnDisplayAssignment(i); },
             .enabled = open,
-            .text =
-                [&frame, index] { return PlainText::ForMnemonics(CategoryName(frame, index).value_or(QString())); },
+            .text = [&frame, index] { return DropDownText(MENU_SEATS_ASSIGNMENT, index, CategoryName, frame); },
             .visible = [&frame, index] { return CategoryName(frame, index).has_value(); }});
     }
 }
@@ -111,7 +127,9 @@ SeatingCommands::SeatingCommands(ClassWindow& frame, AssignmentEditor editAssign
 void SeatingCommands::OnResetSeats()
 {
     CGBDialogSetupClassroom dialog(&m_frame);
-    DialogRunner::Exec(dialog);
+    // Escape, or closing the dialog, changes nothing.
+    if (DialogRunner::Exec(dialog) != QDialog::Accepted)
+        return;
     const CGBDialogSetupClassroom::Result size = dialog.Values();
     if (CGBClassroomPane* classroom = Classroom(m_frame))
         classroom->ResetSeats(size.rows, size.columns);

@@ -17,5 +17,5 @@ CGBDialogEnterStudentInfo::CGBDialogEnterStudentInfo(QWidget* parent)
     note->setWordWrap(true);
     note->setMinimumWidth(note->fontMetrics().averageCharWidth() * 50);
     layout->addWidget(note);
-    SetupButtons::Add(*this, *layout, QStringLiteral("YES"), QStringLiteral("NO"));
+    SetupButtons::Add(*this, *layout, QStringLiteral("&YES"), QStringLiteral("&NO"));
 }
