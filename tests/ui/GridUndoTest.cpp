@@ -928,15 +928,15 @@ TEST(GridUndo, AMaximumChangedInItsDialogLeavesNothingToTakeBack)
     {
         ScriptedDialogs dialogs;
         dialogs.Answer([](QDialog* d) {
-            d->findChild<QLineEdit*>(QStringLiteral("1018"))->setText(QStringLiteral("20"));
+            d->findChild<QLineEdit*>(QStringLiteral("1018"))->setText(QStringLiteral("25"));
             d->findChild<QPushButton*>(QStringLiteral("1"))->click();
         });
         window.Command(ID_ASSIGNMENT_INFO);
     }
-    ASSERT_EQ(maximum.m_text, "20");
+    ASSERT_EQ(maximum.m_text, "25");
     EXPECT_FALSE(PressCtrlZ(window));
     EXPECT_EQ(score.m_text, "4");
-    EXPECT_EQ(maximum.m_text, "20");
+    EXPECT_EQ(maximum.m_text, "25");
 }
 
 // A curve after a typed score is the class's latest change: Edit > Undo is disabled, and
