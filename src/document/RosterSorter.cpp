@@ -116,6 +116,8 @@ bool RosterSorter::Sort(Key key, int first, int last, CGBSubject& ranking)
     });
     if (!RosterEditor::RowListsAreWhole(m_doc))
         return false;
+    if (std::is_sorted(oldRows.begin(), oldRows.end()))
+        return false;
     ApplyStudentOrder(oldRows);
     return true;
 }

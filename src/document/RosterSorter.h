@@ -21,7 +21,8 @@ public:
 
     // Sorts the 0-based rows first .. last - 1 (clipped to the list). False, leaving the
     // class as it was, when there is nothing to sort: no students, no row with a key, an
-    // ID sort whose first row has no ID value, a rank sort without scores.
+    // ID sort whose first row has no ID value, a rank sort without scores, rows already in
+    // that order.
     bool Sort(Key key, int first, int last, CGBSubject& ranking);
     bool SortAll(Key key, CGBSubject& ranking);
 

@@ -186,15 +186,22 @@ int ScoreCurve::Apply(double factor)
         return 0;
     Display(factor);
     int written = 0;
+    bool changed = false;
     for (const Row& row : m_rows) {
         CGBCellRecord* cell = CellOf(row.row);
         // A score that is not a number stays as it is.
         if (!cell || row.value < 0)
             continue;
-        WriteCurved(*cell, row.curved);
         ++written;
+        // A score stored curved as this curve has it is left as it is.
+        if (!cell->m_uncurvedText.isEmpty() && cell->m_text == row.curved)
+            continue;
+        WriteCurved(*cell, row.curved);
+        changed = true;
     }
-    Recalculate();
+    // A curve that leaves every score as it was stored leaves the class as it is.
+    if (changed)
+        Recalculate();
     return written;
 }
 

@@ -265,6 +265,7 @@ TEST(RosterSort, OrdersByKeyAndEverythingFollowsItsStudent)
         {"a range keeps the rows outside", RosterSorter::Key::Name, {"E", "D", "C", "B", "A"}, {}, 1, 4,
             {"E", "B", "C", "D", "A"}},
         {"no names: nothing", RosterSorter::Key::Name, {none, none, none, none, none}, {}, 0, 5, {}},
+        {"already in order: nothing", RosterSorter::Key::Name, {"A", "B", "C", none, none}, {}, 0, 5, {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);

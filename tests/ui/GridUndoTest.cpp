@@ -314,8 +314,9 @@ void CopyOnlyNames(QDialog& dialog)
 // class's last one, and whether the next character typed replaces the current cell or goes
 // on with the typing of it.
 //
-// The grid's own routes (typing, Paste, Delete, and Clear, Cut, Fill Selection and Copy over
-// a block) each begin a change, which Undo takes back. Every other route that writes the
+// The grid's own routes (typing, Paste, Delete, and Clear, Cut and Fill Selection over a
+// block) each begin a change, which Undo takes back; Copy, and a Cut of nothing, change
+// nothing. Every other route that writes the
 // class is a step too: the pop-up marks, Assignment Information's maximum, a curve and its
 // restore, a sort, Add and Delete Student, archive and restore, an attendance code, the
 // seating chart and every other view of the class, and the dialogs of the grid closed as
@@ -654,8 +655,15 @@ private:
             AnswerDialogs dialogs(key, CopyOnlyNames);
             m_window.Command(command.id);
         }
-        if (!cancel)
-            GridWroteBlock(Rectangle(*place, columns, std::get<3>(*place), cell - 1));
+        if (cancel)
+            return;
+        // Copy, and a Cut of cells that held nothing, change nothing: the grid's last change
+        // stays the one Undo takes back, and the next character typed begins a change.
+        if (command.id == ID_EDIT_COPY || (command.id == ID_EDIT_CUT && StateOf(Doc()) == m_model)) {
+            m_typing.reset();
+            return;
+        }
+        GridWroteBlock(Rectangle(*place, columns, std::get<3>(*place), cell - 1));
     }
 
     // The places of the rectangle of cells from one index to another, in a part shown in
