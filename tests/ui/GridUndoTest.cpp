@@ -659,7 +659,8 @@ private:
             return;
         // Copy, and a Cut of cells that held nothing, change nothing: the grid's last change
         // stays the one Undo takes back, and the next character typed begins a change.
-        if (command.id == ID_EDIT_COPY || (command.id == ID_EDIT_CUT && StateOf(Doc()) == m_model)) {
+        if (command.id == ID_EDIT_COPY
+            || (command.id == ID_EDIT_CUT && StateOf(Doc()) == m_model && KeptValues(Doc()) == m_kept)) {
             m_typing.reset();
             return;
         }
@@ -714,7 +715,8 @@ private:
         if (state != m_before->state || kept != m_before->kept) {
             const std::string cells = Differences(m_before->state, state);
             const std::string since = m_quiet.empty() ? "" : ", after steps that changed nothing: ";
-            m_fault = "Undo did not take back the grid's last change" + since + m_quiet + "\n"
+            m_fault = std::string(enabled ? "Undo" : "Undo, disabled,") + " did not take back the grid's last change"
+                + since + m_quiet + "\n"
                 + (cells.empty() ? std::string("a value the class keeps differs\n") : cells);
             return;
         }

@@ -421,7 +421,7 @@ void CGBCellPane::ClearCut()
     cells.push_back(m_currentCell);
     const bool holds = std::any_of(cells.begin(), cells.end(), [this](int cell) {
         const CGBAbstractCell* record = ExistingCell(cell);
-        return record && !record->HoldsNothing();
+        return record && ClearReaches(cell) && !record->HoldsNothing();
     });
     if (holds)
         OnEditClearSelection();

@@ -208,6 +208,8 @@ protected:
     // Cut's Clear after its copy, only when the current cell or the block holds something:
     // a Cut of nothing is no change, and the last change stays the one Undo takes back.
     void ClearCut();
+    // Whether Clear empties the cell: a pane whose rows may be locked answers no for them.
+    virtual bool ClearReaches(int cell) const { (void)cell; return true; }
     // Appends the items of a pop-up of the command table, each enabled when the pane or
     // the class window can run it.
     void AddCommandItems(QMenu& menu, MenuResource resource) const;

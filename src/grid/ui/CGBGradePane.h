@@ -54,6 +54,7 @@ protected:
     CGBStudentRecord* StudentOfCell(int cell) const;
     // Rows of archived students are never changed, except in the column header.
     bool RowIsLocked(int cell) const;
+    bool ClearReaches(int cell) const override { return !RowIsLocked(cell); }
     virtual TypedCharRule TypingRule(int cell) const;
     // Typing into the current cell once the character is accepted.
     void TypeIntoCell(QChar c);
