@@ -36,6 +36,7 @@
 #include <QCloseEvent>
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QMdiArea>
 #include <QMenu>
@@ -703,6 +704,12 @@ TEST(AppExit, CancelAtTheSettingsQuestionAfterExitFromTheFileMenuEndsAtOnce)
     QTimer answering;
     int asked = 0;
     AnswerTheExitQuestions(answering, QMessageBox::Cancel, asked);
+    // From the question's Cancel on, nothing waits for the other program's lock.
+    QElapsedTimer sinceCancel;
+    QObject::connect(&answering, &QTimer::timeout, [&] {
+        if (asked == 1 && !sinceCancel.isValid())
+            sinceCancel.start();
+    });
     QTimer::singleShot(0, [&open] {
         QMenuBar* bar = open.Frame().menuBar();
         QMenu* file = bar->actions().first()->menu();
@@ -718,6 +725,7 @@ TEST(AppExit, CancelAtTheSettingsQuestionAfterExitFromTheFileMenuEndsAtOnce)
     EXPECT_EQ(QApplication::exec(), 0);
     EXPECT_EQ(asked, 1);
     open.app.reset();
+    EXPECT_LT(sinceCancel.elapsed(), Profile::kLockWaitMs / 2);
     EXPECT_FALSE(profile.Unwritten());
     EXPECT_EQ(FileBytes(profile.FileName()), stored);
 }
