@@ -27,8 +27,8 @@ void Tell(const ClassroomModel& classroom, const QString& text, Prompt::Icon ico
 }
 
 // The overall result of the student's summary row of the subject, in every grading system;
-// without a summary, the average the student keeps. The student is left as it is: a
-// grouping the teacher cancels changes nothing of the class.
+// without a summary, the average the student keeps. Read only: a grouping the teacher
+// cancels changes nothing of the class.
 float OverallAverage(const CGDoc& doc, const CGBSubject* subject, const CGBStudentRecord& student)
 {
     if (!subject || subject->m_categories.empty())
@@ -136,6 +136,14 @@ bool SeatOrders::GroupByAbility(const CGBSubject* subject, const std::function<i
     const int g = askGroupSize();
     if (g <= 0)
         return false;
+    // Taken up, the grouping keeps the overall results it ranked by as the students' averages.
+    bool averagesChanged = false;
+    for (CGBStudentRecord* student : ranking) {
+        averagesChanged = averagesChanged || student->m_average != average.at(student);
+        student->m_average = average.at(student);
+    }
+    if (averagesChanged)
+        doc.SetModified(true, false);
     const int n = int(ranking.size());
     const int perBand = n / g;
     // Band b holds the next perBand students of the ranking; each band is shuffled, and

@@ -19,9 +19,9 @@ class ProgramServices;
 class ExitSequence : public QObject
 {
 public:
-    // `program` answers the settings' question; null for a window without an application.
     ExitSequence(QWidget& mainWindow, QMdiArea& classWindows);
 
+    // The program whose settings are asked about last; none for a window without one.
     void UseProgram(ProgramServices* program) { m_program = program; }
     // While the program starts (its splash, its first-start wizard) the sequence waits: the
     // start goes on to its end, which finds the exit asked for.

@@ -126,7 +126,16 @@ TEST(SeatOrders, AbilityGroupsTakeOneStudentFromEachBand)
         averages.push_back(95.0f - 3.0f * float(i));
     SetAverages(*room.doc, averages);
     SeatRandom random(3);
+    // Cancelled, the grouping leaves the students' stored averages as they were; taken up, it
+    // keeps the results it ranked by.
+    room.doc->SetModified(false, false);
+    EXPECT_FALSE(SeatOrders(*room.classroom, random).GroupByAbility(room.doc->SubjectInFront(), [] { return 0; }));
+    EXPECT_EQ(room.doc->m_students[0]->m_average, 0.0f);
+    EXPECT_FALSE(room.doc->IsModified());
     ASSERT_TRUE(SeatOrders(*room.classroom, random).GroupByAbility(room.doc->SubjectInFront(), [] { return 4; }));
+    for (int i = 0; i < 13; ++i)
+        EXPECT_EQ(room.doc->m_students[std::size_t(i)]->m_average, averages[std::size_t(i)]) << i;
+    EXPECT_TRUE(room.doc->IsModified());
     EXPECT_FALSE(room.classroom->GridOn());
 
     // Seats 1-4, 5-8 and 9-12 are the three groups; band b holds ranks 3b .. 3b + 2.
